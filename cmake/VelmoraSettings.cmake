@@ -1,0 +1,18 @@
+# One interface target carries the compiler settings every target of ours uses.
+add_library(velmora_settings INTERFACE)
+target_compile_features(velmora_settings INTERFACE cxx_std_20)
+target_compile_options(velmora_settings INTERFACE -Wall -Wextra -Wpedantic)
+if(VELMORA_WARNINGS_AS_ERRORS)
+  target_compile_options(velmora_settings INTERFACE -Werror)
+endif()
+target_compile_definitions(velmora_settings INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CONTEXTLESS_CONNECT
+  QT_USE_QSTRINGBUILDER)
+if(VELMORA_SANITIZE)
+  target_compile_options(velmora_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(velmora_settings INTERFACE -fsanitize=address,undefined)
+endif()
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)

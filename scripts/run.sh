@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in Release, starts the stand-in service with its demo data
+# and opens Velmora against it. Works on a desktop and under xvfb-run. Arguments go to velmora.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+bash scripts/deps.sh
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF >/dev/null
+cmake --build build-release --target velmora devservice
+
+bin="$root/build-release/bin"
+state="$root/build-release/run-state"
+mkdir -p "$state"
+
+# The stand-in service on a free loopback port; it stops when this script ends.
+service_log="$state/devservice.log"
+"$bin/devservice" --port 0 >"$service_log" 2>&1 &
+service_pid=$!
+trap 'kill "$service_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do
+  address=$(sed -n 's/^devservice listening on //p' "$service_log")
+  [ -n "$address" ] && break
+  kill -0 "$service_pid" 2>/dev/null || { cat "$service_log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -n "${address:-}" ] || { echo "run.sh: the stand-in service did not start" >&2; exit 1; }
+echo "Stand-in service at $address (log: $service_log)"
+export VELMORA_API_BASE_URL="$address"
+
+has_secret_service() {
+  [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || return 1
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'
+}
+
+if has_secret_service; then
+  "$bin/velmora" "$@"
+else
+  # A private session bus with its own keyring (kept under build-release, empty password), so
+  # the session survives a restart of the client without touching the user's keyring.
+  export VELMORA_KEYRING_DIR="$state/keyring"
+  mkdir -p "$VELMORA_KEYRING_DIR"
+  dbus-run-session -- bash -c '
+    printf "" | XDG_DATA_HOME="$VELMORA_KEYRING_DIR" \
+      gnome-keyring-daemon --unlock --components=secrets >/dev/null
+    exec "$0" "$@"' "$bin/velmora" "$@"
+fi

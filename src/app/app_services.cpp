@@ -1,0 +1,27 @@
+#include "app/app_services.h"
+
+#include "core/network/api_client.h"
+#include "core/network/tenant_interceptor.h"
+#include "core/platform/secure_storage.h"
+#include "core/state/tenant_id_state.h"
+#include "core/storage/token_storage.h"
+
+namespace velmora {
+
+AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl, QObject* parent)
+    : QObject(parent)
+    , m_platform(std::move(platform))
+    , m_previewTenant(new TenantIdState(this))
+    , m_activeTenant(new TenantIdState(this))
+    , m_apiClient(new ApiClient(std::move(apiBaseUrl), this))
+    , m_tokenStorage(std::make_unique<TokenStorage>(m_platform.get<SecureStorage>()))
+{
+    // The company is read when each request leaves and each answer arrives; a company change
+    // never rebuilds the client.
+    m_apiClient->addInterceptor(
+        std::make_shared<TenantInterceptor>(TenantScope(*m_previewTenant, *m_activeTenant)));
+}
+
+AppServices::~AppServices() = default;
+
+} // namespace velmora

@@ -1,0 +1,259 @@
+#include "core/json/json_reader.h"
+
+#include "core/network/http_error.h"
+
+#include <QJsonValue>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace velmora::json {
+
+namespace {
+
+[[noreturn]] void fail(QStringView key, QStringView expected)
+{
+    throw DecodeError(QStringLiteral("Key \"%1\" is missing or not %2").arg(key, expected));
+}
+
+bool absent(const QJsonValue& value)
+{
+    return value.isUndefined() || value.isNull();
+}
+
+std::optional<double> numberFromText(const QString& text)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
+std::optional<QDateTime> parseInstant(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QString text = value.toString();
+    QDateTime instant = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!instant.isValid()) {
+        // Fractions beyond milliseconds ("…:05.123456Z"): keep the milliseconds.
+        static const QRegularExpression longFraction(
+            QStringLiteral(R"(^(.*T\d{2}:\d{2}:\d{2}\.\d{3})\d+(.*)$)"));
+        const auto match = longFraction.match(text);
+        if (match.hasMatch())
+            instant = QDateTime::fromString(match.captured(1) + match.captured(2),
+                                            Qt::ISODateWithMs);
+    }
+    return instant.isValid() ? std::optional<QDateTime>(instant) : std::nullopt;
+}
+
+std::optional<QDate> parseDay(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QDate day = QDate::fromString(value.toString().left(10), Qt::ISODate);
+    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+}
+
+} // namespace
+
+void throwNotObject()
+{
+    throw DecodeError(QStringLiteral("Expected a JSON object in a list"));
+}
+
+QString requireString(const QJsonObject& object, QStringView key)
+{
+    const auto value = object.value(key);
+    if (!value.isString())
+        fail(key, u"a text");
+    return value.toString();
+}
+
+std::optional<QString> optionalString(const QJsonObject& object, QStringView key)
+{
+    const auto value = object.value(key);
+    if (absent(value))
+        return std::nullopt;
+    if (!value.isString())
+        fail(key, u"a text");
+    return value.toString();
+}
+
+QString stringOr(const QJsonObject& object, QStringView key, const QString& fallback)
+{
+    return optionalString(object, key).value_or(fallback);
+}
+
+bool requireBool(const QJsonObject& object, QStringView key)
+{
+    const auto value = object.value(key);
+    if (!value.isBool())
+        fail(key, u"a boolean");
+    return value.toBool();
+}
+
+std::optional<bool> optionalBool(const QJsonObject& object, QStringView key)
+{
+    const auto value = object.value(key);
+    if (absent(value))
+        return std::nullopt;
+    if (!value.isBool())
+        fail(key, u"a boolean");
+    return value.toBool();
+}
+
+bool boolOr(const QJsonObject& object, QStringView key, bool fallback)
+{
+    return optionalBool(object, key).value_or(fallback);
+}
+
+int requireInt(const QJsonObject& object, QStringView key)
+{
+    const auto value = object.value(key);
+    if (!value.isDouble() || value.toDouble() != std::trunc(value.toDouble()))
+        fail(key, u"an integer");
+    return value.toInt();
+}
+
+std::optional<int> optionalInt(const QJsonObject& object, QStringView key)
+{
+    if (absent(object.value(key)))
+        return std::nullopt;
+    return requireInt(object, key);
+}
+
+int intOr(const QJsonObject& object, QStringView key, int fallback)
+{
+    return optionalInt(object, key).value_or(fallback);
+}
+
+double requireNumber(const QJsonObject& object, QStringView key)
+{
+    const auto value = object.value(key);
+    if (!value.isDouble())
+        fail(key, u"a number");
+    return value.toDouble();
+}
+
+std::optional<double> optionalNumber(const QJsonObject& object, QStringView key)
+{
+    if (absent(object.value(key)))
+        return std::nullopt;
+    return requireNumber(object, key);
+}
+
+double money(const QJsonObject& object, QStringView key)
+{
+    return lenientNumber(object, key).value_or(0.0);
+}
+
+std::optional<double> optionalMoney(const QJsonObject& object, QStringView key)
+{
+    if (absent(object.value(key)))
+        return std::nullopt;
+    return money(object, key);
+}
+
+std::optional<double> lenientNumber(const QJsonObject& object, QStringView key)
+{
+    const auto value = object.value(key);
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isString())
+        return numberFromText(value.toString());
+    return std::nullopt;
+}
+
+QDateTime requireInstant(const QJsonObject& object, QStringView key)
+{
+    const auto instant = parseInstant(object.value(key));
+    if (!instant)
+        fail(key, u"an ISO-8601 instant");
+    return *instant;
+}
+
+std::optional<QDateTime> optionalInstant(const QJsonObject& object, QStringView key)
+{
+    if (absent(object.value(key)))
+        return std::nullopt;
+    return requireInstant(object, key);
+}
+
+QDate requireDay(const QJsonObject& object, QStringView key)
+{
+    const auto day = parseDay(object.value(key));
+    if (!day)
+        fail(key, u"a day");
+    return *day;
+}
+
+std::optional<QDate> optionalDay(const QJsonObject& object, QStringView key)
+{
+    if (absent(object.value(key)))
+        return std::nullopt;
+    return requireDay(object, key);
+}
+
+QJsonObject requireObject(const QJsonObject& object, QStringView key)
+{
+    const auto value = object.value(key);
+    if (!value.isObject())
+        fail(key, u"an object");
+    return value.toObject();
+}
+
+std::optional<QJsonObject> optionalObject(const QJsonObject& object, QStringView key)
+{
+    if (absent(object.value(key)))
+        return std::nullopt;
+    return requireObject(object, key);
+}
+
+QJsonArray requireArray(const QJsonObject& object, QStringView key)
+{
+    const auto value = object.value(key);
+    if (!value.isArray())
+        fail(key, u"a list");
+    return value.toArray();
+}
+
+QJsonArray arrayOrEmpty(const QJsonObject& object, QStringView key)
+{
+    if (absent(object.value(key)))
+        return {};
+    return requireArray(object, key);
+}
+
+QStringList stringList(const QJsonObject& object, QStringView key)
+{
+    QStringList texts;
+    for (const auto& element : arrayOrEmpty(object, key)) {
+        if (!element.isString())
+            fail(key, u"a list of texts");
+        texts.append(element.toString());
+    }
+    return texts;
+}
+
+QString instantText(const QDateTime& instant)
+{
+    return instant.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString dayText(const QDate& day)
+{
+    return day.toString(Qt::ISODate);
+}
+
+QString moneyText(double amount)
+{
+    return QString::number(amount, 'f', 2);
+}
+
+QJsonValue trimmedOrNull(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
+}
+
+} // namespace velmora::json

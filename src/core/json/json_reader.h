@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The wire rules every model reads with. A required key that is missing or of another type
+// throws DecodeError, which fails the whole answer; optional keys read null and absence as
+// nothing but still refuse a value of the wrong type.
+namespace velmora::json {
+
+QString requireString(const QJsonObject& object, QStringView key);
+std::optional<QString> optionalString(const QJsonObject& object, QStringView key);
+QString stringOr(const QJsonObject& object, QStringView key, const QString& fallback);
+
+bool requireBool(const QJsonObject& object, QStringView key);
+std::optional<bool> optionalBool(const QJsonObject& object, QStringView key);
+bool boolOr(const QJsonObject& object, QStringView key, bool fallback);
+
+int requireInt(const QJsonObject& object, QStringView key);
+std::optional<int> optionalInt(const QJsonObject& object, QStringView key);
+int intOr(const QJsonObject& object, QStringView key, int fallback);
+
+double requireNumber(const QJsonObject& object, QStringView key);
+std::optional<double> optionalNumber(const QJsonObject& object, QStringView key);
+
+// Money never fails: a number, a numeric text ("12.50"), else 0.
+double money(const QJsonObject& object, QStringView key);
+std::optional<double> optionalMoney(const QJsonObject& object, QStringView key);
+// Lenient numbers (unit areas): a number or a numeric text, anything else reads as nothing.
+std::optional<double> lenientNumber(const QJsonObject& object, QStringView key);
+
+// Instants are ISO-8601 texts; anything else fails the record.
+QDateTime requireInstant(const QJsonObject& object, QStringView key);
+std::optional<QDateTime> optionalInstant(const QJsonObject& object, QStringView key);
+// Calendar days are "yyyy-MM-dd" (a longer ISO text is cut to its day).
+QDate requireDay(const QJsonObject& object, QStringView key);
+std::optional<QDate> optionalDay(const QJsonObject& object, QStringView key);
+
+QJsonObject requireObject(const QJsonObject& object, QStringView key);
+std::optional<QJsonObject> optionalObject(const QJsonObject& object, QStringView key);
+// Arrays the record requires: absence fails.
+QJsonArray requireArray(const QJsonObject& object, QStringView key);
+// Ordinary lists: a missing (or null) array reads as empty.
+QJsonArray arrayOrEmpty(const QJsonObject& object, QStringView key);
+QStringList stringList(const QJsonObject& object, QStringView key);
+
+[[noreturn]] void throwNotObject();
+
+// Reads every element of an array with T::fromJson; a non-object element fails.
+template <typename T>
+QList<T> listOf(const QJsonArray& array)
+{
+    QList<T> items;
+    items.reserve(array.size());
+    for (const auto& element : array) {
+        if (!element.isObject())
+            throwNotObject();
+        items.append(T::fromJson(element.toObject()));
+    }
+    return items;
+}
+
+// Sending: an instant as UTC ISO-8601 with milliseconds and "Z"; a day as "yyyy-MM-dd";
+// money as a decimal text with two fraction digits; a text trimmed, or null when blank.
+QString instantText(const QDateTime& instant);
+QString dayText(const QDate& day);
+QString moneyText(double amount);
+QJsonValue trimmedOrNull(const QString& text);
+
+} // namespace velmora::json

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace velmora {
+
+// Query parameters in the order they are sent (the company key goes first where a call has it).
+using QueryParams = QList<std::pair<QString, QString>>;
+using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
+
+struct MultipartPart {
+    QString name;
+    QByteArray data;
+    QString fileName;    // set for file parts
+    QString contentType; // set for file parts; plain fields leave it empty
+};
+using MultipartBody = QList<MultipartPart>;
+
+struct ApiRequest {
+    QByteArray method = "GET";
+    QString path; // relative to the base address, ids already encoded as path segments
+    QueryParams query;
+    HeaderList headers;
+    std::variant<std::monostate, QJsonValue, MultipartBody> body;
+
+    QByteArray header(const QByteArray& name) const;
+    bool hasHeader(const QByteArray& name) const;
+    void setHeader(const QByteArray& name, const QByteArray& value);
+    void removeHeader(const QByteArray& name);
+};
+
+struct ApiResponse {
+    int status = 0;
+    HeaderList headers;
+    QByteArray body;
+
+    QByteArray header(const QByteArray& name) const;
+    // The body as JSON; an empty or non-JSON body reads as undefined.
+    QJsonValue json() const;
+    // The body as a JSON object or array; anything else throws DecodeError.
+    QJsonObject object() const;
+    QJsonArray array() const;
+};
+
+} // namespace velmora

@@ -1,0 +1,16 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/async/futures.h
+  ${AREA_DIR}/json/json_reader.h ${AREA_DIR}/json/json_reader.cpp
+  ${AREA_DIR}/network/api_client.h ${AREA_DIR}/network/api_client.cpp
+  ${AREA_DIR}/network/api_interceptor.h
+  ${AREA_DIR}/network/api_path.h ${AREA_DIR}/network/api_path.cpp
+  ${AREA_DIR}/network/api_request.h ${AREA_DIR}/network/api_request.cpp
+  ${AREA_DIR}/network/http_error.h ${AREA_DIR}/network/http_error.cpp
+  ${AREA_DIR}/network/request_id_interceptor.h ${AREA_DIR}/network/request_id_interceptor.cpp
+  ${AREA_DIR}/network/tenant_interceptor.h ${AREA_DIR}/network/tenant_interceptor.cpp
+  ${AREA_DIR}/platform/platform_registry.h
+  ${AREA_DIR}/platform/preferences.h
+  ${AREA_DIR}/platform/secure_storage.h
+  ${AREA_DIR}/security/turnstile_service.h ${AREA_DIR}/security/turnstile_service_stub.cpp
+  ${AREA_DIR}/state/tenant_id_state.h ${AREA_DIR}/state/tenant_id_state.cpp
+  ${AREA_DIR}/storage/token_storage.h ${AREA_DIR}/storage/token_storage.cpp)

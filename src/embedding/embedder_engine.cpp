@@ -1,0 +1,229 @@
+// The engine side of the embedding API: owns the Qt application, the application entry and the
+// views the host asks for.
+#include "embedding/velmora_embedder.h"
+
+#include "main/application_entry.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+struct VelmoraPluginRegistrar {
+    std::string name;
+};
+
+struct VelmoraEngine {
+    std::unique_ptr<QApplication> application;
+    std::unique_ptr<velmora::ApplicationEntry> entry;
+    std::map<std::string, std::unique_ptr<VelmoraPluginRegistrar>, std::less<>> registrars;
+};
+
+struct VelmoraViewController {
+    VelmoraEngine* engine = nullptr;
+    QPointer<QWidget> view;
+};
+
+namespace {
+
+// Qt needs argc/argv that outlive the application; the host's arguments are not Qt's business.
+int g_qtArgc = 1;
+char g_programName[] = "velmora";
+char* g_qtArgv[] = {g_programName, nullptr};
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// A platform plug-in that cannot start (no display) is fatal inside Qt; report it the way the
+// host reports its own failures and leave with code 1 instead of aborting.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "velmora: cannot create the window: %s\n", qPrintable(text));
+        std::_Exit(1);
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+// Runs a callback once, after the next paint of a widget has been processed.
+class NextFrameNotifier final : public QObject {
+public:
+    NextFrameNotifier(QWidget* view, VelmoraCallback callback, void* userData)
+        : QObject(view)
+        , m_callback(callback)
+        , m_userData(userData)
+    {
+        view->installEventFilter(this);
+        view->update();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_fired) {
+            m_fired = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_callback(m_userData);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    VelmoraCallback m_callback;
+    void* m_userData;
+    bool m_fired = false;
+};
+
+VelmoraEngine* engineCreate(const VelmoraEngineProperties* properties)
+{
+    if (!properties || properties->struct_size < sizeof(VelmoraEngineProperties)
+        || !properties->data_path || QCoreApplication::instance())
+        return nullptr;
+
+    QStringList arguments;
+    for (int i = 0; i < properties->argument_count; ++i)
+        arguments.append(QString::fromUtf8(properties->arguments[i]));
+
+    auto engine = std::make_unique<VelmoraEngine>();
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    g_previousHandler = qInstallMessageHandler(startupMessageHandler);
+    engine->application = std::make_unique<QApplication>(g_qtArgc, g_qtArgv);
+    qInstallMessageHandler(g_previousHandler);
+
+    engine->entry = std::make_unique<velmora::ApplicationEntry>(
+        QString::fromUtf8(properties->data_path), arguments);
+    return engine.release();
+}
+
+void engineDestroy(VelmoraEngine* engine)
+{
+    if (!engine)
+        return;
+    engine->entry.reset();
+    engine->application.reset();
+    delete engine;
+}
+
+int engineRun(VelmoraEngine* engine)
+{
+    return engine ? QApplication::exec() : 1;
+}
+
+void engineReloadSystemFonts(VelmoraEngine*)
+{
+    // Qt follows the system's font configuration itself; the application's own fonts stay.
+}
+
+VelmoraPluginRegistrar* engineGetRegistrar(VelmoraEngine* engine, const char* pluginName)
+{
+    if (!engine || !pluginName)
+        return nullptr;
+    auto& slot = engine->registrars[pluginName];
+    if (!slot)
+        slot = std::make_unique<VelmoraPluginRegistrar>(VelmoraPluginRegistrar{pluginName});
+    return slot.get();
+}
+
+VelmoraViewController* viewControllerCreate(VelmoraEngine* engine, int width, int height)
+{
+    if (!engine || width <= 0 || height <= 0)
+        return nullptr;
+    QWidget* view = engine->entry->createRootView();
+    if (!view)
+        return nullptr;
+    view->resize(width, height);
+    if (qEnvironmentVariableIsSet("VELMORA_EXIT_AFTER_FIRST_FRAME")) {
+        // Smoke tests and the start-up benchmark: report the first frame, then close.
+        new NextFrameNotifier(
+            view,
+            [](void* data) {
+                std::fprintf(stdout, "velmora: first frame\n");
+                std::fflush(stdout);
+                static_cast<QWidget*>(data)->close();
+            },
+            view);
+    }
+    return new VelmoraViewController{engine, view};
+}
+
+void viewControllerDestroy(VelmoraViewController* controller)
+{
+    if (!controller)
+        return;
+    delete controller->view.data();
+    delete controller;
+}
+
+intptr_t viewControllerGetNativeWindow(VelmoraViewController* controller)
+{
+    if (!controller || !controller->view)
+        return 0;
+    return static_cast<intptr_t>(controller->view->winId());
+}
+
+int viewControllerShowWindow(VelmoraViewController* controller, const char* title, int x, int y)
+{
+    if (!controller || !controller->view)
+        return 0;
+    QWidget* view = controller->view;
+    view->setWindowTitle(QString::fromUtf8(title ? title : ""));
+    view->move(x, y);
+    view->show();
+    return view->windowHandle() != nullptr ? 1 : 0;
+}
+
+void viewControllerOnNextFrame(VelmoraViewController* controller, VelmoraCallback callback,
+                               void* userData)
+{
+    if (controller && controller->view && callback)
+        new NextFrameNotifier(controller->view, callback, userData);
+}
+
+void viewControllerForceRedraw(VelmoraViewController* controller)
+{
+    if (controller && controller->view)
+        controller->view->repaint();
+}
+
+int viewControllerHandleTopLevelMessage(VelmoraViewController*, const VelmoraTopLevelMessage*,
+                                        intptr_t*)
+{
+    return 0; // only a Win32 host forwards top-level messages
+}
+
+const VelmoraEmbedderApi kApi = {
+    sizeof(VelmoraEmbedderApi),
+    VELMORA_EMBEDDER_API_VERSION,
+    engineCreate,
+    engineDestroy,
+    engineRun,
+    engineReloadSystemFonts,
+    engineGetRegistrar,
+    viewControllerCreate,
+    viewControllerDestroy,
+    viewControllerGetNativeWindow,
+    viewControllerShowWindow,
+    viewControllerOnNextFrame,
+    viewControllerForceRedraw,
+    viewControllerHandleTopLevelMessage,
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const VelmoraEmbedderApi*
+velmora_embedder_api(uint32_t requestedVersion)
+{
+    return requestedVersion == VELMORA_EMBEDDER_API_VERSION ? &kApi : nullptr;
+}

@@ -1,0 +1,37 @@
+#include "main/application_entry.h"
+
+#include "app/app_services.h"
+#include "app/velmora_app.h"
+#include "core/network/api_client.h"
+#include "plugins/keychain_secure_storage.h"
+#include "plugins/settings_preferences.h"
+
+namespace velmora {
+
+namespace {
+
+PlatformRegistry productionPlatform()
+{
+    PlatformRegistry registry;
+    registry.provide<SecureStorage>(std::make_shared<KeychainSecureStorage>());
+    registry.provide<Preferences>(std::make_shared<SettingsPreferences>());
+    return registry;
+}
+
+} // namespace
+
+ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
+    : m_dataPath(std::move(dataPath))
+    , m_arguments(std::move(arguments))
+    , m_services(std::make_unique<AppServices>(productionPlatform(), ApiClient::configuredBaseUrl()))
+{
+}
+
+ApplicationEntry::~ApplicationEntry() = default;
+
+QWidget* ApplicationEntry::createRootView()
+{
+    return new VelmoraApp(*m_services);
+}
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+namespace velmora {
+
+class AppServices;
+
+// The application's entry: prepares the services once and makes the root view. The command-line
+// arguments are kept for diagnostics only; the application does not act on them.
+class ApplicationEntry final {
+public:
+    ApplicationEntry(QString dataPath, QStringList arguments);
+    ~ApplicationEntry();
+
+    const QStringList& arguments() const { return m_arguments; }
+    AppServices& services() { return *m_services; }
+    QWidget* createRootView();
+
+private:
+    QString m_dataPath;
+    QStringList m_arguments;
+    std::unique_ptr<AppServices> m_services;
+};
+
+} // namespace velmora

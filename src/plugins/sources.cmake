@@ -1,0 +1,3 @@
+target_sources(velmora_plugins PRIVATE
+  ${AREA_DIR}/keychain_secure_storage.h ${AREA_DIR}/keychain_secure_storage.cpp
+  ${AREA_DIR}/settings_preferences.h ${AREA_DIR}/settings_preferences.cpp)

@@ -1,0 +1,108 @@
+#include "core/json/json_reader.h"
+#include "core/network/http_error.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+QJsonObject parse(const QByteArray& json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+} // namespace
+
+class TestJsonReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void money_readsLeniently_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("number") << QByteArray(R"({"v": 12.5})") << 12.5;
+        QTest::newRow("numeric text") << QByteArray(R"({"v": "1234.56"})") << 1234.56;
+        QTest::newRow("negative text") << QByteArray(R"({"v": "-12"})") << -12.0;
+        QTest::newRow("junk text") << QByteArray(R"({"v": "12,5 TL"})") << 0.0;
+        QTest::newRow("missing") << QByteArray(R"({})") << 0.0;
+        QTest::newRow("null") << QByteArray(R"({"v": null})") << 0.0;
+        QTest::newRow("boolean") << QByteArray(R"({"v": true})") << 0.0;
+    }
+
+    void money_readsLeniently()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(double, expected);
+        QCOMPARE(json::money(parse(json), u"v"), expected);
+    }
+
+    void lenientNumber_readsNothingForUnreadableText()
+    {
+        QCOMPARE(json::lenientNumber(parse(R"({"v": "85,5"})"), u"v"), std::optional<double>());
+        QCOMPARE(json::lenientNumber(parse(R"({"v": "85.5"})"), u"v"), std::optional(85.5));
+    }
+
+    void requiredKeys_failOnMissingOrWrongType_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("missing") << QByteArray(R"({})");
+        QTest::newRow("null") << QByteArray(R"({"v": null})");
+        QTest::newRow("number for text") << QByteArray(R"({"v": 5})");
+    }
+
+    void requiredKeys_failOnMissingOrWrongType()
+    {
+        QFETCH(QByteArray, json);
+        QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireString(parse(json), u"v"));
+    }
+
+    void optionalKeys_readNullAsNothingButRefuseWrongTypes()
+    {
+        QCOMPARE(json::optionalString(parse(R"({"v": null})"), u"v"), std::optional<QString>());
+        QCOMPARE(json::boolOr(parse(R"({})"), u"v", false), false);
+        QVERIFY_THROWS_EXCEPTION(DecodeError, json::optionalBool(parse(R"({"v": "yes"})"), u"v"));
+    }
+
+    void instants_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("utcMsecs"); // -1: refused
+        QTest::newRow("Z") << u"2026-03-01T10:00:00Z"_s << qint64(1772359200000);
+        QTest::newRow("offset") << u"2026-03-01T13:00:00+03:00"_s << qint64(1772359200000);
+        QTest::newRow("microseconds") << u"2026-03-01T10:00:00.123456Z"_s << qint64(1772359200123);
+        QTest::newRow("not a date") << u"yarın"_s << qint64(-1);
+    }
+
+    void instants()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, utcMsecs);
+        const QJsonObject object{{u"at"_s, text}};
+        if (utcMsecs < 0) {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireInstant(object, u"at"));
+        } else {
+            QCOMPARE(json::requireInstant(object, u"at").toMSecsSinceEpoch(), utcMsecs);
+        }
+    }
+
+    void sending_usesUtcTwoDecimalsAndNullForBlank()
+    {
+        const QDateTime instant = QDateTime::fromMSecsSinceEpoch(1772359200000, QTimeZone(3 * 3600));
+        QCOMPARE(json::instantText(instant), u"2026-03-01T10:00:00.000Z"_s);
+        QCOMPARE(json::moneyText(1234.5), u"1234.50"_s);
+        QCOMPARE(json::trimmedOrNull(u"  a "_s), QJsonValue(u"a"_s));
+        QVERIFY(json::trimmedOrNull(u"   "_s).isNull());
+    }
+
+    void lists_missingReadsEmptyRequiredFails()
+    {
+        QVERIFY(json::arrayOrEmpty(parse("{}"), u"items").isEmpty());
+        QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireArray(parse("{}"), u"items"));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, json::stringList(parse(R"({"p": [1]})"), u"p"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJsonReader)
+#include "tst_json_reader.moc"

@@ -1,0 +1,50 @@
+#include "await.h"
+#include "core/storage/token_storage.h"
+#include "fake_secure_storage.h"
+
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+class TestTokenStorage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveThenRead_returnsBothTokensUnderTheirKeys()
+    {
+        FakeSecureStorage store;
+        TokenStorage tokens(store);
+        await(tokens.saveTokens(u"access-1"_s, u"refresh-1"_s));
+        QCOMPARE(store.values.value(u"parlune_access_token"_s), u"access-1"_s);
+        QCOMPARE(store.values.value(u"parlune_refresh_token"_s), u"refresh-1"_s);
+        QCOMPARE(await(tokens.readAccessToken()), std::optional(u"access-1"_s));
+        QCOMPARE(await(tokens.readRefreshToken()), std::optional(u"refresh-1"_s));
+    }
+
+    void saveThenClear_leavesNeitherKey()
+    {
+        FakeSecureStorage store;
+        TokenStorage tokens(store);
+        await(tokens.saveTokens(u"a"_s, u"r"_s));
+        await(tokens.clear());
+        QVERIFY(store.values.isEmpty());
+        QCOMPARE(await(tokens.readAccessToken()), std::optional<QString>());
+    }
+
+    void storeFailure_reachesTheCaller()
+    {
+        FakeSecureStorage store;
+        TokenStorage tokens(store);
+        store.failReads = true;
+        const auto readError = awaitFailure<SecureStorageError>(tokens.readAccessToken());
+        QVERIFY(!readError.message().isEmpty());
+        store.failWrites = true;
+        awaitFailure<SecureStorageError>(tokens.saveTokens(u"a"_s, u"r"_s));
+        awaitFailure<SecureStorageError>(tokens.clear());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTokenStorage)
+#include "tst_token_storage.moc"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace devservice {
+
+struct RecordedRequest;
+class Responder;
+
+// The demo service's in-memory data, seeded from the JSON files of a folder and kept for the
+// life of the process. Each seed file "<name>.json" holds one collection: an array of records.
+class DemoState final {
+public:
+    explicit DemoState(const QString& seedDir);
+
+    QJsonArray& collection(const QString& name) { return m_collections[name]; }
+    std::optional<QJsonObject> findById(const QString& collection, const QString& id) const;
+    // Replaces the record with the same "id"; returns false when there is none.
+    bool replace(const QString& collection, const QJsonObject& record);
+
+    QString newId(const QString& prefix);
+    static QString randomToken();
+
+    // Sessions: access token -> user id, refresh token -> access token.
+    QString openSession(const QString& userId, QString* refreshToken);
+    void closeSession(const QString& refreshToken);
+    std::optional<QJsonObject> userForToken(const QString& accessToken) const;
+    // The signed-in user of a request, or answers 401 and returns nothing.
+    std::optional<QJsonObject> authenticate(const RecordedRequest& request, Responder& responder) const;
+
+private:
+    QHash<QString, QJsonArray> m_collections;
+    QHash<QString, QString> m_sessions;
+    QHash<QString, QString> m_refreshTokens;
+    int m_nextId = 1000;
+};
+
+} // namespace devservice

@@ -1,0 +1,236 @@
+#include "server/dev_http_server.h"
+
+#include <QHostAddress>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QTextStream>
+
+namespace devservice {
+
+namespace {
+
+QByteArray methodName(QHttpServerRequest::Method method)
+{
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    default:
+        return "OTHER";
+    }
+}
+
+QStringList splitPath(const QString& path)
+{
+    return path.split(u'/', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+QByteArray RecordedRequest::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+bool RecordedRequest::hasHeader(const QByteArray& name) const
+{
+    return std::any_of(headers.cbegin(), headers.cend(), [&](const auto& h) {
+        return h.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool RecordedRequest::hasQuery(const QString& key) const
+{
+    return std::any_of(query.cbegin(), query.cend(), [&](const auto& q) { return q.first == key; });
+}
+
+QString RecordedRequest::queryValue(const QString& key) const
+{
+    for (const auto& [k, v] : query) {
+        if (k == key)
+            return v;
+    }
+    return {};
+}
+
+QStringList RecordedRequest::queryKeys() const
+{
+    QStringList keys;
+    for (const auto& entry : query)
+        keys.append(entry.first);
+    return keys;
+}
+
+QJsonValue RecordedRequest::json() const
+{
+    const auto document = QJsonDocument::fromJson(body);
+    if (document.isObject())
+        return document.object();
+    if (document.isArray())
+        return document.array();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+QString RecordedRequest::bearerToken() const
+{
+    const QByteArray authorization = header("Authorization");
+    if (!authorization.startsWith("Bearer "))
+        return {};
+    return QString::fromUtf8(authorization.mid(7));
+}
+
+Responder::Responder(QHttpServerResponder&& responder)
+    : m_responder(std::make_unique<QHttpServerResponder>(std::move(responder)))
+{
+}
+
+Responder::Responder(Responder&&) noexcept = default;
+Responder& Responder::operator=(Responder&&) noexcept = default;
+Responder::~Responder() = default;
+
+void Responder::json(const QJsonValue& body, int status)
+{
+    const QByteArray bytes = body.isArray()
+        ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
+        : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+    raw(bytes, status);
+}
+
+void Responder::detail(int status, const QString& detail)
+{
+    json(QJsonObject{{QStringLiteral("detail"), detail}}, status);
+}
+
+void Responder::raw(const QByteArray& body, int status, const QByteArray& contentType)
+{
+    m_responder->write(body, contentType, static_cast<QHttpServerResponder::StatusCode>(status));
+}
+
+void Responder::empty(int status)
+{
+    m_responder->write(static_cast<QHttpServerResponder::StatusCode>(status));
+}
+
+void Responder::resetConnection()
+{
+    if (auto* socket = m_responder->socket())
+        socket->abort();
+}
+
+DevHttpServer::DevHttpServer(QObject* parent)
+    : QAbstractHttpServer(parent)
+{
+}
+
+DevHttpServer::~DevHttpServer() = default;
+
+quint16 DevHttpServer::listenOnLoopback(quint16 port)
+{
+    m_port = listen(QHostAddress::LocalHost, port);
+    return m_port;
+}
+
+QUrl DevHttpServer::address() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+}
+
+void DevHttpServer::route(const QByteArray& method, const QString& pattern, Handler handler)
+{
+    // Later routes win, so a test can replace an answer by routing the same path again.
+    m_routes.prepend({method, splitPath(pattern), std::move(handler)});
+}
+
+void DevHttpServer::clearRoutes()
+{
+    m_routes.clear();
+}
+
+void DevHttpServer::hold(Responder responder)
+{
+    m_held.push_back(std::move(responder));
+}
+
+QList<RecordedRequest> DevHttpServer::requestsTo(const QByteArray& method,
+                                                 const QString& path) const
+{
+    QList<RecordedRequest> matching;
+    for (const auto& request : m_requests) {
+        if (request.method == method && request.path == path)
+            matching.append(request);
+    }
+    return matching;
+}
+
+bool DevHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    RecordedRequest recorded;
+    recorded.method = methodName(request.method());
+    recorded.rawPath = request.url().path(QUrl::FullyEncoded).toUtf8();
+    recorded.path = request.url().path(QUrl::FullyDecoded);
+    recorded.rawQuery = request.url().query(QUrl::FullyEncoded).toUtf8();
+    for (const auto& [key, value] : request.query().queryItems(QUrl::FullyDecoded))
+        recorded.query.append({key, value});
+    recorded.headers = request.headers();
+    recorded.body = request.body();
+
+    const QStringList rawSegments = splitPath(QString::fromUtf8(recorded.rawPath));
+    const Route* match = nullptr;
+    for (const auto& route : m_routes) {
+        if (route.method != recorded.method || route.segments.size() != rawSegments.size())
+            continue;
+        QHash<QString, QString> params;
+        bool matches = true;
+        for (qsizetype i = 0; i < rawSegments.size() && matches; ++i) {
+            const QString& expected = route.segments.at(i);
+            const QString actual = QUrl::fromPercentEncoding(rawSegments.at(i).toUtf8());
+            if (expected.startsWith(u'{') && expected.endsWith(u'}'))
+                params.insert(expected.mid(1, expected.size() - 2), actual);
+            else
+                matches = expected == actual;
+        }
+        if (matches) {
+            recorded.params = std::move(params);
+            match = &route;
+            break;
+        }
+    }
+
+    m_requests.append(recorded);
+    if (m_logging) {
+        QTextStream(stdout) << recorded.method << ' ' << recorded.path
+                            << (match ? "" : " (no route)") << Qt::endl;
+    }
+    emit requestReceived(recorded);
+    if (!match)
+        return false;
+    const Handler handler = match->handler; // the handler may change the route table
+    handler(recorded, Responder(makeResponder(request, socket)));
+    return true;
+}
+
+void DevHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    Responder(makeResponder(request, socket)).detail(404, QStringLiteral("Not Found"));
+}
+
+} // namespace devservice

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QHash>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QHttpServerResponder;
+
+namespace devservice {
+
+using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
+
+// One received request, as it arrived.
+struct RecordedRequest {
+    QByteArray method;
+    QString path;       // decoded, below the server's root
+    QByteArray rawPath; // as sent, percent-escapes kept
+    QList<std::pair<QString, QString>> query; // decoded, in the order sent
+    QByteArray rawQuery;
+    HeaderList headers;
+    QByteArray body;
+    QHash<QString, QString> params; // path parameters of the matched route
+
+    QByteArray header(const QByteArray& name) const;
+    bool hasHeader(const QByteArray& name) const;
+    bool hasQuery(const QString& key) const;
+    QString queryValue(const QString& key) const;
+    QStringList queryKeys() const;
+    QJsonValue json() const;
+    QString bearerToken() const;
+};
+
+// Answers one request, now or later. Move-only; an answer that is never written leaves the
+// client waiting, which is how tests make a route hang.
+class Responder {
+public:
+    explicit Responder(QHttpServerResponder&& responder);
+    Responder(Responder&&) noexcept;
+    Responder& operator=(Responder&&) noexcept;
+    ~Responder();
+
+    void json(const QJsonValue& body, int status = 200);
+    void detail(int status, const QString& detail); // {"detail": "..."}
+    void raw(const QByteArray& body, int status = 200,
+             const QByteArray& contentType = "application/json");
+    void empty(int status = 204);
+    void resetConnection();
+
+private:
+    std::unique_ptr<QHttpServerResponder> m_responder;
+};
+
+using Handler = std::function<void(const RecordedRequest&, Responder)>;
+
+// A loopback-only HTTP server with a route table. The demo service and the tests' scripted
+// service are both built on it.
+class DevHttpServer final : public QAbstractHttpServer {
+    Q_OBJECT
+
+public:
+    explicit DevHttpServer(QObject* parent = nullptr);
+    ~DevHttpServer() override;
+
+    // Listens on 127.0.0.1; port 0 picks a free one. Returns the port, or 0 on failure.
+    quint16 listenOnLoopback(quint16 port = 0);
+    quint16 port() const { return m_port; }
+    QUrl address() const;
+
+    // Pattern segments in braces capture a path parameter: "/api/v1/units/{unit_id}".
+    void route(const QByteArray& method, const QString& pattern, Handler handler);
+    void clearRoutes();
+
+    // Keeps a responder alive without answering, until the server goes away.
+    void hold(Responder responder);
+
+    const QList<RecordedRequest>& requests() const { return m_requests; }
+    QList<RecordedRequest> requestsTo(const QByteArray& method, const QString& path) const;
+    void clearRequests() { m_requests.clear(); }
+    // Whether to print each request (method, path, status) to stdout.
+    void setLogging(bool enabled) { m_logging = enabled; }
+
+signals:
+    void requestReceived(const devservice::RecordedRequest& request);
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    struct Route {
+        QByteArray method;
+        QStringList segments;
+        Handler handler;
+    };
+
+    quint16 m_port = 0;
+    bool m_logging = false;
+    QList<Route> m_routes;
+    QList<RecordedRequest> m_requests;
+    std::vector<Responder> m_held;
+};
+
+} // namespace devservice
