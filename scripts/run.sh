@@ -37,12 +37,15 @@ has_secret_service() {
 if has_secret_service; then
   "$bin/velmora" "$@"
 else
-  # A private session bus with its own keyring (kept under build-release, empty password), so
-  # the session survives a restart of the client without touching the user's keyring.
-  export VELMORA_KEYRING_DIR="$state/keyring"
-  mkdir -p "$VELMORA_KEYRING_DIR"
-  dbus-run-session -- bash -c '
-    printf "" | XDG_DATA_HOME="$VELMORA_KEYRING_DIR" \
-      gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  # A private session bus with its own keyring kept under build-release, so the session survives
+  # a restart of the client without touching the user's keyring. gnome-keyring creates the
+  # keyring only with a non-empty password; this one guards demo tokens of the stand-in only.
+  keyring="$state/keyring"
+  mkdir -p "$keyring/data/keyrings" "$keyring/runtime"
+  chmod 700 "$keyring/runtime"
+  export VELMORA_DEV_KEYRING_PASSWORD="${VELMORA_DEV_KEYRING_PASSWORD:-velmora-dev}"
+  XDG_DATA_HOME="$keyring/data" XDG_RUNTIME_DIR="$keyring/runtime" dbus-run-session -- bash -c '
+    printf "%s" "$VELMORA_DEV_KEYRING_PASSWORD" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+    unset VELMORA_DEV_KEYRING_PASSWORD
     exec "$0" "$@"' "$bin/velmora" "$@"
 fi

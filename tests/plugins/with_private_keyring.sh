@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs a command inside a private D-Bus session with an unlocked, throw-away Secret Service.
+set -euo pipefail
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+# gnome-keyring creates its login keyring only where the folder exists, with a runtime folder
+# for its control socket, and only with a non-empty password.
+mkdir -p "$home/data/keyrings" "$home/runtime"
+chmod 700 "$home/runtime"
+export XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime"
+exec dbus-run-session -- bash -c '
+  printf "throwaway" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  exec "$@"' _ "$@"
