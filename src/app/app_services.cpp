@@ -1,7 +1,9 @@
 #include "app/app_services.h"
 
 #include "core/network/api_client.h"
+#include "app/theme/theme_mode_controller.h"
 #include "core/network/tenant_interceptor.h"
+#include "core/platform/preferences.h"
 #include "core/platform/secure_storage.h"
 #include "core/state/tenant_id_state.h"
 #include "core/storage/token_storage.h"
@@ -15,6 +17,7 @@ AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl, QObject* pa
     , m_activeTenant(new TenantIdState(this))
     , m_apiClient(new ApiClient(std::move(apiBaseUrl), this))
     , m_tokenStorage(std::make_unique<TokenStorage>(m_platform.get<SecureStorage>()))
+    , m_themeMode(new ThemeModeController(m_platform.get<Preferences>(), this))
 {
     // The company is read when each request leaves and each answer arrives; a company change
     // never rebuilds the client.

@@ -11,6 +11,7 @@ namespace velmora {
 
 class ApiClient;
 class TenantIdState;
+class ThemeModeController;
 class TokenStorage;
 
 // The composition root's container of application-wide shared states and services. Created once
@@ -29,6 +30,7 @@ public:
     // The one HTTP client, scoped to the previewed or else the active company.
     ApiClient& apiClient() { return *m_apiClient; }
     TokenStorage& tokenStorage() { return *m_tokenStorage; }
+    ThemeModeController& themeMode() { return *m_themeMode; }
 
 private:
     PlatformRegistry m_platform;
@@ -36,6 +38,7 @@ private:
     TenantIdState* m_activeTenant;
     ApiClient* m_apiClient;
     std::unique_ptr<TokenStorage> m_tokenStorage;
+    ThemeModeController* m_themeMode;
 };
 
 } // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+
+class QWidget;
+
+namespace velmora {
+
+struct BoxShadow {
+    QColor color;
+    QPointF offset;
+    qreal blur = 0;
+    qreal spread = 0;
+};
+
+// The design tokens of the light and dark theme. Widgets read colours from here, never literals.
+struct VelmoraTokens {
+    QList<QColor> backgroundColors; // page gradient, top-left to bottom-right
+    QList<QColor> blobColors;       // the three background circles
+    QList<QColor> glassGradient;    // glass panel fill, top-left to bottom-right
+    QColor glassBorder;             // panel borders, input outlines, dividers
+    QColor textPrimary;
+    QColor textSecondary;
+    QColor textMuted;
+    QColor accent;
+    QColor accentSoft;
+    QColor accentFaint;
+    QList<BoxShadow> shadows;
+
+    bool isDark() const;
+
+    static const VelmoraTokens& light();
+    static const VelmoraTokens& dark();
+};
+
+// The tokens of the theme a widget is shown in (its palette says which); light by default.
+const VelmoraTokens& velmoraTokens(const QWidget* widget);
+
+// A colour with another opacity, e.g. withOpacity(tokens.accent, 0.28).
+QColor withOpacity(QColor color, qreal opacity);
+// `overlay` (with its own alpha) laid over an opaque `base`.
+QColor blend(const QColor& base, const QColor& overlay);
+
+} // namespace velmora

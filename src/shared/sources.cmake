@@ -1,0 +1,2 @@
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/widgets/material_icon.h ${AREA_DIR}/widgets/material_icon.cpp)
