@@ -7,10 +7,16 @@
 #include "core/platform/secure_storage.h"
 #include "core/state/tenant_id_state.h"
 #include "core/storage/token_storage.h"
+#include "features/auth/data/auth_repository.h"
+#include "features/auth/domain/active_tenant_controller.h"
+#include "features/auth/domain/auth_controller.h"
+#include "features/auth/domain/device_registration.h"
+#include "features/auth/domain/login_portal_controller.h"
 
 namespace velmora {
 
-AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl, QObject* parent)
+AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl,
+                         std::shared_ptr<DeviceRegistration> devices, QObject* parent)
     : QObject(parent)
     , m_platform(std::move(platform))
     , m_previewTenant(new TenantIdState(this))
@@ -18,11 +24,17 @@ AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl, QObject* pa
     , m_apiClient(new ApiClient(std::move(apiBaseUrl), this))
     , m_tokenStorage(std::make_unique<TokenStorage>(m_platform.get<SecureStorage>()))
     , m_themeMode(new ThemeModeController(m_platform.get<Preferences>(), this))
+    , m_devices(devices ? std::move(devices) : std::make_shared<NoDeviceRegistration>())
+    , m_loginPortal(new LoginPortalController(m_platform.get<Preferences>(), this))
 {
     // The company is read when each request leaves and each answer arrives; a company change
     // never rebuilds the client.
     m_apiClient->addInterceptor(
         std::make_shared<TenantInterceptor>(TenantScope(*m_previewTenant, *m_activeTenant)));
+    m_authRepository = std::make_unique<AuthRepository>(*m_apiClient, *m_tokenStorage, *m_devices);
+    m_auth = new AuthController(*m_authRepository, *m_loginPortal, *m_previewTenant,
+                                *m_activeTenant, this);
+    m_activeTenantController = new ActiveTenantController(*m_auth, *m_activeTenant, this);
 }
 
 AppServices::~AppServices() = default;

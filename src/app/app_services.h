@@ -9,7 +9,12 @@
 
 namespace velmora {
 
+class ActiveTenantController;
 class ApiClient;
+class AuthController;
+class AuthRepository;
+class DeviceRegistration;
+class LoginPortalController;
 class TenantIdState;
 class ThemeModeController;
 class TokenStorage;
@@ -21,7 +26,9 @@ class AppServices final : public QObject {
     Q_DISABLE_COPY_MOVE(AppServices)
 
 public:
-    AppServices(PlatformRegistry platform, QUrl apiBaseUrl, QObject* parent = nullptr);
+    // Creating the services starts restoring the stored session.
+    AppServices(PlatformRegistry platform, QUrl apiBaseUrl,
+                std::shared_ptr<DeviceRegistration> devices = {}, QObject* parent = nullptr);
     ~AppServices() override;
 
     const PlatformRegistry& platform() const { return m_platform; }
@@ -31,6 +38,9 @@ public:
     ApiClient& apiClient() { return *m_apiClient; }
     TokenStorage& tokenStorage() { return *m_tokenStorage; }
     ThemeModeController& themeMode() { return *m_themeMode; }
+    LoginPortalController& loginPortal() { return *m_loginPortal; }
+    AuthRepository& authRepository() { return *m_authRepository; }
+    AuthController& auth() { return *m_auth; }
 
 private:
     PlatformRegistry m_platform;
@@ -39,6 +49,11 @@ private:
     ApiClient* m_apiClient;
     std::unique_ptr<TokenStorage> m_tokenStorage;
     ThemeModeController* m_themeMode;
+    std::shared_ptr<DeviceRegistration> m_devices;
+    LoginPortalController* m_loginPortal;
+    std::unique_ptr<AuthRepository> m_authRepository;
+    AuthController* m_auth;
+    ActiveTenantController* m_activeTenantController;
 };
 
 } // namespace velmora

@@ -8,11 +8,11 @@ namespace velmora::testing {
 namespace {
 
 template <typename T, typename Fn>
-QFuture<T> later(Fn fn)
+QFuture<T> later(QObject* context, Fn fn)
 {
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
-    QTimer::singleShot(0, [promise, fn] {
+    QTimer::singleShot(0, context, [promise, fn] {
         try {
             if constexpr (std::is_void_v<T>)
                 fn();
@@ -31,7 +31,7 @@ QFuture<T> later(Fn fn)
 QFuture<std::optional<QString>> FakeSecureStorage::read(const QString& key)
 {
     ++reads;
-    return later<std::optional<QString>>([this, key]() -> std::optional<QString> {
+    return later<std::optional<QString>>(m_context.get(), [this, key]() -> std::optional<QString> {
         if (failReads)
             throw SecureStorageError(QStringLiteral("store locked"));
         const auto it = values.constFind(key);
@@ -41,7 +41,7 @@ QFuture<std::optional<QString>> FakeSecureStorage::read(const QString& key)
 
 QFuture<void> FakeSecureStorage::write(const QString& key, const QString& value)
 {
-    return later<void>([this, key, value] {
+    return later<void>(m_context.get(), [this, key, value] {
         if (failWrites)
             throw SecureStorageError(QStringLiteral("store locked"));
         values.insert(key, value);
@@ -50,7 +50,7 @@ QFuture<void> FakeSecureStorage::write(const QString& key, const QString& value)
 
 QFuture<void> FakeSecureStorage::remove(const QString& key)
 {
-    return later<void>([this, key] {
+    return later<void>(m_context.get(), [this, key] {
         if (failWrites)
             throw SecureStorageError(QStringLiteral("store locked"));
         values.remove(key);

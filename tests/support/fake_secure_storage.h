@@ -3,6 +3,9 @@
 #include "core/platform/secure_storage.h"
 
 #include <QHash>
+#include <QObject>
+
+#include <memory>
 
 namespace velmora::testing {
 
@@ -18,6 +21,10 @@ public:
     bool failReads = false;
     bool failWrites = false;
     int reads = 0;
+
+private:
+    // Pending operations die with the store instead of running against a deleted one.
+    std::unique_ptr<QObject> m_context = std::make_unique<QObject>();
 };
 
 } // namespace velmora::testing

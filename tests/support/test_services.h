@@ -3,17 +3,26 @@
 #include "app/app_services.h"
 #include "fake_preferences.h"
 #include "fake_secure_storage.h"
+#include "recording_device_registration.h"
 
 #include <memory>
 
 namespace velmora::testing {
 
-// The application's services wired with in-memory platform fakes.
+// The application's services wired with in-memory platform fakes. Creating the services starts
+// the session restore, so a test that needs stored tokens or preferences fills the fakes first
+// and calls start() itself.
 struct TestServices {
-    explicit TestServices(const QUrl& apiBaseUrl);
+    enum Start { StartNow, StartLater };
 
+    explicit TestServices(const QUrl& apiBaseUrl, Start start = StartNow);
+    void start();
+
+    QUrl apiBaseUrl;
     std::shared_ptr<FakeSecureStorage> secureStorage = std::make_shared<FakeSecureStorage>();
     std::shared_ptr<FakePreferences> preferences = std::make_shared<FakePreferences>();
+    std::shared_ptr<RecordingDeviceRegistration> devices
+        = std::make_shared<RecordingDeviceRegistration>();
     std::unique_ptr<AppServices> services;
 };
 

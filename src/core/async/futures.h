@@ -2,19 +2,22 @@
 
 #include <QFuture>
 #include <QList>
+#include <QPromise>
 
 #include <exception>
+#include <memory>
 
 namespace velmora {
 
-// Completes when both have completed; fails with the first failure once both are done.
-inline QFuture<void> whenBoth(QFuture<void> first, QFuture<void> second)
+template <typename T>
+QFuture<T> readyFuture(T value)
 {
-    QList<QFuture<void>> both{std::move(first), std::move(second)};
-    return QtFuture::whenAll(both.begin(), both.end()).then([](QList<QFuture<void>> results) {
-        for (auto& result : results)
-            result.waitForFinished(); // already finished: rethrows a stored failure
-    });
+    return QtFuture::makeReadyFuture(std::move(value));
+}
+
+inline QFuture<void> readyFuture()
+{
+    return QtFuture::makeReadyFuture();
 }
 
 template <typename T>
@@ -27,6 +30,66 @@ template <typename T, typename E>
 QFuture<T> failedFuture(E error)
 {
     return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(std::move(error)));
+}
+
+// Settles `promise` with the outcome of `future` (value or failure).
+template <typename T>
+void forwardTo(QFuture<T> future, std::shared_ptr<QPromise<T>> promise)
+{
+    future.then([promise](QFuture<T> done) {
+        try {
+            if constexpr (std::is_void_v<T>)
+                done.waitForFinished(); // finished already: rethrows a stored failure
+            else
+                promise->addResult(done.result());
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+}
+
+// On failure, continues with the future `recover(error)` returns; a success passes through.
+template <typename T, typename Recover>
+QFuture<T> recoverWith(QFuture<T> future, Recover recover)
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    future.then([promise, recover](QFuture<T> done) mutable {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                done.waitForFinished();
+            } else {
+                promise->addResult(done.result());
+            }
+            promise->finish();
+        } catch (...) {
+            forwardTo<T>(recover(std::current_exception()), promise);
+        }
+    });
+    return promise->future();
+}
+
+// Completes when `future` has, whatever its outcome; for steps whose failure does not matter.
+template <typename T>
+QFuture<void> ignoringFailure(QFuture<T> future)
+{
+    return future.then([](QFuture<T> done) {
+        try {
+            done.waitForFinished();
+        } catch (...) {
+        }
+    });
+}
+
+// Completes when both have completed; fails with the first failure once both are done.
+inline QFuture<void> whenBoth(QFuture<void> first, QFuture<void> second)
+{
+    QList<QFuture<void>> both{std::move(first), std::move(second)};
+    return QtFuture::whenAll(both.begin(), both.end()).then([](QList<QFuture<void>> results) {
+        for (auto& result : results)
+            result.waitForFinished(); // already finished: rethrows a stored failure
+    });
 }
 
 } // namespace velmora

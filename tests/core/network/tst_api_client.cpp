@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "features/auth/domain/auth_controller.h"
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
@@ -30,6 +31,8 @@ private slots:
     {
         m_service = new ScriptedService;
         m_app = new TestServices(m_service->apiBaseUrl());
+        // The session restore at start derives the active company; let it settle first.
+        QTRY_VERIFY(m_app->services->auth().hasValue());
     }
     void cleanup()
     {

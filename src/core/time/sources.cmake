@@ -1,0 +1,4 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/timer_factory.h
+  ${AREA_DIR}/system_timer_factory.h ${AREA_DIR}/system_timer_factory.cpp
+  ${AREA_DIR}/manual_timer_factory.h ${AREA_DIR}/manual_timer_factory.cpp)

@@ -1,0 +1,176 @@
+#include "features/auth/data/auth_repository.h"
+
+#include "core/async/futures.h"
+#include "core/json/json_reader.h"
+#include "core/network/api_client.h"
+#include "core/security/turnstile_service.h"
+#include "core/storage/token_storage.h"
+#include "features/auth/domain/device_registration.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAuth, "velmora.auth", QtInfoMsg)
+
+namespace velmora {
+
+using namespace Qt::StringLiterals;
+
+AuthRepository::AuthRepository(ApiClient& client, TokenStorage& tokens, DeviceRegistration& devices)
+    : m_client(client)
+    , m_tokens(tokens)
+    , m_devices(devices)
+{
+}
+
+QFuture<AuthSession> AuthRepository::login(const QString& email, const QString& password,
+                                           LoginPortal portal)
+{
+    return TurnstilePlatform::token()
+        .then([this, email, password, portal](std::optional<QString> token) {
+            QJsonObject body{{u"email"_s, email.trimmed()},
+                             {u"password"_s, password},
+                             {u"portal"_s, loginPortalInfo(portal).wire}};
+            if (token)
+                body.insert(u"turnstile_token"_s, *token);
+            return m_client.post(u"/auth/login"_s, body);
+        })
+        .unwrap()
+        .then([this](const ApiResponse& response) { return keepTokensAndLoad(response.object()); })
+        .unwrap();
+}
+
+QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
+{
+    using Stored = std::pair<std::optional<QString>, std::optional<QString>>;
+    auto restored
+        = m_tokens.readAccessToken()
+              .then([this](std::optional<QString> access) {
+                  return m_tokens.readRefreshToken().then(
+                      [access](std::optional<QString> refresh) { return Stored{access, refresh}; });
+              })
+              .unwrap()
+              .then([this](const Stored& stored) -> QFuture<std::optional<AuthSession>> {
+                  if (!stored.first || !stored.second)
+                      return readyFuture(std::optional<AuthSession>());
+                  m_client.setAccessToken(*stored.first);
+                  // Only a failure of the HTTP client signs out; anything else stays a failure
+                  // and keeps the tokens.
+                  return recoverWith(
+                      loadSession().then([](AuthSession session) {
+                          return std::optional<AuthSession>(std::move(session));
+                      }),
+                      [this](std::exception_ptr error) -> QFuture<std::optional<AuthSession>> {
+                          try {
+                              std::rethrow_exception(error);
+                          } catch (const HttpError& httpError) {
+                              qCInfo(lcAuth) << "stored session refused:"
+                                             << httpErrorKindName(httpError.kind());
+                              return logout().then([] { return std::optional<AuthSession>(); });
+                          } catch (...) {
+                              return failedFuture<std::optional<AuthSession>>(error);
+                          }
+                      });
+              })
+              .unwrap();
+    return restored;
+}
+
+QFuture<void> AuthRepository::logout()
+{
+    return ignoringFailure(m_devices.revokeAuthenticatedDevice(m_client))
+        .then([this] {
+            return recoverWith(m_tokens.readRefreshToken(), [](std::exception_ptr) {
+                return readyFuture(std::optional<QString>());
+            });
+        })
+        .unwrap()
+        .then([this](std::optional<QString> refresh) {
+            if (!refresh)
+                return readyFuture();
+            return ignoringFailure(
+                m_client.post(u"/auth/logout"_s, QJsonObject{{u"refresh_token"_s, *refresh}}));
+        })
+        .unwrap()
+        .then([this] {
+            m_client.setAccessToken(std::nullopt);
+            m_client.setCsrfToken();
+            return m_tokens.clear();
+        })
+        .unwrap();
+}
+
+QFuture<void> AuthRepository::requestPasswordReset(const QString& email)
+{
+    return TurnstilePlatform::token()
+        .then([this, email](std::optional<QString> token) {
+            QJsonObject body{{u"email"_s, email.trimmed()}};
+            if (token)
+                body.insert(u"turnstile_token"_s, *token);
+            return m_client.post(u"/auth/forgot-password"_s, body);
+        })
+        .unwrap()
+        .then([](const ApiResponse&) {});
+}
+
+QFuture<void> AuthRepository::resetPassword(const QString& email, const QString& code,
+                                            const QString& newPassword)
+{
+    return m_client
+        .post(u"/auth/reset-password"_s, QJsonObject{{u"email"_s, email.trimmed()},
+                                                     {u"code"_s, code.trimmed()},
+                                                     {u"new_password"_s, newPassword}})
+        .then([](const ApiResponse&) {});
+}
+
+QFuture<AuthSession> AuthRepository::changePassword(const PasswordChange& change)
+{
+    QJsonObject body{{u"new_password"_s, change.newPassword},
+                     {u"terms_version"_s, change.termsVersion},
+                     {u"privacy_version"_s, change.privacyVersion},
+                     {u"terms_accepted"_s, change.termsAccepted},
+                     {u"privacy_notice_acknowledged"_s, change.privacyNoticeAcknowledged},
+                     {u"marketing_consent"_s, change.marketingConsent}};
+    if (change.portal)
+        body.insert(u"portal"_s, loginPortalInfo(*change.portal).wire);
+    return m_client.post(u"/auth/change-password"_s, body)
+        .then([this](const ApiResponse& response) { return keepTokensAndLoad(response.object()); })
+        .unwrap();
+}
+
+QFuture<QJsonObject> AuthRepository::onboardingDocuments()
+{
+    return m_client.get(u"/auth/onboarding-documents"_s).then([](const ApiResponse& response) {
+        return response.object();
+    });
+}
+
+QFuture<User> AuthRepository::fetchProfile()
+{
+    return m_client.get(u"/users/me"_s).then([](const ApiResponse& response) {
+        return User::fromJson(response.object());
+    });
+}
+
+QFuture<AuthSession> AuthRepository::keepTokensAndLoad(const QJsonObject& answer)
+{
+    const QString access = json::requireString(answer, u"access_token");
+    const QString refresh = json::requireString(answer, u"refresh_token");
+    m_client.setAccessToken(access);
+    return m_tokens.saveTokens(access, refresh).then([this] { return loadSession(); }).unwrap();
+}
+
+QFuture<AuthSession> AuthRepository::loadSession()
+{
+    return fetchProfile()
+        .then([this](User user) -> QFuture<AuthSession> {
+            AuthSession session{std::move(user)};
+            if (session.user.mustChangePassword)
+                return readyFuture(std::move(session));
+            // Telling the notification side about this device never blocks the session.
+            return ignoringFailure(m_devices.syncAuthenticatedDevice(m_client))
+                .then([session] { return session; });
+        })
+        .unwrap();
+}
+
+} // namespace velmora

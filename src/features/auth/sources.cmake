@@ -1,0 +1,10 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/data/auth_repository.h ${AREA_DIR}/data/auth_repository.cpp
+  ${AREA_DIR}/domain/active_tenant_controller.h ${AREA_DIR}/domain/active_tenant_controller.cpp
+  ${AREA_DIR}/domain/auth_controller.h ${AREA_DIR}/domain/auth_controller.cpp
+  ${AREA_DIR}/domain/device_registration.h
+  ${AREA_DIR}/domain/login_portal.h ${AREA_DIR}/domain/login_portal.cpp
+  ${AREA_DIR}/domain/login_portal_controller.h ${AREA_DIR}/domain/login_portal_controller.cpp
+  ${AREA_DIR}/domain/tenant_membership.h ${AREA_DIR}/domain/tenant_membership.cpp
+  ${AREA_DIR}/domain/user.h ${AREA_DIR}/domain/user.cpp
+  ${AREA_DIR}/domain/user_shell.h ${AREA_DIR}/domain/user_shell.cpp)
