@@ -1,0 +1,2 @@
+velmora_add_test(tst_auth_session SOURCES ${AREA_DIR}/tst_auth_session.cpp)
+velmora_add_test(tst_auth_models SOURCES ${AREA_DIR}/tst_auth_models.cpp)
