@@ -1,10 +1,14 @@
 #include "main/application_entry.h"
 
 #include "app/app_services.h"
+#include "app/theme/app_fonts.h"
 #include "app/velmora_app.h"
 #include "core/network/api_client.h"
 #include "plugins/keychain_secure_storage.h"
 #include "plugins/settings_preferences.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
 
 namespace velmora {
 
@@ -23,8 +27,12 @@ PlatformRegistry productionPlatform()
 ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     : m_dataPath(std::move(dataPath))
     , m_arguments(std::move(arguments))
-    , m_services(std::make_unique<AppServices>(productionPlatform(), ApiClient::configuredBaseUrl()))
 {
+    // Turkish dates and numbers everywhere; the fonts before the first widget.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    if (!registerAppFonts(m_dataPath))
+        qWarning("velmora: some of the application's fonts are missing");
+    m_services = std::make_unique<AppServices>(productionPlatform(), ApiClient::configuredBaseUrl());
 }
 
 ApplicationEntry::~ApplicationEntry() = default;

@@ -8,3 +8,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/domain/tenant_membership.h ${AREA_DIR}/domain/tenant_membership.cpp
   ${AREA_DIR}/domain/user.h ${AREA_DIR}/domain/user.cpp
   ${AREA_DIR}/domain/user_shell.h ${AREA_DIR}/domain/user_shell.cpp)
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/presentation/change_password_page.h ${AREA_DIR}/presentation/change_password_page.cpp
+  ${AREA_DIR}/presentation/login_page.h ${AREA_DIR}/presentation/login_page.cpp
+  ${AREA_DIR}/presentation/portal_gate_page.h ${AREA_DIR}/presentation/portal_gate_page.cpp)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace velmora {
+
+// An indeterminate progress bar with fully rounded ends: the accent sweeping over a soft track.
+class IndeterminateBar final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(IndeterminateBar)
+
+public:
+    explicit IndeterminateBar(QSize size, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QVariantAnimation m_sweep;
+};
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/auth/domain/login_portal.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+class AuthController;
+
+// Which screen fills the window, decided from the session state and the chosen portal alone.
+struct RootScreen {
+    enum class Kind { Splash, PortalGate, Login, Activation, Dashboard };
+
+    Kind kind = Kind::Splash;
+    std::optional<LoginPortal> portal; // the login page's portal
+    bool restoreFailed = false;        // the login page shows "Kayıtlı oturum kontrol edilemedi."
+    QString userId;                    // the session shown by the activation page or dashboard
+
+    bool operator==(const RootScreen&) const = default;
+};
+
+// While a sign-in or password change runs, the previous value still decides the screen; only
+// the very first restore shows the splash.
+RootScreen chooseRootScreen(const AuthController& auth, const std::optional<LoginPortal>& portal);
+
+} // namespace velmora

@@ -1,0 +1,194 @@
+#include "app/app_services.h"
+#include "app/brand_logo.h"
+#include "app/theme/app_fonts.h"
+#include "app/theme/theme_mode_controller.h"
+#include "app/theme/velmora_tokens.h"
+#include "app/velmora_app.h"
+#include "features/auth/domain/auth_controller.h"
+#include "scripted_service.h"
+#include "test_services.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonObject me(const QJsonArray& shells, bool mustChange = false)
+{
+    return QJsonObject{{u"id"_s, u"u-1"_s},          {u"email"_s, u"ali@x.com"_s},
+                       {u"full_name"_s, u"Ali Veli"_s}, {u"must_change_password"_s, mustChange},
+                       {u"shells"_s, shells}};
+}
+
+} // namespace
+
+class TestVelmoraApp : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ScriptedService> m_service;
+    std::unique_ptr<TestServices> m_app;
+    std::unique_ptr<VelmoraApp> m_root;
+
+    void storePortal(const QString& wire)
+    {
+        m_app->preferences->values.insert(u"parlune.login_portal"_s, wire);
+    }
+    void storeTokens()
+    {
+        m_app->secureStorage->values.insert(u"parlune_access_token"_s, u"a"_s);
+        m_app->secureStorage->values.insert(u"parlune_refresh_token"_s, u"r"_s);
+    }
+    RootScreen::Kind startAndSettle()
+    {
+        m_app->start();
+        m_root = std::make_unique<VelmoraApp>(*m_app->services);
+        m_root->resize(1280, 720);
+        m_root->show();
+        if (!QTest::qWaitFor([this] { return m_app->services->auth().hasValue(); }, 5000))
+            qWarning("the session restore did not finish");
+        return m_root->screen().kind;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void init()
+    {
+        m_service = std::make_unique<ScriptedService>();
+        m_app = std::make_unique<TestServices>(m_service->apiBaseUrl(), TestServices::StartLater);
+    }
+    void cleanup()
+    {
+        m_root.reset();
+        m_app.reset();
+        m_service.reset();
+    }
+
+    void firstStart_showsTheSplashThenThePortalGate()
+    {
+        m_app->start();
+        m_root = std::make_unique<VelmoraApp>(*m_app->services);
+        QCOMPARE(m_root->screen().kind, RootScreen::Kind::Splash);
+        QVERIFY(m_root->findChild<QLabel*>(u"splashMessage"_s));
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::PortalGate);
+        QVERIFY(m_root->findChild<QWidget*>(u"portalGatePage"_s));
+    }
+
+    void storedPortal_withoutTokens_showsItsLoginPageWithoutMessage()
+    {
+        storePortal(u"RESIDENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Login);
+        QCOMPARE(m_root->screen().portal, std::optional(LoginPortal::Resident));
+        QVERIFY(!m_root->findChild<QLabel*>(u"restoreError"_s));
+    }
+
+    void unreadableStoredSession_showsTheRestoreMessageOnlyWithAPortal_data()
+    {
+        QTest::addColumn<bool>("portalStored");
+        QTest::newRow("portal stored") << true;
+        QTest::newRow("no portal") << false;
+    }
+
+    void unreadableStoredSession_showsTheRestoreMessageOnlyWithAPortal()
+    {
+        QFETCH(bool, portalStored);
+        m_service->reply("GET", u"/users/me"_s, me({u"FOO"_s}));
+        storeTokens();
+        if (portalStored)
+            storePortal(u"MANAGEMENT"_s);
+        const auto kind = startAndSettle();
+        if (portalStored) {
+            QCOMPARE(kind, RootScreen::Kind::Login);
+            auto* line = m_root->findChild<QLabel*>(u"restoreError"_s);
+            QVERIFY(line);
+            QCOMPARE(line->text(), u"Kayıtlı oturum kontrol edilemedi."_s);
+        } else {
+            QCOMPARE(kind, RootScreen::Kind::PortalGate);
+        }
+    }
+
+    void restoredUserWhoMustChangePassword_seesTheActivationPage()
+    {
+        m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}, true));
+        storeTokens();
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Activation);
+    }
+
+    void restoredSession_showsTheDashboardWhateverThePortal()
+    {
+        m_service->reply("GET", u"/users/me"_s, me({u"RESIDENT"_s}));
+        storeTokens();
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+    }
+
+    void choosingAPortal_storesItAndShowsItsLoginPage()
+    {
+        QCOMPARE(startAndSettle(), RootScreen::Kind::PortalGate);
+        auto* card = m_root->findChild<QPushButton*>(u"portalCard_MANAGEMENT"_s);
+        QVERIFY(card);
+        QTest::mouseClick(card, Qt::LeftButton);
+        QCOMPARE(m_app->preferences->values.value(u"parlune.login_portal"_s), u"MANAGEMENT"_s);
+        QCOMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+        QCOMPARE(m_root->screen().portal, std::optional(LoginPortal::Management));
+    }
+
+    void signIn_keepsTheLoginPageWhileRunningThenShowsTheDashboard()
+    {
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Login);
+        QWidget* loginPage = m_root->currentPage();
+        m_service->replyLater("POST", u"/auth/login"_s,
+                              QJsonObject{{u"access_token"_s, u"a"_s}, {u"refresh_token"_s, u"r"_s}},
+                              200, 100);
+        m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}));
+        m_root->findChild<QLineEdit*>(u"emailField"_s)->setText(u"ali@x.com"_s);
+        m_root->findChild<QLineEdit*>(u"passwordField"_s)->setText(u"secret1"_s);
+        QTest::mouseClick(m_root->findChild<QPushButton*>(u"signInButton"_s), Qt::LeftButton);
+        QVERIFY(m_app->services->auth().isLoading());
+        QCOMPARE(m_root->currentPage(), loginPage);
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Dashboard);
+
+        QTest::mouseClick(m_root->findChild<QPushButton*>(u"logoutButton"_s), Qt::LeftButton);
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+    }
+
+    void themeToggle_switchesTheTokensAtOnce()
+    {
+        startAndSettle();
+        QVERIFY(!velmoraTokens(m_root.get()).isDark());
+        m_app->services->themeMode().toggle();
+        QVERIFY(velmoraTokens(m_root->currentPage()).isDark());
+        m_app->services->themeMode().toggle();
+        QVERIFY(!velmoraTokens(m_root->currentPage()).isDark());
+    }
+
+    void brandLogo_picksThePictureByKindAndTheme()
+    {
+        QCOMPARE(BrandLogo::picturePath(BrandLogoKind::Wordmark, true),
+                 u":/assets/brand/logo-dark.svg"_s);
+        QCOMPARE(BrandLogo::picturePath(BrandLogoKind::Wordmark, false),
+                 u":/assets/brand/logo-light.svg"_s);
+        QCOMPARE(BrandLogo::picturePath(BrandLogoKind::Icon, true),
+                 BrandLogo::picturePath(BrandLogoKind::Icon, false));
+        QVERIFY(QFile::exists(BrandLogo::picturePath(BrandLogoKind::Icon, false)));
+
+        int taps = 0;
+        BrandLogo home(BrandLogoKind::Icon, 42, [&] { ++taps; });
+        QCOMPARE(home.accessibleName(), u"Ana sayfaya dön"_s);
+        QCOMPARE(home.height(), 42);
+        QTest::mouseClick(&home, Qt::LeftButton);
+        QCOMPARE(taps, 1);
+    }
+};
+
+QTEST_MAIN(TestVelmoraApp)
+#include "tst_velmora_app.moc"
