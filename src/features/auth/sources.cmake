@@ -5,6 +5,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/domain/device_registration.h
   ${AREA_DIR}/domain/login_portal.h ${AREA_DIR}/domain/login_portal.cpp
   ${AREA_DIR}/domain/login_portal_controller.h ${AREA_DIR}/domain/login_portal_controller.cpp
+  ${AREA_DIR}/domain/sign_in_messages.h ${AREA_DIR}/domain/sign_in_messages.cpp
   ${AREA_DIR}/domain/tenant_membership.h ${AREA_DIR}/domain/tenant_membership.cpp
   ${AREA_DIR}/domain/user.h ${AREA_DIR}/domain/user.cpp
   ${AREA_DIR}/domain/user_shell.h ${AREA_DIR}/domain/user_shell.cpp)

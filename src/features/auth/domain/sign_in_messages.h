@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+namespace velmora {
+
+// The message a failed sign-in shows: the service's "detail", else its "message", else
+// "Giriş yapılamadı." when the answer is a JSON object, with three service texts translated;
+// the connection message for anything else.
+QString loginFailureMessage(const std::exception_ptr& failure);
+
+// The snack-bar message of a failed password-reset step.
+QString passwordResetFailureMessage(const std::exception_ptr& failure);
+
+// The snack-bar message of a failed activation.
+QString activationFailureMessage(const std::exception_ptr& failure);
+
+// The password rule of the reset and activation screens: at least 8 characters with an upper-case
+// letter (Turkish capitals included), a digit and a symbol (anything but ASCII letters, digits,
+// "_" and white space, so "ç" or "ş" count). Returns the message on a breach.
+std::optional<QString> newPasswordProblem(const QString& password);
+std::optional<QString> repeatPasswordProblem(const QString& password, const QString& repeat);
+
+} // namespace velmora
