@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// How forms check, normalise and format what the user types. Pure functions: a validator gives a
+// Turkish message or nothing, a parser a value or nothing; none of them fails.
+class InputRules final {
+public:
+    InputRules() = delete;
+
+    static QString normalizeEmail(const QString& text);
+    static std::optional<QString> validateEmail(const std::optional<QString>& text, bool required);
+
+    // The ten national digits (at most): trunk "0" and country code "90" dropped.
+    static QString phoneDigits(const QString& text);
+    // "+90" followed by the national digits; nothing when there are none.
+    static std::optional<QString> phoneToE164(const QString& text);
+    // "532 123 4567": the national digits grouped for editing.
+    static QString formatPhoneForEditing(const std::optional<QString>& text);
+    static std::optional<QString> validateTurkishPhone(const std::optional<QString>& text,
+                                                       bool required);
+
+    // "₺1.234,56" → 1234.56. A comma is the decimal separator; without one, a single dot followed
+    // by at most two characters is the decimal point and other dots group thousands.
+    static std::optional<double> tryParseCurrency(const std::optional<QString>& text);
+    // "#,##0.00" in tr-TR: 1234.5 → "1.234,50".
+    static QString formatCurrencyForEditing(double amount);
+    // The editing form of the parsed amount, or the empty text when it does not parse.
+    static QString normalizeCurrencyText(const QString& text);
+
+    static QString normalizeTurkishIban(const QString& text);
+    // Empty passes (the field is optional); otherwise "TR", 24 digits and the mod-97 check.
+    static std::optional<QString> validateTurkishIban(const std::optional<QString>& text);
+
+    // The national identity number; empty passes.
+    static std::optional<QString> validateTckn(const std::optional<QString>& text);
+};
+
+} // namespace velmora

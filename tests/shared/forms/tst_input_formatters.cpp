@@ -1,0 +1,118 @@
+#include "shared/forms/basic_input_formatters.h"
+#include "shared/forms/turkish_currency_input_formatter.h"
+#include "shared/forms/turkish_phone_input_formatter.h"
+
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+TextEditValue typed(const QString& text)
+{
+    return TextEditValue::atEnd(text);
+}
+} // namespace
+
+class TestInputFormatters : public QObject {
+    Q_OBJECT
+
+private slots:
+    void currency_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digits are grouped") << u"123456"_s << u"1234567"_s << u"1.234.567"_s;
+        QTest::newRow("dot with one digit becomes the decimal comma")
+            << u"12."_s << u"12.5"_s << u"12,5"_s;
+        QTest::newRow("dot with four digits groups") << u"1.234"_s << u"1.2345"_s << u"12.345"_s;
+        QTest::newRow("leading zeros dropped") << u"001"_s << u"0012"_s << u"12"_s;
+        QTest::newRow("zero stays") << QString() << u"0"_s << u"0"_s;
+        QTest::newRow("thirteenth integer digit dropped")
+            << u"123.456.789.012"_s << u"123.456.789.0123"_s << u"123.456.789.012"_s;
+        QTest::newRow("third decimal dropped") << u"1,23"_s << u"1,234"_s << u"1,23"_s;
+        QTest::newRow("lone comma") << QString() << u","_s << u"0,"_s;
+        QTest::newRow("trailing dot after two digits") << u"12"_s << u"12."_s << u"12,"_s;
+        QTest::newRow("deleting the last digit of 1.234") << u"1.234"_s << u"1.23"_s << u"1,23"_s;
+        QTest::newRow("further commas removed from the fraction")
+            << u"1,2"_s << u"1,2,3"_s << u"1,23"_s;
+        QTest::newRow("grouped with comma") << u"1234"_s << u"1234,5"_s << u"1.234,5"_s;
+        QTest::newRow("letters and signs dropped") << u"12"_s << u"-12a₺"_s << u"12"_s;
+        QTest::newRow("only white space") << u"1"_s << u"  "_s << QString();
+        QTest::newRow("only a letter leaves the field empty") << QString() << u"a"_s << QString();
+    }
+
+    void currency()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, expected);
+        const auto result =
+            TurkishCurrencyInputFormatter().formatEditUpdate(typed(before), typed(after));
+        QCOMPARE(result.text, expected);
+        QCOMPARE(result.cursor, expected.size());
+    }
+
+    void currency_cursorGoesToTheEndAfterAnEditInTheMiddle()
+    {
+        const auto result = TurkishCurrencyInputFormatter().formatEditUpdate(
+            typed(u"1.234"_s), TextEditValue{u"91.234"_s, 1});
+        QCOMPARE(result, TextEditValue::atEnd(u"91.234"_s));
+    }
+
+    void currency_honoursASmallerIntegerLimit()
+    {
+        const auto result =
+            TurkishCurrencyInputFormatter(4).formatEditUpdate({}, typed(u"123456,78"_s));
+        QCOMPARE(result.text, u"1.234,78"_s);
+    }
+
+    void phone_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("typed with trunk zero")
+            << u"053 212 3456"_s << u"053 212 34567"_s << u"532 123 4567"_s;
+        QTest::newRow("ten digits with trunk zero stay as typed")
+            << u"053 212 345"_s << u"053 212 3456"_s << u"053 212 3456"_s;
+        QTest::newRow("letters dropped") << u"53"_s << u"53a2"_s << u"532"_s;
+        QTest::newRow("deleting only a space regroups")
+            << u"532 123 4567"_s << u"532123 4567"_s << u"532 123 4567"_s;
+        QTest::newRow("fourth digit opens a group") << u"532"_s << u"5321"_s << u"532 1"_s;
+        QTest::newRow("eleventh digit dropped")
+            << u"532 123 4567"_s << u"532 123 45678"_s << u"532 123 4567"_s;
+        QTest::newRow("pasted international form")
+            << QString() << u"+90 532 123 45 67"_s << u"532 123 4567"_s;
+    }
+
+    void phone()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, expected);
+        const auto result =
+            TurkishPhoneInputFormatter().formatEditUpdate(typed(before), typed(after));
+        QCOMPARE(result.text, expected);
+        QCOMPARE(result.cursor, expected.size());
+    }
+
+    void whitespace_isDroppedAndTheCursorFollowsTheText()
+    {
+        const auto result = WhitespaceDenyingFormatter().formatEditUpdate(
+            typed(u"ab"_s), TextEditValue{u"a b\tc"_s, 3});
+        QCOMPARE(result, (TextEditValue{u"abc"_s, 2}));
+    }
+
+    void lengthLimit_refusesInputPastAFullFieldAndCutsALongerPaste()
+    {
+        const LengthLimitingFormatter limit(4);
+        QCOMPARE(limit.formatEditUpdate(typed(u"abcd"_s), typed(u"abcde"_s)), typed(u"abcd"_s));
+        QCOMPARE(limit.formatEditUpdate(typed(u"ab"_s), typed(u"abcdef"_s)), typed(u"abcd"_s));
+        QCOMPARE(limit.formatEditUpdate(typed(u"ab"_s), typed(u"abc"_s)), typed(u"abc"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInputFormatters)
+#include "tst_input_formatters.moc"

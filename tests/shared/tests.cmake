@@ -1,0 +1,3 @@
+velmora_add_test(tst_input_rules SOURCES ${AREA_DIR}/forms/tst_input_rules.cpp)
+velmora_add_test(tst_input_formatters SOURCES ${AREA_DIR}/forms/tst_input_formatters.cpp)
+velmora_add_test(tst_secure_document_data SOURCES ${AREA_DIR}/documents/tst_secure_document_data.cpp)
