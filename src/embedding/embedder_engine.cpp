@@ -2,6 +2,7 @@
 // views the host asks for.
 #include "embedding/velmora_embedder.h"
 
+#include "app/velmora_app.h"
 #include "main/application_entry.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +87,53 @@ private:
     bool m_fired = false;
 };
 
+// The resident set size of this process in KiB (Linux), or -1.
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+    }
+    return -1;
+}
+
+// Smoke tests and the start-up benchmark: once the root has left the splash, report the next
+// painted frame with the screen's name and the process's memory, then close the window.
+void reportFirstScreenFrame(QWidget* view)
+{
+    auto* root = qobject_cast<velmora::VelmoraApp*>(view);
+    auto report = [view, root] {
+        new NextFrameNotifier(
+            view,
+            [](void* data) {
+                auto* widget = static_cast<QWidget*>(data);
+                const auto* app = qobject_cast<velmora::VelmoraApp*>(widget);
+                const QByteArray screen = app && app->currentPage()
+                    ? app->currentPage()->objectName().toUtf8()
+                    : QByteArray("view");
+                std::fprintf(stdout, "velmora: first frame %s rss_kb=%ld\n", screen.constData(),
+                             residentKilobytes());
+                std::fflush(stdout);
+                widget->close();
+            },
+            view);
+    };
+    if (!root || root->screen().kind != velmora::RootScreen::Kind::Splash) {
+        report();
+        return;
+    }
+    auto* connection = new QMetaObject::Connection;
+    *connection = QObject::connect(root, &velmora::VelmoraApp::screenChanged, root,
+                                   [connection, report] {
+                                       QObject::disconnect(*connection);
+                                       delete connection;
+                                       report();
+                                   });
+}
+
 VelmoraEngine* engineCreate(const VelmoraEngineProperties* properties)
 {
     if (!properties || properties->struct_size < sizeof(VelmoraEngineProperties)
@@ -144,17 +194,8 @@ VelmoraViewController* viewControllerCreate(VelmoraEngine* engine, int width, in
     if (!view)
         return nullptr;
     view->resize(width, height);
-    if (qEnvironmentVariableIsSet("VELMORA_EXIT_AFTER_FIRST_FRAME")) {
-        // Smoke tests and the start-up benchmark: report the first frame, then close.
-        new NextFrameNotifier(
-            view,
-            [](void* data) {
-                std::fprintf(stdout, "velmora: first frame\n");
-                std::fflush(stdout);
-                static_cast<QWidget*>(data)->close();
-            },
-            view);
-    }
+    if (qEnvironmentVariableIsSet("VELMORA_EXIT_AFTER_FIRST_FRAME"))
+        reportFirstScreenFrame(view);
     return new VelmoraViewController{engine, view};
 }
 
