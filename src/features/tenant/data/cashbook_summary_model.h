@@ -1,0 +1,18 @@
+#pragma once
+
+#include "features/tenant/data/cash_account_model.h"
+
+#include <QList>
+
+namespace velmora {
+
+// The company's cash book. Default-constructed it is the empty book a page shows when it may
+// not read the figure.
+struct CashbookSummaryModel {
+    double totalBalance = 0.0; // an unreadable amount is 0
+    QList<CashAccountModel> accounts;
+
+    static CashbookSummaryModel fromJson(const QJsonObject& json);
+};
+
+} // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// A property in the trash, which can be restored.
+struct DeletedPropertyModel {
+    QString id;
+    QString name;
+    std::optional<QString> deletionReason;
+
+    static DeletedPropertyModel fromJson(const QJsonObject& json);
+};
+
+} // namespace velmora

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/network/api_request.h"
+#include "features/tenant/data/announcement_model.h"
+#include "features/tenant/data/bank_account_model.h"
+#include "features/tenant/data/cashbook_summary_model.h"
+#include "features/tenant/data/operations_inputs.h"
+#include "features/tenant/data/operations_summary_model.h"
+#include "features/tenant/data/service_request_model.h"
+
+#include <QFuture>
+
+#include <optional>
+
+namespace velmora {
+
+class ApiClient;
+
+// The service's operations resources of one company: service requests with their
+// conversation, announcements, the bank accounts residents pay to, and two read-only
+// summaries. Every call sends the company as the first query key, `tenant_id`; a page that
+// shows another company builds a new repository.
+class OperationsRepository final {
+public:
+    OperationsRepository(ApiClient& client, QString tenantId);
+
+    const QString& tenantId() const { return m_tenantId; }
+
+    QFuture<QList<ServiceRequestModel>> listRequests(const RequestListFilter& filter = {});
+    QFuture<ServiceRequestModel> getRequest(const QString& id);
+    // Sends the note only when it is not blank.
+    QFuture<ServiceRequestModel> updateRequest(const QString& id, const QString& status,
+                                               const std::optional<QString>& resolutionNote);
+    QFuture<void> addRequestMessage(const QString& id, const QString& body, bool isInternal);
+
+    QFuture<QList<AnnouncementModel>> listAnnouncements(bool onlyActive, bool archived = false);
+    QFuture<AnnouncementModel> createAnnouncement(const AnnouncementDraft& draft);
+    QFuture<AnnouncementModel> updateAnnouncement(const QString& id,
+                                                  const AnnouncementDraft& draft);
+    // The service archives the announcement; restoring brings it back.
+    QFuture<void> deleteAnnouncement(const QString& id);
+    QFuture<AnnouncementModel> restoreAnnouncement(const QString& id);
+
+    QFuture<QList<BankAccountModel>> listBankAccounts();
+    QFuture<BankAccountModel> createBankAccount(const QString& accountHolder,
+                                                const QString& bankName,
+                                                const QString& description, const QString& iban,
+                                                const std::optional<QString>& propertyId);
+    QFuture<BankAccountModel> updateBankAccount(const QString& id, const QString& accountHolder,
+                                                const QString& bankName,
+                                                const QString& description, int displayOrder,
+                                                const QString& iban, bool isActive,
+                                                const std::optional<QString>& propertyId);
+    // The service deactivates the account.
+    QFuture<void> deleteBankAccount(const QString& id);
+
+    QFuture<CashbookSummaryModel> cashbookSummary();
+    QFuture<OperationsSummaryModel> summary();
+
+private:
+    QueryParams scoped(QueryParams own = {}) const;
+
+    ApiClient& m_client;
+    QString m_tenantId;
+};
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace velmora {
+
+// What the register's forms hand the repository. Texts are as typed; the repository trims
+// them and sends blanks as JSON null.
+
+struct BlockDraft {
+    QString name;
+    int unitCount = 0;
+};
+
+struct PropertyDraft {
+    QString name;
+    QString propertyType;
+    QString addressLine;
+    QString district;
+    QString city;
+    // A property divided into blocks sends `blocks`; an undivided one sends `unitCount`.
+    bool hasBlocks = false;
+    int unitCount = 0;
+    QList<BlockDraft> blocks;
+};
+
+struct UnitEdit {
+    QString unitNumber;
+    QString unitType;
+    QString floor;
+    QString grossArea; // decimal comma or full stop
+    QString netArea;
+    QString landShareNumerator; // whole numbers
+    QString landShareDenominator;
+    bool isActive = true;
+};
+
+struct PersonDetails {
+    QString firstName;
+    QString middleName;
+    QString lastName;
+    QString email;
+    QString phoneE164;
+};
+
+// A new person placed in a unit as title owner, occupant or both.
+struct ResidentAssignment {
+    QString unitId;
+    PersonDetails person;
+    bool isTitleOwner = false;
+    bool occupiesUnit = false;
+    QString occupancyType; // "OWNER_OCCUPIED" or "TENANT"
+    QDateTime startsAt;
+    bool createResidentAccount = false;
+};
+
+} // namespace velmora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// The answer to creating a person. The temporary password of a freshly opened resident
+// account is shown once and never stored.
+struct ResidentCreated {
+    QString fullName;
+    std::optional<QString> temporaryPassword;
+
+    static ResidentCreated fromJson(const QJsonObject& json);
+};
+
+} // namespace velmora

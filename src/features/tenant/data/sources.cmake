@@ -1,0 +1,22 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/announcement_model.h ${AREA_DIR}/announcement_model.cpp
+  ${AREA_DIR}/bank_account_model.h ${AREA_DIR}/bank_account_model.cpp
+  ${AREA_DIR}/cash_account_model.h ${AREA_DIR}/cash_account_model.cpp
+  ${AREA_DIR}/cashbook_summary_model.h ${AREA_DIR}/cashbook_summary_model.cpp
+  ${AREA_DIR}/deleted_property_model.h ${AREA_DIR}/deleted_property_model.cpp
+  ${AREA_DIR}/independent_unit_model.h ${AREA_DIR}/independent_unit_model.cpp
+  ${AREA_DIR}/instant_rules.h ${AREA_DIR}/instant_rules.cpp
+  ${AREA_DIR}/managed_property_model.h ${AREA_DIR}/managed_property_model.cpp
+  ${AREA_DIR}/operations_inputs.h
+  ${AREA_DIR}/operations_repository.h ${AREA_DIR}/operations_repository.cpp
+  ${AREA_DIR}/operations_summary_model.h ${AREA_DIR}/operations_summary_model.cpp
+  ${AREA_DIR}/person_model.h ${AREA_DIR}/person_model.cpp
+  ${AREA_DIR}/property_inputs.h
+  ${AREA_DIR}/property_repository.h ${AREA_DIR}/property_repository.cpp
+  ${AREA_DIR}/request_message_model.h ${AREA_DIR}/request_message_model.cpp
+  ${AREA_DIR}/resident_created.h ${AREA_DIR}/resident_created.cpp
+  ${AREA_DIR}/response_decoding.h
+  ${AREA_DIR}/service_request_model.h ${AREA_DIR}/service_request_model.cpp
+  ${AREA_DIR}/tenant_option.h ${AREA_DIR}/tenant_option.cpp
+  ${AREA_DIR}/unit_directory_model.h ${AREA_DIR}/unit_directory_model.cpp
+  ${AREA_DIR}/unit_relation_model.h ${AREA_DIR}/unit_relation_model.cpp)

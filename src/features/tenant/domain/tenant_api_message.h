@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+namespace velmora {
+
+class HttpError;
+
+// The one place where a failed load or save becomes the Turkish sentence a page shows: the
+// service's own `detail` when it sent one, else a fixed fallback. Technical texts (exception
+// names, status codes) never reach the user.
+QString tenantApiMessage(const std::exception_ptr& error);
+QString tenantApiMessage(const HttpError& error);
+
+} // namespace velmora

@@ -1,0 +1,8 @@
+velmora_add_test(tst_property_models SOURCES ${AREA_DIR}/tst_property_models.cpp
+  ${AREA_DIR}/model_fixtures.h)
+velmora_add_test(tst_operations_models SOURCES ${AREA_DIR}/tst_operations_models.cpp
+  ${AREA_DIR}/model_fixtures.h)
+velmora_add_test(tst_property_repository SOURCES ${AREA_DIR}/tst_property_repository.cpp
+  ${AREA_DIR}/model_fixtures.h ${AREA_DIR}/request_expectations.h)
+velmora_add_test(tst_operations_repository SOURCES ${AREA_DIR}/tst_operations_repository.cpp
+  ${AREA_DIR}/model_fixtures.h ${AREA_DIR}/request_expectations.h)
