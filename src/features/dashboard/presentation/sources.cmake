@@ -1,0 +1,2 @@
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/lazy_indexed_stack.h ${AREA_DIR}/lazy_indexed_stack.cpp)

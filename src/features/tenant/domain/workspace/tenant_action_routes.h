@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// The destination of the management workspace that a notification action key opens; nothing for
+// a key the workspace does not act on.
+std::optional<int> tenantDestinationForAction(const std::optional<QString>& key);
+
+} // namespace velmora

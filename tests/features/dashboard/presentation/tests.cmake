@@ -1,0 +1,2 @@
+velmora_add_test(tst_lazy_indexed_stack SOURCES ${AREA_DIR}/tst_lazy_indexed_stack.cpp
+  LIBS velmora_ui)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/async/futures.h"
+#include "features/notifications/data/desktop_notifications.h"
+
+#include <QList>
+#include <QPromise>
+
+#include <memory>
+#include <stdexcept>
+
+namespace velmora::testing {
+
+// Desktop notifications that show nothing: records the registrations and can fail or hold the
+// preparation.
+class FakeDesktopNotifications final : public DesktopNotifications {
+public:
+    QFuture<void> initialize(const Registration& registration) override
+    {
+        registrations.append(registration);
+        if (failInitialize)
+            return failedFuture<void>(std::runtime_error("notification service unavailable"));
+        if (holdInitialize) {
+            heldInitialize = std::make_shared<QPromise<void>>();
+            heldInitialize->start();
+            return heldInitialize->future();
+        }
+        return readyFuture();
+    }
+
+    QFuture<void> show(int, const QString&, const QString&, const QString&) override
+    {
+        return readyFuture();
+    }
+
+    QList<Registration> registrations;
+    bool failInitialize = false;
+    bool holdInitialize = false;
+    std::shared_ptr<QPromise<void>> heldInitialize;
+};
+
+} // namespace velmora::testing

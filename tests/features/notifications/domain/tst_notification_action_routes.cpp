@@ -1,0 +1,65 @@
+#include "features/notifications/domain/notification_action_routes.h"
+
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+constexpr int kIgnored = -1;
+} // namespace
+
+class TestNotificationActionRoutes : public QObject {
+    Q_OBJECT
+
+private slots:
+    void residentPortal_routesItsKeys_andIgnoresOthers_data()
+    {
+        QTest::addColumn<std::optional<QString>>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("debts -> statement")
+            << std::optional(u"resident.debts"_s) << int(ResidentActionTarget::Statement);
+        QTest::newRow("payments -> statement")
+            << std::optional(u"resident.payments"_s) << int(ResidentActionTarget::Statement);
+        QTest::newRow("announcements") << std::optional(u"resident.announcements"_s)
+                                       << int(ResidentActionTarget::Announcements);
+        QTest::newRow("service requests") << std::optional(u"resident.service_requests"_s)
+                                          << int(ResidentActionTarget::Requests);
+        QTest::newRow("request detail") << std::optional(u"service_request.detail"_s)
+                                        << int(ResidentActionTarget::Requests);
+        QTest::newRow("management key ignored") << std::optional(u"tenant.payments"_s) << kIgnored;
+        QTest::newRow("different case ignored") << std::optional(u"Resident.Debts"_s) << kIgnored;
+        QTest::newRow("none ignored") << std::optional<QString>() << kIgnored;
+    }
+
+    void residentPortal_routesItsKeys_andIgnoresOthers()
+    {
+        QFETCH(std::optional<QString>, key);
+        QFETCH(int, expected);
+        const auto target = residentTargetForAction(key);
+        QCOMPARE(target ? int(*target) : kIgnored, expected);
+    }
+
+    void console_opensSystemHealthOnly_data()
+    {
+        QTest::addColumn<std::optional<QString>>("key");
+        QTest::addColumn<bool>("opensHealth");
+        QTest::newRow("system.health") << std::optional(u"system.health"_s) << true;
+        QTest::newRow("resident key") << std::optional(u"resident.debts"_s) << false;
+        QTest::newRow("request detail") << std::optional(u"service_request.detail"_s) << false;
+        QTest::newRow("empty") << std::optional(u""_s) << false;
+        QTest::newRow("none") << std::optional<QString>() << false;
+    }
+
+    void console_opensSystemHealthOnly()
+    {
+        QFETCH(std::optional<QString>, key);
+        QFETCH(bool, opensHealth);
+        QCOMPARE(consoleTargetForAction(key) == ConsoleActionTarget::SystemHealth, opensHealth);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNotificationActionRoutes)
+#include "tst_notification_action_routes.moc"
