@@ -97,6 +97,7 @@ void LazyIndexedStack::forgetAllBut(int index)
         QWidget* holder = it.value();
         m_layout->removeWidget(holder);
         holder->hide();
+        holder->setObjectName(QString()); // a rebuilt page takes over the name at once
         // Later: the forgetting may come from inside one of its own pages' handlers.
         holder->deleteLater();
         it = m_holders.erase(it);

@@ -144,10 +144,12 @@ private slots:
         QCOMPARE(stack.page(3), shown.data()); // the same page, not rebuilt
         QVERIFY(!stack.isVisited(0));
         QVERIFY(!stack.isVisited(1));
-        QTRY_VERIFY(forgotten.isNull());
 
         stack.setIndex(0);
         QCOMPARE(log.built, (QList<int>{0, 1, 3, 0}));
+        QVERIFY(stack.page(0) != forgotten.data());
+        QCOMPARE(stack.findChild<QWidget*>(u"lazy-destination-0"_s), stack.page(0)->parentWidget());
+        QTRY_VERIFY(forgotten.isNull());
     }
 
     void sameResetKeyAndCount_keepsEveryVisitedPage()
@@ -175,6 +177,22 @@ private slots:
         timers.drawFrame();
         timers.advance(250ms);
         QCOMPARE(log.built, (QList<int>{1, 0, 2, 0, 2}));
+    }
+
+    void resetMidPreload_dropsThePendingStep()
+    {
+        ManualTimerFactory timers;
+        BuildLog log;
+        LazyIndexedStack stack(timers, log.builder(), options(0, 5, true));
+        timers.drawFrame(); // builds 1, next step due at 250 ms
+        timers.advance(100ms);
+
+        stack.setOptions(options(0, 5, true, u"tenant-2"_s));
+        timers.drawFrame(); // builds 1 anew, next step due at 350 ms
+        timers.advance(150ms);
+        QCOMPARE(log.built, (QList<int>{0, 1, 1}));
+        timers.advance(100ms);
+        QCOMPARE(log.built, (QList<int>{0, 1, 1, 2}));
     }
 
     void preloadSwitchedOnLater_startsAfterTheNextFrame()
