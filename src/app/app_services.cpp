@@ -7,11 +7,15 @@
 #include "core/platform/secure_storage.h"
 #include "core/state/tenant_id_state.h"
 #include "core/storage/token_storage.h"
+#include "core/time/system_timer_factory.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/active_tenant_controller.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/device_registration.h"
 #include "features/auth/domain/login_portal_controller.h"
+#include "features/notifications/data/desktop_notifications.h"
+#include "features/notifications/data/notification_device_registration.h"
+#include "features/notifications/data/push_notification_service.h"
 
 namespace velmora {
 
@@ -24,7 +28,11 @@ AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl,
     , m_apiClient(new ApiClient(std::move(apiBaseUrl), this))
     , m_tokenStorage(std::make_unique<TokenStorage>(m_platform.get<SecureStorage>()))
     , m_themeMode(new ThemeModeController(m_platform.get<Preferences>(), this))
-    , m_devices(devices ? std::move(devices) : std::make_shared<NoDeviceRegistration>())
+    , m_timers(std::make_unique<SystemTimerFactory>())
+    , m_notifications(new PushNotificationService(m_platform.get<Preferences>(),
+                                                  m_platform.get<DesktopNotifications>(), this))
+    , m_devices(devices ? std::move(devices)
+                        : std::make_shared<NotificationDeviceRegistration>(*m_notifications))
     , m_loginPortal(new LoginPortalController(m_platform.get<Preferences>(), this))
 {
     // The company is read when each request leaves and each answer arrives; a company change

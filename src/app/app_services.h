@@ -15,6 +15,8 @@ class AuthController;
 class AuthRepository;
 class DeviceRegistration;
 class LoginPortalController;
+class PushNotificationService;
+class TimerFactory;
 class TenantIdState;
 class ThemeModeController;
 class TokenStorage;
@@ -26,7 +28,8 @@ class AppServices final : public QObject {
     Q_DISABLE_COPY_MOVE(AppServices)
 
 public:
-    // Creating the services starts restoring the stored session.
+    // Creating the services starts restoring the stored session. Without `devices` the session's
+    // device steps go to the desktop-notification service.
     AppServices(PlatformRegistry platform, QUrl apiBaseUrl,
                 std::shared_ptr<DeviceRegistration> devices = {}, QObject* parent = nullptr);
     ~AppServices() override;
@@ -41,6 +44,8 @@ public:
     LoginPortalController& loginPortal() { return *m_loginPortal; }
     AuthRepository& authRepository() { return *m_authRepository; }
     AuthController& auth() { return *m_auth; }
+    PushNotificationService& notifications() { return *m_notifications; }
+    TimerFactory& timers() { return *m_timers; }
 
 private:
     PlatformRegistry m_platform;
@@ -49,6 +54,8 @@ private:
     ApiClient* m_apiClient;
     std::unique_ptr<TokenStorage> m_tokenStorage;
     ThemeModeController* m_themeMode;
+    std::unique_ptr<TimerFactory> m_timers;
+    PushNotificationService* m_notifications;
     std::shared_ptr<DeviceRegistration> m_devices;
     LoginPortalController* m_loginPortal;
     std::unique_ptr<AuthRepository> m_authRepository;

@@ -1,9 +1,12 @@
 #include "main/application_entry.h"
 
 #include "app/app_services.h"
+#include "core/async/futures.h"
 #include "app/theme/app_fonts.h"
 #include "app/velmora_app.h"
 #include "core/network/api_client.h"
+#include "features/notifications/data/push_notification_service.h"
+#include "plugins/freedesktop_notifications.h"
 #include "plugins/keychain_secure_storage.h"
 #include "plugins/settings_preferences.h"
 
@@ -19,6 +22,7 @@ PlatformRegistry productionPlatform()
     PlatformRegistry registry;
     registry.provide<SecureStorage>(std::make_shared<KeychainSecureStorage>());
     registry.provide<Preferences>(std::make_shared<SettingsPreferences>());
+    registry.provide<DesktopNotifications>(std::make_shared<FreedesktopNotifications>());
     return registry;
 }
 
@@ -33,6 +37,8 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     if (!registerAppFonts(m_dataPath))
         qWarning("velmora: some of the application's fonts are missing");
     m_services = std::make_unique<AppServices>(productionPlatform(), ApiClient::configuredBaseUrl());
+    // Without desktop notifications the application still starts; the next use tries again.
+    ignoringFailure(m_services->notifications().initializeLocalPresentation());
 }
 
 ApplicationEntry::~ApplicationEntry() = default;

@@ -14,6 +14,7 @@ void TestServices::start()
     PlatformRegistry registry;
     registry.provide<SecureStorage>(secureStorage);
     registry.provide<Preferences>(preferences);
+    registry.provide<DesktopNotifications>(desktopNotifications);
     services = std::make_unique<AppServices>(std::move(registry), apiBaseUrl, devices);
 }
 

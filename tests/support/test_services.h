@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_services.h"
+#include "fake_desktop_notifications.h"
 #include "fake_preferences.h"
 #include "fake_secure_storage.h"
 #include "recording_device_registration.h"
@@ -21,6 +22,8 @@ struct TestServices {
     QUrl apiBaseUrl;
     std::shared_ptr<FakeSecureStorage> secureStorage = std::make_shared<FakeSecureStorage>();
     std::shared_ptr<FakePreferences> preferences = std::make_shared<FakePreferences>();
+    std::shared_ptr<FakeDesktopNotifications> desktopNotifications
+        = std::make_shared<FakeDesktopNotifications>();
     std::shared_ptr<RecordingDeviceRegistration> devices
         = std::make_shared<RecordingDeviceRegistration>();
     std::unique_ptr<AppServices> services;

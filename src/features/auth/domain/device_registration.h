@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/async/futures.h"
-
 #include <QFuture>
 
 namespace velmora {
@@ -16,13 +14,6 @@ public:
     virtual ~DeviceRegistration() = default;
     virtual QFuture<void> syncAuthenticatedDevice(ApiClient& client) = 0;
     virtual QFuture<void> revokeAuthenticatedDevice(ApiClient& client) = 0;
-};
-
-// For installations that register no device with the service.
-class NoDeviceRegistration final : public DeviceRegistration {
-public:
-    QFuture<void> syncAuthenticatedDevice(ApiClient&) override { return readyFuture(); }
-    QFuture<void> revokeAuthenticatedDevice(ApiClient&) override { return readyFuture(); }
 };
 
 } // namespace velmora

@@ -28,12 +28,22 @@ public:
         return readyFuture();
     }
 
-    QFuture<void> show(int, const QString&, const QString&, const QString&) override
+    QFuture<void> show(int id, const QString& title, const QString& body,
+                       const QString& payload) override
     {
+        shown.append({id, title, body, payload});
         return readyFuture();
     }
 
+    struct Shown {
+        int id;
+        QString title;
+        QString body;
+        QString payload;
+    };
+
     QList<Registration> registrations;
+    QList<Shown> shown;
     bool failInitialize = false;
     bool holdInitialize = false;
     std::shared_ptr<QPromise<void>> heldInitialize;
