@@ -4,6 +4,7 @@
 #include "core/platform/preferences.h"
 #include "features/notifications/data/desktop_notifications.h"
 
+#include <QPointer>
 #include <QRandomGenerator>
 
 namespace velmora {
@@ -41,7 +42,12 @@ QFuture<void> PushNotificationService::initializeLocalPresentation()
     } catch (...) {
         started = failedFuture<void>(std::current_exception());
     }
-    m_preparing = started.then(this, [this] { m_presentationReady = true; });
+    // Not then(this, …): in Qt 6.4 that asserts when this service is gone before the platform
+    // answers.
+    m_preparing = started.then([self = QPointer<PushNotificationService>(this)] {
+        if (self)
+            self->m_presentationReady = true;
+    });
     return *m_preparing;
 }
 
