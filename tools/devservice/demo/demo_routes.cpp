@@ -1,12 +1,24 @@
 #include "demo/demo_routes.h"
 
 #include "demo/auth_routes.h"
+#include "demo/announcement_routes.h"
+#include "demo/bank_account_routes.h"
+#include "demo/operations_routes.h"
+#include "demo/people_routes.h"
+#include "demo/property_routes.h"
+#include "demo/tenant_routes.h"
 
 namespace devservice {
 
 void registerDemoRoutes(DevHttpServer& server, DemoState& state)
 {
     registerAuthRoutes(server, state);
+    registerAnnouncementRoutes(server, state);
+    registerBankAccountRoutes(server, state);
+    registerOperationsRoutes(server, state);
+    registerPeopleRoutes(server, state);
+    registerPropertyRoutes(server, state);
+    registerTenantRoutes(server, state);
 }
 
 } // namespace devservice

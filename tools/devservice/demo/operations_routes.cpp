@@ -1,0 +1,250 @@
+#include "demo/operations_routes.h"
+
+#include "demo/demo_state.h"
+#include "demo/tenant_routes.h"
+#include "server/dev_http_server.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace devservice {
+
+using namespace tenant_scope;
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/v1");
+const QString kRequests = QStringLiteral("service_requests");
+const QString kRequestNotFound = QStringLiteral("Talep bulunamadı.");
+const QString kManageRequests = QStringLiteral("requests.manage");
+const QStringList kStatuses{QStringLiteral("OPEN"), QStringLiteral("IN_PROGRESS"),
+                            QStringLiteral("RESOLVED"), QStringLiteral("CLOSED"),
+                            QStringLiteral("REJECTED")};
+
+bool isOpen(const QJsonObject& request)
+{
+    const QString status = request.value(u"status").toString();
+    return status == u"OPEN" || status == u"IN_PROGRESS";
+}
+
+// The stored request as the service shows it, with its unit and property named.
+QJsonObject requestView(DemoState& state, QJsonObject request)
+{
+    const auto property =
+        state.findById(QStringLiteral("properties"), request.value(u"property_id").toString());
+    request.insert(QStringLiteral("property_name"),
+                   property ? property->value(u"name") : QJsonValue(QString()));
+    QJsonValue unitLabel(QJsonValue::Null);
+    if (const auto unit = state.findById(QStringLiteral("units"),
+                                         request.value(u"unit_id").toString())) {
+        const auto block =
+            state.findById(QStringLiteral("blocks"), unit->value(u"block_id").toString());
+        const QString prefix = block ? block->value(u"name").toString() + u" / " : QString();
+        unitLabel = QString(prefix + unit->value(u"unit_number").toString());
+    }
+    request.insert(QStringLiteral("unit_label"), unitLabel);
+    request.insert(QStringLiteral("message_count"), request.value(u"messages").toArray().size());
+    request.remove(QStringLiteral("tenant_id"));
+    return request;
+}
+
+void listRequests(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder);
+    if (!caller)
+        return;
+    const QString unitId = request.queryValue(QStringLiteral("unit_id"));
+    const QString status = request.queryValue(QStringLiteral("status"));
+    const bool onlyOpen = request.queryValue(QStringLiteral("only_open")) == u"true";
+    QList<QJsonObject> found;
+    for (const auto& value : state.collection(kRequests)) {
+        const auto record = value.toObject();
+        if (record.value(u"tenant_id").toString() != caller->tenantId)
+            continue;
+        if (!unitId.isEmpty() && record.value(u"unit_id").toString() != unitId)
+            continue;
+        if (!status.isEmpty() && record.value(u"status").toString() != status)
+            continue;
+        if (onlyOpen && !isOpen(record))
+            continue;
+        found.append(record);
+    }
+    // Latest activity first; ISO-8601 UTC texts sort as their instants.
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.value(u"last_activity_at").toString() > b.value(u"last_activity_at").toString();
+    });
+    QJsonArray views;
+    for (const auto& record : found)
+        views.append(requestView(state, record));
+    responder.json(views);
+}
+
+void updateRequest(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kManageRequests);
+    if (!caller)
+        return;
+    auto record = findOwnRecord(state, kRequests, request.params.value(QStringLiteral("id")),
+                                caller->tenantId, responder, kRequestNotFound);
+    if (!record)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    const QString status = body->value(u"status").toString();
+    if (!kStatuses.contains(status)) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("status"),
+                   QStringLiteral("Geçersiz talep durumu."));
+        return;
+    }
+    const QString now = nowText();
+    record->insert(QStringLiteral("status"), status);
+    if (!isBlank(body->value(u"resolution_note")))
+        record->insert(QStringLiteral("resolution_note"), trimmed(body->value(u"resolution_note")));
+    if (isOpen(*record))
+        record->insert(QStringLiteral("resolved_at"), QJsonValue::Null);
+    else if (status != u"REJECTED" && record->value(u"resolved_at").isNull())
+        record->insert(QStringLiteral("resolved_at"), now);
+    record->insert(QStringLiteral("last_activity_at"), now);
+    state.replace(kRequests, *record);
+    responder.json(requestView(state, *record));
+}
+
+void addMessage(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kManageRequests);
+    if (!caller)
+        return;
+    auto record = findOwnRecord(state, kRequests, request.params.value(QStringLiteral("id")),
+                                caller->tenantId, responder, kRequestNotFound);
+    if (!record)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    if (isBlank(body->value(u"body"))) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("body"),
+                   QStringLiteral("Mesaj boş olamaz."));
+        return;
+    }
+    const QString now = nowText();
+    const QJsonObject message{{QStringLiteral("id"), state.newId(QStringLiteral("m"))},
+                              {QStringLiteral("author_name"), caller->fullName()},
+                              {QStringLiteral("body"), trimmed(body->value(u"body"))},
+                              {QStringLiteral("is_internal"), body->value(u"is_internal").toBool()},
+                              {QStringLiteral("created_at"), now}};
+    QJsonArray messages = record->value(u"messages").toArray();
+    messages.append(message);
+    record->insert(QStringLiteral("messages"), messages);
+    record->insert(QStringLiteral("last_activity_at"), now);
+    state.replace(kRequests, *record);
+    responder.json(message, 201);
+}
+
+void cashbookSummary(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, QStringLiteral("cashbook.read"));
+    if (!caller)
+        return;
+    double total = 0;
+    double income = 0;
+    double expense = 0;
+    QJsonArray accounts;
+    for (const auto& value : state.collection(QStringLiteral("cash_accounts"))) {
+        const auto account = value.toObject();
+        if (account.value(u"tenant_id").toString() != caller->tenantId)
+            continue;
+        if (account.value(u"is_active").toBool(true)) {
+            total += account.value(u"balance").toString().toDouble();
+            income += account.value(u"income_this_month").toString().toDouble();
+            expense += account.value(u"expense_this_month").toString().toDouble();
+        }
+        const auto property = state.findById(QStringLiteral("properties"),
+                                             account.value(u"property_id").toString());
+        accounts.append(QJsonObject{
+            {QStringLiteral("id"), account.value(u"id")},
+            {QStringLiteral("property_id"), account.value(u"property_id")},
+            {QStringLiteral("property_name"),
+             property ? property->value(u"name") : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("name"), account.value(u"name")},
+            {QStringLiteral("account_type"), account.value(u"account_type")},
+            {QStringLiteral("opening_balance"), account.value(u"opening_balance")},
+            {QStringLiteral("balance"), account.value(u"balance")},
+            {QStringLiteral("is_active"), account.value(u"is_active")}});
+    }
+    responder.json(QJsonObject{{QStringLiteral("total_balance"), moneyText(total)},
+                               {QStringLiteral("income_this_month"), moneyText(income)},
+                               {QStringLiteral("expense_this_month"), moneyText(expense)},
+                               {QStringLiteral("accounts"), accounts}});
+}
+
+int countOf(DemoState& state, const QString& collection, const QString& tenantId,
+            const std::function<bool(const QJsonObject&)>& accept)
+{
+    const auto& records = state.collection(collection);
+    return static_cast<int>(std::count_if(records.begin(), records.end(), [&](const QJsonValue& v) {
+        const auto record = v.toObject();
+        return record.value(u"tenant_id").toString() == tenantId && accept(record);
+    }));
+}
+
+void summary(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder);
+    if (!caller)
+        return;
+    const QString& tenant = caller->tenantId;
+    const int open = countOf(state, kRequests, tenant, isOpen);
+    const int urgent = countOf(state, kRequests, tenant, [](const QJsonObject& r) {
+        return isOpen(r) && r.value(u"priority").toString() == u"URGENT";
+    });
+    const int announcements =
+        countOf(state, QStringLiteral("announcements"), tenant, [](const QJsonObject& a) {
+            return !a.value(u"is_archived").toBool() && notPassed(a.value(u"expires_at"));
+        });
+    const int accounts = countOf(state, QStringLiteral("bank_accounts"), tenant,
+                                 [](const QJsonObject& a) { return a.value(u"is_active").toBool(); });
+    responder.json(QJsonObject{{QStringLiteral("open_request_count"), open},
+                               {QStringLiteral("urgent_request_count"), urgent},
+                               {QStringLiteral("active_announcement_count"), announcements},
+                               {QStringLiteral("bank_account_count"), accounts}});
+}
+
+} // namespace
+
+void registerOperationsRoutes(DevHttpServer& server, DemoState& state)
+{
+    server.route("GET", kApi + u"/operations/requests",
+                 [&state](const RecordedRequest& request, Responder responder) {
+                     listRequests(state, request, responder);
+                 });
+    server.route("GET", kApi + u"/operations/requests/{id}",
+                 [&state](const RecordedRequest& request, Responder responder) {
+                     const auto caller = enterQueryTenant(state, request, responder);
+                     if (!caller)
+                         return;
+                     if (const auto record = findOwnRecord(
+                             state, kRequests, request.params.value(QStringLiteral("id")),
+                             caller->tenantId, responder, kRequestNotFound))
+                         responder.json(requestView(state, *record));
+                 });
+    server.route("PATCH", kApi + u"/operations/requests/{id}",
+                 [&state](const RecordedRequest& request, Responder responder) {
+                     updateRequest(state, request, responder);
+                 });
+    server.route("POST", kApi + u"/operations/requests/{id}/messages",
+                 [&state](const RecordedRequest& request, Responder responder) {
+                     addMessage(state, request, responder);
+                 });
+    server.route("GET", kApi + u"/operations/cashbook/summary",
+                 [&state](const RecordedRequest& request, Responder responder) {
+                     cashbookSummary(state, request, responder);
+                 });
+    server.route("GET", kApi + u"/operations/summary",
+                 [&state](const RecordedRequest& request, Responder responder) {
+                     summary(state, request, responder);
+                 });
+}
+
+} // namespace devservice
