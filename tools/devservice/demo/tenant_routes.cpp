@@ -134,7 +134,8 @@ void fieldError(Responder& responder, const QString& location, const QString& fi
                 const QString& message)
 {
     const QJsonObject error{{QStringLiteral("type"), QStringLiteral("value_error")},
-                            {QStringLiteral("loc"), QJsonArray{location, field}},
+                            {QStringLiteral("loc"), field.isEmpty() ? QJsonArray{location}
+                                                                    : QJsonArray{location, field}},
                             {QStringLiteral("msg"), message}};
     responder.json(QJsonObject{{QStringLiteral("detail"), QJsonArray{error}}}, 422);
 }

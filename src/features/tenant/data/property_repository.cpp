@@ -6,6 +6,7 @@
 #include "core/network/api_path.h"
 #include "features/tenant/data/response_decoding.h"
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
