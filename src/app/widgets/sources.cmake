@@ -1,0 +1,2 @@
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/mesh_background.h ${AREA_DIR}/mesh_background.cpp)

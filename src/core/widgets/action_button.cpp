@@ -1,0 +1,252 @@
+#include "core/widgets/action_button.h"
+
+#include "app/theme/velmora_tokens.h"
+#include "core/widgets/progress_spinner.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/material_icon.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+#include <QtMath>
+
+namespace velmora {
+
+namespace {
+constexpr int kPaddingH = 18;
+constexpr int kPaddingV = 12;
+constexpr int kMinHeight = 48;
+constexpr int kIconSize = 18;
+constexpr int kSpinnerSize = 20;
+constexpr int kIconGap = 8;
+constexpr int kIconButtonSize = 42;
+constexpr int kIconButtonGlyph = 24;
+constexpr qreal kRadius = 14;
+// Room around the painted button for its elevation shadow and its hover growth.
+constexpr int kShadowRoom = 2;
+
+QFont labelFont(const QWidget* widget)
+{
+    QFont font = widget->font();
+    font.setPixelSize(14);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+} // namespace
+
+ActionButton::ActionButton(const QString& label, Action onPressed, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_onPressed(std::move(onPressed))
+    , m_scaleAnimation(new QVariantAnimation(this))
+    , m_spinner(new QVariantAnimation(this))
+{
+    setText(label);
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+    m_scaleAnimation->setDuration(kHoverAnimationMs);
+    m_scaleAnimation->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_scaleAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { setHoverScale(value.toReal()); });
+    m_spinner->setStartValue(0.0);
+    m_spinner->setEndValue(1.0);
+    m_spinner->setDuration(1400);
+    m_spinner->setLoopCount(-1);
+    connect(m_spinner, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_onPressed && !m_loading)
+            m_onPressed();
+    });
+    updateInteractivity();
+}
+
+ActionButton::~ActionButton() = default;
+
+void ActionButton::setOnPressed(Action onPressed)
+{
+    m_onPressed = std::move(onPressed);
+    updateInteractivity();
+}
+
+void ActionButton::setIconName(const QString& name)
+{
+    m_iconName = name;
+    updateGeometry();
+    update();
+}
+
+void ActionButton::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    if (loading)
+        m_spinner->start();
+    else
+        m_spinner->stop();
+    updateInteractivity();
+    update();
+}
+
+void ActionButton::setExpand(bool expand)
+{
+    m_expand = expand;
+    setSizePolicy(expand ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    updateGeometry();
+}
+
+void ActionButton::setGrowsOnHover(bool grows)
+{
+    m_growsOnHover = grows;
+    animateScale();
+}
+
+void ActionButton::setHoverScale(qreal scale)
+{
+    m_hoverScale = scale;
+    update();
+}
+
+void ActionButton::updateInteractivity()
+{
+    setEnabled(hasAction() && !m_loading);
+    // The click cursor follows the action, so a loading button still shows it.
+    setCursor(hasAction() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    animateScale();
+}
+
+void ActionButton::animateScale()
+{
+    const qreal target = (m_growsOnHover && m_hovered && hasAction()) ? kHoverScale : 1.0;
+    if (qFuzzyCompare(m_scaleAnimation->endValue().toReal(), target) &&
+        m_scaleAnimation->state() == QAbstractAnimation::Running)
+        return;
+    m_scaleAnimation->stop();
+    if (qFuzzyCompare(m_hoverScale, target))
+        return;
+    m_scaleAnimation->setStartValue(m_hoverScale);
+    m_scaleAnimation->setEndValue(target);
+    m_scaleAnimation->start();
+}
+
+QSize ActionButton::sizeHint() const
+{
+    if (isIconOnly())
+        return {kIconButtonSize + 2, kIconButtonSize + kShadowRoom + 2};
+    const QFontMetrics metrics(labelFont(this));
+    int width = 2 * kPaddingH + metrics.horizontalAdvance(text());
+    if (!m_iconName.isEmpty() || m_loading)
+        width += (m_loading ? kSpinnerSize : kIconSize) + kIconGap;
+    const int height = qMax(kMinHeight, 2 * kPaddingV + metrics.height());
+    // Growth room: the button may be drawn 1.5 % larger while hovered.
+    const int growth = m_growsOnHover ? qCeil(width * (kHoverScale - 1) / 2) + 1 : 1;
+    return {width + 2 * growth, height + kShadowRoom + 2};
+}
+
+QSize ActionButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void ActionButton::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    const QColor onPrimary = brandTheme(this).onPrimary;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    const int growthX = m_growsOnHover ? qCeil(width() * (kHoverScale - 1) / 2) + 1 : 1;
+    QRectF body = QRectF(rect()).adjusted(growthX, 1, -growthX, -1 - kShadowRoom);
+    if (isIconOnly()) {
+        body = QRectF(0, 0, kIconButtonSize, kIconButtonSize);
+        body.moveCenter(QRectF(rect()).adjusted(0, 0, 0, -kShadowRoom).center());
+    }
+    const QPointF centre = body.center();
+    painter.translate(centre);
+    painter.scale(m_hoverScale, m_hoverScale);
+    painter.translate(-centre);
+
+    const bool enabled = isEnabled();
+    QColor fill = tokens.accent;
+    if (!enabled)
+        fill = withOpacity(tokens.accent, 0.34);
+    else if (isDown())
+        fill = blend(tokens.accent, QColor::fromRgbF(0, 0, 0, 0.14));
+    else if (m_hovered || hasFocus())
+        fill = blend(tokens.accent, QColor::fromRgbF(1, 1, 1, 0.10));
+    if (enabled && (isDown() || m_hovered || hasFocus()))
+        fill = blend(fill, withOpacity(onPrimary, 0.08));
+
+    QPainterPath shape;
+    shape.addRoundedRect(body, kRadius, kRadius);
+    if (enabled) {
+        // Elevation 1: a faint shadow just below the button.
+        QPainterPath shadow;
+        shadow.addRoundedRect(body.translated(0, 1.5), kRadius, kRadius);
+        painter.fillPath(shadow, QColor::fromRgbF(0, 0, 0, 0.16));
+    }
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(withOpacity(tokens.accent, 0.9), 1));
+    painter.drawPath(shape);
+
+    const QColor foreground = enabled ? onPrimary : withOpacity(onPrimary, 0.55);
+    if (isIconOnly()) {
+        const QRectF glyph(centre.x() - kIconButtonGlyph / 2.0, centre.y() - kIconButtonGlyph / 2.0,
+                           kIconButtonGlyph, kIconButtonGlyph);
+        if (m_loading)
+            ProgressSpinner::paintArc(painter, glyph.adjusted(2, 2, -2, -2),
+                                      m_spinner->currentValue().toReal(), onPrimary, 2);
+        else
+            paintMaterialIcon(painter, glyph, m_iconName, foreground, kIconButtonGlyph);
+        return;
+    }
+
+    const QFont font = labelFont(this);
+    const QFontMetricsF metrics(font);
+    const bool hasLeading = m_loading || !m_iconName.isEmpty();
+    const qreal leadingSize = m_loading ? kSpinnerSize : kIconSize;
+    const qreal textWidth = qMin(metrics.horizontalAdvance(text()),
+                                 body.width() - 2 * kPaddingH - (hasLeading ? leadingSize + kIconGap : 0));
+    const qreal contentWidth = textWidth + (hasLeading ? leadingSize + kIconGap : 0);
+    qreal x = centre.x() - contentWidth / 2;
+    if (hasLeading) {
+        const QRectF leading(x, centre.y() - leadingSize / 2, leadingSize, leadingSize);
+        if (m_loading)
+            ProgressSpinner::paintArc(painter, leading, m_spinner->currentValue().toReal(),
+                                      onPrimary, 2);
+        else
+            paintMaterialIcon(painter, leading, m_iconName, foreground, kIconSize);
+        x += leadingSize + kIconGap;
+    }
+    painter.setFont(font);
+    painter.setPen(foreground);
+    const QString shown = metrics.elidedText(text(), Qt::ElideRight, textWidth + 1);
+    painter.drawText(QRectF(x, body.top(), textWidth + 1, body.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+void ActionButton::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    animateScale();
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void ActionButton::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    animateScale();
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void ActionButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}
+
+} // namespace velmora

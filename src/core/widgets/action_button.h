@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <functional>
+
+class QVariantAnimation;
+
+namespace velmora {
+
+// The one action-button look of the brand, painted: the accent fill (lighter while hovered or
+// focused, darker while pressed, faded when disabled), an optional leading icon or a spinner while
+// loading, and the label in bold on the accent. Filled, outlined and text buttons all use it.
+//
+// The button is enabled while it has an action and is not loading; the action runs on click (the
+// `clicked` signal is emitted as well). Without a label it is a square icon button of 42 × 42.
+class ActionButton : public QAbstractButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ActionButton)
+    Q_PROPERTY(qreal hoverScale READ hoverScale WRITE setHoverScale)
+
+public:
+    using Action = std::function<void()>;
+
+    explicit ActionButton(const QString& label = {}, Action onPressed = {},
+                          QWidget* parent = nullptr);
+    ~ActionButton() override;
+
+    void setOnPressed(Action onPressed);
+    bool hasAction() const { return static_cast<bool>(m_onPressed); }
+
+    // A Material icon name; empty for none.
+    void setIconName(const QString& name);
+    QString iconName() const { return m_iconName; }
+
+    void setLoading(bool loading);
+    bool isLoading() const { return m_loading; }
+
+    // Stretches the button over the full available width.
+    void setExpand(bool expand);
+    bool expands() const { return m_expand; }
+
+    // Whether the button grows slightly while the mouse is over it (only with an action).
+    void setGrowsOnHover(bool grows);
+    bool isHovered() const { return m_hovered; }
+    qreal hoverScale() const { return m_hoverScale; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    static constexpr qreal kHoverScale = 1.015;
+    static constexpr int kHoverAnimationMs = 160;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setHoverScale(qreal scale);
+    void updateInteractivity();
+    void animateScale();
+    bool isIconOnly() const { return text().isEmpty() && !m_iconName.isEmpty(); }
+
+    Action m_onPressed;
+    QString m_iconName;
+    bool m_loading = false;
+    bool m_expand = false;
+    bool m_growsOnHover = false;
+    bool m_hovered = false;
+    qreal m_hoverScale = 1.0;
+    QVariantAnimation* m_scaleAnimation;
+    QVariantAnimation* m_spinner;
+};
+
+} // namespace velmora

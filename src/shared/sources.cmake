@@ -1,2 +1,0 @@
-target_sources(velmora_ui PRIVATE
-  ${AREA_DIR}/widgets/material_icon.h ${AREA_DIR}/widgets/material_icon.cpp)

@@ -1,0 +1,122 @@
+#include "shared/widgets/app_dropdown_form_field.h"
+
+#include "app/theme/velmora_tokens.h"
+#include "shared/widgets/dropdown_menu.h"
+#include "shared/widgets/field_decoration.h"
+#include "shared/widgets/material_icon.h"
+#include "shared/widgets/token_label.h"
+
+#include <QEvent>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+constexpr int kHeight = 56;
+// Room above the outline for the floating label's upper half.
+constexpr int kLabelRoom = 8;
+constexpr int kPaddingLeft = 16;
+constexpr int kArrowArea = 44;
+} // namespace
+
+AppDropdownFormField::AppDropdownFormField(const QString& label, QWidget* parent)
+    : QComboBox(parent)
+{
+    setObjectName(u"appDropdownFormField"_s);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setLabel(label);
+    setCurrentIndex(-1);
+    connect(this, &QComboBox::activated, this,
+            [this](int index) { emit valueChosen(itemData(index)); });
+}
+
+void AppDropdownFormField::setLabel(const QString& label)
+{
+    m_label = label;
+    setAccessibleName(label);
+    // With a placeholder the box keeps "no value" when items arrive instead of taking the first.
+    setPlaceholderText(label.isEmpty() ? u" "_s : label);
+    update();
+}
+
+QSize AppDropdownFormField::sizeHint() const
+{
+    const QFontMetrics metrics(fontWithPixelSize(font(), 14, QFont::DemiBold));
+    int widest = metrics.horizontalAdvance(m_label);
+    for (int i = 0; i < count(); ++i)
+        widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
+    return {kPaddingLeft + widest + kArrowArea, kLabelRoom + kHeight};
+}
+
+QSize AppDropdownFormField::minimumSizeHint() const
+{
+    return {kPaddingLeft + kArrowArea + 40, kLabelRoom + kHeight};
+}
+
+void AppDropdownFormField::showPopup()
+{
+    if (m_menu || count() == 0)
+        return;
+    m_menu = new DropdownMenu(this, model(), currentIndex(), kMenuMaxHeight, kMenuRadius);
+    connect(m_menu, &DropdownMenu::chosen, this, &AppDropdownFormField::choose);
+    connect(m_menu, &DropdownMenu::closed, this, [this] { update(); });
+    update();
+}
+
+void AppDropdownFormField::hidePopup()
+{
+    if (m_menu)
+        m_menu->close();
+}
+
+void AppDropdownFormField::choose(int index)
+{
+    setCurrentIndex(index);
+    emit activated(index);
+    emit textActivated(itemText(index));
+}
+
+void AppDropdownFormField::paintEvent(QPaintEvent*)
+{
+    // The style sheet's combo-box rule repaints this widget's own palette, so the theme is read
+    // from where the field sits.
+    const QWidget* themed = parentWidget() ? parentWidget() : this;
+    const auto& tokens = velmoraTokens(themed);
+    QPainter painter(this);
+    const QRectF box = QRectF(rect()).adjusted(0, kLabelRoom, 0, 0);
+    const bool hasValue = currentIndex() >= 0;
+    FieldDecorationState state;
+    state.label = m_label;
+    state.focused = hasFocus() || m_menu;
+    state.enabled = isEnabled();
+    state.floatProgress = (hasValue || state.focused) ? 1 : 0;
+    state.restingLabelX = kPaddingLeft;
+    state.restingLabelCentreY = box.center().y();
+    FieldDecoration::paint(painter, themed, box, state);
+
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (hasValue) {
+        const QFont itemFont = fontWithPixelSize(font(), 14, QFont::DemiBold);
+        painter.setFont(itemFont);
+        painter.setPen(isEnabled() ? tokens.textPrimary : tokens.textMuted);
+        const QRectF textRect = box.adjusted(kPaddingLeft, 0, -kArrowArea, 0);
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(itemFont).elidedText(currentText(), Qt::ElideRight,
+                                                            textRect.width()));
+    }
+    const QRectF arrow(box.right() - kArrowArea + 6, box.center().y() - 12, 24, 24);
+    paintMaterialIcon(painter, arrow, u"keyboard_arrow_down", tokens.accent, 24);
+}
+
+void AppDropdownFormField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QComboBox::changeEvent(event);
+}
+
+} // namespace velmora

@@ -1,0 +1,197 @@
+#include "shared/widgets/app_modal.h"
+
+#include "app/theme/velmora_tokens.h"
+#include "core/widgets/action_button.h"
+#include "shared/widgets/material_icon.h"
+#include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+const QString kCloseText = u"Kapat"_s;
+
+// The 50 × 50 tile in the header that holds the dialog's icon.
+class IconTile final : public QWidget {
+public:
+    explicit IconTile(QString icon, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , m_icon(std::move(icon))
+    {
+        setFixedSize(50, 50);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto& tokens = velmoraTokens(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+        painter.fillPath(tile, tokens.accentSoft);
+        painter.setPen(QPen(withOpacity(tokens.accent, 0.28), 1));
+        painter.drawPath(tile);
+        paintMaterialIcon(painter, QRectF(rect()), m_icon, tokens.accent, 24);
+    }
+
+private:
+    QString m_icon;
+};
+
+// A one-pixel line in the glass border colour.
+class Divider final : public QWidget {
+public:
+    explicit Divider(QWidget* parent = nullptr)
+        : QWidget(parent)
+    {
+        setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), velmoraTokens(this).glassBorder);
+    }
+};
+
+// The body's scrolling area asks for the body's full height, so short bodies need no scrolling
+// and the dialog only scrolls when the window is too small.
+class BodyScrollArea final : public QScrollArea {
+public:
+    explicit BodyScrollArea(QWidget* parent = nullptr)
+        : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        viewport()->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->sizeHint() : QSize();
+    }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        if (!widget())
+            return 0;
+        return widget()->hasHeightForWidth() ? widget()->heightForWidth(width)
+                                             : widget()->sizeHint().height();
+    }
+};
+
+} // namespace
+
+AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidget* parent)
+    : GlassSurface(0, kRadius, parent)
+    , m_maxWidth(content.maxWidth)
+    , m_body(content.body)
+{
+    setObjectName(u"appModal"_s);
+    setAccessibleName(content.title);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+
+    auto* header = new QWidget(this);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(24, 22, 20, 18);
+    headerRow->setSpacing(16);
+    headerRow->addWidget(new IconTile(content.icon, header), 0, Qt::AlignTop);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    auto* title =
+        new TokenLabel(content.title, TokenLabel::Role::Primary, 24, QFont::Black, header);
+    title->setObjectName(u"appModalTitle"_s);
+    title->setWordWrap(true);
+    titles->addWidget(title);
+    if (!content.subtitle.isEmpty()) {
+        auto* subtitle = new TokenLabel({}, TokenLabel::Role::Muted, 14, QFont::Normal, header);
+        subtitle->setObjectName(u"appModalSubtitle"_s);
+        subtitle->setWordWrap(true);
+        subtitle->setTextFormat(Qt::RichText);
+        subtitle->setText(u"<div style=\"line-height:135%\">"_s +
+                          content.subtitle.toHtmlEscaped() + u"</div>"_s);
+        subtitle->setAccessibleName(content.subtitle);
+        titles->addWidget(subtitle);
+    }
+    headerRow->addLayout(titles, 1);
+    if (onClose) {
+        auto* close = new ActionButton({}, std::move(onClose), header);
+        close->setObjectName(u"appModalClose"_s);
+        close->setIconName(u"close"_s);
+        close->setToolTip(kCloseText);
+        close->setAccessibleName(kCloseText);
+        headerRow->addWidget(close, 0, Qt::AlignTop);
+    }
+    column->addWidget(header);
+    column->addWidget(new Divider(this));
+
+    auto* scroll = new BodyScrollArea(this);
+    scroll->setObjectName(u"appModalBody"_s);
+    auto* padded = new QWidget(scroll);
+    auto* paddedLayout = new QVBoxLayout(padded);
+    paddedLayout->setContentsMargins(kBodyPadding, kBodyPadding, kBodyPadding, kBodyPadding);
+    if (m_body)
+        paddedLayout->addWidget(m_body);
+    scroll->setWidget(padded);
+    padded->setAutoFillBackground(false); // setWidget() turns it on; the glass must show through
+    column->addWidget(scroll, 1);
+
+    if (!content.actions.isEmpty()) {
+        column->addWidget(new Divider(this));
+        auto* footer = new QWidget(this);
+        footer->setObjectName(u"appModalActions"_s);
+        auto* actions = new WrapLayout(10, Qt::AlignRight, footer);
+        actions->setContentsMargins(24, 16, 24, 20);
+        for (QWidget* action : std::as_const(content.actions))
+            actions->addWidget(action);
+        column->addWidget(footer);
+    }
+}
+
+bool AppModal::hasHeightForWidth() const
+{
+    return true;
+}
+
+int AppModal::heightForWidth(int width) const
+{
+    return layout()->totalHeightForWidth(width);
+}
+
+ModalBarrier* AppModal::open(QWidget* context, AppModalContent content)
+{
+    auto self = std::make_shared<QPointer<AppModal>>();
+    auto* dialog = new AppModal(std::move(content), [self] {
+        if (*self)
+            dismiss(*self);
+    });
+    *self = dialog;
+    return new ModalBarrier(context, dialog);
+}
+
+void AppModal::finish(QWidget* from, const QVariant& result)
+{
+    if (ModalBarrier* barrier = ModalBarrier::containing(from))
+        barrier->finish(result);
+    else
+        qWarning("AppModal: the widget is not inside a modal dialog");
+}
+
+void AppModal::connectResult(ModalBarrier* barrier, std::function<void(const QVariant&)> onResult)
+{
+    QObject::connect(barrier, &ModalBarrier::finished, barrier, std::move(onResult));
+}
+
+} // namespace velmora

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "shared/widgets/glass_surface.h"
+
+#include <QFuture>
+#include <QPromise>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velmora {
+
+class ModalBarrier;
+
+// What a modal dialog shows: header (icon tile, title, subtitle), body and footer actions.
+struct AppModalContent {
+    QString icon = {}; // a Material icon name
+    QString title = {};
+    QString subtitle = {};
+    QWidget* body = nullptr;
+    QList<QWidget*> actions = {};
+    int maxWidth = 760;
+};
+
+// The frame of every dialog: a glass panel of radius 30 with the header, the body in a scrolling
+// area and the actions wrapped at the end of the footer. A close button ("Kapat") is shown when a
+// close action is given.
+//
+// `AppModal::show<T>` opens it over the window of `context` and returns a future of the value an
+// action closed it with (`AppModal::close(actionWidget, value)`), or nothing when it was dismissed
+// by a tap on the barrier, Esc or "Kapat". It never blocks.
+class AppModal final : public GlassSurface {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AppModal)
+
+public:
+    static constexpr int kDefaultMaxWidth = 760;
+    static constexpr int kRadius = 30;
+    static constexpr int kBodyPadding = 28;
+
+    explicit AppModal(AppModalContent content, std::function<void()> onClose = {},
+                      QWidget* parent = nullptr);
+
+    int maxWidth() const { return m_maxWidth; }
+    QWidget* body() const { return m_body; }
+
+    // QWidget's show() stays available next to the opener below.
+    using GlassSurface::show;
+    template <typename T>
+    static QFuture<std::optional<T>> show(QWidget* context, AppModalContent content);
+
+    // Closes the modal dialog that holds `from` with `value`.
+    template <typename T>
+    static void close(QWidget* from, T value)
+    {
+        finish(from, QVariant::fromValue(std::move(value)));
+    }
+    // Closes the modal dialog that holds `from` without a result.
+    static void dismiss(QWidget* from) { finish(from, QVariant()); }
+
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+private:
+    static ModalBarrier* open(QWidget* context, AppModalContent content);
+    static void finish(QWidget* from, const QVariant& result);
+    static void connectResult(ModalBarrier* barrier, std::function<void(const QVariant&)> onResult);
+
+    int m_maxWidth;
+    QWidget* m_body;
+};
+
+template <typename T>
+QFuture<std::optional<T>> AppModal::show(QWidget* context, AppModalContent content)
+{
+    auto promise = std::make_shared<QPromise<std::optional<T>>>();
+    promise->start();
+    QFuture<std::optional<T>> future = promise->future();
+    connectResult(open(context, std::move(content)), [promise](const QVariant& result) {
+        std::optional<T> value;
+        if (result.metaType() == QMetaType::fromType<T>())
+            value = result.value<T>();
+        promise->addResult(std::move(value));
+        promise->finish();
+    });
+    return future;
+}
+
+} // namespace velmora

@@ -1,0 +1,146 @@
+#include "shared/widgets/glass_surface.h"
+
+#include "app/theme/velmora_tokens.h"
+#include "shared/widgets/gaussian_blur.h"
+#include "shared/widgets/glass_backdrop.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+// How far beyond the panel the backdrop is sampled, so the blur near the rim mixes in what lies
+// outside the panel instead of smearing its own edge.
+constexpr int kBlurBleed = 24;
+} // namespace
+
+GlassSurface::GlassSurface(int padding, qreal radius, QWidget* parent)
+    : QWidget(parent)
+    , m_radius(radius)
+{
+    setAttribute(Qt::WA_StyledBackground, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(padding, padding, padding, padding);
+    layout->setSpacing(0);
+    applyShadow();
+}
+
+void GlassSurface::setRadius(qreal radius)
+{
+    m_radius = radius;
+    update();
+}
+
+void GlassSurface::setPadding(int padding)
+{
+    layout()->setContentsMargins(padding, padding, padding, padding);
+}
+
+void GlassSurface::setContent(QWidget* content)
+{
+    if (m_content)
+        m_content->deleteLater();
+    m_content = content;
+    if (content)
+        layout()->addWidget(content);
+}
+
+void GlassSurface::applyShadow()
+{
+    const auto& tokens = velmoraTokens(this);
+    if (tokens.shadows.isEmpty()) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    const BoxShadow& shadow = tokens.shadows.constFirst();
+    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsDropShadowEffect(this);
+        setGraphicsEffect(effect);
+    }
+    effect->setColor(shadow.color);
+    effect->setOffset(shadow.offset);
+    effect->setBlurRadius(shadow.blur);
+}
+
+QImage GlassSurface::blurredBackdrop(const GlassBackdrop& backdrop, const QWidget& backdropWidget)
+{
+    const QRectF area = QRectF(mapTo(&backdropWidget, QPoint(0, 0)), size());
+    const quint64 generation = backdrop.backdropGeneration();
+    if (m_blurCacheSource == &backdrop && m_blurCacheGeneration == generation &&
+        m_blurCacheArea == area && !m_blurCache.isNull())
+        return m_blurCache;
+
+    const QRectF sampled = area.adjusted(-kBlurBleed, -kBlurBleed, kBlurBleed, kBlurBleed);
+    const qreal dpr = devicePixelRatioF();
+    QImage picture((sampled.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        backdrop.paintBackdrop(painter, sampled);
+    }
+    const QImage blurred = gaussianBlurred(picture, kBlurSigma);
+    m_blurCache = blurred.copy(QRectF(QPointF(kBlurBleed, kBlurBleed) * dpr, area.size() * dpr)
+                                   .toAlignedRect());
+    m_blurCache.setDevicePixelRatio(dpr);
+    m_blurCacheArea = area;
+    m_blurCacheGeneration = generation;
+    m_blurCacheSource = &backdrop;
+    return m_blurCache;
+}
+
+void GlassSurface::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = QRectF(rect());
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, m_radius, m_radius);
+
+    painter.save();
+    painter.setClipPath(shape);
+    for (const QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (const auto* backdrop = dynamic_cast<const GlassBackdrop*>(ancestor)) {
+            painter.drawImage(QPointF(0, 0), blurredBackdrop(*backdrop, *ancestor));
+            break;
+        }
+    }
+    QLinearGradient fill(bounds.topLeft(), bounds.bottomRight());
+    const auto& colors = tokens.glassGradient;
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        fill.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1), colors.at(i));
+    painter.fillPath(shape, fill);
+    painter.restore();
+
+    QPainterPath border;
+    border.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), m_radius - 0.5, m_radius - 0.5);
+    painter.setPen(QPen(tokens.glassBorder, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(border);
+}
+
+void GlassSurface::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        applyShadow();
+        m_blurCache = QImage();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void GlassSurface::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the panel belongs to the panel, not to a barrier or page behind it.
+    event->accept();
+}
+
+} // namespace velmora

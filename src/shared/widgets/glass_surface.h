@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+namespace velmora {
+
+class GlassBackdrop;
+
+// The translucent panel of the brand: the design tokens' glass gradient over a blurred copy of the
+// page background behind it, outlined in the glass border colour, with the tokens' shadow and
+// rounded corners. Children go into its layout (`setContent` or `layout()`), inset by the padding.
+class GlassSurface : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GlassSurface)
+
+public:
+    static constexpr qreal kBlurSigma = 8;
+
+    explicit GlassSurface(int padding = 24, qreal radius = 24, QWidget* parent = nullptr);
+
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    void setPadding(int padding);
+    // Puts `content` inside the panel (the panel takes ownership), replacing an earlier one.
+    void setContent(QWidget* content);
+    QWidget* content() const { return m_content; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void applyShadow();
+    QImage blurredBackdrop(const GlassBackdrop& backdrop, const QWidget& backdropWidget);
+
+    qreal m_radius;
+    QPointer<QWidget> m_content;
+    QImage m_blurCache;
+    QRectF m_blurCacheArea;
+    quint64 m_blurCacheGeneration = 0;
+    const void* m_blurCacheSource = nullptr;
+};
+
+} // namespace velmora

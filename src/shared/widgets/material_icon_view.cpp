@@ -1,0 +1,54 @@
+#include "shared/widgets/material_icon_view.h"
+
+#include "app/theme/velmora_tokens.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/material_icon.h"
+
+#include <QPainter>
+
+namespace velmora {
+
+MaterialIconView::MaterialIconView(const QString& name, int size, TokenLabel::Role role,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , m_name(name)
+    , m_size(size)
+    , m_role(role)
+{
+    setFixedSize(size, size);
+}
+
+void MaterialIconView::setName(const QString& name)
+{
+    m_name = name;
+    update();
+}
+
+void MaterialIconView::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    QColor color = tokens.textMuted;
+    switch (m_role) {
+    case TokenLabel::Role::Primary:
+        color = tokens.textPrimary;
+        break;
+    case TokenLabel::Role::Secondary:
+        color = tokens.textSecondary;
+        break;
+    case TokenLabel::Role::Muted:
+        break;
+    case TokenLabel::Role::Accent:
+        color = tokens.accent;
+        break;
+    case TokenLabel::Role::Error:
+        color = brandTheme(this).error;
+        break;
+    case TokenLabel::Role::OnPrimary:
+        color = brandTheme(this).onPrimary;
+        break;
+    }
+    QPainter painter(this);
+    paintMaterialIcon(painter, QRectF(rect()), m_name, color, m_size);
+}
+
+} // namespace velmora

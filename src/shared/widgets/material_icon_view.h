@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shared/widgets/token_label.h"
+
+#include <QWidget>
+
+namespace velmora {
+
+// A Material icon drawn in one of the tokens' colours, at a fixed size.
+class MaterialIconView final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MaterialIconView)
+
+public:
+    MaterialIconView(const QString& name, int size, TokenLabel::Role role = TokenLabel::Role::Muted,
+                     QWidget* parent = nullptr);
+
+    void setName(const QString& name);
+    QString name() const { return m_name; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_name;
+    int m_size;
+    TokenLabel::Role m_role;
+};
+
+} // namespace velmora

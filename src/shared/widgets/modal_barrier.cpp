@@ -1,0 +1,171 @@
+#include "shared/widgets/modal_barrier.h"
+
+#include "shared/widgets/app_modal.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace velmora {
+
+ModalBarrier::ModalBarrier(QWidget* anchor, AppModal* dialog)
+    : WindowOverlay(anchor)
+    , m_dialog(dialog)
+    , m_previousFocus(QApplication::focusWidget())
+{
+    setObjectName(QStringLiteral("appModalBarrier"));
+    setFocusPolicy(Qt::StrongFocus);
+    dialog->setParent(this);
+    captureWindow();
+    show();
+    dialog->show();
+    // The barrier holds the focus until the user moves into the dialog, so Esc reaches it and no
+    // control under it stays focused.
+    setFocus(Qt::OtherFocusReason);
+}
+
+ModalBarrier::~ModalBarrier()
+{
+    if (!m_finished) {
+        m_finished = true;
+        emit finished(QVariant());
+    }
+}
+
+ModalBarrier* ModalBarrier::containing(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* barrier = qobject_cast<ModalBarrier*>(const_cast<QWidget*>(w)))
+            return barrier;
+    }
+    return nullptr;
+}
+
+void ModalBarrier::finish(const QVariant& result)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    hide();
+    if (m_previousFocus)
+        m_previousFocus->setFocus(Qt::OtherFocusReason);
+    emit finished(result);
+    deleteLater();
+}
+
+void ModalBarrier::captureWindow()
+{
+    // What the window shows below the barrier, for the glass of the dialog to blur: its
+    // background and every child below the barrier, rendered without the barrier itself.
+    QWidget* window = parentWidget();
+    if (!window)
+        return;
+    const qreal dpr = window->devicePixelRatioF();
+    QImage picture(window->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(window->palette().color(QPalette::Window));
+    {
+        QPainter painter(&picture);
+        for (QObject* object : window->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child == this)
+                break; // children above the barrier are not behind the dialog
+            if (!child || !child->isVisible() || child->isWindow())
+                continue;
+            child->render(&painter, child->pos(), QRegion(),
+                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
+    m_windowPicture = picture;
+    ++m_generation;
+}
+
+void ModalBarrier::paintBackdrop(QPainter& painter, const QRectF& area) const
+{
+    painter.save();
+    painter.translate(-area.topLeft());
+    if (!m_windowPicture.isNull())
+        painter.drawImage(QPointF(0, 0), m_windowPicture);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size())),
+                     QColor::fromRgbF(0, 0, 0, kBarrierOpacity));
+    painter.restore();
+}
+
+void ModalBarrier::placeInWindow(const QSize& windowSize)
+{
+    WindowOverlay::placeInWindow(windowSize);
+    const int availableWidth = qMax(0, windowSize.width() - 2 * kInsetH);
+    const int availableHeight = qMax(0, windowSize.height() - 2 * kInsetV);
+    const int width = qMin(m_dialog->maxWidth(), availableWidth);
+    const int preferred = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(width)
+                                                        : m_dialog->sizeHint().height();
+    const int height =
+        std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
+    m_dialog->setGeometry((windowSize.width() - width) / 2, (windowSize.height() - height) / 2,
+                          width, height);
+    if (isVisible()) {
+        // The window under the barrier has been laid out anew by the time the loop runs again.
+        QTimer::singleShot(0, this, [this] {
+            captureWindow();
+            update();
+            m_dialog->update();
+        });
+    }
+}
+
+void ModalBarrier::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, kBarrierOpacity));
+}
+
+void ModalBarrier::mousePressEvent(QMouseEvent* event)
+{
+    m_pressedOnBarrier = !m_dialog->geometry().contains(event->position().toPoint());
+    event->accept();
+}
+
+void ModalBarrier::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool onBarrier = !m_dialog->geometry().contains(event->position().toPoint());
+    if (m_pressedOnBarrier && onBarrier && event->button() == Qt::LeftButton)
+        finish();
+    m_pressedOnBarrier = false;
+    event->accept();
+}
+
+void ModalBarrier::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        finish();
+        event->accept();
+        return;
+    }
+    WindowOverlay::keyPressEvent(event);
+}
+
+bool ModalBarrier::focusNextPrevChild(bool next)
+{
+    // Tab cycles through the dialog only; the page under the barrier is out of reach.
+    QWidget* current = QApplication::focusWidget();
+    if (!current || !isAncestorOf(current))
+        current = this;
+    QWidget* candidate = current;
+    for (int guard = 0; guard < 10000; ++guard) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (!candidate || candidate == current)
+            break;
+        if (isAncestorOf(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
+} // namespace velmora

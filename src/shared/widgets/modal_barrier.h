@@ -1,0 +1,62 @@
+#pragma once
+
+#include "shared/widgets/glass_backdrop.h"
+#include "shared/widgets/window_overlay.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QVariant>
+
+namespace velmora {
+
+class AppModal;
+
+// The layer a modal dialog sits on: it dims the window with black at 72 %, keeps input and
+// keyboard focus inside the dialog, and finishes once, with the dialog's result or with nothing
+// (a tap on the barrier, Esc, the close button, the window going away). It deletes itself then.
+class ModalBarrier final : public WindowOverlay, public GlassBackdrop {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ModalBarrier)
+
+public:
+    static constexpr qreal kBarrierOpacity = 0.72;
+    static constexpr int kInsetH = 18;
+    static constexpr int kInsetV = 24;
+
+    // Takes ownership of `dialog` and shows it centred over the anchor's window.
+    ModalBarrier(QWidget* anchor, AppModal* dialog);
+    ~ModalBarrier() override;
+
+    AppModal* dialog() const { return m_dialog; }
+    // Ends the dialog with `result`; an invalid QVariant means no result. Later calls do nothing.
+    void finish(const QVariant& result = {});
+
+    // The barrier a widget inside a modal dialog belongs to, or none.
+    static ModalBarrier* containing(const QWidget* widget);
+
+    void paintBackdrop(QPainter& painter, const QRectF& area) const override;
+    quint64 backdropGeneration() const override { return m_generation; }
+
+signals:
+    void finished(const QVariant& result);
+
+protected:
+    void placeInWindow(const QSize& windowSize) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void captureWindow();
+
+    AppModal* m_dialog;
+    QPointer<QWidget> m_previousFocus;
+    QImage m_windowPicture;
+    quint64 m_generation = 0;
+    bool m_pressedOnBarrier = false;
+    bool m_finished = false;
+};
+
+} // namespace velmora

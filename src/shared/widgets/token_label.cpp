@@ -1,0 +1,79 @@
+#include "shared/widgets/token_label.h"
+
+#include "app/theme/velmora_tokens.h"
+#include "shared/widgets/brand_colors.h"
+
+#include <QEvent>
+#include <QtMath>
+
+namespace velmora {
+
+QFont fontWithPixelSize(QFont font, qreal pixelSize, QFont::Weight weight)
+{
+    if (qFuzzyCompare(pixelSize, qRound(pixelSize)))
+        font.setPixelSize(qRound(pixelSize));
+    else
+        font.setPointSizeF(pixelSize * 72.0 / 96.0); // logical pixels are 1/96 inch
+    font.setWeight(weight);
+    return font;
+}
+
+TokenLabel::TokenLabel(const QString& text, Role role, qreal pixelSize, QFont::Weight weight,
+                       QWidget* parent)
+    : QLabel(text, parent)
+    , m_role(role)
+{
+    setFont(fontWithPixelSize(font(), pixelSize, weight));
+    applyColor();
+}
+
+void TokenLabel::setRole(Role role)
+{
+    m_role = role;
+    applyColor();
+}
+
+QColor TokenLabel::roleColor() const
+{
+    const auto& tokens = velmoraTokens(this);
+    switch (m_role) {
+    case Role::Primary:
+        return tokens.textPrimary;
+    case Role::Secondary:
+        return tokens.textSecondary;
+    case Role::Muted:
+        return tokens.textMuted;
+    case Role::Accent:
+        return tokens.accent;
+    case Role::Error:
+        return brandTheme(this).error;
+    case Role::OnPrimary:
+        return brandTheme(this).onPrimary;
+    }
+    return tokens.textSecondary;
+}
+
+void TokenLabel::applyColor()
+{
+    const QColor color = roleColor();
+    if (palette().color(QPalette::WindowText) == color &&
+        palette().color(QPalette::Text) == color)
+        return;
+    m_applying = true;
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::WindowText, color);
+        colours.setColor(group, QPalette::Text, color);
+    }
+    setPalette(colours);
+    m_applying = false;
+}
+
+void TokenLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && !m_applying)
+        applyColor();
+    QLabel::changeEvent(event);
+}
+
+} // namespace velmora

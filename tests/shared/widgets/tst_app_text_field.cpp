@@ -1,0 +1,223 @@
+#include "shared/widgets/app_text_field.h"
+#include "themed_application.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window with the field under test and a second field to move the focus to.
+struct Form {
+    QWidget window;
+    AppTextField* field;
+    QLineEdit* other;
+
+    explicit Form(AppTextFieldConfig config)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        field = new AppTextField(std::move(config), &window);
+        other = new QLineEdit(&window);
+        other->setObjectName(u"other"_s);
+        layout->addWidget(field);
+        layout->addWidget(other);
+        window.resize(420, 240);
+        window.show();
+        window.activateWindow();
+    }
+
+    QLineEdit* editor() const { return field->findChild<QLineEdit*>(u"appTextFieldEditor"_s); }
+    QLabel* label(const QString& name) const { return field->findChild<QLabel*>(name); }
+};
+
+} // namespace
+
+class TestAppTextField : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void currency_onLeaving_normalisesAndReportsOnlyAChange_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("comma decimal is completed") << u"1234,5"_s << u"1.234,50"_s << 1;
+        QTest::newRow("already in editing form") << u"1.234,50"_s << u"1.234,50"_s << 0;
+        QTest::newRow("unreadable text is emptied") << u"abc"_s << QString() << 1;
+        QTest::newRow("dot decimal") << u"12.5"_s << u"12,50"_s << 1;
+        QTest::newRow("empty stays empty") << QString() << QString() << 0;
+    }
+
+    void currency_onLeaving_normalisesAndReportsOnlyAChange()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, reports);
+        Form form({.kind = AppInputKind::Currency, .label = u"Tutar"_s});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        form.field->setText(before);
+        form.editor()->setFocus();
+        QTRY_VERIFY(form.editor()->hasFocus());
+        QSignalSpy changed(form.field, &AppTextField::changed);
+
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QCOMPARE(form.field->text(), after);
+        QCOMPARE(changed.count(), reports);
+        if (reports > 0)
+            QCOMPARE(changed.constFirst().constFirst().toString(), after);
+    }
+
+    void currency_typing_groupsDigitsAndShowsTheLiraSuffix()
+    {
+        Form form({.kind = AppInputKind::Currency, .label = u"Tutar"_s});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        form.editor()->setFocus();
+        QSignalSpy changed(form.field, &AppTextField::changed);
+        QTest::keyClicks(form.editor(), u"1234,567"_s);
+        QCOMPARE(form.field->text(), u"1.234,56"_s);
+        // The third decimal is dropped, so the last key changed nothing and reports nothing.
+        QCOMPARE(changed.count(), 7);
+        QCOMPARE(changed.constLast().constFirst().toString(), u"1.234,56"_s);
+        QVERIFY(form.label(u"suffixText"_s)->isVisible());
+        QCOMPARE(form.label(u"suffixText"_s)->text(), u"₺"_s);
+    }
+
+    void validate_showsTheKindsMessageOrDefersToTheExtraValidator_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // empty: valid
+        const int currency = int(AppInputKind::Currency);
+        const int email = int(AppInputKind::Email);
+        const int phone = int(AppInputKind::TurkishPhone);
+        const int plain = int(AppInputKind::Text);
+        QTest::newRow("required empty amount") << currency << true << QString()
+                                               << u"Tutar zorunludur"_s;
+        QTest::newRow("optional empty amount defers to the extra validator")
+            << currency << false << QString() << u"Ek kural"_s;
+        QTest::newRow("required readable amount defers") << currency << true << u"12,50"_s
+                                                         << u"Ek kural"_s;
+        QTest::newRow("required empty e-mail") << email << true << QString()
+                                               << u"E-posta adresi zorunludur"_s;
+        QTest::newRow("bad e-mail wins over the extra validator")
+            << email << false << u"a@b"_s << u"Geçerli bir e-posta adresi girin"_s;
+        QTest::newRow("short phone") << phone << false << u"532 12"_s
+                                     << u"Telefon numarası 10 haneli olmalıdır"_s;
+        QTest::newRow("text has no rule of its own") << plain << true << QString()
+                                                     << u"Ek kural"_s;
+    }
+
+    void validate_showsTheKindsMessageOrDefersToTheExtraValidator()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, required);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        Form form({.kind = AppInputKind(kind),
+                   .label = u"Alan"_s,
+                   .required = required,
+                   .validator = [](const QString&) { return std::optional(u"Ek kural"_s); }});
+        form.field->setText(text);
+        QCOMPARE(form.field->validate().value_or(QString()), expected);
+        QLabel* below = form.label(u"appTextFieldSubText"_s);
+        QCOMPARE(below->isVisible(), !expected.isEmpty());
+        QCOMPARE(below->text(), expected);
+        QCOMPARE(form.editor()->accessibleDescription(), expected);
+    }
+
+    void email_refusesTypedSpacesAndInputPastItsLimit()
+    {
+        Form form({.kind = AppInputKind::Email, .label = u"E-posta"_s});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        form.editor()->setFocus();
+        QTest::keyClicks(form.editor(), u"a b"_s);
+        QCOMPARE(form.field->text(), u"ab"_s);
+
+        const QString full = QString(64, u'a') + u'@' + QString(184, u'b') + u".test"_s;
+        QCOMPARE(full.size(), 254);
+        form.field->setText(full);
+        QSignalSpy changed(form.field, &AppTextField::changed);
+        QTest::keyClick(form.editor(), Qt::Key_X);
+        QCOMPARE(form.field->text(), full);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void email_checksItselfOnEveryEdit()
+    {
+        Form form({.kind = AppInputKind::Email, .label = u"E-posta"_s});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        form.editor()->setFocus();
+        QTest::keyClicks(form.editor(), u"yonetim@velmora"_s);
+        QCOMPARE(form.field->errorText(), std::optional(u"Geçerli bir e-posta adresi girin"_s));
+        QTest::keyClicks(form.editor(), u".test"_s);
+        QCOMPARE(form.field->errorText(), std::nullopt);
+    }
+
+    void text_doesNotCheckItselfWhileTyping()
+    {
+        Form form({.label = u"Ad"_s, .required = true,
+                   .validator = [](const QString&) { return std::optional(u"Hep hatalı"_s); }});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        form.editor()->setFocus();
+        QTest::keyClicks(form.editor(), u"Ayse"_s);
+        QCOMPARE(form.field->errorText(), std::nullopt);
+    }
+
+    void phone_showsThePrefixAndGroupsTheDigits()
+    {
+        Form form({.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QLabel* prefix = form.label(u"prefixText"_s);
+        QCOMPARE(prefix->text(), u"+90 "_s);
+        QVERIFY2(!prefix->isVisible(), "the resting label takes the prefix's place");
+
+        form.editor()->setFocus();
+        QTest::keyClicks(form.editor(), u"05321234567"_s);
+        QCOMPARE(form.field->text(), u"532 123 4567"_s);
+        QCOMPARE(form.editor()->cursorPosition(), 12);
+        QVERIFY(prefix->isVisible());
+        QVERIFY(prefix->geometry().right() < form.editor()->geometry().left());
+        QCOMPARE(form.field->errorText(), std::nullopt);
+    }
+
+    void obscureText_forcesASingleLine()
+    {
+        Form form({.label = u"Şifre"_s, .obscureText = true, .maxLines = 3});
+        QVERIFY(form.editor());
+        QCOMPARE(form.editor()->echoMode(), QLineEdit::Password);
+        QVERIFY(!form.field->findChild<QPlainTextEdit*>());
+    }
+
+    void maxLines_givesAMultiLineEditorWithCounter()
+    {
+        Form form({.label = u"Not"_s, .maxLines = 3, .maxLength = 5});
+        auto* editor = form.field->findChild<QPlainTextEdit*>(u"appTextFieldEditor"_s);
+        QVERIFY(editor);
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        editor->setFocus();
+        QTest::keyClicks(editor, u"abcdefg"_s);
+        QCOMPARE(form.field->text(), u"abcde"_s);
+        QCOMPARE(form.label(u"appTextFieldCounter"_s)->text(), u"5/5"_s);
+    }
+
+    void editor_carriesTheLabelAsItsAccessibleName()
+    {
+        Form form({.kind = AppInputKind::Email, .label = u"E-posta"_s});
+        QCOMPARE(form.editor()->accessibleName(), u"E-posta"_s);
+    }
+};
+
+QTEST_MAIN(TestAppTextField)
+#include "tst_app_text_field.moc"
