@@ -1,5 +1,6 @@
 #include "shared/widgets/date_range_control.h"
 
+#include "core/async/guarded.h"
 #include "core/widgets/action_button.h"
 #include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/wrap_layout.h"
@@ -60,14 +61,16 @@ void DateRangeControl::openPicker()
 {
     if (!m_picker)
         return;
-    // The continuation is tied to this control: a range picked after it is gone is dropped.
-    m_picker(this, m_range, kFirstDate, kLastDate)
-        .then(this, [this](const std::optional<DateRange>& picked) {
+    // A range picked after the control is gone is dropped.
+    whenDone(
+        m_picker(this, m_range, kFirstDate, kLastDate), this,
+        [this](const std::optional<DateRange>& picked) {
             if (!picked)
                 return;
             setRange(picked);
             emit changed(picked);
-        });
+        },
+        [](const std::exception_ptr&) {});
 }
 
 } // namespace velmora

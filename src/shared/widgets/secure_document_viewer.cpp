@@ -9,6 +9,7 @@
 #include "shared/widgets/zoomable_pdf_view.h"
 
 #include <QBuffer>
+#include <QFutureWatcher>
 #include <QImage>
 #include <QPdfDocument>
 #include <QStackedLayout>
@@ -61,7 +62,13 @@ SecureDocumentBody::SecureDocumentBody(SecureDocumentLoader loader, QWidget* par
     m_pages->setCurrentWidget(m_loadingPage);
 }
 
-SecureDocumentBody::~SecureDocumentBody() = default;
+SecureDocumentBody::~SecureDocumentBody()
+{
+    // The view lets go of the document, and the document of the bytes it reads, in that order.
+    delete m_contentPage;
+    delete m_pdf;
+    delete m_pdfBytes;
+}
 
 void SecureDocumentBody::showEvent(QShowEvent* event)
 {
@@ -84,21 +91,28 @@ void SecureDocumentBody::reload()
         showFailure();
         return;
     }
-    // Only the latest load may change what is shown.
-    load.then(this,
-              [this, generation](const SecureDocumentData& document) {
-                  if (generation == m_generation)
-                      showDocument(document);
-              })
-        .onFailed(this,
-                  [this, generation] {
-                      if (generation == m_generation)
-                          showFailure();
-                  })
-        .onCanceled(this, [this, generation] {
-            if (generation == m_generation)
-                showFailure();
-        });
+    // Only the latest load may change what is shown. A watcher owned by the body also sees a
+    // load that ends cancelled, and goes away with the body.
+    auto* watcher = new QFutureWatcher<SecureDocumentData>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != m_generation)
+            return;
+        QFuture<SecureDocumentData> done = watcher->future();
+        std::optional<SecureDocumentData> document;
+        try {
+            if (!done.isCanceled() && done.resultCount() > 0)
+                document = done.result();
+            else
+                done.waitForFinished(); // rethrows the loader's failure, if any
+        } catch (...) {
+        }
+        if (document)
+            showDocument(*document);
+        else
+            showFailure();
+    });
+    watcher->setFuture(load);
 }
 
 void SecureDocumentBody::showPage(State state, QWidget* page)

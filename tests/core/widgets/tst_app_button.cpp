@@ -1,0 +1,116 @@
+#include "../../shared/widgets/themed_application.h"
+#include "core/widgets/app_button.h"
+#include "core/widgets/custom_button.h"
+
+#include <QAccessible>
+#include <QEnterEvent>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+void hover(QWidget* widget)
+{
+    const QPointF inside(4, 4);
+    QEnterEvent enter(inside, inside, widget->mapToGlobal(inside));
+    QCoreApplication::sendEvent(widget, &enter);
+}
+} // namespace
+
+class TestAppButton : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void states_data()
+    {
+        QTest::addColumn<bool>("withAction");
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<qreal>("hoverScale");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("with an action") << true << false << true << int(Qt::PointingHandCursor)
+                                        << 1.015 << 1;
+        QTest::newRow("loading keeps the click cursor and ignores presses")
+            << true << true << false << int(Qt::PointingHandCursor) << 1.015 << 0;
+        QTest::newRow("without an action") << false << false << false << int(Qt::ArrowCursor)
+                                           << 1.0 << 0;
+        QTest::newRow("without an action while loading")
+            << false << true << false << int(Qt::ArrowCursor) << 1.0 << 0;
+    }
+
+    void states()
+    {
+        QFETCH(bool, withAction);
+        QFETCH(bool, loading);
+        QFETCH(bool, enabled);
+        QFETCH(int, cursor);
+        QFETCH(qreal, hoverScale);
+        QFETCH(int, runs);
+        int pressed = 0;
+        AppButton button(u"Kaydet"_s, withAction ? AppButton::Action([&] { ++pressed; })
+                                                 : AppButton::Action(),
+                         std::nullopt, loading);
+        button.show();
+        QCOMPARE(button.isEnabled(), enabled);
+        QCOMPARE(button.isLoading(), loading);
+        QCOMPARE(int(button.cursor().shape()), cursor);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(pressed, runs);
+        hover(&button);
+        QTRY_COMPARE(button.hoverScale(), hoverScale);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(&button, &leave);
+        QTRY_COMPARE(button.hoverScale(), 1.0);
+    }
+
+    void loadingFlagOff_enablesTheButtonAgain()
+    {
+        int pressed = 0;
+        AppButton button(u"Gönder"_s, [&] { ++pressed; }, std::nullopt, true);
+        button.show();
+        button.setLoading(false);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(pressed, 1);
+    }
+
+    void icon_isTheForwardArrowUnlessGiven()
+    {
+        QCOMPARE(AppButton(u"İleri"_s).iconName(), u"arrow_forward"_s);
+        QCOMPARE(AppButton(u"Onayla"_s, {}, u"check"_s).iconName(), u"check"_s);
+        QCOMPARE(CustomButton(u"Giriş yap"_s).iconName(), u"arrow_forward"_s);
+    }
+
+    void customButton_stretchesOverTheWidth()
+    {
+        CustomButton button(u"Giriş yap"_s, [] {});
+        QVERIFY(button.expands());
+        QCOMPARE(button.sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QVERIFY(!AppButton(u"Kaydet"_s).expands());
+    }
+
+    void sizes_followTheActionButtonStyle()
+    {
+        AppButton button(u"Kaydet"_s, [] {});
+        QVERIFY(button.sizeHint().height() >= 48);
+        ActionButton icon({}, [] {});
+        icon.setIconName(u"close"_s);
+        QVERIFY(icon.sizeHint().width() >= 42 && icon.sizeHint().width() <= 46);
+    }
+
+    void accessibility_isAButtonNamedByItsLabel()
+    {
+        AppButton button(u"Kaydet"_s, [] {});
+        button.show();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Kaydet"_s);
+    }
+};
+
+QTEST_MAIN(TestAppButton)
+#include "tst_app_button.moc"

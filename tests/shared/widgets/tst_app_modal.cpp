@@ -1,0 +1,149 @@
+#include "../../support/await.h"
+#include "core/widgets/action_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/modal_barrier.h"
+#include "themed_application.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page window with a dialog opened over it; the dialog's action closes it with 42.
+struct OpenedModal {
+    QWidget window;
+    QFuture<std::optional<int>> result;
+
+    explicit OpenedModal(int maxWidth = AppModal::kDefaultMaxWidth)
+    {
+        window.resize(1280, 720);
+        window.show();
+        auto* body = new QLineEdit;
+        body->setObjectName(u"modalField"_s);
+        auto* action = new ActionButton(u"Onayla"_s, {});
+        action->setObjectName(u"confirm"_s);
+        action->setOnPressed([action] { AppModal::close(action, 42); });
+        result = AppModal::show<int>(&window, {u"check"_s, u"Başlık"_s, u"Alt başlık"_s, body,
+                                               {action}, maxWidth});
+    }
+
+    ModalBarrier* barrier() const { return window.findChild<ModalBarrier*>(); }
+    AppModal* dialog() const { return window.findChild<AppModal*>(); }
+};
+
+} // namespace
+
+class TestAppModal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void show_returnsAtOnceWithAPendingFuture()
+    {
+        OpenedModal modal;
+        QVERIFY(!modal.result.isFinished());
+        QVERIFY(modal.barrier()->isVisible());
+        QCOMPARE(modal.dialog()->findChild<QLabel*>(u"appModalTitle"_s)->text(), u"Başlık"_s);
+    }
+
+    void show_dismissed_yieldsNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tap on the barrier") << u"barrier"_s;
+        QTest::newRow("close button") << u"close"_s;
+        QTest::newRow("escape") << u"escape"_s;
+    }
+
+    void show_dismissed_yieldsNothing()
+    {
+        QFETCH(QString, how);
+        OpenedModal modal;
+        QPointer<ModalBarrier> barrier = modal.barrier();
+        if (how == u"barrier") {
+            QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(6, 6));
+        } else if (how == u"close") {
+            auto* close = modal.dialog()->findChild<ActionButton*>(u"appModalClose"_s);
+            QVERIFY(close);
+            QCOMPARE(close->toolTip(), u"Kapat"_s);
+            QCOMPARE(close->accessibleName(), u"Kapat"_s);
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else {
+            QTest::keyClick(barrier, Qt::Key_Escape);
+        }
+        QCOMPARE(testing::await(modal.result), std::optional<int>());
+        QTRY_VERIFY(!barrier);
+    }
+
+    void show_actionButton_yieldsItsValue()
+    {
+        OpenedModal modal;
+        QTest::mouseClick(modal.dialog()->findChild<ActionButton*>(u"confirm"_s), Qt::LeftButton);
+        QCOMPARE(testing::await(modal.result), std::optional<int>(42));
+    }
+
+    void tapInsideTheDialog_keepsItOpen()
+    {
+        OpenedModal modal;
+        const QPoint inside = modal.dialog()->geometry().center();
+        QTest::mouseClick(modal.barrier(), Qt::LeftButton, {}, inside);
+        QTest::mouseClick(modal.dialog(), Qt::LeftButton, {}, QPoint(40, 40));
+        QCoreApplication::processEvents();
+        QVERIFY(!modal.result.isFinished());
+    }
+
+    void frame_isAtMostTheMaxWidthAndNinetyPercentHigh_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("maxWidth");
+        QTest::addColumn<int>("expectedWidth");
+        QTest::newRow("default width") << QSize(1280, 720) << AppModal::kDefaultMaxWidth << 760;
+        QTest::newRow("wider viewer") << QSize(1280, 720) << 980 << 980;
+        QTest::newRow("narrow window keeps the inset") << QSize(600, 400) << 760 << 600 - 36;
+    }
+
+    void frame_isAtMostTheMaxWidthAndNinetyPercentHigh()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, maxWidth);
+        QFETCH(int, expectedWidth);
+        OpenedModal modal(maxWidth);
+        modal.window.resize(window);
+        QTRY_COMPARE(modal.barrier()->size(), window);
+        const QRect frame = modal.dialog()->geometry();
+        QCOMPARE(frame.width(), expectedWidth);
+        QVERIFY(frame.height() <= qRound(window.height() * 0.9));
+        QCOMPARE(frame.center().x(), QRect(QPoint(), window).center().x());
+    }
+
+    void tab_staysInsideTheDialog()
+    {
+        auto* pageField = new QLineEdit;
+        OpenedModal modal;
+        pageField->setParent(&modal.window);
+        pageField->show();
+        QVERIFY(QTest::qWaitForWindowActive(&modal.window));
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != pageField);
+            QVERIFY(modal.barrier()->isAncestorOf(QApplication::focusWidget()));
+        }
+    }
+
+    void closeFrom_aWidgetOutsideAnyDialog_changesNothing()
+    {
+        OpenedModal modal;
+        QWidget stray;
+        QTest::ignoreMessage(QtWarningMsg, "AppModal: the widget is not inside a modal dialog");
+        AppModal::close(&stray, 7);
+        QVERIFY(!modal.result.isFinished());
+    }
+};
+
+QTEST_MAIN(TestAppModal)
+#include "tst_app_modal.moc"

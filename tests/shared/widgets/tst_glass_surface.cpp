@@ -1,0 +1,95 @@
+#include "app/theme/velmora_tokens.h"
+#include "app/widgets/mesh_background.h"
+#include "shared/widgets/gaussian_blur.h"
+#include "shared/widgets/glass_surface.h"
+#include "themed_application.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QVBoxLayout>
+#include <QtMath>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+// A black field with a white right half: a sharp edge at x = 50.
+QImage edge()
+{
+    QImage image(100, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 50; x < image.width(); ++x)
+            image.setPixelColor(x, y, Qt::white);
+    return image;
+}
+
+// The share of white a Gaussian blur of the edge leaves at `distance` pixels right of it.
+qreal expectedShare(qreal distance, qreal sigma)
+{
+    return 0.5 * (1 + std::erf(distance / (sigma * M_SQRT2)));
+}
+} // namespace
+
+class TestGlassSurface : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void blur_spreadsAnEdgeLikeAGaussianOfTheGivenSigma_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::newRow("at the edge") << 0;
+        QTest::newRow("one sigma right") << 8;
+        QTest::newRow("one sigma left") << -8;
+        QTest::newRow("two sigma right") << 16;
+    }
+
+    void blur_spreadsAnEdgeLikeAGaussianOfTheGivenSigma()
+    {
+        QFETCH(int, offset);
+        const QImage blurred = gaussianBlurred(edge(), 8);
+        QCOMPARE(blurred.size(), QSize(100, 40));
+        const qreal share = blurred.pixelColor(50 + offset, 20).redF();
+        QVERIFY2(qAbs(share - expectedShare(offset + 0.5, 8)) < 0.08,
+                 qPrintable(u"share %1 at %2"_s.arg(share).arg(offset)));
+    }
+
+    void panel_takesTheTokensShadowAndBlursTheBackgroundBehindIt()
+    {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(700, 0, 0, 300);
+        auto* panel = new GlassSurface(24, 24);
+        layout->addWidget(panel);
+        MeshBackground background(page);
+        background.resize(1280, 720);
+        background.show();
+        QTRY_VERIFY(panel->width() > 0);
+
+        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(panel->graphicsEffect());
+        QVERIFY(shadow);
+        const BoxShadow& token = VelmoraTokens::light().shadows.constFirst();
+        QCOMPARE(shadow->color(), token.color);
+        QCOMPARE(shadow->offset(), token.offset);
+        QCOMPARE(shadow->blurRadius(), token.blur);
+
+        // The panel paints the blurred background itself: rendered alone, its corner over the
+        // red top-right blob is tinted by it, while the same panel without a background behind
+        // it shows only the white glass.
+        const QImage frosted = panel->grab().toImage();
+        const QPoint probe = QPoint(panel->width() - 30, 30) * frosted.devicePixelRatio();
+        const QColor tinted = frosted.pixelColor(probe);
+        QVERIFY2(tinted.red() > tinted.blue() + 8, "the blob shows through the glass");
+
+        GlassSurface alone(24, 24);
+        alone.resize(panel->size());
+        const QImage plain = alone.grab().toImage();
+        const QColor white = plain.pixelColor(probe);
+        QVERIFY2(qAbs(white.red() - white.blue()) <= 2, "no backdrop, no tint");
+    }
+};
+
+QTEST_MAIN(TestGlassSurface)
+#include "tst_glass_surface.moc"

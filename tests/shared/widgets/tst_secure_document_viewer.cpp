@@ -1,0 +1,199 @@
+#include "../../support/await.h"
+#include "core/async/futures.h"
+#include "core/network/api_request.h"
+#include "core/network/http_error.h"
+#include "core/widgets/action_button.h"
+#include "core/widgets/progress_spinner.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/secure_document_viewer.h"
+#include "themed_application.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray onePagePdf()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    QPainter painter(&writer);
+    painter.drawText(QPointF(100, 100), u"Makbuz"_s);
+    painter.end();
+    return buffer.data();
+}
+
+QByteArray pngPicture()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+// A download as the data layer builds it from the service's answer.
+SecureDocumentData downloaded(const QByteArray& body, const std::optional<QByteArray>& type)
+{
+    ApiResponse response;
+    response.status = 200;
+    response.body = body;
+    if (type)
+        response.headers.append({"Content-Type", *type});
+    return SecureDocumentData::fromResponse(response);
+}
+
+SecureDocumentLoader readyLoader(SecureDocumentData document, int* calls = nullptr)
+{
+    return [document, calls] {
+        if (calls)
+            ++*calls;
+        return QtFuture::makeReadyFuture(document);
+    };
+}
+
+QString shownText(const QWidget& body, const QString& name)
+{
+    auto* label = body.findChild<QLabel*>(name);
+    return label && label->isVisible() ? label->text() : QString();
+}
+
+} // namespace
+
+class TestSecureDocumentViewer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void pdfWithParameters_isShownAsAPdf()
+    {
+        int calls = 0;
+        SecureDocumentBody body(readyLoader(downloaded(onePagePdf(), "application/pdf; charset=binary"),
+                                            &calls));
+        body.resize(600, 500);
+        body.show();
+        QTRY_COMPARE(body.state(), SecureDocumentBody::State::Pdf);
+        QCOMPARE(calls, 1);
+        auto* view = body.findChild<QPdfView*>(u"securePdfView"_s);
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->document(), body.pdfDocument());
+        QTRY_COMPARE(body.pdfDocument()->status(), QPdfDocument::Status::Ready);
+        QCOMPARE(body.pdfDocument()->pageCount(), 1);
+        QCOMPARE(view->pageMode(), QPdfView::PageMode::MultiPage);
+    }
+
+    void typesOutsidePdfAndImages_areNotPreviewed_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<std::optional<QByteArray>>("header");
+        QTest::newRow("plain text") << QByteArray("hello") << std::optional<QByteArray>("text/plain");
+        QTest::newRow("PDF in capitals")
+            << onePagePdf() << std::optional<QByteArray>("application/PDF");
+        QTest::newRow("no content-type header") << onePagePdf() << std::optional<QByteArray>();
+        QTest::newRow("spreadsheet")
+            << QByteArray("PK") << std::optional<QByteArray>("application/vnd.ms-excel");
+    }
+
+    void typesOutsidePdfAndImages_areNotPreviewed()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(std::optional<QByteArray>, header);
+        SecureDocumentBody viewer(readyLoader(downloaded(body, header)));
+        viewer.resize(600, 500);
+        viewer.show();
+        QTRY_COMPARE(viewer.state(), SecureDocumentBody::State::Unsupported);
+        QCOMPARE(shownText(viewer, u"secureDocumentUnsupported"_s),
+                 u"Bu dosya türü uygulama içinde önizlenemiyor."_s);
+        QVERIFY(!viewer.findChild<QPdfView*>());
+    }
+
+    void pictures_areShownAsImages()
+    {
+        SecureDocumentBody viewer(readyLoader(downloaded(pngPicture(), "image/png")));
+        viewer.resize(600, 500);
+        viewer.show();
+        QTRY_COMPARE(viewer.state(), SecureDocumentBody::State::Image);
+        QVERIFY(viewer.findChild<QWidget*>(u"secureImageView"_s)->isVisible());
+    }
+
+    void failingLoad_showsTheMessageAndRetryLoadsAgain()
+    {
+        int calls = 0;
+        QPromise<SecureDocumentData> second;
+        SecureDocumentBody body([&]() -> QFuture<SecureDocumentData> {
+            ++calls;
+            if (calls == 1)
+                return failedFuture<SecureDocumentData>(HttpError(HttpErrorKind::ConnectionError, u"bağlantı yok"_s));
+            second.start();
+            return second.future();
+        });
+        body.resize(600, 500);
+        body.show();
+        QTRY_COMPARE(body.state(), SecureDocumentBody::State::Failed);
+        QCOMPARE(shownText(body, u"secureDocumentFailedText"_s), u"Dosya güvenli biçimde açılamadı."_s);
+        auto* retry = body.findChild<ActionButton*>(u"secureDocumentRetry"_s);
+        QCOMPARE(retry->text(), u"Tekrar dene"_s);
+        QCOMPARE(retry->iconName(), u"refresh"_s);
+
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QCOMPARE(calls, 2);
+        QCOMPARE(body.state(), SecureDocumentBody::State::Loading);
+        QVERIFY(body.findChild<ProgressSpinner*>()->isVisible());
+
+        second.addResult(downloaded(onePagePdf(), "application/pdf"));
+        second.finish();
+        QTRY_COMPARE(body.state(), SecureDocumentBody::State::Pdf);
+    }
+
+    void loadEndingCancelled_countsAsAFailure()
+    {
+        SecureDocumentBody body([] {
+            QPromise<SecureDocumentData> abandoned;
+            abandoned.start();
+            return abandoned.future(); // the promise goes away unfinished
+        });
+        body.show();
+        QTRY_COMPARE(body.state(), SecureDocumentBody::State::Failed);
+    }
+
+    void viewer_opensADialogAndClosesWithKapat()
+    {
+        QWidget window;
+        window.resize(1280, 720);
+        window.show();
+        int calls = 0;
+        QFuture<void> closed = showSecureDocumentViewer(
+            &window, readyLoader(downloaded(onePagePdf(), "application/pdf"), &calls),
+            u"Makbuz · Mart 2026"_s);
+        auto* dialog = window.findChild<AppModal*>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->maxWidth(), 980);
+        QCOMPARE(dialog->findChild<QLabel*>(u"appModalTitle"_s)->text(), u"Makbuz · Mart 2026"_s);
+        QCOMPARE(dialog->findChild<QLabel*>(u"appModalSubtitle"_s)->accessibleName(),
+                 u"Dosya yetkili oturumla indirildi; public bağlantı oluşturulmadı."_s);
+        QCOMPARE(dialog->findChild<QWidget*>(u"secureDocumentBox"_s)->height(), 504);
+        auto* body = dialog->findChild<SecureDocumentBody*>();
+        QTRY_COMPARE(body->state(), SecureDocumentBody::State::Pdf);
+        QCOMPARE(calls, 1);
+
+        auto* close = dialog->findChild<ActionButton*>(u"secureDocumentClose"_s);
+        QCOMPARE(close->text(), u"Kapat"_s);
+        QTest::mouseClick(close, Qt::LeftButton);
+        testing::await(closed);
+        QTRY_VERIFY(!window.findChild<AppModal*>());
+    }
+};
+
+QTEST_MAIN(TestSecureDocumentViewer)
+#include "tst_secure_document_viewer.moc"
