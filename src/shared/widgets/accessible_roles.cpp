@@ -18,6 +18,10 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
     if (className == u"velmora::ProgressSpinner")
         return new QAccessibleWidget(widget, QAccessible::ProgressBar);
+    if (className == u"velmora::AppModal")
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (className == u"velmora::AppModalSection")
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "shared/widgets/app_modal.h"
 
 #include "app/theme/velmora_tokens.h"
+#include "shared/widgets/accessible_roles.h"
 #include "core/widgets/action_button.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/modal_barrier.h"
@@ -99,6 +100,7 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     , m_maxWidth(content.maxWidth)
     , m_body(content.body)
 {
+    installAccessibleRoles();
     setObjectName(u"appModal"_s);
     setAccessibleName(content.title);
     auto* column = static_cast<QVBoxLayout*>(layout());

@@ -75,6 +75,10 @@ private:
 template <typename T>
 QFuture<std::optional<T>> AppModal::show(QWidget* context, AppModalContent content)
 {
+    if (!context) {
+        qWarning("AppModal: a dialog needs a window to open over");
+        return QtFuture::makeReadyFuture(std::optional<T>());
+    }
     auto promise = std::make_shared<QPromise<std::optional<T>>>();
     promise->start();
     QFuture<std::optional<T>> future = promise->future();

@@ -1,6 +1,7 @@
 #include "shared/widgets/app_modal_section.h"
 
 #include "app/theme/velmora_tokens.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
@@ -18,6 +19,7 @@ AppModalSection::AppModalSection(const QString& icon, const QString& title,
     , m_icon(icon)
     , m_body(body)
 {
+    installAccessibleRoles();
     setObjectName(u"appModalSection"_s);
     setAccessibleName(title);
     auto* column = new QVBoxLayout(this);

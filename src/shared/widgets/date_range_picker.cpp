@@ -3,11 +3,13 @@
 #include "app/theme/velmora_tokens.h"
 #include "core/widgets/action_button.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/material_icon.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/token_label.h"
 
 #include <QCalendarWidget>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +57,12 @@ DateRangePicker::DateRangePicker(const std::optional<DateRange>& current, QDate 
     connect(m_calendar, &QCalendarWidget::activated, this, &DateRangePicker::pick);
     connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this] { paintRange(); });
     column->addWidget(m_calendar);
+    // The stock month arrows are coloured pictures; the icon font's chevrons match the theme.
+    const QColor arrows = brandTheme(this).onPrimary;
+    if (auto* previous = m_calendar->findChild<QToolButton*>(u"qt_calendar_prevmonth"_s))
+        previous->setIcon(materialIcon(u"chevron_left", arrows, 20));
+    if (auto* next = m_calendar->findChild<QToolButton*>(u"qt_calendar_nextmonth"_s))
+        next->setIcon(materialIcon(u"chevron_right", arrows, 20));
     paintRange();
 }
 

@@ -52,13 +52,10 @@ void ZoomableImageView::resizeEvent(QResizeEvent* event)
 
 void ZoomableImageView::wheelEvent(QWheelEvent* event)
 {
-    if (event->modifiers() & Qt::ControlModifier) {
-        const qreal steps = event->angleDelta().y() / 120.0;
-        setZoom(m_zoom * qPow(1.15, steps));
-        event->accept();
-        return;
-    }
-    QGraphicsView::wheelEvent(event);
+    // A picture has nothing to scroll through: the wheel zooms, dragging pans.
+    const qreal steps = event->angleDelta().y() / 120.0;
+    setZoom(m_zoom * qPow(1.15, steps));
+    event->accept();
 }
 
 bool ZoomableImageView::viewportEvent(QEvent* event)

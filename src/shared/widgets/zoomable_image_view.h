@@ -6,8 +6,8 @@ class QGraphicsPixmapItem;
 
 namespace velmora {
 
-// Shows a picture scaled to fit, centred and uncropped; the user zooms with Ctrl and the wheel or
-// a pinch and pans by dragging.
+// Shows a picture scaled to fit, centred and uncropped; the user zooms with the wheel or a pinch
+// and pans by dragging.
 class ZoomableImageView final : public QGraphicsView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ZoomableImageView)

@@ -4,6 +4,7 @@
 #include "shared/widgets/modal_barrier.h"
 #include "themed_application.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -50,6 +51,9 @@ private slots:
         QVERIFY(!modal.result.isFinished());
         QVERIFY(modal.barrier()->isVisible());
         QCOMPARE(modal.dialog()->findChild<QLabel*>(u"appModalTitle"_s)->text(), u"Başlık"_s);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(modal.dialog());
+        QCOMPARE(accessible->role(), QAccessible::Dialog);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Başlık"_s);
     }
 
     void show_dismissed_yieldsNothing_data()

@@ -6,6 +6,7 @@
 #include "core/widgets/progress_spinner.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/secure_document_viewer.h"
+#include "shared/widgets/zoomable_image_view.h"
 #include "themed_application.h"
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPdfWriter>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace velmora;
@@ -124,7 +126,16 @@ private slots:
         viewer.resize(600, 500);
         viewer.show();
         QTRY_COMPARE(viewer.state(), SecureDocumentBody::State::Image);
-        QVERIFY(viewer.findChild<QWidget*>(u"secureImageView"_s)->isVisible());
+        auto* view = viewer.findChild<ZoomableImageView*>(u"secureImageView"_s);
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->zoom(), 1.0);
+        // Fitted: the 40 × 30 picture fills the width of the view without cropping.
+        QCOMPARE(view->transform().m11(), view->viewport()->width() / 40.0);
+        const QPointF centre = view->viewport()->rect().center();
+        QWheelEvent wheel(centre, view->viewport()->mapToGlobal(centre), {}, QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &wheel);
+        QVERIFY(view->zoom() > 1.0);
     }
 
     void failingLoad_showsTheMessageAndRetryLoadsAgain()
