@@ -164,6 +164,7 @@ AppTextField::AppTextField(AppTextFieldConfig config, QWidget* parent)
     below->addWidget(m_subText, 1);
     m_counter = new TokenLabel({}, TokenLabel::Role::Muted, 12, QFont::Normal, this);
     m_counter->setObjectName(u"appTextFieldCounter"_s);
+    m_counter->setAlignment(Qt::AlignRight | Qt::AlignTop);
     below->addWidget(m_counter, 0, Qt::AlignTop);
     column->addLayout(below);
 
