@@ -2,13 +2,23 @@
 
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 DashboardShellState::DashboardShellState(const User& user)
     : m_primary(ShellChoice::forUser(user))
-    , m_mayEnterManagement(user.shells.contains(UserShell::Tenant)
-                           || user.shells.contains(UserShell::SuperAdmin))
+    , m_mayEnterManagement(mayEnterManagement(user))
 {
+}
+
+bool DashboardShellState::mayEnterManagement(const User& user)
+{
+    if (user.isSuperadmin || user.shells.contains(UserShell::Tenant)
+        || user.shells.contains(UserShell::SuperAdmin))
+        return true;
+    return std::any_of(user.memberships.cbegin(), user.memberships.cend(),
+                       [](const TenantMembership& membership) { return membership.isManagement(); });
 }
 
 std::optional<UserShell> DashboardShellState::shownShell() const

@@ -26,6 +26,9 @@ public:
     // management workspace in preview, which passes its permission gates, so it is kept for
     // users who may enter that workspace anyway: management staff and platform administrators.
     bool acceptsDeclarationSwitch() const;
+    // A platform super-admin, a user with the management or console shell, or a holder of a
+    // management ("TENANT") membership. A plain resident is none of these.
+    static bool mayEnterManagement(const User& user);
 
     struct SwitchOutcome {
         bool applied = false;

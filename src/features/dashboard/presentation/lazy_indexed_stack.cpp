@@ -81,6 +81,27 @@ void LazyIndexedStack::visit(int index)
         holderLayout->addWidget(built);
 }
 
+void LazyIndexedStack::rebuild(int index)
+{
+    QWidget* holder = m_holders.value(index);
+    if (!holder)
+        return;
+    QLayout* holderLayout = holder->layout();
+    while (QLayoutItem* item = holderLayout->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->setObjectName(QString()); // the new page takes over the name at once
+            // Later: the rebuild may come from inside one of the old page's handlers.
+            old->deleteLater();
+        }
+        delete item;
+    }
+    if (QWidget* built = m_builder ? m_builder(index) : nullptr) {
+        holderLayout->addWidget(built);
+        built->show(); // visible at once when its destination is the shown one
+    }
+}
+
 void LazyIndexedStack::showCurrent()
 {
     QWidget* holder = m_holders.value(m_options.index);

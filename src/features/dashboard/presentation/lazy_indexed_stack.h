@@ -45,6 +45,10 @@ public:
     void setOptions(const Options& options);
     void setIndex(int index);
 
+    // Builds a visited destination's page anew, e.g. when the page's identity changed; a
+    // destination not yet built is left alone.
+    void rebuild(int index);
+
     bool isVisited(int index) const { return m_holders.contains(index); }
     // The built page of a destination; nullptr when it is not built.
     QWidget* page(int index) const;

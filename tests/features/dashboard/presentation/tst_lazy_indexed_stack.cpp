@@ -243,6 +243,30 @@ private slots:
         QCOMPARE(log.built, (QList<int>{0, 0, 1}));
     }
 
+    void rebuild_replacesOnlyThatBuiltPage_andLeavesUnbuiltOnesAlone()
+    {
+        ManualTimerFactory timers;
+        BuildLog log;
+        LazyIndexedStack stack(timers, log.builder(), options(1, 5, false));
+        stack.resize(400, 300);
+        stack.show();
+        stack.setIndex(2);
+        stack.setIndex(1);
+        QPointer<QWidget> old = stack.page(1);
+        QPointer<QWidget> other = stack.page(2);
+
+        stack.rebuild(1);
+        stack.rebuild(4); // never shown: stays unbuilt
+        QCOMPARE(log.built, (QList<int>{1, 2, 1}));
+        QVERIFY(stack.page(1) != old.data());
+        QCOMPARE(stack.page(2), other.data());
+        QVERIFY(!stack.isVisited(4));
+        QCOMPARE(stack.currentPage(), stack.page(1));
+        QVERIFY(stack.page(1)->isVisible());
+        QCOMPARE(stack.findChild<QLabel*>(u"page-1"_s), stack.page(1));
+        QTRY_VERIFY(old.isNull());
+    }
+
     void indexOutsideTheCount_buildsNothing()
     {
         ManualTimerFactory timers;

@@ -25,7 +25,9 @@ const QList<TenantDestinations::Destination>& TenantDestinations::all()
                     u"Güvenlik Hizmetleri"_s),
         destination(u"Temizlik hizmetleri"_s, u"cleaning_services"_s, u"GELİR OPERASYONLARI"_s,
                     u"Temizlik Hizmetleri"_s),
-        destination(u"Personel & özlük"_s, u"groups_2"_s, u"ŞİRKET OPERASYONLARI"_s,
+        // "groups_2" is missing from the icon font the application ships; "groups" is its
+        // nearest glyph there.
+        destination(u"Personel & özlük"_s, u"groups"_s, u"ŞİRKET OPERASYONLARI"_s,
                     u"Personel & Özlük"_s),
         destination(u"Ofis giderleri"_s, u"receipt_long"_s, u"ŞİRKET OPERASYONLARI"_s,
                     u"Ofis Giderleri"_s),

@@ -1,0 +1,13 @@
+#include "features/dashboard/presentation/workspace_services.h"
+
+#include "app/app_services.h"
+
+namespace velmora {
+
+WorkspaceServices WorkspaceServices::from(AppServices& services)
+{
+    return {services.apiClient(),  services.previewTenant(), services.activeTenant(),
+            services.themeMode(),  services.notifications(), services.timers()};
+}
+
+} // namespace velmora

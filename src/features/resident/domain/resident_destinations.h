@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/dashboard/domain/app_nav_item.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// The six destinations of the resident portal.
+class ResidentDestinations final {
+public:
+    enum Index : int {
+        Overview = 0,
+        Statement = 1,
+        Payments = 2,
+        Announcements = 3,
+        Requests = 4,
+        BuildingInfo = 5,
+    };
+    static constexpr int kCount = 6;
+    static constexpr QStringView kSubtitle = u"Sakin portalı";
+
+    struct Destination {
+        AppNavItem nav;
+        QString title; // the frame's title while the destination is shown
+    };
+
+    // In index order.
+    static const QList<Destination>& all();
+    static QList<AppNavItem> navItems();
+    // The destinations of a narrow window's bottom bar, in this order.
+    static QList<int> mobileIndices();
+    // The destination a notification action key opens; nothing for keys the portal ignores.
+    static std::optional<int> forAction(const std::optional<QString>& key);
+};
+
+} // namespace velmora

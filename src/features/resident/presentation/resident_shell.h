@@ -1,0 +1,56 @@
+#pragma once
+
+#include "features/auth/domain/user.h"
+#include "features/dashboard/presentation/shell_preview_choice.h"
+#include "features/dashboard/presentation/workspace_services.h"
+#include "features/resident/domain/declared_payment_redirect_info.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace velmora {
+
+class LazyIndexedStack;
+class NotificationActionListener;
+class VelmoraAppShell;
+
+// The resident portal: six destinations in the workspace frame, built when first shown and the
+// rest one by one in the background, and the destinations that notification actions open.
+class ResidentShell final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ResidentShell)
+
+public:
+    // What a successful payment declaration hands on; empty when the dashboard offers no switch.
+    using PaymentDeclaredAction = std::function<void(const DeclaredPaymentRedirect&)>;
+
+    ResidentShell(const AuthSession& session, WorkspaceServices services,
+                  std::function<void()> onLogout, std::optional<ShellPreviewChoice> previewChoice,
+                  PaymentDeclaredAction onPaymentDeclared, QWidget* parent = nullptr);
+    ~ResidentShell() override;
+
+    void setPreviewChoice(const std::optional<ShellPreviewChoice>& choice);
+    void selectDestination(int index);
+    void openNotificationAction(const std::optional<QString>& key);
+
+    int shownDestination() const { return m_shown; }
+    // What the payments page calls after a declaration.
+    const PaymentDeclaredAction& onPaymentDeclared() const { return m_onPaymentDeclared; }
+    VelmoraAppShell* frame() const { return m_frame; }
+    LazyIndexedStack* pageStack() const { return m_stack; }
+
+private:
+    QWidget* buildPage(int index);
+
+    AuthSession m_session;
+    WorkspaceServices m_services;
+    PaymentDeclaredAction m_onPaymentDeclared;
+    int m_shown = 0;
+    VelmoraAppShell* m_frame = nullptr;
+    LazyIndexedStack* m_stack = nullptr;
+    NotificationActionListener* m_actions = nullptr;
+};
+
+} // namespace velmora

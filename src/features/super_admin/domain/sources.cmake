@@ -1,0 +1,2 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/super_admin_destinations.h ${AREA_DIR}/super_admin_destinations.cpp)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/dashboard/domain/app_nav_item.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+// The six destinations of the platform administrators' console.
+class SuperAdminDestinations final {
+public:
+    enum Index : int {
+        Overview = 0,
+        TenantCompanies = 1,
+        FeesAndPayments = 2,
+        InstallmentPlans = 3,
+        WhiteLabel = 4,
+        SystemHealth = 5,
+    };
+    static constexpr int kCount = 6;
+    static constexpr QStringView kSubtitle = u"Velmora sistem yöneticisi";
+
+    struct Destination {
+        AppNavItem nav;
+        QString title; // the frame's title while the destination is shown
+    };
+
+    // In index order.
+    static const QList<Destination>& all();
+    static QList<AppNavItem> navItems();
+    // The destinations of a narrow window's bottom bar, in this order.
+    static QList<int> mobileIndices();
+    // The destination a notification action key opens; nothing for keys the console ignores.
+    static std::optional<int> forAction(const std::optional<QString>& key);
+};
+
+} // namespace velmora

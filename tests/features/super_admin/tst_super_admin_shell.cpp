@@ -1,0 +1,142 @@
+#include "app/app_services.h"
+#include "app/theme/app_fonts.h"
+#include "core/time/manual_timer_factory.h"
+#include "features/dashboard/presentation/bottom_bar_entry.h"
+#include "features/dashboard/presentation/lazy_indexed_stack.h"
+#include "features/dashboard/presentation/mobile_navigation_bar.h"
+#include "features/dashboard/presentation/velmora_app_shell.h"
+#include "features/notifications/data/push_notification_service.h"
+#include "features/super_admin/presentation/super_admin_shell.h"
+#include "test_services.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The console on timers the test steps by hand; no request is sent, so no service runs.
+struct ConsoleFixture {
+    TestServices app{QUrl(u"http://127.0.0.1:9/api/v1"_s), TestServices::StartLater};
+    ManualTimerFactory timers;
+    std::unique_ptr<SuperAdminShell> shell;
+
+    ConsoleFixture() { app.start(); }
+
+    PushNotificationService& notifications() { return app.services->notifications(); }
+
+    void start(int width = 1280)
+    {
+        auto& s = *app.services;
+        User user;
+        user.fullName = u"Zeynep Kaya"_s;
+        user.isSuperadmin = true;
+        user.shells = {UserShell::SuperAdmin};
+        shell = std::make_unique<SuperAdminShell>(
+            AuthSession{user},
+            WorkspaceServices{s.apiClient(), s.previewTenant(), s.activeTenant(), s.themeMode(),
+                              notifications(), timers},
+            [] {}, std::nullopt);
+        shell->resize(width, 720);
+        shell->show();
+    }
+
+    void dispatchAndSettle(const QString& key)
+    {
+        QSignalSpy actions(&notifications(), &PushNotificationService::actionDispatched);
+        QSignalSpy refreshes(&notifications(), &PushNotificationService::refreshRequested);
+        notifications().dispatchAction(key);
+        QTRY_COMPARE(actions.count() + refreshes.count(), 1);
+    }
+};
+
+} // namespace
+
+class TestSuperAdminShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void frame_showsTheConsoleSubtitle_andOffersThreeInTheBottomBar()
+    {
+        ConsoleFixture f;
+        f.start(700);
+        const auto& config = f.shell->frame()->config();
+        QCOMPARE(config.items.size(), 6);
+        QCOMPARE(config.subtitle, u"Velmora sistem yöneticisi"_s);
+        QCOMPARE(config.userName, u"Zeynep Kaya"_s);
+        QCOMPARE(config.mobileIndices, (QList<int>{0, 1, 4}));
+        QCOMPARE(config.items.at(5).label, u"Sistem sağlığı"_s);
+        QStringList bar;
+        for (BottomBarEntry* entry : f.shell->frame()->bottomBar()->entries())
+            bar.append(entry->text());
+        QCOMPARE(bar, (QStringList{u"Genel bakış"_s, u"Yönetim şirk…"_s, u"Beyaz etiket"_s,
+                                   u"Daha fazla"_s}));
+    }
+
+    void pages_preloadOneEvery250msAfterTheFirstFrame()
+    {
+        ConsoleFixture f;
+        f.start();
+        f.shell->selectDestination(3);
+        QVERIFY(f.shell->pageStack()->isVisited(0));
+        QVERIFY(f.shell->pageStack()->isVisited(3));
+        QVERIFY(!f.shell->pageStack()->isVisited(1));
+        f.timers.drawFrame();
+        QVERIFY(f.shell->pageStack()->isVisited(1));
+        QVERIFY(!f.shell->pageStack()->isVisited(2));
+        f.timers.advance(250ms);
+        QVERIFY(f.shell->pageStack()->isVisited(2));
+        QVERIFY(!f.shell->pageStack()->isVisited(4)); // 3 was already there
+        f.timers.advance(250ms);
+        QVERIFY(f.shell->pageStack()->isVisited(4));
+        f.timers.advance(250ms);
+        QVERIFY(f.shell->pageStack()->isVisited(5));
+        QCOMPARE(f.shell->pageStack()->currentPage()->objectName(), u"consolePage-3"_s);
+        QCOMPARE(f.shell->pageStack()->currentPage()->findChild<QLabel*>(u"placeholderTitle"_s)
+                     ->text(),
+                 u"Taksit Planları"_s);
+    }
+
+    void notificationAction_systemHealthOnly_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("destination");
+        QTest::newRow("system.health -> system health") << u"system.health"_s << 5;
+        QTest::newRow("tenant.payments ignored") << u"tenant.payments"_s << 2;
+        QTest::newRow("resident.debts ignored") << u"resident.debts"_s << 2;
+        QTest::newRow("notifications only refreshes") << u"notifications"_s << 2;
+    }
+
+    void notificationAction_systemHealthOnly()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, destination);
+        ConsoleFixture f;
+        f.start();
+        f.timers.drawFrame();
+        f.shell->selectDestination(2);
+        f.dispatchAndSettle(key);
+        QCOMPARE(f.shell->shownDestination(), destination);
+        QCOMPARE(f.shell->frame()->selectedIndex(), destination);
+    }
+
+    void pendingAction_fromBeforeTheConsole_isTakenAfterItsFirstFrame()
+    {
+        ConsoleFixture f;
+        f.dispatchAndSettle(u"system.health"_s);
+        f.start();
+        QCOMPARE(f.shell->shownDestination(), 0);
+        f.timers.drawFrame();
+        QCOMPARE(f.shell->shownDestination(), 5);
+        QCOMPARE(f.shell->frame()->title(), u"Sistem Sağlığı"_s);
+    }
+};
+
+QTEST_MAIN(TestSuperAdminShell)
+#include "tst_super_admin_shell.moc"
