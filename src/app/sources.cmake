@@ -5,7 +5,6 @@ target_sources(velmora_logic PRIVATE
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/app_splash.h ${AREA_DIR}/app_splash.cpp
   ${AREA_DIR}/brand_logo.h ${AREA_DIR}/brand_logo.cpp
-  ${AREA_DIR}/dashboard_placeholder.h ${AREA_DIR}/dashboard_placeholder.cpp
   ${AREA_DIR}/indeterminate_bar.h ${AREA_DIR}/indeterminate_bar.cpp
   ${AREA_DIR}/velmora_app.h ${AREA_DIR}/velmora_app.cpp
   ${AREA_DIR}/theme/app_fonts.h ${AREA_DIR}/theme/app_fonts.cpp

@@ -2,13 +2,13 @@
 
 #include "app/app_services.h"
 #include "app/app_splash.h"
-#include "app/dashboard_placeholder.h"
 #include "app/theme/brand_theme.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/login_portal_controller.h"
 #include "features/auth/presentation/change_password_page.h"
 #include "features/auth/presentation/login_page.h"
 #include "features/auth/presentation/portal_gate_page.h"
+#include "features/dashboard/presentation/dashboard_page.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -74,7 +74,7 @@ QWidget* VelmoraApp::createPage(const RootScreen& screen)
     case RootScreen::Kind::Dashboard:
         break;
     }
-    return new DashboardPlaceholder(auth, this);
+    return new DashboardPage(*auth.session(), m_services, this);
 }
 
 } // namespace velmora
