@@ -1,14 +1,18 @@
 #include "app/theme/app_fonts.h"
 #include "app/theme/brand_theme.h"
 #include "gallery_window.h"
+#include "tenant_kit_page.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
-// velmora_gallery [--dark] [--open modal|viewer|menu|picker] [--screenshot file.png]
+// velmora_gallery [--dark] [--page shared|tenant] [--open modal|viewer|menu|picker]
+//                 [--screenshot file.png]
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -20,7 +24,9 @@ int main(int argc, char** argv)
                                         u"file"_s);
     const QCommandLineOption size(u"size"_s, u"Window size, e.g. 1440x1080."_s, u"WxH"_s,
                                   u"1440x1080"_s);
-    parser.addOptions({dark, open, screenshot, size});
+    const QCommandLineOption page(u"page"_s, u"The shared components or the tenant page kit."_s,
+                                  u"shared|tenant"_s, u"shared"_s);
+    parser.addOptions({dark, open, screenshot, size, page});
     parser.process(application);
 
     const QString dataDir = qEnvironmentVariable("VELMORA_DATA_DIR",
@@ -31,29 +37,36 @@ int main(int argc, char** argv)
                                               parser.isSet(dark) ? velmora::ThemeMode::Dark
                                                                  : velmora::ThemeMode::Light));
 
-    velmora::gallery::GalleryWindow window;
     const QStringList dimensions = parser.value(size).split(u'x');
-    window.resize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
-    window.show();
-
-    QTimer::singleShot(300, &window, [&] {
-        window.stageStates();
-        window.showSnack();
-        const QString what = parser.value(open);
-        if (what == u"modal")
-            window.openModal();
-        else if (what == u"viewer")
-            window.openViewer();
-        else if (what == u"menu")
-            window.openMenu();
-        else if (what == u"picker")
-            window.openPicker();
-    });
-    // Without a window manager the window may become active late; the focus follows it.
-    QTimer::singleShot(900, &window, [&] { window.stageStates(); });
+    const QSize windowSize(dimensions.value(0).toInt(), dimensions.value(1).toInt());
+    std::unique_ptr<QWidget> shown;
+    if (parser.value(page) == u"tenant") {
+        shown = std::make_unique<velmora::gallery::TenantKitPage>();
+    } else {
+        auto window = std::make_unique<velmora::gallery::GalleryWindow>();
+        auto* gallery = window.get();
+        QTimer::singleShot(300, gallery, [gallery, what = parser.value(open)] {
+            gallery->stageStates();
+            gallery->showSnack();
+            if (what == u"modal")
+                gallery->openModal();
+            else if (what == u"viewer")
+                gallery->openViewer();
+            else if (what == u"menu")
+                gallery->openMenu();
+            else if (what == u"picker")
+                gallery->openPicker();
+        });
+        // Without a window manager the window may become active late; the focus follows it.
+        QTimer::singleShot(900, gallery, [gallery] { gallery->stageStates(); });
+        shown = std::move(window);
+    }
+    shown->resize(windowSize);
+    shown->show();
     if (parser.isSet(screenshot)) {
-        QTimer::singleShot(1500, &window, [&] {
-            window.grab().save(parser.value(screenshot));
+        QWidget* window = shown.get();
+        QTimer::singleShot(1500, window, [&, window] {
+            window->grab().save(parser.value(screenshot));
             application.quit();
         });
     }
