@@ -50,7 +50,7 @@ void TenantTableView::setModel(QAbstractItemModel* model)
 {
     QTableView::setModel(model);
     watchModel(model);
-    fitColumns();
+    measureColumns();
     updateGeometry();
 }
 
@@ -60,14 +60,14 @@ void TenantTableView::watchModel(QAbstractItemModel* model)
         return;
     const auto refit = [this] {
         setHoveredRow(-1);
-        fitColumns();
+        measureColumns();
         updateGeometry();
     };
     connect(model, &QAbstractItemModel::modelReset, this, refit);
     connect(model, &QAbstractItemModel::layoutChanged, this, refit);
     connect(model, &QAbstractItemModel::rowsInserted, this, refit);
     connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
-    connect(model, &QAbstractItemModel::dataChanged, this, [this] { fitColumns(); });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this] { measureColumns(); });
 }
 
 void TenantTableView::setMaximumVisibleRows(int rows)
@@ -78,9 +78,21 @@ void TenantTableView::setMaximumVisibleRows(int rows)
 
 int TenantTableView::naturalColumnWidth(int column) const
 {
-    if (column >= 0 && column < m_columns.size() && m_columns.at(column).width > 0)
-        return m_columns.at(column).width;
-    return qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+    return m_naturalWidths.value(column);
+}
+
+void TenantTableView::measureColumns()
+{
+    // Measuring reads the cells, so it happens once per change of the rows, not per layout pass.
+    const int count = model() ? model()->columnCount() : 0;
+    m_naturalWidths.resize(count);
+    for (int column = 0; column < count; ++column) {
+        m_naturalWidths[column] =
+            column < m_columns.size() && m_columns.at(column).width > 0
+                ? m_columns.at(column).width
+                : qMax(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+    }
+    fitColumns();
 }
 
 void TenantTableView::fitColumns()
@@ -175,7 +187,7 @@ void TenantTableView::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         viewport()->update();
     if (event->type() == QEvent::FontChange)
-        fitColumns();
+        measureColumns();
     QTableView::changeEvent(event);
 }
 

@@ -25,7 +25,7 @@ public:
     // The row under the mouse, or -1.
     int hoveredRow() const { return m_hoveredRow; }
 
-    // The width each column needs for its header and cells.
+    // The width each column needs for its header and cells (measured when the rows change).
     int naturalColumnWidth(int column) const;
 
     void setModel(QAbstractItemModel* model) override;
@@ -38,11 +38,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Measures the columns again after their contents changed, then fits them.
+    void measureColumns();
+    // Spreads the measured widths over the view.
     void fitColumns();
     void setHoveredRow(int row);
     void watchModel(QAbstractItemModel* model);
 
     QList<TenantTableColumn> m_columns;
+    QList<int> m_naturalWidths;
     int m_maximumVisibleRows = 10;
     int m_hoveredRow = -1;
     bool m_fitting = false;

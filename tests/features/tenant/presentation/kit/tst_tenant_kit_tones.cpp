@@ -105,6 +105,38 @@ private slots:
                  u"Bekliyor"_s);
     }
 
+    void statusChip_repaintsInTheNewThemeWhenItChanges_data()
+    {
+        QTest::addColumn<StatusTone>("tone");
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<QColor>("dark");
+        QTest::newRow("neutral follows the muted colour")
+            << StatusTone::neutral << kMutedLight << kMutedDark;
+        QTest::newRow("danger follows the accent")
+            << StatusTone::danger << kAccentLight << kAccentDark;
+        QTest::newRow("positive stays green") << StatusTone::positive << kGreen << kGreen;
+    }
+
+    void statusChip_repaintsInTheNewThemeWhenItChanges()
+    {
+        QFETCH(StatusTone, tone);
+        QFETCH(QColor, light);
+        QFETCH(QColor, dark);
+        QWidget page;
+        auto* chip = new StatusChip(u"Durum"_s, tone, {}, &page);
+        chip->resize(chip->sizeHint());
+        page.show();
+        const auto labelShows = [chip](const QColor& colour) {
+            return testing::containsColour(testing::paintedAlone(*chip), chip->rect(), colour);
+        };
+        QVERIFY(labelShows(light));
+        applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Dark));
+        QTRY_COMPARE(chip->toneColor(), dark);
+        QVERIFY(labelShows(dark));
+        applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Light));
+        QTRY_COMPARE(chip->toneColor(), light);
+    }
+
     void balanceColor_followsTheSignOfTheBalance_data()
     {
         QTest::addColumn<double>("balance");
