@@ -36,8 +36,9 @@ ElidedLabel::ElidedLabel(const QString& text, TokenLabel::Role role, qreal pixel
                          QFont::Weight weight, QWidget* parent)
     : QLabel(text, parent)
     , m_role(role)
+    , m_pixelSize(pixelSize)
+    , m_weight(weight)
 {
-    setFont(fontWithPixelSize(font(), pixelSize, weight));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumWidth(0);
 }
@@ -48,21 +49,36 @@ void ElidedLabel::setRole(TokenLabel::Role role)
     update();
 }
 
+void ElidedLabel::setPixelSize(qreal pixelSize)
+{
+    m_pixelSize = pixelSize;
+    updateGeometry();
+    update();
+}
+
 void ElidedLabel::setLetterSpacing(qreal spacing)
 {
-    QFont spaced = font();
-    spaced.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    setFont(spaced);
+    m_letterSpacing = spacing;
+    updateGeometry();
+    update();
+}
+
+QFont ElidedLabel::textFont() const
+{
+    QFont drawn = fontWithPixelSize(font(), m_pixelSize, m_weight);
+    if (m_letterSpacing != 0)
+        drawn.setLetterSpacing(QFont::AbsoluteSpacing, m_letterSpacing);
+    return drawn;
 }
 
 QString ElidedLabel::shownText() const
 {
-    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+    return QFontMetrics(textFont()).elidedText(text(), Qt::ElideRight, contentsRect().width());
 }
 
 QSize ElidedLabel::sizeHint() const
 {
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics metrics(textFont());
     const QMargins margins = contentsMargins();
     return {metrics.horizontalAdvance(text()) + margins.left() + margins.right(),
             metrics.height() + margins.top() + margins.bottom()};
@@ -78,7 +94,7 @@ void ElidedLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font());
+    painter.setFont(textFont());
     painter.setPen(roleColor(this, m_role));
     painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, shownText());
 }
@@ -87,6 +103,8 @@ void ElidedLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         update();
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
     QLabel::changeEvent(event);
 }
 

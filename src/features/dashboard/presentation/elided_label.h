@@ -7,7 +7,8 @@
 namespace velmora {
 
 // One line of text in a token colour, cut with an ellipsis when it does not fit. Screen readers
-// get the whole text.
+// get the whole text. Size, weight and letter spacing are kept apart from the widget's font, so
+// the application's style sheet cannot put back an older font when the theme changes.
 class ElidedLabel final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ElidedLabel)
@@ -17,8 +18,11 @@ public:
                 QWidget* parent = nullptr);
 
     void setRole(TokenLabel::Role role);
+    void setPixelSize(qreal pixelSize);
     // Extra space between letters, in logical pixels (section headers use 0.8).
     void setLetterSpacing(qreal spacing);
+    // The font the text is drawn in.
+    QFont textFont() const;
     // The text as drawn at the current width.
     QString shownText() const;
 
@@ -31,6 +35,9 @@ protected:
 
 private:
     TokenLabel::Role m_role;
+    qreal m_pixelSize;
+    QFont::Weight m_weight;
+    qreal m_letterSpacing = 0;
 };
 
 } // namespace velmora

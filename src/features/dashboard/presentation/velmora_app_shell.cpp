@@ -179,8 +179,7 @@ void VelmoraAppShell::applyWidth(int width)
     m_titleBar->setRadius(narrow ? 15 : 18);
     m_titleBar->layout()->setContentsMargins(narrow ? 14 : 20, narrow ? 11 : 14, narrow ? 14 : 20,
                                              narrow ? 11 : 14);
-    m_title->setFont(fontWithPixelSize(m_title->font(), narrow ? 18 : 22, QFont::Black));
-    m_title->updateGeometry();
+    m_title->setPixelSize(narrow ? 18 : 22);
 }
 
 } // namespace velmora

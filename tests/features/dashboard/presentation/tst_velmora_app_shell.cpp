@@ -5,6 +5,7 @@
 #include "fake_preferences.h"
 #include "features/dashboard/domain/shell_preview_labels.h"
 #include "features/dashboard/presentation/bottom_bar_entry.h"
+#include "features/dashboard/presentation/elided_label.h"
 #include "features/dashboard/presentation/frame_icon_button.h"
 #include "features/dashboard/presentation/mobile_menu_sheet.h"
 #include "features/dashboard/presentation/mobile_navigation_bar.h"
@@ -14,6 +15,7 @@
 #include "features/dashboard/presentation/velmora_app_shell.h"
 #include "features/dashboard/presentation/workspace_sidebar.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "shared/widgets/glass_surface.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -114,6 +116,8 @@ private slots:
         QCOMPARE(f.frame->bottomBar()->isVisible(), narrow);
         QCOMPARE(f.frame->bottomBar()->height(), MobileNavigationBar::kHeight);
         QVERIFY(f.find<QWidget>(u"notificationBellSlot"_s)->isVisible());
+        QCOMPARE(f.find<ElidedLabel>(u"frameTitle"_s)->textFont().pixelSize(), narrow ? 18 : 22);
+        QCOMPARE(f.find<GlassSurface>(u"frameTitleBar"_s)->radius(), narrow ? 15 : 18);
 
         // Crossing the line back and forth swaps them again.
         f.frame->resize(narrow ? 760 : 759, 720);
@@ -387,9 +391,14 @@ private slots:
         QCOMPARE(button->accessibleName(), u"Temayı değiştir"_s);
         QCOMPARE(button->toolTip(), u"Temayı değiştir"_s);
         QCOMPARE(static_cast<FrameIconButton*>(button)->shownIconName(), u"dark_mode"_s);
+        const auto* title = f.find<ElidedLabel>(u"frameTitle"_s);
+        QCOMPARE(title->textFont().pixelSize(), 22);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(f.themeMode.mode(), ThemeMode::Dark);
         applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Dark));
+        // The re-applied style sheet leaves the title's size alone.
+        QCOMPARE(title->textFont().pixelSize(), 22);
+        QCOMPARE(title->textFont().weight(), QFont::Black);
         QCOMPARE(static_cast<FrameIconButton*>(button)->shownIconName(), u"light_mode"_s);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(f.themeMode.mode(), ThemeMode::Light);
