@@ -1,10 +1,11 @@
 #include "app/app_splash.h"
 
 #include "app/brand_logo.h"
-#include "app/theme/velmora_tokens.h"
 #include "app/indeterminate_bar.h"
+#include "app/widgets/mesh_background.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/token_label.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -15,9 +16,11 @@ AppSplash::AppSplash(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(u"appSplash"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setAlignment(Qt::AlignCenter);
-    auto* panel = new QWidget(this);
+    auto* centre = new QWidget;
+    auto* centring = new QVBoxLayout(centre);
+    centring->setAlignment(Qt::AlignCenter);
+    auto* surface = new GlassSurface(0, 24, centre);
+    auto* panel = new QWidget;
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(48, 38, 48, 38);
     column->setSpacing(0);
@@ -25,11 +28,16 @@ AppSplash::AppSplash(QWidget* parent)
     column->addSpacing(28);
     column->addWidget(new IndeterminateBar(QSize(260, 4), panel), 0, Qt::AlignHCenter);
     column->addSpacing(14);
-    auto* message = new QLabel(kMessage.toString(), panel);
+    auto* message = new TokenLabel(kMessage.toString(), TokenLabel::Role::Muted, 14, QFont::Normal,
+                                   panel);
     message->setObjectName(u"splashMessage"_s);
     message->setAlignment(Qt::AlignCenter);
     column->addWidget(message);
-    outer->addWidget(panel);
+    surface->setContent(panel);
+    centring->addWidget(surface);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new MeshBackground(centre, this));
 }
 
 } // namespace velmora

@@ -3,11 +3,13 @@
 #include "app/app_services.h"
 #include "app/app_splash.h"
 #include "app/theme/brand_theme.h"
+#include "core/network/api_client.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/login_portal_controller.h"
 #include "features/auth/presentation/change_password_page.h"
 #include "features/auth/presentation/login_page.h"
 #include "features/auth/presentation/portal_gate_page.h"
+#include "shared/widgets/screen_stack.h"
 #include "features/dashboard/presentation/dashboard_page.h"
 
 #include <QApplication>
@@ -18,19 +20,25 @@ namespace velmora {
 VelmoraApp::VelmoraApp(AppServices& services, QWidget* parent)
     : QWidget(parent)
     , m_services(services)
+    , m_stack(new ScreenStack(this))
 {
     setObjectName(QStringLiteral("VelmoraApp"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
     applyTheme();
     connect(&m_services.themeMode(), &ThemeModeController::modeChanged, this,
             &VelmoraApp::applyTheme);
     connect(&m_services.auth(), &AuthController::stateChanged, this, &VelmoraApp::refresh);
     connect(&m_services.loginPortal(), &LoginPortalController::portalChanged, this,
             &VelmoraApp::refresh);
-    m_page = createPage(m_screen);
-    layout->addWidget(m_page);
+    m_stack->setBase(createPage(m_screen));
     refresh();
+}
+
+QWidget* VelmoraApp::currentPage() const
+{
+    return m_stack->base();
 }
 
 void VelmoraApp::applyTheme()
@@ -42,19 +50,12 @@ void VelmoraApp::applyTheme()
 void VelmoraApp::refresh()
 {
     const RootScreen next = chooseRootScreen(m_services.auth(), m_services.loginPortal().portal());
-    if (next == m_screen && m_page)
+    if (next == m_screen && m_stack->base())
         return;
     m_screen = next;
-    // A new screen replaces the old one; the same screen keeps its widget (and what was typed).
-    QWidget* page = createPage(m_screen);
-    if (m_page) {
-        layout()->replaceWidget(m_page, page);
-        m_page->deleteLater();
-    } else {
-        layout()->addWidget(page);
-    }
-    m_page = page;
-    page->show();
+    // A new screen replaces the old one (and whatever was opened over it); the same screen keeps
+    // its widget and what was typed into it.
+    m_stack->setBase(createPage(m_screen));
     emit screenChanged();
 }
 
@@ -65,12 +66,14 @@ QWidget* VelmoraApp::createPage(const RootScreen& screen)
     case RootScreen::Kind::Splash:
         return new AppSplash(this);
     case RootScreen::Kind::PortalGate:
-        return new PortalGatePage(m_services.loginPortal(), this);
+        return new PortalGatePage(m_services.loginPortal(), m_services.apiClient().baseUrl(),
+                                  this);
     case RootScreen::Kind::Login:
-        return new LoginPage(auth, m_services.loginPortal(), *screen.portal, screen.restoreFailed,
+        return new LoginPage(auth, m_services.authRepository(), m_services.loginPortal(),
+                             *screen.portal, screen.restoreFailed, m_services.apiClient().baseUrl(),
                              this);
     case RootScreen::Kind::Activation:
-        return new ChangePasswordPage(auth, this);
+        return new ChangePasswordPage(auth, m_services.authRepository(), this);
     case RootScreen::Kind::Dashboard:
         break;
     }

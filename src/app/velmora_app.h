@@ -2,12 +2,12 @@
 
 #include "app/root_screen.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
 
 class AppServices;
+class ScreenStack;
 
 // The root view that fills the window: the splash while the stored session is checked, then
 // the portal gate, the login page, the activation page or the dashboard, decided by the session
@@ -20,7 +20,7 @@ public:
     explicit VelmoraApp(AppServices& services, QWidget* parent = nullptr);
 
     const RootScreen& screen() const { return m_screen; }
-    QWidget* currentPage() const { return m_page; }
+    QWidget* currentPage() const;
 
 signals:
     void screenChanged();
@@ -31,8 +31,8 @@ private:
     QWidget* createPage(const RootScreen& screen);
 
     AppServices& m_services;
+    ScreenStack* m_stack;
     RootScreen m_screen;
-    QPointer<QWidget> m_page;
 };
 
 } // namespace velmora

@@ -56,7 +56,9 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
         g_previousHandler(type, context, text);
 }
 
-// Runs a callback once, after the next paint of a widget has been processed.
+// Runs a callback once, after the next frame of a window has been painted and flushed (the window
+// receives UpdateRequest for every repaint of anything inside it; a fully covered window never
+// sees a paint event of its own).
 class NextFrameNotifier final : public QObject {
 public:
     NextFrameNotifier(QWidget* view, VelmoraCallback callback, void* userData)
@@ -70,7 +72,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !m_fired) {
+        if (event->type() == QEvent::UpdateRequest && !m_fired) {
             m_fired = true;
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {

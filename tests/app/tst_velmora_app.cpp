@@ -5,7 +5,9 @@
 #include "app/theme/velmora_tokens.h"
 #include "app/velmora_app.h"
 #include "features/auth/domain/auth_controller.h"
+#include "await.h"
 #include "scripted_service.h"
+#include "shared/widgets/app_text_field.h"
 #include "test_services.h"
 
 #include <QApplication>
@@ -133,7 +135,7 @@ private slots:
     void choosingAPortal_storesItAndShowsItsLoginPage()
     {
         QCOMPARE(startAndSettle(), RootScreen::Kind::PortalGate);
-        auto* card = m_root->findChild<QPushButton*>(u"portalCard_MANAGEMENT"_s);
+        auto* card = m_root->findChild<QAbstractButton*>(u"portalCard_MANAGEMENT"_s);
         QVERIFY(card);
         QTest::mouseClick(card, Qt::LeftButton);
         QCOMPARE(m_app->preferences->values.value(u"parlune.login_portal"_s), u"MANAGEMENT"_s);
@@ -150,14 +152,15 @@ private slots:
                               QJsonObject{{u"access_token"_s, u"a"_s}, {u"refresh_token"_s, u"r"_s}},
                               200, 100);
         m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}));
-        m_root->findChild<QLineEdit*>(u"emailField"_s)->setText(u"ali@x.com"_s);
-        m_root->findChild<QLineEdit*>(u"passwordField"_s)->setText(u"secret1"_s);
-        QTest::mouseClick(m_root->findChild<QPushButton*>(u"signInButton"_s), Qt::LeftButton);
+        QTest::keyClicks(m_root->findChild<AppTextField*>(u"emailField"_s)->editor(), u"ali@x.com"_s);
+        QTest::keyClicks(m_root->findChild<AppTextField*>(u"passwordField"_s)->editor(), u"secret1"_s);
+        QTest::mouseClick(m_root->findChild<QAbstractButton*>(u"signInButton"_s), Qt::LeftButton);
         QVERIFY(m_app->services->auth().isLoading());
         QCOMPARE(m_root->currentPage(), loginPage);
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Dashboard);
 
-        QTest::mouseClick(m_root->findChild<QPushButton*>(u"logoutButton"_s), Qt::LeftButton);
+        // Signing out from the workspace returns to the login page of the chosen portal.
+        await(m_app->services->auth().logout());
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
     }
 

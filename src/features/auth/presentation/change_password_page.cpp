@@ -1,26 +1,266 @@
 #include "features/auth/presentation/change_password_page.h"
 
+#include "app/indeterminate_bar.h"
+#include "core/async/guarded.h"
+#include "core/widgets/custom_button.h"
+#include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/auth_controller.h"
+#include "features/auth/domain/sign_in_messages.h"
+#include "features/auth/presentation/legal_choice.h"
+#include "features/auth/presentation/password_visibility.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/centered_scroll_page.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/snack_bar.h"
+#include "shared/widgets/token_label.h"
 
+#include <QCheckBox>
 #include <QLabel>
-#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace velmora {
 
 using namespace Qt::StringLiterals;
 
-ChangePasswordPage::ChangePasswordPage(AuthController& auth, QWidget* parent)
+ChangePasswordPage::ChangePasswordPage(AuthController& auth, AuthRepository& repository,
+                                       QWidget* parent)
     : QWidget(parent)
+    , m_auth(auth)
+    , m_repository(repository)
 {
     setObjectName(u"changePasswordPage"_s);
+    auto* form = new QWidget;
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new MaterialIconView(u"verified_user"_s, 52, TokenLabel::Role::Accent, form),
+                      0, Qt::AlignHCenter);
+    column->addSpacing(14);
+    auto* heading = new TokenLabel(u"Hesabını güvenle etkinleştir"_s, TokenLabel::Role::Primary, 24,
+                                   QFont::Black, form);
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setWordWrap(true);
+    column->addWidget(heading);
+    column->addSpacing(8);
+    auto* line = new TokenLabel(
+        u"Geçici giriş doğrulandı. Kalıcı şifreni belirle ve Velmora kullanım metinlerini incele."_s,
+        TokenLabel::Role::Muted, 14, QFont::Normal, form);
+    line->setAlignment(Qt::AlignCenter);
+    line->setWordWrap(true);
+    column->addWidget(line);
+    column->addSpacing(24);
+
+    m_password = new AppTextField({.kind = AppInputKind::Text,
+                                   .label = u"Yeni şifre"_s,
+                                   .prefixIcon = u"lock"_s,
+                                   .obscureText = true,
+                                   .validator = [](const QString& text) {
+                                       return newPasswordProblem(text);
+                                   }},
+                                  form);
+    m_password->setObjectName(u"newPasswordField"_s);
+    m_repeat = new AppTextField({.kind = AppInputKind::Text,
+                                 .label = u"Yeni şifre tekrar"_s,
+                                 .prefixIcon = u"lock"_s,
+                                 .obscureText = true,
+                                 .validator = [this](const QString& text) {
+                                     return repeatPasswordProblem(m_password->text(), text);
+                                 }},
+                                form);
+    m_repeat->setObjectName(u"repeatPasswordField"_s);
+    addPasswordVisibilityToggle(m_password, {m_password, m_repeat});
+    column->addWidget(m_password);
+    column->addSpacing(14);
+    column->addWidget(m_repeat);
+    column->addSpacing(20);
+
+    m_progress = new IndeterminateBar(QSize(260, 4), form);
+    column->addWidget(m_progress, 0, Qt::AlignHCenter);
+    m_choices = new QVBoxLayout;
+    m_choices->setSpacing(14);
+    column->addLayout(m_choices);
+    column->addSpacing(12);
+    m_error = new TokenLabel(QString(), TokenLabel::Role::Error, 13, QFont::DemiBold, form);
+    m_error->setObjectName(u"activationError"_s);
+    m_error->setWordWrap(true);
+    m_error->hide();
+    column->addWidget(m_error);
+    column->addSpacing(16);
+    m_submit = new CustomButton(u"Şifremi Kaydet ve Hesabı Etkinleştir"_s, [this] { submit(); },
+                                false, form);
+    m_submit->setObjectName(u"activateButton"_s);
+    column->addWidget(m_submit);
+
+    connect(m_password, &AppTextField::submitted, this, &ChangePasswordPage::submit);
+    connect(m_repeat, &AppTextField::submitted, this, &ChangePasswordPage::submit);
+    connect(&m_auth, &AuthController::stateChanged, this, &ChangePasswordPage::updateButton);
+
+    auto* surface = new GlassSurface(34, 24);
+    surface->setContent(form);
     auto* layout = new QVBoxLayout(this);
-    layout->setAlignment(Qt::AlignCenter);
-    layout->addWidget(new QLabel(u"Hesabını güvenle etkinleştir"_s, this));
-    auto* logout = new QPushButton(u"Çıkış yap"_s, this);
-    logout->setObjectName(u"logoutButton"_s);
-    connect(logout, &QPushButton::clicked, this, [&auth] { auth.logout(); });
-    layout->addWidget(logout);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new CenteredScrollPage(surface, kMaxWidth, 24, this));
+    updateButton();
+    loadDocuments();
+    QTimer::singleShot(0, this, [this] { m_password->setFocusToEditor(); });
+}
+
+void ChangePasswordPage::loadDocuments()
+{
+    whenDone(
+        m_repository.onboardingDocuments(), this,
+        [this](const QJsonObject& answer) {
+            const QJsonValue documents = answer.value(u"documents");
+            const QJsonValue label = answer.value(u"marketing_consent_label");
+            if (!documents.isArray() || !label.isString()) {
+                m_loading = false;
+                m_progress->hide();
+                setError(kLoadFailed.toString());
+                updateButton();
+                return;
+            }
+            showDocuments(documents.toArray(), label.toString());
+        },
+        [this](std::exception_ptr) {
+            m_loading = false;
+            m_progress->hide();
+            setError(kLoadFailed.toString());
+            updateButton();
+        });
+}
+
+void ChangePasswordPage::showDocuments(const QJsonArray& documents, const QString& marketingLabel)
+{
+    m_loading = false;
+    m_documents = documents;
+    m_marketingLabel = marketingLabel;
+    m_progress->hide();
+    if (!m_documents.isEmpty()) {
+        // A required document the service did not send gets no box; activation then explains.
+        for (const auto type : {kTerms, kPrivacy}) {
+            const auto found = document(type);
+            if (!found)
+                continue;
+            auto* choice = new LegalChoice(found->value(u"action_label").toString(), this);
+            choice->setObjectName(type == kTerms ? u"termsChoice"_s : u"privacyChoice"_s);
+            connect(choice, &LegalChoice::changeRequested, this,
+                    [this, type](bool checked) { chooseRequired(type, checked); });
+            connect(choice, &LegalChoice::openRequested, this, [this, type] { showDocument(type); });
+            m_choices->addWidget(choice);
+            (type == kTerms ? m_termsChoice : m_privacyChoice) = choice;
+        }
+        auto* marketing = new QWidget(this);
+        auto* marketingColumn = new QVBoxLayout(marketing);
+        marketingColumn->setContentsMargins(0, 0, 0, 0);
+        marketingColumn->setSpacing(2);
+        m_marketing = new QCheckBox(m_marketingLabel, marketing);
+        m_marketing->setObjectName(u"marketingBox"_s);
+        marketingColumn->addWidget(m_marketing);
+        auto* note = new TokenLabel(u"Bu seçim hesabı kullanmak için zorunlu değildir."_s,
+                                    TokenLabel::Role::Muted, 12, QFont::Normal, marketing);
+        note->setContentsMargins(28, 0, 0, 0);
+        marketingColumn->addWidget(note);
+        m_choices->addWidget(marketing);
+    }
+    updateButton();
+}
+
+std::optional<QJsonObject> ChangePasswordPage::document(QStringView type) const
+{
+    for (const auto& value : m_documents) {
+        const QJsonObject object = value.toObject();
+        if (object.value(u"document_type").toString() == type)
+            return object;
+    }
+    return std::nullopt;
+}
+
+void ChangePasswordPage::chooseRequired(QStringView type, bool checked)
+{
+    if (checked && !m_opened.contains(type.toString())) {
+        showDocument(type);
+        return;
+    }
+    if (type == kTerms) {
+        m_termsAccepted = checked;
+        m_termsChoice->setChecked(checked);
+    } else {
+        m_privacyAcknowledged = checked;
+        m_privacyChoice->setChecked(checked);
+    }
+}
+
+void ChangePasswordPage::showDocument(QStringView type)
+{
+    const auto found = document(type);
+    if (!found)
+        return;
+    auto* body = new QLabel(found->value(u"content").toString());
+    body->setObjectName(u"documentContent"_s);
+    body->setWordWrap(true);
+    body->setTextFormat(Qt::PlainText);
+    body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    auto* close = new CustomButton(u"Kapat"_s, {}, false);
+    close->setObjectName(u"documentCloseButton"_s);
+    close->setOnPressed([close] { AppModal::dismiss(close); });
+    const QString typeText = type.toString();
+    whenDone(
+        AppModal::show<bool>(this, {.icon = type == kTerms ? u"gavel"_s : u"privacy_tip"_s,
+                                    .title = found->value(u"title").toString(),
+                                    .subtitle = u"Sürüm "_s + found->value(u"version").toString(),
+                                    .body = body,
+                                    .actions = {close},
+                                    .maxWidth = 760}),
+        this, [this, typeText](std::optional<bool>) { m_opened.insert(typeText); },
+        [this, typeText](std::exception_ptr) { m_opened.insert(typeText); });
+}
+
+void ChangePasswordPage::submit()
+{
+    if (m_auth.isLoading() || m_loading || m_documents.isEmpty())
+        return;
+    const bool passwordValid = !m_password->validate().has_value();
+    const bool repeatValid = !m_repeat->validate().has_value();
+    if (!passwordValid || !repeatValid)
+        return;
+    const auto terms = document(kTerms);
+    const auto privacy = document(kPrivacy);
+    if (!terms || !privacy) {
+        setError(kMissingDocuments.toString());
+        return;
+    }
+    if (!m_termsAccepted || !m_privacyAcknowledged) {
+        setError(kConsentsMissing.toString());
+        return;
+    }
+    setError(QString());
+    whenDone(
+        m_auth.changePassword(m_password->text(), m_marketing && m_marketing->isChecked(),
+                              m_privacyAcknowledged, privacy->value(u"version").toString(),
+                              m_termsAccepted, terms->value(u"version").toString()),
+        this,
+        [this](std::exception_ptr failure) {
+            if (failure) {
+                showSnackBar(this, activationFailureMessage(failure),
+                             {.kind = SnackBarKind::Error});
+            }
+        },
+        [](std::exception_ptr) {});
+}
+
+void ChangePasswordPage::setError(const QString& text)
+{
+    m_error->setText(text);
+    m_error->setVisible(!text.isEmpty());
+}
+
+void ChangePasswordPage::updateButton()
+{
+    m_submit->setEnabled(!m_loading && !m_documents.isEmpty());
+    m_submit->setLoading(m_auth.isLoading());
 }
 
 } // namespace velmora

@@ -1,0 +1,92 @@
+#include "core/widgets/text_button.h"
+
+#include "app/theme/velmora_tokens.h"
+#include "shared/widgets/material_icon.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace velmora {
+
+namespace {
+constexpr int kPaddingX = 6;
+constexpr int kPaddingY = 6;
+constexpr int kIconGap = 6;
+} // namespace
+
+TextButton::TextButton(const QString& label, Tone tone, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_tone(tone)
+{
+    setText(label);
+    setAccessibleName(label);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+void TextButton::setIconName(const QString& name)
+{
+    m_iconName = name;
+    updateGeometry();
+    update();
+}
+
+void TextButton::setPixelSize(qreal size)
+{
+    m_pixelSize = size;
+    updateGeometry();
+    update();
+}
+
+QFont TextButton::labelFont() const
+{
+    QFont f = font();
+    f.setPixelSize(qRound(m_pixelSize));
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+QSize TextButton::sizeHint() const
+{
+    const QFontMetrics metrics(labelFont());
+    int width = metrics.horizontalAdvance(text()) + 2 * kPaddingX;
+    if (!m_iconName.isEmpty())
+        width += qRound(m_pixelSize + 3) + kIconGap;
+    return {width, metrics.height() + 2 * kPaddingY};
+}
+
+void TextButton::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    QColor color = m_tone == Tone::Accent ? tokens.accent : tokens.textMuted;
+    if (!isEnabled())
+        color = withOpacity(color, 0.45);
+    else if (isDown())
+        color = tokens.textPrimary;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRectF area = QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
+    if (!m_iconName.isEmpty()) {
+        const qreal iconSize = m_pixelSize + 3;
+        paintMaterialIcon(painter,
+                          QRectF(area.left(), area.center().y() - iconSize / 2, iconSize, iconSize),
+                          m_iconName, color, iconSize);
+        area.setLeft(area.left() + iconSize + kIconGap);
+    }
+    QFont f = labelFont();
+    f.setUnderline(isEnabled() && (underMouse() || hasFocus()));
+    painter.setFont(f);
+    painter.setPen(color);
+    painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
+void TextButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}
+
+} // namespace velmora

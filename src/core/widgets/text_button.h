@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace velmora {
+
+// A quiet text button ("Şifremi unuttum", "Metni aç ve incele"): the label in the muted or accent
+// colour with an optional leading icon, underlined while hovered or focused.
+class TextButton final : public QAbstractButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TextButton)
+
+public:
+    enum class Tone { Muted, Accent };
+
+    explicit TextButton(const QString& label, Tone tone = Tone::Muted, QWidget* parent = nullptr);
+
+    void setIconName(const QString& name);
+    void setPixelSize(qreal size);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QFont labelFont() const;
+
+    Tone m_tone;
+    QString m_iconName;
+    qreal m_pixelSize = 13;
+};
+
+} // namespace velmora

@@ -1,0 +1,157 @@
+#include "features/auth/presentation/portal_card.h"
+
+#include "app/theme/velmora_tokens.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+// Room around the panel: for its growth under the mouse and the keyboard-focus ring.
+constexpr int kMargin = 6;
+
+// The icon's tile: soft accent fill with an accent outline.
+class IconTile final : public QWidget {
+public:
+    IconTile(const QString& icon, QWidget* parent)
+        : QWidget(parent)
+    {
+        setFixedSize(58, 58);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new MaterialIconView(icon, 28, TokenLabel::Role::Accent, this), 0,
+                          Qt::AlignCenter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto& tokens = velmoraTokens(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 18, 18);
+        painter.fillPath(tile, tokens.accentSoft);
+        painter.setPen(QPen(withOpacity(tokens.accent, 0.28), 1));
+        painter.drawPath(tile);
+    }
+};
+
+} // namespace
+
+PortalCard::PortalCard(LoginPortal portal, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_portal(portal)
+{
+    const auto& info = loginPortalInfo(portal);
+    setObjectName(u"portalCard_" + info.wire);
+    setText(info.title);
+    setAccessibleName(info.title);
+    setAccessibleDescription(info.audience + u". " + info.description);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    // Cards side by side share the height of the taller one.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_animation.setDuration(kHoverMs);
+    m_animation.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_scale = value.toReal();
+        applyScale();
+    });
+
+    auto* surface = new GlassSurface(0, 26, this);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(26, 26, 26, 24);
+    column->setSpacing(0);
+    column->addWidget(new IconTile(info.icon, content), 0, Qt::AlignLeft);
+    column->addSpacing(18);
+    auto* title = new TokenLabel(info.title, TokenLabel::Role::Primary, 22, QFont::Black, content);
+    title->setWordWrap(true);
+    column->addWidget(title);
+    column->addSpacing(6);
+    column->addWidget(
+        new TokenLabel(info.audience, TokenLabel::Role::Accent, 12.5, QFont::Bold, content));
+    column->addSpacing(10);
+    auto* description = new TokenLabel(
+        u"<div style=\"line-height:145%\">" + info.description.toHtmlEscaped() + u"</div>",
+        TokenLabel::Role::Muted, 14, QFont::Normal, content);
+    description->setTextFormat(Qt::RichText);
+    description->setWordWrap(true);
+    column->addWidget(description);
+    column->addStretch(1);
+    column->addSpacing(18);
+    auto* go = new QHBoxLayout;
+    go->setSpacing(6);
+    go->addWidget(new TokenLabel(QStringLiteral("Giriş yap"), TokenLabel::Role::Primary, 14,
+                                 QFont::ExtraBold, content));
+    go->addWidget(new MaterialIconView(QStringLiteral("arrow_forward"), 18,
+                                       TokenLabel::Role::Accent, content));
+    go->addStretch(1);
+    column->addLayout(go);
+    surface->setContent(content);
+
+    // The card is one button: its parts never take the mouse from it.
+    surface->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->addWidget(surface);
+}
+
+void PortalCard::animateTo(qreal scale)
+{
+    m_animation.stop();
+    m_animation.setStartValue(m_scale);
+    m_animation.setEndValue(scale);
+    m_animation.start();
+}
+
+void PortalCard::applyScale()
+{
+    // The panel's size at rest is the card less the margins; grown, it takes part of them.
+    const qreal growX = (width() - 2 * kMargin) * (m_scale - 1.0) / 2.0;
+    const qreal growY = (height() - 2 * kMargin) * (m_scale - 1.0) / 2.0;
+    const int x = qMax(0, kMargin - qRound(growX));
+    const int y = qMax(0, kMargin - qRound(growY));
+    layout()->setContentsMargins(x, y, x, y);
+}
+
+void PortalCard::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    applyScale();
+}
+
+void PortalCard::paintEvent(QPaintEvent*)
+{
+    if (!hasFocus())
+        return;
+    // Keyboard focus: an accent ring around the card.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(velmoraTokens(this).accent, 2));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 28, 28);
+}
+
+void PortalCard::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    animateTo(kHoverScale);
+    QAbstractButton::enterEvent(event);
+}
+
+void PortalCard::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    animateTo(1.0);
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace velmora
