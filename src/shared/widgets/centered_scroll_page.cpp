@@ -74,6 +74,9 @@ CenteredScrollPage::CenteredScrollPage(QWidget* content, int maxWidth, int paddi
     m_scroll->setAttribute(Qt::WA_TranslucentBackground);
     m_scroll->viewport()->setAttribute(Qt::WA_TranslucentBackground);
     m_scroll->setWidget(new CenteringHost(content, maxWidth, padding));
+    // The viewport learns its size after this page does (the background lays it out later), so
+    // the content is placed from the viewport's own resizes.
+    m_scroll->viewport()->installEventFilter(this);
     m_scroll->widget()->setAutoFillBackground(false);
     auto* inner = new QWidget;
     m_column = new QVBoxLayout(inner);
@@ -96,6 +99,18 @@ int CenteredScrollPage::contentWidth(int pageWidth, int maxWidth, int padding)
 void CenteredScrollPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placeContent();
+}
+
+bool CenteredScrollPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Resize)
+        placeContent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CenteredScrollPage::placeContent()
+{
     static_cast<CenteringHost*>(m_scroll->widget())
         ->place(width(), m_scroll->viewport()->width(), m_scroll->viewport()->height());
 }

@@ -24,8 +24,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeContent();
+
     QWidget* m_content;
     QScrollArea* m_scroll;
     QVBoxLayout* m_column;

@@ -23,6 +23,9 @@ TokenLabel::TokenLabel(const QString& text, Role role, qreal pixelSize, QFont::W
     : QLabel(text, parent)
     , m_role(role)
 {
+    // Inside a button the inherited roles would be the button's; the label always draws in the
+    // window text role it colours.
+    setForegroundRole(QPalette::WindowText);
     setFont(fontWithPixelSize(font(), pixelSize, weight));
     applyColor();
 }

@@ -1,4 +1,6 @@
 #include "app/theme/app_fonts.h"
+#include "app/theme/brand_theme.h"
+#include "shared/widgets/token_label.h"
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/widgets/action_button.h"
@@ -138,6 +140,25 @@ private slots:
                      sideBySide);
         if (sideBySide)
             QCOMPARE(management->height(), resident->height());
+    }
+
+    void gateCards_areCentredAndReadableInTheBrandTheme()
+    {
+        applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Light));
+        auto* gate = host(new PortalGatePage(services().loginPortal(), services().apiClient().baseUrl()));
+        m_stack->resize(1280, 720);
+        auto* management = child<PortalCard>(u"portalCard_MANAGEMENT"_s);
+        auto* resident = child<PortalCard>(u"portalCard_RESIDENT"_s);
+        // 940 wide at most, centred: equal room left and right.
+        QTRY_COMPARE(resident->mapTo(gate, QPoint(resident->width(), 0)).x()
+                         - management->mapTo(gate, QPoint()).x(),
+                     PortalGatePage::kMaxWidth);
+        QCOMPARE(management->mapTo(gate, QPoint()).x(), (1280 - PortalGatePage::kMaxWidth) / 2);
+        // Inside a card (a button) the texts keep the window text roles, dark on light glass.
+        for (auto* label : management->findChildren<TokenLabel*>()) {
+            QCOMPARE(label->foregroundRole(), QPalette::WindowText);
+            QVERIFY(label->palette().color(QPalette::WindowText).lightness() < 200);
+        }
     }
 
     void gateCard_clickStoresThePortal()

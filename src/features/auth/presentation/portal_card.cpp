@@ -57,6 +57,10 @@ PortalCard::PortalCard(LoginPortal portal, QWidget* parent)
     setAccessibleDescription(info.audience + u". " + info.description);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // A button hands its children the button roles (white text on the accent); the card is a
+    // panel, so its texts keep the window roles.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     // Cards side by side share the height of the taller one.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_animation.setDuration(kHoverMs);
