@@ -14,8 +14,12 @@ namespace velmora {
 
 namespace {
 
-// Room around the panel: for its growth under the mouse and the keyboard-focus ring.
-constexpr int kMargin = 6;
+// Room around the panel for its growth under the mouse, the keyboard-focus ring and, below it,
+// its shadow (a widget's effect cannot draw outside the widget). Two cards side by side stand
+// 2 × kSide = 18 apart.
+constexpr int kSide = 9;
+constexpr int kTop = 6;
+constexpr int kBottom = 26;
 
 // The icon's tile: soft accent fill with an accent outline.
 class IconTile final : public QWidget {
@@ -105,7 +109,7 @@ PortalCard::PortalCard(LoginPortal portal, QWidget* parent)
     // The card is one button: its parts never take the mouse from it.
     surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setContentsMargins(kSide, kTop, kSide, kBottom);
     layout->addWidget(surface);
 }
 
@@ -120,11 +124,10 @@ void PortalCard::animateTo(qreal scale)
 void PortalCard::applyScale()
 {
     // The panel's size at rest is the card less the margins; grown, it takes part of them.
-    const qreal growX = (width() - 2 * kMargin) * (m_scale - 1.0) / 2.0;
-    const qreal growY = (height() - 2 * kMargin) * (m_scale - 1.0) / 2.0;
-    const int x = qMax(0, kMargin - qRound(growX));
-    const int y = qMax(0, kMargin - qRound(growY));
-    layout()->setContentsMargins(x, y, x, y);
+    const int growX = qRound((width() - 2 * kSide) * (m_scale - 1.0) / 2.0);
+    const int growY = qRound((height() - kTop - kBottom) * (m_scale - 1.0) / 2.0);
+    layout()->setContentsMargins(qMax(0, kSide - growX), qMax(0, kTop - growY),
+                                 qMax(0, kSide - growX), qMax(0, kBottom - growY));
 }
 
 void PortalCard::resizeEvent(QResizeEvent* event)
@@ -141,7 +144,8 @@ void PortalCard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(velmoraTokens(this).accent, 2));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 28, 28);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(kSide - 4, kTop - 4, 4 - kSide, 4 - kBottom), 29,
+                            29);
 }
 
 void PortalCard::enterEvent(QEnterEvent* event)

@@ -86,12 +86,13 @@ void PortalGatePage::arrangeCards(int width)
         else
             m_grid->addWidget(m_cardList[i], i, 0);
     }
-    // Side by side: equal widths, 18 apart. Stacked: each card followed by a gap of 16.
-    m_grid->setHorizontalSpacing(18);
-    m_grid->setVerticalSpacing(16);
+    // Side by side: equal widths, 18 apart. Stacked: each card followed by a gap of 16. The cards
+    // keep that room around their panels themselves (see PortalCard).
+    m_grid->setHorizontalSpacing(0);
+    m_grid->setVerticalSpacing(0);
     m_grid->setColumnStretch(0, 1);
     m_grid->setColumnStretch(1, sideBySide ? 1 : 0);
-    m_grid->setContentsMargins(0, 0, 0, sideBySide ? 0 : 16);
+    m_grid->setContentsMargins(0, 0, 0, 0);
 }
 
 } // namespace velmora
