@@ -81,6 +81,17 @@ QString buildStyleSheet(const VelmoraTokens& t, const BrandTheme& theme)
                  "padding: 6px 8px; }")
                  .arg(css(theme.surface), css(theme.menuOutline), css(t.textPrimary),
                       css(t.accentSoft));
+    // Tick boxes: a rounded outline in the muted colour, filled with the accent when ticked.
+    sheet += QStringLiteral(
+                 "QCheckBox { color: %1; spacing: 10px; }"
+                 "QCheckBox::indicator { width: 16px; height: 16px; border-radius: 5px; "
+                 "border: 2px solid %2; background: transparent; }"
+                 "QCheckBox::indicator:hover, QCheckBox::indicator:focus { border-color: %3; }"
+                 "QCheckBox::indicator:checked { background: %3; border-color: %3; "
+                 "image: url(:/assets/icons/check.svg); }"
+                 "QCheckBox::indicator:disabled { border-color: %4; }")
+                 .arg(css(t.textPrimary), css(t.textMuted), css(t.accent),
+                      css(withOpacity(t.textMuted, 0.4)));
     sheet += QStringLiteral(
                  "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
                  "QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }"

@@ -18,6 +18,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/secure_document_viewer.h ${AREA_DIR}/secure_document_viewer.cpp
   ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
   ${AREA_DIR}/centered_scroll_page.h ${AREA_DIR}/centered_scroll_page.cpp
+  ${AREA_DIR}/check_row.h ${AREA_DIR}/check_row.cpp
   ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
   ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp

@@ -339,7 +339,7 @@ private slots:
         QTRY_VERIFY(!page->documentsLoading());
         auto* terms = child<LegalChoice>(u"termsChoice"_s);
         QVERIFY(terms);
-        QCOMPARE(terms->box()->text(), u"Koşulları kabul ediyorum."_s);
+        QCOMPARE(terms->box()->accessibleName(), u"Koşulları kabul ediyorum."_s);
 
         tick(terms->box());
         QVERIFY(!terms->isChecked());

@@ -11,6 +11,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/centered_scroll_page.h"
+#include "shared/widgets/check_row.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/snack_bar.h"
@@ -156,12 +157,13 @@ void ChangePasswordPage::showDocuments(const QJsonArray& documents, const QStrin
         auto* marketingColumn = new QVBoxLayout(marketing);
         marketingColumn->setContentsMargins(0, 0, 0, 0);
         marketingColumn->setSpacing(2);
-        m_marketing = new QCheckBox(m_marketingLabel, marketing);
+        auto* marketingRow = new CheckRow(m_marketingLabel, marketing);
+        m_marketing = marketingRow->box();
         m_marketing->setObjectName(u"marketingBox"_s);
-        marketingColumn->addWidget(m_marketing);
+        marketingColumn->addWidget(marketingRow);
         auto* note = new TokenLabel(u"Bu seçim hesabı kullanmak için zorunlu değildir."_s,
                                     TokenLabel::Role::Muted, 12, QFont::Normal, marketing);
-        note->setContentsMargins(28, 0, 0, 0);
+        note->setContentsMargins(30, 0, 0, 0);
         marketingColumn->addWidget(note);
         m_choices->addWidget(marketing);
     }

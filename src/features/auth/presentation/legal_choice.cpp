@@ -1,25 +1,34 @@
 #include "features/auth/presentation/legal_choice.h"
 
 #include "core/widgets/text_button.h"
+#include "shared/widgets/check_row.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace velmora {
 
 LegalChoice::LegalChoice(const QString& label, QWidget* parent)
     : QWidget(parent)
-    , m_box(new QCheckBox(label, this))
     , m_open(new TextButton(kOpenLabel.toString(), TextButton::Tone::Accent, this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
+    auto* row = new CheckRow(label, this);
+    m_box = row->box();
     m_box->setObjectName(QStringLiteral("legalBox"));
-    column->addWidget(m_box);
+    column->addWidget(row);
     m_open->setObjectName(QStringLiteral("openDocumentButton"));
     m_open->setIconName(QStringLiteral("open_in_new"));
-    column->addWidget(m_open, 0, Qt::AlignLeft);
+    // Under the label, past the box.
+    m_open->setContentsMargins(0, 0, 0, 0);
+    auto* openRow = new QHBoxLayout;
+    openRow->setContentsMargins(22, 0, 0, 0);
+    openRow->addWidget(m_open);
+    openRow->addStretch(1);
+    column->addLayout(openRow);
     // The page decides whether a tick holds: undo the box's own toggle and ask.
     connect(m_box, &QCheckBox::clicked, this, [this](bool checked) {
         m_box->setChecked(!checked);

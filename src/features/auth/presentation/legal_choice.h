@@ -17,7 +17,7 @@ class LegalChoice final : public QWidget {
 public:
     static constexpr QStringView kOpenLabel = u"Metni aç ve incele";
 
-    LegalChoice(const QString& label, QWidget* parent = nullptr);
+    explicit LegalChoice(const QString& label, QWidget* parent = nullptr);
 
     bool isChecked() const;
     void setChecked(bool checked);

@@ -1,0 +1,42 @@
+#include "shared/widgets/check_row.h"
+
+#include "shared/widgets/token_label.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+
+namespace velmora {
+
+CheckRow::CheckRow(const QString& label, QWidget* parent)
+    : QWidget(parent)
+    , m_box(new QCheckBox(this))
+    , m_label(new TokenLabel(label, TokenLabel::Role::Primary, 14, QFont::Normal, this))
+{
+    m_box->setAccessibleName(label);
+    m_label->setWordWrap(true);
+    m_label->setCursor(Qt::PointingHandCursor);
+    m_label->installEventFilter(this);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(m_box, 0, Qt::AlignTop);
+    row->addWidget(m_label, 1);
+}
+
+QString CheckRow::label() const
+{
+    return m_label->text();
+}
+
+bool CheckRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_label && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_box->isEnabled()) {
+        m_box->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace velmora

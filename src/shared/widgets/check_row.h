@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+
+namespace velmora {
+
+class TokenLabel;
+
+// A tick box with a label that wraps over several lines (a plain QCheckBox never wraps). A click
+// on the label counts as a click on the box; the box carries the label as its accessible name.
+class CheckRow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CheckRow)
+
+public:
+    explicit CheckRow(const QString& label, QWidget* parent = nullptr);
+
+    QCheckBox* box() const { return m_box; }
+    QString label() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QCheckBox* m_box;
+    TokenLabel* m_label;
+};
+
+} // namespace velmora
