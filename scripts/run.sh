@@ -15,7 +15,7 @@ mkdir -p "$state"
 
 # The stand-in service on a free loopback port; it stops when this script ends.
 service_log="$state/devservice.log"
-"$bin/devservice" --port 0 >"$service_log" 2>&1 &
+"$bin/devservice" --port 0 --sessions-file "$state/sessions.json" >"$service_log" 2>&1 &
 service_pid=$!
 trap 'kill "$service_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do

@@ -24,8 +24,12 @@ int main(int argc, char** argv)
         QStringLiteral("seed-dir"), QStringLiteral("Folder of the seed JSON files."),
         QStringLiteral("dir"),
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("devservice-seed")));
+    const QCommandLineOption sessionsOption(
+        QStringLiteral("sessions-file"),
+        QStringLiteral("Keep sign-in sessions in this file across restarts."), QStringLiteral("file"));
     parser.addOption(portOption);
     parser.addOption(seedOption);
+    parser.addOption(sessionsOption);
     parser.process(application);
 
     bool portOk = false;
@@ -36,6 +40,8 @@ int main(int argc, char** argv)
     }
 
     devservice::DemoState state(parser.value(seedOption));
+    if (parser.isSet(sessionsOption))
+        state.setSessionsFile(parser.value(sessionsOption));
     devservice::DevHttpServer server;
     server.setLogging(true);
     devservice::registerDemoRoutes(server, state);

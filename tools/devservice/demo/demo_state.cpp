@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 
 namespace devservice {
@@ -58,12 +59,46 @@ QString DemoState::randomToken()
                                               | QByteArray::OmitTrailingEquals));
 }
 
+void DemoState::setSessionsFile(const QString& path)
+{
+    m_sessionsFile = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject sessions = stored.value(u"sessions").toObject();
+    for (auto it = sessions.begin(); it != sessions.end(); ++it)
+        m_sessions.insert(it.key(), it.value().toString());
+    const QJsonObject refresh = stored.value(u"refresh_tokens").toObject();
+    for (auto it = refresh.begin(); it != refresh.end(); ++it)
+        m_refreshTokens.insert(it.key(), it.value().toString());
+}
+
+void DemoState::saveSessions() const
+{
+    if (m_sessionsFile.isEmpty())
+        return;
+    QJsonObject sessions;
+    for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it)
+        sessions.insert(it.key(), it.value());
+    QJsonObject refresh;
+    for (auto it = m_refreshTokens.cbegin(); it != m_refreshTokens.cend(); ++it)
+        refresh.insert(it.key(), it.value());
+    QFile file(m_sessionsFile);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("sessions"), sessions},
+                                             {QStringLiteral("refresh_tokens"), refresh}})
+                       .toJson());
+    }
+}
+
 QString DemoState::openSession(const QString& userId, QString* refreshToken)
 {
     const QString access = randomToken();
     *refreshToken = randomToken();
     m_sessions.insert(access, userId);
     m_refreshTokens.insert(*refreshToken, access);
+    saveSessions();
     return access;
 }
 
@@ -71,6 +106,7 @@ void DemoState::closeSession(const QString& refreshToken)
 {
     const QString access = m_refreshTokens.take(refreshToken);
     m_sessions.remove(access);
+    saveSessions();
 }
 
 std::optional<QJsonObject> DemoState::userForToken(const QString& accessToken) const

@@ -26,6 +26,10 @@ public:
     QString newId(const QString& prefix);
     static QString randomToken();
 
+    // Keeps the sessions in a file across restarts of the service (so a client restarted with the
+    // demo keeps its session); without a file they live in memory only.
+    void setSessionsFile(const QString& path);
+
     // Sessions: access token -> user id, refresh token -> access token.
     QString openSession(const QString& userId, QString* refreshToken);
     void closeSession(const QString& refreshToken);
@@ -37,6 +41,9 @@ private:
     QHash<QString, QJsonArray> m_collections;
     QHash<QString, QString> m_sessions;
     QHash<QString, QString> m_refreshTokens;
+    QString m_sessionsFile;
+
+    void saveSessions() const;
     int m_nextId = 1000;
 };
 
