@@ -17,10 +17,12 @@ void boxBlurPass(QImage& image, int r, bool horizontal)
     const int length = horizontal ? width : height;
     const int window = 2 * r + 1;
     std::vector<QRgb> line(static_cast<size_t>(length));
+    // Raw access: scanLine() checks for sharing on every call, which dominates a per-pixel loop.
+    auto* bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (int l = 0; l < lines; ++l) {
         auto pixel = [&](int i) -> QRgb& {
-            return horizontal ? reinterpret_cast<QRgb*>(image.scanLine(l))[i]
-                              : reinterpret_cast<QRgb*>(image.scanLine(i))[l];
+            return horizontal ? bits[l * stride + i] : bits[i * stride + l];
         };
         for (int i = 0; i < length; ++i)
             line[static_cast<size_t>(i)] = pixel(i);
