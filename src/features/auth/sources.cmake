@@ -15,7 +15,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/presentation/forgot_password_page.h ${AREA_DIR}/presentation/forgot_password_page.cpp
   ${AREA_DIR}/presentation/legal_choice.h ${AREA_DIR}/presentation/legal_choice.cpp
   ${AREA_DIR}/presentation/login_page.h ${AREA_DIR}/presentation/login_page.cpp
-  ${AREA_DIR}/presentation/password_visibility.h ${AREA_DIR}/presentation/password_visibility.cpp
+  ${AREA_DIR}/presentation/password_fields.h ${AREA_DIR}/presentation/password_fields.cpp
   ${AREA_DIR}/presentation/portal_badge.h ${AREA_DIR}/presentation/portal_badge.cpp
   ${AREA_DIR}/presentation/portal_card.h ${AREA_DIR}/presentation/portal_card.cpp
   ${AREA_DIR}/presentation/portal_gate_page.h ${AREA_DIR}/presentation/portal_gate_page.cpp

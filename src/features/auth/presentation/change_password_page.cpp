@@ -7,7 +7,7 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/sign_in_messages.h"
 #include "features/auth/presentation/legal_choice.h"
-#include "features/auth/presentation/password_visibility.h"
+#include "features/auth/presentation/password_fields.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/centered_scroll_page.h"
@@ -54,25 +54,11 @@ ChangePasswordPage::ChangePasswordPage(AuthController& auth, AuthRepository& rep
     column->addWidget(line);
     column->addSpacing(24);
 
-    m_password = new AppTextField({.kind = AppInputKind::Text,
-                                   .label = u"Yeni şifre"_s,
-                                   .prefixIcon = u"lock"_s,
-                                   .obscureText = true,
-                                   .validator = [](const QString& text) {
-                                       return newPasswordProblem(text);
-                                   }},
-                                  form);
+    const auto fields = makeNewPasswordFields(form);
+    m_password = fields.password;
+    m_repeat = fields.repeat;
     m_password->setObjectName(u"newPasswordField"_s);
-    m_repeat = new AppTextField({.kind = AppInputKind::Text,
-                                 .label = u"Yeni şifre tekrar"_s,
-                                 .prefixIcon = u"lock"_s,
-                                 .obscureText = true,
-                                 .validator = [this](const QString& text) {
-                                     return repeatPasswordProblem(m_password->text(), text);
-                                 }},
-                                form);
     m_repeat->setObjectName(u"repeatPasswordField"_s);
-    addPasswordVisibilityToggle(m_password, {m_password, m_repeat});
     column->addWidget(m_password);
     column->addSpacing(14);
     column->addWidget(m_repeat);

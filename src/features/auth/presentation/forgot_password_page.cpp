@@ -5,7 +5,7 @@
 #include "core/widgets/text_button.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/sign_in_messages.h"
-#include "features/auth/presentation/password_visibility.h"
+#include "features/auth/presentation/password_fields.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/centered_scroll_page.h"
@@ -60,25 +60,11 @@ ForgotPasswordPage::ForgotPasswordPage(AuthRepository& repository, const QString
                                }},
                               form);
     m_code->setObjectName(u"resetCodeField"_s);
-    m_password = new AppTextField({.kind = AppInputKind::Text,
-                                   .label = u"Yeni şifre"_s,
-                                   .prefixIcon = u"lock"_s,
-                                   .obscureText = true,
-                                   .validator = [](const QString& text) {
-                                       return newPasswordProblem(text);
-                                   }},
-                                  form);
+    const auto fields = makeNewPasswordFields(form);
+    m_password = fields.password;
+    m_repeat = fields.repeat;
     m_password->setObjectName(u"resetPasswordField"_s);
-    m_repeat = new AppTextField({.kind = AppInputKind::Text,
-                                 .label = u"Yeni şifre tekrar"_s,
-                                 .prefixIcon = u"lock"_s,
-                                 .obscureText = true,
-                                 .validator = [this](const QString& text) {
-                                     return repeatPasswordProblem(m_password->text(), text);
-                                 }},
-                                form);
     m_repeat->setObjectName(u"resetRepeatField"_s);
-    addPasswordVisibilityToggle(m_password, {m_password, m_repeat});
     for (auto* field : {m_code, m_password, m_repeat}) {
         field->hide();
         column->addWidget(field);

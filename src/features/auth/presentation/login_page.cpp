@@ -11,7 +11,7 @@
 #include "features/auth/domain/sign_in_messages.h"
 #include "features/auth/presentation/error_panel.h"
 #include "features/auth/presentation/forgot_password_page.h"
-#include "features/auth/presentation/password_visibility.h"
+#include "features/auth/presentation/password_fields.h"
 #include "features/auth/presentation/portal_badge.h"
 #include "features/auth/presentation/service_host_caption.h"
 #include "shared/forms/input_rules.h"

@@ -1,6 +1,7 @@
-#include "features/auth/presentation/password_visibility.h"
+#include "features/auth/presentation/password_fields.h"
 
 #include "core/widgets/action_button.h"
+#include "features/auth/domain/sign_in_messages.h"
 #include "shared/widgets/app_text_field.h"
 
 #include <QLineEdit>
@@ -28,6 +29,28 @@ void addPasswordVisibilityToggle(AppTextField* owner, const QList<AppTextField*>
     });
     apply(true);
     owner->setSuffixWidget(eye);
+}
+
+NewPasswordFields makeNewPasswordFields(QWidget* parent)
+{
+    auto* password = new AppTextField(
+        {.kind = AppInputKind::Text,
+         .label = QStringLiteral("Yeni şifre"),
+         .prefixIcon = QStringLiteral("lock"),
+         .obscureText = true,
+         .validator = [](const QString& text) { return newPasswordProblem(text); }},
+        parent);
+    auto* repeat = new AppTextField({.kind = AppInputKind::Text,
+                                     .label = QStringLiteral("Yeni şifre tekrar"),
+                                     .prefixIcon = QStringLiteral("lock"),
+                                     .obscureText = true,
+                                     .validator =
+                                         [password](const QString& text) {
+                                             return repeatPasswordProblem(password->text(), text);
+                                         }},
+                                    parent);
+    addPasswordVisibilityToggle(password, {password, repeat});
+    return {password, repeat};
 }
 
 } // namespace velmora
