@@ -15,6 +15,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/shell_preview_choice.h
   ${AREA_DIR}/shell_preview_menu.h ${AREA_DIR}/shell_preview_menu.cpp
   ${AREA_DIR}/shell_preview_selector.h ${AREA_DIR}/shell_preview_selector.cpp
+  ${AREA_DIR}/table_workspace.h ${AREA_DIR}/table_workspace.cpp
   ${AREA_DIR}/theme_button.h ${AREA_DIR}/theme_button.cpp
   ${AREA_DIR}/velmora_app_shell.h ${AREA_DIR}/velmora_app_shell.cpp
   ${AREA_DIR}/workspace_services.h ${AREA_DIR}/workspace_services.cpp

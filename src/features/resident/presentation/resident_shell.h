@@ -13,7 +13,7 @@
 namespace velmora {
 
 class LazyIndexedStack;
-class NotificationActionListener;
+class TableWorkspace;
 class VelmoraAppShell;
 
 // The resident portal: six destinations in the workspace frame, built when first shown and the
@@ -35,22 +35,15 @@ public:
     void selectDestination(int index);
     void openNotificationAction(const std::optional<QString>& key);
 
-    int shownDestination() const { return m_shown; }
+    int shownDestination() const;
     // What the payments page calls after a declaration.
     const PaymentDeclaredAction& onPaymentDeclared() const { return m_onPaymentDeclared; }
-    VelmoraAppShell* frame() const { return m_frame; }
-    LazyIndexedStack* pageStack() const { return m_stack; }
+    VelmoraAppShell* frame() const;
+    LazyIndexedStack* pageStack() const;
 
 private:
-    QWidget* buildPage(int index);
-
-    AuthSession m_session;
-    WorkspaceServices m_services;
     PaymentDeclaredAction m_onPaymentDeclared;
-    int m_shown = 0;
-    VelmoraAppShell* m_frame = nullptr;
-    LazyIndexedStack* m_stack = nullptr;
-    NotificationActionListener* m_actions = nullptr;
+    TableWorkspace* m_workspace;
 };
 
 } // namespace velmora

@@ -12,7 +12,7 @@
 namespace velmora {
 
 class LazyIndexedStack;
-class NotificationActionListener;
+class TableWorkspace;
 class VelmoraAppShell;
 
 // The platform administrators' console: six destinations in the workspace frame, built when first
@@ -31,19 +31,12 @@ public:
     void selectDestination(int index);
     void openNotificationAction(const std::optional<QString>& key);
 
-    int shownDestination() const { return m_shown; }
-    VelmoraAppShell* frame() const { return m_frame; }
-    LazyIndexedStack* pageStack() const { return m_stack; }
+    int shownDestination() const;
+    VelmoraAppShell* frame() const;
+    LazyIndexedStack* pageStack() const;
 
 private:
-    QWidget* buildPage(int index);
-
-    AuthSession m_session;
-    WorkspaceServices m_services;
-    int m_shown = 0;
-    VelmoraAppShell* m_frame = nullptr;
-    LazyIndexedStack* m_stack = nullptr;
-    NotificationActionListener* m_actions = nullptr;
+    TableWorkspace* m_workspace;
 };
 
 } // namespace velmora
