@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -154,10 +155,18 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
         column->addWidget(new Divider(this));
         auto* footer = new QWidget(this);
         footer->setObjectName(u"appModalActions"_s);
-        auto* actions = new WrapLayout(10, Qt::AlignRight, footer);
-        actions->setContentsMargins(24, 16, 24, 20);
-        for (QWidget* action : std::as_const(content.actions))
-            actions->addWidget(action);
+        QWidget* only = content.actions.size() == 1 ? content.actions.constFirst() : nullptr;
+        if (only && (only->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)) {
+            // A single full-width action (a document's "Kapat") spans the footer.
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(24, 16, 24, 20);
+            row->addWidget(only);
+        } else {
+            auto* actions = new WrapLayout(10, Qt::AlignRight, footer);
+            actions->setContentsMargins(24, 16, 24, 20);
+            for (QWidget* action : std::as_const(content.actions))
+                actions->addWidget(action);
+        }
         column->addWidget(footer);
     }
 }

@@ -346,8 +346,10 @@ private slots:
         QTRY_VERIFY(m_stack->window()->findChild<QLabel*>(u"appModalTitle"_s));
         QCOMPARE(m_stack->window()->findChild<QLabel*>(u"appModalTitle"_s)->text(),
                  u"Kullanım Koşulları"_s);
-        QTest::mouseClick(m_stack->window()->findChild<QAbstractButton*>(u"documentCloseButton"_s),
-                          Qt::LeftButton);
+        auto* closeButton = m_stack->window()->findChild<QAbstractButton*>(u"documentCloseButton"_s);
+        // One full-width "Kapat" spans the dialog's footer (less its margins).
+        QTRY_COMPARE(closeButton->width(), closeButton->parentWidget()->width() - 48);
+        QTest::mouseClick(closeButton, Qt::LeftButton);
         QTRY_VERIFY(page->openedDocuments().contains(u"TERMS"_s));
 
         tick(terms->box());
