@@ -8,8 +8,10 @@
 #include "features/notifications/data/push_notification_service.h"
 #include "plugins/freedesktop_notifications.h"
 #include "plugins/keychain_secure_storage.h"
+#include "plugins/pdf/lazy_pdf_view_factory.h"
 #include "plugins/settings_preferences.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QLoggingCategory>
 
@@ -17,9 +19,11 @@ namespace velmora {
 
 namespace {
 
-PlatformRegistry productionPlatform()
+PlatformRegistry productionPlatform(const QString& dataPath)
 {
     PlatformRegistry registry;
+    registry.provide<PdfViewFactory>(
+        std::make_shared<LazyPdfViewFactory>(QDir(dataPath).filePath(QStringLiteral("pdf_view.so"))));
     registry.provide<SecureStorage>(std::make_shared<KeychainSecureStorage>());
     registry.provide<Preferences>(std::make_shared<SettingsPreferences>());
     registry.provide<DesktopNotifications>(std::make_shared<FreedesktopNotifications>());
@@ -36,7 +40,8 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     if (!registerAppFonts(m_dataPath))
         qWarning("velmora: some of the application's fonts are missing");
-    m_services = std::make_unique<AppServices>(productionPlatform(), ApiClient::configuredBaseUrl());
+    m_services = std::make_unique<AppServices>(productionPlatform(m_dataPath),
+                                               ApiClient::configuredBaseUrl());
     // Without desktop notifications the application still starts; the next use tries again.
     ignoringFailure(m_services->notifications().initializeLocalPresentation());
 }

@@ -9,3 +9,5 @@ add_test(NAME tst_keychain_storage_unavailable
 set_tests_properties(tst_keychain_storage_round_trip tst_keychain_storage_unavailable PROPERTIES
   TIMEOUT 120
   ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};DISPLAY=;DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/velmora-bus")
+velmora_add_test(tst_lazy_pdf_view SOURCES ${AREA_DIR}/tst_lazy_pdf_view.cpp LIBS velmora_plugins)
+add_dependencies(tst_lazy_pdf_view pdf_view)

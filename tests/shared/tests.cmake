@@ -7,7 +7,7 @@ velmora_add_test(tst_app_modal SOURCES ${AREA_DIR}/widgets/tst_app_modal.cpp LIB
 velmora_add_test(tst_date_range_control SOURCES ${AREA_DIR}/widgets/tst_date_range_control.cpp
   LIBS velmora_ui)
 velmora_add_test(tst_secure_document_viewer
-  SOURCES ${AREA_DIR}/widgets/tst_secure_document_viewer.cpp LIBS velmora_ui)
+  SOURCES ${AREA_DIR}/widgets/tst_secure_document_viewer.cpp LIBS velmora_pdf)
 velmora_add_test(tst_app_dropdown_form_field
   SOURCES ${AREA_DIR}/widgets/tst_app_dropdown_form_field.cpp LIBS velmora_ui)
 velmora_add_test(tst_snack_bar SOURCES ${AREA_DIR}/widgets/tst_snack_bar.cpp LIBS velmora_ui)

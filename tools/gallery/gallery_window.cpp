@@ -195,7 +195,7 @@ QWidget* GalleryWindow::modalCard()
 QWidget* GalleryWindow::documentCard()
 {
     auto* column = new QVBoxLayout;
-    auto* body = new SecureDocumentBody(pdfLoader());
+    auto* body = new SecureDocumentBody(m_pdfViews, pdfLoader());
     body->setFixedHeight(300);
     column->addWidget(body);
     return card(u"Belge görüntüleyici"_s, column);
@@ -236,7 +236,7 @@ void GalleryWindow::openModal()
 
 void GalleryWindow::openViewer()
 {
-    showSecureDocumentViewer(this, pdfLoader(), u"Aidat makbuzu · Mart 2026"_s);
+    showSecureDocumentViewer(this, m_pdfViews, pdfLoader(), u"Aidat makbuzu · Mart 2026"_s);
 }
 
 void GalleryWindow::openMenu()

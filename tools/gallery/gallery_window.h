@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plugins/pdf/qt_pdf_view_factory.h"
+
 #include <QWidget>
 
 namespace velmora::gallery {
@@ -27,6 +29,7 @@ private:
     QWidget* modalCard();
     QWidget* documentCard();
 
+    QtPdfViewFactory m_pdfViews;
     QWidget* m_hovered = nullptr;
     QWidget* m_pressed = nullptr;
     QWidget* m_focusedField = nullptr;

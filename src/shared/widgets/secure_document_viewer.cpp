@@ -6,12 +6,10 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/zoomable_image_view.h"
-#include "shared/widgets/zoomable_pdf_view.h"
+#include "shared/widgets/pdf_view_factory.h"
 
-#include <QBuffer>
 #include <QFutureWatcher>
 #include <QImage>
-#include <QPdfDocument>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -28,8 +26,10 @@ const QString kClose = u"Kapat"_s;
 constexpr int kViewerMaxWidth = 980;
 } // namespace
 
-SecureDocumentBody::SecureDocumentBody(SecureDocumentLoader loader, QWidget* parent)
+SecureDocumentBody::SecureDocumentBody(PdfViewFactory& pdfViews, SecureDocumentLoader loader,
+                                       QWidget* parent)
     : QWidget(parent)
+    , m_pdfViews(pdfViews)
     , m_loader(std::move(loader))
     , m_pages(new QStackedLayout(this))
 {
@@ -62,13 +62,7 @@ SecureDocumentBody::SecureDocumentBody(SecureDocumentLoader loader, QWidget* par
     m_pages->setCurrentWidget(m_loadingPage);
 }
 
-SecureDocumentBody::~SecureDocumentBody()
-{
-    // The view lets go of the document, and the document of the bytes it reads, in that order.
-    delete m_contentPage;
-    delete m_pdf;
-    delete m_pdfBytes;
-}
+SecureDocumentBody::~SecureDocumentBody() = default;
 
 void SecureDocumentBody::showEvent(QShowEvent* event)
 {
@@ -144,21 +138,12 @@ void SecureDocumentBody::showDocument(const SecureDocumentData& document)
     QWidget* page = nullptr;
     State state = State::Unsupported;
     if (document.contentType == u"application/pdf") {
-        // The document is opened from memory once and kept while the viewer is open.
-        if (!m_pdf) {
-            m_pdfBytes = new QBuffer(this);
-            m_pdfBytes->setData(document.bytes);
-            m_pdfBytes->open(QIODevice::ReadOnly);
-            m_pdf = new QPdfDocument(this);
-            m_pdf->load(m_pdfBytes);
-        }
-        if (m_pdf->status() == QPdfDocument::Status::Error) {
+        // The view keeps its own copy of the bytes, in memory only.
+        page = m_pdfViews.createView(document.bytes, this);
+        if (!page) {
             showFailure();
             return;
         }
-        auto* view = new ZoomablePdfView(this);
-        view->setDocument(m_pdf);
-        page = view;
         state = State::Pdf;
     } else if (document.contentType.startsWith(u"image/")) {
         const QImage image = QImage::fromData(document.bytes);
@@ -185,8 +170,8 @@ void SecureDocumentBody::showFailure()
     showPage(State::Failed, m_failedPage);
 }
 
-QFuture<void> showSecureDocumentViewer(QWidget* context, SecureDocumentLoader loader,
-                                       const QString& title)
+QFuture<void> showSecureDocumentViewer(QWidget* context, PdfViewFactory& pdfViews,
+                                       SecureDocumentLoader loader, const QString& title)
 {
     auto* box = new QWidget;
     box->setObjectName(u"secureDocumentBox"_s);
@@ -194,7 +179,7 @@ QFuture<void> showSecureDocumentViewer(QWidget* context, SecureDocumentLoader lo
     box->setFixedHeight(qRound((context ? context->window()->height() : 720) * 0.7));
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new SecureDocumentBody(std::move(loader), box));
+    layout->addWidget(new SecureDocumentBody(pdfViews, std::move(loader), box));
     auto* close = new ActionButton(kClose, {});
     close->setObjectName(u"secureDocumentClose"_s);
     close->setOnPressed([close] { AppModal::dismiss(close); });

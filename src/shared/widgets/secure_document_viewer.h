@@ -7,13 +7,12 @@
 
 #include <functional>
 
-class QBuffer;
-class QPdfDocument;
 class QStackedLayout;
 
 namespace velmora {
 
 class ActionButton;
+class PdfViewFactory;
 
 using SecureDocumentLoader = std::function<QFuture<SecureDocumentData>()>;
 
@@ -28,12 +27,11 @@ public:
     enum class State { Loading, Pdf, Image, Unsupported, Failed };
     Q_ENUM(State)
 
-    explicit SecureDocumentBody(SecureDocumentLoader loader, QWidget* parent = nullptr);
+    SecureDocumentBody(PdfViewFactory& pdfViews, SecureDocumentLoader loader,
+                       QWidget* parent = nullptr);
     ~SecureDocumentBody() override;
 
     State state() const { return m_state; }
-    // The open PDF, while a PDF is shown.
-    QPdfDocument* pdfDocument() const { return m_pdf; }
 
     // Calls the loader again and shows its progress.
     void reload();
@@ -50,13 +48,12 @@ private:
     void showFailure();
     QWidget* centredMessage(const QString& text, const QString& objectName);
 
+    PdfViewFactory& m_pdfViews;
     SecureDocumentLoader m_loader;
     QStackedLayout* m_pages;
     QWidget* m_loadingPage;
     QWidget* m_failedPage;
     QWidget* m_contentPage = nullptr;
-    QPdfDocument* m_pdf = nullptr;
-    QBuffer* m_pdfBytes = nullptr;
     State m_state = State::Loading;
     quint64 m_generation = 0;
     bool m_started = false;
@@ -64,7 +61,7 @@ private:
 
 // Opens the viewer for `loader` in a modal dialog titled `title`; the future completes when the
 // dialog closes.
-QFuture<void> showSecureDocumentViewer(QWidget* context, SecureDocumentLoader loader,
-                                       const QString& title);
+QFuture<void> showSecureDocumentViewer(QWidget* context, PdfViewFactory& pdfViews,
+                                       SecureDocumentLoader loader, const QString& title);
 
 } // namespace velmora

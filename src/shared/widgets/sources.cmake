@@ -19,10 +19,10 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
   ${AREA_DIR}/centered_scroll_page.h ${AREA_DIR}/centered_scroll_page.cpp
   ${AREA_DIR}/check_row.h ${AREA_DIR}/check_row.cpp
+  ${AREA_DIR}/pdf_view_factory.h
   ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
   ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp
   ${AREA_DIR}/window_overlay.h ${AREA_DIR}/window_overlay.cpp
   ${AREA_DIR}/wrap_layout.h ${AREA_DIR}/wrap_layout.cpp
-  ${AREA_DIR}/zoomable_image_view.h ${AREA_DIR}/zoomable_image_view.cpp
-  ${AREA_DIR}/zoomable_pdf_view.h ${AREA_DIR}/zoomable_pdf_view.cpp)
+  ${AREA_DIR}/zoomable_image_view.h ${AREA_DIR}/zoomable_image_view.cpp)

@@ -5,6 +5,7 @@
 #include "core/widgets/action_button.h"
 #include "core/widgets/progress_spinner.h"
 #include "shared/widgets/app_modal.h"
+#include "plugins/pdf/qt_pdf_view_factory.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/zoomable_image_view.h"
 #include "themed_application.h"
@@ -75,13 +76,15 @@ QString shownText(const QWidget& body, const QString& name)
 class TestSecureDocumentViewer : public QObject {
     Q_OBJECT
 
+    QtPdfViewFactory pdfViews;
+
 private slots:
     void initTestCase() { testing::applyThemeForTest(); }
 
     void pdfWithParameters_isShownAsAPdf()
     {
         int calls = 0;
-        SecureDocumentBody body(readyLoader(downloaded(onePagePdf(), "application/pdf; charset=binary"),
+        SecureDocumentBody body(pdfViews, readyLoader(downloaded(onePagePdf(), "application/pdf; charset=binary"),
                                             &calls));
         body.resize(600, 500);
         body.show();
@@ -89,9 +92,9 @@ private slots:
         QCOMPARE(calls, 1);
         auto* view = body.findChild<QPdfView*>(u"securePdfView"_s);
         QVERIFY(view && view->isVisible());
-        QCOMPARE(view->document(), body.pdfDocument());
-        QTRY_COMPARE(body.pdfDocument()->status(), QPdfDocument::Status::Ready);
-        QCOMPARE(body.pdfDocument()->pageCount(), 1);
+        QVERIFY(view->document());
+        QTRY_COMPARE(view->document()->status(), QPdfDocument::Status::Ready);
+        QCOMPARE(view->document()->pageCount(), 1);
         QCOMPARE(view->pageMode(), QPdfView::PageMode::MultiPage);
     }
 
@@ -111,7 +114,7 @@ private slots:
     {
         QFETCH(QByteArray, body);
         QFETCH(std::optional<QByteArray>, header);
-        SecureDocumentBody viewer(readyLoader(downloaded(body, header)));
+        SecureDocumentBody viewer(pdfViews, readyLoader(downloaded(body, header)));
         viewer.resize(600, 500);
         viewer.show();
         QTRY_COMPARE(viewer.state(), SecureDocumentBody::State::Unsupported);
@@ -122,7 +125,7 @@ private slots:
 
     void pictures_areShownAsImages()
     {
-        SecureDocumentBody viewer(readyLoader(downloaded(pngPicture(), "image/png")));
+        SecureDocumentBody viewer(pdfViews, readyLoader(downloaded(pngPicture(), "image/png")));
         viewer.resize(600, 500);
         viewer.show();
         QTRY_COMPARE(viewer.state(), SecureDocumentBody::State::Image);
@@ -142,7 +145,7 @@ private slots:
     {
         int calls = 0;
         QPromise<SecureDocumentData> second;
-        SecureDocumentBody body([&]() -> QFuture<SecureDocumentData> {
+        SecureDocumentBody body(pdfViews, [&]() -> QFuture<SecureDocumentData> {
             ++calls;
             if (calls == 1)
                 return failedFuture<SecureDocumentData>(HttpError(HttpErrorKind::ConnectionError, u"bağlantı yok"_s));
@@ -169,11 +172,18 @@ private slots:
 
     void loadEndingCancelled_countsAsAFailure()
     {
-        SecureDocumentBody body([] {
+        SecureDocumentBody body(pdfViews, [] {
             QPromise<SecureDocumentData> abandoned;
             abandoned.start();
             return abandoned.future(); // the promise goes away unfinished
         });
+        body.show();
+        QTRY_COMPARE(body.state(), SecureDocumentBody::State::Failed);
+    }
+
+    void unreadablePdf_showsTheFailure()
+    {
+        SecureDocumentBody body(pdfViews, readyLoader(downloaded("%PDF-1.4 broken", "application/pdf")));
         body.show();
         QTRY_COMPARE(body.state(), SecureDocumentBody::State::Failed);
     }
@@ -185,7 +195,7 @@ private slots:
         window.show();
         int calls = 0;
         QFuture<void> closed = showSecureDocumentViewer(
-            &window, readyLoader(downloaded(onePagePdf(), "application/pdf"), &calls),
+            &window, pdfViews, readyLoader(downloaded(onePagePdf(), "application/pdf"), &calls),
             u"Makbuz · Mart 2026"_s);
         auto* dialog = window.findChild<AppModal*>();
         QVERIFY(dialog);

@@ -6,7 +6,8 @@ namespace velmora {
 
 // A PDF view whose pages scroll vertically, fit the width at first and zoom with Ctrl and the
 // wheel or a pinch; its corners are rounded.
-class ZoomablePdfView final : public QPdfView {
+// Extended by the view that owns its document (see QtPdfViewFactory).
+class ZoomablePdfView : public QPdfView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ZoomablePdfView)
 

@@ -1,4 +1,4 @@
-#include "shared/widgets/zoomable_pdf_view.h"
+#include "plugins/pdf/zoomable_pdf_view.h"
 
 #include "app/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
