@@ -36,12 +36,13 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     : m_dataPath(std::move(dataPath))
     , m_arguments(std::move(arguments))
 {
-    // Turkish dates and numbers everywhere; the fonts before the first widget.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-    if (!registerAppFonts(m_dataPath))
-        qWarning("velmora: some of the application's fonts are missing");
+    // The services first: creating them starts reading the stored session, which waits on the
+    // Secret Service while the fonts load.
     m_services = std::make_unique<AppServices>(productionPlatform(m_dataPath),
                                                ApiClient::configuredBaseUrl());
+    if (!registerAppFonts(m_dataPath))
+        qWarning("velmora: some of the application's fonts are missing");
     // Without desktop notifications the application still starts; the next use tries again.
     ignoringFailure(m_services->notifications().initializeLocalPresentation());
 }
