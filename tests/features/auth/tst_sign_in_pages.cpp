@@ -171,6 +171,19 @@ private slots:
         QCOMPARE(m_app->preferences->values.value(u"parlune.login_portal"_s), u"RESIDENT"_s);
     }
 
+    void gateCard_enterOnTheFocusedCardChoosesIt()
+    {
+        host(new PortalGatePage(services().loginPortal(), services().apiClient().baseUrl()));
+        QApplication::setActiveWindow(m_stack.get());
+        auto* card = child<PortalCard>(u"portalCard_MANAGEMENT"_s);
+        QTRY_VERIFY(card->hasFocus());
+        QTest::keyClick(card, Qt::Key_Tab);
+        auto* resident = child<PortalCard>(u"portalCard_RESIDENT"_s);
+        QTRY_VERIFY(resident->hasFocus());
+        QTest::keyClick(resident, Qt::Key_Return);
+        QTRY_COMPARE(services().loginPortal().portal(), std::optional(LoginPortal::Resident));
+    }
+
     // --- login
 
     void login_shortPassword_showsTheRuleAndSendsNothing()

@@ -6,6 +6,7 @@
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -160,6 +161,16 @@ void PortalCard::leaveEvent(QEvent* event)
     m_hovered = false;
     animateTo(1.0);
     QAbstractButton::leaveEvent(event);
+}
+
+void PortalCard::keyPressEvent(QKeyEvent* event)
+{
+    // Enter activates a focused button, as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isEnabled()) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace velmora
