@@ -11,6 +11,7 @@ extra=()
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build-asan
   extra=(-DVELMORA_SANITIZE=ON)
+  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer.supp"
 fi
 
 bash scripts/deps.sh

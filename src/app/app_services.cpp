@@ -45,6 +45,13 @@ AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl,
     m_activeTenantController = new ActiveTenantController(*m_auth, *m_activeTenant, this);
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // The session's owners go first so that nothing reacts to the requests cancelled below; the
+    // client then aborts what is in flight while the repository it serves still exists.
+    delete m_activeTenantController;
+    delete m_auth;
+    delete m_apiClient;
+}
 
 } // namespace velmora

@@ -82,13 +82,23 @@ QFuture<void> ignoringFailure(QFuture<T> future)
     });
 }
 
-// Completes when both have completed; fails with the first failure once both are done.
+// The failure of a joined operation that was cancelled instead of completing.
+class OperationCancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "operation cancelled"; }
+};
+
+// Completes when both have completed; fails with the first failure once both are done. A
+// cancelled operation (one whose owner went away) is a failure too, never a success.
 inline QFuture<void> whenBoth(QFuture<void> first, QFuture<void> second)
 {
     QList<QFuture<void>> both{std::move(first), std::move(second)};
     return QtFuture::whenAll(both.begin(), both.end()).then([](QList<QFuture<void>> results) {
-        for (auto& result : results)
+        for (auto& result : results) {
             result.waitForFinished(); // already finished: rethrows a stored failure
+            if (result.isCanceled())
+                throw OperationCancelled();
+        }
     });
 }
 

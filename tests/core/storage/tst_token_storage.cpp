@@ -1,4 +1,5 @@
 #include "await.h"
+#include "core/async/futures.h"
 #include "core/storage/token_storage.h"
 #include "fake_secure_storage.h"
 
@@ -31,6 +32,15 @@ private slots:
         await(tokens.clear());
         QVERIFY(store.values.isEmpty());
         QCOMPARE(await(tokens.readAccessToken()), std::optional<QString>());
+    }
+
+    void storeGoneBeforeWriting_isAFailureNotASuccess()
+    {
+        auto store = std::make_unique<FakeSecureStorage>();
+        TokenStorage tokens(*store);
+        auto saved = tokens.saveTokens(u"a"_s, u"r"_s);
+        store.reset(); // its pending writes are cancelled
+        QVERIFY_THROWS_EXCEPTION(OperationCancelled, await(saved));
     }
 
     void storeFailure_reachesTheCaller()
