@@ -11,7 +11,8 @@ extra=()
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build-asan
   extra=(-DVELMORA_SANITIZE=ON)
-  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer.supp"
+  # Full stacks, so that suppressions can name the code a leak comes from.
+  export LSAN_OPTIONS="suppressions=$root/tests/sanitizer.supp:fast_unwind_on_malloc=0"
 fi
 
 bash scripts/deps.sh
