@@ -20,7 +20,7 @@ namespace {
 // 2 × kSide = 18 apart.
 constexpr int kSide = 9;
 constexpr int kTop = 6;
-constexpr int kBottom = 26;
+constexpr int kBottom = 38;
 
 // The icon's tile: soft accent fill with an accent outline.
 class IconTile final : public QWidget {
