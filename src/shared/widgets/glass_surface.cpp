@@ -1,11 +1,12 @@
 #include "shared/widgets/glass_surface.h"
 
+#include "shared/widgets/rounded_shadow_effect.h"
+
 #include "app/theme/velmora_tokens.h"
 #include "shared/widgets/gaussian_blur.h"
 #include "shared/widgets/glass_backdrop.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,6 +34,8 @@ GlassSurface::GlassSurface(int padding, qreal radius, QWidget* parent)
 void GlassSurface::setRadius(qreal radius)
 {
     m_radius = radius;
+    if (auto* effect = qobject_cast<RoundedShadowEffect*>(graphicsEffect()))
+        effect->setRadius(radius);
     update();
 }
 
@@ -58,14 +61,12 @@ void GlassSurface::applyShadow()
         return;
     }
     const BoxShadow& shadow = tokens.shadows.constFirst();
-    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsDropShadowEffect(this);
-        setGraphicsEffect(effect);
+    if (auto* effect = qobject_cast<RoundedShadowEffect*>(graphicsEffect())) {
+        effect->setShadow(shadow);
+        effect->setRadius(m_radius);
+        return;
     }
-    effect->setColor(shadow.color);
-    effect->setOffset(shadow.offset);
-    effect->setBlurRadius(shadow.blur);
+    setGraphicsEffect(new RoundedShadowEffect(shadow, m_radius, this));
 }
 
 QImage GlassSurface::blurredBackdrop(const GlassBackdrop& backdrop, const QWidget& backdropWidget)

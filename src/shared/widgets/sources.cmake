@@ -20,6 +20,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/centered_scroll_page.h ${AREA_DIR}/centered_scroll_page.cpp
   ${AREA_DIR}/check_row.h ${AREA_DIR}/check_row.cpp
   ${AREA_DIR}/pdf_view_factory.h
+  ${AREA_DIR}/rounded_shadow_effect.h ${AREA_DIR}/rounded_shadow_effect.cpp
   ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
   ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp

@@ -4,7 +4,7 @@
 #include "shared/widgets/glass_surface.h"
 #include "themed_application.h"
 
-#include <QGraphicsDropShadowEffect>
+#include "shared/widgets/rounded_shadow_effect.h"
 #include <QVBoxLayout>
 #include <QtMath>
 #include <QtTest>
@@ -56,6 +56,31 @@ private slots:
                  qPrintable(u"share %1 at %2"_s.arg(share).arg(offset)));
     }
 
+    void panel_castsASoftShadowBelowItself()
+    {
+        QWidget page;
+        page.setAutoFillBackground(true);
+        QPalette white = page.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page.setPalette(white);
+        page.resize(400, 400);
+        auto* panel = new GlassSurface(24, 24, &page);
+        panel->setGeometry(100, 100, 200, 120);
+        page.show();
+        QTRY_VERIFY(panel->isVisible());
+        const QImage picture = page.grab().toImage();
+        const qreal dpr = picture.devicePixelRatio();
+        auto lightness = [&](int x, int y) {
+            return picture.pixelColor(QPoint(x, y) * dpr).lightness();
+        };
+        // Darkest just under the panel's bottom edge (the shadow is offset downwards), fading
+        // out further away; above the panel there is none.
+        QVERIFY2(lightness(200, 224) < lightness(200, 250), "a shadow under the panel");
+        QVERIFY2(lightness(200, 250) < lightness(200, 300), "fading out");
+        QCOMPARE(lightness(200, 340), 255);
+        QCOMPARE(lightness(200, 60), 255);
+    }
+
     void panel_takesTheTokensShadowAndBlursTheBackgroundBehindIt()
     {
         auto* page = new QWidget;
@@ -68,12 +93,12 @@ private slots:
         background.show();
         QTRY_VERIFY(panel->width() > 0);
 
-        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(panel->graphicsEffect());
+        auto* shadow = qobject_cast<RoundedShadowEffect*>(panel->graphicsEffect());
         QVERIFY(shadow);
         const BoxShadow& token = VelmoraTokens::light().shadows.constFirst();
-        QCOMPARE(shadow->color(), token.color);
-        QCOMPARE(shadow->offset(), token.offset);
-        QCOMPARE(shadow->blurRadius(), token.blur);
+        QCOMPARE(shadow->shadow().color, token.color);
+        QCOMPARE(shadow->shadow().offset, token.offset);
+        QCOMPARE(shadow->shadow().blur, token.blur);
 
         // The panel paints the blurred background itself: rendered alone, its corner over the
         // red top-right blob is tinted by it, while the same panel without a background behind

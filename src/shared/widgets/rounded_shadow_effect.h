@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/theme/velmora_tokens.h"
+
+#include <QGraphicsEffect>
+
+namespace velmora {
+
+// The soft shadow under a rounded panel, drawn from a small blurred picture stretched around the
+// panel (one picture per shadow and corner radius, shared by every panel). Unlike
+// QGraphicsDropShadowEffect it neither renders the panel into a pixmap nor blurs on each paint.
+class RoundedShadowEffect final : public QGraphicsEffect {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RoundedShadowEffect)
+
+public:
+    RoundedShadowEffect(BoxShadow shadow, qreal radius, QObject* parent = nullptr);
+
+    const BoxShadow& shadow() const { return m_shadow; }
+    void setShadow(const BoxShadow& shadow);
+    void setRadius(qreal radius);
+
+    QRectF boundingRectFor(const QRectF& rect) const override;
+
+protected:
+    void draw(QPainter* painter) override;
+
+private:
+    qreal reach() const;
+
+    BoxShadow m_shadow;
+    qreal m_radius;
+};
+
+} // namespace velmora
