@@ -136,18 +136,16 @@ void createAnnouncement(DemoState& state, const RecordedRequest& request, Respon
 
 void updateAnnouncement(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterQueryTenant(state, request, responder, kManage);
-    if (!caller)
+    auto change = beginRecordChange(state, request, responder, kManage, kAnnouncements, kNotFound);
+    if (!change)
         return;
-    auto record = findOwnRecord(state, kAnnouncements, request.params.value(QStringLiteral("id")),
-                                caller->tenantId, responder, kNotFound);
-    if (!record)
+    auto& caller = change->caller;
+    auto& record = change->record;
+    const auto& body = change->body;
+    if (!applyAnnouncement(state, body, caller.tenantId, record, responder))
         return;
-    const auto body = jsonBody(request, responder);
-    if (!body || !applyAnnouncement(state, *body, caller->tenantId, *record, responder))
-        return;
-    state.replace(kAnnouncements, *record);
-    responder.json(announcementView(state, *record));
+    state.replace(kAnnouncements, record);
+    responder.json(announcementView(state, record));
 }
 
 // Archiving and restoring move the announcement to and from the archive.

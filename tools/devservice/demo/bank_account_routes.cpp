@@ -148,18 +148,16 @@ void createAccount(DemoState& state, const RecordedRequest& request, Responder& 
 
 void updateAccount(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterQueryTenant(state, request, responder, kManage);
-    if (!caller)
+    auto change = beginRecordChange(state, request, responder, kManage, kAccounts, kNotFound);
+    if (!change)
         return;
-    auto account = findOwnRecord(state, kAccounts, request.params.value(QStringLiteral("id")),
-                                 caller->tenantId, responder, kNotFound);
-    if (!account)
+    auto& caller = change->caller;
+    auto& account = change->record;
+    const auto& body = change->body;
+    if (!applyAccount(state, body, caller.tenantId, account, responder))
         return;
-    const auto body = jsonBody(request, responder);
-    if (!body || !applyAccount(state, *body, caller->tenantId, *account, responder))
-        return;
-    state.replace(kAccounts, *account);
-    responder.json(accountView(state, *account));
+    state.replace(kAccounts, account);
+    responder.json(accountView(state, account));
 }
 
 // Deleting keeps the account for the payments made to it and only takes it out of use.

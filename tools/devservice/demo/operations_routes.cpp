@@ -82,63 +82,54 @@ void listRequests(DemoState& state, const RecordedRequest& request, Responder& r
 
 void updateRequest(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterQueryTenant(state, request, responder, kManageRequests);
-    if (!caller)
+    auto change = beginRecordChange(state, request, responder, kManageRequests, kRequests, kRequestNotFound);
+    if (!change)
         return;
-    auto record = findOwnRecord(state, kRequests, request.params.value(QStringLiteral("id")),
-                                caller->tenantId, responder, kRequestNotFound);
-    if (!record)
-        return;
-    const auto body = jsonBody(request, responder);
-    if (!body)
-        return;
-    const QString status = body->value(u"status").toString();
+    auto& record = change->record;
+    const auto& body = change->body;
+    const QString status = body.value(u"status").toString();
     if (!kStatuses.contains(status)) {
         fieldError(responder, QStringLiteral("body"), QStringLiteral("status"),
                    QStringLiteral("Geçersiz talep durumu."));
         return;
     }
     const QString now = nowText();
-    record->insert(QStringLiteral("status"), status);
-    if (!isBlank(body->value(u"resolution_note")))
-        record->insert(QStringLiteral("resolution_note"), trimmed(body->value(u"resolution_note")));
-    if (isOpen(*record))
-        record->insert(QStringLiteral("resolved_at"), QJsonValue::Null);
-    else if (status != u"REJECTED" && record->value(u"resolved_at").isNull())
-        record->insert(QStringLiteral("resolved_at"), now);
-    record->insert(QStringLiteral("last_activity_at"), now);
-    state.replace(kRequests, *record);
-    responder.json(requestView(state, *record));
+    record.insert(QStringLiteral("status"), status);
+    if (!isBlank(body.value(u"resolution_note")))
+        record.insert(QStringLiteral("resolution_note"), trimmed(body.value(u"resolution_note")));
+    if (isOpen(record))
+        record.insert(QStringLiteral("resolved_at"), QJsonValue::Null);
+    else if (status != u"REJECTED" && record.value(u"resolved_at").isNull())
+        record.insert(QStringLiteral("resolved_at"), now);
+    record.insert(QStringLiteral("last_activity_at"), now);
+    state.replace(kRequests, record);
+    responder.json(requestView(state, record));
 }
 
 void addMessage(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterQueryTenant(state, request, responder, kManageRequests);
-    if (!caller)
+    auto change = beginRecordChange(state, request, responder, kManageRequests, kRequests, kRequestNotFound);
+    if (!change)
         return;
-    auto record = findOwnRecord(state, kRequests, request.params.value(QStringLiteral("id")),
-                                caller->tenantId, responder, kRequestNotFound);
-    if (!record)
-        return;
-    const auto body = jsonBody(request, responder);
-    if (!body)
-        return;
-    if (isBlank(body->value(u"body"))) {
+    auto& caller = change->caller;
+    auto& record = change->record;
+    const auto& body = change->body;
+    if (isBlank(body.value(u"body"))) {
         fieldError(responder, QStringLiteral("body"), QStringLiteral("body"),
                    QStringLiteral("Mesaj boş olamaz."));
         return;
     }
     const QString now = nowText();
     const QJsonObject message{{QStringLiteral("id"), state.newId(QStringLiteral("m"))},
-                              {QStringLiteral("author_name"), caller->fullName()},
-                              {QStringLiteral("body"), trimmed(body->value(u"body"))},
-                              {QStringLiteral("is_internal"), body->value(u"is_internal").toBool()},
+                              {QStringLiteral("author_name"), caller.fullName()},
+                              {QStringLiteral("body"), trimmed(body.value(u"body"))},
+                              {QStringLiteral("is_internal"), body.value(u"is_internal").toBool()},
                               {QStringLiteral("created_at"), now}};
-    QJsonArray messages = record->value(u"messages").toArray();
+    QJsonArray messages = record.value(u"messages").toArray();
     messages.append(message);
-    record->insert(QStringLiteral("messages"), messages);
-    record->insert(QStringLiteral("last_activity_at"), now);
-    state.replace(kRequests, *record);
+    record.insert(QStringLiteral("messages"), messages);
+    record.insert(QStringLiteral("last_activity_at"), now);
+    state.replace(kRequests, record);
     responder.json(message, 201);
 }
 

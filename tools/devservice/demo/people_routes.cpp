@@ -456,18 +456,15 @@ void assignPerson(DemoState& state, const RecordedRequest& request, Responder& r
 
 void updatePerson(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterQueryTenant(state, request, responder, kManage);
-    if (!caller)
+    auto change = beginRecordChange(state, request, responder, kManage, kPeople, kPersonNotFound);
+    if (!change)
         return;
-    auto person = findOwnRecord(state, kPeople, request.params.value(QStringLiteral("id")),
-                                caller->tenantId, responder, kPersonNotFound);
-    if (!person)
+    auto& person = change->record;
+    const auto& body = change->body;
+    if (!applyPersonDetails(body, person, responder))
         return;
-    const auto body = jsonBody(request, responder);
-    if (!body || !applyPersonDetails(*body, *person, responder))
-        return;
-    state.replace(kPeople, *person);
-    responder.json(personView(state, *person));
+    state.replace(kPeople, person);
+    responder.json(personView(state, person));
 }
 
 void endRelation(DemoState& state, const RecordedRequest& request, Responder& responder,

@@ -130,6 +130,23 @@ std::optional<QJsonObject> findOwnRecord(DemoState& state, const QString& collec
     return record;
 }
 
+std::optional<RecordChange> beginRecordChange(DemoState& state, const RecordedRequest& request,
+                                              Responder& responder, const QString& managePermission,
+                                              const QString& collection, const QString& notFound)
+{
+    auto caller = enterQueryTenant(state, request, responder, managePermission);
+    if (!caller)
+        return std::nullopt;
+    auto record = findOwnRecord(state, collection, request.params.value(QStringLiteral("id")),
+                                caller->tenantId, responder, notFound);
+    if (!record)
+        return std::nullopt;
+    auto body = jsonBody(request, responder);
+    if (!body)
+        return std::nullopt;
+    return RecordChange{std::move(*caller), std::move(*record), std::move(*body)};
+}
+
 void fieldError(Responder& responder, const QString& location, const QString& field,
                 const QString& message)
 {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-
-#include <optional>
 
 namespace devservice {
 
@@ -43,6 +42,18 @@ std::optional<TenantCaller> enterQueryTenant(DemoState& state, const RecordedReq
 std::optional<QJsonObject> findOwnRecord(DemoState& state, const QString& collection,
                                          const QString& id, const QString& tenantId,
                                          Responder& responder, const QString& notFound);
+
+// What a change to one of the company's records starts with: the caller (let in with
+// `managePermission` to the company the query names), the record the path's {id} names, and the
+// JSON body. Answers 401/403/404/422 itself and returns nothing then.
+struct RecordChange {
+    TenantCaller caller;
+    QJsonObject record;
+    QJsonObject body;
+};
+std::optional<RecordChange> beginRecordChange(DemoState& state, const RecordedRequest& request,
+                                              Responder& responder, const QString& managePermission,
+                                              const QString& collection, const QString& notFound);
 
 // A validation failure as the service's framework reports it: a list of {loc, msg, type}.
 void fieldError(Responder& responder, const QString& location, const QString& field,
