@@ -1,12 +1,11 @@
 // The yardstick for the start-up benchmark: the smallest Qt Widgets window of the same size,
 // reporting its first painted frame and its memory the way velmora does.
+#include <cstdio>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 namespace {
 

@@ -3,6 +3,8 @@
 // window. Prints the medians of several runs and the two ratios.
 //
 //   startup_bench [--runs N]     (run it under xvfb-run for a real display, or offscreen)
+#include <algorithm>
+#include <optional>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,9 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -46,8 +45,7 @@ std::optional<Sample> runOnce(const QString& program, const QProcessEnvironment&
     return std::nullopt;
 }
 
-template <typename T>
-T median(std::vector<T> values)
+template <typename T> T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -72,7 +70,8 @@ int main(int argc, char** argv)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VELMORA_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-    environment.insert(QStringLiteral("VELMORA_API_BASE_URL"), QStringLiteral("http://127.0.0.1:1"));
+    environment.insert(QStringLiteral("VELMORA_API_BASE_URL"),
+                       QStringLiteral("http://127.0.0.1:1"));
     if (!environment.contains(QStringLiteral("DISPLAY")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
@@ -83,9 +82,9 @@ int main(int argc, char** argv)
         long rss;
     };
     std::vector<Result> results;
-    for (const auto& [name, file] : {std::pair{QStringLiteral("velmora"), QStringLiteral("velmora")},
-                                     std::pair{QStringLiteral("minimal Qt window"),
-                                               QStringLiteral("minimal_window")}}) {
+    for (const auto& [name, file] :
+         {std::pair{QStringLiteral("velmora"), QStringLiteral("velmora")},
+          std::pair{QStringLiteral("minimal Qt window"), QStringLiteral("minimal_window")}}) {
         std::vector<double> times;
         std::vector<long> memory;
         for (int i = 0; i < runs; ++i) {

@@ -1,7 +1,7 @@
 #include "app/app_services.h"
 
-#include "core/network/api_client.h"
 #include "app/theme/theme_mode_controller.h"
+#include "core/network/api_client.h"
 #include "core/network/tenant_interceptor.h"
 #include "core/platform/preferences.h"
 #include "core/platform/secure_storage.h"

@@ -2,10 +2,9 @@
 
 #include "core/platform/platform_registry.h"
 
+#include <memory>
 #include <QObject>
 #include <QUrl>
-
-#include <memory>
 
 namespace velmora {
 

@@ -28,8 +28,8 @@ AppSplash::AppSplash(QWidget* parent)
     column->addSpacing(28);
     column->addWidget(new IndeterminateBar(QSize(260, 4), panel), 0, Qt::AlignHCenter);
     column->addSpacing(14);
-    auto* message = new TokenLabel(kMessage.toString(), TokenLabel::Role::Muted, 14, QFont::Normal,
-                                   panel);
+    auto* message =
+        new TokenLabel(kMessage.toString(), TokenLabel::Role::Muted, 14, QFont::Normal, panel);
     message->setObjectName(u"splashMessage"_s);
     message->setAlignment(Qt::AlignCenter);
     column->addWidget(message);

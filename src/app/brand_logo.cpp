@@ -48,7 +48,8 @@ void BrandLogo::loadPicture()
 QSize BrandLogo::sizeHint() const
 {
     const QSizeF natural = m_renderer->isValid() ? QSizeF(m_renderer->defaultSize()) : QSizeF(1, 1);
-    const qreal width = natural.height() > 0 ? m_height * natural.width() / natural.height() : m_height;
+    const qreal width =
+        natural.height() > 0 ? m_height * natural.width() / natural.height() : m_height;
     return QSizeF(width, m_height).toSize();
 }
 

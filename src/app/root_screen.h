@@ -2,9 +2,8 @@
 
 #include "features/auth/domain/login_portal.h"
 
-#include <QString>
-
 #include <optional>
+#include <QString>
 
 namespace velmora {
 

@@ -9,8 +9,8 @@
 #include "features/auth/presentation/change_password_page.h"
 #include "features/auth/presentation/login_page.h"
 #include "features/auth/presentation/portal_gate_page.h"
-#include "shared/widgets/screen_stack.h"
 #include "features/dashboard/presentation/dashboard_page.h"
+#include "shared/widgets/screen_stack.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -66,8 +66,7 @@ QWidget* VelmoraApp::createPage(const RootScreen& screen)
     case RootScreen::Kind::Splash:
         return new AppSplash(this);
     case RootScreen::Kind::PortalGate:
-        return new PortalGatePage(m_services.loginPortal(), m_services.apiClient().baseUrl(),
-                                  this);
+        return new PortalGatePage(m_services.loginPortal(), m_services.apiClient().baseUrl(), this);
     case RootScreen::Kind::Login:
         return new LoginPage(auth, m_services.authRepository(), m_services.loginPortal(),
                              *screen.portal, screen.restoreFailed, m_services.apiClient().baseUrl(),

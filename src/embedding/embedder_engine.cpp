@@ -1,23 +1,20 @@
 // The engine side of the embedding API: owns the Qt application, the application entry and the
 // views the host asks for.
-#include "embedding/velmora_embedder.h"
-
 #include "app/velmora_app.h"
+#include "embedding/velmora_embedder.h"
 #include "main/application_entry.h"
-
-#include <QApplication>
-#include <QCoreApplication>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
-
-#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <string>
 
 struct VelmoraPluginRegistrar {
@@ -114,8 +111,8 @@ void reportFirstScreenFrame(QWidget* view)
                 auto* widget = static_cast<QWidget*>(data);
                 const auto* app = qobject_cast<velmora::VelmoraApp*>(widget);
                 const QByteArray screen = app && app->currentPage()
-                    ? app->currentPage()->objectName().toUtf8()
-                    : QByteArray("view");
+                                              ? app->currentPage()->objectName().toUtf8()
+                                              : QByteArray("view");
                 std::fprintf(stdout, "velmora: first frame %s rss_kb=%ld\n", screen.constData(),
                              residentKilobytes());
                 std::fflush(stdout);
@@ -128,12 +125,12 @@ void reportFirstScreenFrame(QWidget* view)
         return;
     }
     auto* connection = new QMetaObject::Connection;
-    *connection = QObject::connect(root, &velmora::VelmoraApp::screenChanged, root,
-                                   [connection, report] {
-                                       QObject::disconnect(*connection);
-                                       delete connection;
-                                       report();
-                                   });
+    *connection =
+        QObject::connect(root, &velmora::VelmoraApp::screenChanged, root, [connection, report] {
+            QObject::disconnect(*connection);
+            delete connection;
+            report();
+        });
 }
 
 VelmoraEngine* engineCreate(const VelmoraEngineProperties* properties)

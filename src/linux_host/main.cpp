@@ -2,13 +2,12 @@
 // command-line arguments and opens the application's window. It links no UI toolkit.
 #include "embedding/velmora_embedder.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <dlfcn.h>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -47,8 +46,8 @@ int main(int argc, char** argv)
     if (!library)
         return fail(std::string("cannot load ") + libraryPath.string() + ": " + dlerror());
 
-    auto getApi = reinterpret_cast<VelmoraEmbedderApiGetter>(
-        dlsym(library, VELMORA_EMBEDDER_API_SYMBOL));
+    auto getApi =
+        reinterpret_cast<VelmoraEmbedderApiGetter>(dlsym(library, VELMORA_EMBEDDER_API_SYMBOL));
     const VelmoraEmbedderApi* api = getApi ? getApi(VELMORA_EMBEDDER_API_VERSION) : nullptr;
     if (!api)
         return fail("the application library offers no compatible embedding API");

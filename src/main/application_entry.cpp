@@ -1,9 +1,9 @@
 #include "main/application_entry.h"
 
 #include "app/app_services.h"
-#include "core/async/futures.h"
 #include "app/theme/app_fonts.h"
 #include "app/velmora_app.h"
+#include "core/async/futures.h"
 #include "core/network/api_client.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "plugins/freedesktop_notifications.h"
@@ -22,8 +22,8 @@ namespace {
 PlatformRegistry productionPlatform(const QString& dataPath)
 {
     PlatformRegistry registry;
-    registry.provide<PdfViewFactory>(
-        std::make_shared<LazyPdfViewFactory>(QDir(dataPath).filePath(QStringLiteral("pdf_view.so"))));
+    registry.provide<PdfViewFactory>(std::make_shared<LazyPdfViewFactory>(
+        QDir(dataPath).filePath(QStringLiteral("pdf_view.so"))));
     registry.provide<SecureStorage>(std::make_shared<KeychainSecureStorage>());
     registry.provide<Preferences>(std::make_shared<SettingsPreferences>());
     registry.provide<DesktopNotifications>(std::make_shared<FreedesktopNotifications>());

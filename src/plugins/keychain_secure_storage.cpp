@@ -1,17 +1,14 @@
 #include "plugins/keychain_secure_storage.h"
 
-#include <qt6keychain/keychain.h>
-
-#include <QPromise>
-
 #include <memory>
+#include <QPromise>
+#include <qt6keychain/keychain.h>
 
 namespace velmora {
 
 namespace {
 
-template <typename Job>
-Job* makeJob(const QString& service, const QString& key)
+template <typename Job> Job* makeJob(const QString& service, const QString& key)
 {
     auto* job = new Job(service);
     job->setAutoDelete(true);

@@ -4,8 +4,8 @@
 #include "app/theme/theme_mode_controller.h"
 #include "app/theme/velmora_tokens.h"
 #include "app/velmora_app.h"
-#include "features/auth/domain/auth_controller.h"
 #include "await.h"
+#include "features/auth/domain/auth_controller.h"
 #include "scripted_service.h"
 #include "shared/widgets/app_text_field.h"
 #include "test_services.h"
@@ -25,8 +25,10 @@ namespace {
 
 QJsonObject me(const QJsonArray& shells, bool mustChange = false)
 {
-    return QJsonObject{{u"id"_s, u"u-1"_s},          {u"email"_s, u"ali@x.com"_s},
-                       {u"full_name"_s, u"Ali Veli"_s}, {u"must_change_password"_s, mustChange},
+    return QJsonObject{{u"id"_s, u"u-1"_s},
+                       {u"email"_s, u"ali@x.com"_s},
+                       {u"full_name"_s, u"Ali Veli"_s},
+                       {u"must_change_password"_s, mustChange},
                        {u"shells"_s, shells}};
 }
 
@@ -148,12 +150,14 @@ private slots:
         storePortal(u"MANAGEMENT"_s);
         QCOMPARE(startAndSettle(), RootScreen::Kind::Login);
         QWidget* loginPage = m_root->currentPage();
-        m_service->replyLater("POST", u"/auth/login"_s,
-                              QJsonObject{{u"access_token"_s, u"a"_s}, {u"refresh_token"_s, u"r"_s}},
-                              200, 100);
+        m_service->replyLater(
+            "POST", u"/auth/login"_s,
+            QJsonObject{{u"access_token"_s, u"a"_s}, {u"refresh_token"_s, u"r"_s}}, 200, 100);
         m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}));
-        QTest::keyClicks(m_root->findChild<AppTextField*>(u"emailField"_s)->editor(), u"ali@x.com"_s);
-        QTest::keyClicks(m_root->findChild<AppTextField*>(u"passwordField"_s)->editor(), u"secret1"_s);
+        QTest::keyClicks(m_root->findChild<AppTextField*>(u"emailField"_s)->editor(),
+                         u"ali@x.com"_s);
+        QTest::keyClicks(m_root->findChild<AppTextField*>(u"passwordField"_s)->editor(),
+                         u"secret1"_s);
         QTest::mouseClick(m_root->findChild<QAbstractButton*>(u"signInButton"_s), Qt::LeftButton);
         QVERIFY(m_app->services->auth().isLoading());
         QCOMPARE(m_root->currentPage(), loginPage);

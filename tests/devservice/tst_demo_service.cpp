@@ -67,9 +67,9 @@ private slots:
 
     void wrongPassword_isRefusedWithDetail()
     {
-        const auto error = awaitFailure<HttpError>(m_client->post(
-            u"/auth/login"_s,
-            QJsonObject{{u"email"_s, u"admin@velmora.test"_s}, {u"password"_s, u"nope"_s}}));
+        const auto error = awaitFailure<HttpError>(
+            m_client->post(u"/auth/login"_s, QJsonObject{{u"email"_s, u"admin@velmora.test"_s},
+                                                         {u"password"_s, u"nope"_s}}));
         QCOMPARE(error.status(), 401);
         QCOMPARE(error.jsonObjectBody()->value(u"detail").toString(),
                  u"Incorrect email or password"_s);

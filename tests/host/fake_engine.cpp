@@ -25,13 +25,17 @@ VelmoraEngine* engineCreate(const VelmoraEngineProperties* properties)
         std::printf("arg: %s\n", properties->arguments[i]);
     return &g_engine;
 }
-void engineDestroy(VelmoraEngine*) {}
+void engineDestroy(VelmoraEngine*)
+{
+}
 int engineRun(VelmoraEngine*)
 {
     std::printf("window closed\n");
     return 0;
 }
-void engineReloadSystemFonts(VelmoraEngine*) {}
+void engineReloadSystemFonts(VelmoraEngine*)
+{
+}
 VelmoraPluginRegistrar* engineGetRegistrar(VelmoraEngine*, const char*)
 {
     return nullptr;
@@ -41,7 +45,9 @@ VelmoraViewController* viewCreate(VelmoraEngine*, int width, int height)
     g_view = {width, height};
     return &g_view;
 }
-void viewDestroy(VelmoraViewController*) {}
+void viewDestroy(VelmoraViewController*)
+{
+}
 intptr_t viewNativeWindow(VelmoraViewController*)
 {
     return 0;
@@ -51,17 +57,32 @@ int viewShowWindow(VelmoraViewController* view, const char* title, int x, int y)
     std::printf("window: %s %dx%d at %d,%d\n", title, view->width, view->height, x, y);
     return std::getenv("FAKE_ENGINE_FAIL_WINDOW") ? 0 : 1;
 }
-void viewOnNextFrame(VelmoraViewController*, VelmoraCallback, void*) {}
-void viewForceRedraw(VelmoraViewController*) {}
+void viewOnNextFrame(VelmoraViewController*, VelmoraCallback, void*)
+{
+}
+void viewForceRedraw(VelmoraViewController*)
+{
+}
 int viewHandleMessage(VelmoraViewController*, const VelmoraTopLevelMessage*, intptr_t*)
 {
     return 0;
 }
 
 const VelmoraEmbedderApi kApi = {
-    sizeof(VelmoraEmbedderApi), VELMORA_EMBEDDER_API_VERSION, engineCreate, engineDestroy,
-    engineRun, engineReloadSystemFonts, engineGetRegistrar, viewCreate, viewDestroy,
-    viewNativeWindow, viewShowWindow, viewOnNextFrame, viewForceRedraw, viewHandleMessage,
+    sizeof(VelmoraEmbedderApi),
+    VELMORA_EMBEDDER_API_VERSION,
+    engineCreate,
+    engineDestroy,
+    engineRun,
+    engineReloadSystemFonts,
+    engineGetRegistrar,
+    viewCreate,
+    viewDestroy,
+    viewNativeWindow,
+    viewShowWindow,
+    viewOnNextFrame,
+    viewForceRedraw,
+    viewHandleMessage,
 };
 
 } // namespace

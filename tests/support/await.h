@@ -4,15 +4,13 @@
 #include <QDeadlineTimer>
 #include <QFuture>
 #include <QTest>
-
 #include <stdexcept>
 
 namespace velmora::testing {
 
 // Runs the event loop until the future has finished, then returns its result or rethrows its
 // failure. A future still running after `timeoutMs` throws, so a test never hangs.
-template <typename T>
-T await(QFuture<T> future, int timeoutMs = 5000)
+template <typename T> T await(QFuture<T> future, int timeoutMs = 5000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!future.isFinished() && !deadline.hasExpired())
@@ -26,8 +24,7 @@ T await(QFuture<T> future, int timeoutMs = 5000)
 }
 
 // The failure a future ended with, as type E; fails when it succeeded or failed otherwise.
-template <typename E, typename T>
-E awaitFailure(QFuture<T> future, int timeoutMs = 5000)
+template <typename E, typename T> E awaitFailure(QFuture<T> future, int timeoutMs = 5000)
 {
     try {
         await(future, timeoutMs);

@@ -3,10 +3,9 @@
 #include "core/async/futures.h"
 #include "features/notifications/data/desktop_notifications.h"
 
+#include <memory>
 #include <QList>
 #include <QPromise>
-
-#include <memory>
 #include <stdexcept>
 
 namespace velmora::testing {

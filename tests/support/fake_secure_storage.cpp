@@ -7,8 +7,7 @@ namespace velmora::testing {
 
 namespace {
 
-template <typename T, typename Fn>
-QFuture<T> later(QObject* context, Fn fn)
+template <typename T, typename Fn> QFuture<T> later(QObject* context, Fn fn)
 {
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();

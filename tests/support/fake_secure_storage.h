@@ -2,10 +2,9 @@
 
 #include "core/platform/secure_storage.h"
 
+#include <memory>
 #include <QHash>
 #include <QObject>
-
-#include <memory>
 
 namespace velmora::testing {
 

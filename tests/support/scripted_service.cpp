@@ -44,13 +44,11 @@ void ScriptedService::replyRaw(const QByteArray& method, const QString& path,
 void ScriptedService::replyLater(const QByteArray& method, const QString& path,
                                  const QJsonValue& body, int status, int delayMs)
 {
-    m_server.route(method, apiPath(path),
-                   [=](const devservice::RecordedRequest&, devservice::Responder r) {
-                       auto held = std::make_shared<devservice::Responder>(std::move(r));
-                       QTimer::singleShot(delayMs, [held, body, status] {
-                           held->json(body, status);
-                       });
-                   });
+    m_server.route(
+        method, apiPath(path), [=](const devservice::RecordedRequest&, devservice::Responder r) {
+            auto held = std::make_shared<devservice::Responder>(std::move(r));
+            QTimer::singleShot(delayMs, [held, body, status] { held->json(body, status); });
+        });
 }
 
 void ScriptedService::hang(const QByteArray& method, const QString& path)

@@ -22,10 +22,10 @@ struct TestServices {
     QUrl apiBaseUrl;
     std::shared_ptr<FakeSecureStorage> secureStorage = std::make_shared<FakeSecureStorage>();
     std::shared_ptr<FakePreferences> preferences = std::make_shared<FakePreferences>();
-    std::shared_ptr<FakeDesktopNotifications> desktopNotifications
-        = std::make_shared<FakeDesktopNotifications>();
-    std::shared_ptr<RecordingDeviceRegistration> devices
-        = std::make_shared<RecordingDeviceRegistration>();
+    std::shared_ptr<FakeDesktopNotifications> desktopNotifications =
+        std::make_shared<FakeDesktopNotifications>();
+    std::shared_ptr<RecordingDeviceRegistration> devices =
+        std::make_shared<RecordingDeviceRegistration>();
     std::unique_ptr<AppServices> services;
 };
 

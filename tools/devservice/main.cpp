@@ -26,7 +26,8 @@ int main(int argc, char** argv)
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("devservice-seed")));
     const QCommandLineOption sessionsOption(
         QStringLiteral("sessions-file"),
-        QStringLiteral("Keep sign-in sessions in this file across restarts."), QStringLiteral("file"));
+        QStringLiteral("Keep sign-in sessions in this file across restarts."),
+        QStringLiteral("file"));
     parser.addOption(portOption);
     parser.addOption(seedOption);
     parser.addOption(sessionsOption);

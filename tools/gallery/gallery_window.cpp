@@ -115,33 +115,34 @@ QWidget* GalleryWindow::fieldsCard()
 {
     auto* column = new QVBoxLayout;
     column->setSpacing(10);
-    auto* name = new AppTextField({.label = u"Ad soyad"_s, .help = u"Kimlikte yazdığı gibi"_s,
-                                   .prefixIcon = u"person"_s});
+    auto* name = new AppTextField(
+        {.label = u"Ad soyad"_s, .help = u"Kimlikte yazdığı gibi"_s, .prefixIcon = u"person"_s});
     m_focusedField = name;
     column->addWidget(name);
-    auto* email = new AppTextField(
-        {.kind = AppInputKind::Email, .label = u"E-posta"_s, .prefixIcon = u"mail"_s,
-         .required = true});
+    auto* email = new AppTextField({.kind = AppInputKind::Email,
+                                    .label = u"E-posta"_s,
+                                    .prefixIcon = u"mail"_s,
+                                    .required = true});
     email->setText(u"yonetim@velmora"_s);
     email->validate();
     column->addWidget(email);
     auto* phone = new AppTextField({.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s});
     phone->setText(u"532 123 4567"_s);
     column->addWidget(phone);
-    auto* amount = new AppTextField({.kind = AppInputKind::Currency, .label = u"Tutar"_s,
-                                     .required = true});
+    auto* amount =
+        new AppTextField({.kind = AppInputKind::Currency, .label = u"Tutar"_s, .required = true});
     amount->setText(u"1.234,50"_s);
     column->addWidget(amount);
-    auto* emptyAmount = new AppTextField({.kind = AppInputKind::Currency,
-                                          .label = u"Ödenen tutar"_s, .required = true});
+    auto* emptyAmount = new AppTextField(
+        {.kind = AppInputKind::Currency, .label = u"Ödenen tutar"_s, .required = true});
     emptyAmount->validate();
     column->addWidget(emptyAmount);
-    auto* password = new AppTextField({.label = u"Şifre"_s, .prefixIcon = u"lock"_s,
-                                       .obscureText = true, .maxLines = 3});
+    auto* password = new AppTextField(
+        {.label = u"Şifre"_s, .prefixIcon = u"lock"_s, .obscureText = true, .maxLines = 3});
     password->setText(u"Velmora.2026"_s);
     column->addWidget(password);
-    auto* note = new AppTextField({.label = u"Not"_s, .hint = u"Kısa bir açıklama"_s,
-                                   .maxLines = 3, .maxLength = 120});
+    auto* note = new AppTextField(
+        {.label = u"Not"_s, .hint = u"Kısa bir açıklama"_s, .maxLines = 3, .maxLength = 120});
     note->setText(u"Asansör bakımı için\nblok girişine duyuru asılacak."_s);
     column->addWidget(note);
     return card(u"Metin alanları"_s, column);
@@ -162,8 +163,8 @@ QWidget* GalleryWindow::choicesCard()
     method->addOption(u"Nakit"_s, u"CASH"_s);
     column->addWidget(method);
     column->addWidget(new DateRangeControl(u"Rapor dönemi"_s));
-    column->addWidget(new DateRangeControl(
-        u"Rapor dönemi"_s, DateRange{QDate(2026, 3, 1), QDate(2026, 3, 31)}));
+    column->addWidget(
+        new DateRangeControl(u"Rapor dönemi"_s, DateRange{QDate(2026, 3, 1), QDate(2026, 3, 31)}));
     return card(u"Seçim"_s, column);
 }
 
@@ -177,15 +178,16 @@ QWidget* GalleryWindow::modalCard()
     auto* fields = new QWidget;
     auto* fieldColumn = new QVBoxLayout(fields);
     fieldColumn->setContentsMargins(0, 0, 0, 0);
-    fieldColumn->addWidget(new AppTextField({.kind = AppInputKind::Currency,
-                                             .label = u"Aylık aidat"_s}));
-    bodyColumn->addWidget(new AppModalSection(u"payments"_s, u"Tahakkuk"_s,
-                                              u"Seçili daireler için aylık aidat tutarı."_s,
-                                              fields));
+    fieldColumn->addWidget(
+        new AppTextField({.kind = AppInputKind::Currency, .label = u"Aylık aidat"_s}));
+    bodyColumn->addWidget(new AppModalSection(
+        u"payments"_s, u"Tahakkuk"_s, u"Seçili daireler için aylık aidat tutarı."_s, fields));
     auto* cancel = new ActionButton(u"Vazgeç"_s, [] {});
     auto* save = new AppButton(u"Kaydet"_s, [] {});
-    auto* modal = new AppModal({u"receipt_long"_s, u"Aidat tahakkuku"_s,
-                                u"Dönem ve tutarı seçin; önizleme sonrası uygulanır."_s, body,
+    auto* modal = new AppModal({u"receipt_long"_s,
+                                u"Aidat tahakkuku"_s,
+                                u"Dönem ve tutarı seçin; önizleme sonrası uygulanır."_s,
+                                body,
                                 {cancel, save}},
                                [] {});
     column->addWidget(modal);
@@ -222,15 +224,18 @@ void GalleryWindow::openModal()
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(new AppTextField({.kind = AppInputKind::Email, .label = u"E-posta"_s,
-                                        .required = true}));
-    column->addWidget(new AppTextField({.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s}));
+    column->addWidget(
+        new AppTextField({.kind = AppInputKind::Email, .label = u"E-posta"_s, .required = true}));
+    column->addWidget(
+        new AppTextField({.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s}));
     auto* save = new AppButton(u"Davet gönder"_s, {});
     save->setOnPressed([save] { AppModal::close(save, true); });
     auto* cancel = new ActionButton(u"Vazgeç"_s, {});
     cancel->setOnPressed([cancel] { AppModal::dismiss(cancel); });
-    AppModal::show<bool>(this, {u"person_add"_s, u"Ekip üyesi davet et"_s,
-                                u"Davet e-postası ile hesabını etkinleştirir."_s, body,
+    AppModal::show<bool>(this, {u"person_add"_s,
+                                u"Ekip üyesi davet et"_s,
+                                u"Davet e-postası ile hesabını etkinleştirir."_s,
+                                body,
                                 {cancel, save}});
 }
 
@@ -253,8 +258,8 @@ void GalleryWindow::openPicker()
 
 void GalleryWindow::showSnack()
 {
-    showSnackBar(this, u"Tahsilat kaydedildi."_s, {.kind = SnackBarKind::Success,
-                                                   .durationMs = 60000});
+    showSnackBar(this, u"Tahsilat kaydedildi."_s,
+                 {.kind = SnackBarKind::Success, .durationMs = 60000});
 }
 
 } // namespace velmora::gallery

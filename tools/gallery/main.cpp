@@ -3,11 +3,10 @@
 #include "gallery_window.h"
 #include "tenant_kit_page.h"
 
+#include <memory>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
-
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +19,7 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption dark(u"dark"_s, u"Show the dark theme."_s);
     const QCommandLineOption open(u"open"_s, u"Open modal, viewer, menu or picker."_s, u"what"_s);
-    const QCommandLineOption screenshot(u"screenshot"_s, u"Save the window and quit."_s,
-                                        u"file"_s);
+    const QCommandLineOption screenshot(u"screenshot"_s, u"Save the window and quit."_s, u"file"_s);
     const QCommandLineOption size(u"size"_s, u"Window size, e.g. 1440x1080."_s, u"WxH"_s,
                                   u"1440x1080"_s);
     const QCommandLineOption page(u"page"_s, u"The shared components or the tenant page kit."_s,
@@ -29,12 +27,12 @@ int main(int argc, char** argv)
     parser.addOptions({dark, open, screenshot, size, page});
     parser.process(application);
 
-    const QString dataDir = qEnvironmentVariable("VELMORA_DATA_DIR",
-                                                 QStringLiteral(VELMORA_GALLERY_DATA_DIR));
+    const QString dataDir =
+        qEnvironmentVariable("VELMORA_DATA_DIR", QStringLiteral(VELMORA_GALLERY_DATA_DIR));
     if (!velmora::registerAppFonts(dataDir))
         qWarning("gallery: some fonts are missing in %s", qPrintable(dataDir));
-    velmora::applyBrandTheme(application, velmora::buildBrandTheme(
-                                              parser.isSet(dark) ? velmora::ThemeMode::Dark
+    velmora::applyBrandTheme(
+        application, velmora::buildBrandTheme(parser.isSet(dark) ? velmora::ThemeMode::Dark
                                                                  : velmora::ThemeMode::Light));
 
     const QStringList dimensions = parser.value(size).split(u'x');

@@ -30,8 +30,9 @@ QByteArray samplePdf(const QString& title, int pages)
         painter.setFont(body);
         painter.setPen(Qt::black);
         for (int line = 0; line < 14; ++line) {
-            painter.drawText(QRect(48, 110 + line * 24, 500, 20), Qt::AlignLeft,
-                             u"Sayfa %1 · Tahsilat satırı %2 · 1.250,00 ₺"_s.arg(page).arg(line + 1));
+            painter.drawText(
+                QRect(48, 110 + line * 24, 500, 20), Qt::AlignLeft,
+                u"Sayfa %1 · Tahsilat satırı %2 · 1.250,00 ₺"_s.arg(page).arg(line + 1));
         }
         painter.drawRect(QRect(48, 470, 500, 120));
     }

@@ -7,13 +7,12 @@
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/token_label.h"
 
+#include <array>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <array>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;

@@ -60,27 +60,28 @@ QString buildStyleSheet(const VelmoraTokens& t, const BrandTheme& theme)
                       css(hovered), css(pressed), css(withOpacity(t.accent, 0.34)),
                       css(withOpacity(theme.onPrimary, 0.55)));
     // Filled inputs outlined in the glass border; the accent outline while focused.
-    sheet += QStringLiteral(
-                 "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, "
-                 "QDateEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 14px; "
-                 "padding: 10px 12px; selection-background-color: %4; }"
-                 "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, "
-                 "QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid %4; "
-                 "padding: 9px 11px; }"
-                 "QComboBox::drop-down { border: none; width: 28px; }")
-                 .arg(css(withOpacity(t.glassBorder, 0.22)), css(t.textPrimary), css(t.glassBorder),
-                      css(t.accent));
-    sheet += QStringLiteral(
-                 "QMenu { background: %1; border: 1px solid %2; border-radius: 16px; padding: 6px; }"
-                 "QMenu::item { color: %3; padding: 9px 18px; border-radius: 10px; }"
-                 "QMenu::item:selected { background: %4; }"
-                 "QMenu::separator { height: 1px; background: %2; margin: 4px 8px; }"
-                 "QComboBox QAbstractItemView { background: %1; border: 1px solid %2; "
-                 "selection-background-color: %4; selection-color: %3; outline: none; }"
-                 "QToolTip { background: %1; color: %3; border: 1px solid %2; border-radius: 8px; "
-                 "padding: 6px 8px; }")
-                 .arg(css(theme.surface), css(theme.menuOutline), css(t.textPrimary),
-                      css(t.accentSoft));
+    sheet +=
+        QStringLiteral(
+            "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, "
+            "QDateEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 14px; "
+            "padding: 10px 12px; selection-background-color: %4; }"
+            "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, "
+            "QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid %4; "
+            "padding: 9px 11px; }"
+            "QComboBox::drop-down { border: none; width: 28px; }")
+            .arg(css(withOpacity(t.glassBorder, 0.22)), css(t.textPrimary), css(t.glassBorder),
+                 css(t.accent));
+    sheet +=
+        QStringLiteral(
+            "QMenu { background: %1; border: 1px solid %2; border-radius: 16px; padding: 6px; }"
+            "QMenu::item { color: %3; padding: 9px 18px; border-radius: 10px; }"
+            "QMenu::item:selected { background: %4; }"
+            "QMenu::separator { height: 1px; background: %2; margin: 4px 8px; }"
+            "QComboBox QAbstractItemView { background: %1; border: 1px solid %2; "
+            "selection-background-color: %4; selection-color: %3; outline: none; }"
+            "QToolTip { background: %1; color: %3; border: 1px solid %2; border-radius: 8px; "
+            "padding: 6px 8px; }")
+            .arg(css(theme.surface), css(theme.menuOutline), css(t.textPrimary), css(t.accentSoft));
     // Tick boxes: a rounded outline in the muted colour, filled with the accent when ticked.
     sheet += QStringLiteral(
                  "QCheckBox { color: %1; spacing: 10px; }"

@@ -15,8 +15,8 @@ namespace velmora {
 // thin style sheet for the stock widgets (buttons, inputs, menus, tool tips, scroll bars).
 struct BrandTheme {
     const VelmoraTokens* tokens;
-    QColor surface;     // cards, dialogs, menus
-    QColor canvas;      // the scheme's surface behind pages
+    QColor surface; // cards, dialogs, menus
+    QColor canvas;  // the scheme's surface behind pages
     QColor menuOutline;
     QColor error;
     QColor onPrimary;

@@ -1,16 +1,14 @@
 #pragma once
 
+#include <exception>
+#include <memory>
 #include <QFuture>
 #include <QList>
 #include <QPromise>
 
-#include <exception>
-#include <memory>
-
 namespace velmora {
 
-template <typename T>
-QFuture<T> readyFuture(T value)
+template <typename T> QFuture<T> readyFuture(T value)
 {
     return QtFuture::makeReadyFuture(std::move(value));
 }
@@ -20,21 +18,18 @@ inline QFuture<void> readyFuture()
     return QtFuture::makeReadyFuture();
 }
 
-template <typename T>
-QFuture<T> failedFuture(std::exception_ptr error)
+template <typename T> QFuture<T> failedFuture(std::exception_ptr error)
 {
     return QtFuture::makeExceptionalFuture<T>(std::move(error));
 }
 
-template <typename T, typename E>
-QFuture<T> failedFuture(E error)
+template <typename T, typename E> QFuture<T> failedFuture(E error)
 {
     return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(std::move(error)));
 }
 
 // Settles `promise` with the outcome of `future` (value or failure).
-template <typename T>
-void forwardTo(QFuture<T> future, std::shared_ptr<QPromise<T>> promise)
+template <typename T> void forwardTo(QFuture<T> future, std::shared_ptr<QPromise<T>> promise)
 {
     future.then([promise](QFuture<T> done) {
         try {
@@ -50,8 +45,7 @@ void forwardTo(QFuture<T> future, std::shared_ptr<QPromise<T>> promise)
 }
 
 // On failure, continues with the future `recover(error)` returns; a success passes through.
-template <typename T, typename Recover>
-QFuture<T> recoverWith(QFuture<T> future, Recover recover)
+template <typename T, typename Recover> QFuture<T> recoverWith(QFuture<T> future, Recover recover)
 {
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
@@ -71,8 +65,7 @@ QFuture<T> recoverWith(QFuture<T> future, Recover recover)
 }
 
 // Completes when `future` has, whatever its outcome; for steps whose failure does not matter.
-template <typename T>
-QFuture<void> ignoringFailure(QFuture<T> future)
+template <typename T> QFuture<void> ignoringFailure(QFuture<T> future)
 {
     return future.then([](QFuture<T> done) {
         try {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
-
-#include <exception>
-#include <optional>
 
 namespace velmora {
 

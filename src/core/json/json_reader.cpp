@@ -2,10 +2,9 @@
 
 #include "core/network/http_error.h"
 
+#include <cmath>
 #include <QJsonValue>
 #include <QRegularExpression>
-
-#include <cmath>
 
 namespace velmora::json {
 
@@ -40,8 +39,8 @@ std::optional<QDateTime> parseInstant(const QJsonValue& value)
             QStringLiteral(R"(^(.*T\d{2}:\d{2}:\d{2}\.\d{3})\d+(.*)$)"));
         const auto match = longFraction.match(text);
         if (match.hasMatch())
-            instant = QDateTime::fromString(match.captured(1) + match.captured(2),
-                                            Qt::ISODateWithMs);
+            instant =
+                QDateTime::fromString(match.captured(1) + match.captured(2), Qt::ISODateWithMs);
     }
     return instant.isValid() ? std::optional<QDateTime>(instant) : std::nullopt;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <QDate>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // The wire rules every model reads with. A required key that is missing or of another type
 // throws DecodeError, which fails the whole answer; optional keys read null and absence as
@@ -53,8 +52,7 @@ QStringList stringList(const QJsonObject& object, QStringView key);
 [[noreturn]] void throwNotObject();
 
 // Reads every element of an array with T::fromJson; a non-object element fails.
-template <typename T>
-QList<T> listOf(const QJsonArray& array)
+template <typename T> QList<T> listOf(const QJsonArray& array)
 {
     QList<T> items;
     items.reserve(array.size());

@@ -262,8 +262,8 @@ QFuture<void> ApiClient::download(ApiRequest request, QString filePath, Progress
 
     auto file = std::make_shared<QSaveFile>(filePath);
     if (!file->open(QIODevice::WriteOnly)) {
-        promise->setException(std::make_exception_ptr(HttpError(
-            HttpErrorKind::Unknown, QStringLiteral("Cannot write %1").arg(filePath))));
+        promise->setException(std::make_exception_ptr(
+            HttpError(HttpErrorKind::Unknown, QStringLiteral("Cannot write %1").arg(filePath))));
         promise->finish();
         return future;
     }
@@ -280,9 +280,9 @@ QFuture<void> ApiClient::download(ApiRequest request, QString filePath, Progress
             reply, *exchange,
             [&](const ApiResponse&) {
                 if (!file->commit()) {
-                    promise->setException(std::make_exception_ptr(HttpError(
-                        HttpErrorKind::Unknown,
-                        QStringLiteral("Cannot save %1").arg(file->fileName()))));
+                    promise->setException(std::make_exception_ptr(
+                        HttpError(HttpErrorKind::Unknown,
+                                  QStringLiteral("Cannot save %1").arg(file->fileName()))));
                 }
                 promise->finish();
             },
@@ -318,7 +318,8 @@ QNetworkReply* ApiClient::start(ApiRequest& request, const std::shared_ptr<Excha
 
     QNetworkReply* reply = nullptr;
     if (const auto* json = std::get_if<QJsonValue>(&request.body)) {
-        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
+                                 QByteArrayLiteral("application/json"));
         reply = m_network->sendCustomRequest(networkRequest, request.method, serializeJson(*json));
     } else if (const auto* parts = std::get_if<MultipartBody>(&request.body)) {
         auto* multipart = buildMultipart(*parts);

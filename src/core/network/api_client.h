@@ -3,13 +3,12 @@
 #include "core/network/api_interceptor.h"
 #include "core/network/api_request.h"
 
-#include <QFuture>
-#include <QObject>
-#include <QUrl>
-
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <QFuture>
+#include <QObject>
+#include <QUrl>
 #include <vector>
 
 class QNetworkAccessManager;

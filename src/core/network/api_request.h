@@ -1,13 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
-
-#include <optional>
 #include <utility>
 #include <variant>
 

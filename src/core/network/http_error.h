@@ -1,11 +1,10 @@
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
-
-#include <exception>
-#include <optional>
 
 namespace velmora {
 

@@ -1,8 +1,7 @@
 #include "core/network/request_id_interceptor.h"
 
-#include <QRandomGenerator>
-
 #include <chrono>
+#include <QRandomGenerator>
 
 namespace velmora {
 

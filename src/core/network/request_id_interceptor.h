@@ -2,9 +2,8 @@
 
 #include "core/network/api_interceptor.h"
 
-#include <QString>
-
 #include <functional>
+#include <QString>
 
 namespace velmora {
 

@@ -14,7 +14,8 @@ public:
     explicit TenantInterceptor(TenantScope scope);
 
     void onRequest(ApiRequest& request) override;
-    std::optional<HttpError> onResponse(const ApiRequest& sent, const ApiResponse& response) override;
+    std::optional<HttpError> onResponse(const ApiRequest& sent,
+                                        const ApiResponse& response) override;
     void onError(const ApiRequest& sent, HttpError& error) override;
 
 private:

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <map>
 #include <memory>
+#include <QString>
 #include <stdexcept>
 #include <string>
 
@@ -15,23 +14,20 @@ namespace velmora {
 // with fakes. Each service interface names itself with `static constexpr kServiceName`.
 class PlatformRegistry final {
 public:
-    template <typename Service>
-    void provide(std::shared_ptr<Service> implementation)
+    template <typename Service> void provide(std::shared_ptr<Service> implementation)
     {
         m_services.insert_or_assign(std::string(Service::kServiceName),
                                     std::static_pointer_cast<void>(std::move(implementation)));
     }
 
-    template <typename Service>
-    std::shared_ptr<Service> find() const
+    template <typename Service> std::shared_ptr<Service> find() const
     {
         const auto it = m_services.find(std::string(Service::kServiceName));
         return it == m_services.end() ? nullptr : std::static_pointer_cast<Service>(it->second);
     }
 
     // The service, which must have been provided: a missing one is a wiring fault.
-    template <typename Service>
-    Service& get() const
+    template <typename Service> Service& get() const
     {
         auto service = find<Service>();
         if (!service)

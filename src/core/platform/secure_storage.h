@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QFuture>
-#include <QString>
-
 #include <exception>
 #include <optional>
+#include <QFuture>
+#include <QString>
 
 namespace velmora {
 

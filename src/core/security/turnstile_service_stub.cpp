@@ -2,7 +2,6 @@
 
 #include <QFuture>
 
-
 namespace velmora {
 
 // The desktop has no anti-bot widget: there is never a token.

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <QObject>
 #include <QString>
-
-#include <optional>
 
 namespace velmora {
 

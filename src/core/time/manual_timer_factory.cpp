@@ -42,8 +42,8 @@ ManualTimerFactory::~ManualTimerFactory() = default;
 
 TimerHandle ManualTimerFactory::singleShot(milliseconds delay, std::function<void()> callback)
 {
-    const auto key = std::pair(m_state->now + std::max(delay, milliseconds(0)),
-                               m_state->nextSequence++);
+    const auto key =
+        std::pair(m_state->now + std::max(delay, milliseconds(0)), m_state->nextSequence++);
     m_state->timers.emplace(key, std::move(callback));
     return std::make_unique<ManualScheduledCall>([weak = std::weak_ptr(m_state), key] {
         if (const auto state = weak.lock())

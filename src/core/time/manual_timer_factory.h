@@ -2,10 +2,9 @@
 
 #include "core/time/timer_factory.h"
 
-#include <QtGlobal>
-
 #include <map>
 #include <memory>
+#include <QtGlobal>
 
 namespace velmora {
 

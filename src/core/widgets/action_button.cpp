@@ -8,8 +8,8 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 #include <QtMath>
+#include <QVariantAnimation>
 
 namespace velmora {
 
@@ -118,8 +118,8 @@ void ActionButton::updateInteractivity()
 void ActionButton::animateScale()
 {
     const qreal target = (m_growsOnHover && m_hovered && hasAction()) ? kHoverScale : 1.0;
-    if (qFuzzyCompare(m_scaleAnimation->endValue().toReal(), target) &&
-        m_scaleAnimation->state() == QAbstractAnimation::Running)
+    if (qFuzzyCompare(m_scaleAnimation->endValue().toReal(), target)
+        && m_scaleAnimation->state() == QAbstractAnimation::Running)
         return;
     m_scaleAnimation->stop();
     if (qFuzzyCompare(m_hoverScale, target))
@@ -206,8 +206,9 @@ void ActionButton::paintEvent(QPaintEvent*)
     const QFontMetricsF metrics(font);
     const bool hasLeading = m_loading || !m_iconName.isEmpty();
     const qreal leadingSize = m_loading ? kSpinnerSize : kIconSize;
-    const qreal textWidth = qMin(metrics.horizontalAdvance(text()),
-                                 body.width() - 2 * kPaddingH - (hasLeading ? leadingSize + kIconGap : 0));
+    const qreal textWidth =
+        qMin(metrics.horizontalAdvance(text()),
+             body.width() - 2 * kPaddingH - (hasLeading ? leadingSize + kIconGap : 0));
     const qreal contentWidth = textWidth + (hasLeading ? leadingSize + kIconGap : 0);
     qreal x = centre.x() - contentWidth / 2;
     if (hasLeading) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
-
 #include <functional>
+#include <QAbstractButton>
 
 class QVariantAnimation;
 

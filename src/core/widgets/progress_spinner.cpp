@@ -4,8 +4,8 @@
 #include "shared/widgets/accessible_roles.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
 #include <QtMath>
+#include <QVariantAnimation>
 
 namespace velmora {
 

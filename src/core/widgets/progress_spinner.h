@@ -20,7 +20,8 @@ public:
 
     QSize sizeHint() const override;
 
-    // Draws the turning arc at `phase` (0..1 of a turn) inside `rect`; the button's spinner uses it.
+    // Draws the turning arc at `phase` (0..1 of a turn) inside `rect`; the button's spinner uses
+    // it.
     static void paintArc(QPainter& painter, const QRectF& rect, qreal phase, const QColor& color,
                          qreal strokeWidth);
 

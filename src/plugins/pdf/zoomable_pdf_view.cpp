@@ -7,8 +7,8 @@
 #include <QNativeGestureEvent>
 #include <QPainterPath>
 #include <QPinchGesture>
-#include <QWheelEvent>
 #include <QtMath>
+#include <QWheelEvent>
 
 namespace velmora {
 

@@ -85,8 +85,8 @@ std::optional<QString> InputRules::validateEmail(const std::optional<QString>& t
     if (parts.size() != 2)
         return kEmailInvalid;
     const QString& local = parts.constFirst();
-    if (local.size() > kEmailLocalMaxLength || local.startsWith(u'.') || local.endsWith(u'.') ||
-        local.contains(u".."))
+    if (local.size() > kEmailLocalMaxLength || local.startsWith(u'.') || local.endsWith(u'.')
+        || local.contains(u".."))
         return kEmailInvalid;
     if (!emailPattern().match(value).hasMatch())
         return kEmailInvalid;
@@ -176,8 +176,8 @@ std::optional<QString> InputRules::validateTurkishIban(const std::optional<QStri
     const QString iban = normalizeTurkishIban(text.value_or(QString()));
     if (iban.isEmpty())
         return std::nullopt;
-    const bool wellFormed = iban.size() == kIbanLength && iban.startsWith(u"TR") &&
-                            std::all_of(iban.cbegin() + 2, iban.cend(), isAsciiDigit);
+    const bool wellFormed = iban.size() == kIbanLength && iban.startsWith(u"TR")
+                            && std::all_of(iban.cbegin() + 2, iban.cend(), isAsciiDigit);
     if (!wellFormed)
         return kIbanForm;
     // ISO 13616: the first four characters move to the end, letters count as 10..35.
@@ -199,8 +199,8 @@ std::optional<QString> InputRules::validateTckn(const std::optional<QString>& te
     const QString value = text.value_or(QString()).trimmed();
     if (value.isEmpty())
         return std::nullopt;
-    if (value.size() != 11 || value.front() == u'0' ||
-        !std::all_of(value.cbegin(), value.cend(), isAsciiDigit))
+    if (value.size() != 11 || value.front() == u'0'
+        || !std::all_of(value.cbegin(), value.cend(), isAsciiDigit))
         return kTcknLength;
     int d[11];
     for (int i = 0; i < 11; ++i)

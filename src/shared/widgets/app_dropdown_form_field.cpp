@@ -104,9 +104,9 @@ void AppDropdownFormField::paintEvent(QPaintEvent*)
         painter.setFont(itemFont);
         painter.setPen(isEnabled() ? tokens.textPrimary : tokens.textMuted);
         const QRectF textRect = box.adjusted(kPaddingLeft, 0, -kArrowArea, 0);
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetricsF(itemFont).elidedText(currentText(), Qt::ElideRight,
-                                                            textRect.width()));
+        painter.drawText(
+            textRect, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(itemFont).elidedText(currentText(), Qt::ElideRight, textRect.width()));
     }
     const QRectF arrow(box.right() - kArrowArea + 6, box.center().y() - 12, 24, 24);
     paintMaterialIcon(painter, arrow, u"keyboard_arrow_down", tokens.accent, 24);

@@ -2,13 +2,11 @@
 
 #include "shared/widgets/dropdown_menu.h"
 
+#include <optional>
 #include <QComboBox>
 #include <QPointer>
 
-#include <optional>
-
 namespace velmora {
-
 
 // The shared drop-down field: an input decoration with a floating label, the chosen item's text
 // and an accent arrow, opening a menu of radius 16 (at most 340 high) over the window. Values of
@@ -26,13 +24,11 @@ public:
     void setLabel(const QString& label);
     QString label() const { return m_label; }
 
-    template <typename T>
-    void addOption(const QString& text, const T& value)
+    template <typename T> void addOption(const QString& text, const T& value)
     {
         addItem(text, QVariant::fromValue(value));
     }
-    template <typename T>
-    std::optional<T> value() const
+    template <typename T> std::optional<T> value() const
     {
         const QVariant data = currentData();
         if (currentIndex() < 0 || data.metaType() != QMetaType::fromType<T>())
@@ -40,8 +36,7 @@ public:
         return data.value<T>();
     }
     // Selects the item holding `value`, or nothing when none does.
-    template <typename T>
-    void setValue(const std::optional<T>& value)
+    template <typename T> void setValue(const std::optional<T>& value)
     {
         setCurrentIndex(value ? findData(QVariant::fromValue(*value)) : -1);
     }

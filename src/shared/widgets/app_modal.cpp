@@ -1,16 +1,16 @@
 #include "shared/widgets/app_modal.h"
 
 #include "app/theme/velmora_tokens.h"
-#include "shared/widgets/accessible_roles.h"
 #include "core/widgets/action_button.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -79,10 +79,7 @@ public:
         viewport()->setAutoFillBackground(false);
     }
 
-    QSize sizeHint() const override
-    {
-        return widget() ? widget()->sizeHint() : QSize();
-    }
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
     QSize minimumSizeHint() const override { return {0, 0}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
@@ -123,8 +120,8 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
         subtitle->setObjectName(u"appModalSubtitle"_s);
         subtitle->setWordWrap(true);
         subtitle->setTextFormat(Qt::RichText);
-        subtitle->setText(u"<div style=\"line-height:135%\">"_s +
-                          content.subtitle.toHtmlEscaped() + u"</div>"_s);
+        subtitle->setText(u"<div style=\"line-height:135%\">"_s + content.subtitle.toHtmlEscaped()
+                          + u"</div>"_s);
         subtitle->setAccessibleName(content.subtitle);
         titles->addWidget(subtitle);
     }

@@ -2,13 +2,12 @@
 
 #include "shared/widgets/glass_surface.h"
 
-#include <QFuture>
-#include <QPromise>
-#include <QVariant>
-
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QFuture>
+#include <QPromise>
+#include <QVariant>
 
 namespace velmora {
 
@@ -52,8 +51,7 @@ public:
     static QFuture<std::optional<T>> show(QWidget* context, AppModalContent content);
 
     // Closes the modal dialog that holds `from` with `value`.
-    template <typename T>
-    static void close(QWidget* from, T value)
+    template <typename T> static void close(QWidget* from, T value)
     {
         finish(from, QVariant::fromValue(std::move(value)));
     }

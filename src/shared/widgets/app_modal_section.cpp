@@ -33,7 +33,8 @@ AppModalSection::AppModalSection(const QString& icon, const QString& title,
     heading->addWidget(titleLabel, 1);
     column->addLayout(heading);
     if (!description.isEmpty()) {
-        auto* text = new TokenLabel(description, TokenLabel::Role::Muted, 12.5, QFont::Normal, this);
+        auto* text =
+            new TokenLabel(description, TokenLabel::Role::Muted, 12.5, QFont::Normal, this);
         text->setObjectName(u"appModalSectionDescription"_s);
         text->setWordWrap(true);
         column->addWidget(text);

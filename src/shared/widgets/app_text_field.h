@@ -2,11 +2,10 @@
 
 #include "shared/forms/text_input_formatter.h"
 
-#include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QWidget>
 
 class QLineEdit;
 class QPlainTextEdit;

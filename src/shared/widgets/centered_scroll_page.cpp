@@ -30,8 +30,8 @@ public:
     {
         m_page = pageWidth;
         m_viewport = QSize(viewportWidth, viewportHeight);
-        const int width = qMin(CenteredScrollPage::contentWidth(pageWidth, m_maxWidth, m_padding),
-                               viewportWidth);
+        const int width =
+            qMin(CenteredScrollPage::contentWidth(pageWidth, m_maxWidth, m_padding), viewportWidth);
         const int height = m_content->hasHeightForWidth() ? m_content->heightForWidth(width)
                                                           : m_content->sizeHint().height();
         const int total = qMax(viewportHeight, height + 2 * m_padding);

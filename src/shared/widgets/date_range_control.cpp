@@ -24,14 +24,18 @@ DateRangeControl::DateRangeControl(const QString& label, const std::optional<Dat
 {
     setObjectName(u"dateRangeControl"_s);
     auto* layout = new WrapLayout(8, Qt::AlignLeft, this);
-    m_button = new ActionButton({}, [this] { openPicker(); }, this);
+    m_button = new ActionButton(
+        {}, [this] { openPicker(); }, this);
     m_button->setObjectName(u"dateRangeButton"_s);
     m_button->setIconName(u"date_range"_s);
     layout->addWidget(m_button);
-    m_clear = new ActionButton(kAllDates, [this] {
-        setRange(std::nullopt);
-        emit changed(std::nullopt);
-    }, this);
+    m_clear = new ActionButton(
+        kAllDates,
+        [this] {
+            setRange(std::nullopt);
+            emit changed(std::nullopt);
+        },
+        this);
     m_clear->setObjectName(u"dateRangeClear"_s);
     layout->addWidget(m_clear);
     setRange(range);

@@ -2,11 +2,10 @@
 
 #include "shared/forms/date_range.h"
 
-#include <QFuture>
-#include <QWidget>
-
 #include <functional>
 #include <optional>
+#include <QFuture>
+#include <QWidget>
 
 namespace velmora {
 

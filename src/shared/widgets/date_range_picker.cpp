@@ -2,9 +2,9 @@
 
 #include "app/theme/velmora_tokens.h"
 #include "core/widgets/action_button.h"
+#include "shared/widgets/app_modal.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
-#include "shared/widgets/app_modal.h"
 #include "shared/widgets/token_label.h"
 
 #include <QCalendarWidget>

@@ -2,10 +2,9 @@
 
 #include "shared/forms/date_range.h"
 
+#include <optional>
 #include <QFuture>
 #include <QWidget>
-
-#include <optional>
 
 class QCalendarWidget;
 

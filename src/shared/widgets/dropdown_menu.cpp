@@ -71,8 +71,7 @@ public:
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         const QRectF row = QRectF(option.rect).adjusted(2, 1, -2, -1);
-        const bool highlighted =
-            option.state & (QStyle::State_MouseOver | QStyle::State_Selected);
+        const bool highlighted = option.state & (QStyle::State_MouseOver | QStyle::State_Selected);
         if (highlighted) {
             QPainterPath shape;
             shape.addRoundedRect(row, 10, 10);
@@ -94,8 +93,8 @@ private:
 
 } // namespace
 
-DropdownMenu::DropdownMenu(QWidget* field, QAbstractItemModel* model, int currentRow,
-                           int maxHeight, int radius)
+DropdownMenu::DropdownMenu(QWidget* field, QAbstractItemModel* model, int currentRow, int maxHeight,
+                           int radius)
     : WindowOverlay(field)
     , m_field(field)
     , m_panel(new MenuPanel(radius, this))

@@ -40,8 +40,10 @@ void FieldDecoration::paint(QPainter& painter, const QWidget* widget, const QRec
     const qreal size = kRestingLabelSize + (kFloatingLabelSize - kRestingLabelSize) * t;
     labelFont = fontWithPixelSize(labelFont, qRound(size * 2) / 2.0);
     const QFontMetricsF metrics(labelFont);
-    const qreal labelX = state.restingLabelX + (box.left() + kFloatingLabelX - state.restingLabelX) * t;
-    const qreal labelCentre = state.restingLabelCentreY + (box.top() - state.restingLabelCentreY) * t;
+    const qreal labelX =
+        state.restingLabelX + (box.left() + kFloatingLabelX - state.restingLabelX) * t;
+    const qreal labelCentre =
+        state.restingLabelCentreY + (box.top() - state.restingLabelCentreY) * t;
     const qreal labelWidth = metrics.horizontalAdvance(state.label);
 
     painter.save();

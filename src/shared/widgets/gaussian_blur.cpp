@@ -1,7 +1,6 @@
 #include "shared/widgets/gaussian_blur.h"
 
 #include <QtMath>
-
 #include <vector>
 
 namespace velmora {

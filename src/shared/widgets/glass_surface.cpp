@@ -1,10 +1,9 @@
 #include "shared/widgets/glass_surface.h"
 
-#include "shared/widgets/rounded_shadow_effect.h"
-
 #include "app/theme/velmora_tokens.h"
 #include "shared/widgets/gaussian_blur.h"
 #include "shared/widgets/glass_backdrop.h"
+#include "shared/widgets/rounded_shadow_effect.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -73,8 +72,8 @@ QImage GlassSurface::blurredBackdrop(const GlassBackdrop& backdrop, const QWidge
 {
     const QRectF area = QRectF(mapTo(&backdropWidget, QPoint(0, 0)), size());
     const quint64 generation = backdrop.backdropGeneration();
-    if (m_blurCacheSource == &backdrop && m_blurCacheGeneration == generation &&
-        m_blurCacheArea == area && !m_blurCache.isNull())
+    if (m_blurCacheSource == &backdrop && m_blurCacheGeneration == generation
+        && m_blurCacheArea == area && !m_blurCache.isNull())
         return m_blurCache;
 
     const QRectF sampled = area.adjusted(-kBlurBleed, -kBlurBleed, kBlurBleed, kBlurBleed);
@@ -88,8 +87,8 @@ QImage GlassSurface::blurredBackdrop(const GlassBackdrop& backdrop, const QWidge
         backdrop.paintBackdrop(painter, sampled);
     }
     const QImage blurred = gaussianBlurred(picture, kBlurSigma);
-    m_blurCache = blurred.copy(QRectF(QPointF(kBlurBleed, kBlurBleed) * dpr, area.size() * dpr)
-                                   .toAlignedRect());
+    m_blurCache = blurred.copy(
+        QRectF(QPointF(kBlurBleed, kBlurBleed) * dpr, area.size() * dpr).toAlignedRect());
     m_blurCache.setDevicePixelRatio(dpr);
     m_blurCacheArea = area;
     m_blurCacheGeneration = generation;

@@ -2,13 +2,12 @@
 
 #include "shared/widgets/app_modal.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace velmora {
 
@@ -103,8 +102,7 @@ void ModalBarrier::placeInWindow(const QSize& windowSize)
     const int width = qMin(m_dialog->maxWidth(), availableWidth);
     const int preferred = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(width)
                                                         : m_dialog->sizeHint().height();
-    const int height =
-        std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
+    const int height = std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
     m_dialog->setGeometry((windowSize.width() - width) / 2, (windowSize.height() - height) / 2,
                           width, height);
     if (isVisible()) {
@@ -159,8 +157,8 @@ bool ModalBarrier::focusNextPrevChild(bool next)
         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
         if (!candidate || candidate == current)
             break;
-        if (isAncestorOf(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled() &&
-            (candidate->focusPolicy() & Qt::TabFocus)) {
+        if (isAncestorOf(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled()
+            && (candidate->focusPolicy() & Qt::TabFocus)) {
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

@@ -2,11 +2,10 @@
 
 #include "shared/widgets/gaussian_blur.h"
 
+#include <cmath>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
-
-#include <cmath>
 
 namespace velmora {
 
@@ -24,7 +23,7 @@ QImage shadowTemplate(const BoxShadow& shadow, qreal radius, int pad)
 {
     static QHash<quint64, QImage> cache;
     const quint64 key = (quint64(shadow.color.rgba()) << 32) ^ (quint64(qRound(shadow.blur)) << 16)
-        ^ quint64(qRound(radius));
+                        ^ quint64(qRound(radius));
     if (const auto it = cache.constFind(key); it != cache.cend())
         return *it;
     const int core = int(std::ceil(2 * radius)) + 1;
@@ -99,7 +98,8 @@ void RoundedShadowEffect::draw(QPainter* painter)
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
                 const QRectF to(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
-                const QRectF from(QPointF(us[column], us[row]), QPointF(us[column + 1], us[row + 1]));
+                const QRectF from(QPointF(us[column], us[row]),
+                                  QPointF(us[column + 1], us[row + 1]));
                 if (to.width() > 0 && to.height() > 0 && from.width() > 0 && from.height() > 0)
                     painter->drawImage(to, picture, from);
             }

@@ -14,7 +14,8 @@ ScreenTitleBar::ScreenTitleBar(const QString& title, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(12);
-    auto* back = new ActionButton(QString(), [this] { emit backRequested(); }, this);
+    auto* back = new ActionButton(
+        QString(), [this] { emit backRequested(); }, this);
     back->setObjectName(QStringLiteral("backButton"));
     back->setIconName(QStringLiteral("arrow_back"));
     back->setAccessibleName(kBackLabel.toString());

@@ -4,9 +4,9 @@
 #include "core/widgets/progress_spinner.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/pdf_view_factory.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/zoomable_image_view.h"
-#include "shared/widgets/pdf_view_factory.h"
 
 #include <QFutureWatcher>
 #include <QImage>
@@ -45,15 +45,16 @@ SecureDocumentBody::SecureDocumentBody(PdfViewFactory& pdfViews, SecureDocumentL
     auto* failed = new QVBoxLayout(m_failedPage);
     failed->setSpacing(12);
     failed->addStretch();
-    failed->addWidget(new MaterialIconView(u"error_outline"_s, 38, TokenLabel::Role::Accent,
-                                           m_failedPage),
-                      0, Qt::AlignHCenter);
-    auto* message = new TokenLabel(kFailed, TokenLabel::Role::Secondary, 14, QFont::Medium,
-                                   m_failedPage);
+    failed->addWidget(
+        new MaterialIconView(u"error_outline"_s, 38, TokenLabel::Role::Accent, m_failedPage), 0,
+        Qt::AlignHCenter);
+    auto* message =
+        new TokenLabel(kFailed, TokenLabel::Role::Secondary, 14, QFont::Medium, m_failedPage);
     message->setObjectName(u"secureDocumentFailedText"_s);
     message->setAlignment(Qt::AlignCenter);
     failed->addWidget(message);
-    auto* retry = new ActionButton(kRetry, [this] { reload(); }, m_failedPage);
+    auto* retry = new ActionButton(
+        kRetry, [this] { reload(); }, m_failedPage);
     retry->setObjectName(u"secureDocumentRetry"_s);
     retry->setIconName(u"refresh"_s);
     failed->addWidget(retry, 0, Qt::AlignHCenter);
@@ -183,8 +184,8 @@ QFuture<void> showSecureDocumentViewer(QWidget* context, PdfViewFactory& pdfView
     auto* close = new ActionButton(kClose, {});
     close->setObjectName(u"secureDocumentClose"_s);
     close->setOnPressed([close] { AppModal::dismiss(close); });
-    return AppModal::show<bool>(context, {u"verified_user"_s, title, kSubtitle, box, {close},
-                                          kViewerMaxWidth})
+    return AppModal::show<bool>(
+               context, {u"verified_user"_s, title, kSubtitle, box, {close}, kViewerMaxWidth})
         .then([](const std::optional<bool>&) {});
 }
 

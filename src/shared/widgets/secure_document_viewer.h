@@ -2,10 +2,9 @@
 
 #include "shared/documents/secure_document_data.h"
 
+#include <functional>
 #include <QFuture>
 #include <QWidget>
-
-#include <functional>
 
 class QStackedLayout;
 

@@ -49,21 +49,23 @@ SnackBar::SnackBar(QWidget* anchor, const QString& text, SnackBarOptions options
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 12, 12, 12);
     row->setSpacing(12);
-    row->addWidget(new MaterialIconView(iconFor(m_options.kind), 22,
-                                        m_options.kind == SnackBarKind::Info
-                                            ? TokenLabel::Role::Muted
-                                            : TokenLabel::Role::Accent,
-                                        this));
+    row->addWidget(new MaterialIconView(
+        iconFor(m_options.kind), 22,
+        m_options.kind == SnackBarKind::Info ? TokenLabel::Role::Muted : TokenLabel::Role::Accent,
+        this));
     auto* message = new TokenLabel(text, TokenLabel::Role::Primary, 14, QFont::Medium, this);
     message->setObjectName(u"snackBarText"_s);
     message->setWordWrap(true);
     row->addWidget(message, 1);
     if (!m_options.actionLabel.isEmpty()) {
-        auto* action = new ActionButton(m_options.actionLabel, [this] {
-            if (m_options.onAction)
-                m_options.onAction();
-            dismiss();
-        }, this);
+        auto* action = new ActionButton(
+            m_options.actionLabel,
+            [this] {
+                if (m_options.onAction)
+                    m_options.onAction();
+                dismiss();
+            },
+            this);
         action->setObjectName(u"snackBarAction"_s);
         row->addWidget(action);
     }

@@ -2,9 +2,8 @@
 
 #include "shared/widgets/window_overlay.h"
 
-#include <QString>
-
 #include <functional>
+#include <QString>
 
 class QTimer;
 

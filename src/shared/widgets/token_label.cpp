@@ -59,8 +59,7 @@ QColor TokenLabel::roleColor() const
 void TokenLabel::applyColor()
 {
     const QColor color = roleColor();
-    if (palette().color(QPalette::WindowText) == color &&
-        palette().color(QPalette::Text) == color)
+    if (palette().color(QPalette::WindowText) == color && palette().color(QPalette::Text) == color)
         return;
     m_applying = true;
     QPalette colours = palette();

@@ -12,9 +12,8 @@ class TokenLabel final : public QLabel {
 public:
     enum class Role { Primary, Secondary, Muted, Accent, Error, OnPrimary };
 
-    explicit TokenLabel(const QString& text = {}, Role role = Role::Secondary,
-                        qreal pixelSize = 14, QFont::Weight weight = QFont::Normal,
-                        QWidget* parent = nullptr);
+    explicit TokenLabel(const QString& text = {}, Role role = Role::Secondary, qreal pixelSize = 14,
+                        QFont::Weight weight = QFont::Normal, QWidget* parent = nullptr);
 
     void setRole(Role role);
     Role role() const { return m_role; }

@@ -100,7 +100,8 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const
     for (QLayoutItem* item : m_items) {
         if (item->isEmpty())
             continue;
-        const QSize hint = item->sizeHint().boundedTo(QSize(qMax(1, area.width()), QWIDGETSIZE_MAX));
+        const QSize hint =
+            item->sizeHint().boundedTo(QSize(qMax(1, area.width()), QWIDGETSIZE_MAX));
         Row& row = rows.last();
         const int needed = row.items.isEmpty() ? hint.width() : row.width + gap + hint.width();
         if (!row.items.isEmpty() && needed > area.width()) {

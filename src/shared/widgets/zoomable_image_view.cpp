@@ -4,8 +4,8 @@
 #include <QGraphicsPixmapItem>
 #include <QNativeGestureEvent>
 #include <QPinchGesture>
-#include <QWheelEvent>
 #include <QtMath>
+#include <QWheelEvent>
 
 namespace velmora {
 
@@ -39,8 +39,8 @@ void ZoomableImageView::applyTransform()
     const QRectF picture = m_item->boundingRect();
     if (picture.isEmpty() || viewport()->width() <= 0 || viewport()->height() <= 0)
         return;
-    const qreal fit = qMin(viewport()->width() / picture.width(),
-                           viewport()->height() / picture.height());
+    const qreal fit =
+        qMin(viewport()->width() / picture.width(), viewport()->height() / picture.height());
     setTransform(QTransform::fromScale(fit * m_zoom, fit * m_zoom));
 }
 

@@ -76,8 +76,8 @@ private slots:
         for (const QPoint probe : {QPoint(0, 0), QPoint(100, 60), QPoint(199, 119)}) {
             const QColor expected = whole.pixelColor(probe + area.topLeft().toPoint());
             const QColor actual = part.pixelColor(probe);
-            QVERIFY2(qAbs(expected.red() - actual.red()) <= 2 &&
-                         qAbs(expected.green() - actual.green()) <= 2,
+            QVERIFY2(qAbs(expected.red() - actual.red()) <= 2
+                         && qAbs(expected.green() - actual.green()) <= 2,
                      qPrintable(u"at %1,%2"_s.arg(probe.x()).arg(probe.y())));
         }
     }

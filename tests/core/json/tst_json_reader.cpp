@@ -89,7 +89,8 @@ private slots:
 
     void sending_usesUtcTwoDecimalsAndNullForBlank()
     {
-        const QDateTime instant = QDateTime::fromMSecsSinceEpoch(1772359200000, QTimeZone(3 * 3600));
+        const QDateTime instant =
+            QDateTime::fromMSecsSinceEpoch(1772359200000, QTimeZone(3 * 3600));
         QCOMPARE(json::instantText(instant), u"2026-03-01T10:00:00.000Z"_s);
         QCOMPARE(json::moneyText(1234.5), u"1234.50"_s);
         QCOMPARE(json::trimmedOrNull(u"  a "_s), QJsonValue(u"a"_s));

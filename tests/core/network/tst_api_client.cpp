@@ -1,11 +1,11 @@
 #include "app/app_services.h"
-#include "features/auth/domain/auth_controller.h"
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
 #include "core/network/request_id_interceptor.h"
 #include "core/network/tenant_interceptor.h"
 #include "core/state/tenant_id_state.h"
+#include "features/auth/domain/auth_controller.h"
 #include "scripted_service.h"
 #include "test_services.h"
 
@@ -94,8 +94,8 @@ private slots:
             << std::optional(u"t-preview"_s);
         QTest::newRow("previewed empty adds none and hides active")
             << std::optional(QString()) << std::optional(u"t-active"_s) << none;
-        QTest::newRow("only active") << none << std::optional(u"t-active"_s)
-                                     << std::optional(u"t-active"_s);
+        QTest::newRow("only active")
+            << none << std::optional(u"t-active"_s) << std::optional(u"t-active"_s);
         QTest::newRow("active empty") << none << std::optional(QString()) << none;
         QTest::newRow("none") << none << none << none;
     }
@@ -126,8 +126,8 @@ private slots:
     void ownTenantHeader_withNoCurrentCompany_endsAsCancellation()
     {
         m_service->reply("GET", u"/ping"_s, QJsonObject{});
-        const auto error
-            = awaitFailure<HttpError>(client().get(u"/ping"_s, {}, {{"X-Tenant-ID", "t-own"}}));
+        const auto error =
+            awaitFailure<HttpError>(client().get(u"/ping"_s, {}, {{"X-Tenant-ID", "t-own"}}));
         QCOMPARE(error.kind(), HttpErrorKind::Cancel);
         QCOMPARE(error.message(), TenantInterceptor::kSwitchMessage.toString());
         QVERIFY(!error.hasResponse());
@@ -247,8 +247,7 @@ private slots:
     void query_isFullyEncodedAndKeepsItsOrder()
     {
         m_service->reply("GET", u"/search"_s, QJsonObject{});
-        await(client().get(u"/search"_s, {{u"tenant_id"_s, u"t 1"_s},
-                                           {u"q"_s, u"a+b&c=d/é"_s}}));
+        await(client().get(u"/search"_s, {{u"tenant_id"_s, u"t 1"_s}, {u"q"_s, u"a+b&c=d/é"_s}}));
         const auto request = m_service->last();
         QCOMPARE(request.rawQuery, QByteArray("tenant_id=t%201&q=a%2Bb%26c%3Dd%2F%C3%A9"));
         QCOMPARE(request.queryKeys(), (QStringList{u"tenant_id"_s, u"q"_s}));

@@ -27,9 +27,10 @@ private slots:
         timers.advance(199ms);
         QCOMPARE(fired.size(), 1);
         timers.advance(101ms);
-        const QList<std::pair<QString, qint64>> expected = {
-            {QStringLiteral("early"), 100}, {QStringLiteral("tie-1"), 200},
-            {QStringLiteral("tie-2"), 200}, {QStringLiteral("late"), 300}};
+        const QList<std::pair<QString, qint64>> expected = {{QStringLiteral("early"), 100},
+                                                            {QStringLiteral("tie-1"), 200},
+                                                            {QStringLiteral("tie-2"), 200},
+                                                            {QStringLiteral("late"), 300}};
         QCOMPARE(fired, expected);
         QCOMPARE(timers.pendingTimers(), 0);
     }

@@ -32,12 +32,12 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<qreal>("hoverScale");
         QTest::addColumn<int>("runs");
-        QTest::newRow("with an action") << true << false << true << int(Qt::PointingHandCursor)
-                                        << 1.015 << 1;
+        QTest::newRow("with an action")
+            << true << false << true << int(Qt::PointingHandCursor) << 1.015 << 1;
         QTest::newRow("loading keeps the click cursor and ignores presses")
             << true << true << false << int(Qt::PointingHandCursor) << 1.015 << 0;
-        QTest::newRow("without an action") << false << false << false << int(Qt::ArrowCursor)
-                                           << 1.0 << 0;
+        QTest::newRow("without an action")
+            << false << false << false << int(Qt::ArrowCursor) << 1.0 << 0;
         QTest::newRow("without an action while loading")
             << false << true << false << int(Qt::ArrowCursor) << 1.0 << 0;
     }
@@ -51,8 +51,8 @@ private slots:
         QFETCH(qreal, hoverScale);
         QFETCH(int, runs);
         int pressed = 0;
-        AppButton button(u"Kaydet"_s, withAction ? AppButton::Action([&] { ++pressed; })
-                                                 : AppButton::Action(),
+        AppButton button(u"Kaydet"_s,
+                         withAction ? AppButton::Action([&] { ++pressed; }) : AppButton::Action(),
                          std::nullopt, loading);
         button.show();
         QCOMPARE(button.isEnabled(), enabled);
@@ -70,7 +70,8 @@ private slots:
     void loadingFlagOff_enablesTheButtonAgain()
     {
         int pressed = 0;
-        AppButton button(u"Gönder"_s, [&] { ++pressed; }, std::nullopt, true);
+        AppButton button(
+            u"Gönder"_s, [&] { ++pressed; }, std::nullopt, true);
         button.show();
         button.setLoading(false);
         QTest::mouseClick(&button, Qt::LeftButton);

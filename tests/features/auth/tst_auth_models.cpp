@@ -18,9 +18,12 @@ namespace {
 QJsonObject userJson(const QJsonArray& shells, const QJsonArray& memberships = {},
                      bool superadmin = false)
 {
-    return QJsonObject{{u"id"_s, u"u-1"_s},          {u"email"_s, u"ali@x.com"_s},
-                       {u"full_name"_s, u"Ali Veli"_s}, {u"is_superadmin"_s, superadmin},
-                       {u"shells"_s, shells},          {u"memberships"_s, memberships}};
+    return QJsonObject{{u"id"_s, u"u-1"_s},
+                       {u"email"_s, u"ali@x.com"_s},
+                       {u"full_name"_s, u"Ali Veli"_s},
+                       {u"is_superadmin"_s, superadmin},
+                       {u"shells"_s, shells},
+                       {u"memberships"_s, memberships}};
 }
 
 QJsonObject membership(const QString& tenant, const QString& type = u"TENANT"_s)
@@ -48,25 +51,26 @@ private slots:
 
     void user_requiredKeysAndDefaults()
     {
-        const User user = User::fromJson(QJsonObject{
-            {u"id"_s, u"u"_s}, {u"email"_s, u"e"_s}, {u"full_name"_s, u"Ad Soyad"_s}});
+        const User user = User::fromJson(
+            QJsonObject{{u"id"_s, u"u"_s}, {u"email"_s, u"e"_s}, {u"full_name"_s, u"Ad Soyad"_s}});
         QVERIFY(!user.mustChangePassword);
         QVERIFY(!user.isSuperadmin);
         QVERIFY(user.shells.isEmpty());
         QVERIFY(user.memberships.isEmpty());
         QVERIFY_THROWS_EXCEPTION(DecodeError, User::fromJson(QJsonObject{{u"id"_s, u"u"_s}}));
-        QVERIFY_THROWS_EXCEPTION(
-            DecodeError, User::fromJson(QJsonObject{{u"id"_s, u"u"_s}, {u"email"_s, u"e"_s},
-                                                    {u"full_name"_s, u"x"_s},
-                                                    {u"is_active"_s, u"yes"_s}}));
+        QVERIFY_THROWS_EXCEPTION(DecodeError,
+                                 User::fromJson(QJsonObject{{u"id"_s, u"u"_s},
+                                                            {u"email"_s, u"e"_s},
+                                                            {u"full_name"_s, u"x"_s},
+                                                            {u"is_active"_s, u"yes"_s}}));
     }
 
     void primaryShell_data()
     {
         QTest::addColumn<QJsonArray>("shells");
         QTest::addColumn<int>("expected"); // -1: none
-        QTest::newRow("resident and tenant") << QJsonArray{u"RESIDENT"_s, u"TENANT"_s}
-                                             << int(UserShell::Tenant);
+        QTest::newRow("resident and tenant")
+            << QJsonArray{u"RESIDENT"_s, u"TENANT"_s} << int(UserShell::Tenant);
         QTest::newRow("all three") << QJsonArray{u"RESIDENT"_s, u"TENANT"_s, u"SUPERADMIN"_s}
                                    << int(UserShell::SuperAdmin);
         QTest::newRow("resident") << QJsonArray{u"resident"_s} << int(UserShell::Resident);
@@ -95,8 +99,7 @@ private slots:
         QTest::newRow("only a resident membership")
             << userJson({u"RESIDENT"_s}, {membership(u"t-1"_s, u"RESIDENT"_s)}) << QString();
         QTest::newRow("one TENANT and one RESIDENT")
-            << userJson({u"TENANT"_s},
-                        {membership(u"t-1"_s), membership(u"t-9"_s, u"RESIDENT"_s)})
+            << userJson({u"TENANT"_s}, {membership(u"t-1"_s), membership(u"t-9"_s, u"RESIDENT"_s)})
             << u"t-1"_s;
         QTest::newRow("super-admin with one")
             << userJson({u"SUPERADMIN"_s}, {membership(u"t-1"_s)}, true) << QString();

@@ -88,7 +88,8 @@ private slots:
         QVERIFY(auth().isLoading());
         QVERIFY(!await(result));
 
-        const auto login = m_service->requestsTo("POST", u"/auth/login"_s).constFirst().json().toObject();
+        const auto login =
+            m_service->requestsTo("POST", u"/auth/login"_s).constFirst().json().toObject();
         QCOMPARE(login.value(u"email").toString(), u"Ali@X.com"_s);
         QCOMPARE(login.value(u"password").toString(), u" pass word "_s);
         QCOMPARE(login.value(u"portal").toString(), u"RESIDENT"_s);
@@ -232,9 +233,9 @@ private slots:
 
     void activeCompany_setByAScreen_holdsUntilTheNextSessionChange()
     {
-        m_service->reply("GET", u"/users/me"_s,
-                         me({u"TENANT"_s}, false,
-                            {tenantMembership(u"t-1"_s), tenantMembership(u"t-2"_s)}));
+        m_service->reply(
+            "GET", u"/users/me"_s,
+            me({u"TENANT"_s}, false, {tenantMembership(u"t-1"_s), tenantMembership(u"t-2"_s)}));
         startRestored();
         signIn();
         QVERIFY(!m_app->services->activeTenant().value());
@@ -242,7 +243,8 @@ private slots:
         QTest::qWait(0);
         QCOMPARE(m_app->services->activeTenant().value(), std::optional(u"t-2"_s));
 
-        m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}, false, {tenantMembership(u"t-1"_s)}));
+        m_service->reply("GET", u"/users/me"_s,
+                         me({u"TENANT"_s}, false, {tenantMembership(u"t-1"_s)}));
         signIn();
         QCOMPARE(m_app->services->activeTenant().value(), std::optional(u"t-1"_s));
         QVERIFY(!m_app->services->previewTenant().value());
@@ -263,10 +265,12 @@ private slots:
         if (portalChosen)
             m_app->services->loginPortal().select(LoginPortal::Resident);
         m_service->reply("POST", u"/auth/change-password"_s, tokens(u"2"_s));
-        QVERIFY(!await(auth().changePassword(u"Yeni.Sifre1"_s, false, true, u"p-3"_s, true,
-                                             u"t-7"_s)));
-        const auto body
-            = m_service->requestsTo("POST", u"/auth/change-password"_s).constFirst().json().toObject();
+        QVERIFY(
+            !await(auth().changePassword(u"Yeni.Sifre1"_s, false, true, u"p-3"_s, true, u"t-7"_s)));
+        const auto body = m_service->requestsTo("POST", u"/auth/change-password"_s)
+                              .constFirst()
+                              .json()
+                              .toObject();
         QCOMPARE(body.value(u"new_password").toString(), u"Yeni.Sifre1"_s);
         QCOMPARE(body.value(u"terms_version").toString(), u"t-7"_s);
         QCOMPARE(body.value(u"privacy_version").toString(), u"p-3"_s);
@@ -287,8 +291,8 @@ private slots:
         signIn();
         m_service->reply("POST", u"/auth/change-password"_s,
                          QJsonObject{{u"detail"_s, u"Password is too weak"_s}}, 422);
-        const auto failure
-            = await(auth().changePassword(u"x"_s, false, true, u"p"_s, true, u"t"_s));
+        const auto failure =
+            await(auth().changePassword(u"x"_s, false, true, u"p"_s, true, u"t"_s));
         QVERIFY(failure);
         QCOMPARE(auth().session()->user.id, u"u-1"_s);
         QVERIFY(!auth().isLoading());
@@ -298,8 +302,8 @@ private slots:
     void changePassword_withoutSession_returnsStateErrorAndSendsNothing()
     {
         startRestored();
-        const auto failure
-            = await(auth().changePassword(u"Yeni.Sifre1"_s, false, true, u"p"_s, true, u"t"_s));
+        const auto failure =
+            await(auth().changePassword(u"Yeni.Sifre1"_s, false, true, u"p"_s, true, u"t"_s));
         try {
             std::rethrow_exception(failure);
         } catch (const StateError& error) {
@@ -317,10 +321,12 @@ private slots:
         await(repository.requestPasswordReset(u" ali@x.com "_s));
         await(repository.resetPassword(u" ali@x.com "_s, u" 123456 "_s, u" Yeni.1 "_s));
         const auto forgot = m_service->requestsTo("POST", u"/auth/forgot-password"_s)
-                                .constFirst().json().toObject();
+                                .constFirst()
+                                .json()
+                                .toObject();
         QCOMPARE(forgot, (QJsonObject{{u"email"_s, u"ali@x.com"_s}}));
-        const auto reset = m_service->requestsTo("POST", u"/auth/reset-password"_s)
-                               .constFirst().json().toObject();
+        const auto reset =
+            m_service->requestsTo("POST", u"/auth/reset-password"_s).constFirst().json().toObject();
         QCOMPARE(reset, (QJsonObject{{u"email"_s, u"ali@x.com"_s},
                                      {u"code"_s, u"123456"_s},
                                      {u"new_password"_s, u" Yeni.1 "_s}}));

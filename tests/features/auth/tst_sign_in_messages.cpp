@@ -57,8 +57,9 @@ private slots:
         QTest::newRow("wrong credentials")
             << QByteArray(R"({"detail":"Incorrect email or password"})")
             << u"E-posta adresi veya şifre hatalı. Bilgilerinizi kontrol edin."_s;
-        QTest::newRow("locked") << QByteArray(R"({"detail":"Account is temporarily locked"})")
-                                << u"Çok fazla hatalı giriş yapıldı. Lütfen 15 dakika sonra tekrar deneyin."_s;
+        QTest::newRow("locked")
+            << QByteArray(R"({"detail":"Account is temporarily locked"})")
+            << u"Çok fazla hatalı giriş yapıldı. Lütfen 15 dakika sonra tekrar deneyin."_s;
         QTest::newRow("inactive") << QByteArray(R"({"detail":"User account is inactive"})")
                                   << u"Hesabınız aktif değil. Yöneticinizle iletişime geçin."_s;
         QTest::newRow("near miss is shown as it came")
@@ -66,8 +67,8 @@ private slots:
             << u"Incorrect email or password."_s;
         QTest::newRow("detail wins over message")
             << QByteArray(R"({"detail":"Birinci","message":"İkinci"})") << u"Birinci"_s;
-        QTest::newRow("message when no detail") << QByteArray(R"({"message":"İkinci"})")
-                                                << u"İkinci"_s;
+        QTest::newRow("message when no detail")
+            << QByteArray(R"({"message":"İkinci"})") << u"İkinci"_s;
         QTest::newRow("neither") << QByteArray(R"({"error":"x"})") << u"Giriş yapılamadı."_s;
         QTest::newRow("plain text body")
             << QByteArray("Internal Server Error")
@@ -100,7 +101,8 @@ private slots:
                  u"Kod geçersiz"_s);
         QCOMPARE(passwordResetFailureMessage(answer(500, "oops")), u"İşlem tamamlanamadı."_s);
         QCOMPARE(activationFailureMessage(answer(422, R"({})")), u"Hesap etkinleştirilemedi."_s);
-        QCOMPARE(activationFailureMessage(std::make_exception_ptr(StateError(u"Aktif oturum bulunamadı."_s))),
+        QCOMPARE(activationFailureMessage(
+                     std::make_exception_ptr(StateError(u"Aktif oturum bulunamadı."_s))),
                  u"Aktif oturum bulunamadı."_s);
     }
 };

@@ -1,6 +1,5 @@
 #include "app/theme/app_fonts.h"
 #include "app/theme/brand_theme.h"
-#include "shared/widgets/token_label.h"
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/widgets/action_button.h"
@@ -17,6 +16,7 @@
 #include "scripted_service.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/screen_stack.h"
+#include "shared/widgets/token_label.h"
 #include "test_services.h"
 
 #include <QCheckBox>
@@ -30,8 +30,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kConnectionMessage
-    = u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s;
+const QString kConnectionMessage =
+    u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s;
 
 QJsonObject documentsAnswer()
 {
@@ -73,8 +73,7 @@ private:
 
     AppServices& services() { return *m_app->services; }
 
-    template <typename Page>
-    Page* host(Page* page)
+    template <typename Page> Page* host(Page* page)
     {
         m_stack = std::make_unique<ScreenStack>();
         m_stack->setBase(page);
@@ -90,8 +89,7 @@ private:
                                   services().apiClient().baseUrl()));
     }
 
-    template <typename T>
-    T* child(const QString& name) const
+    template <typename T> T* child(const QString& name) const
     {
         auto* found = m_stack->findChild<T*>(name);
         if (!found)
@@ -130,7 +128,8 @@ private slots:
     {
         QFETCH(int, cardSpace);
         QFETCH(bool, sideBySide);
-        auto* gate = host(new PortalGatePage(services().loginPortal(), services().apiClient().baseUrl()));
+        auto* gate =
+            host(new PortalGatePage(services().loginPortal(), services().apiClient().baseUrl()));
         // The card space is the window less the page padding of 24 on each side.
         m_stack->resize(cardSpace + 2 * PortalGatePage::kPadding, 900);
         QTRY_COMPARE(gate->cardsSideBySide(), sideBySide);
@@ -145,7 +144,8 @@ private slots:
     void gateCards_areCentredAndReadableInTheBrandTheme()
     {
         applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Light));
-        auto* gate = host(new PortalGatePage(services().loginPortal(), services().apiClient().baseUrl()));
+        auto* gate =
+            host(new PortalGatePage(services().loginPortal(), services().apiClient().baseUrl()));
         m_stack->resize(1280, 720);
         auto* management = child<PortalCard>(u"portalCard_MANAGEMENT"_s);
         auto* resident = child<PortalCard>(u"portalCard_RESIDENT"_s);
@@ -201,13 +201,15 @@ private slots:
     void login_sendsNormalisedAddressAndPasswordAsTyped()
     {
         m_service->replyLater("POST", u"/auth/login"_s,
-                              QJsonObject{{u"detail"_s, u"Incorrect email or password"_s}}, 401, 10);
+                              QJsonObject{{u"detail"_s, u"Incorrect email or password"_s}}, 401,
+                              10);
         openLogin(LoginPortal::Resident);
         type(child<AppTextField>(u"emailField"_s), u" Ali@X.COM "_s);
         type(child<AppTextField>(u"passwordField"_s), u" a b c"_s);
         QTest::keyClick(child<AppTextField>(u"passwordField"_s)->editor(), Qt::Key_Return);
         QTRY_COMPARE(m_service->requestsTo("POST", u"/auth/login"_s).size(), 1);
-        const auto body = m_service->requestsTo("POST", u"/auth/login"_s).constFirst().json().toObject();
+        const auto body =
+            m_service->requestsTo("POST", u"/auth/login"_s).constFirst().json().toObject();
         QCOMPARE(body.value(u"email").toString(), u"ali@x.com"_s);
         QCOMPARE(body.value(u"password").toString(), u" a b c"_s);
         QCOMPARE(body.value(u"portal").toString(), u"RESIDENT"_s);
@@ -226,12 +228,12 @@ private slots:
         QTest::newRow("near miss shown as it came")
             << QByteArray(R"({"detail":"Incorrect email or password."})") << u"application/json"_s
             << 401 << u"Incorrect email or password."_s;
-        QTest::newRow("detail wins over message")
-            << QByteArray(R"({"detail":"A","message":"B"})") << u"application/json"_s << 400 << u"A"_s;
+        QTest::newRow("detail wins over message") << QByteArray(R"({"detail":"A","message":"B"})")
+                                                  << u"application/json"_s << 400 << u"A"_s;
         QTest::newRow("neither") << QByteArray(R"({})") << u"application/json"_s << 400
                                  << u"Giriş yapılamadı."_s;
-        QTest::newRow("plain-text 500") << QByteArray("Internal Server Error") << u"text/plain"_s
-                                        << 500 << kConnectionMessage;
+        QTest::newRow("plain-text 500")
+            << QByteArray("Internal Server Error") << u"text/plain"_s << 500 << kConnectionMessage;
     }
 
     void login_failureMessages()
@@ -304,7 +306,10 @@ private slots:
 
         QTest::mouseClick(child<QAbstractButton>(u"resetSubmitButton"_s), Qt::LeftButton);
         QTRY_VERIFY(page->codeSent());
-        QCOMPARE(m_service->requestsTo("POST", u"/auth/forgot-password"_s).constFirst().json().toObject(),
+        QCOMPARE(m_service->requestsTo("POST", u"/auth/forgot-password"_s)
+                     .constFirst()
+                     .json()
+                     .toObject(),
                  (QJsonObject{{u"email"_s, u"ali@x.com"_s}}));
         QVERIFY(child<AppTextField>(u"resetCodeField"_s)->isVisible());
 
@@ -322,10 +327,11 @@ private slots:
         QCOMPARE(child<AppTextField>(u"resetCodeField"_s)->text(), u"123456"_s);
         QTest::mouseClick(child<QAbstractButton>(u"resetSubmitButton"_s), Qt::LeftButton);
         QTRY_COMPARE(m_service->requestsTo("POST", u"/auth/reset-password"_s).size(), 1);
-        QCOMPARE(m_service->requestsTo("POST", u"/auth/reset-password"_s).constFirst().json().toObject(),
-                 (QJsonObject{{u"email"_s, u"ali@x.com"_s},
-                              {u"code"_s, u"123456"_s},
-                              {u"new_password"_s, u"Yeni.Sifre1"_s}}));
+        QCOMPARE(
+            m_service->requestsTo("POST", u"/auth/reset-password"_s).constFirst().json().toObject(),
+            (QJsonObject{{u"email"_s, u"ali@x.com"_s},
+                         {u"code"_s, u"123456"_s},
+                         {u"new_password"_s, u"Yeni.Sifre1"_s}}));
         QTRY_COMPARE(m_stack->depth(), 0);
         auto* snack = m_stack->window()->findChild<QLabel*>(u"snackBarText"_s);
         QVERIFY(snack);
@@ -359,7 +365,8 @@ private slots:
         QTRY_VERIFY(m_stack->window()->findChild<QLabel*>(u"appModalTitle"_s));
         QCOMPARE(m_stack->window()->findChild<QLabel*>(u"appModalTitle"_s)->text(),
                  u"Kullanım Koşulları"_s);
-        auto* closeButton = m_stack->window()->findChild<QAbstractButton*>(u"documentCloseButton"_s);
+        auto* closeButton =
+            m_stack->window()->findChild<QAbstractButton*>(u"documentCloseButton"_s);
         // One full-width "Kapat" spans the dialog's footer (less its margins).
         QTRY_COMPARE(closeButton->width(), closeButton->parentWidget()->width() - 48);
         QTest::mouseClick(closeButton, Qt::LeftButton);
@@ -381,8 +388,10 @@ private slots:
     void activation_submitsVersionsConsentsAndThePortalOnlyWhenChosen()
     {
         QFETCH(bool, portalChosen);
-        const QJsonObject me{{u"id"_s, u"u-9"_s}, {u"email"_s, u"yeni@x.com"_s},
-                             {u"full_name"_s, u"Can Öztürk"_s}, {u"must_change_password"_s, true},
+        const QJsonObject me{{u"id"_s, u"u-9"_s},
+                             {u"email"_s, u"yeni@x.com"_s},
+                             {u"full_name"_s, u"Can Öztürk"_s},
+                             {u"must_change_password"_s, true},
                              {u"shells"_s, QJsonArray{u"TENANT"_s}}};
         m_service->reply("POST", u"/auth/login"_s,
                          QJsonObject{{u"access_token"_s, u"a"_s}, {u"refresh_token"_s, u"r"_s}});
@@ -390,7 +399,8 @@ private slots:
         m_service->reply("GET", u"/auth/onboarding-documents"_s, documentsAnswer());
         m_service->reply("POST", u"/auth/change-password"_s,
                          QJsonObject{{u"access_token"_s, u"a2"_s}, {u"refresh_token"_s, u"r2"_s}});
-        QVERIFY(!await(services().auth().login(u"yeni@x.com"_s, u"Gecici1"_s, LoginPortal::Management)));
+        QVERIFY(!await(
+            services().auth().login(u"yeni@x.com"_s, u"Gecici1"_s, LoginPortal::Management)));
         if (portalChosen)
             services().loginPortal().select(LoginPortal::Management);
 
@@ -401,8 +411,9 @@ private slots:
             QTest::mouseClick(choice->findChild<QAbstractButton*>(u"openDocumentButton"_s),
                               Qt::LeftButton);
             QTRY_VERIFY(m_stack->window()->findChild<QAbstractButton*>(u"documentCloseButton"_s));
-            QTest::mouseClick(m_stack->window()->findChild<QAbstractButton*>(u"documentCloseButton"_s),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                m_stack->window()->findChild<QAbstractButton*>(u"documentCloseButton"_s),
+                Qt::LeftButton);
             QTRY_VERIFY(!m_stack->window()->findChild<QAbstractButton*>(u"documentCloseButton"_s));
             tick(choice->box());
             QVERIFY(choice->isChecked());
@@ -412,8 +423,10 @@ private slots:
         type(child<AppTextField>(u"repeatPasswordField"_s), u"Yeni.Sifre1"_s);
         QTest::mouseClick(child<QAbstractButton>(u"activateButton"_s), Qt::LeftButton);
         QTRY_COMPARE(m_service->requestsTo("POST", u"/auth/change-password"_s).size(), 1);
-        const auto body
-            = m_service->requestsTo("POST", u"/auth/change-password"_s).constFirst().json().toObject();
+        const auto body = m_service->requestsTo("POST", u"/auth/change-password"_s)
+                              .constFirst()
+                              .json()
+                              .toObject();
         QCOMPARE(body.value(u"new_password").toString(), u"Yeni.Sifre1"_s);
         QCOMPARE(body.value(u"terms_version").toString(), u"t-2026.1"_s);
         QCOMPARE(body.value(u"privacy_version").toString(), u"p-2026.2"_s);
@@ -441,8 +454,7 @@ private slots:
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<int>("status");
         QTest::newRow("service error") << QJsonObject{{u"detail"_s, u"x"_s}} << 500;
-        QTest::newRow("no marketing label")
-            << QJsonObject{{u"documents"_s, QJsonArray{}}} << 200;
+        QTest::newRow("no marketing label") << QJsonObject{{u"documents"_s, QJsonArray{}}} << 200;
     }
 
     void activation_failedDocumentLoad_showsItsText()

@@ -154,8 +154,7 @@ private slots:
     {
         PortalFixture f;
         f.start();
-        QTest::mouseClick(f.shell->findChild<QAbstractButton*>(u"logoutButton"_s),
-                          Qt::LeftButton);
+        QTest::mouseClick(f.shell->findChild<QAbstractButton*>(u"logoutButton"_s), Qt::LeftButton);
         QCOMPARE(f.logouts, 1);
     }
 };

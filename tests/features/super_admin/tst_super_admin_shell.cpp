@@ -98,9 +98,9 @@ private slots:
         f.timers.advance(250ms);
         QVERIFY(f.shell->pageStack()->isVisited(5));
         QCOMPARE(f.shell->pageStack()->currentPage()->objectName(), u"consolePage-3"_s);
-        QCOMPARE(f.shell->pageStack()->currentPage()->findChild<QLabel*>(u"placeholderTitle"_s)
-                     ->text(),
-                 u"Taksit Planları"_s);
+        QCOMPARE(
+            f.shell->pageStack()->currentPage()->findChild<QLabel*>(u"placeholderTitle"_s)->text(),
+            u"Taksit Planları"_s);
     }
 
     void notificationAction_systemHealthOnly_data()

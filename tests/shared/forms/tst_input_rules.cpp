@@ -60,8 +60,8 @@ private slots:
             << text(QString(250, u'a') + u"@x.co"_s) << true
             << text(u"E-posta adresi en fazla 254 karakter olabilir"_s);
         QTest::newRow("254 characters accepted")
-            << text(local64 + u'@' + QString(63, u'b') + u'.' + QString(63, u'c') + u'.' +
-                    QString(58, u'd') + u".co"_s)
+            << text(local64 + u'@' + QString(63, u'b') + u'.' + QString(63, u'c') + u'.'
+                    + QString(58, u'd') + u".co"_s)
             << true << none();
         QTest::newRow("domain label of 64 refused")
             << text(u"a@"_s + QString(64, u'b') + u".co"_s) << true << text(kEmailInvalid);
@@ -71,7 +71,8 @@ private slots:
             << text(local64 + u"a@velmora.test"_s) << true << text(kEmailInvalid);
         QTest::newRow("no at sign") << text(u"velmora.test"_s) << true << text(kEmailInvalid);
         QTest::newRow("two at signs") << text(u"a@b@velmora.test"_s) << true << text(kEmailInvalid);
-        QTest::newRow("single domain label") << text(u"a@localhost"_s) << true << text(kEmailInvalid);
+        QTest::newRow("single domain label")
+            << text(u"a@localhost"_s) << true << text(kEmailInvalid);
         QTest::newRow("local starts with dot") << text(u".a@x.co"_s) << true << text(kEmailInvalid);
         QTest::newRow("local ends with dot") << text(u"a.@x.co"_s) << true << text(kEmailInvalid);
         QTest::newRow("double dot") << text(u"a..b@x.co"_s) << true << text(kEmailInvalid);
@@ -81,9 +82,10 @@ private slots:
             << text(u"a@x-.co"_s) << true << text(kEmailInvalid);
         QTest::newRow("inner space") << text(u"a b@x.co"_s) << true << text(kEmailInvalid);
         QTest::newRow("non-ASCII letter") << text(u"ayşe@x.co"_s) << true << text(kEmailInvalid);
-        QTest::newRow("long s is not an s") << text(u"\u017F@x.co"_s) << true << text(kEmailInvalid);
-        QTest::newRow("trailing newline inside") << text(u"a@x.co\nb"_s) << true
-                                                 << text(kEmailInvalid);
+        QTest::newRow("long s is not an s")
+            << text(u"\u017F@x.co"_s) << true << text(kEmailInvalid);
+        QTest::newRow("trailing newline inside")
+            << text(u"a@x.co\nb"_s) << true << text(kEmailInvalid);
     }
 
     void validateEmail()
@@ -102,8 +104,8 @@ private slots:
         QTest::newRow("trunk zero") << u"0532 123 45 67"_s << u"5321234567"_s;
         QTest::newRow("thirteen digits keep the first ten")
             << u"5321234567890"_s << u"5321234567"_s;
-        QTest::newRow("double zero prefix keeps a zero") << u"0090 532 123 45 67"_s
-                                                         << u"0905321234"_s;
+        QTest::newRow("double zero prefix keeps a zero")
+            << u"0090 532 123 45 67"_s << u"0905321234"_s;
         QTest::newRow("ten digits starting with 90 stay") << u"9012345678"_s << u"9012345678"_s;
         QTest::newRow("short input") << u"(53"_s << u"53"_s;
         QTest::newRow("letters only") << u"abc"_s << QString();
@@ -161,12 +163,10 @@ private slots:
         QTest::newRow("mobile with trunk zero") << text(u"0532 123 45 67"_s) << true << none();
         QTest::newRow("landline") << text(u"212 555 0101"_s) << true << none();
         QTest::newRow("international form") << text(u"+90 (312) 555 01 01"_s) << true << none();
-        QTest::newRow("starts with 1")
-            << text(u"1321234567"_s) << true
-            << text(u"Geçerli bir Türkiye telefon numarası girin"_s);
-        QTest::newRow("starts with 6")
-            << text(u"6321234567"_s) << false
-            << text(u"Geçerli bir Türkiye telefon numarası girin"_s);
+        QTest::newRow("starts with 1") << text(u"1321234567"_s) << true
+                                       << text(u"Geçerli bir Türkiye telefon numarası girin"_s);
+        QTest::newRow("starts with 6") << text(u"6321234567"_s) << false
+                                       << text(u"Geçerli bir Türkiye telefon numarası girin"_s);
         QTest::newRow("five digits") << text(u"53212"_s) << false << text(kPhoneLength);
         QTest::newRow("empty optional") << text(QString()) << false << none();
         QTest::newRow("none optional") << none() << false << none();
@@ -273,8 +273,7 @@ private slots:
             << text(u"TR340006100519786457841326"_s) << text(kIbanCheck);
         QTest::newRow("too short") << text(u"TR33000610051978645784132"_s) << text(kIbanForm);
         QTest::newRow("too long") << text(u"TR3300061005197864578413260"_s) << text(kIbanForm);
-        QTest::newRow("another country")
-            << text(u"DE89370400440532013000"_s) << text(kIbanForm);
+        QTest::newRow("another country") << text(u"DE89370400440532013000"_s) << text(kIbanForm);
         QTest::newRow("dashes are not removed")
             << text(u"TR33-0006-1005-1978-6457-8413-26"_s) << text(kIbanForm);
         QTest::newRow("letter inside") << text(u"TR33000610051978645784132A"_s) << text(kIbanForm);
@@ -291,8 +290,7 @@ private slots:
 
     void normalizeTurkishIban_removesSpacesAndUpperCases()
     {
-        QCOMPARE(InputRules::normalizeTurkishIban(u" tr33 0006\t1005-19 "_s),
-                 u"TR3300061005-19"_s);
+        QCOMPARE(InputRules::normalizeTurkishIban(u" tr33 0006\t1005-19 "_s), u"TR3300061005-19"_s);
     }
 
     void validateTckn_data()

@@ -5,8 +5,8 @@
 #include <QAccessible>
 #include <QListView>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;

@@ -7,8 +7,8 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -29,8 +29,8 @@ struct OpenedModal {
         auto* action = new ActionButton(u"Onayla"_s, {});
         action->setObjectName(u"confirm"_s);
         action->setOnPressed([action] { AppModal::close(action, 42); });
-        result = AppModal::show<int>(&window, {u"check"_s, u"Başlık"_s, u"Alt başlık"_s, body,
-                                               {action}, maxWidth});
+        result = AppModal::show<int>(
+            &window, {u"check"_s, u"Başlık"_s, u"Alt başlık"_s, body, {action}, maxWidth});
     }
 
     ModalBarrier* barrier() const { return window.findChild<ModalBarrier*>(); }

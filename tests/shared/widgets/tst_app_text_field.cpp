@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QVBoxLayout>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -101,20 +101,19 @@ private slots:
         const int email = int(AppInputKind::Email);
         const int phone = int(AppInputKind::TurkishPhone);
         const int plain = int(AppInputKind::Text);
-        QTest::newRow("required empty amount") << currency << true << QString()
-                                               << u"Tutar zorunludur"_s;
+        QTest::newRow("required empty amount")
+            << currency << true << QString() << u"Tutar zorunludur"_s;
         QTest::newRow("optional empty amount defers to the extra validator")
             << currency << false << QString() << u"Ek kural"_s;
-        QTest::newRow("required readable amount defers") << currency << true << u"12,50"_s
-                                                         << u"Ek kural"_s;
-        QTest::newRow("required empty e-mail") << email << true << QString()
-                                               << u"E-posta adresi zorunludur"_s;
+        QTest::newRow("required readable amount defers")
+            << currency << true << u"12,50"_s << u"Ek kural"_s;
+        QTest::newRow("required empty e-mail")
+            << email << true << QString() << u"E-posta adresi zorunludur"_s;
         QTest::newRow("bad e-mail wins over the extra validator")
             << email << false << u"a@b"_s << u"Geçerli bir e-posta adresi girin"_s;
-        QTest::newRow("short phone") << phone << false << u"532 12"_s
-                                     << u"Telefon numarası 10 haneli olmalıdır"_s;
-        QTest::newRow("text has no rule of its own") << plain << true << QString()
-                                                     << u"Ek kural"_s;
+        QTest::newRow("short phone")
+            << phone << false << u"532 12"_s << u"Telefon numarası 10 haneli olmalıdır"_s;
+        QTest::newRow("text has no rule of its own") << plain << true << QString() << u"Ek kural"_s;
     }
 
     void validate_showsTheKindsMessageOrDefersToTheExtraValidator()
@@ -165,8 +164,9 @@ private slots:
 
     void text_doesNotCheckItselfWhileTyping()
     {
-        Form form({.label = u"Ad"_s, .required = true,
-                   .validator = [](const QString&) { return std::optional(u"Hep hatalı"_s); }});
+        Form form({.label = u"Ad"_s, .required = true, .validator = [](const QString&) {
+                       return std::optional(u"Hep hatalı"_s);
+                   }});
         QVERIFY(QTest::qWaitForWindowActive(&form.window));
         form.editor()->setFocus();
         QTest::keyClicks(form.editor(), u"Ayse"_s);

@@ -40,10 +40,11 @@ private slots:
         QTest::addColumn<QString>("buttonText");
         QTest::addColumn<bool>("clearShown");
         QTest::newRow("no range") << OptionalRange() << u"Rapor dönemi · Tüm tarihler"_s << false;
-        QTest::newRow("March 2026") << OptionalRange(kMarch) << u"01.03.2026 – 31.03.2026"_s
-                                    << true;
-        QTest::newRow("single day") << OptionalRange(DateRange{QDate(2026, 1, 5), QDate(2026, 1, 5)})
-                                    << u"05.01.2026 – 05.01.2026"_s << true;
+        QTest::newRow("March 2026")
+            << OptionalRange(kMarch) << u"01.03.2026 – 31.03.2026"_s << true;
+        QTest::newRow("single day")
+            << OptionalRange(DateRange{QDate(2026, 1, 5), QDate(2026, 1, 5)})
+            << u"05.01.2026 – 05.01.2026"_s << true;
     }
 
     void texts()
@@ -107,9 +108,8 @@ private slots:
         control->show();
         QPromise<OptionalRange> answer;
         answer.start();
-        control->setPicker([&](QWidget*, const OptionalRange&, QDate, QDate) {
-            return answer.future();
-        });
+        control->setPicker(
+            [&](QWidget*, const OptionalRange&, QDate, QDate) { return answer.future(); });
         QTest::mouseClick(button(*control, u"dateRangeButton"_s), Qt::LeftButton);
         delete control;
         answer.addResult(OptionalRange(kMarch));

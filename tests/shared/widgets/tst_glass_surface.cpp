@@ -2,12 +2,12 @@
 #include "app/widgets/mesh_background.h"
 #include "shared/widgets/gaussian_blur.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/rounded_shadow_effect.h"
 #include "themed_application.h"
 
-#include "shared/widgets/rounded_shadow_effect.h"
-#include <QVBoxLayout>
 #include <QtMath>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;

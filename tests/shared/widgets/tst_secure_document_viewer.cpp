@@ -4,8 +4,8 @@
 #include "core/network/http_error.h"
 #include "core/widgets/action_button.h"
 #include "core/widgets/progress_spinner.h"
-#include "shared/widgets/app_modal.h"
 #include "plugins/pdf/qt_pdf_view_factory.h"
+#include "shared/widgets/app_modal.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/zoomable_image_view.h"
 #include "themed_application.h"
@@ -16,8 +16,8 @@
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPdfWriter>
-#include <QWheelEvent>
 #include <QtTest>
+#include <QWheelEvent>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -84,8 +84,9 @@ private slots:
     void pdfWithParameters_isShownAsAPdf()
     {
         int calls = 0;
-        SecureDocumentBody body(pdfViews, readyLoader(downloaded(onePagePdf(), "application/pdf; charset=binary"),
-                                            &calls));
+        SecureDocumentBody body(
+            pdfViews,
+            readyLoader(downloaded(onePagePdf(), "application/pdf; charset=binary"), &calls));
         body.resize(600, 500);
         body.show();
         QTRY_COMPARE(body.state(), SecureDocumentBody::State::Pdf);
@@ -102,7 +103,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<std::optional<QByteArray>>("header");
-        QTest::newRow("plain text") << QByteArray("hello") << std::optional<QByteArray>("text/plain");
+        QTest::newRow("plain text")
+            << QByteArray("hello") << std::optional<QByteArray>("text/plain");
         QTest::newRow("PDF in capitals")
             << onePagePdf() << std::optional<QByteArray>("application/PDF");
         QTest::newRow("no content-type header") << onePagePdf() << std::optional<QByteArray>();
@@ -148,14 +150,16 @@ private slots:
         SecureDocumentBody body(pdfViews, [&]() -> QFuture<SecureDocumentData> {
             ++calls;
             if (calls == 1)
-                return failedFuture<SecureDocumentData>(HttpError(HttpErrorKind::ConnectionError, u"bağlantı yok"_s));
+                return failedFuture<SecureDocumentData>(
+                    HttpError(HttpErrorKind::ConnectionError, u"bağlantı yok"_s));
             second.start();
             return second.future();
         });
         body.resize(600, 500);
         body.show();
         QTRY_COMPARE(body.state(), SecureDocumentBody::State::Failed);
-        QCOMPARE(shownText(body, u"secureDocumentFailedText"_s), u"Dosya güvenli biçimde açılamadı."_s);
+        QCOMPARE(shownText(body, u"secureDocumentFailedText"_s),
+                 u"Dosya güvenli biçimde açılamadı."_s);
         auto* retry = body.findChild<ActionButton*>(u"secureDocumentRetry"_s);
         QCOMPARE(retry->text(), u"Tekrar dene"_s);
         QCOMPARE(retry->iconName(), u"refresh"_s);
@@ -183,7 +187,8 @@ private slots:
 
     void unreadablePdf_showsTheFailure()
     {
-        SecureDocumentBody body(pdfViews, readyLoader(downloaded("%PDF-1.4 broken", "application/pdf")));
+        SecureDocumentBody body(pdfViews,
+                                readyLoader(downloaded("%PDF-1.4 broken", "application/pdf")));
         body.show();
         QTRY_COMPARE(body.state(), SecureDocumentBody::State::Failed);
     }

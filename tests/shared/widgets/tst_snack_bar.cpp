@@ -19,8 +19,8 @@ private slots:
         QWidget window;
         window.resize(1280, 720);
         window.show();
-        SnackBar* bar = showSnackBar(&window, u"Tahsilat kaydedildi."_s,
-                                     {.kind = SnackBarKind::Success});
+        SnackBar* bar =
+            showSnackBar(&window, u"Tahsilat kaydedildi."_s, {.kind = SnackBarKind::Success});
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->findChild<QLabel*>(u"snackBarText"_s)->text(), u"Tahsilat kaydedildi."_s);
         QVERIFY(bar->width() <= SnackBar::kMaxWidth);

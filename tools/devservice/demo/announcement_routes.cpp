@@ -5,9 +5,8 @@
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
-#include <QJsonArray>
-
 #include <algorithm>
+#include <QJsonArray>
 
 namespace devservice {
 
@@ -27,8 +26,8 @@ bool isExpired(const QJsonObject& announcement)
 
 QJsonObject announcementView(DemoState& state, QJsonObject announcement)
 {
-    const auto property = state.findById(QStringLiteral("properties"),
-                                         announcement.value(u"property_id").toString());
+    const auto property =
+        state.findById(QStringLiteral("properties"), announcement.value(u"property_id").toString());
     announcement.insert(QStringLiteral("property_name"),
                         property ? property->value(u"name") : QJsonValue(QJsonValue::Null));
     announcement.insert(QStringLiteral("is_expired"), isExpired(announcement));
@@ -81,8 +80,7 @@ bool applyAnnouncement(DemoState& state, const QJsonObject& body, const QString&
     }
     const QJsonValue propertyId = body.value(u"property_id");
     if (!propertyId.isNull() && !propertyId.isUndefined()) {
-        const auto property =
-            state.findById(QStringLiteral("properties"), propertyId.toString());
+        const auto property = state.findById(QStringLiteral("properties"), propertyId.toString());
         if (!property || property->value(u"tenant_id").toString() != tenantId
             || !register_records::isLiveProperty(state, propertyId.toString())) {
             responder.detail(422, QStringLiteral("Seçilen yapı bulunamadı."));
@@ -160,8 +158,8 @@ void setArchived(DemoState& state, const RecordedRequest& request, Responder& re
     if (!record)
         return;
     if (record->value(u"is_archived").toBool() == archived) {
-        responder.detail(404, archived ? kNotFound
-                                       : QStringLiteral("Arşivde böyle bir duyuru yok."));
+        responder.detail(404,
+                         archived ? kNotFound : QStringLiteral("Arşivde böyle bir duyuru yok."));
         return;
     }
     record->insert(QStringLiteral("is_archived"), archived);

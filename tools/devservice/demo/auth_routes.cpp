@@ -42,28 +42,31 @@ bool replaceUser(DemoState& state, const QJsonObject& user)
 
 void registerAuthRoutes(DevHttpServer& server, DemoState& state)
 {
-    server.route("POST", kApi + u"/auth/login", [&state](const RecordedRequest& request,
-                                                         Responder responder) {
-        const auto body = request.json().toObject();
-        const auto user = findUserByEmail(state, body.value(u"email").toString());
-        if (!user || user->value(u"password").toString() != body.value(u"password").toString()) {
-            responder.detail(401, QStringLiteral("Incorrect email or password"));
-            return;
-        }
-        if (!user->value(u"is_active").toBool(true)) {
-            responder.detail(403, QStringLiteral("User account is inactive"));
-            return;
-        }
-        QString refresh;
-        const QString access = state.openSession(user->value(u"id").toString(), &refresh);
-        responder.json(QJsonObject{{QStringLiteral("access_token"), access},
-                                   {QStringLiteral("refresh_token"), refresh},
-                                   {QStringLiteral("token_type"), QStringLiteral("bearer")}});
-    });
+    server.route(
+        "POST", kApi + u"/auth/login",
+        [&state](const RecordedRequest& request, Responder responder) {
+            const auto body = request.json().toObject();
+            const auto user = findUserByEmail(state, body.value(u"email").toString());
+            if (!user
+                || user->value(u"password").toString() != body.value(u"password").toString()) {
+                responder.detail(401, QStringLiteral("Incorrect email or password"));
+                return;
+            }
+            if (!user->value(u"is_active").toBool(true)) {
+                responder.detail(403, QStringLiteral("User account is inactive"));
+                return;
+            }
+            QString refresh;
+            const QString access = state.openSession(user->value(u"id").toString(), &refresh);
+            responder.json(QJsonObject{{QStringLiteral("access_token"), access},
+                                       {QStringLiteral("refresh_token"), refresh},
+                                       {QStringLiteral("token_type"), QStringLiteral("bearer")}});
+        });
 
     server.route("POST", kApi + u"/auth/logout",
                  [&state](const RecordedRequest& request, Responder responder) {
-                     state.closeSession(request.json().toObject().value(u"refresh_token").toString());
+                     state.closeSession(
+                         request.json().toObject().value(u"refresh_token").toString());
                      responder.json(QJsonObject{{QStringLiteral("detail"), QStringLiteral("ok")}});
                  });
 
@@ -75,8 +78,9 @@ void registerAuthRoutes(DevHttpServer& server, DemoState& state)
                          QTextStream(stdout) << "devservice: password reset code for " << email
                                              << ": " << kDemoResetCode << Qt::endl;
                      }
-                     responder.json(QJsonObject{{QStringLiteral("detail"),
-                                                 QStringLiteral("Reset code sent if the account exists")}});
+                     responder.json(
+                         QJsonObject{{QStringLiteral("detail"),
+                                      QStringLiteral("Reset code sent if the account exists")}});
                  });
 
     server.route("POST", kApi + u"/auth/reset-password",
@@ -94,54 +98,55 @@ void registerAuthRoutes(DevHttpServer& server, DemoState& state)
                      }
                      user->insert(QStringLiteral("password"), password);
                      replaceUser(state, *user);
-                     responder.json(QJsonObject{{QStringLiteral("detail"),
-                                                 QStringLiteral("Password updated")}});
-                 });
-
-    server.route("GET", kApi + u"/auth/onboarding-documents",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     if (!state.authenticate(request, responder))
-                         return;
-                     QJsonArray documents;
-                     for (const auto& value : state.collection(QStringLiteral("onboarding_documents"))) {
-                         QJsonObject document = value.toObject();
-                         document.remove(u"id");
-                         documents.append(document);
-                     }
                      responder.json(QJsonObject{
-                         {QStringLiteral("documents"), documents},
-                         {QStringLiteral("marketing_consent_label"),
-                          QStringLiteral("Velmora'dan ürün duyuruları ve kampanya bilgilendirmeleri "
-                                         "almak istiyorum (isteğe bağlı).")}});
+                         {QStringLiteral("detail"), QStringLiteral("Password updated")}});
                  });
 
-    server.route("POST", kApi + u"/auth/change-password",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     auto user = state.authenticate(request, responder);
-                     if (!user)
-                         return;
-                     const auto body = request.json().toObject();
-                     if (!body.value(u"terms_accepted").toBool()
-                         || !body.value(u"privacy_notice_acknowledged").toBool()) {
-                         responder.detail(422, QStringLiteral(
-                                                   "Terms and privacy notice must be accepted"));
-                         return;
-                     }
-                     const QString password = body.value(u"new_password").toString();
-                     if (password.size() < 8) {
-                         responder.detail(422, QStringLiteral("Password is too weak"));
-                         return;
-                     }
-                     user->insert(QStringLiteral("password"), password);
-                     user->insert(QStringLiteral("must_change_password"), false);
-                     replaceUser(state, *user);
-                     // A fresh pair of tokens, as after a sign-in.
-                     QString refresh;
-                     const QString access = state.openSession(user->value(u"id").toString(), &refresh);
-                     responder.json(QJsonObject{{QStringLiteral("access_token"), access},
-                                                {QStringLiteral("refresh_token"), refresh},
-                                                {QStringLiteral("token_type"), QStringLiteral("bearer")}});
-                 });
+    server.route(
+        "GET", kApi + u"/auth/onboarding-documents",
+        [&state](const RecordedRequest& request, Responder responder) {
+            if (!state.authenticate(request, responder))
+                return;
+            QJsonArray documents;
+            for (const auto& value : state.collection(QStringLiteral("onboarding_documents"))) {
+                QJsonObject document = value.toObject();
+                document.remove(u"id");
+                documents.append(document);
+            }
+            responder.json(QJsonObject{
+                {QStringLiteral("documents"), documents},
+                {QStringLiteral("marketing_consent_label"),
+                 QStringLiteral("Velmora'dan ürün duyuruları ve kampanya bilgilendirmeleri "
+                                "almak istiyorum (isteğe bağlı).")}});
+        });
+
+    server.route(
+        "POST", kApi + u"/auth/change-password",
+        [&state](const RecordedRequest& request, Responder responder) {
+            auto user = state.authenticate(request, responder);
+            if (!user)
+                return;
+            const auto body = request.json().toObject();
+            if (!body.value(u"terms_accepted").toBool()
+                || !body.value(u"privacy_notice_acknowledged").toBool()) {
+                responder.detail(422, QStringLiteral("Terms and privacy notice must be accepted"));
+                return;
+            }
+            const QString password = body.value(u"new_password").toString();
+            if (password.size() < 8) {
+                responder.detail(422, QStringLiteral("Password is too weak"));
+                return;
+            }
+            user->insert(QStringLiteral("password"), password);
+            user->insert(QStringLiteral("must_change_password"), false);
+            replaceUser(state, *user);
+            // A fresh pair of tokens, as after a sign-in.
+            QString refresh;
+            const QString access = state.openSession(user->value(u"id").toString(), &refresh);
+            responder.json(QJsonObject{{QStringLiteral("access_token"), access},
+                                       {QStringLiteral("refresh_token"), refresh},
+                                       {QStringLiteral("token_type"), QStringLiteral("bearer")}});
+        });
 
     server.route("GET", kApi + u"/users/me",
                  [&state](const RecordedRequest& request, Responder responder) {

@@ -5,10 +5,9 @@
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
+#include <algorithm>
 #include <QJsonArray>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace devservice {
 

@@ -1,7 +1,7 @@
 #include "demo/demo_routes.h"
 
-#include "demo/auth_routes.h"
 #include "demo/announcement_routes.h"
+#include "demo/auth_routes.h"
 #include "demo/bank_account_routes.h"
 #include "demo/operations_routes.h"
 #include "demo/people_routes.h"

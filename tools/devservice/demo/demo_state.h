@@ -1,11 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
-
-#include <optional>
 
 namespace devservice {
 
@@ -35,7 +34,8 @@ public:
     void closeSession(const QString& refreshToken);
     std::optional<QJsonObject> userForToken(const QString& accessToken) const;
     // The signed-in user of a request, or answers 401 and returns nothing.
-    std::optional<QJsonObject> authenticate(const RecordedRequest& request, Responder& responder) const;
+    std::optional<QJsonObject> authenticate(const RecordedRequest& request,
+                                            Responder& responder) const;
 
 private:
     QHash<QString, QJsonArray> m_collections;

@@ -4,9 +4,8 @@
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
-#include <QJsonArray>
-
 #include <algorithm>
+#include <QJsonArray>
 
 namespace devservice {
 
@@ -36,8 +35,8 @@ QJsonObject requestView(DemoState& state, QJsonObject request)
     request.insert(QStringLiteral("property_name"),
                    property ? property->value(u"name") : QJsonValue(QString()));
     QJsonValue unitLabel(QJsonValue::Null);
-    if (const auto unit = state.findById(QStringLiteral("units"),
-                                         request.value(u"unit_id").toString())) {
+    if (const auto unit =
+            state.findById(QStringLiteral("units"), request.value(u"unit_id").toString())) {
         const auto block =
             state.findById(QStringLiteral("blocks"), unit->value(u"block_id").toString());
         const QString prefix = block ? block->value(u"name").toString() + u" / " : QString();
@@ -82,7 +81,8 @@ void listRequests(DemoState& state, const RecordedRequest& request, Responder& r
 
 void updateRequest(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    auto change = beginRecordChange(state, request, responder, kManageRequests, kRequests, kRequestNotFound);
+    auto change =
+        beginRecordChange(state, request, responder, kManageRequests, kRequests, kRequestNotFound);
     if (!change)
         return;
     auto& record = change->record;
@@ -108,7 +108,8 @@ void updateRequest(DemoState& state, const RecordedRequest& request, Responder& 
 
 void addMessage(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    auto change = beginRecordChange(state, request, responder, kManageRequests, kRequests, kRequestNotFound);
+    auto change =
+        beginRecordChange(state, request, responder, kManageRequests, kRequests, kRequestNotFound);
     if (!change)
         return;
     auto& caller = change->caller;
@@ -135,7 +136,8 @@ void addMessage(DemoState& state, const RecordedRequest& request, Responder& res
 
 void cashbookSummary(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterQueryTenant(state, request, responder, QStringLiteral("cashbook.read"));
+    const auto caller =
+        enterQueryTenant(state, request, responder, QStringLiteral("cashbook.read"));
     if (!caller)
         return;
     double total = 0;
@@ -151,18 +153,18 @@ void cashbookSummary(DemoState& state, const RecordedRequest& request, Responder
             income += account.value(u"income_this_month").toString().toDouble();
             expense += account.value(u"expense_this_month").toString().toDouble();
         }
-        const auto property = state.findById(QStringLiteral("properties"),
-                                             account.value(u"property_id").toString());
-        accounts.append(QJsonObject{
-            {QStringLiteral("id"), account.value(u"id")},
-            {QStringLiteral("property_id"), account.value(u"property_id")},
-            {QStringLiteral("property_name"),
-             property ? property->value(u"name") : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("name"), account.value(u"name")},
-            {QStringLiteral("account_type"), account.value(u"account_type")},
-            {QStringLiteral("opening_balance"), account.value(u"opening_balance")},
-            {QStringLiteral("balance"), account.value(u"balance")},
-            {QStringLiteral("is_active"), account.value(u"is_active")}});
+        const auto property =
+            state.findById(QStringLiteral("properties"), account.value(u"property_id").toString());
+        accounts.append(
+            QJsonObject{{QStringLiteral("id"), account.value(u"id")},
+                        {QStringLiteral("property_id"), account.value(u"property_id")},
+                        {QStringLiteral("property_name"),
+                         property ? property->value(u"name") : QJsonValue(QJsonValue::Null)},
+                        {QStringLiteral("name"), account.value(u"name")},
+                        {QStringLiteral("account_type"), account.value(u"account_type")},
+                        {QStringLiteral("opening_balance"), account.value(u"opening_balance")},
+                        {QStringLiteral("balance"), account.value(u"balance")},
+                        {QStringLiteral("is_active"), account.value(u"is_active")}});
     }
     responder.json(QJsonObject{{QStringLiteral("total_balance"), moneyText(total)},
                                {QStringLiteral("income_this_month"), moneyText(income)},
@@ -194,8 +196,9 @@ void summary(DemoState& state, const RecordedRequest& request, Responder& respon
         countOf(state, QStringLiteral("announcements"), tenant, [](const QJsonObject& a) {
             return !a.value(u"is_archived").toBool() && notPassed(a.value(u"expires_at"));
         });
-    const int accounts = countOf(state, QStringLiteral("bank_accounts"), tenant,
-                                 [](const QJsonObject& a) { return a.value(u"is_active").toBool(); });
+    const int accounts =
+        countOf(state, QStringLiteral("bank_accounts"), tenant,
+                [](const QJsonObject& a) { return a.value(u"is_active").toBool(); });
     responder.json(QJsonObject{{QStringLiteral("open_request_count"), open},
                                {QStringLiteral("urgent_request_count"), urgent},
                                {QStringLiteral("active_announcement_count"), announcements},

@@ -5,11 +5,10 @@
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
+#include <algorithm>
 #include <QCollator>
 #include <QJsonArray>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace devservice {
 
@@ -43,15 +42,15 @@ bool isOwnership(const QJsonObject& relation)
 
 QJsonObject relationView(DemoState& state, const QJsonObject& relation)
 {
-    const auto unit = state.findById(kUnits, relation.value(u"unit_id").toString())
-                          .value_or(QJsonObject());
+    const auto unit =
+        state.findById(kUnits, relation.value(u"unit_id").toString()).value_or(QJsonObject());
     const auto block = state.findById(QStringLiteral("blocks"), unit.value(u"block_id").toString())
                            .value_or(QJsonObject());
     const auto property =
         state.findById(QStringLiteral("properties"), unit.value(u"property_id").toString())
             .value_or(QJsonObject());
-    const auto person = state.findById(kPeople, relation.value(u"person_id").toString())
-                            .value_or(QJsonObject());
+    const auto person =
+        state.findById(kPeople, relation.value(u"person_id").toString()).value_or(QJsonObject());
     return {{QStringLiteral("relation_id"), relation.value(u"id")},
             {QStringLiteral("person_id"), relation.value(u"person_id")},
             {QStringLiteral("unit_id"), relation.value(u"unit_id")},
@@ -199,7 +198,8 @@ std::optional<Assignment> checkAssignment(DemoState& state, const QJsonObject& b
         return std::nullopt;
     }
     if (assignment.occupies) {
-        if (assignment.occupancyType != u"OWNER_OCCUPIED" && assignment.occupancyType != u"TENANT") {
+        if (assignment.occupancyType != u"OWNER_OCCUPIED"
+            && assignment.occupancyType != u"TENANT") {
             fieldError(responder, QStringLiteral("body"), QStringLiteral("occupancy_type"),
                        QStringLiteral("Oturum tipi OWNER_OCCUPIED veya TENANT olmalıdır."));
             return std::nullopt;
@@ -305,8 +305,8 @@ bool isAreaValue(const QJsonValue& value)
 
 bool isWholeOrNull(const QJsonValue& value)
 {
-    return value.isNull() || (value.isDouble() && value.toDouble() == value.toInt()
-                              && value.toInt() > 0);
+    return value.isNull()
+           || (value.isDouble() && value.toDouble() == value.toInt() && value.toInt() > 0);
 }
 
 void updateUnit(DemoState& state, const RecordedRequest& request, Responder& responder)
@@ -314,8 +314,8 @@ void updateUnit(DemoState& state, const RecordedRequest& request, Responder& res
     const auto caller = enterQueryTenant(state, request, responder, kManage);
     if (!caller)
         return;
-    auto unit = liveUnit(state, request.params.value(QStringLiteral("id")), caller->tenantId,
-                         responder);
+    auto unit =
+        liveUnit(state, request.params.value(QStringLiteral("id")), caller->tenantId, responder);
     if (!unit)
         return;
     const auto body = jsonBody(request, responder);
@@ -379,8 +379,8 @@ void listPeople(DemoState& state, const RecordedRequest& request, Responder& res
     }
     QCollator turkish{QLocale(QLocale::Turkish, QLocale::Turkey)};
     std::stable_sort(people.begin(), people.end(), [&](const auto& a, const auto& b) {
-        return turkish.compare(a.value(u"full_name").toString(),
-                               b.value(u"full_name").toString()) < 0;
+        return turkish.compare(a.value(u"full_name").toString(), b.value(u"full_name").toString())
+               < 0;
     });
     QJsonArray views;
     for (const auto& person : people)
@@ -397,8 +397,8 @@ void createPerson(DemoState& state, const RecordedRequest& request, Responder& r
         enterTenant(state, request, responder, body->value(u"tenant_id").toString(), kManage);
     if (!caller)
         return;
-    const auto unit = liveUnit(state, body->value(u"unit_id").toString(), caller->tenantId,
-                               responder);
+    const auto unit =
+        liveUnit(state, body->value(u"unit_id").toString(), caller->tenantId, responder);
     if (!unit)
         return;
     QJsonObject person{{QStringLiteral("id"), state.newId(QStringLiteral("pe"))},
@@ -443,8 +443,8 @@ void assignPerson(DemoState& state, const RecordedRequest& request, Responder& r
                                       caller->tenantId, responder, kPersonNotFound);
     if (!person)
         return;
-    const auto unit = liveUnit(state, body->value(u"unit_id").toString(), caller->tenantId,
-                               responder);
+    const auto unit =
+        liveUnit(state, body->value(u"unit_id").toString(), caller->tenantId, responder);
     if (!unit)
         return;
     const auto assignment = checkAssignment(state, *body, *unit, id(*person), responder);

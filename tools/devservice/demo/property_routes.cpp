@@ -17,10 +17,10 @@ const QString kProperties = QStringLiteral("properties");
 const QString kBlocks = QStringLiteral("blocks");
 const QString kUnits = QStringLiteral("units");
 const QString kPropertyNotFound = QStringLiteral("Yapı bulunamadı.");
-const QStringList kPropertyTypes{
-    QStringLiteral("APARTMENT"),  QStringLiteral("SITE"),      QStringLiteral("RESIDENCE"),
-    QStringLiteral("BUSINESS_CENTER"), QStringLiteral("MIXED_USE"), QStringLiteral("VILLA_SITE"),
-    QStringLiteral("MASS_HOUSING")};
+const QStringList kPropertyTypes{QStringLiteral("APARTMENT"),   QStringLiteral("SITE"),
+                                 QStringLiteral("RESIDENCE"),   QStringLiteral("BUSINESS_CENTER"),
+                                 QStringLiteral("MIXED_USE"),   QStringLiteral("VILLA_SITE"),
+                                 QStringLiteral("MASS_HOUSING")};
 constexpr int kMaxUnitsPerBlock = 500;
 
 QList<QJsonObject> blocksOf(DemoState& state, const QString& propertyId)
@@ -58,7 +58,8 @@ QJsonObject propertyView(DemoState& state, const QJsonObject& property)
     int ownerAssigned = 0;
     for (const auto& block : blocksOf(state, property.value(u"id").toString())) {
         QJsonArray units;
-        for (const auto& unit : register_records::unitsOfBlock(state, block.value(u"id").toString())) {
+        for (const auto& unit :
+             register_records::unitsOfBlock(state, block.value(u"id").toString())) {
             units.append(register_records::unitView(unit));
             ++total;
             bool hasOwner = false;
@@ -67,8 +68,8 @@ QJsonObject propertyView(DemoState& state, const QJsonObject& property)
                  register_records::relationsOfUnit(state, unit.value(u"id").toString())) {
                 if (!register_records::isActiveRelation(relation))
                     continue;
-                (relation.value(u"relation_type").toString() == u"OWNER" ? hasOwner
-                                                                          : hasOccupant) = true;
+                (relation.value(u"relation_type").toString() == u"OWNER" ? hasOwner : hasOccupant) =
+                    true;
             }
             occupied += hasOccupant ? 1 : 0;
             ownerAssigned += hasOwner ? 1 : 0;
@@ -103,31 +104,32 @@ QJsonObject deletedView(const QJsonObject& property)
 
 bool validUnitCount(const QJsonValue& value)
 {
-    return value.isDouble() && value.toDouble() == value.toInt()
-           && value.toInt() >= 1 && value.toInt() <= kMaxUnitsPerBlock;
+    return value.isDouble() && value.toDouble() == value.toInt() && value.toInt() >= 1
+           && value.toInt() <= kMaxUnitsPerBlock;
 }
 
 void addBlock(DemoState& state, const QJsonObject& property, const QString& name, int unitCount)
 {
     const QString blockId = state.newId(QStringLiteral("b"));
-    state.collection(kBlocks).append(QJsonObject{{QStringLiteral("id"), blockId},
-                                                 {QStringLiteral("property_id"), property.value(u"id")},
-                                                 {QStringLiteral("name"), name}});
+    state.collection(kBlocks).append(
+        QJsonObject{{QStringLiteral("id"), blockId},
+                    {QStringLiteral("property_id"), property.value(u"id")},
+                    {QStringLiteral("name"), name}});
     for (int number = 1; number <= unitCount; ++number) {
-        state.collection(kUnits).append(QJsonObject{
-            {QStringLiteral("id"), state.newId(QStringLiteral("u"))},
-            {QStringLiteral("tenant_id"), property.value(u"tenant_id")},
-            {QStringLiteral("property_id"), property.value(u"id")},
-            {QStringLiteral("block_id"), blockId},
-            {QStringLiteral("unit_number"), QString::number(number)},
-            {QStringLiteral("unit_type"), QStringLiteral("APARTMENT")},
-            {QStringLiteral("floor"), QJsonValue::Null},
-            {QStringLiteral("gross_area_m2"), QJsonValue::Null},
-            {QStringLiteral("net_area_m2"), QJsonValue::Null},
-            {QStringLiteral("land_share_numerator"), QJsonValue::Null},
-            {QStringLiteral("land_share_denominator"), QJsonValue::Null},
-            {QStringLiteral("is_active"), true},
-            {QStringLiteral("balance"), QStringLiteral("0.00")}});
+        state.collection(kUnits).append(
+            QJsonObject{{QStringLiteral("id"), state.newId(QStringLiteral("u"))},
+                        {QStringLiteral("tenant_id"), property.value(u"tenant_id")},
+                        {QStringLiteral("property_id"), property.value(u"id")},
+                        {QStringLiteral("block_id"), blockId},
+                        {QStringLiteral("unit_number"), QString::number(number)},
+                        {QStringLiteral("unit_type"), QStringLiteral("APARTMENT")},
+                        {QStringLiteral("floor"), QJsonValue::Null},
+                        {QStringLiteral("gross_area_m2"), QJsonValue::Null},
+                        {QStringLiteral("net_area_m2"), QJsonValue::Null},
+                        {QStringLiteral("land_share_numerator"), QJsonValue::Null},
+                        {QStringLiteral("land_share_denominator"), QJsonValue::Null},
+                        {QStringLiteral("is_active"), true},
+                        {QStringLiteral("balance"), QStringLiteral("0.00")}});
     }
 }
 
@@ -171,8 +173,7 @@ void createProperty(DemoState& state, const RecordedRequest& request, Responder&
     const auto body = jsonBody(request, responder);
     if (!body)
         return;
-    const auto caller = enterTenant(state, request, responder,
-                                    body->value(u"tenant_id").toString(),
+    const auto caller = enterTenant(state, request, responder, body->value(u"tenant_id").toString(),
                                     QStringLiteral("properties.manage"));
     if (!caller)
         return;
@@ -266,9 +267,9 @@ QList<QJsonObject> relationsOfUnit(DemoState& state, const QString& unitId)
 QJsonObject unitView(const QJsonObject& unit)
 {
     QJsonObject view;
-    for (const auto* key : {"id", "unit_number", "unit_type", "floor", "gross_area_m2",
-                            "net_area_m2", "land_share_numerator", "land_share_denominator",
-                            "is_active"})
+    for (const auto* key :
+         {"id", "unit_number", "unit_type", "floor", "gross_area_m2", "net_area_m2",
+          "land_share_numerator", "land_share_denominator", "is_active"})
         view.insert(QString::fromLatin1(key), unit.value(QLatin1String(key)));
     return view;
 }
@@ -303,7 +304,8 @@ void registerPropertyRoutes(DevHttpServer& server, DemoState& state)
                                                           QStringLiteral("properties.manage"));
                      if (!caller)
                          return;
-                     auto property = findOwnRecord(state, kProperties, request.params.value(QStringLiteral("id")),
+                     auto property = findOwnRecord(state, kProperties,
+                                                   request.params.value(QStringLiteral("id")),
                                                    caller->tenantId, responder, kPropertyNotFound);
                      if (!property)
                          return;
@@ -326,7 +328,8 @@ void registerPropertyRoutes(DevHttpServer& server, DemoState& state)
                                                           QStringLiteral("properties.manage"));
                      if (!caller)
                          return;
-                     auto property = findOwnRecord(state, kProperties, request.params.value(QStringLiteral("id")),
+                     auto property = findOwnRecord(state, kProperties,
+                                                   request.params.value(QStringLiteral("id")),
                                                    caller->tenantId, responder, kPropertyNotFound);
                      if (!property)
                          return;
@@ -367,7 +370,8 @@ void registerPropertyRoutes(DevHttpServer& server, DemoState& state)
                                                           QStringLiteral("properties.manage"));
                      if (!caller)
                          return;
-                     auto property = findOwnRecord(state, kProperties, request.params.value(QStringLiteral("id")),
+                     auto property = findOwnRecord(state, kProperties,
+                                                   request.params.value(QStringLiteral("id")),
                                                    caller->tenantId, responder, kPropertyNotFound);
                      if (!property)
                          return;

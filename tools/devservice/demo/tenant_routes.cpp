@@ -104,8 +104,7 @@ std::optional<TenantCaller> enterTenant(DemoState& state, const RecordedRequest&
 }
 
 std::optional<TenantCaller> enterQueryTenant(DemoState& state, const RecordedRequest& request,
-                                             Responder& responder,
-                                             const QString& managePermission)
+                                             Responder& responder, const QString& managePermission)
 {
     if (!state.authenticate(request, responder))
         return std::nullopt;
@@ -151,8 +150,8 @@ void fieldError(Responder& responder, const QString& location, const QString& fi
                 const QString& message)
 {
     const QJsonObject error{{QStringLiteral("type"), QStringLiteral("value_error")},
-                            {QStringLiteral("loc"), field.isEmpty() ? QJsonArray{location}
-                                                                    : QJsonArray{location, field}},
+                            {QStringLiteral("loc"),
+                             field.isEmpty() ? QJsonArray{location} : QJsonArray{location, field}},
                             {QStringLiteral("msg"), message}};
     responder.json(QJsonObject{{QStringLiteral("detail"), QJsonArray{error}}}, 422);
 }

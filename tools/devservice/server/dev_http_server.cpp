@@ -110,8 +110,8 @@ Responder::~Responder() = default;
 void Responder::json(const QJsonValue& body, int status)
 {
     const QByteArray bytes = body.isArray()
-        ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
-        : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
+                                 ? QJsonDocument(body.toArray()).toJson(QJsonDocument::Compact)
+                                 : QJsonDocument(body.toObject()).toJson(QJsonDocument::Compact);
     raw(bytes, status);
 }
 

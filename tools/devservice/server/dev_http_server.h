@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHash>
@@ -7,9 +9,6 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
-
-#include <functional>
-#include <memory>
 
 class QHttpServerResponder;
 
@@ -20,8 +19,8 @@ using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
 // One received request, as it arrived.
 struct RecordedRequest {
     QByteArray method;
-    QString path;       // decoded, below the server's root
-    QByteArray rawPath; // as sent, percent-escapes kept
+    QString path;                             // decoded, below the server's root
+    QByteArray rawPath;                       // as sent, percent-escapes kept
     QList<std::pair<QString, QString>> query; // decoded, in the order sent
     QByteArray rawQuery;
     HeaderList headers;

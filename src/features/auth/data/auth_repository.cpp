@@ -42,36 +42,37 @@ QFuture<AuthSession> AuthRepository::login(const QString& email, const QString& 
 QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
 {
     using Stored = std::pair<std::optional<QString>, std::optional<QString>>;
-    auto restored
-        = m_tokens.readAccessToken()
-              .then([this](std::optional<QString> access) {
-                  return m_tokens.readRefreshToken().then(
-                      [access](std::optional<QString> refresh) { return Stored{access, refresh}; });
-              })
-              .unwrap()
-              .then([this](const Stored& stored) -> QFuture<std::optional<AuthSession>> {
-                  if (!stored.first || !stored.second)
-                      return readyFuture(std::optional<AuthSession>());
-                  m_client.setAccessToken(*stored.first);
-                  // Only a failure of the HTTP client signs out; anything else stays a failure
-                  // and keeps the tokens.
-                  return recoverWith(
-                      loadSession().then([](AuthSession session) {
-                          return std::optional<AuthSession>(std::move(session));
-                      }),
-                      [this](std::exception_ptr error) -> QFuture<std::optional<AuthSession>> {
-                          try {
-                              std::rethrow_exception(error);
-                          } catch (const HttpError& httpError) {
-                              qCInfo(lcAuth) << "stored session refused:"
-                                             << httpErrorKindName(httpError.kind());
-                              return logout().then([] { return std::optional<AuthSession>(); });
-                          } catch (...) {
-                              return failedFuture<std::optional<AuthSession>>(error);
-                          }
-                      });
-              })
-              .unwrap();
+    auto restored =
+        m_tokens.readAccessToken()
+            .then([this](std::optional<QString> access) {
+                return m_tokens.readRefreshToken().then([access](std::optional<QString> refresh) {
+                    return Stored{access, refresh};
+                });
+            })
+            .unwrap()
+            .then([this](const Stored& stored) -> QFuture<std::optional<AuthSession>> {
+                if (!stored.first || !stored.second)
+                    return readyFuture(std::optional<AuthSession>());
+                m_client.setAccessToken(*stored.first);
+                // Only a failure of the HTTP client signs out; anything else stays a failure
+                // and keeps the tokens.
+                return recoverWith(
+                    loadSession().then([](AuthSession session) {
+                        return std::optional<AuthSession>(std::move(session));
+                    }),
+                    [this](std::exception_ptr error) -> QFuture<std::optional<AuthSession>> {
+                        try {
+                            std::rethrow_exception(error);
+                        } catch (const HttpError& httpError) {
+                            qCInfo(lcAuth)
+                                << "stored session refused:" << httpErrorKindName(httpError.kind());
+                            return logout().then([] { return std::optional<AuthSession>(); });
+                        } catch (...) {
+                            return failedFuture<std::optional<AuthSession>>(error);
+                        }
+                    });
+            })
+            .unwrap();
     return restored;
 }
 
@@ -167,8 +168,9 @@ QFuture<AuthSession> AuthRepository::loadSession()
             if (session.user.mustChangePassword)
                 return readyFuture(std::move(session));
             // Telling the notification side about this device never blocks the session.
-            return ignoringFailure(m_devices.syncAuthenticatedDevice(m_client))
-                .then([session] { return session; });
+            return ignoringFailure(m_devices.syncAuthenticatedDevice(m_client)).then([session] {
+                return session;
+            });
         })
         .unwrap();
 }

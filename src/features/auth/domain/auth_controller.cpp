@@ -60,19 +60,19 @@ QFuture<std::exception_ptr> AuthController::login(const QString& email, const QS
     return result->future();
 }
 
-QFuture<std::exception_ptr> AuthController::changePassword(
-    const QString& newPassword, bool marketingConsent, bool privacyNoticeAcknowledged,
-    const QString& privacyVersion, bool termsAccepted, const QString& termsVersion)
+QFuture<std::exception_ptr>
+AuthController::changePassword(const QString& newPassword, bool marketingConsent,
+                               bool privacyNoticeAcknowledged, const QString& privacyVersion,
+                               bool termsAccepted, const QString& termsVersion)
 {
     if (!m_session) {
-        return readyFuture(
-            std::make_exception_ptr(StateError(kNoSessionMessage.toString())));
+        return readyFuture(std::make_exception_ptr(StateError(kNoSessionMessage.toString())));
     }
     const AuthSession previous = *m_session;
     setLoading();
-    PasswordChange change{newPassword,   m_portal.portal(), marketingConsent,
-                          privacyNoticeAcknowledged, privacyVersion,   termsAccepted,
-                          termsVersion};
+    PasswordChange change{
+        newPassword,    m_portal.portal(), marketingConsent, privacyNoticeAcknowledged,
+        privacyVersion, termsAccepted,     termsVersion};
     auto result = std::make_shared<QPromise<std::exception_ptr>>();
     result->start();
     whenDone(

@@ -2,11 +2,10 @@
 
 #include "features/auth/data/auth_repository.h"
 
-#include <QFuture>
-#include <QObject>
-
 #include <exception>
 #include <optional>
+#include <QFuture>
+#include <QObject>
 
 namespace velmora {
 

@@ -8,7 +8,8 @@ const LoginPortalInfo& loginPortalInfo(LoginPortal portal)
         QStringLiteral("MANAGEMENT"),
         QStringLiteral("Yönetim Girişi"),
         QStringLiteral("Yönetici, yönetim şirketi ve personel"),
-        QStringLiteral("Aidat borçlandırma, tahsilat, gider ve talep yönetimi bu panelden yapılır."),
+        QStringLiteral(
+            "Aidat borçlandırma, tahsilat, gider ve talep yönetimi bu panelden yapılır."),
         QStringLiteral("apartment"),
     };
     static const LoginPortalInfo resident{

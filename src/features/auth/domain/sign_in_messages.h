@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
 #include <optional>
+#include <QString>
 
 namespace velmora {
 

@@ -76,8 +76,8 @@ ChangePasswordPage::ChangePasswordPage(AuthController& auth, AuthRepository& rep
     m_error->hide();
     column->addWidget(m_error);
     column->addSpacing(16);
-    m_submit = new CustomButton(u"Şifremi Kaydet ve Hesabı Etkinleştir"_s, [this] { submit(); },
-                                false, form);
+    m_submit = new CustomButton(
+        u"Şifremi Kaydet ve Hesabı Etkinleştir"_s, [this] { submit(); }, false, form);
     m_submit->setObjectName(u"activateButton"_s);
     column->addWidget(m_submit);
 
@@ -135,7 +135,8 @@ void ChangePasswordPage::showDocuments(const QJsonArray& documents, const QStrin
             choice->setObjectName(type == kTerms ? u"termsChoice"_s : u"privacyChoice"_s);
             connect(choice, &LegalChoice::changeRequested, this,
                     [this, type](bool checked) { chooseRequired(type, checked); });
-            connect(choice, &LegalChoice::openRequested, this, [this, type] { showDocument(type); });
+            connect(choice, &LegalChoice::openRequested, this,
+                    [this, type] { showDocument(type); });
             m_choices->addWidget(choice);
             (type == kTerms ? m_termsChoice : m_privacyChoice) = choice;
         }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QWidget>
-
-#include <optional>
 
 class QCheckBox;
 class QVBoxLayout;
@@ -30,11 +29,12 @@ public:
     static constexpr int kMaxWidth = 620;
     static constexpr QStringView kTerms = u"TERMS";
     static constexpr QStringView kPrivacy = u"PRIVACY_NOTICE";
-    static constexpr QStringView kLoadFailed
-        = u"Sözleşmeler yüklenemedi. Bağlantıyı kontrol edip yeniden dene.";
-    static constexpr QStringView kMissingDocuments = u"Güncel sözleşmeler yüklenmeden hesap açılamaz.";
-    static constexpr QStringView kConsentsMissing
-        = u"Zorunlu iki metni açıp inceleyerek seçimleri tamamla.";
+    static constexpr QStringView kLoadFailed =
+        u"Sözleşmeler yüklenemedi. Bağlantıyı kontrol edip yeniden dene.";
+    static constexpr QStringView kMissingDocuments =
+        u"Güncel sözleşmeler yüklenmeden hesap açılamaz.";
+    static constexpr QStringView kConsentsMissing =
+        u"Zorunlu iki metni açıp inceleyerek seçimleri tamamla.";
 
     ChangePasswordPage(AuthController& auth, AuthRepository& repository, QWidget* parent = nullptr);
 

@@ -33,16 +33,18 @@ ForgotPasswordPage::ForgotPasswordPage(AuthRepository& repository, const QString
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    auto* intro = new TokenLabel(
-        u"Hesap kayıtlıysa e-posta adresine 15 dakika geçerli bir kod gönderilir."_s,
-        TokenLabel::Role::Secondary, 14, QFont::Normal, form);
+    auto* intro =
+        new TokenLabel(u"Hesap kayıtlıysa e-posta adresine 15 dakika geçerli bir kod gönderilir."_s,
+                       TokenLabel::Role::Secondary, 14, QFont::Normal, form);
     intro->setAlignment(Qt::AlignCenter);
     intro->setWordWrap(true);
     column->addWidget(intro);
 
-    m_email = new AppTextField(
-        {.kind = AppInputKind::Email, .label = u"E-posta"_s, .prefixIcon = u"mail"_s, .required = true},
-        form);
+    m_email = new AppTextField({.kind = AppInputKind::Email,
+                                .label = u"E-posta"_s,
+                                .prefixIcon = u"mail"_s,
+                                .required = true},
+                               form);
     m_email->setObjectName(u"resetEmailField"_s);
     m_email->setText(email.trimmed());
     column->addWidget(m_email);
@@ -70,7 +72,8 @@ ForgotPasswordPage::ForgotPasswordPage(AuthRepository& repository, const QString
         column->addWidget(field);
     }
 
-    m_submit = new CustomButton(u"Kod Gönder"_s, [this] { submit(); }, false, form);
+    m_submit = new CustomButton(
+        u"Kod Gönder"_s, [this] { submit(); }, false, form);
     m_submit->setObjectName(u"resetSubmitButton"_s);
     column->addWidget(m_submit);
     m_resend = new TextButton(u"Kodu tekrar gönder"_s, TextButton::Tone::Muted, form);

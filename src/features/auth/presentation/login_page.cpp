@@ -89,15 +89,18 @@ LoginPage::LoginPage(AuthController& auth, AuthRepository& repository,
     connect(m_badge, &PortalBadge::clicked, this, &LoginPage::switchPortal);
     column->addWidget(m_badge, 0, Qt::AlignHCenter);
     column->addSpacing(10);
-    auto* audience = new TokenLabel(info.audience, TokenLabel::Role::Muted, 13, QFont::Normal, form);
+    auto* audience =
+        new TokenLabel(info.audience, TokenLabel::Role::Muted, 13, QFont::Normal, form);
     audience->setAlignment(Qt::AlignCenter);
     audience->setWordWrap(true);
     column->addWidget(audience);
     column->addSpacing(24);
 
-    m_email = new AppTextField(
-        {.kind = AppInputKind::Email, .label = u"E-posta"_s, .prefixIcon = u"mail"_s, .required = true},
-        form);
+    m_email = new AppTextField({.kind = AppInputKind::Email,
+                                .label = u"E-posta"_s,
+                                .prefixIcon = u"mail"_s,
+                                .required = true},
+                               form);
     m_email->setObjectName(u"emailField"_s);
     column->addWidget(m_email);
     column->addSpacing(14);
@@ -123,13 +126,15 @@ LoginPage::LoginPage(AuthController& auth, AuthRepository& repository,
     m_error = new ErrorPanel(form);
     column->addWidget(m_error);
     column->addSpacing(12);
-    m_signIn = new CustomButton(u"Giriş Yap"_s, [this] { submit(); }, false, form);
+    m_signIn = new CustomButton(
+        u"Giriş Yap"_s, [this] { submit(); }, false, form);
     m_signIn->setObjectName(u"signInButton"_s);
     column->addWidget(m_signIn);
     column->addSpacing(18);
     column->addWidget(new WordSeparator(u"veya"_s, form));
     column->addSpacing(18);
-    m_switchPortal = new ActionButton(u"Panel değiştir"_s, [this] { switchPortal(); }, form);
+    m_switchPortal = new ActionButton(
+        u"Panel değiştir"_s, [this] { switchPortal(); }, form);
     m_switchPortal->setObjectName(u"switchPortalButton"_s);
     m_switchPortal->setIconName(u"swap_horiz"_s);
     m_switchPortal->setExpand(true);
@@ -139,8 +144,8 @@ LoginPage::LoginPage(AuthController& auth, AuthRepository& repository,
     column->addWidget(makeServiceHostCaption(serviceAddress, form));
     if (restoreFailed) {
         column->addSpacing(10);
-        auto* restoreError = new TokenLabel(kRestoreFailedMessage.toString(), TokenLabel::Role::Error,
-                                            13, QFont::DemiBold, form);
+        auto* restoreError = new TokenLabel(kRestoreFailedMessage.toString(),
+                                            TokenLabel::Role::Error, 13, QFont::DemiBold, form);
         restoreError->setObjectName(u"restoreError"_s);
         restoreError->setAlignment(Qt::AlignCenter);
         restoreError->setWordWrap(true);

@@ -19,7 +19,8 @@ void addPasswordVisibilityToggle(AppTextField* owner, const QList<AppTextField*>
                 line->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
         }
         eye->setIconName(hidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off"));
-        const QString label = hidden ? QStringLiteral("Şifreyi göster") : QStringLiteral("Şifreyi gizle");
+        const QString label =
+            hidden ? QStringLiteral("Şifreyi göster") : QStringLiteral("Şifreyi gizle");
         eye->setAccessibleName(label);
         eye->setToolTip(label);
     };

@@ -48,7 +48,8 @@ QFont PortalBadge::titleFont() const
 
 QSize PortalBadge::sizeHint() const
 {
-    int width = kPaddingX * 2 + kIconSize + kGap + QFontMetrics(titleFont()).horizontalAdvance(text());
+    int width =
+        kPaddingX * 2 + kIconSize + kGap + QFontMetrics(titleFont()).horizontalAdvance(text());
     if (m_switchable)
         width += kGap + kIconSize;
     return {width, kHeight};

@@ -89,9 +89,9 @@ PortalCard::PortalCard(LoginPortal portal, QWidget* parent)
     column->addWidget(
         new TokenLabel(info.audience, TokenLabel::Role::Accent, 12.5, QFont::Bold, content));
     column->addSpacing(10);
-    auto* description = new TokenLabel(
-        u"<div style=\"line-height:145%\">" + info.description.toHtmlEscaped() + u"</div>",
-        TokenLabel::Role::Muted, 14, QFont::Normal, content);
+    auto* description = new TokenLabel(u"<div style=\"line-height:145%\">"
+                                           + info.description.toHtmlEscaped() + u"</div>",
+                                       TokenLabel::Role::Muted, 14, QFont::Normal, content);
     description->setTextFormat(Qt::RichText);
     description->setWordWrap(true);
     column->addWidget(description);
@@ -145,8 +145,8 @@ void PortalCard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(velmoraTokens(this).accent, 2));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(kSide - 4, kTop - 4, 4 - kSide, 4 - kBottom), 29,
-                            29);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(kSide - 4, kTop - 4, 4 - kSide, 4 - kBottom),
+                            29, 29);
 }
 
 void PortalCard::enterEvent(QEnterEvent* event)

@@ -17,8 +17,9 @@ bool DashboardShellState::mayEnterManagement(const User& user)
     if (user.isSuperadmin || user.shells.contains(UserShell::Tenant)
         || user.shells.contains(UserShell::SuperAdmin))
         return true;
-    return std::any_of(user.memberships.cbegin(), user.memberships.cend(),
-                       [](const TenantMembership& membership) { return membership.isManagement(); });
+    return std::any_of(
+        user.memberships.cbegin(), user.memberships.cend(),
+        [](const TenantMembership& membership) { return membership.isManagement(); });
 }
 
 std::optional<UserShell> DashboardShellState::shownShell() const

@@ -2,9 +2,8 @@
 
 #include "features/dashboard/domain/shell_choice.h"
 
-#include <QString>
-
 #include <optional>
+#include <QString>
 
 namespace velmora {
 

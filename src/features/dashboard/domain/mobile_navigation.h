@@ -16,8 +16,8 @@ public:
     static constexpr int kMaxEntries = 4;
 
     struct Entry {
-        int index;      // the destination
-        QString label;  // the short label
+        int index;     // the destination
+        QString label; // the short label
         QString icon;
     };
 

@@ -2,9 +2,8 @@
 
 #include "features/auth/domain/user.h"
 
-#include <QString>
-
 #include <optional>
+#include <QString>
 
 namespace velmora {
 

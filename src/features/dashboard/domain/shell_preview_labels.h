@@ -2,9 +2,8 @@
 
 #include "features/auth/domain/user_shell.h"
 
-#include <QString>
-
 #include <array>
+#include <QString>
 
 namespace velmora {
 
@@ -14,7 +13,7 @@ inline constexpr std::array<UserShell, 3> kShellPreviewOrder = {
 
 // The shell-preview selector's texts.
 QString shellPreviewLabel(UserShell shell);
-QString shellPreviewTooltip(UserShell shell); // "Panel önizleme: " and the label
+QString shellPreviewTooltip(UserShell shell);  // "Panel önizleme: " and the label
 QString shellPreviewFaceText(UserShell shell); // "Önizleme: " and the label
 
 } // namespace velmora

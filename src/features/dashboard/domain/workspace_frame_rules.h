@@ -2,10 +2,9 @@
 
 #include "features/dashboard/domain/app_nav_item.h"
 
+#include <optional>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace velmora {
 

@@ -80,8 +80,8 @@ void DashboardPage::rebuild()
             onDeclared = [this](const DeclaredPaymentRedirect& record) {
                 applyDeclarationSwitch(record);
             };
-        replaceView(new ResidentShell(m_session, m_services, onLogout, selector,
-                                      std::move(onDeclared)));
+        replaceView(
+            new ResidentShell(m_session, m_services, onLogout, selector, std::move(onDeclared)));
         return;
     }
     case UserShell::SuperAdmin: {

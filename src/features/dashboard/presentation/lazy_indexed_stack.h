@@ -2,13 +2,12 @@
 
 #include "core/time/timer_factory.h"
 
-#include <QMap>
-#include <QString>
-#include <QWidget>
-
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <QMap>
+#include <QString>
+#include <QWidget>
 
 class QStackedLayout;
 

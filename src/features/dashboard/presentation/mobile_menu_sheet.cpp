@@ -5,10 +5,10 @@
 #include "core/widgets/app_button.h"
 #include "features/dashboard/domain/workspace_frame_rules.h"
 #include "features/dashboard/presentation/elided_label.h"
+#include "features/dashboard/presentation/frame_icon_button.h"
 #include "features/dashboard/presentation/nav_tile.h"
 #include "features/dashboard/presentation/shell_preview_selector.h"
 #include "features/dashboard/presentation/theme_button.h"
-#include "features/dashboard/presentation/frame_icon_button.h"
 #include "shared/widgets/brand_colors.h"
 
 #include <QApplication>
@@ -48,8 +48,7 @@ protected:
         shape.lineTo(box.left(), box.top() + kTopRadius);
         shape.arcTo(QRectF(box.left(), box.top(), 2 * kTopRadius, 2 * kTopRadius), 180, -90);
         shape.lineTo(box.right() - kTopRadius, box.top());
-        shape.arcTo(QRectF(box.right() - 2 * kTopRadius, box.top(), 2 * kTopRadius,
-                           2 * kTopRadius),
+        shape.arcTo(QRectF(box.right() - 2 * kTopRadius, box.top(), 2 * kTopRadius, 2 * kTopRadius),
                     90, -90);
         shape.lineTo(box.right(), box.bottom());
         shape.closeSubpath();
@@ -146,11 +145,11 @@ QWidget* MobileMenuSheet::buildContent(ThemeModeController& themeMode, const Con
     userRow->addSpacing(12);
     auto* names = new QVBoxLayout();
     names->setSpacing(2);
-    auto* name = new ElidedLabel(content.userName, TokenLabel::Role::Primary, 15, QFont::Black,
-                                 list);
+    auto* name =
+        new ElidedLabel(content.userName, TokenLabel::Role::Primary, 15, QFont::Black, list);
     name->setObjectName(u"sheetUserName"_s);
-    auto* subtitle = new ElidedLabel(content.subtitle, TokenLabel::Role::Muted, 12,
-                                     QFont::Normal, list);
+    auto* subtitle =
+        new ElidedLabel(content.subtitle, TokenLabel::Role::Muted, 12, QFont::Normal, list);
     subtitle->setObjectName(u"sheetSubtitle"_s);
     names->addWidget(name);
     names->addWidget(subtitle);
@@ -169,8 +168,8 @@ QWidget* MobileMenuSheet::buildContent(ThemeModeController& themeMode, const Con
     for (int index = 0; index < content.items.size(); ++index) {
         const AppNavItem& item = content.items.at(index);
         if (const auto section = frame_rules::sectionHeaderBefore(content.items, index)) {
-            auto* header = new ElidedLabel(*section, TokenLabel::Role::Muted, 11, QFont::Black,
-                                           list);
+            auto* header =
+                new ElidedLabel(*section, TokenLabel::Role::Muted, 11, QFont::Black, list);
             header->setLetterSpacing(0.8);
             header->setContentsMargins(8, index == 0 ? 0 : 16, 8, 7);
             header->setObjectName(u"sheetSection-"_s + QString::number(index));
@@ -189,10 +188,13 @@ QWidget* MobileMenuSheet::buildContent(ThemeModeController& themeMode, const Con
     }
 
     layout->addSpacing(12);
-    auto* logout = new AppButton(u"Güvenli çıkış yap"_s, [this] {
-        close();
-        emit logoutRequested();
-    }, u"logout"_s, false, true, list);
+    auto* logout = new AppButton(
+        u"Güvenli çıkış yap"_s,
+        [this] {
+            close();
+            emit logoutRequested();
+        },
+        u"logout"_s, false, true, list);
     logout->setObjectName(u"sheetLogoutButton"_s);
     logout->setAccessibleName(logout->text());
     layout->addWidget(logout);

@@ -4,9 +4,8 @@
 #include "features/dashboard/presentation/shell_preview_choice.h"
 #include "shared/widgets/window_overlay.h"
 
-#include <QList>
-
 #include <optional>
+#include <QList>
 
 namespace velmora {
 

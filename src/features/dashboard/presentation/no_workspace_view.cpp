@@ -31,15 +31,15 @@ NoWorkspaceView::NoWorkspaceView(std::function<void()> onLogout, QWidget* parent
     column->setSpacing(0);
     column->addWidget(new BrandLogo(BrandLogoKind::Wordmark, 56, {}, panel), 0, Qt::AlignHCenter);
     column->addSpacing(24);
-    auto* message = new TokenLabel(kMessage.toString(), TokenLabel::Role::Secondary, 15,
-                                   QFont::Medium, panel);
+    auto* message =
+        new TokenLabel(kMessage.toString(), TokenLabel::Role::Secondary, 15, QFont::Medium, panel);
     message->setObjectName(u"noWorkspaceMessage"_s);
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);
     column->addWidget(message);
     column->addSpacing(24);
-    auto* logout = new AppButton(u"Çıkış yap"_s, std::move(onLogout), u"logout"_s, false, false,
-                                 panel);
+    auto* logout =
+        new AppButton(u"Çıkış yap"_s, std::move(onLogout), u"logout"_s, false, false, panel);
     logout->setObjectName(u"noWorkspaceLogoutButton"_s);
     logout->setAccessibleName(logout->text());
     column->addWidget(logout, 0, Qt::AlignHCenter);

@@ -2,11 +2,10 @@
 
 #include "core/time/timer_factory.h"
 
-#include <QObject>
-#include <QString>
-
 #include <functional>
 #include <optional>
+#include <QObject>
+#include <QString>
 
 namespace velmora {
 

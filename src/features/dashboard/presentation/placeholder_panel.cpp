@@ -32,8 +32,8 @@ PlaceholderPanel::PlaceholderPanel(const QString& title, const QString& icon, QW
     heading->setWordWrap(true);
     column->addWidget(heading);
     column->addSpacing(8);
-    auto* line = new TokenLabel(kComingLine.toString(), TokenLabel::Role::Muted, 14,
-                                QFont::Normal, panel);
+    auto* line =
+        new TokenLabel(kComingLine.toString(), TokenLabel::Role::Muted, 14, QFont::Normal, panel);
     line->setObjectName(u"placeholderLine"_s);
     line->setAlignment(Qt::AlignCenter);
     line->setWordWrap(true);

@@ -95,8 +95,7 @@ protected:
         if (metrics.boundingRect(textRect, Qt::TextWordWrap, shownText).height()
             > 2 * metrics.lineSpacing() + 1)
             shownText = metrics.elidedText(shownText, Qt::ElideRight, 2 * textRect.width());
-        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                         shownText);
+        painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, shownText);
     }
 
 private:
@@ -140,7 +139,8 @@ void ShellPreviewMenu::placeInWindow(const QSize& windowSize)
     const QSize size = m_panel->size();
     int x = faceTopLeft.x();
     int y = faceTopLeft.y() - kOpensAbove;
-    x = qBound(kWindowMargin, x, qMax(kWindowMargin, windowSize.width() - size.width() - kWindowMargin));
+    x = qBound(kWindowMargin, x,
+               qMax(kWindowMargin, windowSize.width() - size.width() - kWindowMargin));
     y = qBound(kWindowMargin, y,
                qMax(kWindowMargin, windowSize.height() - size.height() - kWindowMargin));
     m_panel->move(x, y);

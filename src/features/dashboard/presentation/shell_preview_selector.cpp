@@ -1,8 +1,8 @@
 #include "features/dashboard/presentation/shell_preview_selector.h"
 
 #include "app/theme/velmora_tokens.h"
-#include "features/dashboard/presentation/keyboard_focus.h"
 #include "features/dashboard/domain/shell_preview_labels.h"
+#include "features/dashboard/presentation/keyboard_focus.h"
 #include "features/dashboard/presentation/shell_preview_menu.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"

@@ -15,7 +15,8 @@ TableWorkspace::TableWorkspace(const AuthSession& session, WorkspaceServices ser
                                std::optional<ShellPreviewChoice> previewChoice,
                                WorkspaceTable table, PageBuilder buildPage, QWidget* parent)
     : QWidget(parent)
-    , m_table(std::move(table)) {
+    , m_table(std::move(table))
+{
     m_stack = new LazyIndexedStack(services.timers, std::move(buildPage),
                                    {.index = m_shown,
                                     .itemCount = m_table.count,
@@ -44,11 +45,13 @@ TableWorkspace::TableWorkspace(const AuthSession& session, WorkspaceServices ser
 
 TableWorkspace::~TableWorkspace() = default;
 
-void TableWorkspace::setPreviewChoice(const std::optional<ShellPreviewChoice>& choice) {
+void TableWorkspace::setPreviewChoice(const std::optional<ShellPreviewChoice>& choice)
+{
     m_frame->setPreviewChoice(choice);
 }
 
-void TableWorkspace::selectDestination(int index) {
+void TableWorkspace::selectDestination(int index)
+{
     if (index < 0 || index >= m_table.count)
         return;
     m_shown = index;
@@ -57,7 +60,8 @@ void TableWorkspace::selectDestination(int index) {
     m_stack->setIndex(index);
 }
 
-void TableWorkspace::openNotificationAction(const std::optional<QString>& key) {
+void TableWorkspace::openNotificationAction(const std::optional<QString>& key)
+{
     if (const std::optional<int> destination = m_table.forAction(key))
         selectDestination(*destination);
 }

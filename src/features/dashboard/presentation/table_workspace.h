@@ -28,7 +28,8 @@ struct WorkspaceTable {
 
 // The table of a destinations class (kCount, kSubtitle, all(), navItems(), mobileIndices(),
 // forAction()).
-template <typename Destinations> WorkspaceTable workspaceTableOf() {
+template <typename Destinations> WorkspaceTable workspaceTableOf()
+{
     return {Destinations::kCount,
             Destinations::kSubtitle.toString(),
             Destinations::navItems(),

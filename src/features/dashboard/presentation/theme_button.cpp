@@ -9,8 +9,8 @@ namespace velmora {
 
 FrameIconButton* createThemeButton(ThemeModeController& themeMode, QWidget* parent)
 {
-    auto* button = new FrameIconButton(u"Temayı değiştir"_s, u"dark_mode"_s, u"light_mode"_s,
-                                       parent);
+    auto* button =
+        new FrameIconButton(u"Temayı değiştir"_s, u"dark_mode"_s, u"light_mode"_s, parent);
     button->setObjectName(u"themeButton"_s);
     QObject::connect(button, &FrameIconButton::clicked, &themeMode,
                      [&themeMode] { themeMode.toggle(); });

@@ -67,8 +67,8 @@ VelmoraAppShell::VelmoraAppShell(ThemeModeController& themeMode, Config config, 
     m_bottomBarHolder = new QWidget(content);
     auto* barLayout = new QVBoxLayout(m_bottomBarHolder);
     barLayout->setContentsMargins(8, 0, 8, 7);
-    m_bottomBar = new MobileNavigationBar(m_config.items, m_config.mobileIndices,
-                                          m_bottomBarHolder);
+    m_bottomBar =
+        new MobileNavigationBar(m_config.items, m_config.mobileIndices, m_bottomBarHolder);
     m_bottomBar->setSelectedIndex(m_config.selectedIndex);
     connect(m_bottomBar, &MobileNavigationBar::destinationPicked, this, &VelmoraAppShell::pick);
     connect(m_bottomBar, &MobileNavigationBar::moreRequested, this,
@@ -88,8 +88,8 @@ QWidget* VelmoraAppShell::buildTitleBar()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     static_cast<QVBoxLayout*>(m_titleBar->layout())->addLayout(row);
-    m_title = new ElidedLabel(m_config.title, TokenLabel::Role::Primary, 22, QFont::Black,
-                              m_titleBar);
+    m_title =
+        new ElidedLabel(m_config.title, TokenLabel::Role::Primary, 22, QFont::Black, m_titleBar);
     m_title->setObjectName(u"frameTitle"_s);
     m_title->setAccessibleName(m_config.title);
     row->addWidget(m_title, 1);

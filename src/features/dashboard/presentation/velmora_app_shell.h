@@ -3,12 +3,11 @@
 #include "features/dashboard/domain/app_nav_item.h"
 #include "features/dashboard/presentation/shell_preview_choice.h"
 
+#include <functional>
+#include <optional>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
-#include <optional>
 
 class QBoxLayout;
 

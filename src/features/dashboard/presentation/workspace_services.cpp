@@ -6,8 +6,8 @@ namespace velmora {
 
 WorkspaceServices WorkspaceServices::from(AppServices& services)
 {
-    return {services.apiClient(),  services.previewTenant(), services.activeTenant(),
-            services.themeMode(),  services.notifications(), services.timers()};
+    return {services.apiClient(), services.previewTenant(), services.activeTenant(),
+            services.themeMode(), services.notifications(), services.timers()};
 }
 
 } // namespace velmora

@@ -136,15 +136,13 @@ QWidget* WorkspaceSidebar::buildFooter()
     m_buttons->setContentsMargins(0, 10, 0, 0);
     m_buttons->setSpacing(0);
     m_themeButton = createThemeButton(m_themeMode, buttons);
-    m_toggleButton = new FrameIconButton(kCollapseLabel, u"keyboard_double_arrow_left"_s, {},
-                                         buttons);
+    m_toggleButton =
+        new FrameIconButton(kCollapseLabel, u"keyboard_double_arrow_left"_s, {}, buttons);
     m_toggleButton->setObjectName(u"sidebarToggleButton"_s);
-    connect(m_toggleButton, &FrameIconButton::clicked, this,
-            [this] { setExpanded(!m_expanded); });
+    connect(m_toggleButton, &FrameIconButton::clicked, this, [this] { setExpanded(!m_expanded); });
     m_logoutButton = new FrameIconButton(kLogoutLabel, u"logout"_s, {}, buttons);
     m_logoutButton->setObjectName(u"logoutButton"_s);
-    connect(m_logoutButton, &FrameIconButton::clicked, this,
-            &WorkspaceSidebar::logoutRequested);
+    connect(m_logoutButton, &FrameIconButton::clicked, this, &WorkspaceSidebar::logoutRequested);
     layout->addWidget(buttons);
     return footer;
 }

@@ -4,10 +4,9 @@
 #include "features/dashboard/presentation/shell_preview_choice.h"
 #include "shared/widgets/glass_surface.h"
 
+#include <optional>
 #include <QList>
 #include <QPointer>
-
-#include <optional>
 
 class QBoxLayout;
 class QScrollArea;
@@ -71,7 +70,7 @@ private:
     BrandLogo* m_icon = nullptr;
     QScrollArea* m_list = nullptr;
     QList<NavTile*> m_tiles;
-    QList<QWidget*> m_headerTexts;    // one per section start, shown with labels
+    QList<QWidget*> m_headerTexts;      // one per section start, shown with labels
     QList<FrameDivider*> m_headerLines; // the same places without labels
     FrameDivider* m_footerDivider = nullptr;
     QWidget* m_selectorHolder = nullptr;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <QFuture>
 #include <QString>
-
-#include <functional>
 
 namespace velmora {
 

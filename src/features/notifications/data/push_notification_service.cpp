@@ -59,7 +59,8 @@ void PushNotificationService::dispatchAction(const std::optional<QString>& key)
             this, [this, action = *key] { emit actionDispatched(action); }, Qt::QueuedConnection);
         return;
     }
-    QMetaObject::invokeMethod(this, [this] { emit refreshRequested(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit refreshRequested(); }, Qt::QueuedConnection);
 }
 
 std::optional<QString> PushNotificationService::takePendingAction()

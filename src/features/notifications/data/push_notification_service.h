@@ -1,10 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <QFuture>
 #include <QObject>
 #include <QString>
-
-#include <optional>
 
 namespace velmora {
 

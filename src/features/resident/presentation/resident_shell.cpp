@@ -15,7 +15,8 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
                              std::optional<ShellPreviewChoice> previewChoice,
                              PaymentDeclaredAction onPaymentDeclared, QWidget* parent)
     : QWidget(parent)
-    , m_onPaymentDeclared(std::move(onPaymentDeclared)) {
+    , m_onPaymentDeclared(std::move(onPaymentDeclared))
+{
     setObjectName(u"residentShell"_s);
     m_workspace = new TableWorkspace(
         session, services, std::move(onLogout), std::move(previewChoice),
@@ -34,27 +35,33 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
 
 ResidentShell::~ResidentShell() = default;
 
-void ResidentShell::setPreviewChoice(const std::optional<ShellPreviewChoice>& choice) {
+void ResidentShell::setPreviewChoice(const std::optional<ShellPreviewChoice>& choice)
+{
     m_workspace->setPreviewChoice(choice);
 }
 
-void ResidentShell::selectDestination(int index) {
+void ResidentShell::selectDestination(int index)
+{
     m_workspace->selectDestination(index);
 }
 
-void ResidentShell::openNotificationAction(const std::optional<QString>& key) {
+void ResidentShell::openNotificationAction(const std::optional<QString>& key)
+{
     m_workspace->openNotificationAction(key);
 }
 
-int ResidentShell::shownDestination() const {
+int ResidentShell::shownDestination() const
+{
     return m_workspace->shownDestination();
 }
 
-VelmoraAppShell* ResidentShell::frame() const {
+VelmoraAppShell* ResidentShell::frame() const
+{
     return m_workspace->frame();
 }
 
-LazyIndexedStack* ResidentShell::pageStack() const {
+LazyIndexedStack* ResidentShell::pageStack() const
+{
     return m_workspace->pageStack();
 }
 

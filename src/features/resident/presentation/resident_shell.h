@@ -5,10 +5,9 @@
 #include "features/dashboard/presentation/workspace_services.h"
 #include "features/resident/domain/declared_payment_redirect_info.h"
 
-#include <QWidget>
-
 #include <functional>
 #include <optional>
+#include <QWidget>
 
 namespace velmora {
 

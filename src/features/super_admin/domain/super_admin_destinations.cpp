@@ -20,10 +20,8 @@ const QList<SuperAdminDestinations::Destination>& SuperAdminDestinations::all()
 {
     static const QList<Destination> destinations = {
         destination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s, u"Platform Genel Bakış"_s),
-        destination(u"Yönetim şirketleri"_s, u"business"_s, u"PLATFORM"_s,
-                    u"Yönetim Şirketleri"_s),
-        destination(u"Ücretler & ödemeler"_s, u"payments"_s, u"FİNANS"_s,
-                    u"Ücretler & Ödemeler"_s),
+        destination(u"Yönetim şirketleri"_s, u"business"_s, u"PLATFORM"_s, u"Yönetim Şirketleri"_s),
+        destination(u"Ücretler & ödemeler"_s, u"payments"_s, u"FİNANS"_s, u"Ücretler & Ödemeler"_s),
         destination(u"Taksit planları"_s, u"event_repeat"_s, u"FİNANS"_s, u"Taksit Planları"_s),
         destination(u"Beyaz etiket"_s, u"palette"_s, u"MARKA"_s, u"Beyaz Etiket & Medya"_s),
         destination(u"Sistem sağlığı"_s, u"monitor_heart"_s, u"SİSTEM"_s, u"Sistem Sağlığı"_s),

@@ -13,7 +13,8 @@ namespace velmora {
 SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices services,
                                  std::function<void()> onLogout,
                                  std::optional<ShellPreviewChoice> previewChoice, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     setObjectName(u"superAdminShell"_s);
     m_workspace = new TableWorkspace(
         session, services, std::move(onLogout), std::move(previewChoice),
@@ -32,27 +33,33 @@ SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices s
 
 SuperAdminShell::~SuperAdminShell() = default;
 
-void SuperAdminShell::setPreviewChoice(const std::optional<ShellPreviewChoice>& choice) {
+void SuperAdminShell::setPreviewChoice(const std::optional<ShellPreviewChoice>& choice)
+{
     m_workspace->setPreviewChoice(choice);
 }
 
-void SuperAdminShell::selectDestination(int index) {
+void SuperAdminShell::selectDestination(int index)
+{
     m_workspace->selectDestination(index);
 }
 
-void SuperAdminShell::openNotificationAction(const std::optional<QString>& key) {
+void SuperAdminShell::openNotificationAction(const std::optional<QString>& key)
+{
     m_workspace->openNotificationAction(key);
 }
 
-int SuperAdminShell::shownDestination() const {
+int SuperAdminShell::shownDestination() const
+{
     return m_workspace->shownDestination();
 }
 
-VelmoraAppShell* SuperAdminShell::frame() const {
+VelmoraAppShell* SuperAdminShell::frame() const
+{
     return m_workspace->frame();
 }
 
-LazyIndexedStack* SuperAdminShell::pageStack() const {
+LazyIndexedStack* SuperAdminShell::pageStack() const
+{
     return m_workspace->pageStack();
 }
 

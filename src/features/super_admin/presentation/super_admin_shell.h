@@ -4,10 +4,9 @@
 #include "features/dashboard/presentation/shell_preview_choice.h"
 #include "features/dashboard/presentation/workspace_services.h"
 
-#include <QWidget>
-
 #include <functional>
 #include <optional>
+#include <QWidget>
 
 namespace velmora {
 
@@ -23,8 +22,8 @@ class SuperAdminShell final : public QWidget {
 
 public:
     SuperAdminShell(const AuthSession& session, WorkspaceServices services,
-                    std::function<void()> onLogout,
-                    std::optional<ShellPreviewChoice> previewChoice, QWidget* parent = nullptr);
+                    std::function<void()> onLogout, std::optional<ShellPreviewChoice> previewChoice,
+                    QWidget* parent = nullptr);
     ~SuperAdminShell() override;
 
     void setPreviewChoice(const std::optional<ShellPreviewChoice>& choice);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QStringView>
-
-#include <optional>
 
 // The two ways the company's records read instants. Both fail the record for a value that is
 // not an ISO-8601 text.

@@ -46,9 +46,8 @@ QJsonObject announcementBody(const AnnouncementDraft& draft)
 }
 
 QJsonObject bankBody(const std::optional<QString>& propertyId, const QString& bankName,
-                     const QString& accountHolder, const QString& iban,
-                     const QString& description, int displayOrder,
-                     std::optional<bool> isActive)
+                     const QString& accountHolder, const QString& iban, const QString& description,
+                     int displayOrder, std::optional<bool> isActive)
 {
     QJsonObject body{
         {u"property_id"_s, propertyValue(propertyId)},
@@ -110,10 +109,9 @@ OperationsRepository::updateRequest(const QString& id, const QString& status,
 QFuture<void> OperationsRepository::addRequestMessage(const QString& id, const QString& body,
                                                       bool isInternal)
 {
-    return decode::nothing(
-        m_client.post(kRequests + u'/' + pathSegment(id) + u"/messages",
-                      QJsonObject{{u"body"_s, body.trimmed()}, {u"is_internal"_s, isInternal}},
-                      scoped()));
+    return decode::nothing(m_client.post(
+        kRequests + u'/' + pathSegment(id) + u"/messages",
+        QJsonObject{{u"body"_s, body.trimmed()}, {u"is_internal"_s, isInternal}}, scoped()));
 }
 
 QFuture<QList<AnnouncementModel>> OperationsRepository::listAnnouncements(bool onlyActive,
@@ -133,8 +131,8 @@ QFuture<AnnouncementModel> OperationsRepository::createAnnouncement(const Announ
 QFuture<AnnouncementModel> OperationsRepository::updateAnnouncement(const QString& id,
                                                                     const AnnouncementDraft& draft)
 {
-    return decode::objectOf<AnnouncementModel>(m_client.patch(
-        kAnnouncements + u'/' + pathSegment(id), announcementBody(draft), scoped()));
+    return decode::objectOf<AnnouncementModel>(
+        m_client.patch(kAnnouncements + u'/' + pathSegment(id), announcementBody(draft), scoped()));
 }
 
 QFuture<void> OperationsRepository::deleteAnnouncement(const QString& id)
@@ -145,9 +143,8 @@ QFuture<void> OperationsRepository::deleteAnnouncement(const QString& id)
 
 QFuture<AnnouncementModel> OperationsRepository::restoreAnnouncement(const QString& id)
 {
-    return decode::objectOf<AnnouncementModel>(
-        m_client.post(kAnnouncements + u'/' + pathSegment(id) + u"/restore",
-                      QJsonValue::Undefined, scoped()));
+    return decode::objectOf<AnnouncementModel>(m_client.post(
+        kAnnouncements + u'/' + pathSegment(id) + u"/restore", QJsonValue::Undefined, scoped()));
 }
 
 QFuture<QList<BankAccountModel>> OperationsRepository::listBankAccounts()
@@ -166,10 +163,11 @@ OperationsRepository::createBankAccount(const QString& accountHolder, const QStr
         scoped()));
 }
 
-QFuture<BankAccountModel> OperationsRepository::updateBankAccount(
-    const QString& id, const QString& accountHolder, const QString& bankName,
-    const QString& description, int displayOrder, const QString& iban, bool isActive,
-    const std::optional<QString>& propertyId)
+QFuture<BankAccountModel>
+OperationsRepository::updateBankAccount(const QString& id, const QString& accountHolder,
+                                        const QString& bankName, const QString& description,
+                                        int displayOrder, const QString& iban, bool isActive,
+                                        const std::optional<QString>& propertyId)
 {
     return decode::objectOf<BankAccountModel>(m_client.patch(
         kBankAccounts + u'/' + pathSegment(id),

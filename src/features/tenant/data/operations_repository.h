@@ -8,9 +8,8 @@
 #include "features/tenant/data/operations_summary_model.h"
 #include "features/tenant/data/service_request_model.h"
 
-#include <QFuture>
-
 #include <optional>
+#include <QFuture>
 
 namespace velmora {
 
@@ -43,13 +42,13 @@ public:
 
     QFuture<QList<BankAccountModel>> listBankAccounts();
     QFuture<BankAccountModel> createBankAccount(const QString& accountHolder,
-                                                const QString& bankName,
-                                                const QString& description, const QString& iban,
+                                                const QString& bankName, const QString& description,
+                                                const QString& iban,
                                                 const std::optional<QString>& propertyId);
     QFuture<BankAccountModel> updateBankAccount(const QString& id, const QString& accountHolder,
-                                                const QString& bankName,
-                                                const QString& description, int displayOrder,
-                                                const QString& iban, bool isActive,
+                                                const QString& bankName, const QString& description,
+                                                int displayOrder, const QString& iban,
+                                                bool isActive,
                                                 const std::optional<QString>& propertyId);
     // The service deactivates the account.
     QFuture<void> deleteBankAccount(const QString& id);

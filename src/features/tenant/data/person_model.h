@@ -2,9 +2,8 @@
 
 #include "features/tenant/data/unit_relation_model.h"
 
-#include <QList>
-
 #include <optional>
+#include <QList>
 
 namespace velmora {
 

@@ -81,8 +81,7 @@ QFuture<QList<TenantOption>> PropertyRepository::listTenants(bool preview)
 
 QFuture<QList<ManagedPropertyModel>> PropertyRepository::listProperties(const QString& tenantId)
 {
-    return decode::listOf<ManagedPropertyModel>(
-        m_client.get(u"/properties"_s, scoped(tenantId)));
+    return decode::listOf<ManagedPropertyModel>(m_client.get(u"/properties"_s, scoped(tenantId)));
 }
 
 QFuture<ManagedPropertyModel> PropertyRepository::createProperty(const QString& tenantId,
@@ -99,8 +98,8 @@ QFuture<ManagedPropertyModel> PropertyRepository::createProperty(const QString& 
     if (draft.hasBlocks) {
         QJsonArray blocks;
         for (const auto& block : draft.blocks) {
-            blocks.append(QJsonObject{{u"name"_s, block.name.trimmed()},
-                                      {u"unit_count"_s, block.unitCount}});
+            blocks.append(
+                QJsonObject{{u"name"_s, block.name.trimmed()}, {u"unit_count"_s, block.unitCount}});
         }
         body.insert(u"blocks"_s, blocks);
     } else {
@@ -120,12 +119,12 @@ QFuture<void> PropertyRepository::updateProperty(const QString& tenantId,
         {u"district"_s, trimmedOrNull(district)},
         {u"city"_s, trimmedOrNull(city)},
     };
-    return decode::nothing(m_client.patch(u"/properties/"_s + pathSegment(property.id), body,
-                                          scoped(tenantId)));
+    return decode::nothing(
+        m_client.patch(u"/properties/"_s + pathSegment(property.id), body, scoped(tenantId)));
 }
 
-QFuture<void> PropertyRepository::deleteProperty(const QString& tenantId,
-                                                 const QString& propertyId, const QString& reason)
+QFuture<void> PropertyRepository::deleteProperty(const QString& tenantId, const QString& propertyId,
+                                                 const QString& reason)
 {
     return decode::nothing(m_client.deleteResource(u"/properties/"_s + pathSegment(propertyId),
                                                    QJsonObject{{u"reason"_s, reason.trimmed()}},
@@ -142,9 +141,8 @@ PropertyRepository::listDeletedProperties(const QString& tenantId)
 QFuture<void> PropertyRepository::restoreProperty(const QString& tenantId,
                                                   const QString& propertyId)
 {
-    return decode::nothing(m_client.post(
-        u"/properties/"_s + pathSegment(propertyId) + u"/restore", QJsonValue::Undefined,
-        scoped(tenantId)));
+    return decode::nothing(m_client.post(u"/properties/"_s + pathSegment(propertyId) + u"/restore",
+                                         QJsonValue::Undefined, scoped(tenantId)));
 }
 
 QFuture<QList<UnitDirectoryModel>>
@@ -180,8 +178,7 @@ QFuture<void> PropertyRepository::updateUnit(const QString& tenantId,
     } catch (const std::invalid_argument&) {
         return failedFuture<void>(std::current_exception());
     }
-    return decode::nothing(m_client.patch(u"/properties/directory/units/"_s
-                                              + pathSegment(unit.id),
+    return decode::nothing(m_client.patch(u"/properties/directory/units/"_s + pathSegment(unit.id),
                                           body, scoped(tenantId)));
 }
 
@@ -207,19 +204,15 @@ QFuture<void> PropertyRepository::assignExistingPerson(const QString& tenantId,
                                                        const QString& personId,
                                                        const QString& unitId, bool isTitleOwner,
                                                        const QString& occupancyType,
-                                                       bool occupiesUnit,
-                                                       const QDateTime& startsAt)
+                                                       bool occupiesUnit, const QDateTime& startsAt)
 {
     const QJsonObject body{
-        {u"tenant_id"_s, tenantId},
-        {u"unit_id"_s, unitId},
-        {u"is_title_owner"_s, isTitleOwner},
-        {u"occupies_unit"_s, occupiesUnit},
-        {u"occupancy_type"_s, occupancyType},
-        {u"starts_at"_s, json::instantText(startsAt)},
+        {u"tenant_id"_s, tenantId},           {u"unit_id"_s, unitId},
+        {u"is_title_owner"_s, isTitleOwner},  {u"occupies_unit"_s, occupiesUnit},
+        {u"occupancy_type"_s, occupancyType}, {u"starts_at"_s, json::instantText(startsAt)},
     };
-    return decode::nothing(m_client.post(
-        u"/properties/people/"_s + pathSegment(personId) + u"/assignments", body));
+    return decode::nothing(
+        m_client.post(u"/properties/people/"_s + pathSegment(personId) + u"/assignments", body));
 }
 
 QFuture<void> PropertyRepository::updatePerson(const QString& tenantId, const PersonModel& person,
@@ -227,8 +220,8 @@ QFuture<void> PropertyRepository::updatePerson(const QString& tenantId, const Pe
 {
     QJsonObject body;
     putPersonDetails(body, details);
-    return decode::nothing(m_client.patch(u"/properties/people/"_s + pathSegment(person.id), body,
-                                          scoped(tenantId)));
+    return decode::nothing(
+        m_client.patch(u"/properties/people/"_s + pathSegment(person.id), body, scoped(tenantId)));
 }
 
 QFuture<void> PropertyRepository::endRelation(const QString& tenantId,
@@ -236,10 +229,9 @@ QFuture<void> PropertyRepository::endRelation(const QString& tenantId,
                                               const QDateTime& endsAt)
 {
     const QString kind = relation.isOwnership() ? u"ownerships"_s : u"occupancies"_s;
-    return decode::nothing(m_client.post(u"/properties/people/"_s + kind + u'/'
-                                             + pathSegment(relation.relationId) + u"/end",
-                                         QJsonObject{{u"ends_at"_s, json::instantText(endsAt)}},
-                                         scoped(tenantId)));
+    return decode::nothing(m_client.post(
+        u"/properties/people/"_s + kind + u'/' + pathSegment(relation.relationId) + u"/end",
+        QJsonObject{{u"ends_at"_s, json::instantText(endsAt)}}, scoped(tenantId)));
 }
 
 } // namespace velmora

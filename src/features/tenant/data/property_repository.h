@@ -8,9 +8,8 @@
 #include "features/tenant/data/tenant_option.h"
 #include "features/tenant/data/unit_directory_model.h"
 
-#include <QFuture>
-
 #include <optional>
+#include <QFuture>
 
 namespace velmora {
 

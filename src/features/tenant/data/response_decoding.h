@@ -9,16 +9,13 @@
 // breaks its model's rules, fails the whole call with DecodeError; nothing partial is returned.
 namespace velmora::response_decoding {
 
-template <typename T>
-QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
+template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
 {
-    return answer.then([](const ApiResponse& response) {
-        return json::listOf<T>(response.array());
-    });
+    return answer.then(
+        [](const ApiResponse& response) { return json::listOf<T>(response.array()); });
 }
 
-template <typename T>
-QFuture<T> objectOf(QFuture<ApiResponse> answer)
+template <typename T> QFuture<T> objectOf(QFuture<ApiResponse> answer)
 {
     return answer.then([](const ApiResponse& response) { return T::fromJson(response.object()); });
 }

@@ -3,9 +3,8 @@
 #include "core/json/json_reader.h"
 #include "features/tenant/data/instant_rules.h"
 
-#include <QStringList>
-
 #include <array>
+#include <QStringList>
 
 using namespace Qt::StringLiterals;
 
@@ -19,8 +18,8 @@ struct RoleLabel {
 };
 
 constexpr std::array kRoleLabels{
-    RoleLabel{u"OWNER", u"Ev sahibi"},   RoleLabel{u"OWNER_OCCUPIED", u"Ev sahibi oturuyor"},
-    RoleLabel{u"TENANT", u"Kiracı"},     RoleLabel{u"STAFF", u"Yönetim"},
+    RoleLabel{u"OWNER", u"Ev sahibi"}, RoleLabel{u"OWNER_OCCUPIED", u"Ev sahibi oturuyor"},
+    RoleLabel{u"TENANT", u"Kiracı"},   RoleLabel{u"STAFF", u"Yönetim"},
     RoleLabel{u"RESIDENT", u"Sakin"},
 };
 

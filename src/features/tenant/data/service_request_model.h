@@ -2,9 +2,8 @@
 
 #include "features/tenant/data/request_message_model.h"
 
-#include <QList>
-
 #include <optional>
+#include <QList>
 
 namespace velmora {
 

@@ -39,9 +39,12 @@ struct Label {
 };
 
 constexpr std::array kUnitTypes{
-    Label{u"APARTMENT", u"Daire"},       Label{u"SHOP", u"Dükkân"},
-    Label{u"OFFICE", u"Ofis"},           Label{u"STORAGE", u"Depo"},
-    Label{u"CARETAKER", u"Kapıcı dairesi"}, Label{u"COMMON_AREA", u"Ortak alan"},
+    Label{u"APARTMENT", u"Daire"},
+    Label{u"SHOP", u"Dükkân"},
+    Label{u"OFFICE", u"Ofis"},
+    Label{u"STORAGE", u"Depo"},
+    Label{u"CARETAKER", u"Kapıcı dairesi"},
+    Label{u"COMMON_AREA", u"Ortak alan"},
     Label{u"OTHER", u"Diğer"},
 };
 
@@ -51,8 +54,7 @@ constexpr std::array kRelationTypes{
     Label{u"TENANT", u"Kiracı"},
 };
 
-template <std::size_t N>
-const Label* findLabel(const std::array<Label, N>& table, QStringView wire)
+template <std::size_t N> const Label* findLabel(const std::array<Label, N>& table, QStringView wire)
 {
     for (const auto& entry : table) {
         if (entry.wire == wire)

@@ -2,11 +2,10 @@
 
 #include "features/resident/domain/declared_payment_redirect_info.h"
 
-#include <QSet>
-#include <QString>
-
 #include <functional>
 #include <optional>
+#include <QSet>
+#include <QString>
 
 namespace velmora {
 

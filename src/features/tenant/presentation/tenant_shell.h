@@ -8,12 +8,11 @@
 #include "features/tenant/domain/workspace/tenant_workspace_access.h"
 #include "features/tenant/presentation/tenant_page_arguments.h"
 
+#include <functional>
+#include <optional>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
-
-#include <functional>
-#include <optional>
 
 namespace velmora {
 
@@ -37,8 +36,8 @@ public:
     struct Arguments {
         std::function<void()> onLogout;
         std::optional<ShellPreviewChoice> previewChoice;
-        bool isPreview = false;    // the user's primary shell is not the management one
-        int initialIndex = 0;      // 12 with a payment-declaration record, else 0
+        bool isPreview = false; // the user's primary shell is not the management one
+        int initialIndex = 0;   // 12 with a payment-declaration record, else 0
         bool openDeclaredPayments = false;
         DeclaredPaymentRedirect paymentRedirect;
     };

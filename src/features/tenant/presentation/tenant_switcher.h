@@ -2,10 +2,9 @@
 
 #include "features/tenant/data/tenant_option.h"
 
+#include <optional>
 #include <QList>
 #include <QWidget>
-
-#include <optional>
 
 namespace velmora {
 

@@ -33,8 +33,7 @@ private slots:
         QTest::addColumn<QList<UserShell>>("shells");
         QTest::addColumn<int>("expected"); // a UserShell, or kNoShell
         QTest::newRow("resident and tenant -> management workspace")
-            << QList<UserShell>{UserShell::Resident, UserShell::Tenant}
-            << int(UserShell::Tenant);
+            << QList<UserShell>{UserShell::Resident, UserShell::Tenant} << int(UserShell::Tenant);
         QTest::newRow("all three -> console") << kAllShells << int(UserShell::SuperAdmin);
         QTest::newRow("resident and super-admin -> console")
             << QList<UserShell>{UserShell::Resident, UserShell::SuperAdmin}

@@ -41,8 +41,8 @@ private slots:
             << workspaceBar << 0 << workspaceBar << 0;
         QTest::newRow("workspace bar, destination 3 shown -> Daha fazla")
             << workspaceBar << 3 << workspaceBar << 4;
-        QTest::newRow("repeated index -> two entries") << QList<int>{0, 0, 1} << 1
-                                                         << QList<int>{0, 1} << 1;
+        QTest::newRow("repeated index -> two entries")
+            << QList<int>{0, 0, 1} << 1 << QList<int>{0, 1} << 1;
         QTest::newRow("index equal to the count is dropped")
             << QList<int>{0, 15, 1} << 1 << QList<int>{0, 1} << 1;
         QTest::newRow("negative index is dropped") << QList<int>{-1, 2} << 2 << QList<int>{2} << 0;
@@ -91,8 +91,7 @@ private slots:
         QTest::newRow("short -> kept") << u"Finans"_s << u"Finans"_s;
         QTest::newRow("17 without ampersand -> cut")
             << u"Yönetilen yapılar"_s << u"Yönetilen ya…"_s;
-        QTest::newRow("blank at the cut is removed")
-            << u"Tahsilat ve hesap"_s << u"Tahsilat ve…"_s;
+        QTest::newRow("blank at the cut is removed") << u"Tahsilat ve hesap"_s << u"Tahsilat ve…"_s;
         QTest::newRow("ampersand without blanks stays") << u"Ar&Ge"_s << u"Ar&Ge"_s;
     }
 
@@ -134,14 +133,13 @@ private slots:
         QTest::addColumn<QList<AppNavItem>>("items");
         QTest::addColumn<HeaderMap>("expectedHeaders");
 
-        QTest::newRow("workspace destinations")
-            << TenantDestinations::navItems()
-            << HeaderMap{{0, u"GENEL"_s},
-                                  {1, u"GELİR OPERASYONLARI"_s},
-                                  {4, u"ŞİRKET OPERASYONLARI"_s},
-                                  {6, u"İLETİŞİM"_s},
-                                  {9, u"FİNANS"_s},
-                                  {13, u"YÖNETİM"_s}};
+        QTest::newRow("workspace destinations") << TenantDestinations::navItems()
+                                                << HeaderMap{{0, u"GENEL"_s},
+                                                             {1, u"GELİR OPERASYONLARI"_s},
+                                                             {4, u"ŞİRKET OPERASYONLARI"_s},
+                                                             {6, u"İLETİŞİM"_s},
+                                                             {9, u"FİNANS"_s},
+                                                             {13, u"YÖNETİM"_s}};
         QTest::newRow("first without a section, then one after a gap")
             << itemsWithSections({std::nullopt, u"A"_s, std::nullopt, u"A"_s, u"A"_s})
             << HeaderMap{{1, u"A"_s}, {3, u"A"_s}};

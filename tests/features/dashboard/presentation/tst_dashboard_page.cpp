@@ -1,18 +1,18 @@
 #include "app/app_services.h"
 #include "app/theme/app_fonts.h"
+#include "await.h"
 #include "core/state/tenant_id_state.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/dashboard/presentation/dashboard_page.h"
+#include "features/dashboard/presentation/lazy_indexed_stack.h"
 #include "features/dashboard/presentation/no_workspace_view.h"
 #include "features/dashboard/presentation/shell_preview_menu.h"
 #include "features/dashboard/presentation/shell_preview_selector.h"
-#include "features/dashboard/presentation/lazy_indexed_stack.h"
 #include "features/resident/presentation/resident_shell.h"
 #include "features/super_admin/presentation/super_admin_shell.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
-#include "await.h"
 #include "scripted_service.h"
 #include "test_services.h"
 
@@ -28,9 +28,12 @@ namespace {
 
 QJsonObject membershipJson(const QString& company, const QString& type)
 {
-    return {{u"tenant_id"_s, company},   {u"membership_type"_s, type},
-            {u"tenant_role_id"_s, QJsonValue()}, {u"tenant_role_name"_s, QJsonValue()},
-            {u"is_owner"_s, false},       {u"permissions"_s, QJsonArray()}};
+    return {{u"tenant_id"_s, company},
+            {u"membership_type"_s, type},
+            {u"tenant_role_id"_s, QJsonValue()},
+            {u"tenant_role_name"_s, QJsonValue()},
+            {u"is_owner"_s, false},
+            {u"permissions"_s, QJsonArray()}};
 }
 
 QJsonObject me(const QJsonArray& shells, const QJsonArray& memberships = {},
@@ -75,25 +78,20 @@ struct DashboardFixture {
         service.reply("POST", u"/auth/logout"_s, QJsonObject());
         service.reply("GET", u"/users/me/tenants"_s, QJsonArray());
         service.hang("GET", u"/tenants"_s);
-        const auto failure = await(services().auth().login(u"deniz@velmora.test"_s,
-                                                            u"Gizli.2026"_s,
-                                                            LoginPortal::Management));
+        const auto failure = await(services().auth().login(u"deniz@velmora.test"_s, u"Gizli.2026"_s,
+                                                           LoginPortal::Management));
         QVERIFY(!failure);
         QVERIFY(services().auth().session());
-        WorkspaceServices workspace{services().apiClient(),      services().previewTenant(),
-                                    services().activeTenant(),    services().themeMode(),
-                                    services().notifications(),   timers};
+        WorkspaceServices workspace{services().apiClient(),     services().previewTenant(),
+                                    services().activeTenant(),  services().themeMode(),
+                                    services().notifications(), timers};
         page = std::make_unique<DashboardPage>(*services().auth().session(), services().auth(),
                                                workspace);
         page->resize(1280, 720);
         page->show();
     }
 
-    template <typename T>
-    T* shown() const
-    {
-        return qobject_cast<T*>(page->currentView());
-    }
+    template <typename T> T* shown() const { return qobject_cast<T*>(page->currentView()); }
 
     // Opens the selector in the sidebar and picks a shell in its menu.
     void pickInSelector(const QString& wire)
@@ -209,8 +207,7 @@ private slots:
         QCOMPARE(f.services().previewTenant().value(), std::optional(u"t-9"_s));
         QCOMPARE(f.services().activeTenant().value(), std::optional(u"t-9"_s));
         QTRY_COMPARE(f.service.requestsTo("GET", u"/tenants"_s).size(), 1);
-        auto* finance =
-            qobject_cast<TenantPlaceholderPage*>(tenant->pageStack()->page(12));
+        auto* finance = qobject_cast<TenantPlaceholderPage*>(tenant->pageStack()->page(12));
         QVERIFY(finance);
         QCOMPARE(finance->arguments().paymentRedirect, record);
         QVERIFY(finance->arguments().openDeclaredPayments);

@@ -57,15 +57,14 @@ struct FrameFixture {
         if (withSelector)
             config.previewChoice = ShellPreviewChoice{
                 UserShell::Tenant, [this](UserShell shell) { previewPicks.append(shell); }};
-        frame = std::make_unique<VelmoraAppShell>(themeMode, std::move(config),
-                                                  new QLabel(u"Sayfa"_s));
+        frame =
+            std::make_unique<VelmoraAppShell>(themeMode, std::move(config), new QLabel(u"Sayfa"_s));
         frame->resize(width, 720);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
     }
 
-    template <typename T = QAbstractButton>
-    T* find(const QString& name) const
+    template <typename T = QAbstractButton> T* find(const QString& name) const
     {
         auto* widget = frame->findChild<T*>(name);
         if (!widget)
@@ -132,8 +131,8 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<int>("marked");
-        const QStringList standard{u"Genel bakış"_s, u"Yönetilen ya…"_s, u"Finans"_s,
-                                   u"Talepler"_s, u"Daha fazla"_s};
+        const QStringList standard{u"Genel bakış"_s, u"Yönetilen ya…"_s, u"Finans"_s, u"Talepler"_s,
+                                   u"Daha fazla"_s};
         QTest::newRow("[0,1,12,8] showing 8 -> fourth entry")
             << QList<int>{0, 1, 12, 8} << 8 << standard << 3;
         QTest::newRow("[0,1,12,8] showing 3 -> Daha fazla")
@@ -312,8 +311,7 @@ private slots:
         QCOMPARE(sheet->entries().size(), TenantDestinations::kCount);
         for (int index = 0; index < TenantDestinations::kCount; ++index)
             QCOMPARE(sheet->entries().at(index)->isShown(), index == 5);
-        QCOMPARE(sheet->findChild<QLabel*>(u"sheetSection-4"_s)->text(),
-                 u"ŞİRKET OPERASYONLARI"_s);
+        QCOMPARE(sheet->findChild<QLabel*>(u"sheetSection-4"_s)->text(), u"ŞİRKET OPERASYONLARI"_s);
         QVERIFY(!sheet->findChild<QLabel*>(u"sheetSection-5"_s)); // same section as 4
         QCOMPARE(sheet->findChild<QLabel*>(u"sheetUserName"_s)->text(), u"Ayşe Yılmaz"_s);
         QVERIFY(sheet->findChild<QAbstractButton*>(u"sheetThemeButton"_s));

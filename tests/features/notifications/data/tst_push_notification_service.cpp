@@ -213,8 +213,7 @@ private slots:
     {
         // Published FNV-1a 32-bit vectors: "a" -> 0xe40c292c, "foobar" -> 0xbf9cf968.
         QCOMPARE(PushNotificationService::toastIdentity(u"a"), int(0xe40c292cu & 0x7fffffffu));
-        QCOMPARE(PushNotificationService::toastIdentity(u"foobar"),
-                 int(0xbf9cf968u & 0x7fffffffu));
+        QCOMPARE(PushNotificationService::toastIdentity(u"foobar"), int(0xbf9cf968u & 0x7fffffffu));
     }
 };
 

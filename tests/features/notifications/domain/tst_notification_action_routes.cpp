@@ -25,10 +25,10 @@ private slots:
             << std::optional(u"resident.payments"_s) << int(ResidentActionTarget::Statement);
         QTest::newRow("announcements") << std::optional(u"resident.announcements"_s)
                                        << int(ResidentActionTarget::Announcements);
-        QTest::newRow("service requests") << std::optional(u"resident.service_requests"_s)
-                                          << int(ResidentActionTarget::Requests);
-        QTest::newRow("request detail") << std::optional(u"service_request.detail"_s)
-                                        << int(ResidentActionTarget::Requests);
+        QTest::newRow("service requests")
+            << std::optional(u"resident.service_requests"_s) << int(ResidentActionTarget::Requests);
+        QTest::newRow("request detail")
+            << std::optional(u"service_request.detail"_s) << int(ResidentActionTarget::Requests);
         QTest::newRow("management key ignored") << std::optional(u"tenant.payments"_s) << kIgnored;
         QTest::newRow("different case ignored") << std::optional(u"Resident.Debts"_s) << kIgnored;
         QTest::newRow("none ignored") << std::optional<QString>() << kIgnored;

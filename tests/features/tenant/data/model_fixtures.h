@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-
 #include <utility>
 
 // Valid records as the service sends them, to be broken one key at a time by the tests.

@@ -5,7 +5,6 @@
 #include <QFuture>
 #include <QJsonValue>
 #include <QtTest>
-
 #include <utility>
 
 // What a repository call is expected to put on the wire.
@@ -14,8 +13,7 @@ namespace velmora::testing {
 using QueryPairs = QList<std::pair<QString, QString>>;
 
 // A call of any result type, seen only as "finished".
-template <typename T>
-QFuture<void> settled(QFuture<T> future)
+template <typename T> QFuture<void> settled(QFuture<T> future)
 {
     return future.then([](const T&) {});
 }

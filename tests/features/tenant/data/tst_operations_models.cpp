@@ -6,10 +6,9 @@
 #include "features/tenant/data/service_request_model.h"
 #include "model_fixtures.h"
 
+#include <functional>
 #include <QTimeZone>
 #include <QtTest>
-
-#include <functional>
 
 using namespace velmora;
 using namespace velmora::testing::fixtures;
@@ -25,8 +24,7 @@ namespace {
 // A fixed moment standing in for "now" when a record leaves an instant out.
 const QDateTime kNow(QDate(2026, 12, 14), QTime(11, 45), Qt::LocalTime);
 
-template <typename T>
-Decoder decoderOf()
+template <typename T> Decoder decoderOf()
 {
     return [](const QJsonObject& json) { T::fromJson(json); };
 }
@@ -42,32 +40,48 @@ struct ModelCase {
 QList<ModelCase> operationsModels()
 {
     return {
-        {"ServiceRequestModel", decoderOf<ServiceRequestModel>(), serviceRequest(),
+        {"ServiceRequestModel",
+         decoderOf<ServiceRequestModel>(),
+         serviceRequest(),
          {u"id"_s, u"reference_no"_s, u"property_id"_s, u"property_name"_s, u"title"_s,
           u"description"_s, u"category"_s, u"priority"_s, u"status"_s, u"reporter_name"_s},
-         {u"unit_id"_s, u"unit_label"_s, u"person_id"_s, u"reporter_role"_s,
-          u"reporter_phone"_s, u"reporter_email"_s, u"assigned_to_name"_s, u"resolution_note"_s,
-          u"resolved_at"_s, u"created_at"_s, u"last_activity_at"_s, u"message_count"_s,
-          u"messages"_s}},
-        {"RequestMessageModel", decoderOf<RequestMessageModel>(), message(),
-         {u"id"_s, u"author_name"_s, u"body"_s}, {u"is_internal"_s, u"created_at"_s}},
-        {"AnnouncementModel", decoderOf<AnnouncementModel>(), announcement(),
+         {u"unit_id"_s, u"unit_label"_s, u"person_id"_s, u"reporter_role"_s, u"reporter_phone"_s,
+          u"reporter_email"_s, u"assigned_to_name"_s, u"resolution_note"_s, u"resolved_at"_s,
+          u"created_at"_s, u"last_activity_at"_s, u"message_count"_s, u"messages"_s}},
+        {"RequestMessageModel",
+         decoderOf<RequestMessageModel>(),
+         message(),
+         {u"id"_s, u"author_name"_s, u"body"_s},
+         {u"is_internal"_s, u"created_at"_s}},
+        {"AnnouncementModel",
+         decoderOf<AnnouncementModel>(),
+         announcement(),
          {u"id"_s, u"title"_s, u"body"_s, u"category"_s},
-         {u"property_id"_s, u"property_name"_s, u"is_pinned"_s, u"published_at"_s,
-          u"expires_at"_s, u"is_expired"_s, u"is_archived"_s, u"author_name"_s}},
-        {"BankAccountModel", decoderOf<BankAccountModel>(), bankAccount(),
+         {u"property_id"_s, u"property_name"_s, u"is_pinned"_s, u"published_at"_s, u"expires_at"_s,
+          u"is_expired"_s, u"is_archived"_s, u"author_name"_s}},
+        {"BankAccountModel",
+         decoderOf<BankAccountModel>(),
+         bankAccount(),
          {u"id"_s, u"bank_name"_s, u"account_holder"_s, u"iban"_s},
          {u"property_id"_s, u"property_name"_s, u"description"_s, u"display_order"_s,
           u"is_active"_s}},
-        {"CashAccountModel", decoderOf<CashAccountModel>(), cashAccount(),
+        {"CashAccountModel",
+         decoderOf<CashAccountModel>(),
+         cashAccount(),
          {u"id"_s, u"name"_s, u"account_type"_s},
          {u"property_id"_s, u"property_name"_s, u"opening_balance"_s, u"balance"_s,
           u"is_active"_s}},
-        {"CashbookSummaryModel", decoderOf<CashbookSummaryModel>(), cashbook(), {u"accounts"_s},
+        {"CashbookSummaryModel",
+         decoderOf<CashbookSummaryModel>(),
+         cashbook(),
+         {u"accounts"_s},
          {u"total_balance"_s, u"income_this_month"_s, u"expense_this_month"_s}},
-        {"OperationsSummaryModel", decoderOf<OperationsSummaryModel>(),
-         {{u"open_request_count"_s, 3}, {u"urgent_request_count"_s, 1},
-          {u"active_announcement_count"_s, 4}, {u"bank_account_count"_s, 2}},
+        {"OperationsSummaryModel",
+         decoderOf<OperationsSummaryModel>(),
+         {{u"open_request_count"_s, 3},
+          {u"urgent_request_count"_s, 1},
+          {u"active_announcement_count"_s, 4},
+          {u"bank_account_count"_s, 2}},
          {},
          {u"open_request_count"_s, u"urgent_request_count"_s, u"active_announcement_count"_s,
           u"bank_account_count"_s}},
@@ -124,8 +138,8 @@ private slots:
         QTest::newRow("messages as an object")
             << readRequest << with(serviceRequest(), u"messages"_s, message()) << true;
         QTest::newRow("announcement expiry that is no instant")
-            << decoderOf<AnnouncementModel>()
-            << with(announcement(), u"expires_at"_s, u"yarın"_s) << true;
+            << decoderOf<AnnouncementModel>() << with(announcement(), u"expires_at"_s, u"yarın"_s)
+            << true;
         QTest::newRow("bank display order as text")
             << decoderOf<BankAccountModel>() << with(bankAccount(), u"display_order"_s, u"1"_s)
             << true;
@@ -134,12 +148,10 @@ private slots:
             << true;
         QTest::newRow("cash account with junk balances reads")
             << decoderOf<CashAccountModel>()
-            << with(with(cashAccount(), u"balance"_s, u"?"_s), u"opening_balance"_s, true)
-            << false;
+            << with(with(cashAccount(), u"balance"_s, u"?"_s), u"opening_balance"_s, true) << false;
         QTest::newRow("cash book with a broken account")
             << decoderOf<CashbookSummaryModel>()
-            << with(cashbook(), u"accounts"_s, QJsonArray{without(cashAccount(), u"id"_s)})
-            << true;
+            << with(cashbook(), u"accounts"_s, QJsonArray{without(cashAccount(), u"id"_s)}) << true;
         QTest::newRow("summary kept-out announcement count as text")
             << decoderOf<OperationsSummaryModel>()
             << QJsonObject{{u"active_announcement_count"_s, u"4"_s}} << true;
@@ -181,15 +193,14 @@ private slots:
             without(without(serviceRequest(), u"created_at"_s), u"last_activity_at"_s), kNow);
         QCOMPARE(request.createdAt, kNow);
         QCOMPARE(request.lastActivityAt, kNow);
-        const auto message = RequestMessageModel::fromJson(without(fixtures::message(),
-                                                                   u"created_at"_s),
-                                                           kNow);
+        const auto message =
+            RequestMessageModel::fromJson(without(fixtures::message(), u"created_at"_s), kNow);
         QCOMPARE(message.createdAt, kNow);
 
         // Without an injected moment the reading time is the current local time.
         const QDateTime before = QDateTime::currentDateTime();
-        const auto live =
-            ServiceRequestModel::fromJson(with(serviceRequest(), u"created_at"_s, QJsonValue::Null));
+        const auto live = ServiceRequestModel::fromJson(
+            with(serviceRequest(), u"created_at"_s, QJsonValue::Null));
         QVERIFY(live.createdAt >= before);
         QVERIFY(live.createdAt <= QDateTime::currentDateTime());
     }
@@ -202,7 +213,8 @@ private slots:
         QTest::addColumn<int>("expectedCount");
         const QJsonValue missing(QJsonValue::Undefined);
         QTest::newRow("no messages, count given") << missing << QJsonValue(5) << 0 << 5;
-        QTest::newRow("null messages, no count") << QJsonValue(QJsonValue::Null) << missing << 0 << 0;
+        QTest::newRow("null messages, no count")
+            << QJsonValue(QJsonValue::Null) << missing << 0 << 0;
         QTest::newRow("two messages, count says zero")
             << QJsonValue(QJsonArray{message(), message()}) << QJsonValue(0) << 2 << 0;
     }
@@ -269,9 +281,8 @@ private slots:
         QTest::newRow("role outside the table")
             << QJsonValue(u"JANITOR"_s) << unit << OptionalText() << u"Elif Şahin"_s
             << u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin"_s;
-        QTest::newRow("no role, no unit")
-            << none << none << OptionalText() << u"Elif Şahin"_s
-            << u"Lale Sitesi · Oluşturan: Elif Şahin"_s;
+        QTest::newRow("no role, no unit") << none << none << OptionalText() << u"Elif Şahin"_s
+                                          << u"Lale Sitesi · Oluşturan: Elif Şahin"_s;
     }
     void request_reporterLabels()
     {
@@ -294,13 +305,13 @@ private slots:
         QTest::addColumn<QJsonValue>("email");
         QTest::addColumn<QString>("expected");
         const QJsonValue none(QJsonValue::Null);
-        QTest::newRow("both, trimmed") << QJsonValue(u" +905321234567 "_s)
-                                       << QJsonValue(u" elif@example.com"_s)
-                                       << u"+905321234567 · elif@example.com"_s;
+        QTest::newRow("both, trimmed")
+            << QJsonValue(u" +905321234567 "_s) << QJsonValue(u" elif@example.com"_s)
+            << u"+905321234567 · elif@example.com"_s;
         QTest::newRow("phone and blank e-mail")
             << QJsonValue(u"+905321234567"_s) << QJsonValue(u"   "_s) << u"+905321234567"_s;
-        QTest::newRow("only e-mail") << none << QJsonValue(u"elif@example.com"_s)
-                                     << u"elif@example.com"_s;
+        QTest::newRow("only e-mail")
+            << none << QJsonValue(u"elif@example.com"_s) << u"elif@example.com"_s;
         QTest::newRow("neither") << none << none << QString();
         QTest::newRow("both blank") << QJsonValue(u""_s) << QJsonValue(u" "_s) << QString();
     }

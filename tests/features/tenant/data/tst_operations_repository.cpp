@@ -5,10 +5,9 @@
 #include "request_expectations.h"
 #include "scripted_service.h"
 
+#include <functional>
 #include <QTimeZone>
 #include <QtTest>
-
-#include <functional>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -29,8 +28,13 @@ const QJsonValue kNoBody(QJsonValue::Undefined);
 
 AnnouncementDraft draft(std::optional<QString> propertyId, std::optional<QDateTime> expiresAt)
 {
-    return {std::move(propertyId), u"  Su kesintisi "_s, u"\nCuma günü su kesilecek. "_s,
-            u"MAINTENANCE"_s, true, kPublished, std::move(expiresAt)};
+    return {std::move(propertyId),
+            u"  Su kesintisi "_s,
+            u"\nCuma günü su kesilecek. "_s,
+            u"MAINTENANCE"_s,
+            true,
+            kPublished,
+            std::move(expiresAt)};
 }
 
 } // namespace
@@ -72,8 +76,8 @@ private slots:
         const QJsonValue account = bankAccount();
 
         QTest::newRow("requests without arguments")
-            << Call([](auto& r) { return settled(r.listRequests()); }) << list
-            << QByteArray("GET") << u"/operations/requests"_s
+            << Call([](auto& r) { return settled(r.listRequests()); }) << list << QByteArray("GET")
+            << u"/operations/requests"_s
             << QueryPairs{{u"tenant_id"_s, u"t-1"_s}, {u"only_open"_s, u"false"_s}} << kNoBody;
         QTest::newRow("requests of a unit in a status, only open")
             << Call([](auto& r) {
@@ -85,17 +89,15 @@ private slots:
                           {u"status"_s, u"IN_PROGRESS"_s},
                           {u"only_open"_s, u"true"_s}}
             << kNoBody;
-        QTest::newRow("requests in a status")
-            << Call([](auto& r) {
-                   RequestListFilter filter;
-                   filter.status = u"RESOLVED"_s;
-                   return settled(r.listRequests(filter));
-               })
-            << list << QByteArray("GET") << u"/operations/requests"_s
-            << QueryPairs{{u"tenant_id"_s, u"t-1"_s},
-                          {u"status"_s, u"RESOLVED"_s},
-                          {u"only_open"_s, u"false"_s}}
-            << kNoBody;
+        QTest::newRow("requests in a status") << Call([](auto& r) {
+            RequestListFilter filter;
+            filter.status = u"RESOLVED"_s;
+            return settled(r.listRequests(filter));
+        }) << list << QByteArray("GET") << u"/operations/requests"_s
+                                              << QueryPairs{{u"tenant_id"_s, u"t-1"_s},
+                                                            {u"status"_s, u"RESOLVED"_s},
+                                                            {u"only_open"_s, u"false"_s}}
+                                              << kNoBody;
         QTest::newRow("one request")
             << Call([](auto& r) { return settled(r.getRequest(u"sr-1"_s)); }) << request
             << QByteArray("GET") << u"/operations/requests/sr-1"_s << scoped << kNoBody;
@@ -152,9 +154,8 @@ private slots:
                                       {u"is_pinned"_s, true},
                                       {u"published_at"_s, kPublishedUtc}});
         QTest::newRow("announcement to a property with expiry")
-            << Call([](auto& r) {
-                   return settled(r.createAnnouncement(draft(u"p-1"_s, kExpires)));
-               })
+            << Call(
+                   [](auto& r) { return settled(r.createAnnouncement(draft(u"p-1"_s, kExpires))); })
             << announcement << QByteArray("POST") << u"/operations/announcements"_s << scoped
             << QJsonValue(QJsonObject{{u"property_id"_s, u"p-1"_s},
                                       {u"title"_s, u"Su kesintisi"_s},
@@ -167,8 +168,7 @@ private slots:
             << Call([](auto& r) {
                    return settled(r.updateAnnouncement(u"an-1"_s, draft(u"p-1"_s, std::nullopt)));
                })
-            << announcement << QByteArray("PATCH") << u"/operations/announcements/an-1"_s
-            << scoped
+            << announcement << QByteArray("PATCH") << u"/operations/announcements/an-1"_s << scoped
             << QJsonValue(QJsonObject{{u"property_id"_s, u"p-1"_s},
                                       {u"title"_s, u"Su kesintisi"_s},
                                       {u"body"_s, u"Cuma günü su kesilecek."_s},
@@ -189,10 +189,9 @@ private slots:
             << QByteArray("GET") << u"/operations/bank-accounts"_s << scoped << kNoBody;
         QTest::newRow("create bank account: order 0, no active flag, IBAN ends trimmed only")
             << Call([](auto& r) {
-                   return settled(r.createBankAccount(u" Marmara Yönetim A.Ş. "_s,
-                                                      u" Ziraat Bankası"_s, u"   "_s,
-                                                      u"  tr33 0006 1005 1978 6457 8413 26 "_s,
-                                                      std::nullopt));
+                   return settled(r.createBankAccount(
+                       u" Marmara Yönetim A.Ş. "_s, u" Ziraat Bankası"_s, u"   "_s,
+                       u"  tr33 0006 1005 1978 6457 8413 26 "_s, std::nullopt));
                })
             << account << QByteArray("POST") << u"/operations/bank-accounts"_s << scoped
             << QJsonValue(QJsonObject{{u"property_id"_s, kNull},
@@ -203,10 +202,9 @@ private slots:
                                       {u"display_order"_s, 0}});
         QTest::newRow("update bank account: given order and active flag")
             << Call([](auto& r) {
-                   return settled(r.updateBankAccount(u"ba-1"_s, u"Lale Sitesi Yönetimi"_s,
-                                                      u"Garanti BBVA"_s, u" Aidat "_s, 3,
-                                                      u"TR330006100519786457841326"_s, false,
-                                                      u"p-1"_s));
+                   return settled(r.updateBankAccount(
+                       u"ba-1"_s, u"Lale Sitesi Yönetimi"_s, u"Garanti BBVA"_s, u" Aidat "_s, 3,
+                       u"TR330006100519786457841326"_s, false, u"p-1"_s));
                })
             << account << QByteArray("PATCH") << u"/operations/bank-accounts/ba-1"_s << scoped
             << QJsonValue(QJsonObject{{u"property_id"_s, u"p-1"_s},
@@ -221,9 +219,8 @@ private slots:
             << QJsonValue(QJsonObject{}) << QByteArray("DELETE")
             << u"/operations/bank-accounts/ba-1"_s << scoped << kNoBody;
         QTest::newRow("cash book")
-            << Call([](auto& r) { return settled(r.cashbookSummary()); })
-            << QJsonValue(cashbook()) << QByteArray("GET") << u"/operations/cashbook/summary"_s
-            << scoped << kNoBody;
+            << Call([](auto& r) { return settled(r.cashbookSummary()); }) << QJsonValue(cashbook())
+            << QByteArray("GET") << u"/operations/cashbook/summary"_s << scoped << kNoBody;
         QTest::newRow("operations figures")
             << Call([](auto& r) { return settled(r.summary()); }) << QJsonValue(QJsonObject{})
             << QByteArray("GET") << u"/operations/summary"_s << scoped << kNoBody;

@@ -7,10 +7,9 @@
 #include "features/tenant/data/unit_directory_model.h"
 #include "model_fixtures.h"
 
+#include <functional>
 #include <QTimeZone>
 #include <QtTest>
-
-#include <functional>
 
 using namespace velmora;
 using namespace velmora::testing::fixtures;
@@ -23,8 +22,7 @@ Q_DECLARE_METATYPE(Decoder)
 
 namespace {
 
-template <typename T>
-Decoder decoderOf()
+template <typename T> Decoder decoderOf()
 {
     return [](const QJsonObject& json) { T::fromJson(json); };
 }
@@ -40,36 +38,57 @@ struct ModelCase {
 QList<ModelCase> registerModels()
 {
     return {
-        {"TenantOption", decoderOf<TenantOption>(),
-         {{u"id"_s, u"t-1"_s}, {u"name"_s, u"Marmara"_s}}, {u"id"_s, u"name"_s}, {}},
-        {"ManagedPropertyModel", decoderOf<ManagedPropertyModel>(), propertyRecord(),
+        {"TenantOption",
+         decoderOf<TenantOption>(),
+         {{u"id"_s, u"t-1"_s}, {u"name"_s, u"Marmara"_s}},
+         {u"id"_s, u"name"_s},
+         {}},
+        {"ManagedPropertyModel",
+         decoderOf<ManagedPropertyModel>(),
+         propertyRecord(),
          {u"id"_s, u"name"_s, u"property_type"_s, u"total_units"_s, u"blocks"_s},
          {u"address_line"_s, u"district"_s, u"city"_s, u"occupied_units"_s,
           u"owner_assigned_units"_s, u"quota_exceeded_warning"_s}},
-        {"PropertyBlockModel", decoderOf<PropertyBlockModel>(), block(),
-         {u"id"_s, u"name"_s, u"units"_s}, {}},
-        {"IndependentUnitModel", decoderOf<IndependentUnitModel>(), unit(),
+        {"PropertyBlockModel",
+         decoderOf<PropertyBlockModel>(),
+         block(),
+         {u"id"_s, u"name"_s, u"units"_s},
+         {}},
+        {"IndependentUnitModel",
+         decoderOf<IndependentUnitModel>(),
+         unit(),
          {u"id"_s, u"unit_number"_s, u"is_active"_s},
          {u"unit_type"_s, u"floor"_s, u"gross_area_m2"_s, u"net_area_m2"_s,
           u"land_share_numerator"_s, u"land_share_denominator"_s}},
-        {"UnitDirectoryModel", decoderOf<UnitDirectoryModel>(), directoryUnit(),
+        {"UnitDirectoryModel",
+         decoderOf<UnitDirectoryModel>(),
+         directoryUnit(),
          {u"id"_s, u"unit_number"_s, u"unit_type"_s, u"is_active"_s, u"property_id"_s,
           u"property_name"_s, u"property_type"_s, u"block_id"_s, u"block_name"_s, u"owners"_s,
           u"occupants"_s},
          {u"floor"_s, u"gross_area_m2"_s, u"net_area_m2"_s, u"land_share_numerator"_s,
           u"land_share_denominator"_s, u"balance"_s}},
-        {"UnitRelationModel", decoderOf<UnitRelationModel>(), relation(),
+        {"UnitRelationModel",
+         decoderOf<UnitRelationModel>(),
+         relation(),
          {u"relation_id"_s, u"person_id"_s, u"unit_id"_s, u"full_name"_s, u"property_name"_s,
           u"block_name"_s, u"unit_number"_s, u"relation_type"_s, u"starts_at"_s, u"is_active"_s},
          {u"ends_at"_s}},
-        {"PersonModel", decoderOf<PersonModel>(), person(),
+        {"PersonModel",
+         decoderOf<PersonModel>(),
+         person(),
          {u"id"_s, u"first_name"_s, u"full_name"_s, u"has_resident_account"_s, u"relations"_s},
          {u"middle_name"_s, u"last_name"_s, u"email"_s, u"phone_e164"_s}},
-        {"ResidentCreated", decoderOf<ResidentCreated>(),
+        {"ResidentCreated",
+         decoderOf<ResidentCreated>(),
          {{u"full_name"_s, u"Elif Şahin"_s}, {u"temporary_password"_s, u"x"_s}},
-         {u"full_name"_s}, {u"temporary_password"_s}},
-        {"DeletedPropertyModel", decoderOf<DeletedPropertyModel>(), deletedProperty(),
-         {u"id"_s, u"name"_s, u"property_type"_s, u"deleted_at"_s}, {u"deletion_reason"_s}},
+         {u"full_name"_s},
+         {u"temporary_password"_s}},
+        {"DeletedPropertyModel",
+         decoderOf<DeletedPropertyModel>(),
+         deletedProperty(),
+         {u"id"_s, u"name"_s, u"property_type"_s, u"deleted_at"_s},
+         {u"deletion_reason"_s}},
     };
 }
 
@@ -107,15 +126,17 @@ private slots:
         QTest::newRow("kept-out occupied units of another type still checked")
             << readProperty << with(propertyRecord(), u"occupied_units"_s, u"20"_s) << true;
         QTest::newRow("quota warning as text")
-            << readProperty << with(propertyRecord(), u"quota_exceeded_warning"_s, u"true"_s) << true;
+            << readProperty << with(propertyRecord(), u"quota_exceeded_warning"_s, u"true"_s)
+            << true;
         QTest::newRow("block without units inside a property")
             << readProperty
-            << with(propertyRecord(), u"blocks"_s, QJsonArray{without(block(), u"units"_s)}) << true;
+            << with(propertyRecord(), u"blocks"_s, QJsonArray{without(block(), u"units"_s)})
+            << true;
         QTest::newRow("broken unit inside a block inside a property")
             << readProperty
             << with(propertyRecord(), u"blocks"_s,
-                    QJsonArray{with(block(), u"units"_s,
-                                    QJsonArray{without(unit(), u"is_active"_s)})})
+                    QJsonArray{
+                        with(block(), u"units"_s, QJsonArray{without(unit(), u"is_active"_s)})})
             << true;
         QTest::newRow("block that is not an object")
             << readProperty << with(propertyRecord(), u"blocks"_s, QJsonArray{u"A Blok"_s}) << true;
@@ -175,8 +196,8 @@ private slots:
         QCOMPARE(property.blocks.first().name, u"A Blok"_s);
         QCOMPARE(property.address(), u"Bağdat Cad. No: 12, Kadıköy, İstanbul"_s);
 
-        QVERIFY(!ManagedPropertyModel::fromJson(without(fixtures::propertyRecord(),
-                                                        u"quota_exceeded_warning"_s))
+        QVERIFY(!ManagedPropertyModel::fromJson(
+                     without(fixtures::propertyRecord(), u"quota_exceeded_warning"_s))
                      .quotaExceededWarning);
     }
 
@@ -198,16 +219,16 @@ private slots:
         QTest::addColumn<QJsonValue>("city");
         QTest::addColumn<QString>("expected");
         const QJsonValue none(QJsonValue::Null);
-        QTest::newRow("all three") << QJsonValue(u"Gül Sk. 4"_s) << QJsonValue(u"Üsküdar"_s)
-                                   << QJsonValue(u"İstanbul"_s)
-                                   << u"Gül Sk. 4, Üsküdar, İstanbul"_s;
+        QTest::newRow("all three")
+            << QJsonValue(u"Gül Sk. 4"_s) << QJsonValue(u"Üsküdar"_s) << QJsonValue(u"İstanbul"_s)
+            << u"Gül Sk. 4, Üsküdar, İstanbul"_s;
         QTest::newRow("blank line") << QJsonValue(u"   "_s) << QJsonValue(u"Üsküdar"_s)
                                     << QJsonValue(u"İstanbul"_s) << u"Üsküdar, İstanbul"_s;
         QTest::newRow("kept parts are not trimmed")
             << QJsonValue(u" Gül Sk. 4 "_s) << none << QJsonValue(u"İstanbul"_s)
             << u" Gül Sk. 4 , İstanbul"_s;
-        QTest::newRow("only city") << none << QJsonValue(u""_s) << QJsonValue(u"Bursa"_s)
-                                   << u"Bursa"_s;
+        QTest::newRow("only city")
+            << none << QJsonValue(u""_s) << QJsonValue(u"Bursa"_s) << u"Bursa"_s;
         QTest::newRow("all blank") << QJsonValue(u" "_s) << none << QJsonValue(u""_s) << QString();
     }
     void address_leavesOutAbsentAndBlankParts()
@@ -259,8 +280,8 @@ private slots:
         const auto nullType =
             IndependentUnitModel::fromJson(with(unit(), u"unit_type"_s, QJsonValue::Null));
         QCOMPARE(nullType.unitType, u"APARTMENT"_s);
-        QVERIFY_THROWS_EXCEPTION(DecodeError, UnitDirectoryModel::fromJson(
-                                                  without(directoryUnit(), u"unit_type"_s)));
+        QVERIFY_THROWS_EXCEPTION(
+            DecodeError, UnitDirectoryModel::fromJson(without(directoryUnit(), u"unit_type"_s)));
     }
 
     void directoryUnit_readsUnitPlaceAndPeople()
@@ -290,9 +311,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("expected");
         QTest::addColumn<bool>("utc");
-        QTest::newRow("with Z")
-            << u"2025-01-31T21:00:00Z"_s
-            << QDateTime(QDate(2025, 1, 31), QTime(21, 0), QTimeZone::utc()) << true;
+        QTest::newRow("with Z") << u"2025-01-31T21:00:00Z"_s
+                                << QDateTime(QDate(2025, 1, 31), QTime(21, 0), QTimeZone::utc())
+                                << true;
         QTest::newRow("with an offset becomes UTC")
             << u"2025-02-01T00:00:00+03:00"_s
             << QDateTime(QDate(2025, 1, 31), QTime(21, 0), QTimeZone::utc()) << true;
@@ -303,8 +324,8 @@ private slots:
             << u"2025-01-31T21:00:00.250123Z"_s
             << QDateTime(QDate(2025, 1, 31), QTime(21, 0, 0, 250), QTimeZone::utc()) << true;
         QTest::newRow("without an offset stays local")
-            << u"2025-02-01T09:30:00"_s
-            << QDateTime(QDate(2025, 2, 1), QTime(9, 30), Qt::LocalTime) << false;
+            << u"2025-02-01T09:30:00"_s << QDateTime(QDate(2025, 2, 1), QTime(9, 30), Qt::LocalTime)
+            << false;
     }
     void relationStart_keepsUtcOrLocalAsGiven()
     {

@@ -5,10 +5,9 @@
 #include "request_expectations.h"
 #include "scripted_service.h"
 
+#include <functional>
 #include <QTimeZone>
 #include <QtTest>
-
-#include <functional>
 #include <stdexcept>
 
 using namespace velmora;
@@ -49,9 +48,14 @@ PersonModel aPerson()
 
 UnitEdit unitEdit(QString gross, QString net, QString numerator, QString denominator)
 {
-    return {u" 12A "_s, u"SHOP"_s,          u"  "_s,
-            std::move(gross), std::move(net), std::move(numerator),
-            std::move(denominator), false};
+    return {u" 12A "_s,
+            u"SHOP"_s,
+            u"  "_s,
+            std::move(gross),
+            std::move(net),
+            std::move(numerator),
+            std::move(denominator),
+            false};
 }
 
 } // namespace
@@ -101,12 +105,18 @@ private slots:
 
         QTest::newRow("create divided property sends blocks and no unit count")
             << Call([](auto& r) {
-                   PropertyDraft draft{u"  Lale Sitesi "_s, u"SITE"_s, u" Bağdat Cad. 5 "_s,
-                                       u"   "_s, QString(), true, 99,
+                   PropertyDraft draft{u"  Lale Sitesi "_s,
+                                       u"SITE"_s,
+                                       u" Bağdat Cad. 5 "_s,
+                                       u"   "_s,
+                                       QString(),
+                                       true,
+                                       99,
                                        {{u" A Blok "_s, 12}, {u"B Blok"_s, 8}}};
                    return settled(r.createProperty(u"t-1"_s, draft));
                })
-            << QJsonValue(propertyRecord()) << QByteArray("POST") << u"/properties"_s << QueryPairs{}
+            << QJsonValue(propertyRecord()) << QByteArray("POST") << u"/properties"_s
+            << QueryPairs{}
             << QJsonValue(QJsonObject{
                    {u"tenant_id"_s, u"t-1"_s},
                    {u"name"_s, u"Lale Sitesi"_s},
@@ -119,12 +129,13 @@ private slots:
                                QJsonObject{{u"name"_s, u"B Blok"_s}, {u"unit_count"_s, 8}}}}});
         QTest::newRow("create undivided property sends unit count and no blocks")
             << Call([](auto& r) {
-                   PropertyDraft draft{u"Gül Apartmanı"_s, u"APARTMENT"_s, QString(),
-                                       u"Kadıköy"_s,      u" İstanbul "_s, false,
-                                       10,                {{u"ignored"_s, 3}}};
+                   PropertyDraft draft{
+                       u"Gül Apartmanı"_s, u"APARTMENT"_s, QString(), u"Kadıköy"_s,
+                       u" İstanbul "_s,    false,          10,        {{u"ignored"_s, 3}}};
                    return settled(r.createProperty(u"t-1"_s, draft));
                })
-            << QJsonValue(propertyRecord()) << QByteArray("POST") << u"/properties"_s << QueryPairs{}
+            << QJsonValue(propertyRecord()) << QByteArray("POST") << u"/properties"_s
+            << QueryPairs{}
             << QJsonValue(QJsonObject{{u"tenant_id"_s, u"t-1"_s},
                                       {u"name"_s, u"Gül Apartmanı"_s},
                                       {u"property_type"_s, u"APARTMENT"_s},
@@ -132,25 +143,25 @@ private slots:
                                       {u"district"_s, u"Kadıköy"_s},
                                       {u"city"_s, u"İstanbul"_s},
                                       {u"unit_count"_s, 10}});
-        QTest::newRow("update property")
-            << Call([](auto& r) {
-                   return settled(r.updateProperty(u"t-1"_s, aProperty(), u" Lale "_s, u""_s,
-                                                   u" Moda "_s, u"İstanbul"_s));
-               })
-            << QJsonValue(QJsonObject{}) << QByteArray("PATCH") << u"/properties/p-1"_s << scoped
-            << QJsonValue(QJsonObject{{u"name"_s, u"Lale"_s},
-                                      {u"address_line"_s, kNull},
-                                      {u"district"_s, u"Moda"_s},
-                                      {u"city"_s, u"İstanbul"_s}});
+        QTest::newRow("update property") << Call([](auto& r) {
+            return settled(r.updateProperty(u"t-1"_s, aProperty(), u" Lale "_s, u""_s, u" Moda "_s,
+                                            u"İstanbul"_s));
+        }) << QJsonValue(QJsonObject{}) << QByteArray("PATCH")
+                                         << u"/properties/p-1"_s << scoped
+                                         << QJsonValue(QJsonObject{{u"name"_s, u"Lale"_s},
+                                                                   {u"address_line"_s, kNull},
+                                                                   {u"district"_s, u"Moda"_s},
+                                                                   {u"city"_s, u"İstanbul"_s}});
         QTest::newRow("delete property with trimmed reason")
             << Call([](auto& r) {
                    return settled(r.deleteProperty(u"t-1"_s, u"p-1"_s, u"  Sözleşme bitti \n"_s));
                })
-            << QJsonValue(QJsonObject{}) << QByteArray("DELETE") << u"/properties/p-1"_s
-            << scoped << QJsonValue(QJsonObject{{u"reason"_s, u"Sözleşme bitti"_s}});
-        QTest::newRow("trash")
-            << Call([](auto& r) { return settled(r.listDeletedProperties(u"t-1"_s)); }) << list
-            << QByteArray("GET") << u"/properties/trash"_s << scoped << kNoBody;
+            << QJsonValue(QJsonObject{}) << QByteArray("DELETE") << u"/properties/p-1"_s << scoped
+            << QJsonValue(QJsonObject{{u"reason"_s, u"Sözleşme bitti"_s}});
+        QTest::newRow("trash") << Call([](auto& r) {
+            return settled(r.listDeletedProperties(u"t-1"_s));
+        }) << list << QByteArray("GET")
+                               << u"/properties/trash"_s << scoped << kNoBody;
         QTest::newRow("restore without body")
             << Call([](auto& r) { return settled(r.restoreProperty(u"t-1"_s, u"p-1"_s)); })
             << QJsonValue(QJsonObject{}) << QByteArray("POST") << u"/properties/p-1/restore"_s
@@ -160,8 +171,8 @@ private slots:
             << Call([](auto& r) { return settled(r.listUnits(u"t-1"_s)); }) << list
             << QByteArray("GET") << u"/properties/directory/units"_s << scoped << kNoBody;
         QTest::newRow("units of a property, active")
-            << Call([](auto& r) { return settled(r.listUnits(u"t-1"_s, u"p-1"_s, true)); })
-            << list << QByteArray("GET") << u"/properties/directory/units"_s
+            << Call([](auto& r) { return settled(r.listUnits(u"t-1"_s, u"p-1"_s, true)); }) << list
+            << QByteArray("GET") << u"/properties/directory/units"_s
             << QueryPairs{{u"tenant_id"_s, u"t-1"_s},
                           {u"property_id"_s, u"p-1"_s},
                           {u"active"_s, u"true"_s}}
@@ -188,9 +199,8 @@ private slots:
                                       {u"is_active"_s, false}});
         QTest::newRow("update unit sends typed numbers as numbers")
             << Call([](auto& r) {
-                   return settled(r.updateUnit(u"t-1"_s, aUnit(),
-                                               unitEdit(u"120,75"_s, u" 98 "_s, u"24"_s,
-                                                        u" 1200 "_s)));
+                   return settled(r.updateUnit(
+                       u"t-1"_s, aUnit(), unitEdit(u"120,75"_s, u" 98 "_s, u"24"_s, u" 1200 "_s)));
                })
             << QJsonValue(QJsonObject{}) << QByteArray("PATCH")
             << u"/properties/directory/units/u-1"_s << scoped
@@ -203,9 +213,9 @@ private slots:
                                       {u"land_share_denominator"_s, 1200},
                                       {u"is_active"_s, false}});
 
-        QTest::newRow("people")
-            << Call([](auto& r) { return settled(r.listPeople(u"t-1"_s)); }) << list
-            << QByteArray("GET") << u"/properties/people"_s << scoped << kNoBody;
+        QTest::newRow("people") << Call([](auto& r) { return settled(r.listPeople(u"t-1"_s)); })
+                                << list << QByteArray("GET") << u"/properties/people"_s << scoped
+                                << kNoBody;
         QTest::newRow("new resident: tenant id in body, blanks null, UTC start")
             << Call([](auto& r) {
                    ResidentAssignment assignment{
@@ -261,27 +271,24 @@ private slots:
                                       {u"phone_e164"_s, kNull}});
 
         const QJsonValue endBody = QJsonObject{{u"ends_at"_s, kIstanbulMidnightUtc}};
-        QTest::newRow("end ownership")
-            << Call([](auto& r) {
-                   return settled(
-                       r.endRelation(u"t-1"_s, aRelation(u"OWNER"_s), kIstanbulMidnight));
-               })
-            << QJsonValue(QJsonObject{}) << QByteArray("POST")
-            << u"/properties/people/ownerships/r-9/end"_s << scoped << endBody;
+        QTest::newRow("end ownership") << Call([](auto& r) {
+            return settled(r.endRelation(u"t-1"_s, aRelation(u"OWNER"_s), kIstanbulMidnight));
+        }) << QJsonValue(QJsonObject{}) << QByteArray("POST")
+                                       << u"/properties/people/ownerships/r-9/end"_s << scoped
+                                       << endBody;
         QTest::newRow("end occupancy of an owner living there")
             << Call([](auto& r) {
-                   return settled(r.endRelation(u"t-1"_s, aRelation(u"OWNER_OCCUPIED"_s),
-                                                kIstanbulMidnight));
-               })
-            << QJsonValue(QJsonObject{}) << QByteArray("POST")
-            << u"/properties/people/occupancies/r-9/end"_s << scoped << endBody;
-        QTest::newRow("end tenancy")
-            << Call([](auto& r) {
                    return settled(
-                       r.endRelation(u"t-1"_s, aRelation(u"TENANT"_s), kIstanbulMidnight));
+                       r.endRelation(u"t-1"_s, aRelation(u"OWNER_OCCUPIED"_s), kIstanbulMidnight));
                })
             << QJsonValue(QJsonObject{}) << QByteArray("POST")
             << u"/properties/people/occupancies/r-9/end"_s << scoped << endBody;
+        QTest::newRow("end tenancy") << Call([](auto& r) {
+            return settled(r.endRelation(u"t-1"_s, aRelation(u"TENANT"_s), kIstanbulMidnight));
+        }) << QJsonValue(QJsonObject{})
+                                     << QByteArray("POST")
+                                     << u"/properties/people/occupancies/r-9/end"_s << scoped
+                                     << endBody;
     }
     void call_sendsItsRequest()
     {
@@ -307,8 +314,7 @@ private slots:
             << unitEdit(u"1.200,50"_s, u""_s, u""_s, u""_s);
         QTest::newRow("net area not a number") << unitEdit(u""_s, u"12m2"_s, u""_s, u""_s);
         QTest::newRow("land share with a fraction") << unitEdit(u""_s, u""_s, u"12.5"_s, u""_s);
-        QTest::newRow("land share denominator in words")
-            << unitEdit(u""_s, u""_s, u""_s, u"bin"_s);
+        QTest::newRow("land share denominator in words") << unitEdit(u""_s, u""_s, u""_s, u"bin"_s);
     }
     void updateUnit_withUnreadableNumber_failsAndSendsNothing()
     {
@@ -369,18 +375,17 @@ private slots:
             << properties;
         QTest::newRow("an object where a list belongs")
             << u"/properties"_s << json(propertyRecord()) << properties;
-        QTest::newRow("a list of texts") << u"/properties"_s << QByteArray(R"(["p-1"])")
-                                         << properties;
+        QTest::newRow("a list of texts")
+            << u"/properties"_s << QByteArray(R"(["p-1"])") << properties;
         QTest::newRow("not JSON") << u"/properties"_s << QByteArray("<html>") << properties;
         QTest::newRow("empty body") << u"/properties"_s << QByteArray() << properties;
         QTest::newRow("a directory unit without unit type")
             << u"/properties/directory/units"_s
-            << json(QJsonArray{directoryUnit(), without(directoryUnit(), u"unit_type"_s)})
-            << units;
+            << json(QJsonArray{directoryUnit(), without(directoryUnit(), u"unit_type"_s)}) << units;
         QTest::newRow("a created property answered with a list")
-            << u"/properties"_s << QByteArray("[]")
-            << Call([](auto& r) {
-                   return settled(r.createProperty(u"t-1"_s, PropertyDraft{u"X"_s, u"SITE"_s, {}, {}, {}, false, 1, {}}));
+            << u"/properties"_s << QByteArray("[]") << Call([](auto& r) {
+                   return settled(r.createProperty(
+                       u"t-1"_s, PropertyDraft{u"X"_s, u"SITE"_s, {}, {}, {}, false, 1, {}}));
                });
     }
     void listAnswer_withOneBrokenRecordOrWrongKind_failsWhole()

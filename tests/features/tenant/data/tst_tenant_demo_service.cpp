@@ -7,10 +7,9 @@
 #include "features/tenant/domain/tenant_api_message.h"
 #include "server/dev_http_server.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 #include <QtTest>
-
-#include <algorithm>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -55,10 +54,10 @@ private:
 
     void signIn(const QString& email, const QString& password = u"Velmora.2026"_s)
     {
-        const auto tokens = await(m_client->post(u"/auth/login"_s,
-                                                 QJsonObject{{u"email"_s, email},
-                                                             {u"password"_s, password}}))
-                                .object();
+        const auto tokens =
+            await(m_client->post(u"/auth/login"_s,
+                                 QJsonObject{{u"email"_s, email}, {u"password"_s, password}}))
+                .object();
         m_client->setAccessToken(tokens.value(u"access_token").toString());
     }
 
@@ -101,16 +100,14 @@ private slots:
         PropertyRepository register_(*m_client);
         const auto properties = await(register_.listProperties(kMarmara));
         QCOMPARE(properties.size(), 2); // the third is in the trash
-        const auto site = findFirst(properties, [](const auto& p) {
-            return p.propertyType == u"SITE";
-        });
+        const auto site =
+            findFirst(properties, [](const auto& p) { return p.propertyType == u"SITE"; });
         QVERIFY(site);
         QCOMPARE(site->blocks.size(), 3);
         QVERIFY(!site->quotaExceededWarning);
         QVERIFY(!site->address().isEmpty());
-        const auto apartment = findFirst(properties, [](const auto& p) {
-            return p.propertyType == u"APARTMENT";
-        });
+        const auto apartment =
+            findFirst(properties, [](const auto& p) { return p.propertyType == u"APARTMENT"; });
         QVERIFY(apartment);
         QCOMPARE(apartment->blocks.size(), 1);
 
@@ -119,8 +116,8 @@ private slots:
         QVERIFY(units.size() >= 24);
         const int withOwner = static_cast<int>(std::count_if(
             units.cbegin(), units.cend(), [](const auto& u) { return !u.owners.isEmpty(); }));
-        const int withTenant = static_cast<int>(std::count_if(
-            units.cbegin(), units.cend(), [](const auto& u) {
+        const int withTenant =
+            static_cast<int>(std::count_if(units.cbegin(), units.cend(), [](const auto& u) {
                 return std::any_of(u.occupants.cbegin(), u.occupants.cend(),
                                    [](const auto& r) { return r.relationType == u"TENANT"; });
             }));
@@ -149,9 +146,8 @@ private slots:
     {
         PropertyRepository register_(*m_client);
         const auto people = await(register_.listPeople(kMarmara));
-        const auto mehmet = findFirst(people, [](const auto& p) {
-            return p.fullName == u"Mehmet Demir";
-        });
+        const auto mehmet =
+            findFirst(people, [](const auto& p) { return p.fullName == u"Mehmet Demir"; });
         QVERIFY(mehmet);
         QVERIFY(mehmet->hasResidentAccount);
         QCOMPARE(mehmet->phoneE164, std::optional(u"+905339998877"_s));
@@ -171,10 +167,10 @@ private slots:
         OperationsRepository operations(*m_client, kMarmara);
         const auto requests = await(operations.listRequests());
         QVERIFY(requests.size() >= 8);
-        const int open = static_cast<int>(std::count_if(
-            requests.cbegin(), requests.cend(), [](const auto& r) { return r.isOpen(); }));
-        const int urgent = static_cast<int>(
-            std::count_if(requests.cbegin(), requests.cend(), [](const auto& r) {
+        const int open = static_cast<int>(std::count_if(requests.cbegin(), requests.cend(),
+                                                        [](const auto& r) { return r.isOpen(); }));
+        const int urgent =
+            static_cast<int>(std::count_if(requests.cbegin(), requests.cend(), [](const auto& r) {
                 return r.isOpen() && r.priority == u"URGENT";
             }));
         QVERIFY(open > 0 && open < requests.size());
@@ -215,9 +211,14 @@ private slots:
     void propertyWrites_changeTheRegisterAndMoveThroughTheTrash()
     {
         PropertyRepository register_(*m_client);
-        PropertyDraft draft{u" Papatya Evleri "_s, u"MASS_HOUSING"_s, u"Çiçek Sk. 1"_s,
-                            u"Maltepe"_s,          u"İstanbul"_s,      true,
-                            0,                     {{u"1. Etap"_s, 4}, {u"2. Etap"_s, 3}}};
+        PropertyDraft draft{u" Papatya Evleri "_s,
+                            u"MASS_HOUSING"_s,
+                            u"Çiçek Sk. 1"_s,
+                            u"Maltepe"_s,
+                            u"İstanbul"_s,
+                            true,
+                            0,
+                            {{u"1. Etap"_s, 4}, {u"2. Etap"_s, 3}}};
         const auto created = await(register_.createProperty(kBogazici, draft));
         QCOMPARE(created.name, u"Papatya Evleri"_s);
         QCOMPARE(created.totalUnits, 7);
@@ -225,9 +226,9 @@ private slots:
 
         auto units = await(register_.listUnits(kBogazici, created.id));
         QCOMPARE(units.size(), 7);
-        await(register_.updateUnit(kBogazici, units.first(),
-                                   {u"1A"_s, u"SHOP"_s, u"Zemin"_s, u"85,5"_s, u"80"_s, u""_s,
-                                    u""_s, true}));
+        await(register_.updateUnit(
+            kBogazici, units.first(),
+            {u"1A"_s, u"SHOP"_s, u"Zemin"_s, u"85,5"_s, u"80"_s, u""_s, u""_s, true}));
         units = await(register_.listUnits(kBogazici, created.id));
         const auto shop = findFirst(units, [](const auto& u) { return u.unitNumber == u"1A"; });
         QVERIFY(shop);
@@ -236,10 +237,14 @@ private slots:
 
         const QDateTime start(QDate(2026, 12, 1), QTime(0, 0), Qt::UTC);
         const auto resident = await(register_.assignResident(
-            kBogazici, {shop->id,
-                        {u"Nilay"_s, u""_s, u"Erten"_s, u"nilay.erten@example.com"_s,
-                         u"+905551112233"_s},
-                        true, true, u"OWNER_OCCUPIED"_s, start, true}));
+            kBogazici,
+            {shop->id,
+             {u"Nilay"_s, u""_s, u"Erten"_s, u"nilay.erten@example.com"_s, u"+905551112233"_s},
+             true,
+             true,
+             u"OWNER_OCCUPIED"_s,
+             start,
+             true}));
         QCOMPARE(resident.fullName, u"Nilay Erten"_s);
         QVERIFY(resident.temporaryPassword && !resident.temporaryPassword->isEmpty());
 
@@ -247,8 +252,7 @@ private slots:
                                         [&](const auto& u) { return u.id == shop->id; });
         QCOMPARE(occupied->owners.size(), 1);
         QCOMPARE(occupied->occupants.size(), 1);
-        await(register_.endRelation(kBogazici, occupied->occupants.first(),
-                                    start.addDays(10)));
+        await(register_.endRelation(kBogazici, occupied->occupants.first(), start.addDays(10)));
         const auto vacated = findFirst(await(register_.listUnits(kBogazici, created.id)),
                                        [&](const auto& u) { return u.id == shop->id; });
         QVERIFY(vacated->occupants.isEmpty());
@@ -280,9 +284,11 @@ private slots:
         QCOMPARE(resolved.messages.last().body, u"Ekip yolda."_s);
         QCOMPARE(resolved.messages.last().authorName, u"Ayşe Yılmaz"_s);
 
-        const AnnouncementDraft draft{std::nullopt, u"Asansör bakımı"_s,
+        const AnnouncementDraft draft{std::nullopt,
+                                      u"Asansör bakımı"_s,
                                       u"Cuma günü asansörler çalışmayacaktır."_s,
-                                      u"MAINTENANCE"_s, false,
+                                      u"MAINTENANCE"_s,
+                                      false,
                                       QDateTime::currentDateTimeUtc().addSecs(-60),
                                       QDateTime::currentDateTimeUtc().addDays(3)};
         const auto announcement = await(operations.createAnnouncement(draft));
@@ -299,10 +305,9 @@ private slots:
         QVERIFY(idsOf(await(operations.listAnnouncements(false, true))).contains(announcement.id));
         QVERIFY(!await(operations.restoreAnnouncement(announcement.id)).isArchived);
 
-        const auto account =
-            await(operations.createBankAccount(u"Marmara Yönetim A.Ş."_s, u"Akbank"_s, u""_s,
-                                               u" tr98 0004 6000 0188 8000 1234 56 "_s,
-                                               std::nullopt));
+        const auto account = await(
+            operations.createBankAccount(u"Marmara Yönetim A.Ş."_s, u"Akbank"_s, u""_s,
+                                         u" tr98 0004 6000 0188 8000 1234 56 "_s, std::nullopt));
         QCOMPARE(account.iban, u"TR980004600001888000123456"_s);
         QVERIFY(account.isActive);
         await(operations.deleteBankAccount(account.id));
@@ -336,10 +341,10 @@ private slots:
         const auto readOnly = awaitFailure<HttpError>(
             operations.updateRequest(u"sr-0142"_s, u"CLOSED"_s, std::nullopt));
         QCOMPARE(readOnly.status(), 403);
-        QCOMPARE(awaitFailure<HttpError>(
-                     OperationsRepository(*m_client, kBogazici).listBankAccounts())
-                     .status(),
-                 403);
+        QCOMPARE(
+            awaitFailure<HttpError>(OperationsRepository(*m_client, kBogazici).listBankAccounts())
+                .status(),
+            403);
     }
 };
 

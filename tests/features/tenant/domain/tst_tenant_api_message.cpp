@@ -9,7 +9,6 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QtTest>
-
 #include <stdexcept>
 
 using namespace velmora;
@@ -55,17 +54,16 @@ private slots:
             << answeredJson(403, {{u"detail"_s, u"Bu işlem için yetkiniz yok."_s}})
             << u"Bu işlem için yetkiniz yok."_s;
         QTest::newRow("list of msg objects joined by line feeds")
-            << detailAnswer(QJsonArray{
-                   QJsonObject{{u"loc"_s, QJsonArray{u"body"_s, u"iban"_s}},
-                               {u"msg"_s, u"IBAN geçersiz"_s}},
-                   QJsonObject{{u"msg"_s, u"Banka adı zorunlu"_s}}})
+            << detailAnswer(QJsonArray{QJsonObject{{u"loc"_s, QJsonArray{u"body"_s, u"iban"_s}},
+                                                   {u"msg"_s, u"IBAN geçersiz"_s}},
+                                       QJsonObject{{u"msg"_s, u"Banka adı zorunlu"_s}}})
             << u"IBAN geçersiz\nBanka adı zorunlu"_s;
         QTest::newRow("list element without msg contributes its own text")
             << detailAnswer(QJsonArray{QJsonObject{{u"msg"_s, u"a"_s}}, u"düz metin"_s})
             << u"a\ndüz metin"_s;
         QTest::newRow("list element whose msg is null contributes the element")
-            << detailAnswer(QJsonArray{QJsonObject{{u"msg"_s, QJsonValue::Null},
-                                                   {u"type"_s, u"missing"_s}}})
+            << detailAnswer(
+                   QJsonArray{QJsonObject{{u"msg"_s, QJsonValue::Null}, {u"type"_s, u"missing"_s}}})
             << uR"({"msg":null,"type":"missing"})"_s;
         QTest::newRow("numeric detail as text") << detailAnswer(42) << u"42"_s;
         QTest::newRow("null detail") << detailAnswer(QJsonValue::Null) << kFallback;
@@ -73,14 +71,12 @@ private slots:
             << answeredJson(500, {{u"error"_s, u"Internal Server Error"_s}}) << kFallback;
         QTest::newRow("blank detail") << detailAnswer(u"  "_s) << kFallback;
         QTest::newRow("empty detail list") << detailAnswer(QJsonArray{}) << kFallback;
-        QTest::newRow("body is a JSON array")
-            << answered(400, R"([{"detail":"x"}])") << kFallback;
+        QTest::newRow("body is a JSON array") << answered(400, R"([{"detail":"x"}])") << kFallback;
         QTest::newRow("body is plain text") << answered(502, "Bad Gateway") << kFallback;
         QTest::newRow("empty body") << answered(500, {}) << kFallback;
-        QTest::newRow("connection refused")
-            << std::make_exception_ptr(
-                   HttpError(HttpErrorKind::ConnectionError, u"Connection refused"_s))
-            << kFallback;
+        QTest::newRow("connection refused") << std::make_exception_ptr(
+            HttpError(HttpErrorKind::ConnectionError, u"Connection refused"_s))
+                                            << kFallback;
         QTest::newRow("receive time-out")
             << std::make_exception_ptr(HttpError(HttpErrorKind::ReceiveTimeout, u"t"_s))
             << kFallback;

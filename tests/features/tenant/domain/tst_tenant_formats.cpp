@@ -1,11 +1,10 @@
 #include "features/tenant/domain/property_labels.h"
 #include "features/tenant/domain/tenant_formats.h"
 
-#include <QTimeZone>
-#include <QtTest>
-
 #include <cmath>
 #include <limits>
+#include <QTimeZone>
+#include <QtTest>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -78,9 +77,9 @@ private slots:
         QTest::newRow("instant with an offset keeps its own fields")
             << OptionalInstant(QDateTime(QDate(2025, 2, 1), QTime(0, 15), QTimeZone(3 * 3600)))
             << u"01.02.2025"_s << u"01.02.2025 00:15"_s;
-        QTest::newRow("leap day")
-            << OptionalInstant(QDateTime(QDate(2024, 2, 29), QTime(12, 0), QTimeZone::utc()))
-            << u"29.02.2024"_s << u"29.02.2024 12:00"_s;
+        QTest::newRow("leap day") << OptionalInstant(
+            QDateTime(QDate(2024, 2, 29), QTime(12, 0), QTimeZone::utc()))
+                                  << u"29.02.2024"_s << u"29.02.2024 12:00"_s;
     }
     void formatDay_usesTheInstantsOwnCalendarFields()
     {

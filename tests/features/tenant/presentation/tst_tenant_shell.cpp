@@ -78,17 +78,16 @@ struct ShellFixture {
 
     void start(const AuthSession& session, bool preview, int initialIndex = 0)
     {
-        WorkspaceServices workspace{services().apiClient(), previewed(),
-                                    active(),               services().themeMode(),
-                                    services().notifications(), timers};
-        shell = std::make_unique<TenantShell>(
-            session, workspace,
-            TenantShell::Arguments{.onLogout = {},
-                                   .previewChoice = std::nullopt,
-                                   .isPreview = preview,
-                                   .initialIndex = initialIndex,
-                                   .openDeclaredPayments = false,
-                                   .paymentRedirect = nullptr});
+        WorkspaceServices workspace{
+            services().apiClient(),     previewed(), active(), services().themeMode(),
+            services().notifications(), timers};
+        shell = std::make_unique<TenantShell>(session, workspace,
+                                              TenantShell::Arguments{.onLogout = {},
+                                                                     .previewChoice = std::nullopt,
+                                                                     .isPreview = preview,
+                                                                     .initialIndex = initialIndex,
+                                                                     .openDeclaredPayments = false,
+                                                                     .paymentRedirect = nullptr});
         shell->resize(1280, 720);
         shell->show();
     }
@@ -264,8 +263,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("destination");
         QTest::newRow("tenant.payments -> Finans") << u"tenant.payments"_s << 12;
-        QTest::newRow("tenant.service_requests -> Talepler")
-            << u"tenant.service_requests"_s << 8;
+        QTest::newRow("tenant.service_requests -> Talepler") << u"tenant.service_requests"_s << 8;
         QTest::newRow("service_request.detail -> Talepler") << u"service_request.detail"_s << 8;
         QTest::newRow("tenant.communication -> İletişim") << u"tenant.communication"_s << 6;
         QTest::newRow("resident.debts ignored") << u"resident.debts"_s << 3;
@@ -339,22 +337,19 @@ private slots:
         QTest::addColumn<QList<bool>>("canManage"); // destinations 5, 10, 13, 14
         QTest::addColumn<bool>("fullAccess");
         QTest::addColumn<QString>("roleLine");
-        QTest::newRow("owner")
-            << sessionOf({membership(kMarmara, true, {})}) << false
-            << QList<bool>{true, true, true, true} << true << u"Firma sahibi"_s;
+        QTest::newRow("owner") << sessionOf({membership(kMarmara, true, {})}) << false
+                               << QList<bool>{true, true, true, true} << true << u"Firma sahibi"_s;
         QTest::newRow("roles staff without reports")
             << sessionOf({membership(kMarmara, false, {u"tenant_roles.manage"_s}, u"TENANT"_s,
                                      u"İnsan kaynakları"_s)})
-            << false << QList<bool>{false, false, true, true} << false
-            << u"İnsan kaynakları"_s;
-        QTest::newRow("office and reports staff")
-            << sessionOf({membership(kMarmara, false,
-                                     {u"company_operations.manage"_s, u"reports.manage"_s})})
-            << false << QList<bool>{true, true, false, false} << false
-            << u"Yönetim ekibi üyesi"_s;
+            << false << QList<bool>{false, false, true, true} << false << u"İnsan kaynakları"_s;
+        QTest::newRow("office and reports staff") << sessionOf(
+            {membership(kMarmara, false, {u"company_operations.manage"_s, u"reports.manage"_s})})
+                                                  << false << QList<bool>{true, true, false, false}
+                                                  << false << u"Yönetim ekibi üyesi"_s;
         QTest::newRow("resident membership does not count")
-            << sessionOf({membership(kMarmara, true, {u"company_operations.manage"_s},
-                                     u"RESIDENT"_s)})
+            << sessionOf(
+                   {membership(kMarmara, true, {u"company_operations.manage"_s}, u"RESIDENT"_s)})
             << false << QList<bool>{false, false, false, false} << false
             << u"Yönetim ekibi üyesi"_s;
         QTest::newRow("preview without membership: all but office")

@@ -17,8 +17,7 @@ TenantDestinations::Destination destination(QString label, QString icon, QString
 const QList<TenantDestinations::Destination>& TenantDestinations::all()
 {
     static const QList<Destination> destinations = {
-        destination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s,
-                    u"Gayrimenkul & Site Yönetimi"_s),
+        destination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s, u"Gayrimenkul & Site Yönetimi"_s),
         destination(u"Yönetilen yapılar"_s, u"apartment"_s, u"GELİR OPERASYONLARI"_s,
                     u"Yönetilen Yapılar"_s),
         destination(u"Güvenlik hizmetleri"_s, u"shield"_s, u"GELİR OPERASYONLARI"_s,

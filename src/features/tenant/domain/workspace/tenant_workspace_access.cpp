@@ -30,11 +30,10 @@ TenantWorkspaceAccess::findMembership(const QList<TenantMembership>& memberships
 {
     if (!activeCompany || activeCompany->isEmpty())
         return std::nullopt;
-    const auto it = std::find_if(memberships.cbegin(), memberships.cend(),
-                                 [&](const TenantMembership& membership) {
-                                     return membership.isManagement()
-                                            && membership.tenantId == *activeCompany;
-                                 });
+    const auto it = std::find_if(
+        memberships.cbegin(), memberships.cend(), [&](const TenantMembership& membership) {
+            return membership.isManagement() && membership.tenantId == *activeCompany;
+        });
     if (it == memberships.cend())
         return std::nullopt;
     return *it;
@@ -83,13 +82,13 @@ bool TenantWorkspaceAccess::canManageOfficeExpenses() const
     const std::optional<QString> company = shownCompany();
     if (!company)
         return false;
-    return std::any_of(m_input.memberships.cbegin(), m_input.memberships.cend(),
-                       [&](const TenantMembership& membership) {
-                           return membership.isManagement()
-                                  && membership.tenantId == *company
-                                  && (membership.isOwner
-                                      || membership.permissions.contains(kPermissionCompanyOperations));
-                       });
+    return std::any_of(
+        m_input.memberships.cbegin(), m_input.memberships.cend(),
+        [&](const TenantMembership& membership) {
+            return membership.isManagement() && membership.tenantId == *company
+                   && (membership.isOwner
+                       || membership.permissions.contains(kPermissionCompanyOperations));
+        });
 }
 
 bool TenantWorkspaceAccess::canManageReports() const

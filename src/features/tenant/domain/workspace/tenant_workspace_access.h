@@ -2,11 +2,10 @@
 
 #include "features/auth/domain/tenant_membership.h"
 
+#include <optional>
 #include <QList>
 #include <QSet>
 #include <QString>
-
-#include <optional>
 
 namespace velmora {
 

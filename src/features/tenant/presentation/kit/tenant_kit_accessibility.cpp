@@ -38,9 +38,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::StaticText);
     if (className == u"velmora::TenantErrorText")
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
-    if (className == u"velmora::TenantPageHeader" || className == u"velmora::TenantMetricCard" ||
-        className == u"velmora::TenantSection" || className == u"velmora::TenantEmptyState" ||
-        className == u"velmora::TenantTable")
+    if (className == u"velmora::TenantPageHeader" || className == u"velmora::TenantMetricCard"
+        || className == u"velmora::TenantSection" || className == u"velmora::TenantEmptyState"
+        || className == u"velmora::TenantTable")
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == u"velmora::TokenLabel" && widget->property(kHeadingProperty).toBool())
         return new HeadingAccessible(widget);

@@ -127,8 +127,8 @@ void TenantMetricCard::elideLabel()
 
 bool TenantMetricCard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_label &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+    if (watched == m_label
+        && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
         elideLabel();
     return GlassSurface::eventFilter(watched, event);
 }

@@ -2,11 +2,10 @@
 
 #include "features/tenant/domain/status_tone.h"
 
+#include <optional>
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 namespace velmora {
 

@@ -148,8 +148,8 @@ QSize TenantTableView::minimumSizeHint() const
     const int rows = model() ? model()->rowCount() : 0;
     const int shown = qMin(rows, 3);
     const int height =
-        horizontalHeader()->height() + shown * kRowHeight + 2 * frameWidth() +
-        (horizontalScrollBar()->maximum() > 0 ? horizontalScrollBar()->sizeHint().height() : 0);
+        horizontalHeader()->height() + shown * kRowHeight + 2 * frameWidth()
+        + (horizontalScrollBar()->maximum() > 0 ? horizontalScrollBar()->sizeHint().height() : 0);
     return {qMin(hint.width(), 160), qMin(hint.height(), height)};
 }
 

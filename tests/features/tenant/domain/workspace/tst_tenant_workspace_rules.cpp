@@ -15,8 +15,7 @@ namespace {
 const QString kCompany = u"tenant-1"_s;
 const QString kOtherCompany = u"tenant-2"_s;
 
-TenantMembership membership(QString company, QString type, bool owner,
-                            QStringList permissions = {},
+TenantMembership membership(QString company, QString type, bool owner, QStringList permissions = {},
                             std::optional<QString> roleName = std::nullopt)
 {
     return {.tenantId = std::move(company),
@@ -52,8 +51,8 @@ private slots:
         const std::optional<QString> company = kCompany;
         const std::optional<QString> none;
         QTest::newRow("owner of the shown company")
-            << false << false << QList{membership(kCompany, u"TENANT"_s, true)} << company
-            << none << QList<bool>{true, true, true, true} << true;
+            << false << false << QList{membership(kCompany, u"TENANT"_s, true)} << company << none
+            << QList<bool>{true, true, true, true} << true;
         QTest::newRow("tenant_roles.manage only")
             << false << false << QList{staff({u"tenant_roles.manage"_s})} << company << none
             << QList<bool>{false, false, true, true} << false;
@@ -61,8 +60,8 @@ private slots:
             << false << false << QList{staff({u"reports.manage"_s})} << company << none
             << QList<bool>{false, true, false, false} << false;
         QTest::newRow("company_operations.manage only")
-            << false << false << QList{staff({u"company_operations.manage"_s})} << company
-            << none << QList<bool>{true, false, false, false} << false;
+            << false << false << QList{staff({u"company_operations.manage"_s})} << company << none
+            << QList<bool>{true, false, false, false} << false;
         QTest::newRow("staff without permissions")
             << false << false << QList{staff({u"dues.read"_s})} << company << none
             << QList<bool>{false, false, false, false} << false;
@@ -77,13 +76,13 @@ private slots:
             << std::optional(kOtherCompany) << company << QList<bool>{true, true, true, true}
             << true;
         QTest::newRow("RESIDENT membership with is_owner grants nothing")
-            << false << false << QList{membership(kCompany, u"RESIDENT"_s, true)} << company
-            << none << QList<bool>{false, false, false, false} << false;
+            << false << false << QList{membership(kCompany, u"RESIDENT"_s, true)} << company << none
+            << QList<bool>{false, false, false, false} << false;
         QTest::newRow("RESIDENT membership with every permission grants nothing")
             << false << false
-            << QList{membership(kCompany, u"RESIDENT"_s, true,
-                                {u"company_operations.manage"_s, u"reports.manage"_s,
-                                 u"tenant_roles.manage"_s})}
+            << QList{membership(
+                   kCompany, u"RESIDENT"_s, true,
+                   {u"company_operations.manage"_s, u"reports.manage"_s, u"tenant_roles.manage"_s})}
             << company << none << QList<bool>{false, false, false, false} << false;
         QTest::newRow("owner of another company only")
             << false << false << QList{membership(kOtherCompany, u"TENANT"_s, true)} << company
@@ -125,8 +124,8 @@ private slots:
                                             .activeCompany = kCompany,
                                             .previewedCompany = std::nullopt});
         for (int destination = 0; destination < TenantDestinations::kCount; ++destination) {
-            const bool gated = destination == 5 || destination == 10 || destination == 13
-                               || destination == 14;
+            const bool gated =
+                destination == 5 || destination == 10 || destination == 13 || destination == 14;
             QCOMPARE(access.canManage(destination).has_value(), gated);
         }
     }
@@ -190,17 +189,17 @@ private slots:
         QTest::newRow("preview, even as owner")
             << true << QList{membership(kCompany, u"TENANT"_s, true)}
             << u"Velmora sistem yönetimi · şirket görünümü"_s;
-        QTest::newRow("owner")
-            << false << QList{membership(kCompany, u"TENANT"_s, true, {}, u"Yönetici"_s)}
-            << u"Firma sahibi"_s;
+        QTest::newRow("owner") << false
+                               << QList{membership(kCompany, u"TENANT"_s, true, {}, u"Yönetici"_s)}
+                               << u"Firma sahibi"_s;
         QTest::newRow("role name")
             << false << QList{membership(kCompany, u"TENANT"_s, false, {}, u"Muhasebe"_s)}
             << u"Muhasebe"_s;
         QTest::newRow("blank role name")
             << false << QList{membership(kCompany, u"TENANT"_s, false, {}, u"  "_s)}
             << u"Yönetim ekibi üyesi"_s;
-        QTest::newRow("no membership") << false << QList<TenantMembership>{}
-                                       << u"Yönetim ekibi üyesi"_s;
+        QTest::newRow("no membership")
+            << false << QList<TenantMembership>{} << u"Yönetim ekibi üyesi"_s;
         QTest::newRow("resident owner is no company owner")
             << false << QList{membership(kCompany, u"RESIDENT"_s, true, {}, u"Sakin"_s)}
             << u"Yönetim ekibi üyesi"_s;

@@ -26,10 +26,10 @@ inline QImage paintedAlone(QWidget& widget)
 // Whether two colours are the same but for rounding in painting.
 inline bool closeTo(const QColor& actual, const QColor& expected, int tolerance = 6)
 {
-    return qAbs(actual.red() - expected.red()) <= tolerance &&
-           qAbs(actual.green() - expected.green()) <= tolerance &&
-           qAbs(actual.blue() - expected.blue()) <= tolerance &&
-           qAbs(actual.alpha() - expected.alpha()) <= tolerance;
+    return qAbs(actual.red() - expected.red()) <= tolerance
+           && qAbs(actual.green() - expected.green()) <= tolerance
+           && qAbs(actual.blue() - expected.blue()) <= tolerance
+           && qAbs(actual.alpha() - expected.alpha()) <= tolerance;
 }
 
 // Whether some pixel inside `area` of `image` has (about) the opaque colour `expected`.

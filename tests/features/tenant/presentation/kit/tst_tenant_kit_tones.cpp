@@ -7,11 +7,10 @@
 #include "kit_test_support.h"
 #include "shared/widgets/material_icon.h"
 
+#include <limits>
 #include <QAccessible>
 #include <QApplication>
 #include <QtTest>
-
-#include <limits>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;

@@ -207,8 +207,8 @@ private slots:
         config.onAction = [] {};
         HeaderOnPage shown(std::move(config));
         auto* action = shown.header->findChild<QWidget*>(u"tenantPageHeaderAction"_s);
-        int room = TenantPageHeader::kTitleBlockWidth + TenantPageHeader::kSpacing +
-                   action->sizeHint().width();
+        int room = TenantPageHeader::kTitleBlockWidth + TenantPageHeader::kSpacing
+                   + action->sizeHint().width();
         if (!measureToAction)
             room += TenantPageHeader::kSpacing + shown.refresh()->sizeHint().width();
         shown.page.resize(room + spare, 600);
