@@ -229,6 +229,26 @@ void createProperty(DemoState& state, const RecordedRequest& request, Responder&
     responder.json(propertyView(state, property), 201);
 }
 
+// The company's property named by the path's {id} that is not in the trash, for a caller who may
+// manage properties; answers 401/403/404 itself and returns nothing then.
+std::optional<QJsonObject> liveProperty(DemoState& state, const RecordedRequest& request,
+                                        Responder& responder)
+{
+    const auto caller
+        = enterQueryTenant(state, request, responder, QStringLiteral("properties.manage"));
+    if (!caller)
+        return std::nullopt;
+    auto property = findOwnRecord(state, kProperties, request.params.value(QStringLiteral("id")),
+                                  caller->tenantId, responder, kPropertyNotFound);
+    if (!property)
+        return std::nullopt;
+    if (!property->value(u"deleted_at").isNull()) {
+        responder.detail(404, kPropertyNotFound);
+        return std::nullopt;
+    }
+    return property;
+}
+
 } // namespace
 
 namespace register_records {
@@ -300,19 +320,9 @@ void registerPropertyRoutes(DevHttpServer& server, DemoState& state)
 
     server.route("PATCH", kApi + u"/properties/{id}",
                  [&state](const RecordedRequest& request, Responder responder) {
-                     const auto caller = enterQueryTenant(state, request, responder,
-                                                          QStringLiteral("properties.manage"));
-                     if (!caller)
-                         return;
-                     auto property = findOwnRecord(state, kProperties,
-                                                   request.params.value(QStringLiteral("id")),
-                                                   caller->tenantId, responder, kPropertyNotFound);
+                     auto property = liveProperty(state, request, responder);
                      if (!property)
                          return;
-                     if (!property->value(u"deleted_at").isNull()) {
-                         responder.detail(404, kPropertyNotFound);
-                         return;
-                     }
                      const auto body = jsonBody(request, responder);
                      if (!body)
                          return;
@@ -324,19 +334,9 @@ void registerPropertyRoutes(DevHttpServer& server, DemoState& state)
 
     server.route("DELETE", kApi + u"/properties/{id}",
                  [&state](const RecordedRequest& request, Responder responder) {
-                     const auto caller = enterQueryTenant(state, request, responder,
-                                                          QStringLiteral("properties.manage"));
-                     if (!caller)
-                         return;
-                     auto property = findOwnRecord(state, kProperties,
-                                                   request.params.value(QStringLiteral("id")),
-                                                   caller->tenantId, responder, kPropertyNotFound);
+                     auto property = liveProperty(state, request, responder);
                      if (!property)
                          return;
-                     if (!property->value(u"deleted_at").isNull()) {
-                         responder.detail(404, kPropertyNotFound);
-                         return;
-                     }
                      const QString reason = trimmed(request.json().toObject().value(u"reason"));
                      if (reason.isEmpty()) {
                          fieldError(responder, QStringLiteral("body"), QStringLiteral("reason"),
