@@ -6,36 +6,28 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-namespace {
-
-SuperAdminDestinations::Destination destination(QString label, QString icon, QString section,
-                                                QString title)
-{
-    return {AppNavItem{std::move(label), std::move(icon), std::move(section)}, std::move(title)};
-}
-
-} // namespace
-
 const QList<SuperAdminDestinations::Destination>& SuperAdminDestinations::all()
 {
     static const QList<Destination> destinations = {
-        destination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s, u"Platform Genel Bakış"_s),
-        destination(u"Yönetim şirketleri"_s, u"business"_s, u"PLATFORM"_s, u"Yönetim Şirketleri"_s),
-        destination(u"Ücretler & ödemeler"_s, u"payments"_s, u"FİNANS"_s, u"Ücretler & Ödemeler"_s),
-        destination(u"Taksit planları"_s, u"event_repeat"_s, u"FİNANS"_s, u"Taksit Planları"_s),
-        destination(u"Beyaz etiket"_s, u"palette"_s, u"MARKA"_s, u"Beyaz Etiket & Medya"_s),
-        destination(u"Sistem sağlığı"_s, u"monitor_heart"_s, u"SİSTEM"_s, u"Sistem Sağlığı"_s),
+        workspaceDestination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s,
+                             u"Platform Genel Bakış"_s),
+        workspaceDestination(u"Yönetim şirketleri"_s, u"business"_s, u"PLATFORM"_s,
+                             u"Yönetim Şirketleri"_s),
+        workspaceDestination(u"Ücretler & ödemeler"_s, u"payments"_s, u"FİNANS"_s,
+                             u"Ücretler & Ödemeler"_s),
+        workspaceDestination(u"Taksit planları"_s, u"event_repeat"_s, u"FİNANS"_s,
+                             u"Taksit Planları"_s),
+        workspaceDestination(u"Beyaz etiket"_s, u"palette"_s, u"MARKA"_s,
+                             u"Beyaz Etiket & Medya"_s),
+        workspaceDestination(u"Sistem sağlığı"_s, u"monitor_heart"_s, u"SİSTEM"_s,
+                             u"Sistem Sağlığı"_s),
     };
     return destinations;
 }
 
 QList<AppNavItem> SuperAdminDestinations::navItems()
 {
-    QList<AppNavItem> items;
-    items.reserve(kCount);
-    for (const Destination& entry : all())
-        items.append(entry.nav);
-    return items;
+    return navItemsOf(all());
 }
 
 QList<int> SuperAdminDestinations::mobileIndices()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dashboard/domain/app_nav_item.h"
+#include "features/dashboard/domain/workspace_destination.h"
 
 #include <QList>
 #include <QString>
@@ -29,10 +29,7 @@ public:
     };
     static constexpr int kCount = 15;
 
-    struct Destination {
-        AppNavItem nav;
-        QString title; // the frame's title while the destination is shown
-    };
+    using Destination = WorkspaceDestination;
 
     // In index order.
     static const QList<Destination>& all();
