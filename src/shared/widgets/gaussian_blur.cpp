@@ -1,5 +1,6 @@
 #include "shared/widgets/gaussian_blur.h"
 
+#include <QPainter>
 #include <QtMath>
 #include <vector>
 
@@ -46,6 +47,23 @@ void boxBlurPass(QImage& image, int r, bool horizontal)
     }
 }
 
+// How much smaller than the device pixels the blur may work: a blur radius of about 2 per pass
+// is plenty, so the reduced sigma is about 2.
+qreal reductionFor(qreal sigmaPixels)
+{
+    return qMax<qreal>(1, sigmaPixels / 2);
+}
+
+// Three box passes of width w approximate a Gaussian with sigma² = (w² − 1) / 4.
+void blurReduced(QImage& work, qreal reducedSigma)
+{
+    const int boxRadius = qMax(1, qRound((qSqrt(4 * reducedSigma * reducedSigma + 1) - 1) / 2));
+    for (int pass = 0; pass < 3; ++pass) {
+        boxBlurPass(work, boxRadius, true);
+        boxBlurPass(work, boxRadius, false);
+    }
+}
+
 } // namespace
 
 QImage gaussianBlurred(const QImage& image, qreal sigma)
@@ -53,23 +71,37 @@ QImage gaussianBlurred(const QImage& image, qreal sigma)
     if (image.isNull() || sigma <= 0)
         return image;
     const qreal dpr = image.devicePixelRatio();
-    // Work at about a quarter of the sigma in pixels: blur radius 2 per pass is plenty.
     const qreal sigmaPixels = sigma * dpr;
-    const qreal reduction = qMax<qreal>(1, sigmaPixels / 2);
+    const qreal reduction = reductionFor(sigmaPixels);
     const QSize reduced(qMax(1, qCeil(image.width() / reduction)),
                         qMax(1, qCeil(image.height() / reduction)));
     QImage work = image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                       .scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    // Three box passes of width w approximate a Gaussian with sigma² = (w² − 1) / 4.
-    const qreal reducedSigma = sigmaPixels / reduction;
-    const int boxRadius = qMax(1, qRound((qSqrt(4 * reducedSigma * reducedSigma + 1) - 1) / 2));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxBlurPass(work, boxRadius, true);
-        boxBlurPass(work, boxRadius, false);
-    }
+    blurReduced(work, sigmaPixels / reduction);
     QImage result = work.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     result.setDevicePixelRatio(dpr);
     return result;
+}
+
+QImage blurredPainting(const QSizeF& size, qreal devicePixelRatio, qreal sigma,
+                       const std::function<void(QPainter&)>& paint)
+{
+    const qreal sigmaPixels = sigma * devicePixelRatio;
+    const qreal reduction = reductionFor(sigmaPixels);
+    const qreal scale = devicePixelRatio / reduction;
+    const QSize reduced(qMax(1, qCeil(size.width() * scale)),
+                        qMax(1, qCeil(size.height() * scale)));
+    QImage work(reduced, QImage::Format_ARGB32_Premultiplied);
+    work.fill(Qt::transparent);
+    {
+        QPainter painter(&work);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(scale, scale);
+        paint(painter);
+    }
+    if (sigma > 0)
+        blurReduced(work, sigmaPixels / reduction);
+    return work;
 }
 
 } // namespace velmora

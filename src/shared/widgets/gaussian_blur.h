@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <QImage>
+
+class QPainter;
 
 namespace velmora {
 
@@ -8,5 +11,11 @@ namespace velmora {
 // three box blurs on a reduced copy, which is indistinguishable for soft backgrounds and cheap
 // enough to run while a panel scrolls.
 QImage gaussianBlurred(const QImage& image, qreal sigma);
+
+// The same blur of what `paint` draws over an area of `size` logical pixels, painted straight at
+// the reduced resolution the blur works at (no full-size picture, no down-scaling). The result
+// stays small: draw it stretched over the area with smooth scaling.
+QImage blurredPainting(const QSizeF& size, qreal devicePixelRatio, qreal sigma,
+                       const std::function<void(QPainter&)>& paint);
 
 } // namespace velmora

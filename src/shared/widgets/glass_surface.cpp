@@ -77,19 +77,9 @@ QImage GlassSurface::blurredBackdrop(const GlassBackdrop& backdrop, const QWidge
         return m_blurCache;
 
     const QRectF sampled = area.adjusted(-kBlurBleed, -kBlurBleed, kBlurBleed, kBlurBleed);
-    const qreal dpr = devicePixelRatioF();
-    QImage picture((sampled.size() * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(dpr);
-    picture.fill(Qt::transparent);
-    {
-        QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        backdrop.paintBackdrop(painter, sampled);
-    }
-    const QImage blurred = gaussianBlurred(picture, kBlurSigma);
-    m_blurCache = blurred.copy(
-        QRectF(QPointF(kBlurBleed, kBlurBleed) * dpr, area.size() * dpr).toAlignedRect());
-    m_blurCache.setDevicePixelRatio(dpr);
+    m_blurCache =
+        blurredPainting(sampled.size(), devicePixelRatioF(), kBlurSigma,
+                        [&](QPainter& painter) { backdrop.paintBackdrop(painter, sampled); });
     m_blurCacheArea = area;
     m_blurCacheGeneration = generation;
     m_blurCacheSource = &backdrop;
@@ -109,7 +99,12 @@ void GlassSurface::paintEvent(QPaintEvent*)
     painter.setClipPath(shape);
     for (const QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
         if (const auto* backdrop = dynamic_cast<const GlassBackdrop*>(ancestor)) {
-            painter.drawImage(QPointF(0, 0), blurredBackdrop(*backdrop, *ancestor));
+            // The blurred copy is small; stretched smoothly over the sampled area it looks the
+            // same as a full-size one.
+            const QRectF sampled =
+                bounds.adjusted(-kBlurBleed, -kBlurBleed, kBlurBleed, kBlurBleed);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(sampled, blurredBackdrop(*backdrop, *ancestor));
             break;
         }
     }

@@ -5,6 +5,7 @@
 #include "shared/widgets/rounded_shadow_effect.h"
 #include "themed_application.h"
 
+#include <QPainter>
 #include <QtMath>
 #include <QtTest>
 #include <QVBoxLayout>
@@ -40,16 +41,31 @@ private slots:
     void blur_spreadsAnEdgeLikeAGaussianOfTheGivenSigma_data()
     {
         QTest::addColumn<int>("offset");
-        QTest::newRow("at the edge") << 0;
-        QTest::newRow("one sigma right") << 8;
-        QTest::newRow("one sigma left") << -8;
-        QTest::newRow("two sigma right") << 16;
+        QTest::addColumn<bool>("painted");
+        for (const bool painted : {false, true}) {
+            const char* how = painted ? "painted" : "image";
+            QTest::addRow("%s, at the edge", how) << 0 << painted;
+            QTest::addRow("%s, one sigma right", how) << 8 << painted;
+            QTest::addRow("%s, one sigma left", how) << -8 << painted;
+            QTest::addRow("%s, two sigma right", how) << 16 << painted;
+        }
     }
 
     void blur_spreadsAnEdgeLikeAGaussianOfTheGivenSigma()
     {
         QFETCH(int, offset);
-        const QImage blurred = gaussianBlurred(edge(), 8);
+        QFETCH(bool, painted);
+        QImage blurred;
+        if (painted) {
+            // Painted at the reduced resolution, then stretched back the way a panel draws it.
+            const QImage small = blurredPainting(QSizeF(100, 40), 1, 8, [](QPainter& painter) {
+                painter.drawImage(QPointF(0, 0), edge());
+            });
+            QVERIFY2(small.width() < 100, "the blur works on a reduced picture");
+            blurred = small.scaled(100, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else {
+            blurred = gaussianBlurred(edge(), 8);
+        }
         QCOMPARE(blurred.size(), QSize(100, 40));
         const qreal share = blurred.pixelColor(50 + offset, 20).redF();
         QVERIFY2(qAbs(share - expectedShare(offset + 0.5, 8)) < 0.08,
