@@ -7,7 +7,7 @@
 #include "core/network/api_client.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "plugins/freedesktop_notifications.h"
-#include "plugins/keychain_secure_storage.h"
+#include "plugins/secret_service/secret_service_storage.h"
 #include "plugins/pdf/lazy_pdf_view_factory.h"
 #include "plugins/settings_preferences.h"
 
@@ -24,7 +24,7 @@ PlatformRegistry productionPlatform(const QString& dataPath)
     PlatformRegistry registry;
     registry.provide<PdfViewFactory>(std::make_shared<LazyPdfViewFactory>(
         QDir(dataPath).filePath(QStringLiteral("pdf_view.so"))));
-    registry.provide<SecureStorage>(std::make_shared<KeychainSecureStorage>());
+    registry.provide<SecureStorage>(std::make_shared<SecretServiceStorage>());
     registry.provide<Preferences>(std::make_shared<SettingsPreferences>());
     registry.provide<DesktopNotifications>(std::make_shared<FreedesktopNotifications>());
     return registry;

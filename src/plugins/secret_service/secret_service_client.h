@@ -1,0 +1,81 @@
+#pragma once
+
+#include "plugins/secret_service/secret_session_cipher.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QFuture>
+#include <QHash>
+#include <QMap>
+#include <QObject>
+
+class QDBusMessage;
+class QDBusVariant;
+
+namespace velmora {
+
+// A client of the freedesktop Secret Service (gnome-keyring, KWallet, KeePassXC) over D-Bus:
+// finds items by their attributes, reads, stores and deletes them, unlocking a locked collection
+// through the service's own prompt. Secrets travel encrypted (SecretSessionCipher); the session
+// is opened when the first secret is read or written, so a lookup that finds nothing costs a
+// single call. Operations run one after another in the order they were asked for; failures
+// arrive as SecureStorageError and never carry a secret.
+class SecretServiceClient final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SecretServiceClient)
+
+public:
+    using Attributes = QMap<QString, QString>;
+
+    explicit SecretServiceClient(QDBusConnection bus, QObject* parent = nullptr);
+    ~SecretServiceClient() override;
+
+    // The secret of the first item carrying all `attributes`, or nullopt when there is none.
+    QFuture<std::optional<QByteArray>> lookup(const Attributes& attributes);
+    // Stores `secret` in the default collection, replacing an item with the same attributes.
+    QFuture<void> store(const QString& label, const Attributes& attributes,
+                        const QByteArray& secret, const QString& contentType);
+    // Deletes every item carrying all `attributes`; none is not a failure.
+    QFuture<void> clear(const Attributes& attributes);
+
+private slots:
+    // D-Bus signals connect by signature only; there is no member-pointer form.
+    void onPromptCompleted(const QDBusMessage& signal);
+
+private:
+    using Failure = std::function<void(const QString& reason)>;
+    template <typename T> using Next = std::function<void(T)>;
+    using Job = std::function<void(std::function<void()> finished)>;
+
+    void enqueue(Job job);
+    void runNextJob();
+    void call(const QString& path, const QString& interface, const QString& method,
+              const QVariantList& arguments, Next<const QDBusMessage&> onReply, Failure onFailure);
+    void openSession(std::function<void()> next, Failure onFailure);
+    void findUnlocked(const Attributes& attributes, Next<QList<QDBusObjectPath>> next,
+                      Failure onFailure);
+    void unlock(const QList<QDBusObjectPath>& objects, Next<QList<QDBusObjectPath>> next,
+                Failure onFailure);
+    void completePrompt(const QDBusObjectPath& prompt, Next<const QDBusVariant&> next,
+                        Failure onFailure);
+    void defaultCollection(Next<QDBusObjectPath> next, Failure onFailure);
+    void deleteEach(QList<QDBusObjectPath> items, std::function<void()> next, Failure onFailure);
+
+    QDBusConnection m_bus;
+    std::optional<SecretSessionCipher> m_cipher;
+    QDBusObjectPath m_session;
+    // The service's unique bus name, which prompt signals come from.
+    QString m_serviceOwner;
+    struct PendingPrompt {
+        Next<const QDBusVariant&> next;
+        Failure onFailure;
+    };
+    QHash<QString, PendingPrompt> m_prompts;
+    std::deque<Job> m_jobs;
+    bool m_running = false;
+};
+
+} // namespace velmora

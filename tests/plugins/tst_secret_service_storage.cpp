@@ -1,0 +1,156 @@
+#include "await.h"
+#include "core/storage/token_storage.h"
+#include "plugins/secret_service/secret_service_storage.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kTimeoutMs = 20'000;
+
+// Runs the desktop's own Secret Service tool (libsecret's secret-tool) and returns its output.
+QByteArray secretTool(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess tool;
+    // It prints an item's attributes on the error channel.
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start(u"secret-tool"_s, arguments);
+    tool.write(input);
+    tool.closeWriteChannel();
+    if (!tool.waitForFinished(kTimeoutMs) || tool.exitCode() != 0)
+        return {};
+    return tool.readAllStandardOutput();
+}
+
+} // namespace
+
+// The real protected storage, against a Secret Service in a private D-Bus session (see
+// tests.cmake), and with no session bus at all.
+class TestSecretServiceStorage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tokens_roundTripThroughTheSecretService()
+    {
+        SecretServiceStorage store(u"Velmora-test"_s);
+        TokenStorage tokens(store);
+        await(tokens.saveTokens(u"access-ü"_s, u"refresh-ş"_s), kTimeoutMs);
+        QCOMPARE(await(tokens.readAccessToken(), kTimeoutMs), std::optional(u"access-ü"_s));
+        QCOMPARE(await(tokens.readRefreshToken(), kTimeoutMs), std::optional(u"refresh-ş"_s));
+        await(tokens.clear(), kTimeoutMs);
+        QCOMPARE(await(tokens.readAccessToken(), kTimeoutMs), std::optional<QString>());
+        // Deleting what is already gone is not a failure.
+        await(tokens.clear(), kTimeoutMs);
+    }
+
+    void write_storesOneItemOtherKeyringClientsRead()
+    {
+        SecretServiceStorage store(u"Velmora-interop"_s);
+        await(store.write(u"token"_s, u"first"_s), kTimeoutMs);
+        await(store.write(u"token"_s, u"second-ğ"_s), kTimeoutMs);
+
+        const QStringList match{u"user"_s, u"token"_s, u"server"_s, u"Velmora-interop"_s};
+        QCOMPARE(QString::fromUtf8(secretTool(QStringList{u"lookup"_s} + match)), u"second-ğ"_s);
+        // The second write replaced the first item, in the form QtKeychain wrote.
+        const QString items =
+            QString::fromUtf8(secretTool(QStringList{u"search"_s, u"--all"_s} + match));
+        QCOMPARE(items.count(u"label = Velmora-interop"_s), 1);
+        QVERIFY2(items.contains(u"attribute.type = plaintext"_s), qPrintable(items));
+        QVERIFY2(items.contains(u"schema = org.qt.keychain"_s), qPrintable(items));
+
+        await(store.remove(u"token"_s), kTimeoutMs);
+        QCOMPARE(secretTool(QStringList{u"lookup"_s} + match), QByteArray());
+    }
+
+    void read_findsAnItemStoredByAnotherClient()
+    {
+        // What QtKeychain (through libsecret) left behind for this key.
+        secretTool({u"store"_s, u"--label=Velmora-legacy"_s, u"user"_s, u"access"_s, u"server"_s,
+                    u"Velmora-legacy"_s, u"type"_s, u"plaintext"_s},
+                   u"eski-oturum-ç"_s.toUtf8());
+        SecretServiceStorage store(u"Velmora-legacy"_s);
+        QCOMPARE(await(store.read(u"access"_s), kTimeoutMs), std::optional(u"eski-oturum-ç"_s));
+        QCOMPARE(await(store.read(u"refresh"_s), kTimeoutMs), std::optional<QString>());
+        await(store.remove(u"access"_s), kTimeoutMs);
+    }
+
+    // Each storage opens its own encrypted session. About one shared secret in 256 starts with
+    // a zero byte, which both sides must keep for the key derivation; many sessions find out.
+    void read_decryptsInEveryFreshSession()
+    {
+        {
+            SecretServiceStorage writer(u"Velmora-sessions"_s);
+            await(writer.write(u"token"_s, u"oturum"_s), kTimeoutMs);
+        }
+        for (int i = 0; i < 600; ++i) {
+            SecretServiceStorage reader(u"Velmora-sessions"_s);
+            QCOMPARE(await(reader.read(u"token"_s), kTimeoutMs), std::optional(u"oturum"_s));
+        }
+    }
+
+    void requests_runInTheOrderAsked()
+    {
+        SecretServiceStorage store(u"Velmora-order"_s);
+        // Asked at once: each one sees the result of the ones before it.
+        auto first = store.write(u"k"_s, u"1"_s);
+        auto removed = store.remove(u"k"_s);
+        auto afterRemove = store.read(u"k"_s);
+        auto second = store.write(u"k"_s, u"2"_s);
+        auto afterWrite = store.read(u"k"_s);
+        await(first, kTimeoutMs);
+        await(removed, kTimeoutMs);
+        QCOMPARE(await(afterRemove, kTimeoutMs), std::optional<QString>());
+        await(second, kTimeoutMs);
+        QCOMPARE(await(afterWrite, kTimeoutMs), std::optional(u"2"_s));
+        await(store.remove(u"k"_s), kTimeoutMs);
+    }
+
+    void withoutASessionBus_failsInsteadOfFallingBack()
+    {
+        const auto bus =
+            QDBusConnection::connectToBus(u"unix:path=/nonexistent/velmora-bus"_s, u"nowhere"_s);
+        SecretServiceStorage store(u"Velmora-test"_s, bus);
+        awaitFailure<SecureStorageError>(store.write(u"k"_s, u"v"_s), kTimeoutMs);
+        awaitFailure<SecureStorageError>(store.read(u"k"_s), kTimeoutMs);
+    }
+
+    void withoutASecretService_failsInsteadOfFallingBack()
+    {
+        // A bus of our own on which nobody provides the Secret Service, and which starts no
+        // service on demand.
+        QTemporaryDir folder;
+        QFile config(folder.filePath(u"bus.conf"_s));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                     "<auth>EXTERNAL</auth><policy context=\"default\">"
+                     "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
+        config.close();
+        QProcess daemon;
+        daemon.start(u"dbus-daemon"_s,
+                     {u"--config-file"_s, config.fileName(), u"--nofork"_s, u"--print-address"_s});
+        QVERIFY(daemon.waitForReadyRead(kTimeoutMs));
+        const QString address = QString::fromUtf8(daemon.readLine().trimmed());
+        {
+            const auto bus = QDBusConnection::connectToBus(address, u"empty"_s);
+            QVERIFY(bus.isConnected());
+            SecretServiceStorage store(u"Velmora-test"_s, bus);
+            const auto error = awaitFailure<SecureStorageError>(store.read(u"k"_s), kTimeoutMs);
+            QVERIFY2(error.message().startsWith(u"Secure storage failed: "_s),
+                     qPrintable(error.message()));
+        }
+        QDBusConnection::disconnectFromBus(u"empty"_s);
+        daemon.kill();
+        daemon.waitForFinished();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSecretServiceStorage)
+#include "tst_secret_service_storage.moc"
