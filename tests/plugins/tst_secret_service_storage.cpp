@@ -2,6 +2,8 @@
 #include "core/storage/token_storage.h"
 #include "plugins/secret_service/secret_service_storage.h"
 
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -109,6 +111,15 @@ private slots:
         QCOMPARE(await(afterRemove, kTimeoutMs), std::optional<QString>());
         await(second, kTimeoutMs);
         QCOMPARE(await(afterWrite, kTimeoutMs), std::optional(u"2"_s));
+
+        // Look-ups asked at once run side by side and share the one session they open.
+        SecretServiceStorage fresh(u"Velmora-order"_s);
+        auto one = fresh.read(u"k"_s);
+        auto two = fresh.read(u"k"_s);
+        auto missing = fresh.read(u"none"_s);
+        QCOMPARE(await(one, kTimeoutMs), std::optional(u"2"_s));
+        QCOMPARE(await(two, kTimeoutMs), std::optional(u"2"_s));
+        QCOMPARE(await(missing, kTimeoutMs), std::optional<QString>());
         await(store.remove(u"k"_s), kTimeoutMs);
     }
 
@@ -149,6 +160,34 @@ private slots:
         QDBusConnection::disconnectFromBus(u"empty"_s);
         daemon.kill();
         daemon.waitForFinished();
+    }
+
+    // Last: it leaves the keyring locked for the rest of this process.
+    void lockedKeyring_withNoWayToUnlockIt_failsInsteadOfWaiting()
+    {
+        SecretServiceStorage store(u"Velmora-locked"_s);
+        await(store.write(u"k"_s, u"v"_s), kTimeoutMs);
+        auto service = [](const QString& method, const QVariantList& arguments) {
+            auto call = QDBusMessage::createMethodCall(u"org.freedesktop.secrets"_s,
+                                                       u"/org/freedesktop/secrets"_s,
+                                                       u"org.freedesktop.Secret.Service"_s, method);
+            call.setArguments(arguments);
+            return QDBusConnection::sessionBus().call(call);
+        };
+        const auto alias = service(u"ReadAlias"_s, {u"default"_s});
+        const auto collection = alias.arguments().value(0).value<QDBusObjectPath>();
+        QVERIFY(!collection.path().isEmpty());
+        const auto locked =
+            service(u"Lock"_s, {QVariant::fromValue(QList<QDBusObjectPath>{collection})});
+        QCOMPARE(locked.type(), QDBusMessage::ReplyMessage);
+
+        // The service asks its prompter for the password; with no display there is none, so
+        // the prompt ends dismissed (or fails) and the read reports it.
+        const auto readError = awaitFailure<SecureStorageError>(store.read(u"k"_s), kTimeoutMs);
+        QVERIFY2(readError.message().contains(u"prompt"_s), qPrintable(readError.message()));
+        const auto writeError =
+            awaitFailure<SecureStorageError>(store.write(u"k"_s, u"w"_s), kTimeoutMs);
+        QVERIFY2(writeError.message().contains(u"prompt"_s), qPrintable(writeError.message()));
     }
 };
 

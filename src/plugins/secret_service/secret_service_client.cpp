@@ -90,7 +90,7 @@ QFuture<std::optional<QByteArray>> SecretServiceClient::lookup(const Attributes&
     using Result = std::optional<QByteArray>;
     auto promise = std::make_shared<QPromise<Result>>();
     promise->start();
-    enqueue([this, promise, attributes](std::function<void()> finished) {
+    enqueue(Access::Shared, [this, promise, attributes](std::function<void()> finished) {
         const Failure onFailure = [promise, finished](const QString& reason) {
             fail(*promise, reason);
             finished();
@@ -137,7 +137,7 @@ QFuture<void> SecretServiceClient::store(const QString& label, const Attributes&
 {
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    enqueue([=, this](std::function<void()> finished) {
+    enqueue(Access::Exclusive, [=, this](std::function<void()> finished) {
         const Failure onFailure = [promise, finished](const QString& reason) {
             fail(*promise, reason);
             finished();
@@ -199,7 +199,7 @@ QFuture<void> SecretServiceClient::clear(const Attributes& attributes)
 {
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    enqueue([=, this](std::function<void()> finished) {
+    enqueue(Access::Exclusive, [=, this](std::function<void()> finished) {
         const Failure onFailure = [promise, finished](const QString& reason) {
             fail(*promise, reason);
             finished();
@@ -220,28 +220,35 @@ QFuture<void> SecretServiceClient::clear(const Attributes& attributes)
     return promise->future();
 }
 
-void SecretServiceClient::enqueue(Job job)
+void SecretServiceClient::enqueue(Access access, Job job)
 {
-    m_jobs.push_back(std::move(job));
-    if (!m_running)
-        runNextJob();
+    m_jobs.emplace_back(access, std::move(job));
+    startJobs();
 }
 
-void SecretServiceClient::runNextJob()
+void SecretServiceClient::startJobs()
 {
-    if (m_jobs.empty()) {
-        m_running = false;
-        return;
-    }
-    m_running = true;
-    Job job = std::move(m_jobs.front());
-    m_jobs.pop_front();
-    auto called = std::make_shared<bool>(false);
-    job([this, called] {
-        if (std::exchange(*called, true))
+    while (!m_jobs.empty() && !m_runningExclusive) {
+        const Access access = m_jobs.front().first;
+        if (access == Access::Exclusive && m_runningShared > 0)
             return;
-        runNextJob();
-    });
+        Job job = std::move(m_jobs.front().second);
+        m_jobs.pop_front();
+        if (access == Access::Exclusive)
+            m_runningExclusive = true;
+        else
+            ++m_runningShared;
+        auto called = std::make_shared<bool>(false);
+        job([this, called, access] {
+            if (std::exchange(*called, true))
+                return;
+            if (access == Access::Exclusive)
+                m_runningExclusive = false;
+            else
+                --m_runningShared;
+            startJobs();
+        });
+    }
 }
 
 void SecretServiceClient::call(const QString& path, const QString& interface, const QString& method,
@@ -276,9 +283,21 @@ void SecretServiceClient::openSession(std::function<void()> next, Failure onFail
         next();
         return;
     }
+    m_sessionWaiters.emplace_back(std::move(next), std::move(onFailure));
+    if (m_sessionWaiters.size() > 1)
+        return; // already opening
+    const auto settle = [this](const QString* failure) {
+        for (auto& [waiting, failed] : std::exchange(m_sessionWaiters, {})) {
+            if (failure)
+                failed(*failure);
+            else
+                waiting();
+        }
+    };
     auto cipher = SecretSessionCipher::create();
     if (!cipher) {
-        onFailure(QStringLiteral("no key for the session"));
+        const QString reason = QStringLiteral("no key for the session");
+        settle(&reason);
         return;
     }
     const QByteArray publicKey = cipher->publicKey();
@@ -286,19 +305,20 @@ void SecretServiceClient::openSession(std::function<void()> next, Failure onFail
         kServicePath, kServiceInterface, QStringLiteral("OpenSession"),
         {QString::fromLatin1(SecretSessionCipher::kAlgorithm),
          QVariant::fromValue(QDBusVariant(publicKey))},
-        [this, cipher = std::make_shared<SecretSessionCipher>(std::move(*cipher)), next,
-         onFailure](const QDBusMessage& reply) {
+        [this, cipher = std::make_shared<SecretSessionCipher>(std::move(*cipher)),
+         settle](const QDBusMessage& reply) {
             const QByteArray peerKey =
                 reply.arguments().value(0).value<QDBusVariant>().variant().toByteArray();
             if (!cipher->agree(peerKey)) {
-                onFailure(QStringLiteral("the service's session key is not valid"));
+                const QString reason = QStringLiteral("the service's session key is not valid");
+                settle(&reason);
                 return;
             }
             m_cipher = std::move(*cipher);
             m_session = reply.arguments().value(1).value<QDBusObjectPath>();
-            next();
+            settle(nullptr);
         },
-        onFailure);
+        [settle](const QString& reason) { settle(&reason); });
 }
 
 void SecretServiceClient::findUnlocked(const Attributes& attributes,

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <vector>
 
 class QDBusMessage;
 class QDBusVariant;
@@ -21,8 +22,9 @@ namespace velmora {
 // finds items by their attributes, reads, stores and deletes them, unlocking a locked collection
 // through the service's own prompt. Secrets travel encrypted (SecretSessionCipher); the session
 // is opened when the first secret is read or written, so a lookup that finds nothing costs a
-// single call. Operations run one after another in the order they were asked for; failures
-// arrive as SecureStorageError and never carry a secret.
+// single call. Operations keep the order they were asked in: look-ups run side by side, while a
+// store or clear waits for what came before it and holds back what comes after. Failures arrive
+// as SecureStorageError and never carry a secret.
 class SecretServiceClient final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SecretServiceClient)
@@ -50,8 +52,10 @@ private:
     template <typename T> using Next = std::function<void(T)>;
     using Job = std::function<void(std::function<void()> finished)>;
 
-    void enqueue(Job job);
-    void runNextJob();
+    enum class Access { Shared, Exclusive };
+
+    void enqueue(Access access, Job job);
+    void startJobs();
     void call(const QString& path, const QString& interface, const QString& method,
               const QVariantList& arguments, Next<const QDBusMessage&> onReply, Failure onFailure);
     void openSession(std::function<void()> next, Failure onFailure);
@@ -74,8 +78,11 @@ private:
         Failure onFailure;
     };
     QHash<QString, PendingPrompt> m_prompts;
-    std::deque<Job> m_jobs;
-    bool m_running = false;
+    // Look-ups running side by side share the session one of them opens.
+    std::vector<std::pair<std::function<void()>, Failure>> m_sessionWaiters;
+    std::deque<std::pair<Access, Job>> m_jobs;
+    int m_runningShared = 0;
+    bool m_runningExclusive = false;
 };
 
 } // namespace velmora

@@ -42,10 +42,14 @@ QFuture<AuthSession> AuthRepository::login(const QString& email, const QString& 
 QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
 {
     using Stored = std::pair<std::optional<QString>, std::optional<QString>>;
+    // Both reads are asked for at once: the storage answers them in this order, and the second
+    // need not wait for the first answer to come back (this runs while the first screen builds).
+    auto accessRead = m_tokens.readAccessToken();
+    auto refreshRead = m_tokens.readRefreshToken();
     auto restored =
-        m_tokens.readAccessToken()
-            .then([this](std::optional<QString> access) {
-                return m_tokens.readRefreshToken().then([access](std::optional<QString> refresh) {
+        accessRead
+            .then([refreshRead](std::optional<QString> access) mutable {
+                return refreshRead.then([access](std::optional<QString> refresh) {
                     return Stored{access, refresh};
                 });
             })
