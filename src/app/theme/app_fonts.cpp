@@ -10,6 +10,10 @@ namespace velmora {
 
 bool registerAppFonts(const QString& dataPath)
 {
+    // Qt reads the system's font list on first use, and a system face read after ours takes the
+    // place of ours. Read it first, so the faces we ship win: otherwise the icons come from the
+    // system's WOFF2 copy of the icon font, which is decompressed at every start.
+    QFontDatabase::families();
     const QDir fonts(QDir(dataPath).filePath(QStringLiteral("fonts")));
     bool complete = true;
     for (const auto& file : {u"Roboto-Regular.ttf", u"Roboto-Medium.ttf", u"Roboto-Bold.ttf",
