@@ -58,14 +58,58 @@ QList<QDBusObjectPath> objectPaths(const QVariant& argument)
     return qdbus_cast<QList<QDBusObjectPath>>(argument);
 }
 
-template <typename T> void fail(QPromise<T>& promise, const QString& reason)
+bool isObject(const QDBusObjectPath& path)
 {
-    promise.setException(std::make_exception_ptr(
-        SecureStorageError(QStringLiteral("Secure storage failed: %1").arg(reason))));
-    promise.finish();
+    return !path.path().isEmpty() && path.path() != kNoObject;
 }
 
 } // namespace
+
+// The end of one queued operation: settles its future once, then lets the queue go on.
+template <typename T> class SecretServiceClient::Outcome {
+public:
+    Outcome(std::shared_ptr<QPromise<T>> promise, std::function<void()> finished)
+        : m_promise(std::move(promise))
+        , m_finished(std::move(finished))
+    {
+    }
+
+    template <typename... Value> void succeed(Value&&... value) const
+    {
+        if constexpr (sizeof...(Value) > 0)
+            m_promise->addResult(std::forward<Value>(value)...);
+        m_promise->finish();
+        m_finished();
+    }
+
+    void fail(const QString& reason) const
+    {
+        m_promise->setException(std::make_exception_ptr(
+            SecureStorageError(QStringLiteral("Secure storage failed: %1").arg(reason))));
+        m_promise->finish();
+        m_finished();
+    }
+
+    Failure failure() const
+    {
+        return [outcome = *this](const QString& reason) { outcome.fail(reason); };
+    }
+
+private:
+    std::shared_ptr<QPromise<T>> m_promise;
+    std::function<void()> m_finished;
+};
+
+template <typename T, typename Start>
+QFuture<T> SecretServiceClient::queued(Access access, Start start)
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    enqueue(access, [promise, start = std::move(start)](std::function<void()> finished) mutable {
+        start(Outcome<T>(promise, std::move(finished)));
+    });
+    return promise->future();
+}
 
 SecretServiceClient::SecretServiceClient(QDBusConnection bus, QObject* parent)
     : QObject(parent)
@@ -88,64 +132,27 @@ SecretServiceClient::~SecretServiceClient()
 QFuture<std::optional<QByteArray>> SecretServiceClient::lookup(const Attributes& attributes)
 {
     using Result = std::optional<QByteArray>;
-    auto promise = std::make_shared<QPromise<Result>>();
-    promise->start();
-    enqueue(Access::Shared, [this, promise, attributes](std::function<void()> finished) {
-        const Failure onFailure = [promise, finished](const QString& reason) {
-            fail(*promise, reason);
-            finished();
-        };
+    return queued<Result>(Access::Shared, [this, attributes](Outcome<Result> outcome) {
         findUnlocked(
             attributes,
-            [=, this](QList<QDBusObjectPath> items) {
+            [this, outcome](QList<QDBusObjectPath> items) {
                 if (items.isEmpty()) {
-                    promise->addResult(Result());
-                    promise->finish();
-                    finished();
+                    outcome.succeed(Result());
                     return;
                 }
-                openSession(
-                    [=, this] {
-                        call(
-                            items.constFirst().path(), kItemInterface, QStringLiteral("GetSecret"),
-                            {QVariant::fromValue(m_session)},
-                            [=, this](const QDBusMessage& reply) {
-                                const auto secret =
-                                    qdbus_cast<SecretValue>(reply.arguments().value(0));
-                                const auto plain = m_cipher->open(secret.parameters, secret.value);
-                                if (!plain) {
-                                    onFailure(
-                                        QStringLiteral("the service sent a secret that does not "
-                                                       "decrypt"));
-                                    return;
-                                }
-                                promise->addResult(Result(*plain));
-                                promise->finish();
-                                finished();
-                            },
-                            onFailure);
-                    },
-                    onFailure);
+                readSecret(
+                    items.constFirst(),
+                    [outcome](QByteArray secret) { outcome.succeed(Result(std::move(secret))); },
+                    outcome.failure());
             },
-            onFailure);
+            outcome.failure());
     });
-    return promise->future();
 }
 
 QFuture<void> SecretServiceClient::store(const QString& label, const Attributes& attributes,
                                          const QByteArray& secret, const QString& contentType)
 {
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    enqueue(Access::Exclusive, [=, this](std::function<void()> finished) {
-        const Failure onFailure = [promise, finished](const QString& reason) {
-            fail(*promise, reason);
-            finished();
-        };
-        const auto done = [promise, finished] {
-            promise->finish();
-            finished();
-        };
+    return queued<void>(Access::Exclusive, [=, this](Outcome<void> outcome) {
         openSession(
             [=, this] {
                 defaultCollection(
@@ -154,70 +161,78 @@ QFuture<void> SecretServiceClient::store(const QString& label, const Attributes&
                             {collection},
                             [=, this](QList<QDBusObjectPath> unlocked) {
                                 if (!unlocked.contains(collection)) {
-                                    onFailure(QStringLiteral("the keyring stayed locked"));
+                                    outcome.fail(QStringLiteral("the keyring stayed locked"));
                                     return;
                                 }
-                                const auto sealed = m_cipher->seal(secret);
-                                if (!sealed) {
-                                    onFailure(QStringLiteral("the secret could not be encrypted"));
-                                    return;
-                                }
-                                const QVariantMap properties{
-                                    {QStringLiteral("org.freedesktop.Secret.Item.Label"), label},
-                                    {QStringLiteral("org.freedesktop.Secret.Item.Attributes"),
-                                     QVariant::fromValue(attributes)},
-                                };
-                                const SecretValue value{m_session, sealed->iv, sealed->ciphertext,
-                                                        contentType};
-                                call(
-                                    collection.path(), kCollectionInterface,
-                                    QStringLiteral("CreateItem"),
-                                    {properties, QVariant::fromValue(value), true},
-                                    [=, this](const QDBusMessage& reply) {
-                                        const auto prompt =
-                                            reply.arguments().value(1).value<QDBusObjectPath>();
-                                        if (prompt.path() == kNoObject || prompt.path().isEmpty()) {
-                                            done();
-                                            return;
-                                        }
-                                        completePrompt(
-                                            prompt, [done](const QDBusVariant&) { done(); },
-                                            onFailure);
-                                    },
-                                    onFailure);
+                                createItem(
+                                    collection, label, attributes, secret, contentType,
+                                    [outcome] { outcome.succeed(); }, outcome.failure());
                             },
-                            onFailure);
+                            outcome.failure());
                     },
-                    onFailure);
+                    outcome.failure());
             },
-            onFailure);
+            outcome.failure());
     });
-    return promise->future();
 }
 
 QFuture<void> SecretServiceClient::clear(const Attributes& attributes)
 {
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    enqueue(Access::Exclusive, [=, this](std::function<void()> finished) {
-        const Failure onFailure = [promise, finished](const QString& reason) {
-            fail(*promise, reason);
-            finished();
-        };
+    return queued<void>(Access::Exclusive, [this, attributes](Outcome<void> outcome) {
         findUnlocked(
             attributes,
-            [=, this](QList<QDBusObjectPath> items) {
+            [this, outcome](QList<QDBusObjectPath> items) {
                 deleteEach(
-                    std::move(items),
-                    [promise, finished] {
-                        promise->finish();
-                        finished();
-                    },
-                    onFailure);
+                    std::move(items), [outcome] { outcome.succeed(); }, outcome.failure());
             },
-            onFailure);
+            outcome.failure());
     });
-    return promise->future();
+}
+
+void SecretServiceClient::readSecret(const QDBusObjectPath& item, Next<QByteArray> next,
+                                     Failure onFailure)
+{
+    openSession(
+        [this, item, next, onFailure] {
+            call(
+                item.path(), kItemInterface, QStringLiteral("GetSecret"),
+                {QVariant::fromValue(m_session)},
+                [this, next, onFailure](const QDBusMessage& reply) {
+                    const auto secret = qdbus_cast<SecretValue>(reply.arguments().value(0));
+                    if (auto plain = m_cipher->open(secret.parameters, secret.value))
+                        next(std::move(*plain));
+                    else
+                        onFailure(QStringLiteral("a secret that does not decrypt"));
+                },
+                onFailure);
+        },
+        onFailure);
+}
+
+void SecretServiceClient::createItem(const QDBusObjectPath& collection, const QString& label,
+                                     const Attributes& attributes, const QByteArray& secret,
+                                     const QString& contentType, std::function<void()> next,
+                                     Failure onFailure)
+{
+    const auto sealed = m_cipher->seal(secret);
+    if (!sealed) {
+        onFailure(QStringLiteral("the secret could not be encrypted"));
+        return;
+    }
+    const QVariantMap properties{
+        {QStringLiteral("org.freedesktop.Secret.Item.Label"), label},
+        {QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(attributes)},
+    };
+    const SecretValue value{m_session, sealed->iv, sealed->ciphertext, contentType};
+    call(
+        collection.path(), kCollectionInterface, QStringLiteral("CreateItem"),
+        {properties, QVariant::fromValue(value), /* replace */ true},
+        [this, next, onFailure](const QDBusMessage& reply) {
+            afterPrompt(
+                reply.arguments().value(1).value<QDBusObjectPath>(),
+                [next](const QDBusVariant&) { next(); }, onFailure);
+        },
+        onFailure);
 }
 
 void SecretServiceClient::enqueue(Access access, Job job)
@@ -349,13 +364,8 @@ void SecretServiceClient::unlock(const QList<QDBusObjectPath>& objects,
         kServicePath, kServiceInterface, QStringLiteral("Unlock"), {QVariant::fromValue(objects)},
         [this, next, onFailure](const QDBusMessage& reply) {
             const auto unlocked = objectPaths(reply.arguments().value(0));
-            const auto prompt = reply.arguments().value(1).value<QDBusObjectPath>();
-            if (prompt.path() == kNoObject || prompt.path().isEmpty()) {
-                next(unlocked);
-                return;
-            }
-            completePrompt(
-                prompt,
+            afterPrompt(
+                reply.arguments().value(1).value<QDBusObjectPath>(),
                 [unlocked, next](const QDBusVariant& result) {
                     next(unlocked + objectPaths(result.variant()));
                 },
@@ -364,9 +374,13 @@ void SecretServiceClient::unlock(const QList<QDBusObjectPath>& objects,
         onFailure);
 }
 
-void SecretServiceClient::completePrompt(const QDBusObjectPath& prompt,
-                                         Next<const QDBusVariant&> next, Failure onFailure)
+void SecretServiceClient::afterPrompt(const QDBusObjectPath& prompt, Next<const QDBusVariant&> next,
+                                      Failure onFailure)
 {
+    if (!isObject(prompt)) {
+        next(QDBusVariant());
+        return;
+    }
     const QString path = prompt.path();
     // Subscribed by the service's unique name, which needs no look-up of the name's owner.
     if (!m_bus.connect(m_serviceOwner, path, kPromptInterface, QStringLiteral("Completed"), this,
@@ -408,7 +422,7 @@ void SecretServiceClient::defaultCollection(Next<QDBusObjectPath> next, Failure 
         kServicePath, kServiceInterface, QStringLiteral("ReadAlias"), {QStringLiteral("default")},
         [this, next, onFailure](const QDBusMessage& reply) {
             const auto collection = reply.arguments().value(0).value<QDBusObjectPath>();
-            if (collection.path() != kNoObject && !collection.path().isEmpty()) {
+            if (isObject(collection)) {
                 next(collection);
                 return;
             }
@@ -421,15 +435,10 @@ void SecretServiceClient::defaultCollection(Next<QDBusObjectPath> next, Failure 
                 {properties, QStringLiteral("default")},
                 [this, next, onFailure](const QDBusMessage& created) {
                     const auto path = created.arguments().value(0).value<QDBusObjectPath>();
-                    const auto prompt = created.arguments().value(1).value<QDBusObjectPath>();
-                    if (prompt.path() == kNoObject || prompt.path().isEmpty()) {
-                        next(path);
-                        return;
-                    }
-                    completePrompt(
-                        prompt,
-                        [next](const QDBusVariant& result) {
-                            next(result.variant().value<QDBusObjectPath>());
+                    afterPrompt(
+                        created.arguments().value(1).value<QDBusObjectPath>(),
+                        [path, next](const QDBusVariant& result) {
+                            next(isObject(path) ? path : result.variant().value<QDBusObjectPath>());
                         },
                         onFailure);
                 },
@@ -449,16 +458,12 @@ void SecretServiceClient::deleteEach(QList<QDBusObjectPath> items, std::function
     call(
         item.path(), kItemInterface, QStringLiteral("Delete"), {},
         [this, items, next, onFailure](const QDBusMessage& reply) {
-            const auto prompt = reply.arguments().value(0).value<QDBusObjectPath>();
-            const auto rest = [this, items, next, onFailure] {
-                deleteEach(items, next, onFailure);
-            };
-            if (prompt.path() == kNoObject || prompt.path().isEmpty()) {
-                rest();
-                return;
-            }
-            completePrompt(
-                prompt, [rest](const QDBusVariant&) { rest(); }, onFailure);
+            afterPrompt(
+                reply.arguments().value(0).value<QDBusObjectPath>(),
+                [this, items, next, onFailure](const QDBusVariant&) {
+                    deleteEach(items, next, onFailure);
+                },
+                onFailure);
         },
         onFailure);
 }

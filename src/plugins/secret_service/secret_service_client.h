@@ -53,7 +53,10 @@ private:
     using Job = std::function<void(std::function<void()> finished)>;
 
     enum class Access { Shared, Exclusive };
+    template <typename T> class Outcome;
 
+    // Runs `start(Outcome<T>)` in its turn; the outcome settles the returned future.
+    template <typename T, typename Start> QFuture<T> queued(Access access, Start start);
     void enqueue(Access access, Job job);
     void startJobs();
     void call(const QString& path, const QString& interface, const QString& method,
@@ -63,8 +66,13 @@ private:
                       Failure onFailure);
     void unlock(const QList<QDBusObjectPath>& objects, Next<QList<QDBusObjectPath>> next,
                 Failure onFailure);
-    void completePrompt(const QDBusObjectPath& prompt, Next<const QDBusVariant&> next,
-                        Failure onFailure);
+    // Waits for the service's prompt, if it sent one ("/" is none), and passes on its result.
+    void afterPrompt(const QDBusObjectPath& prompt, Next<const QDBusVariant&> next,
+                     Failure onFailure);
+    void readSecret(const QDBusObjectPath& item, Next<QByteArray> next, Failure onFailure);
+    void createItem(const QDBusObjectPath& collection, const QString& label,
+                    const Attributes& attributes, const QByteArray& secret,
+                    const QString& contentType, std::function<void()> next, Failure onFailure);
     void defaultCollection(Next<QDBusObjectPath> next, Failure onFailure);
     void deleteEach(QList<QDBusObjectPath> items, std::function<void()> next, Failure onFailure);
 
