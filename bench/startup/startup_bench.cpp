@@ -2,7 +2,9 @@
 // screen, and the resident set size at that moment, for velmora and for a minimal Qt Widgets
 // window. Prints the medians of several runs and the two ratios.
 //
-//   startup_bench [--runs N]     (run it under xvfb-run for a real display, or offscreen)
+//   scripts/bench.sh [--runs N]  builds it and runs it under Xvfb with a session bus and a
+//                                Secret Service, as on a desktop
+//   startup_bench [--runs N]     runs it in the current session
 #include <algorithm>
 #include <optional>
 #include <QCommandLineParser>
@@ -76,6 +78,8 @@ int main(int argc, char** argv)
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
     QTextStream out(stdout);
+    if (!environment.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
+        out << "note: no session bus; a desktop has one (scripts/bench.sh provides it)" << Qt::endl;
     struct Result {
         QString name;
         double milliseconds;

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Start-up benchmark: builds in Release and measures, under Xvfb, the time to the first painted
+# frame of the portal gate and the memory at that moment, for velmora and for a minimal Qt window.
+# Both run as on a desktop: with a session bus and an unlocked Secret Service (a private,
+# throw-away one). Arguments go to startup_bench (for example --runs 25).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+bash scripts/deps.sh
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF >/dev/null
+cmake --build build-release --target startup_bench
+xvfb-run -a tests/plugins/with_private_keyring.sh build-release/bin/startup_bench "$@"
