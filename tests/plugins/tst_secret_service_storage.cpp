@@ -2,6 +2,7 @@
 #include "core/storage/token_storage.h"
 #include "plugins/secret_service/secret_service_storage.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QFile>
@@ -38,7 +39,25 @@ QByteArray secretTool(const QStringList& arguments, const QByteArray& input = {}
 class TestSecretServiceStorage : public QObject {
     Q_OBJECT
 
+    QString m_firstOwner;
+
+    bool ownerChanged() const
+    {
+        const auto owner =
+            QDBusConnection::sessionBus().interface()->serviceOwner(u"org.freedesktop.secrets"_s);
+        return owner.isValid() && owner.value() != m_firstOwner;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        m_firstOwner = QDBusConnection::sessionBus()
+                           .interface()
+                           ->serviceOwner(u"org.freedesktop.secrets"_s)
+                           .value();
+        QVERIFY(!m_firstOwner.isEmpty());
+    }
+
     void tokens_roundTripThroughTheSecretService()
     {
         SecretServiceStorage store(u"Velmora-test"_s);
@@ -120,6 +139,27 @@ private slots:
         QCOMPARE(await(one, kTimeoutMs), std::optional(u"2"_s));
         QCOMPARE(await(two, kTimeoutMs), std::optional(u"2"_s));
         QCOMPARE(await(missing, kTimeoutMs), std::optional<QString>());
+        await(store.remove(u"k"_s), kTimeoutMs);
+    }
+
+    void restartedService_getsANewSessionFromTheSameStorage()
+    {
+        SecretServiceStorage store(u"Velmora-restart"_s);
+        await(store.write(u"k"_s, u"önce"_s), kTimeoutMs);
+        QCOMPARE(await(store.read(u"k"_s), kTimeoutMs), std::optional(u"önce"_s));
+
+        // A new keyring daemon takes over the bus name; it knows nothing of our session.
+        QProcess replacement;
+        replacement.start(u"gnome-keyring-daemon"_s,
+                          {u"--replace"_s, u"--unlock"_s, u"--components=secrets"_s});
+        replacement.write(qgetenv("VELMORA_TEST_KEYRING_PASSWORD"));
+        replacement.closeWriteChannel();
+        QVERIFY(replacement.waitForFinished(kTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(ownerChanged(), kTimeoutMs);
+
+        QCOMPARE(await(store.read(u"k"_s), kTimeoutMs), std::optional(u"önce"_s));
+        await(store.write(u"k"_s, u"sonra"_s), kTimeoutMs);
+        QCOMPARE(await(store.read(u"k"_s), kTimeoutMs), std::optional(u"sonra"_s));
         await(store.remove(u"k"_s), kTimeoutMs);
     }
 

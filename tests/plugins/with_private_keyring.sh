@@ -8,6 +8,8 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/data/keyrings" "$home/runtime"
 chmod 700 "$home/runtime"
 export XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime"
+# Tests that restart the keyring daemon unlock it again with the same throw-away password.
+export VELMORA_TEST_KEYRING_PASSWORD=throwaway
 exec dbus-run-session -- bash -c '
-  printf "throwaway" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  printf "%s" "$VELMORA_TEST_KEYRING_PASSWORD" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
   exec "$@"' _ "$@"

@@ -152,18 +152,20 @@ QFuture<std::optional<QByteArray>> SecretServiceClient::lookup(const Attributes&
 QFuture<void> SecretServiceClient::store(const QString& label, const Attributes& attributes,
                                          const QByteArray& secret, const QString& contentType)
 {
+    // The collection first: its answer names the service instance, so a session opened with one
+    // that has since restarted is replaced before it is used.
     return queued<void>(Access::Exclusive, [=, this](Outcome<void> outcome) {
-        openSession(
-            [=, this] {
-                defaultCollection(
-                    [=, this](QDBusObjectPath collection) {
-                        unlock(
-                            {collection},
-                            [=, this](QList<QDBusObjectPath> unlocked) {
-                                if (!unlocked.contains(collection)) {
-                                    outcome.fail(QStringLiteral("the keyring stayed locked"));
-                                    return;
-                                }
+        defaultCollection(
+            [=, this](QDBusObjectPath collection) {
+                unlock(
+                    {collection},
+                    [=, this](QList<QDBusObjectPath> unlocked) {
+                        if (!unlocked.contains(collection)) {
+                            outcome.fail(QStringLiteral("the keyring stayed locked"));
+                            return;
+                        }
+                        openSession(
+                            [=, this] {
                                 createItem(
                                     collection, label, attributes, secret, contentType,
                                     [outcome] { outcome.succeed(); }, outcome.failure());
@@ -294,7 +296,7 @@ void SecretServiceClient::call(const QString& path, const QString& interface, co
 
 void SecretServiceClient::openSession(std::function<void()> next, Failure onFailure)
 {
-    if (m_cipher && !m_session.path().isEmpty()) {
+    if (m_cipher && isObject(m_session) && m_sessionOwner == m_serviceOwner) {
         next();
         return;
     }
@@ -331,6 +333,7 @@ void SecretServiceClient::openSession(std::function<void()> next, Failure onFail
             }
             m_cipher = std::move(*cipher);
             m_session = reply.arguments().value(1).value<QDBusObjectPath>();
+            m_sessionOwner = reply.service();
             settle(nullptr);
         },
         [settle](const QString& reason) { settle(&reason); });
@@ -388,12 +391,12 @@ void SecretServiceClient::afterPrompt(const QDBusObjectPath& prompt, Next<const 
         onFailure(QStringLiteral("cannot follow the service's prompt"));
         return;
     }
-    m_prompts.insert(path, PendingPrompt{std::move(next), onFailure});
+    m_prompts.insert(path, PendingPrompt{m_serviceOwner, std::move(next), onFailure});
     call(
         path, kPromptInterface, QStringLiteral("Prompt"), {QString()}, [](const QDBusMessage&) {},
         [this, path](const QString& reason) {
             const auto pending = m_prompts.take(path);
-            m_bus.disconnect(m_serviceOwner, path, kPromptInterface, QStringLiteral("Completed"),
+            m_bus.disconnect(pending.owner, path, kPromptInterface, QStringLiteral("Completed"),
                              this, SLOT(onPromptCompleted(QDBusMessage)));
             if (pending.onFailure)
                 pending.onFailure(reason);
@@ -406,7 +409,7 @@ void SecretServiceClient::onPromptCompleted(const QDBusMessage& signal)
     if (!m_prompts.contains(path))
         return;
     const PendingPrompt pending = m_prompts.take(path);
-    m_bus.disconnect(m_serviceOwner, path, kPromptInterface, QStringLiteral("Completed"), this,
+    m_bus.disconnect(pending.owner, path, kPromptInterface, QStringLiteral("Completed"), this,
                      SLOT(onPromptCompleted(QDBusMessage)));
     const bool dismissed = signal.arguments().value(0).toBool();
     if (dismissed) {

@@ -81,7 +81,10 @@ private:
     QDBusObjectPath m_session;
     // The service's unique bus name, which prompt signals come from.
     QString m_serviceOwner;
+    // The one our session was opened with: a restarted service knows nothing of that session.
+    QString m_sessionOwner;
     struct PendingPrompt {
+        QString owner;
         Next<const QDBusVariant&> next;
         Failure onFailure;
     };
