@@ -1,7 +1,6 @@
 #include "features/dashboard/presentation/bottom_bar_entry.h"
 
 #include "app/theme/velmora_tokens.h"
-#include "features/dashboard/presentation/keyboard_focus.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 
@@ -18,7 +17,7 @@ constexpr qreal kPillHeight = 30;
 } // namespace
 
 BottomBarEntry::BottomBarEntry(const QString& label, const QString& icon, QWidget* parent)
-    : QAbstractButton(parent)
+    : KeyboardFocusRing(parent)
     , m_icon(icon)
 {
     setText(label);
@@ -63,12 +62,12 @@ void BottomBarEntry::paintEvent(QPaintEvent*)
         QPainterPath shape;
         shape.addRoundedRect(pill, kPillHeight / 2, kPillHeight / 2);
         painter.fillPath(shape, tokens.accentSoft);
-    } else if (underMouse() || (hasFocus() && m_keyboardFocus)) {
+    } else if (underMouse() || (showsFocusRing())) {
         QPainterPath shape;
         shape.addRoundedRect(pill, kPillHeight / 2, kPillHeight / 2);
         painter.fillPath(shape, tokens.accentFaint);
     }
-    if (hasFocus() && m_keyboardFocus) {
+    if (showsFocusRing()) {
         painter.setPen(QPen(tokens.accent, 1.5));
         painter.drawRoundedRect(pill.adjusted(-1, -1, 1, 1), kPillHeight / 2 + 1,
                                 kPillHeight / 2 + 1);
@@ -89,18 +88,6 @@ void BottomBarEntry::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         update();
     QAbstractButton::changeEvent(event);
-}
-
-void BottomBarEntry::focusInEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = isKeyboardFocus(event);
-    QAbstractButton::focusInEvent(event);
-}
-
-void BottomBarEntry::focusOutEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
 }
 
 } // namespace velmora

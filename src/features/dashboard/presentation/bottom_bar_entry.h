@@ -1,12 +1,14 @@
 #pragma once
 
+#include "features/dashboard/presentation/keyboard_focus.h"
+
 #include <QAbstractButton>
 
 namespace velmora {
 
 // One entry of the narrow window's bottom bar: the icon over a short label. The marked entry
 // carries a soft accent pill behind its icon; only the bar changes which entry is marked.
-class BottomBarEntry final : public QAbstractButton {
+class BottomBarEntry final : public KeyboardFocusRing<QAbstractButton> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BottomBarEntry)
 
@@ -22,11 +24,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool m_keyboardFocus = false;
     QString m_icon;
     bool m_marked = false;
 };

@@ -1,7 +1,6 @@
 #include "features/dashboard/presentation/frame_icon_button.h"
 
 #include "app/theme/velmora_tokens.h"
-#include "features/dashboard/presentation/keyboard_focus.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
 
@@ -18,7 +17,7 @@ constexpr qreal kGlyph = 24;
 
 FrameIconButton::FrameIconButton(const QString& label, const QString& icon,
                                  const QString& iconInDark, QWidget* parent)
-    : QPushButton(parent)
+    : KeyboardFocusRing(parent)
 {
     setFixedSize(kSize, kSize);
     setCursor(Qt::PointingHandCursor);
@@ -78,7 +77,7 @@ void FrameIconButton::paintEvent(QPaintEvent*)
         fill = withOpacity(tokens.accent, 0.34);
     else if (isDown())
         fill = blend(tokens.accent, QColor::fromRgbF(0, 0, 0, 0.14));
-    else if (underMouse() || (hasFocus() && m_keyboardFocus))
+    else if (underMouse() || (showsFocusRing()))
         fill = blend(tokens.accent, QColor::fromRgbF(1, 1, 1, 0.10));
 
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -87,7 +86,7 @@ void FrameIconButton::paintEvent(QPaintEvent*)
     painter.fillPath(shape, fill);
     painter.setPen(QPen(withOpacity(tokens.accent, 0.9), 1));
     painter.drawPath(shape);
-    if (hasFocus() && m_keyboardFocus) {
+    if (showsFocusRing()) {
         // Keyboard focus: a ring inside the edge in the colour on the accent.
         painter.setPen(QPen(withOpacity(onPrimary, 0.85), 1.5));
         painter.drawRoundedRect(body.adjusted(3, 3, -3, -3), kRadius - 3, kRadius - 3);
@@ -104,18 +103,6 @@ void FrameIconButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         update();
     QPushButton::changeEvent(event);
-}
-
-void FrameIconButton::focusInEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = isKeyboardFocus(event);
-    QPushButton::focusInEvent(event);
-}
-
-void FrameIconButton::focusOutEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = false;
-    QPushButton::focusOutEvent(event);
 }
 
 } // namespace velmora

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "features/dashboard/presentation/keyboard_focus.h"
+
 #include <QPushButton>
 
 namespace velmora {
 
 // The frame's square icon button (42 × 42) in the brand's action-button look: a Material icon on
 // the accent. Its label is not drawn: it is the tooltip and what screen readers announce.
-class FrameIconButton final : public QPushButton {
+class FrameIconButton final : public KeyboardFocusRing<QPushButton> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrameIconButton)
 
@@ -29,11 +31,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool m_keyboardFocus = false;
     const QWidget* themed() const;
 
     QString m_icon;

@@ -13,4 +13,29 @@ inline bool isKeyboardFocus(const QFocusEvent* event)
            || reason == Qt::ShortcutFocusReason;
 }
 
+// A button base for the frame's custom-painted controls that remembers how focus arrived, so
+// `showsFocusRing()` is true only while focus that came from the keyboard stays.
+template <typename Button> class KeyboardFocusRing : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool showsFocusRing() const { return this->hasFocus() && m_keyboardFocus; }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        m_keyboardFocus = isKeyboardFocus(event);
+        Button::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        m_keyboardFocus = false;
+        Button::focusOutEvent(event);
+    }
+
+private:
+    bool m_keyboardFocus = false;
+};
+
 } // namespace velmora

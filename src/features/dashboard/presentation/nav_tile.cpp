@@ -1,7 +1,6 @@
 #include "features/dashboard/presentation/nav_tile.h"
 
 #include "app/theme/velmora_tokens.h"
-#include "features/dashboard/presentation/keyboard_focus.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 
@@ -24,7 +23,7 @@ constexpr int kGap = 12;
 } // namespace
 
 NavTile::NavTile(const QString& label, const QString& icon, Variant variant, QWidget* parent)
-    : QAbstractButton(parent)
+    : KeyboardFocusRing(parent)
     , m_icon(icon)
     , m_variant(variant)
     , m_fillAnimation(new QVariantAnimation(this))
@@ -98,7 +97,7 @@ void NavTile::paintEvent(QPaintEvent*)
         painter.fillPath(shape, withOpacity(tokens.accentSoft, m_fill));
     if (underMouse() && !shown)
         painter.fillPath(shape, withOpacity(tokens.accentFaint, 0.8));
-    if (hasFocus() && m_keyboardFocus) {
+    if (showsFocusRing()) {
         painter.setPen(QPen(tokens.accent, 1.5));
         painter.drawRoundedRect(body.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
     }
@@ -141,18 +140,6 @@ void NavTile::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         update();
     QAbstractButton::changeEvent(event);
-}
-
-void NavTile::focusInEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = isKeyboardFocus(event);
-    QAbstractButton::focusInEvent(event);
-}
-
-void NavTile::focusOutEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
 }
 
 } // namespace velmora

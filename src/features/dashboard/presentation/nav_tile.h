@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/dashboard/presentation/keyboard_focus.h"
+
 #include <QAbstractButton>
 
 class QVariantAnimation;
@@ -9,7 +11,7 @@ namespace velmora {
 // One destination in the sidebar or the menu sheet: icon and label on a rounded tile that takes
 // the soft accent fill while it is the shown destination. A click only reports the pick; the
 // frame marks what the shell shows.
-class NavTile final : public QAbstractButton {
+class NavTile final : public KeyboardFocusRing<QAbstractButton> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(NavTile)
 
@@ -34,11 +36,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool m_keyboardFocus = false;
     QString m_icon;
     Variant m_variant;
     bool m_shown = false;

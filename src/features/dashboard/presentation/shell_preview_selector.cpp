@@ -2,7 +2,6 @@
 
 #include "app/theme/velmora_tokens.h"
 #include "features/dashboard/domain/shell_preview_labels.h"
-#include "features/dashboard/presentation/keyboard_focus.h"
 #include "features/dashboard/presentation/shell_preview_menu.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -30,7 +29,7 @@ QFont faceFont(const QWidget* widget)
 } // namespace
 
 ShellPreviewSelector::ShellPreviewSelector(ShellPreviewChoice choice, QWidget* parent)
-    : QAbstractButton(parent)
+    : KeyboardFocusRing(parent)
     , m_choice(std::move(choice))
 {
     setObjectName(u"shellPreviewSelector"_s);
@@ -80,7 +79,7 @@ void ShellPreviewSelector::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(box, kRadius, kRadius);
     painter.fillPath(shape, tokens.accentFaint);
-    const bool focusRing = hasFocus() && m_keyboardFocus;
+    const bool focusRing = showsFocusRing();
     painter.setPen(QPen(focusRing ? tokens.accent : withOpacity(tokens.glassBorder, 0.35), 1));
     painter.drawPath(shape);
 
@@ -108,18 +107,6 @@ void ShellPreviewSelector::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         update();
     QAbstractButton::changeEvent(event);
-}
-
-void ShellPreviewSelector::focusInEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = isKeyboardFocus(event);
-    QAbstractButton::focusInEvent(event);
-}
-
-void ShellPreviewSelector::focusOutEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/dashboard/presentation/keyboard_focus.h"
 #include "features/dashboard/presentation/shell_preview_choice.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,7 @@ class ShellPreviewMenu;
 // The face of the shell-preview selector: an eye, "Önizleme: " and the shown shell's label and
 // an unfold mark in a soft accent box (only the eye when narrower than 130). Pressing it opens
 // the menu of the three shells above it.
-class ShellPreviewSelector final : public QAbstractButton {
+class ShellPreviewSelector final : public KeyboardFocusRing<QAbstractButton> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ShellPreviewSelector)
 
@@ -33,11 +34,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool m_keyboardFocus = false;
     ShellPreviewChoice m_choice;
     QPointer<ShellPreviewMenu> m_menu;
 };
