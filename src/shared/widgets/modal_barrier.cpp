@@ -149,21 +149,7 @@ void ModalBarrier::keyPressEvent(QKeyEvent* event)
 bool ModalBarrier::focusNextPrevChild(bool next)
 {
     // Tab cycles through the dialog only; the page under the barrier is out of reach.
-    QWidget* current = QApplication::focusWidget();
-    if (!current || !isAncestorOf(current))
-        current = this;
-    QWidget* candidate = current;
-    for (int guard = 0; guard < 10000; ++guard) {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (!candidate || candidate == current)
-            break;
-        if (isAncestorOf(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled()
-            && (candidate->focusPolicy() & Qt::TabFocus)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return true;
+    return moveFocusWithin(next);
 }
 
 } // namespace velmora

@@ -17,6 +17,9 @@ public:
 protected:
     // Places the overlay for a window of `windowSize`; by default it covers the whole window.
     virtual void placeInWindow(const QSize& windowSize);
+    // Moves focus to the next (or previous) control inside the overlay, wrapping around, so Tab
+    // never reaches what lies under it. For overlays that trap the keyboard.
+    bool moveFocusWithin(bool next);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };

@@ -11,7 +11,6 @@
 #include "features/dashboard/presentation/theme_button.h"
 #include "shared/widgets/brand_colors.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -269,21 +268,7 @@ void MobileMenuSheet::keyPressEvent(QKeyEvent* event)
 bool MobileMenuSheet::focusNextPrevChild(bool next)
 {
     // Tab cycles through the sheet only; the frame under it is out of reach.
-    QWidget* current = QApplication::focusWidget();
-    if (!current || !isAncestorOf(current))
-        current = this;
-    QWidget* candidate = current;
-    for (int guard = 0; guard < 10000; ++guard) {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (!candidate || candidate == current)
-            break;
-        if (isAncestorOf(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled()
-            && (candidate->focusPolicy() & Qt::TabFocus)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return true;
+    return moveFocusWithin(next);
 }
 
 } // namespace velmora
