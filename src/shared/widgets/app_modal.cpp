@@ -2,15 +2,14 @@
 
 #include "app/theme/velmora_tokens.h"
 #include "core/widgets/action_button.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/accessible_roles.h"
-#include "shared/widgets/material_icon.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -21,34 +20,6 @@ namespace velmora {
 namespace {
 
 const QString kCloseText = u"Kapat"_s;
-
-// The 50 × 50 tile in the header that holds the dialog's icon.
-class IconTile final : public QWidget {
-public:
-    explicit IconTile(QString icon, QWidget* parent = nullptr)
-        : QWidget(parent)
-        , m_icon(std::move(icon))
-    {
-        setFixedSize(50, 50);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& tokens = velmoraTokens(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath tile;
-        tile.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
-        painter.fillPath(tile, tokens.accentSoft);
-        painter.setPen(QPen(withOpacity(tokens.accent, 0.28), 1));
-        painter.drawPath(tile);
-        paintMaterialIcon(painter, QRectF(rect()), m_icon, tokens.accent, 24);
-    }
-
-private:
-    QString m_icon;
-};
 
 // A one-pixel line in the glass border colour.
 class Divider final : public QWidget {
@@ -107,7 +78,9 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(24, 22, 20, 18);
     headerRow->setSpacing(16);
-    headerRow->addWidget(new IconTile(content.icon, header), 0, Qt::AlignTop);
+    headerRow->addWidget(
+        new AccentIconTile(content.icon, {50, 16, 24, /* outlined */ true}, header), 0,
+        Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
     auto* title =

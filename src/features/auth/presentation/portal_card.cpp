@@ -1,6 +1,7 @@
 #include "features/auth/presentation/portal_card.h"
 
 #include "app/theme/velmora_tokens.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
@@ -8,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -21,33 +21,6 @@ namespace {
 constexpr int kSide = 9;
 constexpr int kTop = 6;
 constexpr int kBottom = 38;
-
-// The icon's tile: soft accent fill with an accent outline.
-class IconTile final : public QWidget {
-public:
-    IconTile(const QString& icon, QWidget* parent)
-        : QWidget(parent)
-    {
-        setFixedSize(58, 58);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new MaterialIconView(icon, 28, TokenLabel::Role::Accent, this), 0,
-                          Qt::AlignCenter);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& tokens = velmoraTokens(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath tile;
-        tile.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 18, 18);
-        painter.fillPath(tile, tokens.accentSoft);
-        painter.setPen(QPen(withOpacity(tokens.accent, 0.28), 1));
-        painter.drawPath(tile);
-    }
-};
 
 } // namespace
 
@@ -80,7 +53,8 @@ PortalCard::PortalCard(LoginPortal portal, QWidget* parent)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(26, 26, 26, 24);
     column->setSpacing(0);
-    column->addWidget(new IconTile(info.icon, content), 0, Qt::AlignLeft);
+    column->addWidget(new AccentIconTile(info.icon, {58, 18, 28, /* outlined */ true}, content), 0,
+                      Qt::AlignLeft);
     column->addSpacing(18);
     auto* title = new TokenLabel(info.title, TokenLabel::Role::Primary, 22, QFont::Black, content);
     title->setWordWrap(true);

@@ -2,58 +2,17 @@
 
 #include "app/theme/velmora_tokens.h"
 #include "features/tenant/presentation/kit/tenant_kit_accessibility.h"
-#include "shared/widgets/material_icon.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
 #include <QtMath>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace {
-
-// The accent tile behind the card's icon.
-class IconTile final : public QWidget {
-public:
-    IconTile(const QString& icon, QWidget* parent)
-        : QWidget(parent)
-        , m_icon(icon)
-    {
-        setFixedSize(TenantMetricCard::kTileSize, TenantMetricCard::kTileSize);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& tokens = velmoraTokens(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath tile;
-        tile.addRoundedRect(QRectF(rect()), TenantMetricCard::kTileRadius,
-                            TenantMetricCard::kTileRadius);
-        painter.fillPath(tile, tokens.accentSoft);
-        paintMaterialIcon(painter, QRectF(rect()), m_icon, tokens.accent,
-                          TenantMetricCard::kIconSize);
-    }
-
-    void changeEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::PaletteChange)
-            update();
-        QWidget::changeEvent(event);
-    }
-
-private:
-    QString m_icon;
-};
-
-} // namespace
 
 TenantMetricCard::TenantMetricCard(const QString& label, const QString& value, const QString& icon,
                                    qreal width, QWidget* parent)
@@ -69,7 +28,10 @@ TenantMetricCard::TenantMetricCard(const QString& label, const QString& value, c
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kGap);
-    auto* tile = new IconTile(icon, body);
+    auto* tile = new AccentIconTile(icon,
+                                    {TenantMetricCard::kTileSize, TenantMetricCard::kTileRadius,
+                                     TenantMetricCard::kIconSize, /* outlined */ false},
+                                    body);
     tile->setObjectName(u"tenantMetricIcon"_s);
     row->addWidget(tile, 0, Qt::AlignVCenter);
 
