@@ -1,26 +1,10 @@
 #include "features/notifications/domain/notification_action_routes.h"
 
-#include <QHash>
+#include "features/notifications/domain/action_route_table.h"
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace {
-
-template <typename Target>
-std::optional<Target> lookUp(const QHash<QString, Target>& routes,
-                             const std::optional<QString>& key)
-{
-    if (!key)
-        return std::nullopt;
-    const auto it = routes.constFind(*key);
-    if (it == routes.cend())
-        return std::nullopt;
-    return *it;
-}
-
-} // namespace
 
 std::optional<ResidentActionTarget> residentTargetForAction(const std::optional<QString>& key)
 {
@@ -31,7 +15,7 @@ std::optional<ResidentActionTarget> residentTargetForAction(const std::optional<
         {u"resident.service_requests"_s, ResidentActionTarget::Requests},
         {u"service_request.detail"_s, ResidentActionTarget::Requests},
     };
-    return lookUp(routes, key);
+    return routeForAction(routes, key);
 }
 
 std::optional<ConsoleActionTarget> consoleTargetForAction(const std::optional<QString>& key)
@@ -39,7 +23,7 @@ std::optional<ConsoleActionTarget> consoleTargetForAction(const std::optional<QS
     static const QHash<QString, ConsoleActionTarget> routes = {
         {u"system.health"_s, ConsoleActionTarget::SystemHealth},
     };
-    return lookUp(routes, key);
+    return routeForAction(routes, key);
 }
 
 } // namespace velmora

@@ -1,8 +1,7 @@
 #include "features/tenant/domain/workspace/tenant_action_routes.h"
 
+#include "features/notifications/domain/action_route_table.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
-
-#include <QHash>
 
 using namespace Qt::StringLiterals;
 
@@ -16,12 +15,7 @@ std::optional<int> tenantDestinationForAction(const std::optional<QString>& key)
         {u"service_request.detail"_s, TenantDestinations::ServiceRequests},
         {u"tenant.communication"_s, TenantDestinations::Communication},
     };
-    if (!key)
-        return std::nullopt;
-    const auto it = routes.constFind(*key);
-    if (it == routes.cend())
-        return std::nullopt;
-    return *it;
+    return routeForAction(routes, key);
 }
 
 } // namespace velmora
