@@ -1,6 +1,7 @@
 #include "core/widgets/text_button.h"
 
 #include "app/theme/velmora_tokens.h"
+#include "core/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 
 #include <QEvent>
@@ -92,11 +93,8 @@ void TextButton::changeEvent(QEvent* event)
 
 void TextButton::keyPressEvent(QKeyEvent* event)
 {
-    // Enter activates a focused button, as Space does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isEnabled()) {
-        animateClick();
+    if (clickOnEnter(*this, *event))
         return;
-    }
     QAbstractButton::keyPressEvent(event);
 }
 

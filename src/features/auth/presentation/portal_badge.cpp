@@ -1,6 +1,7 @@
 #include "features/auth/presentation/portal_badge.h"
 
 #include "app/theme/velmora_tokens.h"
+#include "core/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 
 #include <QEvent>
@@ -93,11 +94,8 @@ void PortalBadge::changeEvent(QEvent* event)
 
 void PortalBadge::keyPressEvent(QKeyEvent* event)
 {
-    // Enter activates a focused button, as Space does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isEnabled()) {
-        animateClick();
+    if (clickOnEnter(*this, *event))
         return;
-    }
     QAbstractButton::keyPressEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "features/auth/presentation/portal_card.h"
 
 #include "app/theme/velmora_tokens.h"
+#include "core/widgets/enter_activation.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
@@ -139,11 +140,8 @@ void PortalCard::leaveEvent(QEvent* event)
 
 void PortalCard::keyPressEvent(QKeyEvent* event)
 {
-    // Enter activates a focused button, as Space does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && isEnabled()) {
-        animateClick();
+    if (clickOnEnter(*this, *event))
         return;
-    }
     QAbstractButton::keyPressEvent(event);
 }
 
