@@ -1,12 +1,6 @@
 target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/app_services.h ${AREA_DIR}/app_services.cpp
-  ${AREA_DIR}/root_screen.h ${AREA_DIR}/root_screen.cpp
-  ${AREA_DIR}/theme/theme_mode_controller.h ${AREA_DIR}/theme/theme_mode_controller.cpp)
+  ${AREA_DIR}/root_screen.h ${AREA_DIR}/root_screen.cpp)
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/app_splash.h ${AREA_DIR}/app_splash.cpp
-  ${AREA_DIR}/brand_logo.h ${AREA_DIR}/brand_logo.cpp
-  ${AREA_DIR}/indeterminate_bar.h ${AREA_DIR}/indeterminate_bar.cpp
-  ${AREA_DIR}/velmora_app.h ${AREA_DIR}/velmora_app.cpp
-  ${AREA_DIR}/theme/app_fonts.h ${AREA_DIR}/theme/app_fonts.cpp
-  ${AREA_DIR}/theme/brand_theme.h ${AREA_DIR}/theme/brand_theme.cpp
-  ${AREA_DIR}/theme/velmora_tokens.h ${AREA_DIR}/theme/velmora_tokens.cpp)
+  ${AREA_DIR}/velmora_app.h ${AREA_DIR}/velmora_app.cpp)

@@ -2,7 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/app_splash.h"
-#include "app/theme/brand_theme.h"
+#include "shared/theme/brand_theme.h"
 #include "core/network/api_client.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/login_portal_controller.h"

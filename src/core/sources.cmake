@@ -10,6 +10,8 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/network/request_id_interceptor.h ${AREA_DIR}/network/request_id_interceptor.cpp
   ${AREA_DIR}/network/tenant_interceptor.h ${AREA_DIR}/network/tenant_interceptor.cpp
   ${AREA_DIR}/platform/platform_registry.h
+  ${AREA_DIR}/platform/desktop_notifications.h
+  ${AREA_DIR}/platform/pdf_view_factory.h
   ${AREA_DIR}/platform/preferences.h
   ${AREA_DIR}/platform/secure_storage.h
   ${AREA_DIR}/security/turnstile_service.h ${AREA_DIR}/security/turnstile_service_stub.cpp

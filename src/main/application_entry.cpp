@@ -1,7 +1,7 @@
 #include "main/application_entry.h"
 
 #include "app/app_services.h"
-#include "app/theme/app_fonts.h"
+#include "shared/theme/app_fonts.h"
 #include "app/velmora_app.h"
 #include "core/async/futures.h"
 #include "core/network/api_client.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/notifications/data/desktop_notifications.h"
+#include "core/platform/desktop_notifications.h"
 
 #include <QHash>
 #include <QObject>

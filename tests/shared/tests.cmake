@@ -12,3 +12,4 @@ velmora_add_test(tst_app_dropdown_form_field
   SOURCES ${AREA_DIR}/widgets/tst_app_dropdown_form_field.cpp LIBS velmora_ui)
 velmora_add_test(tst_snack_bar SOURCES ${AREA_DIR}/widgets/tst_snack_bar.cpp LIBS velmora_ui)
 velmora_add_test(tst_glass_surface SOURCES ${AREA_DIR}/widgets/tst_glass_surface.cpp LIBS velmora_ui)
+velmora_add_test(tst_mesh_background SOURCES ${AREA_DIR}/widgets/tst_mesh_background.cpp LIBS velmora_ui)

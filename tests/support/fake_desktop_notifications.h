@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async/futures.h"
-#include "features/notifications/data/desktop_notifications.h"
+#include "core/platform/desktop_notifications.h"
 
 #include <memory>
 #include <QList>

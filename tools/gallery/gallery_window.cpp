@@ -1,6 +1,6 @@
 #include "gallery_window.h"
 
-#include "app/widgets/mesh_background.h"
+#include "shared/widgets/mesh_background.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/custom_button.h"
 #include "sample_pdf.h"

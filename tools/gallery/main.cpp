@@ -1,5 +1,5 @@
-#include "app/theme/app_fonts.h"
-#include "app/theme/brand_theme.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/theme/brand_theme.h"
 #include "gallery_window.h"
 #include "tenant_kit_page.h"
 

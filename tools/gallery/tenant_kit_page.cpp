@@ -1,9 +1,9 @@
 #include "tenant_kit_page.h"
 
-#include "app/theme/velmora_tokens.h"
-#include "app/widgets/mesh_background.h"
-#include "features/tenant/presentation/kit/tenant_table_view.h"
-#include "features/tenant/presentation/kit/tenant_ui.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/mesh_background.h"
+#include "shared/kit/tenant_table_view.h"
+#include "shared/kit/tenant_ui.h"
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,6 +1,6 @@
 #include "core/widgets/action_button.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/progress_spinner.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"

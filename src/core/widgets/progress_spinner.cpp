@@ -1,6 +1,6 @@
 #include "core/widgets/progress_spinner.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/widgets/pdf_view_factory.h"
+#include "core/platform/pdf_view_factory.h"
 
 #include <QString>
 

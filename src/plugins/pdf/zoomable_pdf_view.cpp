@@ -1,6 +1,6 @@
 #include "plugins/pdf/zoomable_pdf_view.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 
 #include <QGestureEvent>

@@ -1,6 +1,6 @@
 #include "shared/widgets/accent_icon_tile.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 
 #include <QPainter>

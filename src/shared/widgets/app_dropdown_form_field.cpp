@@ -1,6 +1,6 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/dropdown_menu.h"
 #include "shared/widgets/field_decoration.h"
 #include "shared/widgets/material_icon.h"

@@ -1,6 +1,6 @@
 #include "shared/widgets/app_modal.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/action_button.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/accessible_roles.h"

@@ -1,6 +1,6 @@
 #include "shared/widgets/app_modal_section.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/brand_theme.h"
+#include "shared/theme/brand_theme.h"
 
 class QWidget;
 

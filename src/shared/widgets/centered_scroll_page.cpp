@@ -1,6 +1,6 @@
 #include "shared/widgets/centered_scroll_page.h"
 
-#include "app/widgets/mesh_background.h"
+#include "shared/widgets/mesh_background.h"
 
 #include <QEvent>
 #include <QScrollArea>

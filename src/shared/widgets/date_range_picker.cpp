@@ -1,6 +1,6 @@
 #include "shared/widgets/date_range_picker.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/brand_colors.h"

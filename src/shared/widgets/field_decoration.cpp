@@ -1,6 +1,6 @@
 #include "shared/widgets/field_decoration.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,6 +1,6 @@
 #include "shared/widgets/glass_surface.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/gaussian_blur.h"
 #include "shared/widgets/glass_backdrop.h"
 #include "shared/widgets/rounded_shadow_effect.h"

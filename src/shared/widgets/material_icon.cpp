@@ -1,6 +1,6 @@
 #include "shared/widgets/material_icon.h"
 
-#include "app/theme/app_fonts.h"
+#include "shared/theme/app_fonts.h"
 
 #include <QFont>
 #include <QPainter>

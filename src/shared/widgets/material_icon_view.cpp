@@ -1,6 +1,6 @@
 #include "shared/widgets/material_icon_view.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
 

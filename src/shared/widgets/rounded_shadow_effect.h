@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 
 #include <QGraphicsEffect>
 

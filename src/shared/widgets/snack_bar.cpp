@@ -1,6 +1,6 @@
 #include "shared/widgets/snack_bar.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/action_button.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/brand_colors.h"

@@ -1,4 +1,4 @@
-#include "app/theme/theme_mode_controller.h"
+#include "shared/theme/theme_mode_controller.h"
 #include "core/network/http_error.h"
 #include "fake_preferences.h"
 #include "features/auth/domain/active_tenant_controller.h"

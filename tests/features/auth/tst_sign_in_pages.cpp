@@ -1,5 +1,5 @@
-#include "app/theme/app_fonts.h"
-#include "app/theme/brand_theme.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/theme/brand_theme.h"
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/widgets/action_button.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/theme/app_fonts.h"
-#include "app/theme/brand_theme.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/theme/brand_theme.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "app/theme/velmora_tokens.h"
-#include "app/widgets/mesh_background.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/mesh_background.h"
 #include "shared/widgets/gaussian_blur.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/rounded_shadow_effect.h"

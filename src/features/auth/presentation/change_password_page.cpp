@@ -1,6 +1,6 @@
 #include "features/auth/presentation/change_password_page.h"
 
-#include "app/indeterminate_bar.h"
+#include "shared/widgets/indeterminate_bar.h"
 #include "core/async/guarded.h"
 #include "core/widgets/custom_button.h"
 #include "features/auth/data/auth_repository.h"

@@ -1,6 +1,6 @@
 #include "features/auth/presentation/error_panel.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 
 #include <QAccessible>

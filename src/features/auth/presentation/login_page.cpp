@@ -1,7 +1,7 @@
 #include "features/auth/presentation/login_page.h"
 
-#include "app/brand_logo.h"
-#include "app/theme/velmora_tokens.h"
+#include "shared/widgets/brand_logo.h"
+#include "shared/theme/velmora_tokens.h"
 #include "core/async/guarded.h"
 #include "core/widgets/action_button.h"
 #include "core/widgets/custom_button.h"

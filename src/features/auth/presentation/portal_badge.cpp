@@ -1,6 +1,6 @@
 #include "features/auth/presentation/portal_badge.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 

@@ -1,6 +1,6 @@
 #include "features/auth/presentation/portal_card.h"
 
-#include "app/theme/velmora_tokens.h"
+#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/enter_activation.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/glass_surface.h"

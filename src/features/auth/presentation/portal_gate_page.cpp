@@ -1,6 +1,6 @@
 #include "features/auth/presentation/portal_gate_page.h"
 
-#include "app/brand_logo.h"
+#include "shared/widgets/brand_logo.h"
 #include "features/auth/domain/login_portal_controller.h"
 #include "features/auth/presentation/portal_card.h"
 #include "features/auth/presentation/service_host_caption.h"

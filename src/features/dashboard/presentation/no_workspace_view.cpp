@@ -1,7 +1,7 @@
 #include "features/dashboard/presentation/no_workspace_view.h"
 
-#include "app/brand_logo.h"
-#include "app/widgets/mesh_background.h"
+#include "shared/widgets/brand_logo.h"
+#include "shared/widgets/mesh_background.h"
 #include "core/widgets/app_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/token_label.h"

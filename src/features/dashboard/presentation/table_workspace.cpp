@@ -1,8 +1,8 @@
 #include "features/dashboard/presentation/table_workspace.h"
 
-#include "features/dashboard/presentation/lazy_indexed_stack.h"
+#include "shared/workspace/lazy_indexed_stack.h"
 #include "features/dashboard/presentation/notification_action_listener.h"
-#include "features/dashboard/presentation/velmora_app_shell.h"
+#include "shared/workspace/velmora_app_shell.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/dashboard/domain/app_nav_item.h"
-#include "features/dashboard/presentation/shell_preview_choice.h"
+#include "shared/navigation/app_nav_item.h"
+#include "shared/workspace/shell_preview_choice.h"
 #include "features/dashboard/presentation/workspace_services.h"
 
 #include <functional>

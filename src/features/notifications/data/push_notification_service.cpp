@@ -2,7 +2,7 @@
 
 #include "core/async/futures.h"
 #include "core/platform/preferences.h"
-#include "features/notifications/data/desktop_notifications.h"
+#include "core/platform/desktop_notifications.h"
 
 #include <QPointer>
 #include <QRandomGenerator>

@@ -1,4 +1,3 @@
 target_sources(velmora_logic PRIVATE
-  ${AREA_DIR}/desktop_notifications.h
   ${AREA_DIR}/notification_device_registration.h ${AREA_DIR}/notification_device_registration.cpp
   ${AREA_DIR}/push_notification_service.h ${AREA_DIR}/push_notification_service.cpp)

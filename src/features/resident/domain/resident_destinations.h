@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dashboard/domain/workspace_destination.h"
+#include "shared/navigation/workspace_destination.h"
 
 #include <optional>
 #include <QList>

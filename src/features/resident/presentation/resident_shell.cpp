@@ -1,6 +1,6 @@
 #include "features/resident/presentation/resident_shell.h"
 
-#include "features/dashboard/presentation/placeholder_panel.h"
+#include "shared/workspace/placeholder_panel.h"
 #include "features/dashboard/presentation/table_workspace.h"
 #include "features/resident/domain/resident_destinations.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/dashboard/presentation/shell_preview_choice.h"
+#include "shared/workspace/shell_preview_choice.h"
 #include "features/dashboard/presentation/workspace_services.h"
 
 #include <functional>

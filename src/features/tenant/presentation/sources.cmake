@@ -1,4 +1,5 @@
 target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/property_type_icon.h ${AREA_DIR}/property_type_icon.cpp
   ${AREA_DIR}/tenant_destination_pages.h ${AREA_DIR}/tenant_destination_pages.cpp
   ${AREA_DIR}/tenant_page_arguments.h
   ${AREA_DIR}/tenant_placeholder_page.h ${AREA_DIR}/tenant_placeholder_page.cpp

@@ -1,6 +1,6 @@
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 
-#include "features/dashboard/presentation/placeholder_panel.h"
+#include "shared/workspace/placeholder_panel.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 
 #include <QVBoxLayout>

@@ -1,5 +1,5 @@
 #include "features/dashboard/domain/dashboard_shell_state.h"
-#include "features/dashboard/domain/shell_preview_labels.h"
+#include "shared/navigation/shell_preview_labels.h"
 
 #include <QtTest>
 

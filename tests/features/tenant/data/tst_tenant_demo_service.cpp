@@ -4,7 +4,7 @@
 #include "demo/demo_state.h"
 #include "features/tenant/data/operations_repository.h"
 #include "features/tenant/data/property_repository.h"
-#include "features/tenant/domain/tenant_api_message.h"
+#include "shared/errors/tenant_api_message.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>

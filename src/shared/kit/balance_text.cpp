@@ -1,0 +1,50 @@
+#include "shared/kit/balance_text.h"
+
+#include "shared/format/tenant_formats.h"
+#include "shared/kit/status_tone_color.h"
+#include "shared/widgets/token_label.h"
+
+#include <QEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+BalanceText::BalanceText(double balance, qreal pixelSize, QFont::Weight weight, QWidget* parent)
+    : QLabel(parent)
+    , m_balance(balance)
+{
+    setObjectName(u"balanceText"_s);
+    setTextFormat(Qt::PlainText);
+    setFont(fontWithPixelSize(font(), pixelSize, weight));
+    setBalance(balance);
+}
+
+void BalanceText::setBalance(double balance)
+{
+    m_balance = balance;
+    setText(balanceLabel(balance));
+    applyColor();
+}
+
+void BalanceText::applyColor()
+{
+    const QColor color = balanceColor(this, m_balance);
+    if (palette().color(QPalette::WindowText) == color)
+        return;
+    m_applying = true;
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::WindowText, color);
+    setPalette(colours);
+    m_applying = false;
+}
+
+void BalanceText::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && !m_applying)
+        applyColor();
+    QLabel::changeEvent(event);
+}
+
+} // namespace velmora

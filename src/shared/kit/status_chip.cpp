@@ -1,0 +1,133 @@
+#include "shared/kit/status_chip.h"
+
+#include "shared/theme/velmora_tokens.h"
+#include "shared/kit/status_tone_color.h"
+#include "shared/kit/tenant_kit_accessibility.h"
+#include "shared/widgets/material_icon.h"
+#include "shared/widgets/token_label.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+StatusChip::StatusChip(const QString& label, StatusTone tone, const QString& icon, QWidget* parent)
+    : QWidget(parent)
+    , m_label(label)
+    , m_tone(tone)
+    , m_icon(icon)
+{
+    installTenantKitAccessibleRoles();
+    setObjectName(u"statusChip"_s);
+    setAccessibleName(label);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+void StatusChip::setLabel(const QString& label)
+{
+    m_label = label;
+    setAccessibleName(label);
+    updateGeometry();
+    update();
+}
+
+void StatusChip::setTone(StatusTone tone)
+{
+    m_tone = tone;
+    update();
+}
+
+void StatusChip::setIconName(const QString& icon)
+{
+    m_icon = icon;
+    updateGeometry();
+    update();
+}
+
+QColor StatusChip::toneColor() const
+{
+    return statusToneColor(this, m_tone);
+}
+
+QFont StatusChip::labelFont(const QFont& base)
+{
+    return fontWithPixelSize(base, kLabelPixelSize, QFont::ExtraBold);
+}
+
+QSize StatusChip::pillSize(const QFont& base, const QString& label, bool withIcon)
+{
+    const QFontMetricsF metrics(labelFont(base));
+    const qreal content = withIcon ? kIconSize + kIconGap : 0;
+    const qreal height = qMax<qreal>(metrics.height(), withIcon ? kIconSize : 0);
+    return {qCeil(2 * kPaddingH + content + metrics.horizontalAdvance(label)),
+            qCeil(2 * kPaddingV + height)};
+}
+
+void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const QFont& base,
+                           const QString& label, const QString& icon, const QColor& color)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal radius = qMin(kRadius, rect.height() / 2);
+    QPainterPath pill;
+    pill.addRoundedRect(rect, radius, radius);
+    painter.fillPath(pill, withOpacity(color, kFillOpacity));
+    QPainterPath outline;
+    outline.addRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    painter.setPen(QPen(withOpacity(color, kBorderOpacity), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline);
+
+    const QRectF inner = rect.adjusted(kPaddingH, kPaddingV, -kPaddingH, -kPaddingV);
+    qreal x = inner.left();
+    if (!icon.isEmpty()) {
+        const QRectF glyph(x, inner.center().y() - kIconSize / 2.0, kIconSize, kIconSize);
+        paintMaterialIcon(painter, glyph, icon, color, kIconSize);
+        x += kIconSize + kIconGap;
+    }
+    // The label shrinks with the pill and is cut at its padding.
+    const QRectF text(x, inner.top(), qMax<qreal>(0, inner.right() - x), inner.height());
+    painter.setClipRect(text, Qt::IntersectClip);
+    painter.setFont(labelFont(base));
+    painter.setPen(color);
+    painter.drawText(QRectF(x, inner.top(),
+                            QFontMetricsF(labelFont(base)).horizontalAdvance(label) + 1,
+                            inner.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, label);
+    painter.restore();
+}
+
+QSize StatusChip::sizeHint() const
+{
+    return pillSize(font(), m_label, !m_icon.isEmpty());
+}
+
+QSize StatusChip::minimumSizeHint() const
+{
+    const QSize full = sizeHint();
+    return {2 * kPaddingH + (m_icon.isEmpty() ? 0 : kIconSize + kIconGap), full.height()};
+}
+
+void StatusChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QSize natural = sizeHint();
+    // Never taller than its content, centred when the layout gives it more height.
+    QRectF pill(0, 0, width(), qMin(height(), natural.height()));
+    pill.moveTop((height() - pill.height()) / 2);
+    paintPill(painter, pill, font(), m_label, m_icon, toneColor());
+}
+
+void StatusChip::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+} // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shared/format/status_tone.h"
+
+#include <QColor>
+
+class QWidget;
+
+namespace velmora {
+
+// The two tones that are not design tokens: they stay the same in both themes.
+inline constexpr QRgb kPositiveToneRgb = 0xFF1B873F; // green
+inline constexpr QRgb kWarningToneRgb = 0xFFB26A00;  // amber
+
+// The colour of a tone in the theme `context` is shown in: neutral is the muted text colour,
+// danger the accent, positive and warning the fixed green and amber.
+QColor statusToneColor(const QWidget* context, StatusTone tone);
+
+// How a unit balance reads: a debt (positive) is alarming, a credit (negative) good news, and a
+// closed balance (zero or not a number) calm.
+StatusTone balanceTone(double balance);
+// The colour `balanceLabel` is shown in: accent for a debt, green for a credit, muted when closed.
+QColor balanceColor(const QWidget* context, double balance);
+
+} // namespace velmora

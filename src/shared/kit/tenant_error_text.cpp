@@ -1,0 +1,67 @@
+#include "shared/kit/tenant_error_text.h"
+
+#include "shared/kit/tenant_kit_accessibility.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/token_label.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+TenantErrorText::TenantErrorText(const std::optional<QString>& message, QWidget* parent)
+    : QWidget(parent)
+    , m_text(new TokenLabel({}, TokenLabel::Role::Error, 14, QFont::Normal, this))
+{
+    installTenantKitAccessibleRoles();
+    setObjectName(u"tenantErrorText"_s);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, kVerticalSpace, 0, kVerticalSpace);
+    row->setSpacing(kIconGap);
+    auto* icon = new MaterialIconView(u"error_outline"_s, kIconSize, TokenLabel::Role::Error, this);
+    icon->setObjectName(u"tenantErrorIcon"_s);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    m_text->setObjectName(u"tenantErrorMessage"_s);
+    m_text->setWordWrap(true);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(m_text, 1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setMessage(message);
+}
+
+void TenantErrorText::setMessage(const std::optional<QString>& message)
+{
+    const std::optional<QString> shown =
+        message && !message->isEmpty() ? message : std::optional<QString>();
+    const bool changed = shown != m_message;
+    m_message = shown;
+    m_text->setText(shown.value_or(QString()));
+    setAccessibleName(shown.value_or(QString()));
+    // Without a message the line takes no room in its layout at all. A line without a parent
+    // is shown by its owner, never turned into a window here.
+    if (!shown)
+        setVisible(false);
+    else if (isHidden() && parentWidget())
+        setVisible(true);
+    updateGeometry();
+    if (changed && shown) {
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+}
+
+QSize TenantErrorText::sizeHint() const
+{
+    return m_message ? QWidget::sizeHint() : QSize(0, 0);
+}
+
+QSize TenantErrorText::minimumSizeHint() const
+{
+    return m_message ? QWidget::minimumSizeHint() : QSize(0, 0);
+}
+
+} // namespace velmora

@@ -1,0 +1,133 @@
+#include "shared/kit/tenant_page_header.h"
+
+#include "core/widgets/app_button.h"
+#include "shared/kit/tenant_kit_accessibility.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+const QString kRefreshLabel = u"Yenile"_s;
+
+// The title block is 430 wide (narrower only when the page is); its height follows the wrapped
+// title and subtitle.
+class TitleBlock final : public QWidget {
+public:
+    explicit TitleBlock(QWidget* parent)
+        : QWidget(parent)
+    {
+        setMaximumWidth(TenantPageHeader::kTitleBlockWidth);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {TenantPageHeader::kTitleBlockWidth,
+                layout()->heightForWidth(TenantPageHeader::kTitleBlockWidth)};
+    }
+};
+
+} // namespace
+
+TenantPageHeader::TenantPageHeader(TenantPageHeaderConfig config, QWidget* parent)
+    : QWidget(parent)
+    , m_refresh(new ActionButton({}, {}, this))
+{
+    installTenantKitAccessibleRoles();
+    setObjectName(u"tenantPageHeader"_s);
+    setAccessibleName(config.title);
+    auto* row = new WrapLayout(kSpacing, Qt::AlignLeft, this);
+
+    auto* block = new TitleBlock(this);
+    block->setObjectName(u"tenantPageHeaderTitleBlock"_s);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kTitleGap);
+    m_title = new TokenLabel(config.title, TokenLabel::Role::Primary, kTitlePixelSize, QFont::Black,
+                             block);
+    m_title->setObjectName(u"tenantPageHeaderTitle"_s);
+    m_title->setWordWrap(true);
+    markAsHeading(m_title);
+    column->addWidget(m_title);
+    m_subtitle = new TokenLabel(config.subtitle, TokenLabel::Role::Muted, 14, QFont::Normal, block);
+    m_subtitle->setObjectName(u"tenantPageHeaderSubtitle"_s);
+    m_subtitle->setWordWrap(true);
+    m_subtitle->setVisible(!config.subtitle.isEmpty());
+    column->addWidget(m_subtitle);
+    row->addWidget(block);
+
+    if (config.actionLabel && config.actionIcon) {
+        m_action = new AppButton(*config.actionLabel, std::move(config.onAction),
+                                 *config.actionIcon, false, false, this);
+        m_action->setObjectName(u"tenantPageHeaderAction"_s);
+        m_action->setAccessibleName(*config.actionLabel);
+        row->addWidget(m_action);
+    }
+    if (config.trailing) {
+        config.trailing->setParent(this);
+        row->addWidget(config.trailing);
+    }
+
+    m_refresh->setObjectName(u"tenantPageHeaderRefresh"_s);
+    m_refresh->setIconName(u"refresh"_s);
+    m_refresh->setToolTip(kRefreshLabel);
+    m_refresh->setAccessibleName(kRefreshLabel);
+    m_refresh->setOnPressed([this, onRefresh = std::move(config.onRefresh)] {
+        emit refreshRequested();
+        if (onRefresh)
+            onRefresh();
+    });
+    row->addWidget(m_refresh);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+QString TenantPageHeader::title() const
+{
+    return m_title->text();
+}
+
+void TenantPageHeader::setTitle(const QString& title)
+{
+    m_title->setText(title);
+    setAccessibleName(title);
+    updateGeometry();
+}
+
+QString TenantPageHeader::subtitle() const
+{
+    return m_subtitle->text();
+}
+
+void TenantPageHeader::setSubtitle(const QString& subtitle)
+{
+    m_subtitle->setText(subtitle);
+    m_subtitle->setVisible(!subtitle.isEmpty());
+    updateGeometry();
+}
+
+void TenantPageHeader::setRefreshing(bool refreshing)
+{
+    m_refresh->setLoading(refreshing);
+}
+
+bool TenantPageHeader::isRefreshing() const
+{
+    return m_refresh->isLoading();
+}
+
+bool TenantPageHeader::hasHeightForWidth() const
+{
+    return true;
+}
+
+int TenantPageHeader::heightForWidth(int width) const
+{
+    return layout()->heightForWidth(width);
+}
+
+} // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shared/format/status_tone.h"
+
+#include <optional>
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+namespace velmora {
+
+// One column of a tenant table: its header and how its cells sit.
+struct TenantTableColumn {
+    QString title = {};
+    // Horizontal alignment of the header and the cells; numbers read best at the right.
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // A fixed width in logical pixels; 0 fits the header and the cells.
+    int width = 0;
+};
+
+// One cell: its text and, optionally, a tone (the text in the tone's colour), shown as a status
+// pill, and an icon before the text.
+struct TenantTableCell {
+    QString text = {};
+    std::optional<StatusTone> tone = {};
+    bool chip = false;
+    QString icon = {}; // a Material icon name
+};
+
+// The cells of a row in column order; missing trailing cells are empty.
+using TenantTableRow = QList<TenantTableCell>;
+
+// The rows of a tenant table. Besides the display text each cell answers the kit's roles, which
+// the table's delegate draws; a page with a model of its own answers the same roles.
+class TenantTableModel final : public QAbstractTableModel {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TenantTableModel)
+
+public:
+    enum Role {
+        ToneRole = Qt::UserRole + 1, // int(StatusTone), or nothing for the plain text colour
+        ChipRole,                    // bool: drawn as a status pill
+        IconRole,                    // QString: a Material icon name
+    };
+
+    explicit TenantTableModel(QList<TenantTableColumn> columns, QObject* parent = nullptr);
+
+    const QList<TenantTableColumn>& columns() const { return m_columns; }
+    const QList<TenantTableRow>& rows() const { return m_rows; }
+    void setRows(QList<TenantTableRow> rows);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QList<TenantTableColumn> m_columns;
+    QList<TenantTableRow> m_rows;
+};
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#include "shared/theme/app_fonts.h"
+
+#include "shared/theme/brand_theme.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontDatabase>
+
+namespace velmora {
+
+bool registerAppFonts(const QString& dataPath)
+{
+    // Qt reads the system's font list on first use, and a system face read after ours takes the
+    // place of ours. Read it first, so the faces we ship win: otherwise the icons come from the
+    // system's WOFF2 copy of the icon font, which is decompressed at every start.
+    QFontDatabase::families();
+    const QDir fonts(QDir(dataPath).filePath(QStringLiteral("fonts")));
+    bool complete = true;
+    for (const auto& file : {u"Roboto-Regular.ttf", u"Roboto-Medium.ttf", u"Roboto-Bold.ttf",
+                             u"Roboto-Black.ttf", u"MaterialIcons-Regular.ttf"}) {
+        if (QFontDatabase::addApplicationFont(fonts.filePath(QString::fromUtf16(file))) < 0)
+            complete = false;
+    }
+    // The theme asks for its own family name; Roboto answers to it.
+    QFont::insertSubstitution(kBrandFontFamily.toString(), QStringLiteral("Roboto"));
+    return complete;
+}
+
+} // namespace velmora

@@ -1,0 +1,134 @@
+#include "shared/theme/brand_theme.h"
+
+#include <QApplication>
+
+namespace velmora {
+
+namespace {
+
+QString css(const QColor& color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(QString::number(color.alphaF(), 'f', 3));
+}
+
+QPalette buildPalette(const VelmoraTokens& t, const BrandTheme& theme)
+{
+    QPalette palette;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        const QColor text = disabled ? t.textMuted : t.textPrimary;
+        palette.setColor(group, QPalette::Window, theme.canvas);
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Base, theme.surface);
+        palette.setColor(group, QPalette::AlternateBase, blend(theme.surface, t.accentFaint));
+        palette.setColor(group, QPalette::Text, disabled ? t.textMuted : t.textSecondary);
+        palette.setColor(group, QPalette::BrightText, theme.onPrimary);
+        palette.setColor(group, QPalette::Button, t.accent);
+        palette.setColor(group, QPalette::ButtonText, theme.onPrimary);
+        palette.setColor(group, QPalette::Highlight, t.accent);
+        palette.setColor(group, QPalette::HighlightedText, theme.onPrimary);
+        palette.setColor(group, QPalette::PlaceholderText, t.textMuted);
+        palette.setColor(group, QPalette::ToolTipBase, theme.surface);
+        palette.setColor(group, QPalette::ToolTipText, t.textPrimary);
+        palette.setColor(group, QPalette::Link, t.accent);
+        palette.setColor(group, QPalette::LinkVisited, t.accent);
+        palette.setColor(group, QPalette::Light, t.glassBorder);
+        palette.setColor(group, QPalette::Mid, t.textMuted);
+        palette.setColor(group, QPalette::Dark, t.textSecondary);
+        palette.setColor(group, QPalette::Shadow, t.shadows.constFirst().color);
+    }
+    return palette;
+}
+
+QString buildStyleSheet(const VelmoraTokens& t, const BrandTheme& theme)
+{
+    const QColor hovered = blend(t.accent, QColor::fromRgbF(1, 1, 1, 0.10));
+    const QColor pressed = blend(t.accent, QColor::fromRgbF(0, 0, 0, 0.14));
+    QString sheet;
+    // The one action-button style every stock push button gets.
+    sheet += QStringLiteral(
+                 "QPushButton { background: %1; color: %2; border: 1px solid %3; "
+                 "border-radius: 14px; padding: 11px 18px; font-weight: 700; min-height: 24px; }"
+                 "QPushButton:hover, QPushButton:focus { background: %4; }"
+                 "QPushButton:pressed { background: %5; }"
+                 "QPushButton:disabled { background: %6; color: %7; border-color: %6; }")
+                 .arg(css(t.accent), css(theme.onPrimary), css(withOpacity(t.accent, 0.9)),
+                      css(hovered), css(pressed), css(withOpacity(t.accent, 0.34)),
+                      css(withOpacity(theme.onPrimary, 0.55)));
+    // Filled inputs outlined in the glass border; the accent outline while focused.
+    sheet +=
+        QStringLiteral(
+            "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, "
+            "QDateEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 14px; "
+            "padding: 10px 12px; selection-background-color: %4; }"
+            "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, "
+            "QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid %4; "
+            "padding: 9px 11px; }"
+            "QComboBox::drop-down { border: none; width: 28px; }")
+            .arg(css(withOpacity(t.glassBorder, 0.22)), css(t.textPrimary), css(t.glassBorder),
+                 css(t.accent));
+    sheet +=
+        QStringLiteral(
+            "QMenu { background: %1; border: 1px solid %2; border-radius: 16px; padding: 6px; }"
+            "QMenu::item { color: %3; padding: 9px 18px; border-radius: 10px; }"
+            "QMenu::item:selected { background: %4; }"
+            "QMenu::separator { height: 1px; background: %2; margin: 4px 8px; }"
+            "QComboBox QAbstractItemView { background: %1; border: 1px solid %2; "
+            "selection-background-color: %4; selection-color: %3; outline: none; }"
+            "QToolTip { background: %1; color: %3; border: 1px solid %2; border-radius: 8px; "
+            "padding: 6px 8px; }")
+            .arg(css(theme.surface), css(theme.menuOutline), css(t.textPrimary), css(t.accentSoft));
+    // Tick boxes: a rounded outline in the muted colour, filled with the accent when ticked.
+    sheet += QStringLiteral(
+                 "QCheckBox { color: %1; spacing: 10px; }"
+                 "QCheckBox::indicator { width: 16px; height: 16px; border-radius: 5px; "
+                 "border: 2px solid %2; background: transparent; }"
+                 "QCheckBox::indicator:hover, QCheckBox::indicator:focus { border-color: %3; }"
+                 "QCheckBox::indicator:checked { background: %3; border-color: %3; "
+                 "image: url(:/assets/icons/check.svg); }"
+                 "QCheckBox::indicator:disabled { border-color: %4; }")
+                 .arg(css(t.textPrimary), css(t.textMuted), css(t.accent),
+                      css(withOpacity(t.textMuted, 0.4)));
+    sheet += QStringLiteral(
+                 "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
+                 "QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }"
+                 "QScrollBar::handle { background: %1; border-radius: 3px; min-height: 32px; "
+                 "min-width: 32px; }"
+                 "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+                 "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"
+                 "QScrollArea { background: transparent; border: none; }")
+                 .arg(css(withOpacity(t.textMuted, 0.45)));
+    return sheet;
+}
+
+} // namespace
+
+BrandTheme buildBrandTheme(ThemeMode mode)
+{
+    const bool dark = mode == ThemeMode::Dark;
+    BrandTheme theme{};
+    theme.tokens = dark ? &VelmoraTokens::dark() : &VelmoraTokens::light();
+    theme.surface = dark ? QColor::fromRgba(0xFF1E1E22) : QColor::fromRgba(0xFFFFFFFF);
+    theme.canvas = dark ? QColor::fromRgba(0xFF141416) : QColor::fromRgba(0xFFFAFAFA);
+    theme.menuOutline = dark ? QColor::fromRgba(0x33FFFFFF) : QColor::fromRgba(0x1F000000);
+    theme.error = QColor::fromRgba(0xFFFF3B45);
+    theme.onPrimary = QColor(Qt::white);
+    theme.palette = buildPalette(*theme.tokens, theme);
+    theme.font = QFont(kBrandFontFamily.toString());
+    theme.font.setPixelSize(14);
+    theme.styleSheet = buildStyleSheet(*theme.tokens, theme);
+    return theme;
+}
+
+void applyBrandTheme(QApplication& application, const BrandTheme& theme)
+{
+    QApplication::setFont(theme.font);
+    QApplication::setPalette(theme.palette);
+    application.setStyleSheet(theme.styleSheet);
+}
+
+} // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shared/theme/theme_mode_controller.h"
+#include "shared/theme/velmora_tokens.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+class QApplication;
+
+namespace velmora {
+
+// The complete theme of one brightness, mapped onto Qt: a palette, the application font and a
+// thin style sheet for the stock widgets (buttons, inputs, menus, tool tips, scroll bars).
+struct BrandTheme {
+    const VelmoraTokens* tokens;
+    QColor surface; // cards, dialogs, menus
+    QColor canvas;  // the scheme's surface behind pages
+    QColor menuOutline;
+    QColor error;
+    QColor onPrimary;
+    QPalette palette;
+    QFont font;
+    QString styleSheet;
+};
+
+inline constexpr QStringView kBrandFontFamily = u"VelmoraRoboto";
+
+BrandTheme buildBrandTheme(ThemeMode mode);
+
+// Applies the theme to the whole application. The tokens take effect at once (widgets repaint on
+// the palette change).
+void applyBrandTheme(QApplication& application, const BrandTheme& theme);
+
+} // namespace velmora

@@ -1,0 +1,6 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/theme_mode_controller.h ${AREA_DIR}/theme_mode_controller.cpp)
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/app_fonts.h ${AREA_DIR}/app_fonts.cpp
+  ${AREA_DIR}/brand_theme.h ${AREA_DIR}/brand_theme.cpp
+  ${AREA_DIR}/velmora_tokens.h ${AREA_DIR}/velmora_tokens.cpp)

@@ -1,0 +1,78 @@
+#include "shared/theme/velmora_tokens.h"
+
+#include <QWidget>
+
+namespace velmora {
+
+namespace {
+QColor argb(QRgb value)
+{
+    return QColor::fromRgba(value);
+}
+} // namespace
+
+bool VelmoraTokens::isDark() const
+{
+    return this == &dark();
+}
+
+const VelmoraTokens& VelmoraTokens::light()
+{
+    static const VelmoraTokens tokens{
+        {argb(0xFFFFFFFF), argb(0xFFF8F8F8), argb(0xFFFFECEC)},
+        {argb(0x4DFF1F1F), argb(0x26D90000), argb(0x1A000000)},
+        {argb(0xD9FFFFFF), argb(0x8FFFFFFF), argb(0x4DFFFFFF)},
+        argb(0xCCFFFFFF),
+        argb(0xFF090909),
+        argb(0xFF303030),
+        argb(0xFF6B6B6B),
+        argb(0xFFE50914),
+        argb(0x1FE50914),
+        argb(0x14E50914),
+        {BoxShadow{argb(0x18000000), QPointF(0, 18), 42, 0}},
+    };
+    return tokens;
+}
+
+const VelmoraTokens& VelmoraTokens::dark()
+{
+    static const VelmoraTokens tokens{
+        {argb(0xFF111111), argb(0xFF070707), argb(0xFF000000)},
+        {argb(0x4DE50914), argb(0x26FF3434), argb(0x1AFFFFFF)},
+        {argb(0x24FFFFFF), argb(0x12FFFFFF), argb(0x08FFFFFF)},
+        argb(0x33FFFFFF),
+        argb(0xFFFFFFFF),
+        argb(0xFFE8E8E8),
+        argb(0xFFAAAAAA),
+        argb(0xFFFF202B),
+        argb(0x33FF202B),
+        argb(0x1FFFFFFF),
+        {BoxShadow{argb(0xB3000000), QPointF(0, 18), 52, 0}},
+    };
+    return tokens;
+}
+
+const VelmoraTokens& velmoraTokens(const QWidget* widget)
+{
+    // The brand theme's window colour is near-black in the dark theme and near-white in the light
+    // one, so the palette a widget inherits tells which tokens apply.
+    if (widget && widget->palette().color(QPalette::Window).lightness() < 128)
+        return VelmoraTokens::dark();
+    return VelmoraTokens::light();
+}
+
+QColor withOpacity(QColor color, qreal opacity)
+{
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+QColor blend(const QColor& base, const QColor& overlay)
+{
+    const qreal a = overlay.alphaF();
+    return QColor::fromRgbF(base.redF() * (1 - a) + overlay.redF() * a,
+                            base.greenF() * (1 - a) + overlay.greenF() * a,
+                            base.blueF() * (1 - a) + overlay.blueF() * a, base.alphaF());
+}
+
+} // namespace velmora

@@ -1,0 +1,108 @@
+#include "shared/workspace/frame_icon_button.h"
+
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/material_icon.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velmora {
+
+namespace {
+constexpr qreal kRadius = 14;
+constexpr qreal kGlyph = 24;
+} // namespace
+
+FrameIconButton::FrameIconButton(const QString& label, const QString& icon,
+                                 const QString& iconInDark, QWidget* parent)
+    : KeyboardFocusRing(parent)
+{
+    setFixedSize(kSize, kSize);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+    setLabel(label);
+    setIconNames(icon, iconInDark);
+}
+
+void FrameIconButton::setLabel(const QString& label)
+{
+    setText(label);
+    setToolTip(label);
+    setAccessibleName(label);
+}
+
+void FrameIconButton::setIconNames(const QString& icon, const QString& iconInDark)
+{
+    m_icon = icon;
+    m_iconInDark = iconInDark;
+    update();
+}
+
+const QWidget* FrameIconButton::themed() const
+{
+    // The application's push-button style gives this widget an accent palette of its own, so
+    // the theme is read from where the button sits.
+    return parentWidget() ? parentWidget() : this;
+}
+
+QString FrameIconButton::shownIconName() const
+{
+    if (!m_iconInDark.isEmpty() && velmoraTokens(themed()).isDark())
+        return m_iconInDark;
+    return m_icon;
+}
+
+QSize FrameIconButton::sizeHint() const
+{
+    return {kSize, kSize};
+}
+
+QSize FrameIconButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void FrameIconButton::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(themed());
+    const QColor onPrimary = brandTheme(themed()).onPrimary;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QColor fill = tokens.accent;
+    if (!isEnabled())
+        fill = withOpacity(tokens.accent, 0.34);
+    else if (isDown())
+        fill = blend(tokens.accent, QColor::fromRgbF(0, 0, 0, 0.14));
+    else if (underMouse() || (showsFocusRing()))
+        fill = blend(tokens.accent, QColor::fromRgbF(1, 1, 1, 0.10));
+
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(body, kRadius, kRadius);
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(withOpacity(tokens.accent, 0.9), 1));
+    painter.drawPath(shape);
+    if (showsFocusRing()) {
+        // Keyboard focus: a ring inside the edge in the colour on the accent.
+        painter.setPen(QPen(withOpacity(onPrimary, 0.85), 1.5));
+        painter.drawRoundedRect(body.adjusted(3, 3, -3, -3), kRadius - 3, kRadius - 3);
+    }
+
+    const QRectF glyph(body.center().x() - kGlyph / 2, body.center().y() - kGlyph / 2, kGlyph,
+                       kGlyph);
+    paintMaterialIcon(painter, glyph, shownIconName(),
+                      isEnabled() ? onPrimary : withOpacity(onPrimary, 0.55), kGlyph);
+}
+
+void FrameIconButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QPushButton::changeEvent(event);
+}
+
+} // namespace velmora

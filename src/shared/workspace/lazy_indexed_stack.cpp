@@ -1,0 +1,156 @@
+#include "shared/workspace/lazy_indexed_stack.h"
+
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+LazyIndexedStack::LazyIndexedStack(TimerFactory& timers, Builder builder, const Options& options,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , m_timers(timers)
+    , m_builder(std::move(builder))
+    , m_options(options)
+    , m_layout(new QStackedLayout(this))
+    , m_empty(new QWidget(this))
+{
+    setObjectName(u"lazyIndexedStack"_s);
+    m_empty->setObjectName(u"lazy-destination-none"_s);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->addWidget(m_empty);
+    visit(m_options.index);
+    showCurrent();
+    schedulePreload();
+}
+
+// The pending preload call is cancelled with m_pendingPreload.
+LazyIndexedStack::~LazyIndexedStack() = default;
+
+void LazyIndexedStack::setOptions(const Options& options)
+{
+    const bool reset =
+        options.resetKey != m_options.resetKey || options.itemCount != m_options.itemCount;
+    const bool preloadTurnedOn = options.preload && !m_options.preload;
+    m_options = options;
+    if (reset) {
+        forgetAllBut(m_options.index);
+        visit(m_options.index);
+        showCurrent();
+        schedulePreload();
+        return;
+    }
+    visit(m_options.index);
+    showCurrent();
+    if (preloadTurnedOn)
+        schedulePreload();
+}
+
+void LazyIndexedStack::setIndex(int index)
+{
+    Options options = m_options;
+    options.index = index;
+    setOptions(options);
+}
+
+QWidget* LazyIndexedStack::page(int index) const
+{
+    QWidget* holder = m_holders.value(index);
+    if (!holder || holder->layout()->count() == 0)
+        return nullptr;
+    return holder->layout()->itemAt(0)->widget();
+}
+
+bool LazyIndexedStack::isValidIndex(int index) const
+{
+    return index >= 0 && index < m_options.itemCount;
+}
+
+void LazyIndexedStack::visit(int index)
+{
+    if (!isValidIndex(index) || m_holders.contains(index))
+        return;
+    auto* holder = new QWidget(this);
+    holder->setObjectName(u"lazy-destination-"_s + QString::number(index));
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    m_holders.insert(index, holder);
+    m_layout->addWidget(holder);
+    if (QWidget* built = m_builder ? m_builder(index) : nullptr)
+        holderLayout->addWidget(built);
+}
+
+void LazyIndexedStack::rebuild(int index)
+{
+    QWidget* holder = m_holders.value(index);
+    if (!holder)
+        return;
+    QLayout* holderLayout = holder->layout();
+    while (QLayoutItem* item = holderLayout->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->setObjectName(QString()); // the new page takes over the name at once
+            // Later: the rebuild may come from inside one of the old page's handlers.
+            old->deleteLater();
+        }
+        delete item;
+    }
+    if (QWidget* built = m_builder ? m_builder(index) : nullptr) {
+        holderLayout->addWidget(built);
+        built->show(); // visible at once when its destination is the shown one
+    }
+}
+
+void LazyIndexedStack::showCurrent()
+{
+    QWidget* holder = m_holders.value(m_options.index);
+    m_layout->setCurrentWidget(holder ? holder : m_empty);
+}
+
+void LazyIndexedStack::forgetAllBut(int index)
+{
+    for (auto it = m_holders.begin(); it != m_holders.end();) {
+        if (it.key() == index && isValidIndex(index)) {
+            ++it;
+            continue;
+        }
+        QWidget* holder = it.value();
+        m_layout->removeWidget(holder);
+        holder->hide();
+        holder->setObjectName(QString()); // a rebuilt page takes over the name at once
+        // Later: the forgetting may come from inside one of its own pages' handlers.
+        holder->deleteLater();
+        it = m_holders.erase(it);
+    }
+}
+
+void LazyIndexedStack::schedulePreload()
+{
+    m_pendingPreload.reset();
+    if (!m_options.preload)
+        return;
+    m_pendingPreload = m_timers.afterNextFrame([this] {
+        if (m_options.preload)
+            preloadStep();
+    });
+}
+
+void LazyIndexedStack::preloadStep()
+{
+    int next = -1;
+    for (int index = 0; index < m_options.itemCount; ++index) {
+        if (!m_holders.contains(index)) {
+            next = index;
+            break;
+        }
+    }
+    if (next < 0 || !m_options.preload) {
+        m_pendingPreload.reset();
+        return;
+    }
+    visit(next);
+    m_pendingPreload = m_timers.singleShot(m_options.preloadInterval, [this] { preloadStep(); });
+}
+
+} // namespace velmora

@@ -1,2 +1,0 @@
-velmora_add_test(tst_tenant_formats SOURCES ${AREA_DIR}/tst_tenant_formats.cpp)
-velmora_add_test(tst_tenant_api_message SOURCES ${AREA_DIR}/tst_tenant_api_message.cpp)

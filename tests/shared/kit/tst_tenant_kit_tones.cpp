@@ -1,0 +1,229 @@
+#include "features/tenant/domain/property_labels.h"
+#include "shared/format/tenant_formats.h"
+#include "shared/kit/balance_text.h"
+#include "features/tenant/presentation/property_type_icon.h"
+#include "shared/kit/status_chip.h"
+#include "shared/kit/status_tone_color.h"
+#include "kit_test_support.h"
+#include "shared/widgets/material_icon.h"
+
+#include <limits>
+#include <QAccessible>
+#include <QApplication>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+// The colours a user sees, as the design gives them.
+const QColor kMutedLight = QColor::fromRgba(0xFF6B6B6B);
+const QColor kMutedDark = QColor::fromRgba(0xFFAAAAAA);
+const QColor kAccentLight = QColor::fromRgba(0xFFE50914);
+const QColor kAccentDark = QColor::fromRgba(0xFFFF202B);
+const QColor kGreen = QColor::fromRgba(0xFF1B873F);
+const QColor kAmber = QColor::fromRgba(0xFFB26A00);
+} // namespace
+
+class TestTenantKitTones : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void statusChip_showsItsLabelInTheToneColour_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<StatusTone>("tone");
+        QTest::addColumn<ThemeMode>("theme");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("neutral, light: muted text")
+            << u"Taslak"_s << StatusTone::neutral << ThemeMode::Light << kMutedLight;
+        QTest::newRow("neutral, dark: muted text")
+            << u"Taslak"_s << StatusTone::neutral << ThemeMode::Dark << kMutedDark;
+        QTest::newRow("positive, light: fixed green")
+            << u"Ödendi"_s << StatusTone::positive << ThemeMode::Light << kGreen;
+        QTest::newRow("positive, dark: the same green")
+            << u"Ödendi"_s << StatusTone::positive << ThemeMode::Dark << kGreen;
+        QTest::newRow("warning, light: fixed amber")
+            << u"Vadesi yaklaşıyor"_s << StatusTone::warning << ThemeMode::Light << kAmber;
+        QTest::newRow("warning, dark: the same amber")
+            << u"Vadesi yaklaşıyor"_s << StatusTone::warning << ThemeMode::Dark << kAmber;
+        QTest::newRow("danger, light: accent")
+            << u"Gecikmiş"_s << StatusTone::danger << ThemeMode::Light << kAccentLight;
+        QTest::newRow("danger, dark: accent")
+            << u"Gecikmiş"_s << StatusTone::danger << ThemeMode::Dark << kAccentDark;
+    }
+
+    void statusChip_showsItsLabelInTheToneColour()
+    {
+        QFETCH(QString, label);
+        QFETCH(StatusTone, tone);
+        QFETCH(ThemeMode, theme);
+        QFETCH(QColor, expected);
+        StatusChip chip(label, tone);
+        testing::useTheme(chip, theme);
+        chip.resize(chip.sizeHint());
+
+        QCOMPARE(chip.label(), label);
+        QCOMPARE(chip.toneColor(), expected);
+        const QImage painted = testing::paintedAlone(chip);
+        // The label is drawn in the tone colour...
+        QVERIFY(
+            testing::containsColour(painted,
+                                    QRect(StatusChip::kPaddingH, 0,
+                                          chip.width() - 2 * StatusChip::kPaddingH, chip.height()),
+                                    expected));
+        // ...on a fill of the tone at 13 % opacity, inside the one-pixel border.
+        const QColor fill = painted.pixelColor(StatusChip::kPaddingH / 2, chip.height() / 2);
+        QVERIFY2(testing::closeTo(fill,
+                                  QColor(expected.red(), expected.green(), expected.blue(),
+                                         qRound(255 * StatusChip::kFillOpacity)),
+                                  8),
+                 qPrintable(fill.name(QColor::HexArgb)));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&chip);
+        QCOMPARE(accessible->role(), QAccessible::StaticText);
+        QCOMPARE(accessible->text(QAccessible::Name), label);
+    }
+
+    void statusChip_fitsItsContentAndMayShrink()
+    {
+        StatusChip plain(u"Onaylandı"_s, StatusTone::positive);
+        StatusChip withIcon(u"Onaylandı"_s, StatusTone::positive, u"check_circle"_s);
+        const QFontMetricsF metrics(StatusChip::labelFont(plain.font()));
+        QCOMPARE(plain.sizeHint().width(),
+                 qCeil(2 * StatusChip::kPaddingH + metrics.horizontalAdvance(u"Onaylandı"_s)));
+        // The icon and its gap: 13 + 5.
+        QCOMPARE(withIcon.sizeHint().width() - plain.sizeHint().width(), 18);
+        QVERIFY(plain.minimumSizeHint().width() < plain.sizeHint().width());
+        QCOMPARE(plain.minimumSizeHint().height(), plain.sizeHint().height());
+        QCOMPARE(plain.sizeHint().height(), qCeil(2 * StatusChip::kPaddingV + metrics.height()));
+
+        plain.setLabel(u"Bekliyor"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&plain)->text(QAccessible::Name),
+                 u"Bekliyor"_s);
+    }
+
+    void statusChip_repaintsInTheNewThemeWhenItChanges_data()
+    {
+        QTest::addColumn<StatusTone>("tone");
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<QColor>("dark");
+        QTest::newRow("neutral follows the muted colour")
+            << StatusTone::neutral << kMutedLight << kMutedDark;
+        QTest::newRow("danger follows the accent")
+            << StatusTone::danger << kAccentLight << kAccentDark;
+        QTest::newRow("positive stays green") << StatusTone::positive << kGreen << kGreen;
+    }
+
+    void statusChip_repaintsInTheNewThemeWhenItChanges()
+    {
+        QFETCH(StatusTone, tone);
+        QFETCH(QColor, light);
+        QFETCH(QColor, dark);
+        QWidget page;
+        auto* chip = new StatusChip(u"Durum"_s, tone, {}, &page);
+        chip->resize(chip->sizeHint());
+        page.show();
+        const auto labelShows = [chip](const QColor& colour) {
+            return testing::containsColour(testing::paintedAlone(*chip), chip->rect(), colour);
+        };
+        QVERIFY(labelShows(light));
+        applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Dark));
+        QTRY_COMPARE(chip->toneColor(), dark);
+        QVERIFY(labelShows(dark));
+        applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Light));
+        QTRY_COMPARE(chip->toneColor(), light);
+    }
+
+    void balanceColor_followsTheSignOfTheBalance_data()
+    {
+        QTest::addColumn<double>("balance");
+        QTest::addColumn<ThemeMode>("theme");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("debt, light: accent") << 150.0 << ThemeMode::Light << kAccentLight;
+        QTest::newRow("debt, dark: accent") << 150.0 << ThemeMode::Dark << kAccentDark;
+        QTest::newRow("a cent of debt") << 0.01 << ThemeMode::Light << kAccentLight;
+        QTest::newRow("credit, light: green") << -150.0 << ThemeMode::Light << kGreen;
+        QTest::newRow("credit, dark: green") << -150.0 << ThemeMode::Dark << kGreen;
+        QTest::newRow("closed, light: muted, not green") << 0.0 << ThemeMode::Light << kMutedLight;
+        QTest::newRow("closed, dark: muted") << 0.0 << ThemeMode::Dark << kMutedDark;
+        QTest::newRow("negative zero is closed") << -0.0 << ThemeMode::Light << kMutedLight;
+        QTest::newRow("not a number is closed")
+            << std::numeric_limits<double>::quiet_NaN() << ThemeMode::Light << kMutedLight;
+    }
+
+    void balanceColor_followsTheSignOfTheBalance()
+    {
+        QFETCH(double, balance);
+        QFETCH(ThemeMode, theme);
+        QFETCH(QColor, expected);
+        QWidget context;
+        testing::useTheme(context, theme);
+        QCOMPARE(balanceColor(&context, balance), expected);
+
+        BalanceText text(balance);
+        testing::useTheme(text, theme);
+        QCOMPARE(text.text(), balanceLabel(balance));
+        QCOMPARE(text.palette().color(QPalette::WindowText), expected);
+    }
+
+    void balanceText_takesTheNewThemeAndBalance()
+    {
+        BalanceText text(1850);
+        text.show();
+        QCOMPARE(text.text(), u"₺1.850,00 borç"_s);
+        QCOMPARE(text.palette().color(QPalette::WindowText), kAccentLight);
+
+        applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Dark));
+        QTRY_COMPARE(text.palette().color(QPalette::WindowText), kAccentDark);
+        text.setBalance(-450);
+        QCOMPARE(text.text(), u"₺450,00 alacak"_s);
+        QCOMPARE(text.palette().color(QPalette::WindowText), kGreen);
+        applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Light));
+        text.setBalance(0);
+        QTRY_COMPARE(text.palette().color(QPalette::WindowText), kMutedLight);
+        QCOMPARE(text.text(), u"Bakiye kapalı"_s);
+    }
+
+    void propertyTypeIcon_drawsTheTypesMaterialIcon_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("iconName");
+        QTest::newRow("apartment") << u"APARTMENT"_s << u"apartment"_s;
+        QTest::newRow("site") << u"SITE"_s << u"location_city"_s;
+        QTest::newRow("residence") << u"RESIDENCE"_s << u"domain"_s;
+        QTest::newRow("business centre") << u"BUSINESS_CENTER"_s << u"business_center"_s;
+        QTest::newRow("mixed use") << u"MIXED_USE"_s << u"holiday_village"_s;
+        QTest::newRow("villa site") << u"VILLA_SITE"_s << u"villa"_s;
+        QTest::newRow("mass housing") << u"MASS_HOUSING"_s << u"location_city"_s;
+        QTest::newRow("lower case is unknown") << u"apartment"_s << u"apartment"_s;
+        QTest::newRow("unknown") << u"CASTLE"_s << u"apartment"_s;
+    }
+
+    void propertyTypeIcon_drawsTheTypesMaterialIcon()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, iconName);
+        const QColor colour = kAccentLight;
+        const QImage drawn = propertyTypeIcon(type, colour, 24).pixmap(24, 24).toImage();
+        const QImage expected = materialIcon(iconName, colour, 24).pixmap(24, 24).toImage();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn, expected);
+        // The glyph is really there, not an empty picture.
+        QVERIFY(testing::containsColour(drawn.convertToFormat(QImage::Format_ARGB32), drawn.rect(),
+                                        colour));
+    }
+
+    void propertyTypeIcons_tellTheTypesApart()
+    {
+        const auto picture = [](const QString& type) {
+            return propertyTypeIcon(type, kAccentLight, 24).pixmap(24, 24).toImage();
+        };
+        QVERIFY(picture(u"VILLA_SITE"_s) != picture(u"APARTMENT"_s));
+        QVERIFY(picture(u"RESIDENCE"_s) != picture(u"SITE"_s));
+    }
+};
+
+QTEST_MAIN(TestTenantKitTones)
+#include "tst_tenant_kit_tones.moc"
