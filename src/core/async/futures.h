@@ -5,6 +5,7 @@
 #include <QFuture>
 #include <QList>
 #include <QPromise>
+#include <tuple>
 
 namespace velmora {
 
@@ -92,6 +93,55 @@ inline QFuture<void> whenBoth(QFuture<void> first, QFuture<void> second)
             if (result.isCanceled())
                 throw OperationCancelled();
         }
+    });
+}
+
+namespace detail {
+
+// The value of a finished future; rethrows its failure, and a cancelled one fails too.
+template <typename T> T takeResult(QFuture<T>& done)
+{
+    done.waitForFinished(); // finished already: rethrows a stored failure
+    if (done.isCanceled() || done.resultCount() == 0)
+        throw OperationCancelled();
+    return done.result();
+}
+
+} // namespace detail
+
+// Joins parallel loads: completes with every value at once when all have succeeded; when any
+// fails, fails with the first failure in argument order, once all have finished (so nothing of
+// a failed join is half-stored).
+template <typename... T> QFuture<std::tuple<T...>> joinAll(QFuture<T>... futures)
+{
+    static_assert(sizeof...(T) > 0);
+    auto promise = std::make_shared<QPromise<std::tuple<T...>>>();
+    promise->start();
+    auto pending = std::make_shared<std::tuple<QFuture<T>...>>(futures...);
+    auto remaining = std::make_shared<int>(int(sizeof...(T)));
+    const auto settle = [promise, pending, remaining] {
+        if (--*remaining > 0)
+            return;
+        try {
+            // Braces take the values left to right, so the first failure is the first future's.
+            promise->addResult(std::apply(
+                [](auto&... done) { return std::tuple<T...>{detail::takeResult(done)...}; },
+                *pending));
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    };
+    // A cancelled future runs no continuation, only its cancellation handler.
+    (futures.then([settle](QFuture<T>) { settle(); }).onCanceled([settle] { settle(); }), ...);
+    return promise->future();
+}
+
+// The joined values as one record built from them in order, e.g. a page's data.
+template <typename Record, typename... T> QFuture<Record> joinInto(QFuture<T>... futures)
+{
+    return joinAll(std::move(futures)...).then([](std::tuple<T...> values) {
+        return std::make_from_tuple<Record>(std::move(values));
     });
 }
 

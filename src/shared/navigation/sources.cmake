@@ -1,4 +1,5 @@
 target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/action_route_table.h
   ${AREA_DIR}/app_nav_item.h
   ${AREA_DIR}/mobile_navigation.h ${AREA_DIR}/mobile_navigation.cpp
   ${AREA_DIR}/shell_preview_labels.h ${AREA_DIR}/shell_preview_labels.cpp

@@ -1,6 +1,6 @@
 #include "features/resident/domain/resident_destinations.h"
 
-#include "features/notifications/domain/notification_action_routes.h"
+#include "shared/navigation/action_route_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,20 +32,21 @@ QList<int> ResidentDestinations::mobileIndices()
     return {Overview, Statement, Payments, Requests};
 }
 
+const QHash<QString, int>& ResidentDestinations::actionRoutes()
+{
+    static const QHash<QString, int> routes = {
+        {u"resident.debts"_s, Statement},
+        {u"resident.payments"_s, Statement},
+        {u"resident.announcements"_s, Announcements},
+        {u"resident.service_requests"_s, Requests},
+        {u"service_request.detail"_s, Requests},
+    };
+    return routes;
+}
+
 std::optional<int> ResidentDestinations::forAction(const std::optional<QString>& key)
 {
-    const std::optional<ResidentActionTarget> target = residentTargetForAction(key);
-    if (!target)
-        return std::nullopt;
-    switch (*target) {
-    case ResidentActionTarget::Statement:
-        return Statement;
-    case ResidentActionTarget::Announcements:
-        return Announcements;
-    case ResidentActionTarget::Requests:
-        return Requests;
-    }
-    return std::nullopt;
+    return routeForAction(actionRoutes(), key);
 }
 
 } // namespace velmora

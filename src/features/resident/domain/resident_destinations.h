@@ -3,6 +3,7 @@
 #include "shared/navigation/workspace_destination.h"
 
 #include <optional>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -29,6 +30,8 @@ public:
     static QList<AppNavItem> navItems();
     // The destinations of a narrow window's bottom bar, in this order.
     static QList<int> mobileIndices();
+    // The notification action keys the workspace acts on and the destinations they open.
+    static const QHash<QString, int>& actionRoutes();
     // The destination a notification action key opens; nothing for keys the portal ignores.
     static std::optional<int> forAction(const std::optional<QString>& key);
 };

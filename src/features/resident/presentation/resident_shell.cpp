@@ -1,7 +1,6 @@
 #include "features/resident/presentation/resident_shell.h"
 
-#include "shared/workspace/placeholder_panel.h"
-#include "features/dashboard/presentation/table_workspace.h"
+#include "features/dashboard/presentation/destination_workspace.h"
 #include "features/resident/domain/resident_destinations.h"
 
 #include <QVBoxLayout>
@@ -18,16 +17,19 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
     , m_onPaymentDeclared(std::move(onPaymentDeclared))
 {
     setObjectName(u"residentShell"_s);
-    m_workspace = new TableWorkspace(
-        session, services, std::move(onLogout), std::move(previewChoice),
-        workspaceTableOf<ResidentDestinations>(),
-        [](int index) -> QWidget* {
-            const auto& destination = ResidentDestinations::all().at(index);
-            auto* page = new PlaceholderPanel(destination.title, destination.nav.icon);
-            page->setObjectName(u"residentPage-"_s + QString::number(index));
-            return page;
-        },
-        this);
+    auto registry = destinationRegistry<ResidentDestinations>(
+        [](int index, const WorkspaceDestination& destination) {
+            return placeholderDestination(destination, u"residentPage-"_s + QString::number(index));
+        });
+    m_workspace = new DestinationWorkspace(session, services, std::move(registry),
+                                           {.subtitle = ResidentDestinations::kSubtitle.toString(),
+                                            .onLogout = std::move(onLogout),
+                                            .previewChoice = std::move(previewChoice),
+                                            .initialIndex = 0,
+                                            .preload = true,
+                                            .header = nullptr,
+                                            .unscopedText = std::nullopt},
+                                           this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_workspace);

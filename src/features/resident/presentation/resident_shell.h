@@ -12,7 +12,7 @@
 namespace velmora {
 
 class LazyIndexedStack;
-class TableWorkspace;
+class DestinationWorkspace;
 class VelmoraAppShell;
 
 // The resident portal: six destinations in the workspace frame, built when first shown and the
@@ -42,7 +42,7 @@ public:
 
 private:
     PaymentDeclaredAction m_onPaymentDeclared;
-    TableWorkspace* m_workspace;
+    DestinationWorkspace* m_workspace;
 };
 
 } // namespace velmora

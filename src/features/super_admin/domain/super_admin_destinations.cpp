@@ -1,6 +1,6 @@
 #include "features/super_admin/domain/super_admin_destinations.h"
 
-#include "features/notifications/domain/notification_action_routes.h"
+#include "shared/navigation/action_route_table.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,16 +35,17 @@ QList<int> SuperAdminDestinations::mobileIndices()
     return {Overview, TenantCompanies, WhiteLabel};
 }
 
+const QHash<QString, int>& SuperAdminDestinations::actionRoutes()
+{
+    static const QHash<QString, int> routes = {
+        {u"system.health"_s, SystemHealth},
+    };
+    return routes;
+}
+
 std::optional<int> SuperAdminDestinations::forAction(const std::optional<QString>& key)
 {
-    const std::optional<ConsoleActionTarget> target = consoleTargetForAction(key);
-    if (!target)
-        return std::nullopt;
-    switch (*target) {
-    case ConsoleActionTarget::SystemHealth:
-        return SystemHealth;
-    }
-    return std::nullopt;
+    return routeForAction(actionRoutes(), key);
 }
 
 } // namespace velmora

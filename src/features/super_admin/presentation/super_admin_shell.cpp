@@ -1,7 +1,6 @@
 #include "features/super_admin/presentation/super_admin_shell.h"
 
-#include "shared/workspace/placeholder_panel.h"
-#include "features/dashboard/presentation/table_workspace.h"
+#include "features/dashboard/presentation/destination_workspace.h"
 #include "features/super_admin/domain/super_admin_destinations.h"
 
 #include <QVBoxLayout>
@@ -16,16 +15,19 @@ SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices s
     : QWidget(parent)
 {
     setObjectName(u"superAdminShell"_s);
-    m_workspace = new TableWorkspace(
-        session, services, std::move(onLogout), std::move(previewChoice),
-        workspaceTableOf<SuperAdminDestinations>(),
-        [](int index) -> QWidget* {
-            const auto& destination = SuperAdminDestinations::all().at(index);
-            auto* page = new PlaceholderPanel(destination.title, destination.nav.icon);
-            page->setObjectName(u"consolePage-"_s + QString::number(index));
-            return page;
-        },
-        this);
+    auto registry = destinationRegistry<SuperAdminDestinations>(
+        [](int index, const WorkspaceDestination& destination) {
+            return placeholderDestination(destination, u"consolePage-"_s + QString::number(index));
+        });
+    m_workspace = new DestinationWorkspace(session, services, std::move(registry),
+                                           {.subtitle = SuperAdminDestinations::kSubtitle.toString(),
+                                            .onLogout = std::move(onLogout),
+                                            .previewChoice = std::move(previewChoice),
+                                            .initialIndex = 0,
+                                            .preload = true,
+                                            .header = nullptr,
+                                            .unscopedText = std::nullopt},
+                                           this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_workspace);

@@ -11,7 +11,7 @@
 namespace velmora {
 
 class LazyIndexedStack;
-class TableWorkspace;
+class DestinationWorkspace;
 class VelmoraAppShell;
 
 // The platform administrators' console: six destinations in the workspace frame, built when first
@@ -35,7 +35,7 @@ public:
     LazyIndexedStack* pageStack() const;
 
 private:
-    TableWorkspace* m_workspace;
+    DestinationWorkspace* m_workspace;
 };
 
 } // namespace velmora

@@ -1,25 +1,30 @@
 #pragma once
 
-#include "features/tenant/presentation/tenant_page_arguments.h"
+#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "shared/navigation/workspace_destination.h"
 
 #include <QWidget>
 
 namespace velmora {
 
-// Stands in for a destination page that has not arrived yet: the destination's title on a glass
-// panel. It takes the arguments a real page gets and keeps the latest.
-class TenantPlaceholderPage final : public QWidget, public TenantDestinationPage {
+// Stands in for a management page that has not arrived yet: the destination's title on a glass
+// panel. Like a real page it is built for the shown company and handed the new one when the
+// company changes.
+class TenantPlaceholderPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantPlaceholderPage)
 
 public:
-    explicit TenantPlaceholderPage(const TenantPageArguments& arguments, QWidget* parent = nullptr);
+    using Arguments = TenantPageScope;
 
-    void setArguments(const TenantPageArguments& arguments) override;
-    const TenantPageArguments& arguments() const { return m_arguments; }
+    TenantPlaceholderPage(const WorkspaceDestination& destination, const Arguments& arguments,
+                          QWidget* parent = nullptr);
+
+    void setArguments(const Arguments& arguments) { m_arguments = arguments; }
+    const Arguments& arguments() const { return m_arguments; }
 
 private:
-    TenantPageArguments m_arguments;
+    Arguments m_arguments;
 };
 
 } // namespace velmora

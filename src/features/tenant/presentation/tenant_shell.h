@@ -1,25 +1,23 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "shared/workspace/shell_preview_choice.h"
 #include "features/dashboard/presentation/workspace_services.h"
 #include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/tenant/data/tenant_option.h"
+#include "features/tenant/domain/workspace/tenant_page_arguments.h"
 #include "features/tenant/domain/workspace/tenant_workspace_access.h"
-#include "features/tenant/presentation/tenant_page_arguments.h"
+#include "shared/workspace/shell_preview_choice.h"
 
 #include <functional>
 #include <optional>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
 
+class DestinationWorkspace;
 class LazyIndexedStack;
-class NotificationActionListener;
 class TenantSwitcher;
-class TokenLabel;
 class VelmoraAppShell;
 
 // The management-company workspace: the company switcher, the fifteen destinations in the
@@ -60,37 +58,29 @@ public:
     // Loads the company list (also the switcher's refresh).
     void loadTenants();
 
-    int shownDestination() const { return m_shown; }
-    int hubResetCounter() const { return m_hubResetCounter; }
+    int shownDestination() const;
+    int hubResetCounter() const;
     bool isLoadingTenants() const { return m_loading; }
     const QList<TenantOption>& tenants() const { return m_tenants; }
     TenantWorkspaceAccess access() const;
-    VelmoraAppShell* frame() const { return m_frame; }
+    // What the pages' arguments are derived from; the scope's company is empty without one.
+    TenantWorkspaceState state() const;
+    VelmoraAppShell* frame() const;
     TenantSwitcher* switcher() const { return m_switcher; }
     // The page stack; none while no company is shown.
     LazyIndexedStack* pageStack() const;
 
 private:
     void refresh();
-    QWidget* buildPage(int index);
-    TenantPageArguments pageArguments(int index, const TenantWorkspaceAccess& access,
-                                      const QString& company);
-    QString propertyHubKey(const QString& company) const;
 
     AuthSession m_session;
     WorkspaceServices m_services;
     Arguments m_arguments;
-    int m_shown;
-    int m_hubResetCounter = 0;
     QList<TenantOption> m_tenants;
     bool m_loading = false;
-    QString m_builtHubKey; // the identity the built property hub was made with
-    VelmoraAppShell* m_frame = nullptr;
+    std::function<void(int)> m_selectDestination;
     TenantSwitcher* m_switcher = nullptr;
-    TokenLabel* m_noCompany = nullptr;
-    QWidget* m_body = nullptr;
-    QPointer<LazyIndexedStack> m_stack;
-    NotificationActionListener* m_actions = nullptr;
+    DestinationWorkspace* m_workspace = nullptr;
 };
 
 } // namespace velmora

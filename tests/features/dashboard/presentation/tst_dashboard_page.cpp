@@ -209,9 +209,10 @@ private slots:
         QTRY_COMPARE(f.service.requestsTo("GET", u"/tenants"_s).size(), 1);
         auto* finance = qobject_cast<TenantPlaceholderPage*>(tenant->pageStack()->page(12));
         QVERIFY(finance);
-        QCOMPARE(finance->arguments().paymentRedirect, record);
-        QVERIFY(finance->arguments().openDeclaredPayments);
         QCOMPARE(finance->arguments().company, u"t-9"_s);
+        const FinanceArguments handed = financeArguments(tenant->state());
+        QCOMPARE(handed.paymentRedirect, record);
+        QVERIFY(handed.openDeclaredPayments);
         auto* face = tenant->findChild<ShellPreviewSelector*>();
         QVERIFY(face);
         QCOMPARE(face->text(), u"Önizleme: Yönetim şirketi paneli"_s);

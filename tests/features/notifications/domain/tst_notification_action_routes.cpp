@@ -1,4 +1,5 @@
-#include "features/notifications/domain/notification_action_routes.h"
+#include "features/resident/domain/resident_destinations.h"
+#include "features/super_admin/domain/super_admin_destinations.h"
 
 #include <QtTest>
 
@@ -20,15 +21,15 @@ private slots:
         QTest::addColumn<std::optional<QString>>("key");
         QTest::addColumn<int>("expected");
         QTest::newRow("debts -> statement")
-            << std::optional(u"resident.debts"_s) << int(ResidentActionTarget::Statement);
+            << std::optional(u"resident.debts"_s) << int(ResidentDestinations::Statement);
         QTest::newRow("payments -> statement")
-            << std::optional(u"resident.payments"_s) << int(ResidentActionTarget::Statement);
+            << std::optional(u"resident.payments"_s) << int(ResidentDestinations::Statement);
         QTest::newRow("announcements") << std::optional(u"resident.announcements"_s)
-                                       << int(ResidentActionTarget::Announcements);
+                                       << int(ResidentDestinations::Announcements);
         QTest::newRow("service requests")
-            << std::optional(u"resident.service_requests"_s) << int(ResidentActionTarget::Requests);
+            << std::optional(u"resident.service_requests"_s) << int(ResidentDestinations::Requests);
         QTest::newRow("request detail")
-            << std::optional(u"service_request.detail"_s) << int(ResidentActionTarget::Requests);
+            << std::optional(u"service_request.detail"_s) << int(ResidentDestinations::Requests);
         QTest::newRow("management key ignored") << std::optional(u"tenant.payments"_s) << kIgnored;
         QTest::newRow("different case ignored") << std::optional(u"Resident.Debts"_s) << kIgnored;
         QTest::newRow("none ignored") << std::optional<QString>() << kIgnored;
@@ -38,8 +39,7 @@ private slots:
     {
         QFETCH(std::optional<QString>, key);
         QFETCH(int, expected);
-        const auto target = residentTargetForAction(key);
-        QCOMPARE(target ? int(*target) : kIgnored, expected);
+        QCOMPARE(ResidentDestinations::forAction(key).value_or(kIgnored), expected);
     }
 
     void console_opensSystemHealthOnly_data()
@@ -57,7 +57,8 @@ private slots:
     {
         QFETCH(std::optional<QString>, key);
         QFETCH(bool, opensHealth);
-        QCOMPARE(consoleTargetForAction(key) == ConsoleActionTarget::SystemHealth, opensHealth);
+        QCOMPARE(SuperAdminDestinations::forAction(key) == SuperAdminDestinations::SystemHealth,
+                 opensHealth);
     }
 };
 

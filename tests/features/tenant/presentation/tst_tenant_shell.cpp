@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(f.active().value(), std::optional(kBogazici)); // preview leaves it alone
         QVERIFY(f.page(0));
         QCOMPARE(f.page(0)->arguments().company, kMarmara);
-        QVERIFY(!f.shell->findChild<QLabel*>(u"noCompanyMessage"_s)->isVisible());
+        QVERIFY(!f.shell->findChild<QLabel*>(u"unscopedMessage"_s)->isVisible());
         QCOMPARE(f.shell->findChild<QLabel*>(u"tenantSwitcherLabel"_s)->text(),
                  u"İncelenen tenant:"_s);
         QCOMPARE(f.shell->switcher()->dropdown()->currentText(), u"Marmara Yönetim A.Ş."_s);
@@ -214,7 +214,7 @@ private slots:
             f.service.reply("GET", path, QJsonObject{{u"detail"_s, u"Hata"_s}}, status);
         f.startLoaded(sessionOf({membership(kMarmara, true, {}), membership(kBogazici, true, {})}),
                       preview);
-        auto* message = f.shell->findChild<QLabel*>(u"noCompanyMessage"_s);
+        auto* message = f.shell->findChild<QLabel*>(u"unscopedMessage"_s);
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), u"Lütfen işlem yapmak için firma/site seçin."_s);
         QVERIFY(!f.shell->pageStack());
@@ -255,7 +255,7 @@ private slots:
         f.shell->selectDestination(2);
         QVERIFY(f.page(2));
         QCOMPARE(f.page(2)->arguments().company, kBogazici);
-        QCOMPARE(f.page(2)->arguments().serviceType, std::optional(u"SECURITY"_s));
+        QCOMPARE(serviceContractsArguments(f.shell->state(), 2).serviceType, u"SECURITY"_s);
     }
 
     void notificationAction_movesToItsDestination_data()
@@ -316,7 +316,7 @@ private slots:
         f.startLoaded(sessionOf({membership(kMarmara, true, {})}), false);
         f.shell->selectDestination(1);
         QPointer<TenantPlaceholderPage> hub = f.page(1);
-        QCOMPARE(hub->arguments().propertyHubKey, u"property-hub-t-marmara-0"_s);
+        QCOMPARE(propertyHubArguments(f.shell->state()).identityKey, u"property-hub-t-marmara-0"_s);
 
         f.shell->selectDestination(0);
         f.shell->selectDestination(1);
@@ -326,7 +326,7 @@ private slots:
         f.shell->selectDestination(1);
         QCOMPARE(f.shell->hubResetCounter(), 1);
         QVERIFY(f.page(1) != hub.data());
-        QCOMPARE(f.page(1)->arguments().propertyHubKey, u"property-hub-t-marmara-1"_s);
+        QCOMPARE(propertyHubArguments(f.shell->state()).identityKey, u"property-hub-t-marmara-1"_s);
         QTRY_VERIFY(!hub);
     }
 
@@ -373,24 +373,28 @@ private slots:
         f.startLoaded(session, preview);
         QCOMPARE(f.shell->frame()->config().subtitle, roleLine);
 
-        const QList<int> gated{5, 10, 13, 14};
         for (int index = 0; index < 15; ++index)
             f.shell->selectDestination(index);
+        // Every page was built for the shown company with the shared client.
         for (int index = 0; index < 15; ++index) {
-            const TenantPageArguments& arguments = f.page(index)->arguments();
-            const qsizetype gate = gated.indexOf(index);
-            QCOMPARE(arguments.canManage,
-                     gate < 0 ? std::nullopt : std::optional(canManage.at(gate)));
-            QCOMPARE(arguments.fullAccess, fullAccess);
-            QCOMPARE(arguments.company, kMarmara);
-            QCOMPARE(arguments.client, &f.services().apiClient());
-            QCOMPARE(arguments.userFullName, u"Ayşe Yılmaz"_s);
-            // Only the shown destination (14, the last picked) says so; the report centre
-            // learned that it was left.
-            QCOMPARE(arguments.isShown, index == 14);
+            QCOMPARE(f.page(index)->arguments().company, kMarmara);
+            QCOMPARE(f.page(index)->arguments().client, &f.services().apiClient());
         }
+        const TenantWorkspaceState state = f.shell->state();
+        QCOMPARE(managedPageArguments(state, 5).canManage, canManage.at(0));
+        QCOMPARE(reportCenterArguments(state).canManage, canManage.at(1));
+        QCOMPARE(managedPageArguments(state, 13).canManage, canManage.at(2));
+        QCOMPARE(managedPageArguments(state, 14).canManage, canManage.at(3));
+        const ManagementOverviewArguments overview = overviewArguments(state);
+        QCOMPARE(overview.fullAccess, fullAccess);
+        QCOMPARE(overview.userName, u"Ayşe Yılmaz"_s);
+        QCOMPARE(overview.scope.company, kMarmara);
+        // The report centre learned that it was left (14 was the last picked).
+        QVERIFY(!reportCenterArguments(state).isShown);
+        f.shell->selectDestination(10);
+        QVERIFY(reportCenterArguments(f.shell->state()).isShown);
         // The overview's destination selector moves the workspace.
-        f.page(0)->arguments().selectDestination(7);
+        overview.onSelectDestination(7);
         QCOMPARE(f.shell->shownDestination(), 7);
     }
 
@@ -420,8 +424,10 @@ private slots:
                                         .declaredAt = {}});
         f.shell->setPaymentRedirect(record, true);
         QCOMPARE(f.shell->shownDestination(), 12);
-        QCOMPARE(f.page(12)->arguments().paymentRedirect, record);
-        QVERIFY(f.page(12)->arguments().openDeclaredPayments);
+        QVERIFY(f.page(12));
+        const FinanceArguments finance = financeArguments(f.shell->state());
+        QCOMPARE(finance.paymentRedirect, record);
+        QVERIFY(finance.openDeclaredPayments);
 
         // The same record again does not move the workspace.
         f.shell->selectDestination(0);

@@ -1,5 +1,7 @@
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 
+#include "shared/navigation/action_route_table.h"
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -46,6 +48,22 @@ QList<AppNavItem> TenantDestinations::navItems()
 QList<int> TenantDestinations::mobileIndices()
 {
     return {Overview, PropertyHub, Finance, ServiceRequests};
+}
+
+const QHash<QString, int>& TenantDestinations::actionRoutes()
+{
+    static const QHash<QString, int> routes = {
+        {u"tenant.payments"_s, Finance},
+        {u"tenant.service_requests"_s, ServiceRequests},
+        {u"service_request.detail"_s, ServiceRequests},
+        {u"tenant.communication"_s, Communication},
+    };
+    return routes;
+}
+
+std::optional<int> TenantDestinations::forAction(const std::optional<QString>& key)
+{
+    return routeForAction(actionRoutes(), key);
 }
 
 } // namespace velmora

@@ -1,4 +1,3 @@
-#include "features/tenant/domain/workspace/tenant_action_routes.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/domain/workspace/tenant_workspace_access.h"
 
@@ -239,7 +238,7 @@ private slots:
     {
         QFETCH(std::optional<QString>, key);
         QFETCH(int, expected);
-        QCOMPARE(tenantDestinationForAction(key).value_or(-1), expected);
+        QCOMPARE(TenantDestinations::forAction(key).value_or(-1), expected);
     }
 
     void destinations_areFifteenWithDistinctLabelsAndTheirNamedIcons()

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "features/auth/domain/user.h"
+#include "features/dashboard/presentation/workspace_services.h"
+#include "shared/workspace/destination_registry.h"
+#include "shared/workspace/shell_preview_choice.h"
+
+#include <functional>
+#include <optional>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace velmora {
+
+class LazyIndexedStack;
+class NotificationActionListener;
+class TokenLabel;
+class VelmoraAppShell;
+
+// The body every workspace shares: the workspace frame over a lazy page stack whose pages come
+// from the workspace's destination registry, and the notification actions that move it to the
+// destination a key names. Built pages are handed fresh arguments whenever the workspace's state
+// changes (refreshPages); a page whose identity changed is built anew.
+//
+// A scoped workspace (the management one) builds pages only for a scope, the shown company:
+// without one it shows `unscopedText`; another scope forgets every page but the shown one, which
+// is handed the new scope.
+class DestinationWorkspace final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DestinationWorkspace)
+
+public:
+    struct Config {
+        QString subtitle;
+        std::function<void()> onLogout;
+        std::optional<ShellPreviewChoice> previewChoice;
+        int initialIndex = 0;
+        // Builds the destinations not yet shown one by one after the first frame.
+        bool preload = false;
+        // Shown above the pages (the company switcher); the workspace takes ownership.
+        QWidget* header = nullptr;
+        // Set for a scoped workspace: the text shown while there is no scope.
+        std::optional<QString> unscopedText;
+    };
+
+    DestinationWorkspace(const AuthSession& session, WorkspaceServices services,
+                         DestinationRegistry registry, Config config, QWidget* parent = nullptr);
+    ~DestinationWorkspace() override;
+
+    // The user picked a destination. Picking the shown one again counts as a reselection, which
+    // pages may use to start afresh.
+    void selectDestination(int index);
+    // Moves to a destination on the workspace's own account (an action key, a handed record):
+    // not a reselection.
+    void showDestination(int index);
+    void openNotificationAction(const std::optional<QString>& key);
+    // Scoped workspaces only: the scope pages are built for; nothing removes every page.
+    void setScope(const std::optional<QString>& scope);
+    // Hands every built page its arguments afresh, building anew those whose identity changed.
+    void refreshPages();
+
+    void setSubtitle(const QString& subtitle);
+    void setPreviewChoice(const std::optional<ShellPreviewChoice>& choice);
+
+    int shownDestination() const { return m_shown; }
+    // How many times the shown destination was picked again, per destination.
+    int reselections(int index) const { return m_reselections.value(index); }
+    VelmoraAppShell* frame() const { return m_frame; }
+    // The page stack; none while a scoped workspace has no scope.
+    LazyIndexedStack* pageStack() const;
+
+private:
+    struct BuiltPage {
+        QPointer<QWidget> widget;
+        std::function<void()> refresh;
+        QString identity;
+    };
+
+    QWidget* buildPage(int index);
+    void show(int index);
+    QString identityOf(int index) const;
+
+    WorkspaceServices m_services;
+    DestinationRegistry m_registry;
+    bool m_scoped;
+    int m_shown;
+    std::optional<QString> m_scope;
+    QHash<int, int> m_reselections;
+    QHash<int, BuiltPage> m_built;
+    bool m_preload;
+    QWidget* m_body = nullptr;
+    QVBoxLayout* m_bodyLayout = nullptr;
+    TokenLabel* m_unscoped = nullptr;
+    QPointer<LazyIndexedStack> m_stack;
+    VelmoraAppShell* m_frame = nullptr;
+    NotificationActionListener* m_actions = nullptr;
+};
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+
+#include "features/tenant/domain/workspace/tenant_destinations.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+ManagementOverviewArguments overviewArguments(const TenantWorkspaceState& state)
+{
+    return {.scope = state.scope,
+            .userName = state.userFullName,
+            .onSelectDestination = state.selectDestination,
+            .permissions = state.access.permissions(),
+            .fullAccess = state.access.fullAccess()};
+}
+
+PropertyHubArguments propertyHubArguments(const TenantWorkspaceState& state)
+{
+    return {.scope = state.scope,
+            .identityKey = u"property-hub-"_s + state.scope.company + u'-'
+                           + QString::number(state.propertyHubResets)};
+}
+
+ServiceContractsArguments serviceContractsArguments(const TenantWorkspaceState& state,
+                                                    int destination)
+{
+    return {.scope = state.scope,
+            .serviceType = destination == TenantDestinations::CleaningServices ? u"CLEANING"_s
+                                                                               : u"SECURITY"_s};
+}
+
+ManagedPageArguments managedPageArguments(const TenantWorkspaceState& state, int destination)
+{
+    return {.scope = state.scope, .canManage = state.access.canManage(destination).value_or(false)};
+}
+
+ReportCenterArguments reportCenterArguments(const TenantWorkspaceState& state)
+{
+    return {.scope = state.scope,
+            .canManage = state.access.canManageReports(),
+            .isShown = state.shownDestination == TenantDestinations::ReportCenter};
+}
+
+FinanceArguments financeArguments(const TenantWorkspaceState& state)
+{
+    return {.scope = state.scope,
+            .openDeclaredPayments = state.openDeclaredPayments,
+            .paymentRedirect = state.paymentRedirect};
+}
+
+} // namespace velmora

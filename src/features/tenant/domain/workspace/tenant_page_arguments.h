@@ -1,0 +1,84 @@
+#pragma once
+
+#include "features/resident/domain/declared_payment_redirect_info.h"
+#include "features/tenant/domain/workspace/tenant_workspace_access.h"
+
+#include <functional>
+#include <QSet>
+#include <QString>
+
+namespace velmora {
+
+class ApiClient;
+
+// What every page of the management workspace works with: the shared client and the shown
+// company. A page builds its repositories from it and builds them anew when it changes.
+struct TenantPageScope {
+    ApiClient* client = nullptr;
+    QString company;
+
+    bool operator==(const TenantPageScope&) const = default;
+};
+
+// The management workspace's state of the moment, from which each page's own arguments are
+// derived (afresh whenever it changes).
+struct TenantWorkspaceState {
+    TenantPageScope scope;
+    QString userFullName;
+    TenantWorkspaceAccess access;
+    int shownDestination = 0;
+    int propertyHubResets = 0; // times "Yönetilen yapılar" was picked while shown
+    bool openDeclaredPayments = false;
+    DeclaredPaymentRedirect paymentRedirect;
+    std::function<void(int)> selectDestination;
+};
+
+// The pages' own argument records, one per kind of page.
+struct ManagementOverviewArguments {
+    TenantPageScope scope;
+    QString userName;
+    std::function<void(int)> onSelectDestination;
+    QSet<QString> permissions;
+    bool fullAccess = false;
+};
+
+struct PropertyHubArguments {
+    TenantPageScope scope;
+    // The hub's identity: a new key is a new hub, from its start.
+    QString identityKey;
+};
+
+struct ServiceContractsArguments {
+    TenantPageScope scope;
+    QString serviceType; // "SECURITY" or "CLEANING"
+};
+
+// Office expenses, roles and team accounts: pages that may be read-only.
+struct ManagedPageArguments {
+    TenantPageScope scope;
+    bool canManage = false;
+};
+
+struct ReportCenterArguments {
+    TenantPageScope scope;
+    bool canManage = false;
+    bool isShown = false; // the report centre is the shown destination
+};
+
+struct FinanceArguments {
+    TenantPageScope scope;
+    bool openDeclaredPayments = false;
+    DeclaredPaymentRedirect paymentRedirect;
+};
+
+ManagementOverviewArguments overviewArguments(const TenantWorkspaceState& state);
+PropertyHubArguments propertyHubArguments(const TenantWorkspaceState& state);
+// Destination 2 is the security services, 3 the cleaning services.
+ServiceContractsArguments serviceContractsArguments(const TenantWorkspaceState& state,
+                                                    int destination);
+// Destinations 5, 13 and 14, each with its own rule.
+ManagedPageArguments managedPageArguments(const TenantWorkspaceState& state, int destination);
+ReportCenterArguments reportCenterArguments(const TenantWorkspaceState& state);
+FinanceArguments financeArguments(const TenantWorkspaceState& state);
+
+} // namespace velmora

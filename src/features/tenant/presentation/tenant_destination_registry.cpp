@@ -1,0 +1,47 @@
+#include "features/tenant/presentation/tenant_destination_registry.h"
+
+#include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "features/tenant/presentation/tenant_placeholder_page.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+using State = std::function<TenantWorkspaceState()>;
+
+// A destination whose page has not arrived yet, built for the shown company like a real page.
+DestinationEntry placeholder(int index, const WorkspaceDestination& destination, State state,
+                             std::function<QString()> identity = {})
+{
+    auto build = [index, destination, state]() -> DestinationPage {
+        auto* page = new TenantPlaceholderPage(destination, state().scope);
+        page->setObjectName(u"tenantPage-"_s + QString::number(index));
+        QPointer<TenantPlaceholderPage> guard(page);
+        return {page, [guard, state] {
+                    if (guard)
+                        guard->setArguments(state().scope);
+                }};
+    };
+    return {destination, std::move(build), std::move(identity)};
+}
+
+} // namespace
+
+DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState()> state)
+{
+    return destinationRegistry<TenantDestinations>(
+        [state](int index, const WorkspaceDestination& destination) {
+            switch (index) {
+            case TenantDestinations::PropertyHub:
+                // Picking the hub again while it is shown starts it afresh.
+                return placeholder(index, destination, state,
+                                   [state] { return propertyHubArguments(state()).identityKey; });
+            default:
+                return placeholder(index, destination, state);
+            }
+        });
+}
+
+} // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "shared/workspace/destination_registry.h"
+
+#include <functional>
+
+namespace velmora {
+
+// The management workspace's fifteen destinations, each page made from its own argument record,
+// derived from `state`, the workspace's state of the moment.
+DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState()> state);
+
+} // namespace velmora

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/async/futures.h"
+#include "core/async/guarded.h"
+#include "core/network/http_error.h"
+#include "shared/errors/tenant_api_message.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <QFuture>
+#include <QObject>
+#include <QString>
+
+namespace velmora {
+
+// Whether a failure only says that the request was called off (the company changed under it, or
+// its owner went away): such a load ends without an error line.
+inline bool isCancellation(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const HttpError& failure) {
+        return failure.kind() == HttpErrorKind::Cancel;
+    } catch (const OperationCancelled&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// The load of a page's data and what the page shows for it: a progress line while loading, the
+// error line after a failure (over the data stored before, which stays), the empty state when a
+// load ended with nothing, else the data. Every start() is a new generation and only the newest
+// load may store its value, its error or its end, so a slow older load never overwrites a newer
+// one. Results are dropped once `context` (the page) is gone. `T` is one value: join parallel
+// requests with joinAll/joinInto so that their results are stored together or not at all.
+template <typename T> class PageLoad final {
+public:
+    using MessageOf = std::function<QString(const std::exception_ptr&)>;
+
+    // `changed` runs after every change of state, for the page to show it.
+    PageLoad(QObject* context, std::function<void()> changed, MessageOf messageOf = defaultMessage)
+        : m_context(context)
+        , m_changed(std::move(changed))
+        , m_messageOf(std::move(messageOf))
+    {
+    }
+    Q_DISABLE_COPY_MOVE(PageLoad)
+
+    // Starts a load: loading on, the error cleared, any older load dropped.
+    void start(QFuture<T> future)
+    {
+        const quint64 generation = ++m_generation;
+        m_loading = true;
+        m_error.reset();
+        m_changed();
+        whenDone(
+            std::move(future), m_context,
+            [this, generation](T value) {
+                if (generation != m_generation)
+                    return;
+                m_value = std::move(value);
+                m_loaded = true;
+                finish();
+            },
+            [this, generation](std::exception_ptr error) {
+                if (generation != m_generation)
+                    return;
+                if (!isCancellation(error))
+                    m_error = m_messageOf(error);
+                finish();
+            });
+    }
+
+    // Drops the running load, if any: its result will not be stored.
+    void abandon()
+    {
+        ++m_generation;
+        if (m_loading) {
+            m_loading = false;
+            m_changed();
+        }
+    }
+
+    bool isLoading() const { return m_loading; }
+    const std::optional<QString>& error() const { return m_error; }
+    // Whether any load has stored a value yet.
+    bool hasLoaded() const { return m_loaded; }
+    // The last stored value; a default one before the first.
+    const T& value() const { return m_value; }
+    // The empty state: no load running, no error, and the stored value has nothing to show.
+    bool showsEmptyState() const { return !m_loading && !m_error && m_value.isEmpty(); }
+
+private:
+    static QString defaultMessage(const std::exception_ptr& error) { return tenantApiMessage(error); }
+
+    void finish()
+    {
+        m_loading = false;
+        m_changed();
+    }
+
+    QObject* m_context;
+    std::function<void()> m_changed;
+    MessageOf m_messageOf;
+    quint64 m_generation = 0;
+    bool m_loading = false;
+    bool m_loaded = false;
+    std::optional<QString> m_error;
+    T m_value{};
+};
+
+} // namespace velmora

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "shared/navigation/workspace_destination.h"
+
+#include <functional>
+#include <optional>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace velmora {
+
+// The page built for a destination, and how the workspace keeps it current.
+struct DestinationPage {
+    QWidget* widget = nullptr;
+    // Hands the page its arguments afresh; the workspace calls it whenever its state changes.
+    std::function<void()> refresh;
+};
+
+// One destination of a workspace: how the frame lists it and how its page is made.
+struct DestinationEntry {
+    WorkspaceDestination destination;
+    std::function<DestinationPage()> build;
+    // The page's identity, when it has one: a page whose identity changed is built anew
+    // instead of being handed new arguments.
+    std::function<QString()> identity;
+};
+
+// A workspace's destinations in index order, the notification action keys that open them and
+// the destinations of a narrow window's bottom bar. Every workspace builds its pages through
+// one of these, the same way.
+class DestinationRegistry final {
+public:
+    void add(DestinationEntry entry) { m_entries.append(std::move(entry)); }
+    void setActionRoutes(QHash<QString, int> routes) { m_actionRoutes = std::move(routes); }
+    void setMobileIndices(QList<int> indices) { m_mobileIndices = std::move(indices); }
+
+    int count() const { return int(m_entries.size()); }
+    const DestinationEntry& entry(int index) const { return m_entries.at(index); }
+    QString title(int index) const { return m_entries.at(index).destination.title; }
+    QList<AppNavItem> navItems() const;
+    const QList<int>& mobileIndices() const { return m_mobileIndices; }
+    // The destination an action key opens; nothing for no key or a key this workspace ignores.
+    std::optional<int> destinationForAction(const std::optional<QString>& key) const;
+
+private:
+    QList<DestinationEntry> m_entries;
+    QHash<QString, int> m_actionRoutes;
+    QList<int> m_mobileIndices;
+};
+
+// A destination whose page `Page` is made from its own argument record, `Page::Arguments`,
+// which `arguments` derives from the workspace's state of the moment; the page is handed a
+// fresh record through `Page::setArguments` whenever that state changes.
+template <typename Page>
+DestinationEntry pageDestination(WorkspaceDestination destination,
+                                 std::function<typename Page::Arguments()> arguments,
+                                 std::function<QString()> identity = {})
+{
+    auto build = [arguments]() -> DestinationPage {
+        auto* page = new Page(arguments());
+        QPointer<Page> guard(page);
+        return {page, [guard, arguments] {
+                    if (guard)
+                        guard->setArguments(arguments());
+                }};
+    };
+    return {std::move(destination), std::move(build), std::move(identity)};
+}
+
+// The registry of a destinations table (its `all()`, `mobileIndices()` and `actionRoutes()`),
+// each entry made by `entryOf(index, destination)`.
+template <typename Destinations, typename EntryOf>
+DestinationRegistry destinationRegistry(EntryOf entryOf)
+{
+    DestinationRegistry registry;
+    const QList<WorkspaceDestination>& all = Destinations::all();
+    for (int index = 0; index < all.size(); ++index)
+        registry.add(entryOf(index, all.at(index)));
+    registry.setActionRoutes(Destinations::actionRoutes());
+    registry.setMobileIndices(Destinations::mobileIndices());
+    return registry;
+}
+
+// A destination whose page has not arrived yet: its title and icon on a glass panel.
+DestinationEntry placeholderDestination(WorkspaceDestination destination, QString objectName);
+
+} // namespace velmora

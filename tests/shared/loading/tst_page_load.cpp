@@ -1,0 +1,244 @@
+#include "core/async/futures.h"
+#include "core/network/http_error.h"
+#include "shared/loading/page_load.h"
+
+#include <QJsonDocument>
+#include <QPromise>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A load the test settles by hand.
+struct Pending {
+    QPromise<QStringList> promise;
+
+    Pending() { promise.start(); }
+    QFuture<QStringList> future() { return promise.future(); }
+    void succeed(QStringList value)
+    {
+        promise.addResult(std::move(value));
+        promise.finish();
+    }
+    template <typename Error> void fail(Error error)
+    {
+        promise.setException(std::make_exception_ptr(error));
+        promise.finish();
+    }
+};
+
+HttpError detailError(const QString& detail)
+{
+    return HttpError::badResponse(
+        422, QJsonDocument(QJsonObject{{u"detail"_s, detail}}).toJson(QJsonDocument::Compact));
+}
+
+// A page that owns its load and counts the times it was told to show it.
+struct Page : QObject {
+    int changes = 0;
+    PageLoad<QStringList> load{this, [this] { ++changes; }};
+};
+
+template <typename T> std::exception_ptr failureOf(QFuture<T> future)
+{
+    try {
+        future.waitForFinished();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestPageLoad : public QObject {
+    Q_OBJECT
+
+private slots:
+    void load_showsLoadingThenStoresTheValue()
+    {
+        Page page;
+        QVERIFY(!page.load.isLoading());
+        Pending pending;
+        page.load.start(pending.future());
+        QVERIFY(page.load.isLoading());
+        QVERIFY(!page.load.showsEmptyState());
+        QVERIFY(!page.load.hasLoaded());
+
+        pending.succeed({u"a"_s, u"b"_s});
+        QVERIFY(!page.load.isLoading());
+        QVERIFY(page.load.hasLoaded());
+        QCOMPARE(page.load.value(), (QStringList{u"a"_s, u"b"_s}));
+        QVERIFY(!page.load.error());
+        QVERIFY(!page.load.showsEmptyState());
+        QCOMPARE(page.changes, 2); // started, ended
+    }
+
+    void failure_keepsTheOldDataAndShowsTheServiceMessage()
+    {
+        Page page;
+        Pending first;
+        page.load.start(first.future());
+        first.succeed({u"kept"_s});
+
+        Pending second;
+        page.load.start(second.future());
+        QVERIFY(!page.load.error()); // a new load clears the error line
+        second.fail(detailError(u"Yetkiniz yok."_s));
+        QVERIFY(!page.load.isLoading());
+        QCOMPARE(page.load.error(), std::optional(u"Yetkiniz yok."_s));
+        QCOMPARE(page.load.value(), QStringList{u"kept"_s});
+        QVERIFY(!page.load.showsEmptyState()); // the error line, not the empty state
+    }
+
+    void olderLoad_endingLater_isDropped_data()
+    {
+        QTest::addColumn<bool>("olderFails");
+        QTest::newRow("older succeeds last") << false;
+        QTest::newRow("older fails last") << true;
+    }
+
+    void olderLoad_endingLater_isDropped()
+    {
+        QFETCH(bool, olderFails);
+        Page page;
+        Pending older;
+        Pending newer;
+        page.load.start(older.future());
+        page.load.start(newer.future());
+        newer.succeed({u"newer"_s});
+        const int changes = page.changes;
+
+        if (olderFails)
+            older.fail(detailError(u"Eski hata"_s));
+        else
+            older.succeed({u"older"_s});
+        QCOMPARE(page.load.value(), QStringList{u"newer"_s});
+        QVERIFY(!page.load.error());
+        QVERIFY(!page.load.isLoading());
+        QCOMPARE(page.changes, changes); // nothing to show again
+    }
+
+    void olderLoad_endingFirst_leavesTheNewerOneLoading()
+    {
+        Page page;
+        Pending older;
+        Pending newer;
+        page.load.start(older.future());
+        page.load.start(newer.future());
+        older.succeed({u"older"_s});
+        QVERIFY(page.load.isLoading());
+        QVERIFY(!page.load.hasLoaded());
+        newer.succeed({});
+        QVERIFY(page.load.showsEmptyState());
+    }
+
+    void cancellation_endsTheLoadWithoutAnErrorLine_data()
+    {
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("company switch") << false;
+        QTest::newRow("cancelled join") << true;
+    }
+
+    void cancellation_endsTheLoadWithoutAnErrorLine()
+    {
+        QFETCH(bool, joined);
+        Page page;
+        Pending pending;
+        page.load.start(pending.future());
+        if (joined)
+            pending.fail(OperationCancelled());
+        else
+            pending.fail(HttpError::cancelled(u"Request cancelled due to tenant switch."_s));
+        QVERIFY(!page.load.isLoading());
+        QVERIFY(!page.load.error());
+    }
+
+    void pageGone_resultIsDropped()
+    {
+        Pending pending;
+        auto page = std::make_unique<Page>();
+        page->load.start(pending.future());
+        page.reset();
+        pending.succeed({u"late"_s}); // must not touch the destroyed page
+        QVERIFY(pending.future().isFinished());
+    }
+
+    void abandon_dropsTheRunningLoad()
+    {
+        Page page;
+        Pending pending;
+        page.load.start(pending.future());
+        page.load.abandon();
+        QVERIFY(!page.load.isLoading());
+        pending.succeed({u"late"_s});
+        QVERIFY(!page.load.hasLoaded());
+    }
+
+    void joinAll_givesEveryValueAtOnce_inOrder()
+    {
+        QPromise<int> count;
+        QPromise<QString> name;
+        count.start();
+        name.start();
+        QFuture<std::tuple<int, QString>> joined = joinAll(count.future(), name.future());
+        name.addResult(u"Lale"_s);
+        name.finish();
+        QVERIFY(!joined.isFinished()); // waits for both
+        count.addResult(3);
+        count.finish();
+        QVERIFY(joined.isFinished());
+        QCOMPARE(joined.result(), std::make_tuple(3, u"Lale"_s));
+    }
+
+    void joinAll_failsWithTheFirstFailureInOrder_onceAllHaveEnded()
+    {
+        QPromise<int> first;
+        QPromise<int> second;
+        QPromise<int> third;
+        first.start();
+        second.start();
+        third.start();
+        QFuture<std::tuple<int, int, int>> joined =
+            joinAll(first.future(), second.future(), third.future());
+        third.setException(std::make_exception_ptr(detailError(u"üçüncü"_s)));
+        third.finish();
+        second.setException(std::make_exception_ptr(detailError(u"ikinci"_s)));
+        second.finish();
+        QVERIFY(!joined.isFinished()); // the first is still running
+        first.addResult(1);
+        first.finish();
+        QVERIFY(joined.isFinished());
+        const std::exception_ptr failure = failureOf(joined);
+        QVERIFY(failure);
+        QCOMPARE(tenantApiMessage(failure), u"ikinci"_s);
+    }
+
+    void joinAll_cancelledPart_isAFailure()
+    {
+        QFuture<int> cancelled = QtFuture::makeReadyFuture(1);
+        QPromise<int> never;
+        never.start();
+        QFuture<int> aborted = never.future();
+        never.future().cancel();
+        never.finish();
+        QVERIFY(failureOf(joinAll(cancelled, aborted)));
+    }
+
+    void joinInto_buildsTheRecord()
+    {
+        struct Record {
+            int count;
+            QString name;
+        };
+        const Record record =
+            joinInto<Record>(readyFuture(2), readyFuture(u"Papatya"_s)).result();
+        QCOMPARE(record.count, 2);
+        QCOMPARE(record.name, u"Papatya"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPageLoad)
+#include "tst_page_load.moc"
