@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-BalanceText::BalanceText(double balance, qreal pixelSize, QFont::Weight weight, QWidget* parent)
+BalanceText::BalanceText(Money balance, qreal pixelSize, QFont::Weight weight, QWidget* parent)
     : QLabel(parent)
     , m_balance(balance)
 {
@@ -20,7 +20,7 @@ BalanceText::BalanceText(double balance, qreal pixelSize, QFont::Weight weight, 
     setBalance(balance);
 }
 
-void BalanceText::setBalance(double balance)
+void BalanceText::setBalance(Money balance)
 {
     m_balance = balance;
     setText(balanceLabel(balance));
