@@ -1,6 +1,6 @@
 #include "shared/kit/balance_text.h"
 
-#include "shared/format/tenant_formats.h"
+#include "shared/format/balance_label.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 

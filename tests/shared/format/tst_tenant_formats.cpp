@@ -1,52 +1,17 @@
 #include "features/tenant/domain/property_labels.h"
-#include "shared/format/tenant_formats.h"
+#include "shared/format/balance_label.h"
 
 #include <limits>
 #include <QJsonValue>
-#include <QTimeZone>
 #include <QtTest>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
-using OptionalInstant = std::optional<QDateTime>;
-
 class TestTenantFormats : public QObject {
     Q_OBJECT
 
 private slots:
-    void formatDay_usesTheInstantsOwnCalendarFields_data()
-    {
-        QTest::addColumn<OptionalInstant>("instant");
-        QTest::addColumn<QString>("day");
-        QTest::addColumn<QString>("dayTime");
-        QTest::newRow("nothing") << OptionalInstant() << u"—"_s << u"—"_s;
-        QTest::newRow("invalid instant") << OptionalInstant(QDateTime()) << u"—"_s << u"—"_s;
-        QTest::newRow("single digits are padded")
-            << OptionalInstant(QDateTime(QDate(2025, 3, 4), QTime(7, 5), Qt::LocalTime))
-            << u"04.03.2025"_s << u"04.03.2025 07:05"_s;
-        QTest::newRow("afternoon on a 24-hour clock")
-            << OptionalInstant(QDateTime(QDate(2026, 12, 14), QTime(18, 30), Qt::LocalTime))
-            << u"14.12.2026"_s << u"14.12.2026 18:30"_s;
-        QTest::newRow("UTC instant late in the day stays on its UTC day")
-            << OptionalInstant(QDateTime(QDate(2025, 1, 31), QTime(23, 59), QTimeZone::utc()))
-            << u"31.01.2025"_s << u"31.01.2025 23:59"_s;
-        QTest::newRow("instant with an offset keeps its own fields")
-            << OptionalInstant(QDateTime(QDate(2025, 2, 1), QTime(0, 15), QTimeZone(3 * 3600)))
-            << u"01.02.2025"_s << u"01.02.2025 00:15"_s;
-        QTest::newRow("leap day") << OptionalInstant(
-            QDateTime(QDate(2024, 2, 29), QTime(12, 0), QTimeZone::utc()))
-                                  << u"29.02.2024"_s << u"29.02.2024 12:00"_s;
-    }
-    void formatDay_usesTheInstantsOwnCalendarFields()
-    {
-        QFETCH(OptionalInstant, instant);
-        QFETCH(QString, day);
-        QFETCH(QString, dayTime);
-        QCOMPARE(formatDay(instant), day);
-        QCOMPARE(formatDayTime(instant), dayTime);
-    }
-
     void balanceLabel_tellsDebtCreditOrSettled_data()
     {
         QTest::addColumn<QJsonValue>("balance"); // as the service sends it

@@ -1,5 +1,5 @@
 #include "features/tenant/domain/property_labels.h"
-#include "shared/format/tenant_formats.h"
+#include "shared/format/balance_label.h"
 #include "shared/kit/balance_text.h"
 #include "features/tenant/presentation/property_type_icon.h"
 #include "shared/kit/status_chip.h"

@@ -1,4 +1,4 @@
-#include "shared/format/tenant_formats.h"
+#include "shared/format/balance_label.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table.h"
 #include "shared/kit/tenant_table_view.h"
