@@ -2,6 +2,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/async/futures.h
   ${AREA_DIR}/async/guarded.h
   ${AREA_DIR}/json/json_reader.h ${AREA_DIR}/json/json_reader.cpp
+  ${AREA_DIR}/money/money.h ${AREA_DIR}/money/money.cpp
   ${AREA_DIR}/network/api_client.h ${AREA_DIR}/network/api_client.cpp
   ${AREA_DIR}/network/api_interceptor.h
   ${AREA_DIR}/network/api_path.h ${AREA_DIR}/network/api_path.cpp

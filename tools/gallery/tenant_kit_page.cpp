@@ -28,8 +28,8 @@ struct SampleUnit {
     QString person;
     QString relation;
     int area;
-    double dues;
-    double balance;
+    Money dues;
+    Money balance;
     std::optional<QDateTime> lastPayment;
 };
 
@@ -41,22 +41,22 @@ QList<SampleUnit> sampleUnits()
                                    u"Burak Doğan"_s,   u"Gizem Koç"_s,    u"Onur Kurt"_s,
                                    u"Derya Özdemir"_s, u"Can Aksoy"_s,    u"Buse Polat"_s};
     static const std::array relations{u"OWNER_OCCUPIED"_s, u"TENANT"_s, u"OWNER"_s};
-    // Debts, credits and closed balances, the way a real site's ledger mixes them.
-    static const std::array balances{0.0,     1850.0, -450.0, 0.0, 12400.75, 925.5,
-                                     -1200.0, 0.0,    3650.0, 0.0, -80.0,    2775.25};
+    // Debts, credits and closed balances in kuruş, the way a real site's ledger mixes them.
+    static const std::array<qint64, 12> balances{0,       185000, -45000, 0, 1240075, 92550,
+                                                 -120000, 0,      365000, 0, -8000,   277525};
     QList<SampleUnit> units;
     for (int i = 0; i < 30; ++i) {
         const QString block = QString(QChar(u'A' + i / 10));
         const bool shop = i % 10 == 0;
-        const double balance = balances.at(std::size_t(i) % balances.size());
+        const Money balance = Money::fromKurus(balances.at(std::size_t(i) % balances.size()));
         std::optional<QDateTime> lastPayment;
         if (i % 7 != 3)
             lastPayment = QDateTime(QDate(2026, 3, 1).addDays(-(i * 5) % 70), QTime(10, 15 + i));
-        units.append({block, i % 10 + 1, shop ? u"SHOP"_s : u"APARTMENT"_s,
-                      people.at(std::size_t(i) % people.size()),
-                      relations.at(std::size_t(i) % relations.size()),
-                      shop ? 62 : 95 + (i % 4) * 20, shop ? 2400.0 : 1450.0 + (i % 4) * 150.0,
-                      balance, lastPayment});
+        units.append(
+            {block, i % 10 + 1, shop ? u"SHOP"_s : u"APARTMENT"_s,
+             people.at(std::size_t(i) % people.size()),
+             relations.at(std::size_t(i) % relations.size()), shop ? 62 : 95 + (i % 4) * 20,
+             Money::fromKurus(shop ? 240000 : 145000 + (i % 4) * 15000), balance, lastPayment});
     }
     return units;
 }
@@ -64,21 +64,23 @@ QList<SampleUnit> sampleUnits()
 TenantTableRow unitRow(const SampleUnit& unit)
 {
     const StatusTone tone = balanceTone(unit.balance);
-    const QString state = unit.balance > 5000 ? u"Takipte"_s
-                          : unit.balance > 0  ? u"Borçlu"_s
-                          : unit.balance < 0  ? u"Avanslı"_s
-                                              : u"Güncel"_s;
-    const StatusTone stateTone = unit.balance > 5000 ? StatusTone::danger
-                                 : unit.balance > 0  ? StatusTone::warning
-                                 : unit.balance < 0  ? StatusTone::positive
-                                                     : StatusTone::neutral;
+    const bool followed = unit.balance > Money::fromKurus(500000);
+    const int sign = unit.balance.sign();
+    const QString state = followed   ? u"Takipte"_s
+                          : sign > 0 ? u"Borçlu"_s
+                          : sign < 0 ? u"Avanslı"_s
+                                     : u"Güncel"_s;
+    const StatusTone stateTone = followed   ? StatusTone::danger
+                                 : sign > 0 ? StatusTone::warning
+                                 : sign < 0 ? StatusTone::positive
+                                            : StatusTone::neutral;
     return {
         {.text = u"%1-%2"_s.arg(unit.block).arg(unit.number), .icon = u"door_front"_s},
         {u"%1 Blok"_s.arg(unit.block)},
         {unitTypeLabel(unit.unitType)},
         {u"%1 · %2"_s.arg(unit.person, relationTypeLabel(unit.relation))},
         {u"%1 m²"_s.arg(unit.area)},
-        {money(unit.dues)},
+        {unit.dues.toDisplayText()},
         {.text = balanceLabel(unit.balance), .tone = tone},
         {.text = state, .tone = stateTone, .chip = true},
         {formatDay(unit.lastPayment)},
@@ -152,10 +154,10 @@ QWidget* TenantKitPage::header()
 QLayout* TenantKitPage::metrics()
 {
     const QList<SampleUnit> units = sampleUnits();
-    double debt = 0;
+    Money debt;
     int debtors = 0;
     for (const SampleUnit& unit : units) {
-        if (unit.balance > 0) {
+        if (unit.balance.sign() > 0) {
             debt += unit.balance;
             ++debtors;
         }
@@ -163,9 +165,10 @@ QLayout* TenantKitPage::metrics()
     constexpr qreal width = 280;
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
-    row->addWidget(new TenantMetricCard(u"Toplam açık borç"_s, money(debt),
+    row->addWidget(new TenantMetricCard(u"Toplam açık borç"_s, debt.toDisplayText(),
                                         u"account_balance_wallet"_s, width));
-    row->addWidget(new TenantMetricCard(u"Mart ayı tahsilatı"_s, moneyCompact(148250.6),
+    row->addWidget(new TenantMetricCard(u"Mart ayı tahsilatı"_s,
+                                        Money::fromKurus(14825060).toCompactDisplayText(),
                                         u"payments"_s, width));
     row->addWidget(new TenantMetricCard(u"Borçlu bağımsız bölüm"_s,
                                         u"%1 / %2"_s.arg(debtors).arg(units.size()), u"apartment"_s,
@@ -219,8 +222,8 @@ QWidget* TenantKitPage::chipsSection()
     auto* balanceColumn = new QVBoxLayout(balances);
     balanceColumn->setContentsMargins(0, 6, 0, 0);
     balanceColumn->setSpacing(6);
-    for (const double balance : {1850.0, -450.0, 0.0})
-        balanceColumn->addWidget(new BalanceText(balance));
+    for (const qint64 kurus : {185000, -45000, 0})
+        balanceColumn->addWidget(new BalanceText(Money::fromKurus(kurus)));
     column->addWidget(balances);
     return new TenantSection(u"Durumlar ve bakiyeler"_s,
                              u"Dört ton: nötr, olumlu, uyarı, tehlike"_s, body);

@@ -141,12 +141,12 @@ std::optional<double> optionalNumber(const QJsonObject& object, QStringView key)
     return requireNumber(object, key);
 }
 
-double money(const QJsonObject& object, QStringView key)
+Money money(const QJsonObject& object, QStringView key)
 {
-    return lenientNumber(object, key).value_or(0.0);
+    return Money::fromWire(object.value(key)).value_or(Money());
 }
 
-std::optional<double> optionalMoney(const QJsonObject& object, QStringView key)
+std::optional<Money> optionalMoney(const QJsonObject& object, QStringView key)
 {
     if (absent(object.value(key)))
         return std::nullopt;
@@ -244,9 +244,9 @@ QString dayText(const QDate& day)
     return day.toString(Qt::ISODate);
 }
 
-QString moneyText(double amount)
+QString moneyText(Money amount)
 {
-    return QString::number(amount, 'f', 2);
+    return amount.toWireText();
 }
 
 QJsonValue trimmedOrNull(const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/money/money.h"
+
 #include <optional>
 #include <QDate>
 #include <QDateTime>
@@ -28,9 +30,11 @@ int intOr(const QJsonObject& object, QStringView key, int fallback);
 double requireNumber(const QJsonObject& object, QStringView key);
 std::optional<double> optionalNumber(const QJsonObject& object, QStringView key);
 
-// Money never fails: a number, a numeric text ("12.50"), else 0.
-double money(const QJsonObject& object, QStringView key);
-std::optional<double> optionalMoney(const QJsonObject& object, QStringView key);
+// Money never fails: whatever `Money::fromWire` reads (a number, a numeric text "12.50"),
+// else 0.
+Money money(const QJsonObject& object, QStringView key);
+// The same, but a missing key or null reads as nothing.
+std::optional<Money> optionalMoney(const QJsonObject& object, QStringView key);
 // Lenient numbers (unit areas): a number or a numeric text, anything else reads as nothing.
 std::optional<double> lenientNumber(const QJsonObject& object, QStringView key);
 
@@ -65,10 +69,11 @@ template <typename T> QList<T> listOf(const QJsonArray& array)
 }
 
 // Sending: an instant as UTC ISO-8601 with milliseconds and "Z"; a day as "yyyy-MM-dd";
-// money as a decimal text with two fraction digits; a text trimmed, or null when blank.
+// money as a decimal text with two fraction digits (`Money::toWireText`); a text trimmed, or
+// null when blank.
 QString instantText(const QDateTime& instant);
 QString dayText(const QDate& day);
-QString moneyText(double amount);
+QString moneyText(Money amount);
 QJsonValue trimmedOrNull(const QString& text);
 
 } // namespace velmora::json

@@ -1,3 +1,4 @@
 target_sources(velmora_logic PRIVATE
-  ${AREA_DIR}/status_tone.h
-  ${AREA_DIR}/tenant_formats.h ${AREA_DIR}/tenant_formats.cpp)
+  ${AREA_DIR}/balance_label.h ${AREA_DIR}/balance_label.cpp
+  ${AREA_DIR}/date_formats.h ${AREA_DIR}/date_formats.cpp
+  ${AREA_DIR}/status_tone.h)

@@ -2,7 +2,6 @@
 
 #include "shared/forms/turkish_phone_input_formatter.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
@@ -45,15 +44,6 @@ const QRegularExpression& emailPattern()
         uR"([A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)"
         uR"((?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+)"_s));
     return pattern;
-}
-
-// Plain decimal notation only: an optional sign, digits and at most one decimal point. Exponents,
-// "NaN" and "Infinity" are not amounts.
-bool isPlainDecimal(const QString& text)
-{
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(u"[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)"_s));
-    return pattern.match(text).hasMatch();
 }
 
 QString withoutSpaces(const QString& text)
@@ -133,31 +123,14 @@ std::optional<QString> InputRules::validateTurkishPhone(const std::optional<QStr
     return std::nullopt;
 }
 
-std::optional<double> InputRules::tryParseCurrency(const std::optional<QString>& text)
+std::optional<Money> InputRules::tryParseCurrency(const std::optional<QString>& text)
 {
-    QString value = withoutSpaces(text.value_or(QString()));
-    value.remove(u'₺');
-    if (value.contains(u',')) {
-        value.remove(u'.');
-        value.replace(u',', u'.');
-    } else {
-        const qsizetype dot = value.indexOf(u'.');
-        const bool singleDecimalPoint =
-            dot >= 0 && value.indexOf(u'.', dot + 1) < 0 && value.size() - dot - 1 <= 2;
-        if (!singleDecimalPoint)
-            value.remove(u'.');
-    }
-    if (value.isEmpty() || !isPlainDecimal(value))
-        return std::nullopt;
-    bool ok = false;
-    const double amount = value.toDouble(&ok);
-    return ok ? std::optional(amount) : std::nullopt;
+    return Money::fromInput(text.value_or(QString()));
 }
 
-QString InputRules::formatCurrencyForEditing(double amount)
+QString InputRules::formatCurrencyForEditing(Money amount)
 {
-    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    return turkish.toString(amount, 'f', 2);
+    return amount.toEditingText();
 }
 
 QString InputRules::normalizeCurrencyText(const QString& text)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/money/money.h"
+
 #include <optional>
 #include <QString>
 
@@ -23,11 +25,12 @@ public:
     static std::optional<QString> validateTurkishPhone(const std::optional<QString>& text,
                                                        bool required);
 
-    // "₺1.234,56" → 1234.56. A comma is the decimal separator; without one, a single dot followed
-    // by at most two characters is the decimal point and other dots group thousands.
-    static std::optional<double> tryParseCurrency(const std::optional<QString>& text);
-    // "#,##0.00" in tr-TR: 1234.5 → "1.234,50".
-    static QString formatCurrencyForEditing(double amount);
+    // "₺1.234,56" → 1.234,56 lira. A comma is the decimal separator; without one, a single dot
+    // followed by at most two characters is the decimal point and other dots group thousands
+    // (`Money::fromInput`, which also rounds a third decimal half away from zero).
+    static std::optional<Money> tryParseCurrency(const std::optional<QString>& text);
+    // "#,##0.00" in tr-TR: 1.234,50 lira → "1.234,50".
+    static QString formatCurrencyForEditing(Money amount);
     // The editing form of the parsed amount, or the empty text when it does not parse.
     static QString normalizeCurrencyText(const QString& text);
 

@@ -1,19 +1,10 @@
 #include "shared/forms/turkish_currency_input_formatter.h"
 
+#include "core/money/money.h"
+
 namespace velmora {
 
 namespace {
-
-QString groupThousands(const QString& digits)
-{
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped.append(u'.');
-        grouped.append(digits.at(i));
-    }
-    return grouped;
-}
 
 bool isAsciiDigit(QChar c)
 {
@@ -66,7 +57,8 @@ TextEditValue TurkishCurrencyInputFormatter::formatEditUpdate(const TextEditValu
     integer.truncate(m_maxIntegerDigits);
     fraction.truncate(2);
 
-    QString result = groupThousands(integer.isEmpty() ? QStringLiteral("0") : integer);
+    // Grouped as the amount will be shown once it is read.
+    QString result = Money::groupThousands(integer.isEmpty() ? QStringLiteral("0") : integer);
     if (hasComma)
         result += u',' + fraction;
     return TextEditValue::atEnd(result);

@@ -1,6 +1,6 @@
 #include "shared/kit/balance_text.h"
 
-#include "shared/format/tenant_formats.h"
+#include "shared/format/balance_label.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 
@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-BalanceText::BalanceText(double balance, qreal pixelSize, QFont::Weight weight, QWidget* parent)
+BalanceText::BalanceText(Money balance, qreal pixelSize, QFont::Weight weight, QWidget* parent)
     : QLabel(parent)
     , m_balance(balance)
 {
@@ -20,7 +20,7 @@ BalanceText::BalanceText(double balance, qreal pixelSize, QFont::Weight weight, 
     setBalance(balance);
 }
 
-void BalanceText::setBalance(double balance)
+void BalanceText::setBalance(Money balance)
 {
     m_balance = balance;
     setText(balanceLabel(balance));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/money/money.h"
+
 #include <QLabel>
 
 namespace velmora {
@@ -11,11 +13,11 @@ class BalanceText final : public QLabel {
     Q_DISABLE_COPY_MOVE(BalanceText)
 
 public:
-    explicit BalanceText(double balance = 0, qreal pixelSize = 14,
+    explicit BalanceText(Money balance = {}, qreal pixelSize = 14,
                          QFont::Weight weight = QFont::Bold, QWidget* parent = nullptr);
 
-    double balance() const { return m_balance; }
-    void setBalance(double balance);
+    Money balance() const { return m_balance; }
+    void setBalance(Money balance);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -23,7 +25,7 @@ protected:
 private:
     void applyColor();
 
-    double m_balance;
+    Money m_balance;
     bool m_applying = false;
 };
 

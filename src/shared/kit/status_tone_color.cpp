@@ -2,8 +2,6 @@
 
 #include "shared/theme/velmora_tokens.h"
 
-#include <cmath>
-
 namespace velmora {
 
 QColor statusToneColor(const QWidget* context, StatusTone tone)
@@ -22,17 +20,19 @@ QColor statusToneColor(const QWidget* context, StatusTone tone)
     return tokens.textMuted;
 }
 
-StatusTone balanceTone(double balance)
+StatusTone balanceTone(Money balance)
 {
-    // NaN compares false both ways and so reads as closed.
-    if (balance > 0)
+    switch (balance.sign()) {
+    case 1:
         return StatusTone::danger;
-    if (balance < 0)
+    case -1:
         return StatusTone::positive;
-    return StatusTone::neutral;
+    default:
+        return StatusTone::neutral;
+    }
 }
 
-QColor balanceColor(const QWidget* context, double balance)
+QColor balanceColor(const QWidget* context, Money balance)
 {
     return statusToneColor(context, balanceTone(balance));
 }

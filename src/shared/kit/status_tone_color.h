@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/money/money.h"
 #include "shared/format/status_tone.h"
 
 #include <QColor>
@@ -17,9 +18,9 @@ inline constexpr QRgb kWarningToneRgb = 0xFFB26A00;  // amber
 QColor statusToneColor(const QWidget* context, StatusTone tone);
 
 // How a unit balance reads: a debt (positive) is alarming, a credit (negative) good news, and a
-// closed balance (zero or not a number) calm.
-StatusTone balanceTone(double balance);
+// closed balance calm.
+StatusTone balanceTone(Money balance);
 // The colour `balanceLabel` is shown in: accent for a debt, green for a credit, muted when closed.
-QColor balanceColor(const QWidget* context, double balance);
+QColor balanceColor(const QWidget* context, Money balance);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/widgets/action_button.h"
+#include "shared/format/date_formats.h"
 #include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -45,7 +46,7 @@ QString DateRangeControl::buttonText(const QString& label, const std::optional<D
 {
     if (!range)
         return label + u" · "_s + kAllDates;
-    return range->start.toString(u"dd.MM.yyyy") + u" – "_s + range->end.toString(u"dd.MM.yyyy");
+    return formatDayRange(*range);
 }
 
 void DateRangeControl::setRange(const std::optional<DateRange>& range)

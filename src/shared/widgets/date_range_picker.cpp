@@ -2,6 +2,7 @@
 
 #include "shared/theme/velmora_tokens.h"
 #include "core/widgets/action_button.h"
+#include "shared/format/date_formats.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
@@ -25,7 +26,7 @@ const QString kSave = u"Kaydet"_s;
 
 QString dayText(QDate date)
 {
-    return date.isValid() ? date.toString(u"dd.MM.yyyy") : u"…"_s;
+    return date.isValid() ? formatDay(date) : u"…"_s;
 }
 } // namespace
 

@@ -21,21 +21,31 @@ private slots:
     void money_readsLeniently_data()
     {
         QTest::addColumn<QByteArray>("json");
-        QTest::addColumn<double>("expected");
-        QTest::newRow("number") << QByteArray(R"({"v": 12.5})") << 12.5;
-        QTest::newRow("numeric text") << QByteArray(R"({"v": "1234.56"})") << 1234.56;
-        QTest::newRow("negative text") << QByteArray(R"({"v": "-12"})") << -12.0;
-        QTest::newRow("junk text") << QByteArray(R"({"v": "12,5 TL"})") << 0.0;
-        QTest::newRow("missing") << QByteArray(R"({})") << 0.0;
-        QTest::newRow("null") << QByteArray(R"({"v": null})") << 0.0;
-        QTest::newRow("boolean") << QByteArray(R"({"v": true})") << 0.0;
+        QTest::addColumn<qint64>("kurus");
+        QTest::addColumn<bool>("present"); // what optionalMoney sees
+        QTest::newRow("number") << QByteArray(R"({"v": 12.5})") << qint64(1250) << true;
+        QTest::newRow("numeric text")
+            << QByteArray(R"({"v": "1234.56"})") << qint64(123456) << true;
+        QTest::newRow("negative text") << QByteArray(R"({"v": "-12"})") << qint64(-1200) << true;
+        QTest::newRow("half a kuruş rounds from the decimal")
+            << QByteArray(R"({"v": 1.005})") << qint64(101) << true;
+        QTest::newRow("junk text") << QByteArray(R"({"v": "12,5 TL"})") << qint64(0) << true;
+        QTest::newRow("Turkish text") << QByteArray(R"({"v": "1.250,50"})") << qint64(0) << true;
+        QTest::newRow("missing") << QByteArray(R"({})") << qint64(0) << false;
+        QTest::newRow("null") << QByteArray(R"({"v": null})") << qint64(0) << false;
+        QTest::newRow("boolean") << QByteArray(R"({"v": true})") << qint64(0) << true;
     }
 
     void money_readsLeniently()
     {
         QFETCH(QByteArray, json);
-        QFETCH(double, expected);
-        QCOMPARE(json::money(parse(json), u"v"), expected);
+        QFETCH(qint64, kurus);
+        QFETCH(bool, present);
+        QCOMPARE(json::money(parse(json), u"v").kurus(), kurus);
+        const auto optional = json::optionalMoney(parse(json), u"v");
+        QCOMPARE(optional.has_value(), present);
+        if (present)
+            QCOMPARE(optional->kurus(), kurus);
     }
 
     void lenientNumber_readsNothingForUnreadableText()
@@ -92,7 +102,8 @@ private slots:
         const QDateTime instant =
             QDateTime::fromMSecsSinceEpoch(1772359200000, QTimeZone(3 * 3600));
         QCOMPARE(json::instantText(instant), u"2026-03-01T10:00:00.000Z"_s);
-        QCOMPARE(json::moneyText(1234.5), u"1234.50"_s);
+        QCOMPARE(json::moneyText(Money::fromKurus(123450)), u"1234.50"_s);
+        QCOMPARE(json::moneyText(Money::fromKurus(-300)), u"-3.00"_s);
         QCOMPARE(json::trimmedOrNull(u"  a "_s), QJsonValue(u"a"_s));
         QVERIFY(json::trimmedOrNull(u"   "_s).isNull());
     }

@@ -1,5 +1,6 @@
 #include "shared/forms/input_rules.h"
 
+#include <QJsonValue>
 #include <QtTest>
 
 using namespace velmora;
@@ -7,7 +8,7 @@ using namespace Qt::StringLiterals;
 
 using OptionalText = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalText)
-using OptionalAmount = std::optional<double>;
+using OptionalAmount = std::optional<qint64>; // kuruş
 Q_DECLARE_METATYPE(OptionalAmount)
 
 namespace {
@@ -186,18 +187,21 @@ private slots:
     {
         QTest::addColumn<OptionalText>("input");
         QTest::addColumn<OptionalAmount>("expected");
-        QTest::newRow("lira sign and grouping") << text(u"₺1.234,56"_s) << OptionalAmount(1234.56);
-        QTest::newRow("editing form") << text(u"1.234,50"_s) << OptionalAmount(1234.5);
-        QTest::newRow("comma decimal") << text(u"1234,5"_s) << OptionalAmount(1234.5);
-        QTest::newRow("dot with three digits groups") << text(u"1.234"_s) << OptionalAmount(1234);
-        QTest::newRow("dot with one digit") << text(u"12.5"_s) << OptionalAmount(12.5);
-        QTest::newRow("dot with two digits") << text(u"12.50"_s) << OptionalAmount(12.5);
-        QTest::newRow("several dots group") << text(u"1.234.567"_s) << OptionalAmount(1234567);
-        QTest::newRow("comma wins over dot") << text(u"1,234.56"_s) << OptionalAmount(1.23456);
-        QTest::newRow("spaces and suffix") << text(u" 1 234,00 ₺ "_s) << OptionalAmount(1234);
-        QTest::newRow("no-break space") << text(u"1\u00A0234,00"_s) << OptionalAmount(1234);
-        QTest::newRow("negative") << text(u"-1.234,50"_s) << OptionalAmount(-1234.5);
-        QTest::newRow("trailing comma") << text(u"12,"_s) << OptionalAmount(12);
+        QTest::newRow("lira sign and grouping") << text(u"₺1.234,56"_s) << OptionalAmount(123456);
+        QTest::newRow("editing form") << text(u"1.234,50"_s) << OptionalAmount(123450);
+        QTest::newRow("comma decimal") << text(u"1234,5"_s) << OptionalAmount(123450);
+        QTest::newRow("dot with three digits groups") << text(u"1.234"_s) << OptionalAmount(123400);
+        QTest::newRow("dot with one digit") << text(u"12.5"_s) << OptionalAmount(1250);
+        QTest::newRow("dot with two digits") << text(u"12.50"_s) << OptionalAmount(1250);
+        QTest::newRow("several dots group") << text(u"1.234.567"_s) << OptionalAmount(123456700);
+        QTest::newRow("comma wins over dot, rounded to the kuruş")
+            << text(u"1,234.56"_s) << OptionalAmount(123);
+        QTest::newRow("third decimal rounds half away from zero")
+            << text(u"1,005"_s) << OptionalAmount(101);
+        QTest::newRow("spaces and suffix") << text(u" 1 234,00 ₺ "_s) << OptionalAmount(123400);
+        QTest::newRow("no-break space") << text(u"1\u00A0234,00"_s) << OptionalAmount(123400);
+        QTest::newRow("negative") << text(u"-1.234,50"_s) << OptionalAmount(-123450);
+        QTest::newRow("trailing comma") << text(u"12,"_s) << OptionalAmount(1200);
         QTest::newRow("zero") << text(u"0"_s) << OptionalAmount(0);
         QTest::newRow("empty") << text(QString()) << OptionalAmount();
         QTest::newRow("none") << none() << OptionalAmount();
@@ -217,26 +221,31 @@ private slots:
         const auto parsed = InputRules::tryParseCurrency(input);
         QCOMPARE(parsed.has_value(), expected.has_value());
         if (expected)
-            QCOMPARE(*parsed, *expected);
+            QCOMPARE(parsed->kurus(), *expected);
     }
 
     void formatCurrencyForEditing_data()
     {
-        QTest::addColumn<double>("amount");
+        QTest::addColumn<QJsonValue>("amount"); // as the service sends it
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one decimal") << 1234.5 << u"1.234,50"_s;
-        QTest::newRow("zero") << 0.0 << u"0,00"_s;
-        QTest::newRow("millions") << 1234567.891 << u"1.234.567,89"_s;
-        QTest::newRow("below a thousand") << 999.0 << u"999,00"_s;
-        QTest::newRow("negative") << -1234.5 << u"-1.234,50"_s;
-        QTest::newRow("twelve digits") << 123456789012.0 << u"123.456.789.012,00"_s;
+        QTest::newRow("one decimal") << QJsonValue(1234.5) << u"1.234,50"_s;
+        QTest::newRow("zero") << QJsonValue(0) << u"0,00"_s;
+        QTest::newRow("millions") << QJsonValue(1234567.891) << u"1.234.567,89"_s;
+        QTest::newRow("below a thousand") << QJsonValue(999) << u"999,00"_s;
+        QTest::newRow("negative") << QJsonValue(-1234.5) << u"-1.234,50"_s;
+        QTest::newRow("twelve digits") << QJsonValue(123456789012.0) << u"123.456.789.012,00"_s;
+        QTest::newRow("text from the service") << QJsonValue(u"20000"_s) << u"20.000,00"_s;
     }
 
     void formatCurrencyForEditing()
     {
-        QFETCH(double, amount);
+        QFETCH(QJsonValue, amount);
         QFETCH(QString, expected);
-        QCOMPARE(InputRules::formatCurrencyForEditing(amount), expected);
+        const auto read = Money::fromWire(amount);
+        QVERIFY(read);
+        QCOMPARE(InputRules::formatCurrencyForEditing(*read), expected);
+        // What a field shows reads back as the same amount.
+        QCOMPARE(InputRules::tryParseCurrency(expected), read);
     }
 
     void normalizeCurrencyText_data()
@@ -247,6 +256,7 @@ private slots:
         QTest::newRow("already normal") << u"1.234,50"_s << u"1.234,50"_s;
         QTest::newRow("dot decimal") << u"12.5"_s << u"12,50"_s;
         QTest::newRow("negative") << u"-12,5"_s << u"-12,50"_s;
+        QTest::newRow("third decimal rounded") << u"2,675"_s << u"2,68"_s;
         QTest::newRow("letters") << u"abc"_s << QString();
         QTest::newRow("empty") << QString() << QString();
     }

@@ -1,5 +1,5 @@
 #include "features/tenant/domain/property_labels.h"
-#include "shared/format/tenant_formats.h"
+#include "shared/format/balance_label.h"
 #include "shared/kit/balance_text.h"
 #include "features/tenant/presentation/property_type_icon.h"
 #include "shared/kit/status_chip.h"
@@ -10,6 +10,7 @@
 #include <limits>
 #include <QAccessible>
 #include <QApplication>
+#include <QJsonValue>
 #include <QtTest>
 
 using namespace velmora;
@@ -138,26 +139,32 @@ private slots:
 
     void balanceColor_followsTheSignOfTheBalance_data()
     {
-        QTest::addColumn<double>("balance");
+        QTest::addColumn<QJsonValue>("wire"); // the balance as the service sends it
         QTest::addColumn<ThemeMode>("theme");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("debt, light: accent") << 150.0 << ThemeMode::Light << kAccentLight;
-        QTest::newRow("debt, dark: accent") << 150.0 << ThemeMode::Dark << kAccentDark;
-        QTest::newRow("a cent of debt") << 0.01 << ThemeMode::Light << kAccentLight;
-        QTest::newRow("credit, light: green") << -150.0 << ThemeMode::Light << kGreen;
-        QTest::newRow("credit, dark: green") << -150.0 << ThemeMode::Dark << kGreen;
-        QTest::newRow("closed, light: muted, not green") << 0.0 << ThemeMode::Light << kMutedLight;
-        QTest::newRow("closed, dark: muted") << 0.0 << ThemeMode::Dark << kMutedDark;
-        QTest::newRow("negative zero is closed") << -0.0 << ThemeMode::Light << kMutedLight;
+        QTest::newRow("debt, light: accent") << QJsonValue(150) << ThemeMode::Light << kAccentLight;
+        QTest::newRow("debt, dark: accent") << QJsonValue(150) << ThemeMode::Dark << kAccentDark;
+        QTest::newRow("a cent of debt") << QJsonValue(0.01) << ThemeMode::Light << kAccentLight;
+        QTest::newRow("credit, light: green") << QJsonValue(-150) << ThemeMode::Light << kGreen;
+        QTest::newRow("credit, dark: green") << QJsonValue(-150) << ThemeMode::Dark << kGreen;
+        QTest::newRow("closed, light: muted, not green")
+            << QJsonValue(0) << ThemeMode::Light << kMutedLight;
+        QTest::newRow("closed, dark: muted") << QJsonValue(0) << ThemeMode::Dark << kMutedDark;
+        QTest::newRow("negative zero is closed")
+            << QJsonValue(-0.0) << ThemeMode::Light << kMutedLight;
+        QTest::newRow("credit below half a kuruş is closed")
+            << QJsonValue(u"-0.004"_s) << ThemeMode::Light << kMutedLight;
         QTest::newRow("not a number is closed")
-            << std::numeric_limits<double>::quiet_NaN() << ThemeMode::Light << kMutedLight;
+            << QJsonValue(std::numeric_limits<double>::quiet_NaN()) << ThemeMode::Light
+            << kMutedLight;
     }
 
     void balanceColor_followsTheSignOfTheBalance()
     {
-        QFETCH(double, balance);
+        QFETCH(QJsonValue, wire);
         QFETCH(ThemeMode, theme);
         QFETCH(QColor, expected);
+        const Money balance = Money::fromWire(wire).value_or(Money());
         QWidget context;
         testing::useTheme(context, theme);
         QCOMPARE(balanceColor(&context, balance), expected);
@@ -170,18 +177,18 @@ private slots:
 
     void balanceText_takesTheNewThemeAndBalance()
     {
-        BalanceText text(1850);
+        BalanceText text(Money::fromKurus(185000));
         text.show();
         QCOMPARE(text.text(), u"₺1.850,00 borç"_s);
         QCOMPARE(text.palette().color(QPalette::WindowText), kAccentLight);
 
         applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Dark));
         QTRY_COMPARE(text.palette().color(QPalette::WindowText), kAccentDark);
-        text.setBalance(-450);
+        text.setBalance(Money::fromKurus(-45000));
         QCOMPARE(text.text(), u"₺450,00 alacak"_s);
         QCOMPARE(text.palette().color(QPalette::WindowText), kGreen);
         applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Light));
-        text.setBalance(0);
+        text.setBalance(Money());
         QTRY_COMPARE(text.palette().color(QPalette::WindowText), kMutedLight);
         QCOMPARE(text.text(), u"Bakiye kapalı"_s);
     }

@@ -1,4 +1,4 @@
-#include "shared/format/tenant_formats.h"
+#include "shared/format/balance_label.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table.h"
 #include "shared/kit/tenant_table_view.h"
@@ -30,7 +30,7 @@ QList<TenantTableRow> chargeRuns(int count)
                      {u"03.2026"_s},
                      {u"Eşit dağıtım"_s},
                      {QString::number(40 + i)},
-                     {money(58000 + i * 125.5)},
+                     {Money::fromKurus(5800000 + i * 12550).toDisplayText()},
                      {u"15.03.2026"_s},
                      {.text = u"Uygulandı"_s, .tone = StatusTone::positive, .chip = true},
                      {.text = u"Geri al"_s, .tone = StatusTone::danger, .icon = u"undo"_s}});
@@ -164,7 +164,7 @@ private slots:
 
         QAccessibleInterface* cell = grid->cellAt(1, 4);
         QVERIFY(cell);
-        QCOMPARE(cell->text(QAccessible::Name), money(58000 + 125.5));
+        QCOMPARE(cell->text(QAccessible::Name), Money::fromKurus(5800000 + 12550).toDisplayText());
         const QList<QAccessibleInterface*> headers =
             cell->tableCellInterface()->columnHeaderCells();
         QCOMPARE(headers.size(), 1);
@@ -174,17 +174,17 @@ private slots:
 
     void cells_showTheirToneColour_data()
     {
-        QTest::addColumn<double>("balance");
+        QTest::addColumn<Money>("balance");
         QTest::addColumn<ThemeMode>("theme");
-        QTest::newRow("debt, light") << 1850.0 << ThemeMode::Light;
-        QTest::newRow("credit, light") << -450.0 << ThemeMode::Light;
-        QTest::newRow("debt, dark") << 1850.0 << ThemeMode::Dark;
-        QTest::newRow("credit, dark") << -450.0 << ThemeMode::Dark;
+        QTest::newRow("debt, light") << Money::fromKurus(185000) << ThemeMode::Light;
+        QTest::newRow("credit, light") << Money::fromKurus(-45000) << ThemeMode::Light;
+        QTest::newRow("debt, dark") << Money::fromKurus(185000) << ThemeMode::Dark;
+        QTest::newRow("credit, dark") << Money::fromKurus(-45000) << ThemeMode::Dark;
     }
 
     void cells_showTheirToneColour()
     {
-        QFETCH(double, balance);
+        QFETCH(Money, balance);
         QFETCH(ThemeMode, theme);
         TenantTable table(
             {{u"Bölüm"_s}, {u"Bakiye"_s, Qt::AlignRight}},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/money/money.h"
+
 #include <memory>
 #include <QDateTime>
 #include <QString>
@@ -15,7 +17,7 @@ struct DeclaredPaymentRedirectInfo {
     QString payerFirstName;
     QString payerLastName;
     QString unitLabel; // property name, " · " and the unit's label (or the unit identity)
-    double amount = 0; // Turkish lira
+    Money amount;
     QDateTime paidAt;
     QDateTime declaredAt;
 };

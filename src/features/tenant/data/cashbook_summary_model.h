@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/money/money.h"
 #include "features/tenant/data/cash_account_model.h"
 
 #include <QList>
@@ -9,7 +10,7 @@ namespace velmora {
 // The company's cash book. Default-constructed it is the empty book a page shows when it may
 // not read the figure.
 struct CashbookSummaryModel {
-    double totalBalance = 0.0; // an unreadable amount is 0
+    Money totalBalance; // an unreadable amount is 0
     QList<CashAccountModel> accounts;
 
     static CashbookSummaryModel fromJson(const QJsonObject& json);

@@ -55,7 +55,7 @@ DeclaredPaymentRedirect declaration(const QString& company)
                                     .payerFirstName = u"Deniz"_s,
                                     .payerLastName = u"Aydın"_s,
                                     .unitLabel = u"Lale Sitesi · B-4"_s,
-                                    .amount = 980,
+                                    .amount = Money::fromKurus(98000),
                                     .paidAt = {},
                                     .declaredAt = {}});
 }

@@ -380,26 +380,26 @@ private slots:
     void cashbook_totalIsMoneyThatNeverFails_data()
     {
         QTest::addColumn<QJsonValue>("total");
-        QTest::addColumn<double>("expected");
-        QTest::newRow("number") << QJsonValue(1250.4) << 1250.4;
-        QTest::newRow("numeric text") << QJsonValue(u"1250.40"_s) << 1250.4;
-        QTest::newRow("negative text") << QJsonValue(u"-75.5"_s) << -75.5;
-        QTest::newRow("text with a comma") << QJsonValue(u"1250,40"_s) << 0.0;
-        QTest::newRow("junk") << QJsonValue(u"bin iki yüz"_s) << 0.0;
-        QTest::newRow("boolean") << QJsonValue(true) << 0.0;
-        QTest::newRow("object") << QJsonValue(QJsonObject{{u"amount"_s, 5}}) << 0.0;
-        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << 0.0;
-        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << 0.0;
+        QTest::addColumn<qint64>("expected"); // kuruş
+        QTest::newRow("number") << QJsonValue(1250.4) << qint64(125040);
+        QTest::newRow("numeric text") << QJsonValue(u"1250.40"_s) << qint64(125040);
+        QTest::newRow("negative text") << QJsonValue(u"-75.5"_s) << qint64(-7550);
+        QTest::newRow("text with a comma") << QJsonValue(u"1250,40"_s) << qint64(0);
+        QTest::newRow("junk") << QJsonValue(u"bin iki yüz"_s) << qint64(0);
+        QTest::newRow("boolean") << QJsonValue(true) << qint64(0);
+        QTest::newRow("object") << QJsonValue(QJsonObject{{u"amount"_s, 5}}) << qint64(0);
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << qint64(0);
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << qint64(0);
     }
     void cashbook_totalIsMoneyThatNeverFails()
     {
         QFETCH(QJsonValue, total);
-        QFETCH(double, expected);
+        QFETCH(qint64, expected);
         QJsonObject json = without(cashbook(), u"total_balance"_s);
         if (!total.isUndefined())
             json.insert(u"total_balance"_s, total);
         const auto summary = CashbookSummaryModel::fromJson(json);
-        QCOMPARE(summary.totalBalance, expected);
+        QCOMPARE(summary.totalBalance.kurus(), expected);
         QCOMPARE(summary.accounts.size(), 1);
         QCOMPARE(summary.accounts.first().name, u"Site kasası"_s);
     }
@@ -407,7 +407,7 @@ private slots:
     void summaries_emptyValuesAreZero()
     {
         const CashbookSummaryModel emptyBook;
-        QCOMPARE(emptyBook.totalBalance, 0.0);
+        QVERIFY(emptyBook.totalBalance.isZero());
         QVERIFY(emptyBook.accounts.isEmpty());
         const OperationsSummaryModel emptyFigures;
         QCOMPARE(emptyFigures.openRequestCount, 0);

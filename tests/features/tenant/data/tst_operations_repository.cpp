@@ -273,7 +273,7 @@ private slots:
         m_service->reply("GET", u"/operations/cashbook/summary"_s,
                          with(cashbook(), u"total_balance"_s, u"1250.40"_s));
         const auto book = await(m_repository->cashbookSummary());
-        QCOMPARE(book.totalBalance, 1250.4);
+        QCOMPARE(book.totalBalance.kurus(), 125040);
         QCOMPARE(book.accounts.first().id, u"ca-1"_s);
     }
 

@@ -196,7 +196,7 @@ private slots:
 
         const auto book = await(operations.cashbookSummary());
         QVERIFY(!book.accounts.isEmpty());
-        QVERIFY(book.totalBalance > 0);
+        QVERIFY(book.totalBalance > Money());
 
         const auto active = await(operations.listAnnouncements(true));
         QVERIFY(!active.isEmpty());

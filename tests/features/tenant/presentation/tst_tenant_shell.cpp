@@ -419,7 +419,7 @@ private slots:
                                         .payerFirstName = u"Mehmet"_s,
                                         .payerLastName = u"Demir"_s,
                                         .unitLabel = u"Lale Sitesi · A-12"_s,
-                                        .amount = 1250.5,
+                                        .amount = Money::fromKurus(125050),
                                         .paidAt = {},
                                         .declaredAt = {}});
         f.shell->setPaymentRedirect(record, true);

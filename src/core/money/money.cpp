@@ -1,0 +1,209 @@
+#include "core/money/money.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <QJsonValue>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QtNumeric>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr char16_t kLira = u'\u20BA';
+constexpr int kKurusPerLira = 100;
+
+enum class Notation { Plain, WithExponent };
+
+// A decimal sign·digits·10^exponent rounded half away from zero to the kuruş. Worked on the
+// digits themselves: the first digit past the kuruş decides, so 1.005 is 1,01 exactly as 2.675
+// is 2,68. Nothing when the kuruş do not fit a qint64.
+std::optional<qint64> roundedKurus(bool negative, QStringView digits, qint64 pointPosition)
+{
+    qsizetype first = 0;
+    while (first < digits.size() && digits.at(first) == u'0') {
+        ++first;
+        --pointPosition;
+    }
+    if (first == digits.size())
+        return 0;
+    // The significant digits that make whole kuruş; the one after them rounds.
+    const qint64 kept = pointPosition + 2;
+    // The leading digit is not 0, so 20 kept digits are at least 10^19 kuruş: out of range.
+    if (kept > 19)
+        return std::nullopt;
+    const auto digitAt = [&](qint64 index) {
+        return index >= 0 && first + index < digits.size()
+                   ? digits.at(first + static_cast<qsizetype>(index)).unicode() - u'0'
+                   : 0;
+    };
+    qint64 kurus = 0;
+    for (qint64 i = 0; i < kept; ++i) {
+        if (qMulOverflow(kurus, qint64(10), &kurus)
+            || qAddOverflow(kurus, qint64(digitAt(i)), &kurus))
+            return std::nullopt;
+    }
+    if (kept >= 0 && digitAt(kept) >= 5 && qAddOverflow(kurus, qint64(1), &kurus))
+        return std::nullopt;
+    return negative ? -kurus : kurus;
+}
+
+// Point notation: an optional sign, at least one digit with at most one "." among them and,
+// where allowed, an exponent.
+std::optional<Money> fromDecimalText(QStringView text, Notation notation)
+{
+    static const QRegularExpression plain(
+        QRegularExpression::anchoredPattern(uR"(([+-]?)([0-9]*)(?:\.([0-9]*))?)"_s));
+    static const QRegularExpression withExponent(QRegularExpression::anchoredPattern(
+        uR"(([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?)"_s));
+    const auto match = (notation == Notation::Plain ? plain : withExponent).match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QStringView integer = match.capturedView(2);
+    const QStringView fraction = match.capturedView(3);
+    if (integer.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    qint64 exponent = 0;
+    if (match.hasCaptured(4)) {
+        bool ok = false;
+        exponent = match.capturedView(4).toLongLong(&ok);
+        // An exponent that does not even fit an int is no amount, large or small.
+        if (!ok || std::abs(exponent) > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    QString digits = integer.toString();
+    digits.append(fraction);
+    const auto kurus =
+        roundedKurus(match.capturedView(1) == u"-", digits, integer.size() + exponent);
+    return kurus ? std::optional(Money::fromKurus(*kurus)) : std::nullopt;
+}
+
+std::optional<Money> fromNumber(const QJsonValue& value)
+{
+    const double number = value.toDouble();
+    if (!std::isfinite(number))
+        return std::nullopt;
+    // A whole number is taken as the integer itself, which stays exact beyond 2^53.
+    constexpr qint64 notWhole = std::numeric_limits<qint64>::min();
+    if (const qint64 whole = value.toInteger(notWhole); whole != notWhole) {
+        qint64 kurus = 0;
+        if (qMulOverflow(whole, qint64(kKurusPerLira), &kurus))
+            return std::nullopt;
+        return Money::fromKurus(kurus);
+    }
+    // The shortest text that reads back as the same double is the decimal the sender wrote.
+    return fromDecimalText(QString::number(number, 'g', QLocale::FloatingPointShortest),
+                           Notation::WithExponent);
+}
+
+quint64 magnitude(qint64 kurus)
+{
+    return kurus < 0 ? 0 - static_cast<quint64>(kurus) : static_cast<quint64>(kurus);
+}
+
+// Written by hand rather than through QLocale so that every platform and ICU build gives the
+// same text.
+QString turkishText(qint64 kurus, bool liraSign, bool wholeLira)
+{
+    const quint64 absolute = magnitude(kurus);
+    const quint64 lira =
+        wholeLira ? (absolute + kKurusPerLira / 2) / kKurusPerLira : absolute / kKurusPerLira;
+    QString text;
+    if (kurus < 0 && (lira > 0 || !wholeLira))
+        text.append(u'-');
+    if (liraSign)
+        text.append(kLira);
+    text.append(Money::groupThousands(QString::number(lira)));
+    if (!wholeLira) {
+        text.append(u',');
+        text.append(QString::number(absolute % kKurusPerLira).rightJustified(2, u'0'));
+    }
+    return text;
+}
+
+QString withoutSpaces(QStringView text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            result.append(c);
+    }
+    return result;
+}
+
+} // namespace
+
+std::optional<Money> Money::fromWire(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return fromNumber(value);
+    if (value.isString())
+        return fromDecimalText(value.toString().trimmed(), Notation::WithExponent);
+    return std::nullopt;
+}
+
+std::optional<Money> Money::fromInput(QStringView text)
+{
+    QString value = withoutSpaces(text);
+    value.remove(kLira);
+    if (value.contains(u',')) {
+        value.remove(u'.');
+        value.replace(u',', u'.');
+    } else {
+        const qsizetype dot = value.indexOf(u'.');
+        const bool decimalPoint =
+            dot >= 0 && value.indexOf(u'.', dot + 1) < 0 && value.size() - dot - 1 <= 2;
+        if (!decimalPoint)
+            value.remove(u'.');
+    }
+    return fromDecimalText(value, Notation::Plain);
+}
+
+QString Money::toDisplayText() const
+{
+    return turkishText(m_kurus, true, false);
+}
+
+QString Money::toCompactDisplayText() const
+{
+    return turkishText(m_kurus, true, true);
+}
+
+QString Money::toEditingText() const
+{
+    return turkishText(m_kurus, false, false);
+}
+
+QString Money::toWireText() const
+{
+    const quint64 absolute = magnitude(m_kurus);
+    return (m_kurus < 0 ? u"-"_s : QString()) + QString::number(absolute / kKurusPerLira) + u'.'
+           + QString::number(absolute % kKurusPerLira).rightJustified(2, u'0');
+}
+
+QJsonValue Money::toWireNumber() const
+{
+    if (m_kurus % kKurusPerLira == 0)
+        return QJsonValue(m_kurus / kKurusPerLira);
+    // An exact integer divided by 100 is the double nearest the decimal.
+    return QJsonValue(static_cast<double>(m_kurus) / kKurusPerLira);
+}
+
+QString Money::groupThousands(QStringView digits)
+{
+    QString grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped.append(u'.');
+        grouped.append(digits.at(i));
+    }
+    return grouped;
+}
+
+} // namespace velmora

@@ -1,0 +1,42 @@
+#include "shared/format/date_formats.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+const QString kNoDate = u"—"_s;
+const QString kDayPattern = u"dd.MM.yyyy"_s;
+const QString kDayTimePattern = u"dd.MM.yyyy HH:mm"_s;
+
+QString formatInstant(const std::optional<QDateTime>& instant, const QString& pattern)
+{
+    if (!instant || !instant->isValid())
+        return kNoDate;
+    return instant->toString(pattern);
+}
+
+} // namespace
+
+QString formatDay(QDate day)
+{
+    return day.isValid() ? day.toString(kDayPattern) : kNoDate;
+}
+
+QString formatDay(const std::optional<QDateTime>& instant)
+{
+    return formatInstant(instant, kDayPattern);
+}
+
+QString formatDayTime(const std::optional<QDateTime>& instant)
+{
+    return formatInstant(instant, kDayTimePattern);
+}
+
+QString formatDayRange(const DateRange& range)
+{
+    return formatDay(range.start) + u" – " + formatDay(range.end);
+}
+
+} // namespace velmora

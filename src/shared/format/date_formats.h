@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shared/forms/date_range.h"
+
+#include <optional>
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// The day and time texts of every screen. Numeric patterns only, so the system locale never
+// changes them; a missing or invalid date gives "—".
+namespace velmora {
+
+// "dd.MM.yyyy" of a calendar day.
+QString formatDay(QDate day);
+// "dd.MM.yyyy" and "dd.MM.yyyy HH:mm" of the instant's own calendar fields (a local instant in
+// local time, a UTC instant in UTC).
+QString formatDay(const std::optional<QDateTime>& instant);
+QString formatDayTime(const std::optional<QDateTime>& instant);
+// "dd.MM.yyyy – dd.MM.yyyy": a range of whole days, both ends included.
+QString formatDayRange(const DateRange& range);
+
+} // namespace velmora
