@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -26,14 +27,16 @@ struct PropertyDraft {
     QList<BlockDraft> blocks;
 };
 
+// A unit's edit as the unit-edit rules read it from the form (features/tenant/domain): the
+// numbers are already numbers, so the repository only writes them (none as null).
 struct UnitEdit {
     QString unitNumber;
     QString unitType;
     QString floor;
-    QString grossArea; // decimal comma or full stop
-    QString netArea;
-    QString landShareNumerator; // whole numbers
-    QString landShareDenominator;
+    std::optional<double> grossAreaM2;
+    std::optional<double> netAreaM2;
+    std::optional<int> landShareNumerator;
+    std::optional<int> landShareDenominator;
     bool isActive = true;
 };
 

@@ -1,13 +1,9 @@
 #include "features/tenant/data/property_repository.h"
 
-#include "core/async/futures.h"
 #include "core/json/json_reader.h"
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
 #include "features/tenant/data/response_decoding.h"
-
-#include <cmath>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -28,33 +24,10 @@ QString boolText(bool value)
     return value ? u"true"_s : u"false"_s;
 }
 
-// An area as typed: blank is null, a decimal comma reads as a full stop.
-QJsonValue areaValue(const QString& typed, const char* field)
+// A number the form left blank goes as null.
+template <typename T> QJsonValue numberOrNull(const std::optional<T>& number)
 {
-    const QString text = typed.trimmed().replace(u',', u'.');
-    if (text.isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    bool isInteger = false;
-    const qlonglong whole = text.toLongLong(&isInteger);
-    if (isInteger)
-        return QJsonValue(whole);
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (!ok || !std::isfinite(number))
-        throw std::invalid_argument(std::string(field) + " is not a number");
-    return number;
-}
-
-QJsonValue wholeNumberValue(const QString& typed, const char* field)
-{
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
-    if (!ok)
-        throw std::invalid_argument(std::string(field) + " is not a whole number");
-    return QJsonValue(number);
+    return number ? QJsonValue(*number) : QJsonValue(QJsonValue::Null);
 }
 
 void putPersonDetails(QJsonObject& body, const PersonDetails& person)
@@ -161,23 +134,16 @@ PropertyRepository::listUnits(const QString& tenantId, const std::optional<QStri
 QFuture<void> PropertyRepository::updateUnit(const QString& tenantId,
                                              const UnitDirectoryModel& unit, const UnitEdit& edit)
 {
-    QJsonObject body;
-    try {
-        body = QJsonObject{
-            {u"unit_number"_s, edit.unitNumber.trimmed()},
-            {u"unit_type"_s, edit.unitType},
-            {u"floor"_s, trimmedOrNull(edit.floor)},
-            {u"gross_area_m2"_s, areaValue(edit.grossArea, "gross area")},
-            {u"net_area_m2"_s, areaValue(edit.netArea, "net area")},
-            {u"land_share_numerator"_s,
-             wholeNumberValue(edit.landShareNumerator, "land share numerator")},
-            {u"land_share_denominator"_s,
-             wholeNumberValue(edit.landShareDenominator, "land share denominator")},
-            {u"is_active"_s, edit.isActive},
-        };
-    } catch (const std::invalid_argument&) {
-        return failedFuture<void>(std::current_exception());
-    }
+    const QJsonObject body{
+        {u"unit_number"_s, edit.unitNumber.trimmed()},
+        {u"unit_type"_s, edit.unitType},
+        {u"floor"_s, trimmedOrNull(edit.floor)},
+        {u"gross_area_m2"_s, numberOrNull(edit.grossAreaM2)},
+        {u"net_area_m2"_s, numberOrNull(edit.netAreaM2)},
+        {u"land_share_numerator"_s, numberOrNull(edit.landShareNumerator)},
+        {u"land_share_denominator"_s, numberOrNull(edit.landShareDenominator)},
+        {u"is_active"_s, edit.isActive},
+    };
     return decode::nothing(m_client.patch(u"/properties/directory/units/"_s + pathSegment(unit.id),
                                           body, scoped(tenantId)));
 }

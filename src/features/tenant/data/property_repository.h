@@ -40,8 +40,6 @@ public:
     QFuture<QList<UnitDirectoryModel>> listUnits(const QString& tenantId,
                                                  const std::optional<QString>& propertyId = {},
                                                  std::optional<bool> active = {});
-    // Fails with std::invalid_argument, sending nothing, when an area or land share does not
-    // read as a number.
     QFuture<void> updateUnit(const QString& tenantId, const UnitDirectoryModel& unit,
                              const UnitEdit& edit);
 

@@ -1,12 +1,12 @@
 #include "await.h"
 #include "features/tenant/data/property_repository.h"
+#include "features/tenant/domain/unit_edit_rules.h"
 #include "model_fixtures.h"
 #include "repository_fixture.h"
 
 #include <functional>
 #include <QTimeZone>
 #include <QtTest>
-#include <stdexcept>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -44,16 +44,12 @@ PersonModel aPerson()
     return PersonModel::fromJson(person());
 }
 
+// The edit the unit form hands over for these texts, read by its rules.
 UnitEdit unitEdit(QString gross, QString net, QString numerator, QString denominator)
 {
-    return {u" 12A "_s,
-            u"SHOP"_s,
-            u"  "_s,
-            std::move(gross),
-            std::move(net),
-            std::move(numerator),
-            std::move(denominator),
-            false};
+    return std::get<UnitEdit>(
+        readUnitEdit({u" 12A "_s, u"SHOP"_s, u"  "_s, std::move(gross), std::move(net),
+                      std::move(numerator), std::move(denominator), false}));
 }
 
 } // namespace
@@ -300,25 +296,6 @@ private slots:
         await(call(*m_repository));
 
         m_bench->verifyOnlyRequest(expected);
-    }
-
-    void updateUnit_withUnreadableNumber_failsAndSendsNothing_data()
-    {
-        QTest::addColumn<UnitEdit>("edit");
-        QTest::newRow("area in words") << unitEdit(u"yüz"_s, u""_s, u""_s, u""_s);
-        QTest::newRow("area with thousands and decimals")
-            << unitEdit(u"1.200,50"_s, u""_s, u""_s, u""_s);
-        QTest::newRow("net area not a number") << unitEdit(u""_s, u"12m2"_s, u""_s, u""_s);
-        QTest::newRow("land share with a fraction") << unitEdit(u""_s, u""_s, u"12.5"_s, u""_s);
-        QTest::newRow("land share denominator in words") << unitEdit(u""_s, u""_s, u""_s, u"bin"_s);
-    }
-    void updateUnit_withUnreadableNumber_failsAndSendsNothing()
-    {
-        QFETCH(UnitEdit, edit);
-        m_bench->answer("PATCH", u"/properties/directory/units/u-1"_s, QJsonObject{});
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 await(m_repository->updateUnit(u"t-1"_s, aUnit(), edit)));
-        QVERIFY(m_bench->service().requests().isEmpty());
     }
 
     void idWithSlashOrQuestionMark_staysOnePathSegment()

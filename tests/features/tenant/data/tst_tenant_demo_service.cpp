@@ -4,8 +4,8 @@
 #include "demo/demo_state.h"
 #include "features/tenant/data/operations_repository.h"
 #include "features/tenant/data/property_repository.h"
-#include "shared/errors/tenant_api_message.h"
 #include "server/dev_http_server.h"
+#include "shared/errors/tenant_api_message.h"
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(units.size(), 7);
         await(register_.updateUnit(
             kBogazici, units.first(),
-            {u"1A"_s, u"SHOP"_s, u"Zemin"_s, u"85,5"_s, u"80"_s, u""_s, u""_s, true}));
+            {u"1A"_s, u"SHOP"_s, u"Zemin"_s, 85.5, 80.0, std::nullopt, std::nullopt, true}));
         units = await(register_.listUnits(kBogazici, created.id));
         const auto shop = findFirst(units, [](const auto& u) { return u.unitNumber == u"1A"; });
         QVERIFY(shop);
