@@ -27,6 +27,14 @@ struct PropertyDraft {
     QList<BlockDraft> blocks;
 };
 
+// A property's name and address as its edit form hands them over.
+struct PropertyEdit {
+    QString name;
+    QString addressLine;
+    QString district;
+    QString city;
+};
+
 // A unit's edit as the unit-edit rules read it from the form (features/tenant/domain): the
 // numbers are already numbers, so the repository only writes them (none as null).
 struct UnitEdit {
@@ -57,6 +65,16 @@ struct ResidentAssignment {
     QString occupancyType; // "OWNER_OCCUPIED" or "TENANT"
     QDateTime startsAt;
     bool createResidentAccount = false;
+};
+
+// A person already in the register placed in one more unit.
+struct ExistingPersonAssignment {
+    QString personId;
+    QString unitId;
+    bool isTitleOwner = false;
+    bool occupiesUnit = false;
+    QString occupancyType; // "OWNER_OCCUPIED" or "TENANT"
+    QDateTime startsAt;
 };
 
 } // namespace velmora

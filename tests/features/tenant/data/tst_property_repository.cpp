@@ -65,7 +65,7 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<RepositoryFixture>();
-        m_repository = std::make_unique<PropertyRepository>(m_bench->client());
+        m_repository = std::make_unique<PropertyRepository>(m_bench->client(), u"t-1"_s);
     }
     void cleanup()
     {
@@ -81,14 +81,14 @@ private slots:
         const QueryPairs scoped{{u"tenant_id"_s, u"t-1"_s}};
         const QJsonValue list = QJsonArray{};
 
-        QTest::newRow("own companies without tenant id")
-            << Call([](auto& r) { return settled(r.listTenants(false)); }) << list
-            << ExpectedRequest{"GET", u"/users/me/tenants"_s, QueryPairs{}, kNoBody};
-        QTest::newRow("all companies in preview")
-            << Call([](auto& r) { return settled(r.listTenants(true)); }) << list
-            << ExpectedRequest{"GET", u"/tenants"_s, QueryPairs{}, kNoBody};
+        QTest::newRow("own companies without tenant id") << Call([this](auto&) {
+            return settled(PropertyRepository::listTenants(m_bench->client(), false));
+        }) << list << ExpectedRequest{"GET", u"/users/me/tenants"_s, QueryPairs{}, kNoBody};
+        QTest::newRow("all companies in preview") << Call([this](auto&) {
+            return settled(PropertyRepository::listTenants(m_bench->client(), true));
+        }) << list << ExpectedRequest{"GET", u"/tenants"_s, QueryPairs{}, kNoBody};
         QTest::newRow("properties")
-            << Call([](auto& r) { return settled(r.listProperties(u"t-1"_s)); }) << list
+            << Call([](auto& r) { return settled(r.listProperties()); }) << list
             << ExpectedRequest{"GET", u"/properties"_s, scoped, kNoBody};
 
         QTest::newRow("create divided property sends blocks and no unit count")
@@ -101,7 +101,7 @@ private slots:
                                        true,
                                        99,
                                        {{u" A Blok "_s, 12}, {u"B Blok"_s, 8}}};
-                   return settled(r.createProperty(u"t-1"_s, draft));
+                   return settled(r.createProperty(draft));
                })
             << QJsonValue(propertyRecord())
             << ExpectedRequest{
@@ -121,7 +121,7 @@ private slots:
                    PropertyDraft draft{
                        u"Gül Apartmanı"_s, u"APARTMENT"_s, QString(), u"Kadıköy"_s,
                        u" İstanbul "_s,    false,          10,        {{u"ignored"_s, 3}}};
-                   return settled(r.createProperty(u"t-1"_s, draft));
+                   return settled(r.createProperty(draft));
                })
             << QJsonValue(propertyRecord())
             << ExpectedRequest{"POST", u"/properties"_s, QueryPairs{},
@@ -134,8 +134,8 @@ private slots:
                                                       {u"unit_count"_s, 10}})};
         QTest::newRow("update property")
             << Call([](auto& r) {
-                   return settled(r.updateProperty(u"t-1"_s, aProperty(), u" Lale "_s, u""_s,
-                                                   u" Moda "_s, u"İstanbul"_s));
+                   return settled(r.updateProperty(
+                       aProperty(), {u" Lale "_s, u""_s, u" Moda "_s, u"İstanbul"_s}));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"PATCH", u"/properties/p-1"_s, scoped,
@@ -145,40 +145,38 @@ private slots:
                                                       {u"city"_s, u"İstanbul"_s}})};
         QTest::newRow("delete property with trimmed reason")
             << Call([](auto& r) {
-                   return settled(r.deleteProperty(u"t-1"_s, u"p-1"_s, u"  Sözleşme bitti \n"_s));
+                   return settled(r.deleteProperty(aProperty(), u"  Sözleşme bitti \n"_s));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"DELETE", u"/properties/p-1"_s, scoped,
                                QJsonValue(QJsonObject{{u"reason"_s, u"Sözleşme bitti"_s}})};
-        QTest::newRow("trash") << Call([](auto& r) {
-            return settled(r.listDeletedProperties(u"t-1"_s));
-        }) << list << ExpectedRequest{"GET", u"/properties/trash"_s, scoped, kNoBody};
+        QTest::newRow("trash") << Call([](auto& r) { return settled(r.listDeletedProperties()); })
+                               << list
+                               << ExpectedRequest{"GET", u"/properties/trash"_s, scoped, kNoBody};
         QTest::newRow("restore without body")
-            << Call([](auto& r) { return settled(r.restoreProperty(u"t-1"_s, u"p-1"_s)); })
+            << Call([](auto& r) { return settled(r.restoreProperty(u"p-1"_s)); })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"POST", u"/properties/p-1/restore"_s, scoped, kNoBody};
 
         QTest::newRow("units without property or active flag send only tenant id")
-            << Call([](auto& r) { return settled(r.listUnits(u"t-1"_s)); }) << list
+            << Call([](auto& r) { return settled(r.listUnits()); }) << list
             << ExpectedRequest{"GET", u"/properties/directory/units"_s, scoped, kNoBody};
         QTest::newRow("units of a property, active")
-            << Call([](auto& r) { return settled(r.listUnits(u"t-1"_s, u"p-1"_s, true)); }) << list
+            << Call([](auto& r) { return settled(r.listUnits(u"p-1"_s, true)); }) << list
             << ExpectedRequest{"GET", u"/properties/directory/units"_s,
                                QueryPairs{{u"tenant_id"_s, u"t-1"_s},
                                           {u"property_id"_s, u"p-1"_s},
                                           {u"active"_s, u"true"_s}},
                                kNoBody};
         QTest::newRow("inactive units of every property")
-            << Call([](auto& r) { return settled(r.listUnits(u"t-1"_s, std::nullopt, false)); })
-            << list
+            << Call([](auto& r) { return settled(r.listUnits(std::nullopt, false)); }) << list
             << ExpectedRequest{"GET", u"/properties/directory/units"_s,
                                QueryPairs{{u"tenant_id"_s, u"t-1"_s}, {u"active"_s, u"false"_s}},
                                kNoBody};
 
         QTest::newRow("update unit with blanks sends nulls")
             << Call([](auto& r) {
-                   return settled(
-                       r.updateUnit(u"t-1"_s, aUnit(), unitEdit(u""_s, u"  "_s, u""_s, u" "_s)));
+                   return settled(r.updateUnit(aUnit(), unitEdit(u""_s, u"  "_s, u""_s, u" "_s)));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"PATCH", u"/properties/directory/units/u-1"_s, scoped,
@@ -193,7 +191,7 @@ private slots:
         QTest::newRow("update unit sends typed numbers as numbers")
             << Call([](auto& r) {
                    return settled(r.updateUnit(
-                       u"t-1"_s, aUnit(), unitEdit(u"120,75"_s, u" 98 "_s, u"24"_s, u" 1200 "_s)));
+                       aUnit(), unitEdit(u"120,75"_s, u" 98 "_s, u"24"_s, u" 1200 "_s)));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"PATCH", u"/properties/directory/units/u-1"_s, scoped,
@@ -206,8 +204,7 @@ private slots:
                                                       {u"land_share_denominator"_s, 1200},
                                                       {u"is_active"_s, false}})};
 
-        QTest::newRow("people") << Call([](auto& r) { return settled(r.listPeople(u"t-1"_s)); })
-                                << list
+        QTest::newRow("people") << Call([](auto& r) { return settled(r.listPeople()); }) << list
                                 << ExpectedRequest{"GET", u"/properties/people"_s, scoped, kNoBody};
         QTest::newRow("new resident: tenant id in body, blanks null, UTC start")
             << Call([](auto& r) {
@@ -219,7 +216,7 @@ private slots:
                        u"TENANT"_s,
                        kIstanbulMidnight,
                        true};
-                   return settled(r.assignResident(u"t-1"_s, assignment));
+                   return settled(r.assignResident(assignment));
                })
             << QJsonValue(QJsonObject{{u"full_name"_s, u"Elif Şahin"_s}})
             << ExpectedRequest{"POST", u"/properties/people"_s, QueryPairs{},
@@ -237,9 +234,12 @@ private slots:
                                                       {u"create_resident_account"_s, true}})};
         QTest::newRow("existing person: no query, tenant id in body")
             << Call([](auto& r) {
-                   return settled(r.assignExistingPerson(u"t-1"_s, u"pe-1"_s, u"u-2"_s, false,
-                                                         u"OWNER_OCCUPIED"_s, true,
-                                                         kIstanbulMidnight));
+                   return settled(r.assignExistingPerson({.personId = u"pe-1"_s,
+                                                          .unitId = u"u-2"_s,
+                                                          .isTitleOwner = false,
+                                                          .occupiesUnit = true,
+                                                          .occupancyType = u"OWNER_OCCUPIED"_s,
+                                                          .startsAt = kIstanbulMidnight}));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"POST", u"/properties/people/pe-1/assignments"_s, QueryPairs{},
@@ -252,8 +252,7 @@ private slots:
         QTest::newRow("update person")
             << Call([](auto& r) {
                    return settled(r.updatePerson(
-                       u"t-1"_s, aPerson(),
-                       {u"Elif"_s, u" Nur "_s, u""_s, u" elif@example.com "_s, u" "_s}));
+                       aPerson(), {u"Elif"_s, u" Nur "_s, u""_s, u" elif@example.com "_s, u" "_s}));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"PATCH", u"/properties/people/pe-1"_s, scoped,
@@ -266,21 +265,19 @@ private slots:
         const QJsonValue endBody = QJsonObject{{u"ends_at"_s, kIstanbulMidnightUtc}};
         QTest::newRow("end ownership")
             << Call([](auto& r) {
-                   return settled(
-                       r.endRelation(u"t-1"_s, aRelation(u"OWNER"_s), kIstanbulMidnight));
+                   return settled(r.endRelation(aRelation(u"OWNER"_s), kIstanbulMidnight));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"POST", u"/properties/people/ownerships/r-9/end"_s, scoped, endBody};
         QTest::newRow("end occupancy of an owner living there")
             << Call([](auto& r) {
-                   return settled(
-                       r.endRelation(u"t-1"_s, aRelation(u"OWNER_OCCUPIED"_s), kIstanbulMidnight));
+                   return settled(r.endRelation(aRelation(u"OWNER_OCCUPIED"_s), kIstanbulMidnight));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"POST", u"/properties/people/occupancies/r-9/end"_s, scoped,
                                endBody};
         QTest::newRow("end tenancy") << Call([](auto& r) {
-            return settled(r.endRelation(u"t-1"_s, aRelation(u"TENANT"_s), kIstanbulMidnight));
+            return settled(r.endRelation(aRelation(u"TENANT"_s), kIstanbulMidnight));
         }) << QJsonValue(QJsonObject{})
                                      << ExpectedRequest{"POST",
                                                         u"/properties/people/occupancies/r-9/end"_s,
@@ -303,7 +300,7 @@ private slots:
         m_bench->answer("PATCH", u"/properties/{id}"_s, QJsonObject{});
         auto property = aProperty();
         property.id = u"p/1?x=2"_s;
-        await(m_repository->updateProperty(u"t-1"_s, property, u"Lale"_s, {}, {}, {}));
+        await(m_repository->updateProperty(property, {u"Lale"_s, {}, {}, {}}));
         QCOMPARE(m_bench->service().last().rawPath, QByteArray("/api/v1/properties/p%2F1%3Fx%3D2"));
         QCOMPARE(m_bench->service().last().params.value(u"id"_s), u"p/1?x=2"_s);
         QCOMPARE(m_bench->service().last().query, (QueryPairs{{u"tenant_id"_s, u"t-1"_s}}));
@@ -311,7 +308,7 @@ private slots:
         m_bench->answer("POST", u"/properties/people/occupancies/{id}/end"_s, QJsonObject{});
         auto relation = aRelation(u"TENANT"_s);
         relation.relationId = u"r/2?"_s;
-        await(m_repository->endRelation(u"t-1"_s, relation, kIstanbulMidnight));
+        await(m_repository->endRelation(relation, kIstanbulMidnight));
         QCOMPARE(m_bench->service().last().params.value(u"id"_s), u"r/2?"_s);
     }
 
@@ -319,7 +316,7 @@ private slots:
     {
         m_bench->answer("GET", u"/properties"_s,
                         QJsonArray{propertyRecord(u"p-2"_s), propertyRecord(u"p-1"_s)});
-        const auto properties = await(m_repository->listProperties(u"t-1"_s));
+        const auto properties = await(m_repository->listProperties());
         QCOMPARE(properties.size(), 2);
         QCOMPARE(properties.at(0).id, u"p-2"_s);
         QCOMPARE(properties.at(1).id, u"p-1"_s);
@@ -335,8 +332,8 @@ private slots:
             return value.isArray() ? QJsonDocument(value.toArray()).toJson()
                                    : QJsonDocument(value.toObject()).toJson();
         };
-        const Call properties = [](auto& r) { return settled(r.listProperties(u"t-1"_s)); };
-        const Call units = [](auto& r) { return settled(r.listUnits(u"t-1"_s)); };
+        const Call properties = [](auto& r) { return settled(r.listProperties()); };
+        const Call units = [](auto& r) { return settled(r.listUnits()); };
         QTest::newRow("a block without units fails the property list")
             << u"/properties"_s
             << json(QJsonArray{propertyRecord(u"p-1"_s),
@@ -358,7 +355,7 @@ private slots:
         QTest::newRow("a created property answered with a list")
             << u"/properties"_s << QByteArray("[]") << Call([](auto& r) {
                    return settled(r.createProperty(
-                       u"t-1"_s, PropertyDraft{u"X"_s, u"SITE"_s, {}, {}, {}, false, 1, {}}));
+                       PropertyDraft{u"X"_s, u"SITE"_s, {}, {}, {}, false, 1, {}}));
                });
     }
     void listAnswer_withOneBrokenRecordOrWrongKind_failsWhole()
@@ -375,8 +372,7 @@ private slots:
     {
         m_bench->answer("POST", u"/properties/p-1/restore"_s,
                         QJsonObject{{u"detail"_s, u"Yapı çöp kutusunda değil."_s}}, 404);
-        const auto error =
-            awaitFailure<HttpError>(m_repository->restoreProperty(u"t-1"_s, u"p-1"_s));
+        const auto error = awaitFailure<HttpError>(m_repository->restoreProperty(u"p-1"_s));
         QCOMPARE(error.kind(), HttpErrorKind::BadResponse);
         QCOMPARE(error.status(), 404);
         QCOMPARE(error.jsonObjectBody()->value(u"detail").toString(),
