@@ -99,31 +99,34 @@ private slots:
         QTest::newRow("one request")
             << Call([](auto& r) { return settled(r.getRequest(u"sr-1"_s)); }) << request
             << ExpectedRequest{"GET", u"/operations/requests/sr-1"_s, scoped, kNoBody};
-        QTest::newRow("update request with a trimmed note")
-            << Call([](auto& r) {
-                   return settled(r.updateRequest(u"sr-1"_s, u"RESOLVED"_s, u"  Değiştirildi. "_s));
-               })
-            << request
-            << ExpectedRequest{"PATCH", u"/operations/requests/sr-1"_s, scoped,
-                               QJsonValue(QJsonObject{{u"status"_s, u"RESOLVED"_s},
-                                                      {u"resolution_note"_s, u"Değiştirildi."_s}})};
+        QTest::newRow("update request with a trimmed note") << Call([](auto& r) {
+            return settled(r.updateRequest(u"sr-1"_s, {u"RESOLVED"_s, u"  Değiştirildi. "_s}));
+        }) << request
+                                                            << ExpectedRequest{
+                                                                   "PATCH",
+                                                                   u"/operations/requests/sr-1"_s,
+                                                                   scoped,
+                                                                   QJsonValue(QJsonObject{
+                                                                       {u"status"_s, u"RESOLVED"_s},
+                                                                       {u"resolution_note"_s,
+                                                                        u"Değiştirildi."_s}})};
         QTest::newRow("update request with a blank note sends only status")
             << Call([](auto& r) {
-                   return settled(r.updateRequest(u"sr-1"_s, u"IN_PROGRESS"_s, u"  \n"_s));
+                   return settled(r.updateRequest(u"sr-1"_s, {u"IN_PROGRESS"_s, u"  \n"_s}));
                })
             << request
             << ExpectedRequest{"PATCH", u"/operations/requests/sr-1"_s, scoped,
                                QJsonValue(QJsonObject{{u"status"_s, u"IN_PROGRESS"_s}})};
         QTest::newRow("update request without a note")
             << Call([](auto& r) {
-                   return settled(r.updateRequest(u"sr-1"_s, u"CLOSED"_s, std::nullopt));
+                   return settled(r.updateRequest(u"sr-1"_s, {u"CLOSED"_s, std::nullopt}));
                })
             << request
             << ExpectedRequest{"PATCH", u"/operations/requests/sr-1"_s, scoped,
                                QJsonValue(QJsonObject{{u"status"_s, u"CLOSED"_s}})};
         QTest::newRow("internal message")
             << Call([](auto& r) {
-                   return settled(r.addRequestMessage(u"sr-1"_s, u"  Usta çağrıldı. "_s, true));
+                   return settled(r.addRequestMessage(u"sr-1"_s, {u"  Usta çağrıldı. "_s, true}));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"POST", u"/operations/requests/sr-1/messages"_s, scoped,
@@ -195,9 +198,12 @@ private slots:
             << ExpectedRequest{"GET", u"/operations/bank-accounts"_s, scoped, kNoBody};
         QTest::newRow("create bank account: order 0, no active flag, IBAN ends trimmed only")
             << Call([](auto& r) {
-                   return settled(r.createBankAccount(
-                       u" Marmara Yönetim A.Ş. "_s, u" Ziraat Bankası"_s, u"   "_s,
-                       u"  tr33 0006 1005 1978 6457 8413 26 "_s, std::nullopt));
+                   return settled(
+                       r.createBankAccount({.accountHolder = u" Marmara Yönetim A.Ş. "_s,
+                                            .bankName = u" Ziraat Bankası"_s,
+                                            .description = u"   "_s,
+                                            .iban = u"  tr33 0006 1005 1978 6457 8413 26 "_s,
+                                            .propertyId = std::nullopt}));
                })
             << account
             << ExpectedRequest{
@@ -211,8 +217,13 @@ private slots:
         QTest::newRow("update bank account: given order and active flag")
             << Call([](auto& r) {
                    return settled(r.updateBankAccount(
-                       u"ba-1"_s, u"Lale Sitesi Yönetimi"_s, u"Garanti BBVA"_s, u" Aidat "_s, 3,
-                       u"TR330006100519786457841326"_s, false, u"p-1"_s));
+                       u"ba-1"_s, {.account = {.accountHolder = u"Lale Sitesi Yönetimi"_s,
+                                               .bankName = u"Garanti BBVA"_s,
+                                               .description = u" Aidat "_s,
+                                               .iban = u"TR330006100519786457841326"_s,
+                                               .propertyId = u"p-1"_s},
+                                   .displayOrder = 3,
+                                   .isActive = false}));
                })
             << account
             << ExpectedRequest{
@@ -293,7 +304,7 @@ private slots:
     void idWithSlashOrQuestionMark_staysOnePathSegment()
     {
         m_bench->answer("POST", u"/operations/requests/{id}/messages"_s, QJsonObject{});
-        await(m_repository->addRequestMessage(u"sr/7?a=b&c"_s, u"Merhaba"_s, false));
+        await(m_repository->addRequestMessage(u"sr/7?a=b&c"_s, {u"Merhaba"_s, false}));
         QCOMPARE(m_bench->service().last().rawPath,
                  QByteArray("/api/v1/operations/requests/sr%2F7%3Fa%3Db%26c/messages"));
         QCOMPARE(m_bench->service().last().params.value(u"id"_s), u"sr/7?a=b&c"_s);
@@ -338,8 +349,8 @@ private slots:
         QTest::newRow("an empty answer to a bank account update")
             << QByteArray("PATCH") << u"/operations/bank-accounts/ba-1"_s << QByteArray()
             << Call([](auto& r) {
-                   return settled(
-                       r.updateBankAccount(u"ba-1"_s, u"a"_s, u"b"_s, {}, 0, u"TR"_s, true, {}));
+                   return settled(r.updateBankAccount(
+                       u"ba-1"_s, {{u"a"_s, u"b"_s, {}, u"TR"_s, {}}, 0, true}));
                });
     }
     void brokenAnswer_failsWhole()
@@ -359,7 +370,7 @@ private slots:
         await(m_repository->deleteAnnouncement(u"an-1"_s));
         m_bench->answerRaw("POST", u"/operations/requests/sr-1/messages"_s, "created", 201,
                            "text/plain");
-        await(m_repository->addRequestMessage(u"sr-1"_s, u"Tamam"_s, false));
+        await(m_repository->addRequestMessage(u"sr-1"_s, {u"Tamam"_s, false}));
     }
 };
 

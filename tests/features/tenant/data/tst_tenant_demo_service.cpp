@@ -272,9 +272,9 @@ private slots:
         const auto open = await(operations.listRequests({std::nullopt, u"OPEN"_s, false}));
         QVERIFY(!open.isEmpty());
         const auto target = open.first();
-        await(operations.addRequestMessage(target.id, u"  Ekip yolda. "_s, false));
+        await(operations.addRequestMessage(target.id, {u"  Ekip yolda. "_s, false}));
         const auto resolved =
-            await(operations.updateRequest(target.id, u"RESOLVED"_s, u" Onarıldı. "_s));
+            await(operations.updateRequest(target.id, {u"RESOLVED"_s, u" Onarıldı. "_s}));
         QCOMPARE(resolved.status, u"RESOLVED"_s);
         QCOMPARE(resolved.resolutionNote, std::optional(u"Onarıldı."_s));
         QVERIFY(resolved.resolvedAt);
@@ -304,8 +304,8 @@ private slots:
         QVERIFY(!await(operations.restoreAnnouncement(announcement.id)).isArchived);
 
         const auto account = await(
-            operations.createBankAccount(u"Marmara Yönetim A.Ş."_s, u"Akbank"_s, u""_s,
-                                         u" tr98 0004 6000 0188 8000 1234 56 "_s, std::nullopt));
+            operations.createBankAccount({u"Marmara Yönetim A.Ş."_s, u"Akbank"_s, u""_s,
+                                          u" tr98 0004 6000 0188 8000 1234 56 "_s, std::nullopt}));
         QCOMPARE(account.iban, u"TR980004600001888000123456"_s);
         QVERIFY(account.isActive);
         await(operations.deleteBankAccount(account.id));
@@ -314,7 +314,7 @@ private slots:
         QVERIFY(after && !after->isActive);
 
         const auto invalid = awaitFailure<HttpError>(operations.createBankAccount(
-            u"X"_s, u"Y"_s, {}, u"TR000004600001888000123456"_s, std::nullopt));
+            {u"X"_s, u"Y"_s, {}, u"TR000004600001888000123456"_s, std::nullopt}));
         QCOMPARE(invalid.status(), 422);
         QCOMPARE(tenantApiMessage(invalid), u"Geçerli bir TR IBAN girin."_s);
     }
@@ -337,7 +337,7 @@ private slots:
         signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         QVERIFY(!await(operations.listRequests()).isEmpty());
         const auto readOnly = awaitFailure<HttpError>(
-            operations.updateRequest(u"sr-0142"_s, u"CLOSED"_s, std::nullopt));
+            operations.updateRequest(u"sr-0142"_s, {u"CLOSED"_s, std::nullopt}));
         QCOMPARE(readOnly.status(), 403);
         QCOMPARE(
             awaitFailure<HttpError>(OperationsRepository(*m_client, kBogazici).listBankAccounts())
