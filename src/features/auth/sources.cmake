@@ -1,4 +1,5 @@
 target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/data/auth_inputs.h
   ${AREA_DIR}/data/auth_repository.h ${AREA_DIR}/data/auth_repository.cpp
   ${AREA_DIR}/domain/active_tenant_controller.h ${AREA_DIR}/domain/active_tenant_controller.cpp
   ${AREA_DIR}/domain/auth_controller.h ${AREA_DIR}/domain/auth_controller.cpp

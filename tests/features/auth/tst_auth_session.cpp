@@ -319,7 +319,7 @@ private slots:
         m_service->reply("POST", u"/auth/reset-password"_s, QJsonObject{});
         auto& repository = m_app->services->authRepository();
         await(repository.requestPasswordReset(u" ali@x.com "_s));
-        await(repository.resetPassword(u" ali@x.com "_s, u" 123456 "_s, u" Yeni.1 "_s));
+        await(repository.resetPassword({u" ali@x.com "_s, u" 123456 "_s, u" Yeni.1 "_s}));
         const auto forgot = m_service->requestsTo("POST", u"/auth/forgot-password"_s)
                                 .constFirst()
                                 .json()

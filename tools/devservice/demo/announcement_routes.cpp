@@ -2,6 +2,7 @@
 
 #include "demo/demo_state.h"
 #include "demo/property_routes.h"
+#include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
@@ -14,18 +15,17 @@ using namespace tenant_scope;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kAnnouncements = QStringLiteral("announcements");
 const QString kNotFound = QStringLiteral("Duyuru bulunamadı.");
-const QString kManage = QStringLiteral("announcements.manage");
 
 bool isExpired(const QJsonObject& announcement)
 {
     return !notPassed(announcement.value(u"expires_at"));
 }
 
-QJsonObject announcementView(DemoState& state, QJsonObject announcement)
+QJsonObject announcementView(DemoState& state, const QJsonObject& stored)
 {
+    QJsonObject announcement = stored;
     const auto property =
         state.findById(QStringLiteral("properties"), announcement.value(u"property_id").toString());
     announcement.insert(QStringLiteral("property_name"),
@@ -35,42 +35,36 @@ QJsonObject announcementView(DemoState& state, QJsonObject announcement)
     return announcement;
 }
 
-void listAnnouncements(DemoState& state, const RecordedRequest& request, Responder& responder)
+// Archived or current announcements as the query asks; only active ones are published and not
+// expired.
+RecordRoutes::ListFilter listFilter(const RecordedRequest& request)
 {
-    const auto caller = enterQueryTenant(state, request, responder);
-    if (!caller)
-        return;
     const bool onlyActive = request.queryValue(QStringLiteral("only_active")) == u"true";
     const bool archived = request.queryValue(QStringLiteral("archived")) == u"true";
     const QString now = nowText();
-    QList<QJsonObject> found;
-    for (const auto& value : state.collection(kAnnouncements)) {
-        const auto record = value.toObject();
-        if (record.value(u"tenant_id").toString() != caller->tenantId
-            || record.value(u"is_archived").toBool() != archived)
-            continue;
-        if (onlyActive && (isExpired(record) || record.value(u"published_at").toString() > now))
-            continue;
-        found.append(record);
-    }
-    // Pinned first, then the newest.
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        const bool aPinned = a.value(u"is_pinned").toBool();
-        const bool bPinned = b.value(u"is_pinned").toBool();
-        if (aPinned != bPinned)
-            return aPinned;
-        return a.value(u"published_at").toString() > b.value(u"published_at").toString();
-    });
-    QJsonArray views;
-    for (const auto& record : found)
-        views.append(announcementView(state, record));
-    responder.json(views);
+    return [onlyActive, archived, now](const QJsonObject& record) {
+        if (record.value(u"is_archived").toBool() != archived)
+            return false;
+        return !onlyActive
+               || (!isExpired(record) && record.value(u"published_at").toString() <= now);
+    };
+}
+
+// Pinned first, then the newest.
+bool pinnedThenNewest(const QJsonObject& a, const QJsonObject& b)
+{
+    const bool aPinned = a.value(u"is_pinned").toBool();
+    const bool bPinned = b.value(u"is_pinned").toBool();
+    if (aPinned != bPinned)
+        return aPinned;
+    return a.value(u"published_at").toString() > b.value(u"published_at").toString();
 }
 
 // Checks an announcement body and copies it onto the record; answers 422 otherwise.
-bool applyAnnouncement(DemoState& state, const QJsonObject& body, const QString& tenantId,
+bool applyAnnouncement(DemoState& state, const TenantCaller& caller, const QJsonObject& body,
                        QJsonObject& record, Responder& responder)
 {
+    const QString& tenantId = caller.tenantId;
     for (const auto* key : {"title", "body", "category"}) {
         if (isBlank(body.value(QLatin1String(key)))) {
             fieldError(responder, QStringLiteral("body"), QString::fromLatin1(key),
@@ -114,86 +108,53 @@ bool applyAnnouncement(DemoState& state, const QJsonObject& body, const QString&
     return true;
 }
 
-void createAnnouncement(DemoState& state, const RecordedRequest& request, Responder& responder)
-{
-    const auto caller = enterQueryTenant(state, request, responder, kManage);
-    if (!caller)
-        return;
-    const auto body = jsonBody(request, responder);
-    if (!body)
-        return;
-    QJsonObject record{{QStringLiteral("id"), state.newId(QStringLiteral("an"))},
-                       {QStringLiteral("tenant_id"), caller->tenantId},
-                       {QStringLiteral("is_archived"), false},
-                       {QStringLiteral("author_name"), caller->fullName()}};
-    if (!applyAnnouncement(state, *body, caller->tenantId, record, responder))
-        return;
-    state.collection(kAnnouncements).append(record);
-    responder.json(announcementView(state, record), 201);
-}
-
-void updateAnnouncement(DemoState& state, const RecordedRequest& request, Responder& responder)
-{
-    auto change = beginRecordChange(state, request, responder, kManage, kAnnouncements, kNotFound);
-    if (!change)
-        return;
-    auto& caller = change->caller;
-    auto& record = change->record;
-    const auto& body = change->body;
-    if (!applyAnnouncement(state, body, caller.tenantId, record, responder))
-        return;
-    state.replace(kAnnouncements, record);
-    responder.json(announcementView(state, record));
-}
-
 // Archiving and restoring move the announcement to and from the archive.
-void setArchived(DemoState& state, const RecordedRequest& request, Responder& responder,
-                 bool archived)
+bool archive(DemoState&, const TenantCaller&, const RecordedRequest&, QJsonObject& record,
+             Responder& responder)
 {
-    const auto caller = enterQueryTenant(state, request, responder, kManage);
-    if (!caller)
-        return;
-    auto record = findOwnRecord(state, kAnnouncements, request.params.value(QStringLiteral("id")),
-                                caller->tenantId, responder, kNotFound);
-    if (!record)
-        return;
-    if (record->value(u"is_archived").toBool() == archived) {
-        responder.detail(404,
-                         archived ? kNotFound : QStringLiteral("Arşivde böyle bir duyuru yok."));
-        return;
+    if (record.value(u"is_archived").toBool()) {
+        responder.detail(404, kNotFound);
+        return false;
     }
-    record->insert(QStringLiteral("is_archived"), archived);
-    state.replace(kAnnouncements, *record);
-    if (archived)
-        responder.empty(204);
-    else
-        responder.json(announcementView(state, *record));
+    record.insert(QStringLiteral("is_archived"), true);
+    return true;
+}
+
+bool restore(DemoState&, const TenantCaller&, const RecordedRequest&, QJsonObject& record,
+             Responder& responder)
+{
+    if (!record.value(u"is_archived").toBool()) {
+        responder.detail(404, QStringLiteral("Arşivde böyle bir duyuru yok."));
+        return false;
+    }
+    record.insert(QStringLiteral("is_archived"), false);
+    return true;
 }
 
 } // namespace
 
 void registerAnnouncementRoutes(DevHttpServer& server, DemoState& state)
 {
-    server.route("GET", kApi + u"/operations/announcements",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     listAnnouncements(state, request, responder);
-                 });
-    server.route("POST", kApi + u"/operations/announcements",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     createAnnouncement(state, request, responder);
-                 });
-    server.route("PATCH", kApi + u"/operations/announcements/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     updateAnnouncement(state, request, responder);
-                 });
-    server.route("DELETE", kApi + u"/operations/announcements/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     setArchived(state, request, responder, true);
-                 });
-    server.route("POST", kApi + u"/operations/announcements/{id}/restore",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     setArchived(state, request, responder, false);
-                 });
+    registerRecordRoutes(server, state,
+                         {.path = QStringLiteral("/operations/announcements"),
+                          .collection = kAnnouncements,
+                          .managePermission = QStringLiteral("announcements.manage"),
+                          .notFound = kNotFound,
+                          .view = announcementView,
+                          .listed = true,
+                          .listFilter = listFilter,
+                          .listOrder = pinnedThenNewest,
+                          .newRecord =
+                              [](DemoState& state, const TenantCaller& caller) {
+                                  return QJsonObject{
+                                      {QStringLiteral("id"), state.newId(QStringLiteral("an"))},
+                                      {QStringLiteral("tenant_id"), caller.tenantId},
+                                      {QStringLiteral("is_archived"), false},
+                                      {QStringLiteral("author_name"), caller.fullName()}};
+                              },
+                          .apply = applyAnnouncement,
+                          .archive = archive,
+                          .restore = restore});
 }
 
 } // namespace devservice

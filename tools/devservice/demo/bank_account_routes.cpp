@@ -2,6 +2,7 @@
 
 #include "demo/demo_state.h"
 #include "demo/property_routes.h"
+#include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
@@ -15,10 +16,7 @@ using namespace tenant_scope;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kAccounts = QStringLiteral("bank_accounts");
-const QString kNotFound = QStringLiteral("Banka hesabı bulunamadı.");
-const QString kManage = QStringLiteral("dues.manage");
 
 // A Turkish IBAN without spaces, upper case, with valid check digits; empty otherwise.
 QString normalisedIban(const QString& typed)
@@ -39,8 +37,9 @@ QString normalisedIban(const QString& typed)
     return remainder == 1 ? iban : QString();
 }
 
-QJsonObject accountView(DemoState& state, QJsonObject account)
+QJsonObject accountView(DemoState& state, const QJsonObject& stored)
 {
+    QJsonObject account = stored;
     const auto property =
         state.findById(QStringLiteral("properties"), account.value(u"property_id").toString());
     account.insert(QStringLiteral("property_name"),
@@ -62,9 +61,10 @@ bool ibanTaken(DemoState& state, const QString& tenantId, const QString& iban,
 }
 
 // Checks a bank body and copies it onto the record; answers 422 otherwise.
-bool applyAccount(DemoState& state, const QJsonObject& body, const QString& tenantId,
+bool applyAccount(DemoState& state, const TenantCaller& caller, const QJsonObject& body,
                   QJsonObject& account, Responder& responder)
 {
+    const QString& tenantId = caller.tenantId;
     for (const auto* key : {"bank_name", "account_holder"}) {
         if (isBlank(body.value(QLatin1String(key)))) {
             fieldError(responder, QStringLiteral("body"), QString::fromLatin1(key),
@@ -109,91 +109,38 @@ bool applyAccount(DemoState& state, const QJsonObject& body, const QString& tena
     return true;
 }
 
-void listAccounts(DemoState& state, const RecordedRequest& request, Responder& responder)
-{
-    const auto caller = enterQueryTenant(state, request, responder);
-    if (!caller)
-        return;
-    QList<QJsonObject> found;
-    for (const auto& value : state.collection(kAccounts)) {
-        if (value.toObject().value(u"tenant_id").toString() == caller->tenantId)
-            found.append(value.toObject());
-    }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.value(u"display_order").toInt() < b.value(u"display_order").toInt();
-    });
-    QJsonArray views;
-    for (const auto& account : found)
-        views.append(accountView(state, account));
-    responder.json(views);
-}
-
-void createAccount(DemoState& state, const RecordedRequest& request, Responder& responder)
-{
-    const auto caller = enterQueryTenant(state, request, responder, kManage);
-    if (!caller)
-        return;
-    const auto body = jsonBody(request, responder);
-    if (!body)
-        return;
-    QJsonObject account{{QStringLiteral("id"), state.newId(QStringLiteral("ba"))},
-                        {QStringLiteral("tenant_id"), caller->tenantId},
-                        {QStringLiteral("is_active"), true}};
-    if (!applyAccount(state, *body, caller->tenantId, account, responder))
-        return;
-    state.collection(kAccounts).append(account);
-    responder.json(accountView(state, account), 201);
-}
-
-void updateAccount(DemoState& state, const RecordedRequest& request, Responder& responder)
-{
-    auto change = beginRecordChange(state, request, responder, kManage, kAccounts, kNotFound);
-    if (!change)
-        return;
-    auto& caller = change->caller;
-    auto& account = change->record;
-    const auto& body = change->body;
-    if (!applyAccount(state, body, caller.tenantId, account, responder))
-        return;
-    state.replace(kAccounts, account);
-    responder.json(accountView(state, account));
-}
-
 // Deleting keeps the account for the payments made to it and only takes it out of use.
-void deactivateAccount(DemoState& state, const RecordedRequest& request, Responder& responder)
+bool deactivate(DemoState&, const TenantCaller&, const RecordedRequest&, QJsonObject& account,
+                Responder&)
 {
-    const auto caller = enterQueryTenant(state, request, responder, kManage);
-    if (!caller)
-        return;
-    auto account = findOwnRecord(state, kAccounts, request.params.value(QStringLiteral("id")),
-                                 caller->tenantId, responder, kNotFound);
-    if (!account)
-        return;
-    account->insert(QStringLiteral("is_active"), false);
-    state.replace(kAccounts, *account);
-    responder.empty(204);
+    account.insert(QStringLiteral("is_active"), false);
+    return true;
 }
 
 } // namespace
 
 void registerBankAccountRoutes(DevHttpServer& server, DemoState& state)
 {
-    server.route("GET", kApi + u"/operations/bank-accounts",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     listAccounts(state, request, responder);
-                 });
-    server.route("POST", kApi + u"/operations/bank-accounts",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     createAccount(state, request, responder);
-                 });
-    server.route("PATCH", kApi + u"/operations/bank-accounts/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     updateAccount(state, request, responder);
-                 });
-    server.route("DELETE", kApi + u"/operations/bank-accounts/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     deactivateAccount(state, request, responder);
-                 });
+    registerRecordRoutes(
+        server, state,
+        {.path = QStringLiteral("/operations/bank-accounts"),
+         .collection = kAccounts,
+         .managePermission = QStringLiteral("dues.manage"),
+         .notFound = QStringLiteral("Banka hesabı bulunamadı."),
+         .view = accountView,
+         .listed = true,
+         .listOrder =
+             [](const QJsonObject& a, const QJsonObject& b) {
+                 return a.value(u"display_order").toInt() < b.value(u"display_order").toInt();
+             },
+         .newRecord =
+             [](DemoState& state, const TenantCaller& caller) {
+                 return QJsonObject{{QStringLiteral("id"), state.newId(QStringLiteral("ba"))},
+                                    {QStringLiteral("tenant_id"), caller.tenantId},
+                                    {QStringLiteral("is_active"), true}};
+             },
+         .apply = applyAccount,
+         .archive = deactivate});
 }
 
 } // namespace devservice

@@ -1,6 +1,7 @@
 #include "demo/operations_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
@@ -28,8 +29,9 @@ bool isOpen(const QJsonObject& request)
 }
 
 // The stored request as the service shows it, with its unit and property named.
-QJsonObject requestView(DemoState& state, QJsonObject request)
+QJsonObject requestView(DemoState& state, const QJsonObject& stored)
 {
+    QJsonObject request = stored;
     const auto property =
         state.findById(QStringLiteral("properties"), request.value(u"property_id").toString());
     request.insert(QStringLiteral("property_name"),
@@ -48,50 +50,33 @@ QJsonObject requestView(DemoState& state, QJsonObject request)
     return request;
 }
 
-void listRequests(DemoState& state, const RecordedRequest& request, Responder& responder)
+// The requests of a unit, in a status, or only the open ones, as the query asks.
+RecordRoutes::ListFilter requestFilter(const RecordedRequest& request)
 {
-    const auto caller = enterQueryTenant(state, request, responder);
-    if (!caller)
-        return;
     const QString unitId = request.queryValue(QStringLiteral("unit_id"));
     const QString status = request.queryValue(QStringLiteral("status"));
     const bool onlyOpen = request.queryValue(QStringLiteral("only_open")) == u"true";
-    QList<QJsonObject> found;
-    for (const auto& value : state.collection(kRequests)) {
-        const auto record = value.toObject();
-        if (record.value(u"tenant_id").toString() != caller->tenantId)
-            continue;
-        if (!unitId.isEmpty() && record.value(u"unit_id").toString() != unitId)
-            continue;
-        if (!status.isEmpty() && record.value(u"status").toString() != status)
-            continue;
-        if (onlyOpen && !isOpen(record))
-            continue;
-        found.append(record);
-    }
-    // Latest activity first; ISO-8601 UTC texts sort as their instants.
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        return a.value(u"last_activity_at").toString() > b.value(u"last_activity_at").toString();
-    });
-    QJsonArray views;
-    for (const auto& record : found)
-        views.append(requestView(state, record));
-    responder.json(views);
+    return [unitId, status, onlyOpen](const QJsonObject& record) {
+        return (unitId.isEmpty() || record.value(u"unit_id").toString() == unitId)
+               && (status.isEmpty() || record.value(u"status").toString() == status)
+               && (!onlyOpen || isOpen(record));
+    };
 }
 
-void updateRequest(DemoState& state, const RecordedRequest& request, Responder& responder)
+// Latest activity first; ISO-8601 UTC texts sort as their instants.
+bool latestActivityFirst(const QJsonObject& a, const QJsonObject& b)
 {
-    auto change =
-        beginRecordChange(state, request, responder, kManageRequests, kRequests, kRequestNotFound);
-    if (!change)
-        return;
-    auto& record = change->record;
-    const auto& body = change->body;
+    return a.value(u"last_activity_at").toString() > b.value(u"last_activity_at").toString();
+}
+
+bool applyStatus(DemoState&, const TenantCaller&, const QJsonObject& body, QJsonObject& record,
+                 Responder& responder)
+{
     const QString status = body.value(u"status").toString();
     if (!kStatuses.contains(status)) {
         fieldError(responder, QStringLiteral("body"), QStringLiteral("status"),
                    QStringLiteral("Geçersiz talep durumu."));
-        return;
+        return false;
     }
     const QString now = nowText();
     record.insert(QStringLiteral("status"), status);
@@ -102,8 +87,7 @@ void updateRequest(DemoState& state, const RecordedRequest& request, Responder& 
     else if (status != u"REJECTED" && record.value(u"resolved_at").isNull())
         record.insert(QStringLiteral("resolved_at"), now);
     record.insert(QStringLiteral("last_activity_at"), now);
-    state.replace(kRequests, record);
-    responder.json(requestView(state, record));
+    return true;
 }
 
 void addMessage(DemoState& state, const RecordedRequest& request, Responder& responder)
@@ -209,24 +193,17 @@ void summary(DemoState& state, const RecordedRequest& request, Responder& respon
 
 void registerOperationsRoutes(DevHttpServer& server, DemoState& state)
 {
-    server.route("GET", kApi + u"/operations/requests",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     listRequests(state, request, responder);
-                 });
-    server.route("GET", kApi + u"/operations/requests/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     const auto caller = enterQueryTenant(state, request, responder);
-                     if (!caller)
-                         return;
-                     if (const auto record = findOwnRecord(
-                             state, kRequests, request.params.value(QStringLiteral("id")),
-                             caller->tenantId, responder, kRequestNotFound))
-                         responder.json(requestView(state, *record));
-                 });
-    server.route("PATCH", kApi + u"/operations/requests/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     updateRequest(state, request, responder);
-                 });
+    registerRecordRoutes(server, state,
+                         {.path = QStringLiteral("/operations/requests"),
+                          .collection = kRequests,
+                          .managePermission = kManageRequests,
+                          .notFound = kRequestNotFound,
+                          .view = requestView,
+                          .listed = true,
+                          .listFilter = requestFilter,
+                          .listOrder = latestActivityFirst,
+                          .readable = true,
+                          .apply = applyStatus});
     server.route("POST", kApi + u"/operations/requests/{id}/messages",
                  [&state](const RecordedRequest& request, Responder responder) {
                      addMessage(state, request, responder);

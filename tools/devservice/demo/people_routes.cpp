@@ -2,6 +2,7 @@
 
 #include "demo/demo_state.h"
 #include "demo/property_routes.h"
+#include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
@@ -275,27 +276,16 @@ QString openResidentAccount(DemoState& state, QJsonObject& person, const QString
     return password;
 }
 
-void listUnits(DemoState& state, const RecordedRequest& request, Responder& responder)
+// The units of one property, or only the active or inactive ones, as the query asks.
+RecordRoutes::ListFilter unitFilter(const RecordedRequest& request)
 {
-    const auto caller = enterQueryTenant(state, request, responder);
-    if (!caller)
-        return;
     const QString propertyId = request.queryValue(QStringLiteral("property_id"));
     const bool filterActive = request.hasQuery(QStringLiteral("active"));
     const bool active = request.queryValue(QStringLiteral("active")) == u"true";
-    QJsonArray units;
-    for (const auto& value : state.collection(kUnits)) {
-        const auto unit = value.toObject();
-        if (unit.value(u"tenant_id").toString() != caller->tenantId
-            || !isLiveProperty(state, unit.value(u"property_id").toString()))
-            continue;
-        if (!propertyId.isEmpty() && unit.value(u"property_id").toString() != propertyId)
-            continue;
-        if (filterActive && unit.value(u"is_active").toBool() != active)
-            continue;
-        units.append(directoryView(state, unit));
-    }
-    responder.json(units);
+    return [propertyId, filterActive, active](const QJsonObject& unit) {
+        return (propertyId.isEmpty() || unit.value(u"property_id").toString() == propertyId)
+               && (!filterActive || unit.value(u"is_active").toBool() == active);
+    };
 }
 
 bool isAreaValue(const QJsonValue& value)
@@ -309,83 +299,53 @@ bool isWholeOrNull(const QJsonValue& value)
            || (value.isDouble() && value.toDouble() == value.toInt() && value.toInt() > 0);
 }
 
-void updateUnit(DemoState& state, const RecordedRequest& request, Responder& responder)
+// Checks a unit's edit and copies it onto the unit; answers 422 otherwise.
+bool applyUnit(DemoState& state, const TenantCaller&, const QJsonObject& body, QJsonObject& unit,
+               Responder& responder)
 {
-    const auto caller = enterQueryTenant(state, request, responder, kManage);
-    if (!caller)
-        return;
-    auto unit =
-        liveUnit(state, request.params.value(QStringLiteral("id")), caller->tenantId, responder);
-    if (!unit)
-        return;
-    const auto body = jsonBody(request, responder);
-    if (!body)
-        return;
-    const QString number = trimmed(body->value(u"unit_number"));
+    const QString number = trimmed(body.value(u"unit_number"));
     if (number.isEmpty()) {
         fieldError(responder, QStringLiteral("body"), QStringLiteral("unit_number"),
                    QStringLiteral("Bölüm numarası zorunludur."));
-        return;
+        return false;
     }
-    if (!kUnitTypes.contains(body->value(u"unit_type").toString())) {
+    if (!kUnitTypes.contains(body.value(u"unit_type").toString())) {
         fieldError(responder, QStringLiteral("body"), QStringLiteral("unit_type"),
                    QStringLiteral("Geçersiz bölüm tipi."));
-        return;
+        return false;
     }
     for (const auto* key : {"gross_area_m2", "net_area_m2"}) {
-        if (!isAreaValue(body->value(QLatin1String(key)))) {
+        if (!isAreaValue(body.value(QLatin1String(key)))) {
             fieldError(responder, QStringLiteral("body"), QString::fromLatin1(key),
                        QStringLiteral("Alan sıfırdan büyük bir sayı olmalıdır."));
-            return;
+            return false;
         }
     }
-    const QJsonValue numerator = body->value(u"land_share_numerator");
-    const QJsonValue denominator = body->value(u"land_share_denominator");
+    const QJsonValue numerator = body.value(u"land_share_numerator");
+    const QJsonValue denominator = body.value(u"land_share_denominator");
     if (!isWholeOrNull(numerator) || !isWholeOrNull(denominator)
         || numerator.isNull() != denominator.isNull()
         || (!numerator.isNull() && numerator.toInt() > denominator.toInt())) {
         responder.detail(422, QStringLiteral("Arsa payı pay ve payda olarak birlikte, pay "
                                              "paydadan büyük olmadan girilmelidir."));
-        return;
+        return false;
     }
-    for (const auto& sibling : unitsOfBlock(state, unit->value(u"block_id").toString())) {
-        if (id(sibling) != id(*unit)
+    for (const auto& sibling : unitsOfBlock(state, unit.value(u"block_id").toString())) {
+        if (id(sibling) != id(unit)
             && sibling.value(u"unit_number").toString().compare(number, Qt::CaseInsensitive) == 0) {
             responder.detail(422, QStringLiteral("Bu blokta aynı numaralı bir bölüm zaten var."));
-            return;
+            return false;
         }
     }
-    unit->insert(QStringLiteral("unit_number"), number);
-    unit->insert(QStringLiteral("unit_type"), body->value(u"unit_type"));
-    unit->insert(QStringLiteral("floor"), trimmedOrNull(body->value(u"floor")));
-    unit->insert(QStringLiteral("gross_area_m2"), body->value(u"gross_area_m2"));
-    unit->insert(QStringLiteral("net_area_m2"), body->value(u"net_area_m2"));
-    unit->insert(QStringLiteral("land_share_numerator"), numerator);
-    unit->insert(QStringLiteral("land_share_denominator"), denominator);
-    unit->insert(QStringLiteral("is_active"), body->value(u"is_active").toBool(true));
-    state.replace(kUnits, *unit);
-    responder.json(directoryView(state, *unit));
-}
-
-void listPeople(DemoState& state, const RecordedRequest& request, Responder& responder)
-{
-    const auto caller = enterQueryTenant(state, request, responder);
-    if (!caller)
-        return;
-    QList<QJsonObject> people;
-    for (const auto& value : state.collection(kPeople)) {
-        if (value.toObject().value(u"tenant_id").toString() == caller->tenantId)
-            people.append(value.toObject());
-    }
-    QCollator turkish{QLocale(QLocale::Turkish, QLocale::Turkey)};
-    std::stable_sort(people.begin(), people.end(), [&](const auto& a, const auto& b) {
-        return turkish.compare(a.value(u"full_name").toString(), b.value(u"full_name").toString())
-               < 0;
-    });
-    QJsonArray views;
-    for (const auto& person : people)
-        views.append(personView(state, person));
-    responder.json(views);
+    unit.insert(QStringLiteral("unit_number"), number);
+    unit.insert(QStringLiteral("unit_type"), body.value(u"unit_type"));
+    unit.insert(QStringLiteral("floor"), trimmedOrNull(body.value(u"floor")));
+    unit.insert(QStringLiteral("gross_area_m2"), body.value(u"gross_area_m2"));
+    unit.insert(QStringLiteral("net_area_m2"), body.value(u"net_area_m2"));
+    unit.insert(QStringLiteral("land_share_numerator"), numerator);
+    unit.insert(QStringLiteral("land_share_denominator"), denominator);
+    unit.insert(QStringLiteral("is_active"), body.value(u"is_active").toBool(true));
+    return true;
 }
 
 void createPerson(DemoState& state, const RecordedRequest& request, Responder& responder)
@@ -454,17 +414,10 @@ void assignPerson(DemoState& state, const RecordedRequest& request, Responder& r
     responder.json(personView(state, *person), 201);
 }
 
-void updatePerson(DemoState& state, const RecordedRequest& request, Responder& responder)
+bool editPerson(DemoState&, const TenantCaller&, const QJsonObject& body, QJsonObject& person,
+                Responder& responder)
 {
-    auto change = beginRecordChange(state, request, responder, kManage, kPeople, kPersonNotFound);
-    if (!change)
-        return;
-    auto& person = change->record;
-    const auto& body = change->body;
-    if (!applyPersonDetails(body, person, responder))
-        return;
-    state.replace(kPeople, person);
-    responder.json(personView(state, person));
+    return applyPersonDetails(body, person, responder);
 }
 
 void endRelation(DemoState& state, const RecordedRequest& request, Responder& responder,
@@ -505,18 +458,39 @@ void endRelation(DemoState& state, const RecordedRequest& request, Responder& re
 
 void registerPeopleRoutes(DevHttpServer& server, DemoState& state)
 {
-    server.route("GET", kApi + u"/properties/directory/units",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     listUnits(state, request, responder);
-                 });
-    server.route("PATCH", kApi + u"/properties/directory/units/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     updateUnit(state, request, responder);
-                 });
-    server.route("GET", kApi + u"/properties/people",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     listPeople(state, request, responder);
-                 });
+    // A unit of a property in the trash is not there.
+    registerRecordRoutes(server, state,
+                         {.path = QStringLiteral("/properties/directory/units"),
+                          .collection = kUnits,
+                          .managePermission = kManage,
+                          .notFound = kUnitNotFound,
+                          .view = directoryView,
+                          .present =
+                              [](DemoState& state, const QJsonObject& unit) {
+                                  return isLiveProperty(state,
+                                                        unit.value(u"property_id").toString());
+                              },
+                          .listed = true,
+                          .listFilter = unitFilter,
+                          .apply = applyUnit});
+
+    QCollator turkish{QLocale(QLocale::Turkish, QLocale::Turkey)};
+    registerRecordRoutes(server, state,
+                         {.path = QStringLiteral("/properties/people"),
+                          .collection = kPeople,
+                          .managePermission = kManage,
+                          .notFound = kPersonNotFound,
+                          .view = personView,
+                          .listed = true,
+                          .listOrder =
+                              [turkish](const QJsonObject& a, const QJsonObject& b) {
+                                  return turkish.compare(a.value(u"full_name").toString(),
+                                                         b.value(u"full_name").toString())
+                                         < 0;
+                              },
+                          .apply = editPerson});
+
+    // Creating and assigning name the company in the body.
     server.route("POST", kApi + u"/properties/people",
                  [&state](const RecordedRequest& request, Responder responder) {
                      createPerson(state, request, responder);
@@ -524,10 +498,6 @@ void registerPeopleRoutes(DevHttpServer& server, DemoState& state)
     server.route("POST", kApi + u"/properties/people/{id}/assignments",
                  [&state](const RecordedRequest& request, Responder responder) {
                      assignPerson(state, request, responder);
-                 });
-    server.route("PATCH", kApi + u"/properties/people/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     updatePerson(state, request, responder);
                  });
     server.route("POST", kApi + u"/properties/people/ownerships/{id}/end",
                  [&state](const RecordedRequest& request, Responder responder) {

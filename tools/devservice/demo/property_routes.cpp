@@ -1,6 +1,7 @@
 #include "demo/property_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
@@ -229,24 +230,49 @@ void createProperty(DemoState& state, const RecordedRequest& request, Responder&
     responder.json(propertyView(state, property), 201);
 }
 
-// The company's property named by the path's {id} that is not in the trash, for a caller who may
-// manage properties; answers 401/403/404 itself and returns nothing then.
-std::optional<QJsonObject> liveProperty(DemoState& state, const RecordedRequest& request,
-                                        Responder& responder)
+bool isInTrash(const QJsonObject& property)
 {
-    const auto caller
-        = enterQueryTenant(state, request, responder, QStringLiteral("properties.manage"));
-    if (!caller)
-        return std::nullopt;
-    auto property = findOwnRecord(state, kProperties, request.params.value(QStringLiteral("id")),
-                                  caller->tenantId, responder, kPropertyNotFound);
-    if (!property)
-        return std::nullopt;
-    if (!property->value(u"deleted_at").isNull()) {
-        responder.detail(404, kPropertyNotFound);
-        return std::nullopt;
+    return !property.value(u"deleted_at").isNull();
+}
+
+bool editProperty(DemoState& state, const TenantCaller&, const QJsonObject& body,
+                  QJsonObject& property, Responder& responder)
+{
+    return applyNameAndAddress(state, body, property, responder);
+}
+
+// Deleting moves the property to the trash, with the reason it was deleted for.
+bool moveToTrash(DemoState&, const TenantCaller&, const RecordedRequest& request,
+                 QJsonObject& property, Responder& responder)
+{
+    const QString reason = trimmed(request.json().toObject().value(u"reason"));
+    if (reason.isEmpty()) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("reason"),
+                   QStringLiteral("Silme nedeni zorunludur."));
+        return false;
     }
-    return property;
+    property.insert(QStringLiteral("deleted_at"), nowText());
+    property.insert(QStringLiteral("deletion_reason"), reason);
+    return true;
+}
+
+// Restoring fails while a live property has taken the name.
+bool takeOutOfTrash(DemoState& state, const TenantCaller& caller, const RecordedRequest&,
+                    QJsonObject& property, Responder& responder)
+{
+    if (!isInTrash(property)) {
+        responder.detail(404, QStringLiteral("Yapı çöp kutusunda değil."));
+        return false;
+    }
+    property.insert(QStringLiteral("deleted_at"), QJsonValue::Null);
+    property.insert(QStringLiteral("deletion_reason"), QJsonValue::Null);
+    if (nameTaken(state, caller.tenantId, property.value(u"name").toString(),
+                  property.value(u"id").toString())) {
+        responder.detail(422, QStringLiteral("Aynı isimde etkin bir yapı olduğu için geri "
+                                             "alınamadı."));
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -298,55 +324,24 @@ QJsonObject unitView(const QJsonObject& unit)
 
 void registerPropertyRoutes(DevHttpServer& server, DemoState& state)
 {
-    server.route("GET", kApi + u"/properties",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     const auto caller = enterQueryTenant(state, request, responder);
-                     if (!caller)
-                         return;
-                     QJsonArray properties;
-                     for (const auto& value : state.collection(kProperties)) {
-                         const auto property = value.toObject();
-                         if (property.value(u"tenant_id").toString() == caller->tenantId
-                             && property.value(u"deleted_at").isNull())
-                             properties.append(propertyView(state, property));
-                     }
-                     responder.json(properties);
-                 });
+    // A property in the trash is listed, changed and deleted as if it were not there.
+    registerRecordRoutes(
+        server, state,
+        {.path = QStringLiteral("/properties"),
+         .collection = kProperties,
+         .managePermission = QStringLiteral("properties.manage"),
+         .notFound = kPropertyNotFound,
+         .view = propertyView,
+         .present = [](DemoState&, const QJsonObject& property) { return !isInTrash(property); },
+         .listed = true,
+         .apply = editProperty,
+         .archive = moveToTrash,
+         .restore = takeOutOfTrash});
 
+    // Creating names the company in the body and lays out the blocks and units.
     server.route("POST", kApi + u"/properties",
                  [&state](const RecordedRequest& request, Responder responder) {
                      createProperty(state, request, responder);
-                 });
-
-    server.route("PATCH", kApi + u"/properties/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     auto property = liveProperty(state, request, responder);
-                     if (!property)
-                         return;
-                     const auto body = jsonBody(request, responder);
-                     if (!body)
-                         return;
-                     if (!applyNameAndAddress(state, *body, *property, responder))
-                         return;
-                     state.replace(kProperties, *property);
-                     responder.json(propertyView(state, *property));
-                 });
-
-    server.route("DELETE", kApi + u"/properties/{id}",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     auto property = liveProperty(state, request, responder);
-                     if (!property)
-                         return;
-                     const QString reason = trimmed(request.json().toObject().value(u"reason"));
-                     if (reason.isEmpty()) {
-                         fieldError(responder, QStringLiteral("body"), QStringLiteral("reason"),
-                                    QStringLiteral("Silme nedeni zorunludur."));
-                         return;
-                     }
-                     property->insert(QStringLiteral("deleted_at"), nowText());
-                     property->insert(QStringLiteral("deletion_reason"), reason);
-                     state.replace(kProperties, *property);
-                     responder.empty(204);
                  });
 
     server.route("GET", kApi + u"/properties/trash",
@@ -358,37 +353,10 @@ void registerPropertyRoutes(DevHttpServer& server, DemoState& state)
                      for (const auto& value : state.collection(kProperties)) {
                          const auto property = value.toObject();
                          if (property.value(u"tenant_id").toString() == caller->tenantId
-                             && !property.value(u"deleted_at").isNull())
+                             && isInTrash(property))
                              trash.append(deletedView(property));
                      }
                      responder.json(trash);
-                 });
-
-    server.route("POST", kApi + u"/properties/{id}/restore",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     const auto caller = enterQueryTenant(state, request, responder,
-                                                          QStringLiteral("properties.manage"));
-                     if (!caller)
-                         return;
-                     auto property = findOwnRecord(state, kProperties,
-                                                   request.params.value(QStringLiteral("id")),
-                                                   caller->tenantId, responder, kPropertyNotFound);
-                     if (!property)
-                         return;
-                     if (property->value(u"deleted_at").isNull()) {
-                         responder.detail(404, QStringLiteral("Yapı çöp kutusunda değil."));
-                         return;
-                     }
-                     property->insert(QStringLiteral("deleted_at"), QJsonValue::Null);
-                     property->insert(QStringLiteral("deletion_reason"), QJsonValue::Null);
-                     if (nameTaken(state, caller->tenantId, property->value(u"name").toString(),
-                                   property->value(u"id").toString())) {
-                         responder.detail(422, QStringLiteral("Aynı isimde etkin bir yapı "
-                                                              "olduğu için geri alınamadı."));
-                         return;
-                     }
-                     state.replace(kProperties, *property);
-                     responder.json(propertyView(state, *property));
                  });
 }
 

@@ -22,13 +22,12 @@ AuthRepository::AuthRepository(ApiClient& client, TokenStorage& tokens, DeviceRe
 {
 }
 
-QFuture<AuthSession> AuthRepository::login(const QString& email, const QString& password,
-                                           LoginPortal portal)
+QFuture<AuthSession> AuthRepository::login(const SignInCredentials& credentials, LoginPortal portal)
 {
     return TurnstilePlatform::token()
-        .then([this, email, password, portal](std::optional<QString> token) {
-            QJsonObject body{{u"email"_s, email.trimmed()},
-                             {u"password"_s, password},
+        .then([this, credentials, portal](std::optional<QString> token) {
+            QJsonObject body{{u"email"_s, credentials.email.trimmed()},
+                             {u"password"_s, credentials.password},
                              {u"portal"_s, loginPortalInfo(portal).wire}};
             if (token)
                 body.insert(u"turnstile_token"_s, *token);
@@ -117,13 +116,12 @@ QFuture<void> AuthRepository::requestPasswordReset(const QString& email)
         .then([](const ApiResponse&) {});
 }
 
-QFuture<void> AuthRepository::resetPassword(const QString& email, const QString& code,
-                                            const QString& newPassword)
+QFuture<void> AuthRepository::resetPassword(const PasswordReset& reset)
 {
     return m_client
-        .post(u"/auth/reset-password"_s, QJsonObject{{u"email"_s, email.trimmed()},
-                                                     {u"code"_s, code.trimmed()},
-                                                     {u"new_password"_s, newPassword}})
+        .post(u"/auth/reset-password"_s, QJsonObject{{u"email"_s, reset.email.trimmed()},
+                                                     {u"code"_s, reset.code.trimmed()},
+                                                     {u"new_password"_s, reset.newPassword}})
         .then([](const ApiResponse&) {});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/auth/data/auth_inputs.h"
 #include "features/auth/domain/login_portal.h"
 #include "features/auth/domain/user.h"
 
@@ -12,31 +13,20 @@ class ApiClient;
 class DeviceRegistration;
 class TokenStorage;
 
-struct PasswordChange {
-    QString newPassword;
-    std::optional<LoginPortal> portal;
-    bool marketingConsent = false;
-    bool privacyNoticeAcknowledged = false;
-    QString privacyVersion;
-    bool termsAccepted = false;
-    QString termsVersion;
-};
-
 // The authentication endpoints and /users/me. Keeps the bearer header of the client and the
 // stored tokens in step: sign-in and password change set both, logout removes both.
 class AuthRepository final {
 public:
     AuthRepository(ApiClient& client, TokenStorage& tokens, DeviceRegistration& devices);
 
-    QFuture<AuthSession> login(const QString& email, const QString& password, LoginPortal portal);
+    QFuture<AuthSession> login(const SignInCredentials& credentials, LoginPortal portal);
     // Nothing when no complete pair of tokens is stored. A failure of the HTTP client signs out
     // and yields nothing; any other failure (unreadable user, storage) is passed on.
     QFuture<std::optional<AuthSession>> restoreSession();
     // Never fails because of the service; the local state is cleared in any case.
     QFuture<void> logout();
     QFuture<void> requestPasswordReset(const QString& email);
-    QFuture<void> resetPassword(const QString& email, const QString& code,
-                                const QString& newPassword);
+    QFuture<void> resetPassword(const PasswordReset& reset);
     QFuture<AuthSession> changePassword(const PasswordChange& change);
     QFuture<QJsonObject> onboardingDocuments();
     QFuture<User> fetchProfile();

@@ -48,7 +48,7 @@ QFuture<std::exception_ptr> AuthController::login(const QString& email, const QS
     auto result = std::make_shared<QPromise<std::exception_ptr>>();
     result->start();
     whenDone(
-        m_repository.login(email, password, portal), this,
+        m_repository.login({email, password}, portal), this,
         [this, result](AuthSession session) {
             setSession(std::move(session));
             settle(*result, nullptr);

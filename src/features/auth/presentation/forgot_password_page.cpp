@@ -150,8 +150,8 @@ void ForgotPasswordPage::resetPassword()
         return;
     setBusy(true);
     whenDone(
-        m_repository.resetPassword(InputRules::normalizeEmail(m_email->text()), m_code->text(),
-                                   m_password->text()),
+        m_repository.resetPassword(
+            {InputRules::normalizeEmail(m_email->text()), m_code->text(), m_password->text()}),
         this,
         [this] {
             // The snack bar belongs to the window, so it outlives this screen.

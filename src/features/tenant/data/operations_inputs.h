@@ -24,4 +24,32 @@ struct AnnouncementDraft {
     std::optional<QDateTime> expiresAt;
 };
 
+// A request's new status, with the resolution note as typed; a blank note is not sent.
+struct RequestUpdate {
+    QString status;
+    std::optional<QString> resolutionNote;
+};
+
+// A message added to a request's conversation; an internal one is seen by staff only.
+struct RequestMessageDraft {
+    QString body;
+    bool isInternal = false;
+};
+
+// A bank account as the account form hands it over; texts as typed.
+struct BankAccountDraft {
+    QString accountHolder;
+    QString bankName;
+    QString description;
+    QString iban;                      // sent with only its ends trimmed
+    std::optional<QString> propertyId; // none collects for every property
+};
+
+// A change to an existing account: its fields, its place in the list and whether it is in use.
+struct BankAccountEdit {
+    BankAccountDraft account;
+    int displayOrder = 0;
+    bool isActive = true;
+};
+
 } // namespace velmora

@@ -45,17 +45,18 @@ QJsonObject announcementBody(const AnnouncementDraft& draft)
     return body;
 }
 
-QJsonObject bankBody(const std::optional<QString>& propertyId, const QString& bankName,
-                     const QString& accountHolder, const QString& iban, const QString& description,
-                     int displayOrder, std::optional<bool> isActive)
+// The display order and the active flag come from the account's edit; a new account is sent
+// at order 0 and without the flag.
+QJsonObject bankBody(const BankAccountDraft& account, int displayOrder,
+                     std::optional<bool> isActive)
 {
     QJsonObject body{
-        {u"property_id"_s, propertyValue(propertyId)},
-        {u"bank_name"_s, bankName.trimmed()},
-        {u"account_holder"_s, accountHolder.trimmed()},
+        {u"property_id"_s, propertyValue(account.propertyId)},
+        {u"bank_name"_s, account.bankName.trimmed()},
+        {u"account_holder"_s, account.accountHolder.trimmed()},
         // Only the ends: inner spaces and letter case go as typed.
-        {u"iban"_s, iban.trimmed()},
-        {u"description"_s, json::trimmedOrNull(description)},
+        {u"iban"_s, account.iban.trimmed()},
+        {u"description"_s, json::trimmedOrNull(account.description)},
         {u"display_order"_s, displayOrder},
     };
     if (isActive)
@@ -95,23 +96,24 @@ QFuture<ServiceRequestModel> OperationsRepository::getRequest(const QString& id)
         m_client.get(kRequests + u'/' + pathSegment(id), scoped()));
 }
 
-QFuture<ServiceRequestModel>
-OperationsRepository::updateRequest(const QString& id, const QString& status,
-                                    const std::optional<QString>& resolutionNote)
+QFuture<ServiceRequestModel> OperationsRepository::updateRequest(const QString& id,
+                                                                 const RequestUpdate& update)
 {
-    QJsonObject body{{u"status"_s, status}};
-    if (resolutionNote && !resolutionNote->trimmed().isEmpty())
-        body.insert(u"resolution_note"_s, resolutionNote->trimmed());
+    QJsonObject body{{u"status"_s, update.status}};
+    const QString note = update.resolutionNote.value_or(QString()).trimmed();
+    if (!note.isEmpty())
+        body.insert(u"resolution_note"_s, note);
     return decode::objectOf<ServiceRequestModel>(
         m_client.patch(kRequests + u'/' + pathSegment(id), body, scoped()));
 }
 
-QFuture<void> OperationsRepository::addRequestMessage(const QString& id, const QString& body,
-                                                      bool isInternal)
+QFuture<void> OperationsRepository::addRequestMessage(const QString& id,
+                                                      const RequestMessageDraft& message)
 {
     return decode::nothing(m_client.post(
         kRequests + u'/' + pathSegment(id) + u"/messages",
-        QJsonObject{{u"body"_s, body.trimmed()}, {u"is_internal"_s, isInternal}}, scoped()));
+        QJsonObject{{u"body"_s, message.body.trimmed()}, {u"is_internal"_s, message.isInternal}},
+        scoped()));
 }
 
 QFuture<QList<AnnouncementModel>> OperationsRepository::listAnnouncements(bool onlyActive,
@@ -152,27 +154,18 @@ QFuture<QList<BankAccountModel>> OperationsRepository::listBankAccounts()
     return decode::listOf<BankAccountModel>(m_client.get(kBankAccounts, scoped()));
 }
 
-QFuture<BankAccountModel>
-OperationsRepository::createBankAccount(const QString& accountHolder, const QString& bankName,
-                                        const QString& description, const QString& iban,
-                                        const std::optional<QString>& propertyId)
+QFuture<BankAccountModel> OperationsRepository::createBankAccount(const BankAccountDraft& draft)
 {
-    return decode::objectOf<BankAccountModel>(m_client.post(
-        kBankAccounts,
-        bankBody(propertyId, bankName, accountHolder, iban, description, 0, std::nullopt),
-        scoped()));
+    return decode::objectOf<BankAccountModel>(
+        m_client.post(kBankAccounts, bankBody(draft, 0, std::nullopt), scoped()));
 }
 
-QFuture<BankAccountModel>
-OperationsRepository::updateBankAccount(const QString& id, const QString& accountHolder,
-                                        const QString& bankName, const QString& description,
-                                        int displayOrder, const QString& iban, bool isActive,
-                                        const std::optional<QString>& propertyId)
+QFuture<BankAccountModel> OperationsRepository::updateBankAccount(const QString& id,
+                                                                  const BankAccountEdit& edit)
 {
-    return decode::objectOf<BankAccountModel>(m_client.patch(
-        kBankAccounts + u'/' + pathSegment(id),
-        bankBody(propertyId, bankName, accountHolder, iban, description, displayOrder, isActive),
-        scoped()));
+    return decode::objectOf<BankAccountModel>(
+        m_client.patch(kBankAccounts + u'/' + pathSegment(id),
+                       bankBody(edit.account, edit.displayOrder, edit.isActive), scoped()));
 }
 
 QFuture<void> OperationsRepository::deleteBankAccount(const QString& id)

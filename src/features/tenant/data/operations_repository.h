@@ -27,10 +27,8 @@ public:
 
     QFuture<QList<ServiceRequestModel>> listRequests(const RequestListFilter& filter = {});
     QFuture<ServiceRequestModel> getRequest(const QString& id);
-    // Sends the note only when it is not blank.
-    QFuture<ServiceRequestModel> updateRequest(const QString& id, const QString& status,
-                                               const std::optional<QString>& resolutionNote);
-    QFuture<void> addRequestMessage(const QString& id, const QString& body, bool isInternal);
+    QFuture<ServiceRequestModel> updateRequest(const QString& id, const RequestUpdate& update);
+    QFuture<void> addRequestMessage(const QString& id, const RequestMessageDraft& message);
 
     QFuture<QList<AnnouncementModel>> listAnnouncements(bool onlyActive, bool archived = false);
     QFuture<AnnouncementModel> createAnnouncement(const AnnouncementDraft& draft);
@@ -41,15 +39,9 @@ public:
     QFuture<AnnouncementModel> restoreAnnouncement(const QString& id);
 
     QFuture<QList<BankAccountModel>> listBankAccounts();
-    QFuture<BankAccountModel> createBankAccount(const QString& accountHolder,
-                                                const QString& bankName, const QString& description,
-                                                const QString& iban,
-                                                const std::optional<QString>& propertyId);
-    QFuture<BankAccountModel> updateBankAccount(const QString& id, const QString& accountHolder,
-                                                const QString& bankName, const QString& description,
-                                                int displayOrder, const QString& iban,
-                                                bool isActive,
-                                                const std::optional<QString>& propertyId);
+    // A new account comes first in the list and in use.
+    QFuture<BankAccountModel> createBankAccount(const BankAccountDraft& draft);
+    QFuture<BankAccountModel> updateBankAccount(const QString& id, const BankAccountEdit& edit);
     // The service deactivates the account.
     QFuture<void> deleteBankAccount(const QString& id);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -26,14 +27,24 @@ struct PropertyDraft {
     QList<BlockDraft> blocks;
 };
 
+// A property's name and address as its edit form hands them over.
+struct PropertyEdit {
+    QString name;
+    QString addressLine;
+    QString district;
+    QString city;
+};
+
+// A unit's edit as the unit-edit rules read it from the form (features/tenant/domain): the
+// numbers are already numbers, so the repository only writes them (none as null).
 struct UnitEdit {
     QString unitNumber;
     QString unitType;
     QString floor;
-    QString grossArea; // decimal comma or full stop
-    QString netArea;
-    QString landShareNumerator; // whole numbers
-    QString landShareDenominator;
+    std::optional<double> grossAreaM2;
+    std::optional<double> netAreaM2;
+    std::optional<int> landShareNumerator;
+    std::optional<int> landShareDenominator;
     bool isActive = true;
 };
 
@@ -54,6 +65,16 @@ struct ResidentAssignment {
     QString occupancyType; // "OWNER_OCCUPIED" or "TENANT"
     QDateTime startsAt;
     bool createResidentAccount = false;
+};
+
+// A person already in the register placed in one more unit.
+struct ExistingPersonAssignment {
+    QString personId;
+    QString unitId;
+    bool isTitleOwner = false;
+    bool occupiesUnit = false;
+    QString occupancyType; // "OWNER_OCCUPIED" or "TENANT"
+    QDateTime startsAt;
 };
 
 } // namespace velmora

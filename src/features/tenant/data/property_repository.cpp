@@ -1,13 +1,9 @@
 #include "features/tenant/data/property_repository.h"
 
-#include "core/async/futures.h"
 #include "core/json/json_reader.h"
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
 #include "features/tenant/data/response_decoding.h"
-
-#include <cmath>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -18,43 +14,15 @@ namespace {
 namespace decode = response_decoding;
 using json::trimmedOrNull;
 
-QueryParams scoped(const QString& tenantId)
-{
-    return {{u"tenant_id"_s, tenantId}};
-}
-
 QString boolText(bool value)
 {
     return value ? u"true"_s : u"false"_s;
 }
 
-// An area as typed: blank is null, a decimal comma reads as a full stop.
-QJsonValue areaValue(const QString& typed, const char* field)
+// A number the form left blank goes as null.
+template <typename T> QJsonValue numberOrNull(const std::optional<T>& number)
 {
-    const QString text = typed.trimmed().replace(u',', u'.');
-    if (text.isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    bool isInteger = false;
-    const qlonglong whole = text.toLongLong(&isInteger);
-    if (isInteger)
-        return QJsonValue(whole);
-    bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (!ok || !std::isfinite(number))
-        throw std::invalid_argument(std::string(field) + " is not a number");
-    return number;
-}
-
-QJsonValue wholeNumberValue(const QString& typed, const char* field)
-{
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return QJsonValue(QJsonValue::Null);
-    bool ok = false;
-    const qlonglong number = text.toLongLong(&ok);
-    if (!ok)
-        throw std::invalid_argument(std::string(field) + " is not a whole number");
-    return QJsonValue(number);
+    return number ? QJsonValue(*number) : QJsonValue(QJsonValue::Null);
 }
 
 void putPersonDetails(QJsonObject& body, const PersonDetails& person)
@@ -68,27 +36,33 @@ void putPersonDetails(QJsonObject& body, const PersonDetails& person)
 
 } // namespace
 
-PropertyRepository::PropertyRepository(ApiClient& client)
+PropertyRepository::PropertyRepository(ApiClient& client, QString tenantId)
     : m_client(client)
+    , m_tenantId(std::move(tenantId))
 {
 }
 
-QFuture<QList<TenantOption>> PropertyRepository::listTenants(bool preview)
+QueryParams PropertyRepository::scoped(QueryParams own) const
+{
+    own.prepend({u"tenant_id"_s, m_tenantId});
+    return own;
+}
+
+QFuture<QList<TenantOption>> PropertyRepository::listTenants(ApiClient& client, bool preview)
 {
     return decode::listOf<TenantOption>(
-        m_client.get(preview ? u"/tenants"_s : u"/users/me/tenants"_s));
+        client.get(preview ? u"/tenants"_s : u"/users/me/tenants"_s));
 }
 
-QFuture<QList<ManagedPropertyModel>> PropertyRepository::listProperties(const QString& tenantId)
+QFuture<QList<ManagedPropertyModel>> PropertyRepository::listProperties()
 {
-    return decode::listOf<ManagedPropertyModel>(m_client.get(u"/properties"_s, scoped(tenantId)));
+    return decode::listOf<ManagedPropertyModel>(m_client.get(u"/properties"_s, scoped()));
 }
 
-QFuture<ManagedPropertyModel> PropertyRepository::createProperty(const QString& tenantId,
-                                                                 const PropertyDraft& draft)
+QFuture<ManagedPropertyModel> PropertyRepository::createProperty(const PropertyDraft& draft)
 {
     QJsonObject body{
-        {u"tenant_id"_s, tenantId},
+        {u"tenant_id"_s, m_tenantId},
         {u"name"_s, draft.name.trimmed()},
         {u"property_type"_s, draft.propertyType},
         {u"address_line"_s, trimmedOrNull(draft.addressLine)},
@@ -108,89 +82,74 @@ QFuture<ManagedPropertyModel> PropertyRepository::createProperty(const QString& 
     return decode::objectOf<ManagedPropertyModel>(m_client.post(u"/properties"_s, body));
 }
 
-QFuture<void> PropertyRepository::updateProperty(const QString& tenantId,
-                                                 const ManagedPropertyModel& property,
-                                                 const QString& name, const QString& addressLine,
-                                                 const QString& district, const QString& city)
+QFuture<void> PropertyRepository::updateProperty(const ManagedPropertyModel& property,
+                                                 const PropertyEdit& edit)
 {
     const QJsonObject body{
-        {u"name"_s, name.trimmed()},
-        {u"address_line"_s, trimmedOrNull(addressLine)},
-        {u"district"_s, trimmedOrNull(district)},
-        {u"city"_s, trimmedOrNull(city)},
+        {u"name"_s, edit.name.trimmed()},
+        {u"address_line"_s, trimmedOrNull(edit.addressLine)},
+        {u"district"_s, trimmedOrNull(edit.district)},
+        {u"city"_s, trimmedOrNull(edit.city)},
     };
     return decode::nothing(
-        m_client.patch(u"/properties/"_s + pathSegment(property.id), body, scoped(tenantId)));
+        m_client.patch(u"/properties/"_s + pathSegment(property.id), body, scoped()));
 }
 
-QFuture<void> PropertyRepository::deleteProperty(const QString& tenantId, const QString& propertyId,
+QFuture<void> PropertyRepository::deleteProperty(const ManagedPropertyModel& property,
                                                  const QString& reason)
 {
-    return decode::nothing(m_client.deleteResource(u"/properties/"_s + pathSegment(propertyId),
+    return decode::nothing(m_client.deleteResource(u"/properties/"_s + pathSegment(property.id),
                                                    QJsonObject{{u"reason"_s, reason.trimmed()}},
-                                                   scoped(tenantId)));
+                                                   scoped()));
 }
 
-QFuture<QList<DeletedPropertyModel>>
-PropertyRepository::listDeletedProperties(const QString& tenantId)
+QFuture<QList<DeletedPropertyModel>> PropertyRepository::listDeletedProperties()
 {
-    return decode::listOf<DeletedPropertyModel>(
-        m_client.get(u"/properties/trash"_s, scoped(tenantId)));
+    return decode::listOf<DeletedPropertyModel>(m_client.get(u"/properties/trash"_s, scoped()));
 }
 
-QFuture<void> PropertyRepository::restoreProperty(const QString& tenantId,
-                                                  const QString& propertyId)
+QFuture<void> PropertyRepository::restoreProperty(const QString& propertyId)
 {
     return decode::nothing(m_client.post(u"/properties/"_s + pathSegment(propertyId) + u"/restore",
-                                         QJsonValue::Undefined, scoped(tenantId)));
+                                         QJsonValue::Undefined, scoped()));
 }
 
 QFuture<QList<UnitDirectoryModel>>
-PropertyRepository::listUnits(const QString& tenantId, const std::optional<QString>& propertyId,
-                              std::optional<bool> active)
+PropertyRepository::listUnits(const std::optional<QString>& propertyId, std::optional<bool> active)
 {
-    QueryParams query = scoped(tenantId);
+    QueryParams query;
     if (propertyId)
         query.append({u"property_id"_s, *propertyId});
     if (active)
         query.append({u"active"_s, boolText(*active)});
     return decode::listOf<UnitDirectoryModel>(
-        m_client.get(u"/properties/directory/units"_s, query));
+        m_client.get(u"/properties/directory/units"_s, scoped(query)));
 }
 
-QFuture<void> PropertyRepository::updateUnit(const QString& tenantId,
-                                             const UnitDirectoryModel& unit, const UnitEdit& edit)
+QFuture<void> PropertyRepository::updateUnit(const UnitDirectoryModel& unit, const UnitEdit& edit)
 {
-    QJsonObject body;
-    try {
-        body = QJsonObject{
-            {u"unit_number"_s, edit.unitNumber.trimmed()},
-            {u"unit_type"_s, edit.unitType},
-            {u"floor"_s, trimmedOrNull(edit.floor)},
-            {u"gross_area_m2"_s, areaValue(edit.grossArea, "gross area")},
-            {u"net_area_m2"_s, areaValue(edit.netArea, "net area")},
-            {u"land_share_numerator"_s,
-             wholeNumberValue(edit.landShareNumerator, "land share numerator")},
-            {u"land_share_denominator"_s,
-             wholeNumberValue(edit.landShareDenominator, "land share denominator")},
-            {u"is_active"_s, edit.isActive},
-        };
-    } catch (const std::invalid_argument&) {
-        return failedFuture<void>(std::current_exception());
-    }
-    return decode::nothing(m_client.patch(u"/properties/directory/units/"_s + pathSegment(unit.id),
-                                          body, scoped(tenantId)));
+    const QJsonObject body{
+        {u"unit_number"_s, edit.unitNumber.trimmed()},
+        {u"unit_type"_s, edit.unitType},
+        {u"floor"_s, trimmedOrNull(edit.floor)},
+        {u"gross_area_m2"_s, numberOrNull(edit.grossAreaM2)},
+        {u"net_area_m2"_s, numberOrNull(edit.netAreaM2)},
+        {u"land_share_numerator"_s, numberOrNull(edit.landShareNumerator)},
+        {u"land_share_denominator"_s, numberOrNull(edit.landShareDenominator)},
+        {u"is_active"_s, edit.isActive},
+    };
+    return decode::nothing(
+        m_client.patch(u"/properties/directory/units/"_s + pathSegment(unit.id), body, scoped()));
 }
 
-QFuture<QList<PersonModel>> PropertyRepository::listPeople(const QString& tenantId)
+QFuture<QList<PersonModel>> PropertyRepository::listPeople()
 {
-    return decode::listOf<PersonModel>(m_client.get(u"/properties/people"_s, scoped(tenantId)));
+    return decode::listOf<PersonModel>(m_client.get(u"/properties/people"_s, scoped()));
 }
 
-QFuture<ResidentCreated> PropertyRepository::assignResident(const QString& tenantId,
-                                                            const ResidentAssignment& assignment)
+QFuture<ResidentCreated> PropertyRepository::assignResident(const ResidentAssignment& assignment)
 {
-    QJsonObject body{{u"tenant_id"_s, tenantId}, {u"unit_id"_s, assignment.unitId}};
+    QJsonObject body{{u"tenant_id"_s, m_tenantId}, {u"unit_id"_s, assignment.unitId}};
     putPersonDetails(body, assignment.person);
     body.insert(u"is_title_owner"_s, assignment.isTitleOwner);
     body.insert(u"occupies_unit"_s, assignment.occupiesUnit);
@@ -200,38 +159,36 @@ QFuture<ResidentCreated> PropertyRepository::assignResident(const QString& tenan
     return decode::objectOf<ResidentCreated>(m_client.post(u"/properties/people"_s, body));
 }
 
-QFuture<void> PropertyRepository::assignExistingPerson(const QString& tenantId,
-                                                       const QString& personId,
-                                                       const QString& unitId, bool isTitleOwner,
-                                                       const QString& occupancyType,
-                                                       bool occupiesUnit, const QDateTime& startsAt)
+QFuture<void> PropertyRepository::assignExistingPerson(const ExistingPersonAssignment& assignment)
 {
     const QJsonObject body{
-        {u"tenant_id"_s, tenantId},           {u"unit_id"_s, unitId},
-        {u"is_title_owner"_s, isTitleOwner},  {u"occupies_unit"_s, occupiesUnit},
-        {u"occupancy_type"_s, occupancyType}, {u"starts_at"_s, json::instantText(startsAt)},
+        {u"tenant_id"_s, m_tenantId},
+        {u"unit_id"_s, assignment.unitId},
+        {u"is_title_owner"_s, assignment.isTitleOwner},
+        {u"occupies_unit"_s, assignment.occupiesUnit},
+        {u"occupancy_type"_s, assignment.occupancyType},
+        {u"starts_at"_s, json::instantText(assignment.startsAt)},
     };
-    return decode::nothing(
-        m_client.post(u"/properties/people/"_s + pathSegment(personId) + u"/assignments", body));
+    return decode::nothing(m_client.post(
+        u"/properties/people/"_s + pathSegment(assignment.personId) + u"/assignments", body));
 }
 
-QFuture<void> PropertyRepository::updatePerson(const QString& tenantId, const PersonModel& person,
+QFuture<void> PropertyRepository::updatePerson(const PersonModel& person,
                                                const PersonDetails& details)
 {
     QJsonObject body;
     putPersonDetails(body, details);
     return decode::nothing(
-        m_client.patch(u"/properties/people/"_s + pathSegment(person.id), body, scoped(tenantId)));
+        m_client.patch(u"/properties/people/"_s + pathSegment(person.id), body, scoped()));
 }
 
-QFuture<void> PropertyRepository::endRelation(const QString& tenantId,
-                                              const UnitRelationModel& relation,
+QFuture<void> PropertyRepository::endRelation(const UnitRelationModel& relation,
                                               const QDateTime& endsAt)
 {
     const QString kind = relation.isOwnership() ? u"ownerships"_s : u"occupancies"_s;
     return decode::nothing(m_client.post(
         u"/properties/people/"_s + kind + u'/' + pathSegment(relation.relationId) + u"/end",
-        QJsonObject{{u"ends_at"_s, json::instantText(endsAt)}}, scoped(tenantId)));
+        QJsonObject{{u"ends_at"_s, json::instantText(endsAt)}}, scoped()));
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/api_request.h"
 #include "features/tenant/data/deleted_property_model.h"
 #include "features/tenant/data/managed_property_model.h"
 #include "features/tenant/data/person_model.h"
@@ -15,51 +16,43 @@ namespace velmora {
 
 class ApiClient;
 
-// The company's register of properties, blocks, units and people on the service. Holds only
-// the client, so one repository serves any company: every call names the company itself, in
-// the query key `tenant_id` or, for the creating calls, in the body.
+// The register of one company on the service: its properties, blocks, units and people. Every
+// call names the company: as the first query key, `tenant_id`, or, for the three creating
+// calls, in the body. A page that shows another company builds a new repository.
 class PropertyRepository final {
 public:
-    explicit PropertyRepository(ApiClient& client);
+    PropertyRepository(ApiClient& client, QString tenantId);
 
-    // The companies the user may work in: all of them in preview, else the user's own.
-    QFuture<QList<TenantOption>> listTenants(bool preview);
+    // The companies the user may work in: all of them in preview, else the user's own. Needs no
+    // company, so it is asked before there is one.
+    static QFuture<QList<TenantOption>> listTenants(ApiClient& client, bool preview);
 
-    QFuture<QList<ManagedPropertyModel>> listProperties(const QString& tenantId);
-    QFuture<ManagedPropertyModel> createProperty(const QString& tenantId,
-                                                 const PropertyDraft& draft);
-    QFuture<void> updateProperty(const QString& tenantId, const ManagedPropertyModel& property,
-                                 const QString& name, const QString& addressLine,
-                                 const QString& district, const QString& city);
+    const QString& tenantId() const { return m_tenantId; }
+
+    QFuture<QList<ManagedPropertyModel>> listProperties();
+    QFuture<ManagedPropertyModel> createProperty(const PropertyDraft& draft);
+    QFuture<void> updateProperty(const ManagedPropertyModel& property, const PropertyEdit& edit);
     // Moves the property to the trash.
-    QFuture<void> deleteProperty(const QString& tenantId, const QString& propertyId,
-                                 const QString& reason);
-    QFuture<QList<DeletedPropertyModel>> listDeletedProperties(const QString& tenantId);
-    QFuture<void> restoreProperty(const QString& tenantId, const QString& propertyId);
+    QFuture<void> deleteProperty(const ManagedPropertyModel& property, const QString& reason);
+    QFuture<QList<DeletedPropertyModel>> listDeletedProperties();
+    QFuture<void> restoreProperty(const QString& propertyId);
 
-    QFuture<QList<UnitDirectoryModel>> listUnits(const QString& tenantId,
-                                                 const std::optional<QString>& propertyId = {},
+    QFuture<QList<UnitDirectoryModel>> listUnits(const std::optional<QString>& propertyId = {},
                                                  std::optional<bool> active = {});
-    // Fails with std::invalid_argument, sending nothing, when an area or land share does not
-    // read as a number.
-    QFuture<void> updateUnit(const QString& tenantId, const UnitDirectoryModel& unit,
-                             const UnitEdit& edit);
+    QFuture<void> updateUnit(const UnitDirectoryModel& unit, const UnitEdit& edit);
 
-    QFuture<QList<PersonModel>> listPeople(const QString& tenantId);
-    QFuture<ResidentCreated> assignResident(const QString& tenantId,
-                                            const ResidentAssignment& assignment);
-    QFuture<void> assignExistingPerson(const QString& tenantId, const QString& personId,
-                                       const QString& unitId, bool isTitleOwner,
-                                       const QString& occupancyType, bool occupiesUnit,
-                                       const QDateTime& startsAt);
-    QFuture<void> updatePerson(const QString& tenantId, const PersonModel& person,
-                               const PersonDetails& details);
+    QFuture<QList<PersonModel>> listPeople();
+    QFuture<ResidentCreated> assignResident(const ResidentAssignment& assignment);
+    QFuture<void> assignExistingPerson(const ExistingPersonAssignment& assignment);
+    QFuture<void> updatePerson(const PersonModel& person, const PersonDetails& details);
     // Ends an ownership or an occupancy, by the relation's type.
-    QFuture<void> endRelation(const QString& tenantId, const UnitRelationModel& relation,
-                              const QDateTime& endsAt);
+    QFuture<void> endRelation(const UnitRelationModel& relation, const QDateTime& endsAt);
 
 private:
+    QueryParams scoped(QueryParams own = {}) const;
+
     ApiClient& m_client;
+    QString m_tenantId;
 };
 
 } // namespace velmora

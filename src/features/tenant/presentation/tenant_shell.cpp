@@ -136,7 +136,7 @@ void TenantShell::loadTenants()
     m_loading = true;
     refresh();
     whenDone(
-        PropertyRepository(m_services.client).listTenants(m_arguments.isPreview), this,
+        PropertyRepository::listTenants(m_services.client, m_arguments.isPreview), this,
         [this](QList<TenantOption> tenants) {
             m_tenants = std::move(tenants);
             // In preview the first listed company is taken until one is previewed.

@@ -1,25 +1,15 @@
 #pragma once
 
+#include "model_table.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
-#include <utility>
 
-// Valid records as the service sends them, to be broken one key at a time by the tests.
+// Valid records as the service sends them, to be broken one key at a time by the tests (with
+// `with` and `without` of the model table).
 namespace velmora::testing::fixtures {
 
 using namespace Qt::StringLiterals;
-
-inline QJsonObject with(QJsonObject object, const QString& key, const QJsonValue& value)
-{
-    object.insert(key, value);
-    return object;
-}
-
-inline QJsonObject without(QJsonObject object, const QString& key)
-{
-    object.remove(key);
-    return object;
-}
 
 inline QJsonObject unit(const QString& id = u"u-1"_s)
 {

@@ -1,96 +1,61 @@
-#include "core/network/http_error.h"
 #include "features/tenant/data/announcement_model.h"
 #include "features/tenant/data/bank_account_model.h"
 #include "features/tenant/data/cashbook_summary_model.h"
 #include "features/tenant/data/operations_summary_model.h"
 #include "features/tenant/data/service_request_model.h"
 #include "model_fixtures.h"
+#include "model_table.h"
 
-#include <functional>
 #include <QTimeZone>
 #include <QtTest>
 
 using namespace velmora;
+using namespace velmora::testing;
 using namespace velmora::testing::fixtures;
 namespace fixtures = velmora::testing::fixtures;
 using namespace Qt::StringLiterals;
 
-using Decoder = std::function<void(const QJsonObject&)>;
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(Decoder)
+using OptionalInstant = std::optional<QDateTime>;
 
 namespace {
 
 // A fixed moment standing in for "now" when a record leaves an instant out.
 const QDateTime kNow(QDate(2026, 12, 14), QTime(11, 45), Qt::LocalTime);
+const QJsonValue kNull(QJsonValue::Null);
+const QJsonValue kMissing(QJsonValue::Undefined);
 
-template <typename T> Decoder decoderOf()
+// The operations key rules: a required key fails the record when it is missing or of another
+// type (a number where a text belongs), an optional one may be missing or null.
+template <typename T>
+void keyRules(const QString& model, const QJsonObject& valid, const QStringList& required,
+              const QStringList& optional)
 {
-    return [](const QJsonObject& json) { T::fromJson(json); };
+    ModelTable<T>(model)
+        .decodes(u"complete"_s, valid)
+        .failsWithout(valid, required)
+        .failsWith(valid, required, 7)
+        .decodesWithout(valid, optional)
+        .decodesWith(valid, optional, kNull);
 }
 
-struct ModelCase {
-    const char* name;
-    Decoder decode;
-    QJsonObject valid;
-    QStringList required;
-    QStringList optional;
-};
-
-QList<ModelCase> operationsModels()
+ModelTable<ServiceRequestModel> requestTable()
 {
-    return {
-        {"ServiceRequestModel",
-         decoderOf<ServiceRequestModel>(),
-         serviceRequest(),
-         {u"id"_s, u"reference_no"_s, u"property_id"_s, u"property_name"_s, u"title"_s,
-          u"description"_s, u"category"_s, u"priority"_s, u"status"_s, u"reporter_name"_s},
-         {u"unit_id"_s, u"unit_label"_s, u"person_id"_s, u"reporter_role"_s, u"reporter_phone"_s,
-          u"reporter_email"_s, u"assigned_to_name"_s, u"resolution_note"_s, u"resolved_at"_s,
-          u"created_at"_s, u"last_activity_at"_s, u"message_count"_s, u"messages"_s}},
-        {"RequestMessageModel",
-         decoderOf<RequestMessageModel>(),
-         message(),
-         {u"id"_s, u"author_name"_s, u"body"_s},
-         {u"is_internal"_s, u"created_at"_s}},
-        {"AnnouncementModel",
-         decoderOf<AnnouncementModel>(),
-         announcement(),
-         {u"id"_s, u"title"_s, u"body"_s, u"category"_s},
-         {u"property_id"_s, u"property_name"_s, u"is_pinned"_s, u"published_at"_s, u"expires_at"_s,
-          u"is_expired"_s, u"is_archived"_s, u"author_name"_s}},
-        {"BankAccountModel",
-         decoderOf<BankAccountModel>(),
-         bankAccount(),
-         {u"id"_s, u"bank_name"_s, u"account_holder"_s, u"iban"_s},
-         {u"property_id"_s, u"property_name"_s, u"description"_s, u"display_order"_s,
-          u"is_active"_s}},
-        {"CashAccountModel",
-         decoderOf<CashAccountModel>(),
-         cashAccount(),
-         {u"id"_s, u"name"_s, u"account_type"_s},
-         {u"property_id"_s, u"property_name"_s, u"opening_balance"_s, u"balance"_s,
-          u"is_active"_s}},
-        {"CashbookSummaryModel",
-         decoderOf<CashbookSummaryModel>(),
-         cashbook(),
-         {u"accounts"_s},
-         {u"total_balance"_s, u"income_this_month"_s, u"expense_this_month"_s}},
-        {"OperationsSummaryModel",
-         decoderOf<OperationsSummaryModel>(),
-         {{u"open_request_count"_s, 3},
-          {u"urgent_request_count"_s, 1},
-          {u"active_announcement_count"_s, 4},
-          {u"bank_account_count"_s, 2}},
-         {},
-         {u"open_request_count"_s, u"urgent_request_count"_s, u"active_announcement_count"_s,
-          u"bank_account_count"_s}},
-    };
+    return ModelTable<ServiceRequestModel>(u"ServiceRequestModel"_s, [](const QJsonObject& json) {
+        return ServiceRequestModel::fromJson(json, kNow);
+    });
 }
 
-ServiceRequestModel requestWith(const QString& key, const QJsonValue& value)
+// `value` under `key`, or the key left out when the value is undefined.
+QJsonObject withValue(const QJsonObject& json, const QString& key, const QJsonValue& value)
 {
-    return ServiceRequestModel::fromJson(with(serviceRequest(), key, value), kNow);
+    return value.isUndefined() ? without(json, key) : with(json, key, value);
+}
+
+// How many messages came with the request, and the count the service gave.
+std::pair<qsizetype, int> messagesAndCount(const ServiceRequestModel& request)
+{
+    return {request.messages.size(), request.messageCount};
 }
 
 } // namespace
@@ -99,105 +64,199 @@ class TestOperationsModels : public QObject {
     Q_OBJECT
 
 private slots:
-    void record_readsOrFailsAsAWhole_data()
+    void recordRules_data()
     {
-        QTest::addColumn<Decoder>("decode");
-        QTest::addColumn<QJsonObject>("json");
-        QTest::addColumn<bool>("fails");
+        addDecodeColumn();
+        keyRules<ServiceRequestModel>(
+            u"ServiceRequestModel"_s, serviceRequest(),
+            {u"id"_s, u"reference_no"_s, u"property_id"_s, u"property_name"_s, u"title"_s,
+             u"description"_s, u"category"_s, u"priority"_s, u"status"_s, u"reporter_name"_s},
+            {u"unit_id"_s, u"unit_label"_s, u"person_id"_s, u"reporter_role"_s, u"reporter_phone"_s,
+             u"reporter_email"_s, u"assigned_to_name"_s, u"resolution_note"_s, u"resolved_at"_s,
+             u"created_at"_s, u"last_activity_at"_s, u"message_count"_s, u"messages"_s});
+        keyRules<RequestMessageModel>(u"RequestMessageModel"_s, message(),
+                                      {u"id"_s, u"author_name"_s, u"body"_s},
+                                      {u"is_internal"_s, u"created_at"_s});
+        keyRules<AnnouncementModel>(
+            u"AnnouncementModel"_s, announcement(), {u"id"_s, u"title"_s, u"body"_s, u"category"_s},
+            {u"property_id"_s, u"property_name"_s, u"is_pinned"_s, u"published_at"_s,
+             u"expires_at"_s, u"is_expired"_s, u"is_archived"_s, u"author_name"_s});
+        keyRules<BankAccountModel>(u"BankAccountModel"_s, bankAccount(),
+                                   {u"id"_s, u"bank_name"_s, u"account_holder"_s, u"iban"_s},
+                                   {u"property_id"_s, u"property_name"_s, u"description"_s,
+                                    u"display_order"_s, u"is_active"_s});
+        keyRules<CashAccountModel>(u"CashAccountModel"_s, cashAccount(),
+                                   {u"id"_s, u"name"_s, u"account_type"_s},
+                                   {u"property_id"_s, u"property_name"_s, u"opening_balance"_s,
+                                    u"balance"_s, u"is_active"_s});
+        keyRules<CashbookSummaryModel>(
+            u"CashbookSummaryModel"_s, cashbook(), {u"accounts"_s},
+            {u"total_balance"_s, u"income_this_month"_s, u"expense_this_month"_s});
+        keyRules<OperationsSummaryModel>(u"OperationsSummaryModel"_s,
+                                         {{u"open_request_count"_s, 3},
+                                          {u"urgent_request_count"_s, 1},
+                                          {u"active_announcement_count"_s, 4},
+                                          {u"bank_account_count"_s, 2}},
+                                         {},
+                                         {u"open_request_count"_s, u"urgent_request_count"_s,
+                                          u"active_announcement_count"_s, u"bank_account_count"_s});
 
-        for (const auto& model : operationsModels()) {
-            QTest::addRow("%s complete", model.name) << model.decode << model.valid << false;
-            for (const auto& key : model.required) {
-                QTest::addRow("%s without %s", model.name, qPrintable(key))
-                    << model.decode << without(model.valid, key) << true;
-                QTest::addRow("%s with %s as a number", model.name, qPrintable(key))
-                    << model.decode << with(model.valid, key, 7) << true;
-            }
-            for (const auto& key : model.optional) {
-                QTest::addRow("%s without optional %s", model.name, qPrintable(key))
-                    << model.decode << without(model.valid, key) << false;
-                QTest::addRow("%s with null %s", model.name, qPrintable(key))
-                    << model.decode << with(model.valid, key, QJsonValue::Null) << false;
-            }
-        }
-
-        const auto readRequest = decoderOf<ServiceRequestModel>();
-        QTest::newRow("created at as a number")
-            << readRequest << with(serviceRequest(), u"created_at"_s, 1733040000) << true;
-        QTest::newRow("created at that is no instant")
-            << readRequest << with(serviceRequest(), u"created_at"_s, u"bugün"_s) << true;
-        QTest::newRow("kept-out unit id of another type")
-            << readRequest << with(serviceRequest(), u"unit_id"_s, 12) << true;
-        QTest::newRow("message count as text")
-            << readRequest << with(serviceRequest(), u"message_count"_s, u"1"_s) << true;
-        QTest::newRow("message without author")
-            << readRequest
-            << with(serviceRequest(), u"messages"_s,
-                    QJsonArray{without(message(), u"author_name"_s)})
-            << true;
-        QTest::newRow("messages as an object")
-            << readRequest << with(serviceRequest(), u"messages"_s, message()) << true;
-        QTest::newRow("announcement expiry that is no instant")
-            << decoderOf<AnnouncementModel>() << with(announcement(), u"expires_at"_s, u"yarın"_s)
-            << true;
-        QTest::newRow("bank display order as text")
-            << decoderOf<BankAccountModel>() << with(bankAccount(), u"display_order"_s, u"1"_s)
-            << true;
-        QTest::newRow("cash account kept-out active flag as text")
-            << decoderOf<CashAccountModel>() << with(cashAccount(), u"is_active"_s, u"evet"_s)
-            << true;
-        QTest::newRow("cash account with junk balances reads")
-            << decoderOf<CashAccountModel>()
-            << with(with(cashAccount(), u"balance"_s, u"?"_s), u"opening_balance"_s, true) << false;
-        QTest::newRow("cash book with a broken account")
-            << decoderOf<CashbookSummaryModel>()
-            << with(cashbook(), u"accounts"_s, QJsonArray{without(cashAccount(), u"id"_s)}) << true;
-        QTest::newRow("summary kept-out announcement count as text")
-            << decoderOf<OperationsSummaryModel>()
-            << QJsonObject{{u"active_announcement_count"_s, u"4"_s}} << true;
+        ModelTable<ServiceRequestModel>(u"ServiceRequestModel"_s)
+            .fails(u"created at as a number"_s, with(serviceRequest(), u"created_at"_s, 1733040000))
+            .fails(u"created at that is no instant"_s,
+                   with(serviceRequest(), u"created_at"_s, u"bugün"_s))
+            .fails(u"kept-out unit id of another type"_s, with(serviceRequest(), u"unit_id"_s, 12))
+            .fails(u"message count as text"_s, with(serviceRequest(), u"message_count"_s, u"1"_s))
+            .fails(u"message without author"_s,
+                   with(serviceRequest(), u"messages"_s,
+                        QJsonArray{without(message(), u"author_name"_s)}))
+            .fails(u"messages as an object"_s, with(serviceRequest(), u"messages"_s, message()));
+        ModelTable<AnnouncementModel>(u"AnnouncementModel"_s)
+            .fails(u"expiry that is no instant"_s,
+                   with(announcement(), u"expires_at"_s, u"yarın"_s));
+        ModelTable<BankAccountModel>(u"BankAccountModel"_s)
+            .fails(u"display order as text"_s, with(bankAccount(), u"display_order"_s, u"1"_s));
+        ModelTable<CashAccountModel>(u"CashAccountModel"_s)
+            .fails(u"kept-out active flag as text"_s,
+                   with(cashAccount(), u"is_active"_s, u"evet"_s))
+            .decodes(u"junk balances read"_s,
+                     with(with(cashAccount(), u"balance"_s, u"?"_s), u"opening_balance"_s, true));
+        ModelTable<CashbookSummaryModel>(u"CashbookSummaryModel"_s)
+            .fails(u"a broken account"_s,
+                   with(cashbook(), u"accounts"_s, QJsonArray{without(cashAccount(), u"id"_s)}));
+        ModelTable<OperationsSummaryModel>(u"OperationsSummaryModel"_s)
+            .fails(u"kept-out announcement count as text"_s,
+                   QJsonObject{{u"active_announcement_count"_s, u"4"_s}});
     }
-    void record_readsOrFailsAsAWhole()
-    {
-        QFETCH(Decoder, decode);
-        QFETCH(QJsonObject, json);
-        QFETCH(bool, fails);
-        bool failed = false;
-        try {
-            decode(json);
-        } catch (const DecodeError&) {
-            failed = true;
-        }
-        QCOMPARE(failed, fails);
-    }
+    void recordRules() { runDecodeCheck(); }
 
-    void request_readsItsFieldsInLocalTime()
+    void requestFields_data()
     {
-        const auto request = ServiceRequestModel::fromJson(serviceRequest(), kNow);
-        QCOMPARE(request.referenceNo, u"TLP-2026-0042"_s);
-        QCOMPARE(request.unitLabel, OptionalText(u"A Blok / 12"_s));
-        QCOMPARE(request.priority, u"URGENT"_s);
-        QCOMPARE(request.reporterEmail, OptionalText());
-        QCOMPARE(request.resolvedAt, std::optional<QDateTime>());
+        addDecodeColumn();
+        using Request = ServiceRequestModel;
         const QDateTime created(QDate(2026, 12, 1), QTime(7, 30), QTimeZone::utc());
-        QCOMPARE(request.createdAt, created);
-        QCOMPARE(request.createdAt.timeSpec(), Qt::LocalTime);
-        QCOMPARE(request.messageCount, 1);
-        QCOMPARE(request.messages.size(), 1);
-        QCOMPARE(request.messages.first().authorName, u"Ayşe Yılmaz"_s);
-        QCOMPARE(request.messages.first().createdAt.timeSpec(), Qt::LocalTime);
+        const auto withoutInstants =
+            without(without(serviceRequest(), u"created_at"_s), u"last_activity_at"_s);
+        auto requests = requestTable();
+        requests.reads(u"reference"_s, serviceRequest(), &Request::referenceNo, u"TLP-2026-0042"_s)
+            .reads(u"unit label"_s, serviceRequest(), &Request::unitLabel,
+                   OptionalText(u"A Blok / 12"_s))
+            .reads(u"priority"_s, serviceRequest(), &Request::priority, u"URGENT"_s)
+            .reads(u"null reporter e-mail"_s, serviceRequest(), &Request::reporterEmail,
+                   OptionalText())
+            .reads(u"null resolution time"_s, serviceRequest(), &Request::resolvedAt,
+                   OptionalInstant())
+            .reads(u"creation instant"_s, serviceRequest(), &Request::createdAt, created)
+            .reads(
+                u"creation in local time"_s, serviceRequest(),
+                [](const Request& r) { return r.createdAt.timeSpec(); }, Qt::LocalTime)
+            .reads(u"messages and their count"_s, serviceRequest(), messagesAndCount,
+                   std::pair<qsizetype, int>(1, 1))
+            .reads(
+                u"message author"_s, serviceRequest(),
+                [](const Request& r) { return r.messages.value(0).authorName; }, u"Ayşe Yılmaz"_s)
+            .reads(
+                u"message in local time"_s, serviceRequest(),
+                [](const Request& r) { return r.messages.value(0).createdAt.timeSpec(); },
+                Qt::LocalTime)
+            .reads(u"missing creation reads now"_s, withoutInstants, &Request::createdAt, kNow)
+            .reads(u"missing last activity reads now"_s, withoutInstants, &Request::lastActivityAt,
+                   kNow);
+        ModelTable<RequestMessageModel>(
+            u"RequestMessageModel"_s,
+            [](const QJsonObject& json) { return RequestMessageModel::fromJson(json, kNow); })
+            .reads(u"missing creation reads now"_s, without(message(), u"created_at"_s),
+                   &RequestMessageModel::createdAt, kNow);
+
+        // The messages and their count are read as given, never reconciled.
+        const QJsonObject bare =
+            without(without(serviceRequest(), u"messages"_s), u"message_count"_s);
+        const auto withMessages = [&bare](const QJsonValue& messages, const QJsonValue& count) {
+            return withValue(withValue(bare, u"messages"_s, messages), u"message_count"_s, count);
+        };
+        requests
+            .reads(u"no messages, count given"_s, withMessages(kMissing, 5), messagesAndCount,
+                   std::pair<qsizetype, int>(0, 5))
+            .reads(u"null messages, no count"_s, withMessages(kNull, kMissing), messagesAndCount,
+                   std::pair<qsizetype, int>(0, 0))
+            .reads(u"two messages, count says zero"_s,
+                   withMessages(QJsonArray{message(), message()}, 0), messagesAndCount,
+                   std::pair<qsizetype, int>(2, 0));
+
+        // Open only while open or in progress, compared exactly.
+        const auto inStatus = [](const QString& status) {
+            return with(serviceRequest(), u"status"_s, status);
+        };
+        requests.reads(u"open"_s, inStatus(u"OPEN"_s), &Request::isOpen, true)
+            .reads(u"in progress"_s, inStatus(u"IN_PROGRESS"_s), &Request::isOpen, true)
+            .reads(u"resolved"_s, inStatus(u"RESOLVED"_s), &Request::isOpen, false)
+            .reads(u"closed"_s, inStatus(u"CLOSED"_s), &Request::isOpen, false)
+            .reads(u"rejected"_s, inStatus(u"REJECTED"_s), &Request::isOpen, false)
+            .reads(u"open in lower case"_s, inStatus(u"open"_s), &Request::isOpen, false)
+            .reads(u"unknown status"_s, inStatus(u"WAITING"_s), &Request::isOpen, false);
+
+        // The reporter's role label, the summary and the location line.
+        struct Reporter {
+            QString name;
+            QJsonValue role;
+            QJsonValue unitLabel;
+            OptionalText roleLabel;
+            QString summary;
+            QString location;
+        };
+        const QJsonValue unitSeven(u"B Blok / 7"_s);
+        const Reporter reporters[] = {
+            {u"owner"_s, u"OWNER"_s, unitSeven, u"Ev sahibi"_s, u"Elif Şahin (Ev sahibi)"_s,
+             u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin (Ev sahibi)"_s},
+            {u"owner living there"_s, u"OWNER_OCCUPIED"_s, unitSeven, u"Ev sahibi oturuyor"_s,
+             u"Elif Şahin (Ev sahibi oturuyor)"_s,
+             u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin (Ev sahibi oturuyor)"_s},
+            {u"tenant"_s, u"TENANT"_s, unitSeven, u"Kiracı"_s, u"Elif Şahin (Kiracı)"_s,
+             u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin (Kiracı)"_s},
+            {u"staff without a unit"_s, u"STAFF"_s, kNull, u"Yönetim"_s, u"Elif Şahin (Yönetim)"_s,
+             u"Lale Sitesi · Oluşturan: Elif Şahin (Yönetim)"_s},
+            {u"resident"_s, u"RESIDENT"_s, unitSeven, u"Sakin"_s, u"Elif Şahin (Sakin)"_s,
+             u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin (Sakin)"_s},
+            {u"role outside the table"_s, u"JANITOR"_s, unitSeven, std::nullopt, u"Elif Şahin"_s,
+             u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin"_s},
+            {u"no role, no unit"_s, kNull, kNull, std::nullopt, u"Elif Şahin"_s,
+             u"Lale Sitesi · Oluşturan: Elif Şahin"_s},
+        };
+        for (const auto& reporter : reporters) {
+            const auto json = with(with(serviceRequest(), u"reporter_role"_s, reporter.role),
+                                   u"unit_label"_s, reporter.unitLabel);
+            requests
+                .reads(reporter.name + u": role label"_s, json, &Request::reporterRoleLabel,
+                       reporter.roleLabel)
+                .reads(reporter.name + u": summary"_s, json, &Request::reporterSummary,
+                       reporter.summary)
+                .reads(reporter.name + u": location"_s, json, &Request::locationAndReporterLabel,
+                       reporter.location);
+        }
+
+        // The contact line: phone and e-mail trimmed, blanks left out.
+        const auto contact = [](const QJsonValue& phone, const QJsonValue& email) {
+            return with(with(serviceRequest(), u"reporter_phone"_s, phone), u"reporter_email"_s,
+                        email);
+        };
+        requests
+            .reads(u"contact of both, trimmed"_s,
+                   contact(u" +905321234567 "_s, u" elif@example.com"_s),
+                   &Request::reporterContactSummary, u"+905321234567 · elif@example.com"_s)
+            .reads(u"contact of a phone and a blank e-mail"_s,
+                   contact(u"+905321234567"_s, u"   "_s), &Request::reporterContactSummary,
+                   u"+905321234567"_s)
+            .reads(u"contact of only an e-mail"_s, contact(kNull, u"elif@example.com"_s),
+                   &Request::reporterContactSummary, u"elif@example.com"_s)
+            .reads(u"contact of neither"_s, contact(kNull, kNull), &Request::reporterContactSummary,
+                   QString())
+            .reads(u"contact of both blank"_s, contact(u""_s, u" "_s),
+                   &Request::reporterContactSummary, QString());
     }
+    void requestFields() { runDecodeCheck(); }
 
-    void request_withoutInstants_readsNow()
+    void request_withoutAnInjectedMoment_readsTheCurrentTime()
     {
-        const auto request = ServiceRequestModel::fromJson(
-            without(without(serviceRequest(), u"created_at"_s), u"last_activity_at"_s), kNow);
-        QCOMPARE(request.createdAt, kNow);
-        QCOMPARE(request.lastActivityAt, kNow);
-        const auto message =
-            RequestMessageModel::fromJson(without(fixtures::message(), u"created_at"_s), kNow);
-        QCOMPARE(message.createdAt, kNow);
-
-        // Without an injected moment the reading time is the current local time.
         const QDateTime before = QDateTime::currentDateTime();
         const auto live = ServiceRequestModel::fromJson(
             with(serviceRequest(), u"created_at"_s, QJsonValue::Null));
@@ -205,177 +264,51 @@ private slots:
         QVERIFY(live.createdAt <= QDateTime::currentDateTime());
     }
 
-    void request_messagesAndCountAreNotReconciled_data()
+    void accountAndAnnouncementFields_data()
     {
-        QTest::addColumn<QJsonValue>("messages");
-        QTest::addColumn<QJsonValue>("count");
-        QTest::addColumn<int>("expectedMessages");
-        QTest::addColumn<int>("expectedCount");
-        const QJsonValue missing(QJsonValue::Undefined);
-        QTest::newRow("no messages, count given") << missing << QJsonValue(5) << 0 << 5;
-        QTest::newRow("null messages, no count")
-            << QJsonValue(QJsonValue::Null) << missing << 0 << 0;
-        QTest::newRow("two messages, count says zero")
-            << QJsonValue(QJsonArray{message(), message()}) << QJsonValue(0) << 2 << 0;
-    }
-    void request_messagesAndCountAreNotReconciled()
-    {
-        QFETCH(QJsonValue, messages);
-        QFETCH(QJsonValue, count);
-        QFETCH(int, expectedMessages);
-        QFETCH(int, expectedCount);
-        QJsonObject json = without(without(serviceRequest(), u"messages"_s), u"message_count"_s);
-        if (!messages.isUndefined())
-            json.insert(u"messages"_s, messages);
-        if (!count.isUndefined())
-            json.insert(u"message_count"_s, count);
-        const auto request = ServiceRequestModel::fromJson(json, kNow);
-        QCOMPARE(request.messages.size(), expectedMessages);
-        QCOMPARE(request.messageCount, expectedCount);
-    }
+        addDecodeColumn();
+        using Announcement = AnnouncementModel;
+        const QJsonObject bare{{u"id"_s, u"an-2"_s},
+                               {u"title"_s, u"Genel kurul"_s},
+                               {u"body"_s, u"Toplantı 20 Aralık'ta."_s},
+                               {u"category"_s, u"MEETING"_s}};
+        ModelTable<Announcement>(
+            u"AnnouncementModel"_s,
+            [](const QJsonObject& json) { return Announcement::fromJson(json, kNow); })
+            .reads(u"pinned"_s, announcement(), &Announcement::isPinned, true)
+            .reads(u"property"_s, announcement(), &Announcement::propertyId, OptionalText(u"p-1"_s))
+            .reads(u"expiry"_s, announcement(), &Announcement::expiresAt,
+                   OptionalInstant(QDateTime(QDate(2026, 12, 20), QTime(21, 0), QTimeZone::utc())))
+            .reads(u"bare: no property"_s, bare, &Announcement::propertyId, OptionalText())
+            .reads(u"bare: not pinned"_s, bare, &Announcement::isPinned, false)
+            .reads(u"bare: not expired"_s, bare, &Announcement::isExpired, false)
+            .reads(u"bare: not archived"_s, bare, &Announcement::isArchived, false)
+            .reads(u"bare: published now"_s, bare, &Announcement::publishedAt, kNow)
+            .reads(u"bare: no expiry"_s, bare, &Announcement::expiresAt, OptionalInstant());
 
-    void request_isOpenOnlyWhileOpenOrInProgress_data()
-    {
-        QTest::addColumn<QString>("status");
-        QTest::addColumn<bool>("open");
-        QTest::newRow("open") << u"OPEN"_s << true;
-        QTest::newRow("in progress") << u"IN_PROGRESS"_s << true;
-        QTest::newRow("resolved") << u"RESOLVED"_s << false;
-        QTest::newRow("closed") << u"CLOSED"_s << false;
-        QTest::newRow("rejected") << u"REJECTED"_s << false;
-        QTest::newRow("lower case") << u"open"_s << false;
-        QTest::newRow("unknown") << u"WAITING"_s << false;
+        const auto bareAccount =
+            without(without(bankAccount(), u"is_active"_s), u"display_order"_s);
+        const auto withIban = [](const QString& iban) {
+            return with(bankAccount(), u"iban"_s, iban);
+        };
+        ModelTable<BankAccountModel>(u"BankAccountModel"_s)
+            .reads(u"active when not said"_s, bareAccount, &BankAccountModel::isActive, true)
+            .reads(u"first when not said"_s, bareAccount, &BankAccountModel::displayOrder, 0)
+            .reads(u"active as given"_s, bankAccount(), &BankAccountModel::isActive, false)
+            .reads(u"order as given"_s, bankAccount(), &BankAccountModel::displayOrder, 2)
+            // The IBAN grouped by four.
+            .reads(u"26 characters: six groups of four and one of two"_s,
+                   withIban(u"TR330006100519786457841326"_s), &BankAccountModel::formattedIban,
+                   u"TR33 0006 1005 1978 6457 8413 26"_s)
+            .reads(u"exactly eight"_s, withIban(u"ABCDEFGH"_s), &BankAccountModel::formattedIban,
+                   u"ABCD EFGH"_s)
+            .reads(u"shorter than a group"_s, withIban(u"TR3"_s), &BankAccountModel::formattedIban,
+                   u"TR3"_s)
+            .reads(u"spaces count as characters"_s, withIban(u"TR33 0006"_s),
+                   &BankAccountModel::formattedIban, u"TR33  000 6"_s)
+            .reads(u"empty"_s, withIban(QString()), &BankAccountModel::formattedIban, QString());
     }
-    void request_isOpenOnlyWhileOpenOrInProgress()
-    {
-        QFETCH(QString, status);
-        QFETCH(bool, open);
-        QCOMPARE(requestWith(u"status"_s, status).isOpen(), open);
-    }
-
-    void request_reporterLabels_data()
-    {
-        QTest::addColumn<QJsonValue>("role");
-        QTest::addColumn<QJsonValue>("unitLabel");
-        QTest::addColumn<OptionalText>("roleLabel");
-        QTest::addColumn<QString>("summary");
-        QTest::addColumn<QString>("location");
-        const QJsonValue none(QJsonValue::Null);
-        const QJsonValue unit(u"B Blok / 7"_s);
-        QTest::newRow("owner") << QJsonValue(u"OWNER"_s) << unit << OptionalText(u"Ev sahibi"_s)
-                               << u"Elif Şahin (Ev sahibi)"_s
-                               << u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin (Ev sahibi)"_s;
-        QTest::newRow("owner living there")
-            << QJsonValue(u"OWNER_OCCUPIED"_s) << unit << OptionalText(u"Ev sahibi oturuyor"_s)
-            << u"Elif Şahin (Ev sahibi oturuyor)"_s
-            << u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin (Ev sahibi oturuyor)"_s;
-        QTest::newRow("tenant") << QJsonValue(u"TENANT"_s) << unit << OptionalText(u"Kiracı"_s)
-                                << u"Elif Şahin (Kiracı)"_s
-                                << u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin (Kiracı)"_s;
-        QTest::newRow("staff without a unit")
-            << QJsonValue(u"STAFF"_s) << none << OptionalText(u"Yönetim"_s)
-            << u"Elif Şahin (Yönetim)"_s << u"Lale Sitesi · Oluşturan: Elif Şahin (Yönetim)"_s;
-        QTest::newRow("resident") << QJsonValue(u"RESIDENT"_s) << unit << OptionalText(u"Sakin"_s)
-                                  << u"Elif Şahin (Sakin)"_s
-                                  << u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin (Sakin)"_s;
-        QTest::newRow("role outside the table")
-            << QJsonValue(u"JANITOR"_s) << unit << OptionalText() << u"Elif Şahin"_s
-            << u"Lale Sitesi · B Blok / 7 · Oluşturan: Elif Şahin"_s;
-        QTest::newRow("no role, no unit") << none << none << OptionalText() << u"Elif Şahin"_s
-                                          << u"Lale Sitesi · Oluşturan: Elif Şahin"_s;
-    }
-    void request_reporterLabels()
-    {
-        QFETCH(QJsonValue, role);
-        QFETCH(QJsonValue, unitLabel);
-        QFETCH(OptionalText, roleLabel);
-        QFETCH(QString, summary);
-        QFETCH(QString, location);
-        const auto request = ServiceRequestModel::fromJson(
-            with(with(serviceRequest(), u"reporter_role"_s, role), u"unit_label"_s, unitLabel),
-            kNow);
-        QCOMPARE(request.reporterRoleLabel(), roleLabel);
-        QCOMPARE(request.reporterSummary(), summary);
-        QCOMPARE(request.locationAndReporterLabel(), location);
-    }
-
-    void request_contactSummary_data()
-    {
-        QTest::addColumn<QJsonValue>("phone");
-        QTest::addColumn<QJsonValue>("email");
-        QTest::addColumn<QString>("expected");
-        const QJsonValue none(QJsonValue::Null);
-        QTest::newRow("both, trimmed")
-            << QJsonValue(u" +905321234567 "_s) << QJsonValue(u" elif@example.com"_s)
-            << u"+905321234567 · elif@example.com"_s;
-        QTest::newRow("phone and blank e-mail")
-            << QJsonValue(u"+905321234567"_s) << QJsonValue(u"   "_s) << u"+905321234567"_s;
-        QTest::newRow("only e-mail")
-            << none << QJsonValue(u"elif@example.com"_s) << u"elif@example.com"_s;
-        QTest::newRow("neither") << none << none << QString();
-        QTest::newRow("both blank") << QJsonValue(u""_s) << QJsonValue(u" "_s) << QString();
-    }
-    void request_contactSummary()
-    {
-        QFETCH(QJsonValue, phone);
-        QFETCH(QJsonValue, email);
-        QFETCH(QString, expected);
-        const auto request = ServiceRequestModel::fromJson(
-            with(with(serviceRequest(), u"reporter_phone"_s, phone), u"reporter_email"_s, email),
-            kNow);
-        QCOMPARE(request.reporterContactSummary(), expected);
-    }
-
-    void announcement_readsDefaults()
-    {
-        const auto full = AnnouncementModel::fromJson(announcement(), kNow);
-        QVERIFY(full.isPinned);
-        QCOMPARE(full.propertyId, OptionalText(u"p-1"_s));
-        QCOMPARE(full.expiresAt,
-                 std::optional(QDateTime(QDate(2026, 12, 20), QTime(21, 0), QTimeZone::utc())));
-
-        QJsonObject bare{{u"id"_s, u"an-2"_s},
-                         {u"title"_s, u"Genel kurul"_s},
-                         {u"body"_s, u"Toplantı 20 Aralık'ta."_s},
-                         {u"category"_s, u"MEETING"_s}};
-        const auto minimal = AnnouncementModel::fromJson(bare, kNow);
-        QCOMPARE(minimal.propertyId, OptionalText());
-        QVERIFY(!minimal.isPinned);
-        QVERIFY(!minimal.isExpired);
-        QVERIFY(!minimal.isArchived);
-        QCOMPARE(minimal.publishedAt, kNow);
-        QCOMPARE(minimal.expiresAt, std::optional<QDateTime>());
-    }
-
-    void bankAccount_defaultsToActiveAndFirst()
-    {
-        const auto bare = BankAccountModel::fromJson(
-            without(without(bankAccount(), u"is_active"_s), u"display_order"_s));
-        QVERIFY(bare.isActive);
-        QCOMPARE(bare.displayOrder, 0);
-        const auto given = BankAccountModel::fromJson(bankAccount());
-        QVERIFY(!given.isActive);
-        QCOMPARE(given.displayOrder, 2);
-    }
-
-    void formattedIban_groupsByFour_data()
-    {
-        QTest::addColumn<QString>("iban");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("26 characters: six groups of four and one of two")
-            << u"TR330006100519786457841326"_s << u"TR33 0006 1005 1978 6457 8413 26"_s;
-        QTest::newRow("exactly eight") << u"ABCDEFGH"_s << u"ABCD EFGH"_s;
-        QTest::newRow("shorter than a group") << u"TR3"_s << u"TR3"_s;
-        QTest::newRow("spaces count as characters") << u"TR33 0006"_s << u"TR33  000 6"_s;
-        QTest::newRow("empty") << QString() << QString();
-    }
-    void formattedIban_groupsByFour()
-    {
-        QFETCH(QString, iban);
-        QFETCH(QString, expected);
-        QCOMPARE(BankAccountModel::fromJson(with(bankAccount(), u"iban"_s, iban)).formattedIban(),
-                 expected);
-    }
+    void accountAndAnnouncementFields() { runDecodeCheck(); }
 
     void cashbook_totalIsMoneyThatNeverFails_data()
     {

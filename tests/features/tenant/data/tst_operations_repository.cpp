@@ -1,9 +1,7 @@
 #include "await.h"
-#include "core/network/api_client.h"
 #include "features/tenant/data/operations_repository.h"
 #include "model_fixtures.h"
-#include "request_expectations.h"
-#include "scripted_service.h"
+#include "repository_fixture.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -16,6 +14,7 @@ using namespace Qt::StringLiterals;
 
 using Call = std::function<QFuture<void>(OperationsRepository&)>;
 Q_DECLARE_METATYPE(Call)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -43,32 +42,26 @@ class TestOperationsRepository : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedService> m_service;
-    std::unique_ptr<ApiClient> m_client;
+    std::unique_ptr<RepositoryFixture> m_bench;
     std::unique_ptr<OperationsRepository> m_repository;
 
 private slots:
     void init()
     {
-        m_service = std::make_unique<ScriptedService>();
-        m_client = std::make_unique<ApiClient>(m_service->apiBaseUrl());
-        m_repository = std::make_unique<OperationsRepository>(*m_client, u"t-1"_s);
+        m_bench = std::make_unique<RepositoryFixture>();
+        m_repository = std::make_unique<OperationsRepository>(m_bench->client(), u"t-1"_s);
     }
     void cleanup()
     {
         m_repository.reset();
-        m_client.reset();
-        m_service.reset();
+        m_bench.reset();
     }
 
     void call_sendsItsRequest_data()
     {
         QTest::addColumn<Call>("call");
         QTest::addColumn<QJsonValue>("answer");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QueryPairs>("query");
-        QTest::addColumn<QJsonValue>("body");
+        QTest::addColumn<ExpectedRequest>("expected");
         const QueryPairs scoped{{u"tenant_id"_s, u"t-1"_s}};
         const QJsonValue list = QJsonArray{};
         const QJsonValue request = serviceRequest();
@@ -76,202 +69,259 @@ private slots:
         const QJsonValue account = bankAccount();
 
         QTest::newRow("requests without arguments")
-            << Call([](auto& r) { return settled(r.listRequests()); }) << list << QByteArray("GET")
-            << u"/operations/requests"_s
-            << QueryPairs{{u"tenant_id"_s, u"t-1"_s}, {u"only_open"_s, u"false"_s}} << kNoBody;
+            << Call([](auto& r) { return settled(r.listRequests()); }) << list
+            << ExpectedRequest{"GET", u"/operations/requests"_s,
+                               QueryPairs{{u"tenant_id"_s, u"t-1"_s}, {u"only_open"_s, u"false"_s}},
+                               kNoBody};
         QTest::newRow("requests of a unit in a status, only open")
             << Call([](auto& r) {
                    return settled(r.listRequests({u"u-1"_s, u"IN_PROGRESS"_s, true}));
                })
-            << list << QByteArray("GET") << u"/operations/requests"_s
-            << QueryPairs{{u"tenant_id"_s, u"t-1"_s},
-                          {u"unit_id"_s, u"u-1"_s},
-                          {u"status"_s, u"IN_PROGRESS"_s},
-                          {u"only_open"_s, u"true"_s}}
-            << kNoBody;
-        QTest::newRow("requests in a status") << Call([](auto& r) {
-            RequestListFilter filter;
-            filter.status = u"RESOLVED"_s;
-            return settled(r.listRequests(filter));
-        }) << list << QByteArray("GET") << u"/operations/requests"_s
-                                              << QueryPairs{{u"tenant_id"_s, u"t-1"_s},
-                                                            {u"status"_s, u"RESOLVED"_s},
-                                                            {u"only_open"_s, u"false"_s}}
-                                              << kNoBody;
+            << list
+            << ExpectedRequest{"GET", u"/operations/requests"_s,
+                               QueryPairs{{u"tenant_id"_s, u"t-1"_s},
+                                          {u"unit_id"_s, u"u-1"_s},
+                                          {u"status"_s, u"IN_PROGRESS"_s},
+                                          {u"only_open"_s, u"true"_s}},
+                               kNoBody};
+        QTest::newRow("requests in a status")
+            << Call([](auto& r) {
+                   RequestListFilter filter;
+                   filter.status = u"RESOLVED"_s;
+                   return settled(r.listRequests(filter));
+               })
+            << list
+            << ExpectedRequest{"GET", u"/operations/requests"_s,
+                               QueryPairs{{u"tenant_id"_s, u"t-1"_s},
+                                          {u"status"_s, u"RESOLVED"_s},
+                                          {u"only_open"_s, u"false"_s}},
+                               kNoBody};
         QTest::newRow("one request")
             << Call([](auto& r) { return settled(r.getRequest(u"sr-1"_s)); }) << request
-            << QByteArray("GET") << u"/operations/requests/sr-1"_s << scoped << kNoBody;
-        QTest::newRow("update request with a trimmed note")
-            << Call([](auto& r) {
-                   return settled(r.updateRequest(u"sr-1"_s, u"RESOLVED"_s, u"  Değiştirildi. "_s));
-               })
-            << request << QByteArray("PATCH") << u"/operations/requests/sr-1"_s << scoped
-            << QJsonValue(QJsonObject{{u"status"_s, u"RESOLVED"_s},
-                                      {u"resolution_note"_s, u"Değiştirildi."_s}});
+            << ExpectedRequest{"GET", u"/operations/requests/sr-1"_s, scoped, kNoBody};
+        QTest::newRow("update request with a trimmed note") << Call([](auto& r) {
+            return settled(r.updateRequest(u"sr-1"_s, {u"RESOLVED"_s, u"  Değiştirildi. "_s}));
+        }) << request
+                                                            << ExpectedRequest{
+                                                                   "PATCH",
+                                                                   u"/operations/requests/sr-1"_s,
+                                                                   scoped,
+                                                                   QJsonValue(QJsonObject{
+                                                                       {u"status"_s, u"RESOLVED"_s},
+                                                                       {u"resolution_note"_s,
+                                                                        u"Değiştirildi."_s}})};
         QTest::newRow("update request with a blank note sends only status")
             << Call([](auto& r) {
-                   return settled(r.updateRequest(u"sr-1"_s, u"IN_PROGRESS"_s, u"  \n"_s));
+                   return settled(r.updateRequest(u"sr-1"_s, {u"IN_PROGRESS"_s, u"  \n"_s}));
                })
-            << request << QByteArray("PATCH") << u"/operations/requests/sr-1"_s << scoped
-            << QJsonValue(QJsonObject{{u"status"_s, u"IN_PROGRESS"_s}});
+            << request
+            << ExpectedRequest{"PATCH", u"/operations/requests/sr-1"_s, scoped,
+                               QJsonValue(QJsonObject{{u"status"_s, u"IN_PROGRESS"_s}})};
         QTest::newRow("update request without a note")
             << Call([](auto& r) {
-                   return settled(r.updateRequest(u"sr-1"_s, u"CLOSED"_s, std::nullopt));
+                   return settled(r.updateRequest(u"sr-1"_s, {u"CLOSED"_s, std::nullopt}));
                })
-            << request << QByteArray("PATCH") << u"/operations/requests/sr-1"_s << scoped
-            << QJsonValue(QJsonObject{{u"status"_s, u"CLOSED"_s}});
+            << request
+            << ExpectedRequest{"PATCH", u"/operations/requests/sr-1"_s, scoped,
+                               QJsonValue(QJsonObject{{u"status"_s, u"CLOSED"_s}})};
         QTest::newRow("internal message")
             << Call([](auto& r) {
-                   return settled(r.addRequestMessage(u"sr-1"_s, u"  Usta çağrıldı. "_s, true));
+                   return settled(r.addRequestMessage(u"sr-1"_s, {u"  Usta çağrıldı. "_s, true}));
                })
-            << QJsonValue(QJsonObject{}) << QByteArray("POST")
-            << u"/operations/requests/sr-1/messages"_s << scoped
-            << QJsonValue(QJsonObject{{u"body"_s, u"Usta çağrıldı."_s}, {u"is_internal"_s, true}});
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"POST", u"/operations/requests/sr-1/messages"_s, scoped,
+                               QJsonValue(QJsonObject{{u"body"_s, u"Usta çağrıldı."_s},
+                                                      {u"is_internal"_s, true}})};
 
         QTest::newRow("active announcements")
             << Call([](auto& r) { return settled(r.listAnnouncements(true)); }) << list
-            << QByteArray("GET") << u"/operations/announcements"_s
-            << QueryPairs{{u"tenant_id"_s, u"t-1"_s},
-                          {u"only_active"_s, u"true"_s},
-                          {u"archived"_s, u"false"_s}}
-            << kNoBody;
+            << ExpectedRequest{"GET", u"/operations/announcements"_s,
+                               QueryPairs{{u"tenant_id"_s, u"t-1"_s},
+                                          {u"only_active"_s, u"true"_s},
+                                          {u"archived"_s, u"false"_s}},
+                               kNoBody};
         QTest::newRow("archived announcements")
             << Call([](auto& r) { return settled(r.listAnnouncements(false, true)); }) << list
-            << QByteArray("GET") << u"/operations/announcements"_s
-            << QueryPairs{{u"tenant_id"_s, u"t-1"_s},
-                          {u"only_active"_s, u"false"_s},
-                          {u"archived"_s, u"true"_s}}
-            << kNoBody;
+            << ExpectedRequest{"GET", u"/operations/announcements"_s,
+                               QueryPairs{{u"tenant_id"_s, u"t-1"_s},
+                                          {u"only_active"_s, u"false"_s},
+                                          {u"archived"_s, u"true"_s}},
+                               kNoBody};
         QTest::newRow("announcement to all without expiry: null property, no expiry key")
             << Call([](auto& r) {
                    return settled(r.createAnnouncement(draft(std::nullopt, std::nullopt)));
                })
-            << announcement << QByteArray("POST") << u"/operations/announcements"_s << scoped
-            << QJsonValue(QJsonObject{{u"property_id"_s, kNull},
-                                      {u"title"_s, u"Su kesintisi"_s},
-                                      {u"body"_s, u"Cuma günü su kesilecek."_s},
-                                      {u"category"_s, u"MAINTENANCE"_s},
-                                      {u"is_pinned"_s, true},
-                                      {u"published_at"_s, kPublishedUtc}});
+            << announcement
+            << ExpectedRequest{"POST", u"/operations/announcements"_s, scoped,
+                               QJsonValue(QJsonObject{{u"property_id"_s, kNull},
+                                                      {u"title"_s, u"Su kesintisi"_s},
+                                                      {u"body"_s, u"Cuma günü su kesilecek."_s},
+                                                      {u"category"_s, u"MAINTENANCE"_s},
+                                                      {u"is_pinned"_s, true},
+                                                      {u"published_at"_s, kPublishedUtc}})};
         QTest::newRow("announcement to a property with expiry")
             << Call(
                    [](auto& r) { return settled(r.createAnnouncement(draft(u"p-1"_s, kExpires))); })
-            << announcement << QByteArray("POST") << u"/operations/announcements"_s << scoped
-            << QJsonValue(QJsonObject{{u"property_id"_s, u"p-1"_s},
-                                      {u"title"_s, u"Su kesintisi"_s},
-                                      {u"body"_s, u"Cuma günü su kesilecek."_s},
-                                      {u"category"_s, u"MAINTENANCE"_s},
-                                      {u"is_pinned"_s, true},
-                                      {u"published_at"_s, kPublishedUtc},
-                                      {u"expires_at"_s, kExpiresUtc}});
+            << announcement
+            << ExpectedRequest{"POST", u"/operations/announcements"_s, scoped,
+                               QJsonValue(QJsonObject{{u"property_id"_s, u"p-1"_s},
+                                                      {u"title"_s, u"Su kesintisi"_s},
+                                                      {u"body"_s, u"Cuma günü su kesilecek."_s},
+                                                      {u"category"_s, u"MAINTENANCE"_s},
+                                                      {u"is_pinned"_s, true},
+                                                      {u"published_at"_s, kPublishedUtc},
+                                                      {u"expires_at"_s, kExpiresUtc}})};
         QTest::newRow("update announcement")
             << Call([](auto& r) {
                    return settled(r.updateAnnouncement(u"an-1"_s, draft(u"p-1"_s, std::nullopt)));
                })
-            << announcement << QByteArray("PATCH") << u"/operations/announcements/an-1"_s << scoped
-            << QJsonValue(QJsonObject{{u"property_id"_s, u"p-1"_s},
-                                      {u"title"_s, u"Su kesintisi"_s},
-                                      {u"body"_s, u"Cuma günü su kesilecek."_s},
-                                      {u"category"_s, u"MAINTENANCE"_s},
-                                      {u"is_pinned"_s, true},
-                                      {u"published_at"_s, kPublishedUtc}});
+            << announcement
+            << ExpectedRequest{"PATCH", u"/operations/announcements/an-1"_s, scoped,
+                               QJsonValue(QJsonObject{{u"property_id"_s, u"p-1"_s},
+                                                      {u"title"_s, u"Su kesintisi"_s},
+                                                      {u"body"_s, u"Cuma günü su kesilecek."_s},
+                                                      {u"category"_s, u"MAINTENANCE"_s},
+                                                      {u"is_pinned"_s, true},
+                                                      {u"published_at"_s, kPublishedUtc}})};
         QTest::newRow("archive announcement")
             << Call([](auto& r) { return settled(r.deleteAnnouncement(u"an-1"_s)); })
-            << QJsonValue(QJsonObject{}) << QByteArray("DELETE")
-            << u"/operations/announcements/an-1"_s << scoped << kNoBody;
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"DELETE", u"/operations/announcements/an-1"_s, scoped, kNoBody};
         QTest::newRow("restore announcement")
             << Call([](auto& r) { return settled(r.restoreAnnouncement(u"an-1"_s)); })
-            << announcement << QByteArray("POST") << u"/operations/announcements/an-1/restore"_s
-            << scoped << kNoBody;
+            << announcement
+            << ExpectedRequest{"POST", u"/operations/announcements/an-1/restore"_s, scoped,
+                               kNoBody};
 
         QTest::newRow("bank accounts")
             << Call([](auto& r) { return settled(r.listBankAccounts()); }) << list
-            << QByteArray("GET") << u"/operations/bank-accounts"_s << scoped << kNoBody;
+            << ExpectedRequest{"GET", u"/operations/bank-accounts"_s, scoped, kNoBody};
         QTest::newRow("create bank account: order 0, no active flag, IBAN ends trimmed only")
             << Call([](auto& r) {
-                   return settled(r.createBankAccount(
-                       u" Marmara Yönetim A.Ş. "_s, u" Ziraat Bankası"_s, u"   "_s,
-                       u"  tr33 0006 1005 1978 6457 8413 26 "_s, std::nullopt));
+                   return settled(
+                       r.createBankAccount({.accountHolder = u" Marmara Yönetim A.Ş. "_s,
+                                            .bankName = u" Ziraat Bankası"_s,
+                                            .description = u"   "_s,
+                                            .iban = u"  tr33 0006 1005 1978 6457 8413 26 "_s,
+                                            .propertyId = std::nullopt}));
                })
-            << account << QByteArray("POST") << u"/operations/bank-accounts"_s << scoped
-            << QJsonValue(QJsonObject{{u"property_id"_s, kNull},
-                                      {u"bank_name"_s, u"Ziraat Bankası"_s},
-                                      {u"account_holder"_s, u"Marmara Yönetim A.Ş."_s},
-                                      {u"iban"_s, u"tr33 0006 1005 1978 6457 8413 26"_s},
-                                      {u"description"_s, kNull},
-                                      {u"display_order"_s, 0}});
+            << account
+            << ExpectedRequest{
+                   "POST", u"/operations/bank-accounts"_s, scoped,
+                   QJsonValue(QJsonObject{{u"property_id"_s, kNull},
+                                          {u"bank_name"_s, u"Ziraat Bankası"_s},
+                                          {u"account_holder"_s, u"Marmara Yönetim A.Ş."_s},
+                                          {u"iban"_s, u"tr33 0006 1005 1978 6457 8413 26"_s},
+                                          {u"description"_s, kNull},
+                                          {u"display_order"_s, 0}})};
         QTest::newRow("update bank account: given order and active flag")
             << Call([](auto& r) {
                    return settled(r.updateBankAccount(
-                       u"ba-1"_s, u"Lale Sitesi Yönetimi"_s, u"Garanti BBVA"_s, u" Aidat "_s, 3,
-                       u"TR330006100519786457841326"_s, false, u"p-1"_s));
+                       u"ba-1"_s, {.account = {.accountHolder = u"Lale Sitesi Yönetimi"_s,
+                                               .bankName = u"Garanti BBVA"_s,
+                                               .description = u" Aidat "_s,
+                                               .iban = u"TR330006100519786457841326"_s,
+                                               .propertyId = u"p-1"_s},
+                                   .displayOrder = 3,
+                                   .isActive = false}));
                })
-            << account << QByteArray("PATCH") << u"/operations/bank-accounts/ba-1"_s << scoped
-            << QJsonValue(QJsonObject{{u"property_id"_s, u"p-1"_s},
-                                      {u"bank_name"_s, u"Garanti BBVA"_s},
-                                      {u"account_holder"_s, u"Lale Sitesi Yönetimi"_s},
-                                      {u"iban"_s, u"TR330006100519786457841326"_s},
-                                      {u"description"_s, u"Aidat"_s},
-                                      {u"display_order"_s, 3},
-                                      {u"is_active"_s, false}});
+            << account
+            << ExpectedRequest{
+                   "PATCH", u"/operations/bank-accounts/ba-1"_s, scoped,
+                   QJsonValue(QJsonObject{{u"property_id"_s, u"p-1"_s},
+                                          {u"bank_name"_s, u"Garanti BBVA"_s},
+                                          {u"account_holder"_s, u"Lale Sitesi Yönetimi"_s},
+                                          {u"iban"_s, u"TR330006100519786457841326"_s},
+                                          {u"description"_s, u"Aidat"_s},
+                                          {u"display_order"_s, 3},
+                                          {u"is_active"_s, false}})};
         QTest::newRow("deactivate bank account")
             << Call([](auto& r) { return settled(r.deleteBankAccount(u"ba-1"_s)); })
-            << QJsonValue(QJsonObject{}) << QByteArray("DELETE")
-            << u"/operations/bank-accounts/ba-1"_s << scoped << kNoBody;
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"DELETE", u"/operations/bank-accounts/ba-1"_s, scoped, kNoBody};
         QTest::newRow("cash book")
             << Call([](auto& r) { return settled(r.cashbookSummary()); }) << QJsonValue(cashbook())
-            << QByteArray("GET") << u"/operations/cashbook/summary"_s << scoped << kNoBody;
+            << ExpectedRequest{"GET", u"/operations/cashbook/summary"_s, scoped, kNoBody};
         QTest::newRow("operations figures")
             << Call([](auto& r) { return settled(r.summary()); }) << QJsonValue(QJsonObject{})
-            << QByteArray("GET") << u"/operations/summary"_s << scoped << kNoBody;
+            << ExpectedRequest{"GET", u"/operations/summary"_s, scoped, kNoBody};
     }
     void call_sendsItsRequest()
     {
         QFETCH(Call, call);
         QFETCH(QJsonValue, answer);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QueryPairs, query);
-        QFETCH(QJsonValue, body);
-        m_service->reply(method, path, answer);
+        QFETCH(ExpectedRequest, expected);
+        m_bench->answer(expected.method, expected.path, answer);
 
         await(call(*m_repository));
 
-        QCOMPARE(m_service->requests().size(), 1);
-        verifyRequest(m_service->last(), method, path, query, body);
+        m_bench->verifyOnlyRequest(expected);
     }
 
     void everyCall_namesTheRepositorysOwnCompany()
     {
-        m_service->reply("GET", u"/operations/summary"_s, QJsonObject{});
-        OperationsRepository other(*m_client, u"t-bogazici"_s);
+        m_bench->answer("GET", u"/operations/summary"_s, QJsonObject{});
+        OperationsRepository other(m_bench->client(), u"t-bogazici"_s);
         await(other.summary());
-        QCOMPARE(m_service->last().query.first(),
+        QCOMPARE(m_bench->service().last().query.first(),
                  (std::pair<QString, QString>(u"tenant_id"_s, u"t-bogazici"_s)));
         QCOMPARE(other.tenantId(), u"t-bogazici"_s);
     }
 
+    // The repository names its own company in the query whatever the client's scope is; the
+    // client adds the header of the previewed, else the active company, and none without one.
+    void call_namesItsCompanyBesideTheClientsScope_data()
+    {
+        QTest::addColumn<std::optional<QString>>("previewed");
+        QTest::addColumn<std::optional<QString>>("active");
+        QTest::addColumn<ExpectedRequest>("expected");
+        const QString path = u"/operations/summary"_s;
+        const QueryPairs scoped{{u"tenant_id"_s, u"t-1"_s}};
+        const std::optional<QString> none;
+        QTest::newRow("no company chosen")
+            << none << none << ExpectedRequest{"GET", path, scoped, kNoBody, {}, {"X-Tenant-ID"}};
+        QTest::newRow("another active company")
+            << none << std::optional(u"t-2"_s)
+            << ExpectedRequest{"GET", path, scoped, kNoBody, {{"X-Tenant-ID", "t-2"}}, {}};
+        QTest::newRow("previewed company before the active one")
+            << std::optional(u"t-3"_s) << std::optional(u"t-2"_s)
+            << ExpectedRequest{"GET", path, scoped, kNoBody, {{"X-Tenant-ID", "t-3"}}, {}};
+    }
+    void call_namesItsCompanyBesideTheClientsScope()
+    {
+        QFETCH(std::optional<QString>, previewed);
+        QFETCH(std::optional<QString>, active);
+        QFETCH(ExpectedRequest, expected);
+        m_bench->previewTenant().set(previewed);
+        m_bench->activeTenant().set(active);
+        m_bench->answer(expected.method, expected.path, QJsonObject{});
+
+        await(m_repository->summary());
+
+        m_bench->verifyOnlyRequest(expected);
+    }
+
     void idWithSlashOrQuestionMark_staysOnePathSegment()
     {
-        m_service->reply("POST", u"/operations/requests/{id}/messages"_s, QJsonObject{});
-        await(m_repository->addRequestMessage(u"sr/7?a=b&c"_s, u"Merhaba"_s, false));
-        QCOMPARE(m_service->last().rawPath,
+        m_bench->answer("POST", u"/operations/requests/{id}/messages"_s, QJsonObject{});
+        await(m_repository->addRequestMessage(u"sr/7?a=b&c"_s, {u"Merhaba"_s, false}));
+        QCOMPARE(m_bench->service().last().rawPath,
                  QByteArray("/api/v1/operations/requests/sr%2F7%3Fa%3Db%26c/messages"));
-        QCOMPARE(m_service->last().params.value(u"id"_s), u"sr/7?a=b&c"_s);
-        QCOMPARE(m_service->last().query, (QueryPairs{{u"tenant_id"_s, u"t-1"_s}}));
+        QCOMPARE(m_bench->service().last().params.value(u"id"_s), u"sr/7?a=b&c"_s);
+        QCOMPARE(m_bench->service().last().query, (QueryPairs{{u"tenant_id"_s, u"t-1"_s}}));
     }
 
     void answers_decodeIntoModels()
     {
-        m_service->reply("GET", u"/operations/requests"_s,
-                         QJsonArray{serviceRequest(u"sr-2"_s), serviceRequest(u"sr-1"_s)});
+        m_bench->answer("GET", u"/operations/requests"_s,
+                        QJsonArray{serviceRequest(u"sr-2"_s), serviceRequest(u"sr-1"_s)});
         const auto requests = await(m_repository->listRequests());
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).id, u"sr-2"_s);
         QCOMPARE(requests.at(1).referenceNo, u"TLP-2026-0042"_s);
 
-        m_service->reply("GET", u"/operations/cashbook/summary"_s,
-                         with(cashbook(), u"total_balance"_s, u"1250.40"_s));
+        m_bench->answer("GET", u"/operations/cashbook/summary"_s,
+                        with(cashbook(), u"total_balance"_s, u"1250.40"_s));
         const auto book = await(m_repository->cashbookSummary());
         QCOMPARE(book.totalBalance.kurus(), 125040);
         QCOMPARE(book.accounts.first().id, u"ca-1"_s);
@@ -299,8 +349,8 @@ private slots:
         QTest::newRow("an empty answer to a bank account update")
             << QByteArray("PATCH") << u"/operations/bank-accounts/ba-1"_s << QByteArray()
             << Call([](auto& r) {
-                   return settled(
-                       r.updateBankAccount(u"ba-1"_s, u"a"_s, u"b"_s, {}, 0, u"TR"_s, true, {}));
+                   return settled(r.updateBankAccount(
+                       u"ba-1"_s, {{u"a"_s, u"b"_s, {}, u"TR"_s, {}}, 0, true}));
                });
     }
     void brokenAnswer_failsWhole()
@@ -309,16 +359,18 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
         QFETCH(Call, call);
-        m_service->replyRaw(method, path, body, 200, "application/json");
+        m_bench->answerRaw(method, path, body);
         awaitFailure<DecodeError>(call(*m_repository));
     }
 
     void callsWithoutResult_doNotReadTheAnswer()
     {
-        m_service->replyRaw("DELETE", u"/operations/announcements/an-1"_s, QByteArray(), 204);
+        m_bench->answerRaw("DELETE", u"/operations/announcements/an-1"_s, QByteArray(), 204,
+                           "text/plain");
         await(m_repository->deleteAnnouncement(u"an-1"_s));
-        m_service->replyRaw("POST", u"/operations/requests/sr-1/messages"_s, "created", 201);
-        await(m_repository->addRequestMessage(u"sr-1"_s, u"Tamam"_s, false));
+        m_bench->answerRaw("POST", u"/operations/requests/sr-1/messages"_s, "created", 201,
+                           "text/plain");
+        await(m_repository->addRequestMessage(u"sr-1"_s, {u"Tamam"_s, false}));
     }
 };
 

@@ -1,14 +1,12 @@
 #include "await.h"
-#include "core/network/api_client.h"
 #include "features/tenant/data/property_repository.h"
+#include "features/tenant/domain/unit_edit_rules.h"
 #include "model_fixtures.h"
-#include "request_expectations.h"
-#include "scripted_service.h"
+#include "repository_fixture.h"
 
 #include <functional>
 #include <QTimeZone>
 #include <QtTest>
-#include <stdexcept>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -46,16 +44,12 @@ PersonModel aPerson()
     return PersonModel::fromJson(person());
 }
 
+// The edit the unit form hands over for these texts, read by its rules.
 UnitEdit unitEdit(QString gross, QString net, QString numerator, QString denominator)
 {
-    return {u" 12A "_s,
-            u"SHOP"_s,
-            u"  "_s,
-            std::move(gross),
-            std::move(net),
-            std::move(numerator),
-            std::move(denominator),
-            false};
+    return std::get<UnitEdit>(
+        readUnitEdit({u" 12A "_s, u"SHOP"_s, u"  "_s, std::move(gross), std::move(net),
+                      std::move(numerator), std::move(denominator), false}));
 }
 
 } // namespace
@@ -64,44 +58,38 @@ class TestPropertyRepository : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedService> m_service;
-    std::unique_ptr<ApiClient> m_client;
+    std::unique_ptr<RepositoryFixture> m_bench;
     std::unique_ptr<PropertyRepository> m_repository;
 
 private slots:
     void init()
     {
-        m_service = std::make_unique<ScriptedService>();
-        m_client = std::make_unique<ApiClient>(m_service->apiBaseUrl());
-        m_repository = std::make_unique<PropertyRepository>(*m_client);
+        m_bench = std::make_unique<RepositoryFixture>();
+        m_repository = std::make_unique<PropertyRepository>(m_bench->client(), u"t-1"_s);
     }
     void cleanup()
     {
         m_repository.reset();
-        m_client.reset();
-        m_service.reset();
+        m_bench.reset();
     }
 
     void call_sendsItsRequest_data()
     {
         QTest::addColumn<Call>("call");
         QTest::addColumn<QJsonValue>("answer");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QueryPairs>("query");
-        QTest::addColumn<QJsonValue>("body");
+        QTest::addColumn<ExpectedRequest>("expected");
         const QueryPairs scoped{{u"tenant_id"_s, u"t-1"_s}};
         const QJsonValue list = QJsonArray{};
 
-        QTest::newRow("own companies without tenant id")
-            << Call([](auto& r) { return settled(r.listTenants(false)); }) << list
-            << QByteArray("GET") << u"/users/me/tenants"_s << QueryPairs{} << kNoBody;
-        QTest::newRow("all companies in preview")
-            << Call([](auto& r) { return settled(r.listTenants(true)); }) << list
-            << QByteArray("GET") << u"/tenants"_s << QueryPairs{} << kNoBody;
+        QTest::newRow("own companies without tenant id") << Call([this](auto&) {
+            return settled(PropertyRepository::listTenants(m_bench->client(), false));
+        }) << list << ExpectedRequest{"GET", u"/users/me/tenants"_s, QueryPairs{}, kNoBody};
+        QTest::newRow("all companies in preview") << Call([this](auto&) {
+            return settled(PropertyRepository::listTenants(m_bench->client(), true));
+        }) << list << ExpectedRequest{"GET", u"/tenants"_s, QueryPairs{}, kNoBody};
         QTest::newRow("properties")
-            << Call([](auto& r) { return settled(r.listProperties(u"t-1"_s)); }) << list
-            << QByteArray("GET") << u"/properties"_s << scoped << kNoBody;
+            << Call([](auto& r) { return settled(r.listProperties()); }) << list
+            << ExpectedRequest{"GET", u"/properties"_s, scoped, kNoBody};
 
         QTest::newRow("create divided property sends blocks and no unit count")
             << Call([](auto& r) {
@@ -113,109 +101,111 @@ private slots:
                                        true,
                                        99,
                                        {{u" A Blok "_s, 12}, {u"B Blok"_s, 8}}};
-                   return settled(r.createProperty(u"t-1"_s, draft));
+                   return settled(r.createProperty(draft));
                })
-            << QJsonValue(propertyRecord()) << QByteArray("POST") << u"/properties"_s
-            << QueryPairs{}
-            << QJsonValue(QJsonObject{
-                   {u"tenant_id"_s, u"t-1"_s},
-                   {u"name"_s, u"Lale Sitesi"_s},
-                   {u"property_type"_s, u"SITE"_s},
-                   {u"address_line"_s, u"Bağdat Cad. 5"_s},
-                   {u"district"_s, kNull},
-                   {u"city"_s, kNull},
-                   {u"blocks"_s,
-                    QJsonArray{QJsonObject{{u"name"_s, u"A Blok"_s}, {u"unit_count"_s, 12}},
-                               QJsonObject{{u"name"_s, u"B Blok"_s}, {u"unit_count"_s, 8}}}}});
+            << QJsonValue(propertyRecord())
+            << ExpectedRequest{
+                   "POST", u"/properties"_s, QueryPairs{},
+                   QJsonValue(QJsonObject{
+                       {u"tenant_id"_s, u"t-1"_s},
+                       {u"name"_s, u"Lale Sitesi"_s},
+                       {u"property_type"_s, u"SITE"_s},
+                       {u"address_line"_s, u"Bağdat Cad. 5"_s},
+                       {u"district"_s, kNull},
+                       {u"city"_s, kNull},
+                       {u"blocks"_s,
+                        QJsonArray{QJsonObject{{u"name"_s, u"A Blok"_s}, {u"unit_count"_s, 12}},
+                                   QJsonObject{{u"name"_s, u"B Blok"_s}, {u"unit_count"_s, 8}}}}})};
         QTest::newRow("create undivided property sends unit count and no blocks")
             << Call([](auto& r) {
                    PropertyDraft draft{
                        u"Gül Apartmanı"_s, u"APARTMENT"_s, QString(), u"Kadıköy"_s,
                        u" İstanbul "_s,    false,          10,        {{u"ignored"_s, 3}}};
-                   return settled(r.createProperty(u"t-1"_s, draft));
+                   return settled(r.createProperty(draft));
                })
-            << QJsonValue(propertyRecord()) << QByteArray("POST") << u"/properties"_s
-            << QueryPairs{}
-            << QJsonValue(QJsonObject{{u"tenant_id"_s, u"t-1"_s},
-                                      {u"name"_s, u"Gül Apartmanı"_s},
-                                      {u"property_type"_s, u"APARTMENT"_s},
-                                      {u"address_line"_s, kNull},
-                                      {u"district"_s, u"Kadıköy"_s},
-                                      {u"city"_s, u"İstanbul"_s},
-                                      {u"unit_count"_s, 10}});
-        QTest::newRow("update property") << Call([](auto& r) {
-            return settled(r.updateProperty(u"t-1"_s, aProperty(), u" Lale "_s, u""_s, u" Moda "_s,
-                                            u"İstanbul"_s));
-        }) << QJsonValue(QJsonObject{}) << QByteArray("PATCH")
-                                         << u"/properties/p-1"_s << scoped
-                                         << QJsonValue(QJsonObject{{u"name"_s, u"Lale"_s},
-                                                                   {u"address_line"_s, kNull},
-                                                                   {u"district"_s, u"Moda"_s},
-                                                                   {u"city"_s, u"İstanbul"_s}});
+            << QJsonValue(propertyRecord())
+            << ExpectedRequest{"POST", u"/properties"_s, QueryPairs{},
+                               QJsonValue(QJsonObject{{u"tenant_id"_s, u"t-1"_s},
+                                                      {u"name"_s, u"Gül Apartmanı"_s},
+                                                      {u"property_type"_s, u"APARTMENT"_s},
+                                                      {u"address_line"_s, kNull},
+                                                      {u"district"_s, u"Kadıköy"_s},
+                                                      {u"city"_s, u"İstanbul"_s},
+                                                      {u"unit_count"_s, 10}})};
+        QTest::newRow("update property")
+            << Call([](auto& r) {
+                   return settled(r.updateProperty(
+                       aProperty(), {u" Lale "_s, u""_s, u" Moda "_s, u"İstanbul"_s}));
+               })
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"PATCH", u"/properties/p-1"_s, scoped,
+                               QJsonValue(QJsonObject{{u"name"_s, u"Lale"_s},
+                                                      {u"address_line"_s, kNull},
+                                                      {u"district"_s, u"Moda"_s},
+                                                      {u"city"_s, u"İstanbul"_s}})};
         QTest::newRow("delete property with trimmed reason")
             << Call([](auto& r) {
-                   return settled(r.deleteProperty(u"t-1"_s, u"p-1"_s, u"  Sözleşme bitti \n"_s));
+                   return settled(r.deleteProperty(aProperty(), u"  Sözleşme bitti \n"_s));
                })
-            << QJsonValue(QJsonObject{}) << QByteArray("DELETE") << u"/properties/p-1"_s << scoped
-            << QJsonValue(QJsonObject{{u"reason"_s, u"Sözleşme bitti"_s}});
-        QTest::newRow("trash") << Call([](auto& r) {
-            return settled(r.listDeletedProperties(u"t-1"_s));
-        }) << list << QByteArray("GET")
-                               << u"/properties/trash"_s << scoped << kNoBody;
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"DELETE", u"/properties/p-1"_s, scoped,
+                               QJsonValue(QJsonObject{{u"reason"_s, u"Sözleşme bitti"_s}})};
+        QTest::newRow("trash") << Call([](auto& r) { return settled(r.listDeletedProperties()); })
+                               << list
+                               << ExpectedRequest{"GET", u"/properties/trash"_s, scoped, kNoBody};
         QTest::newRow("restore without body")
-            << Call([](auto& r) { return settled(r.restoreProperty(u"t-1"_s, u"p-1"_s)); })
-            << QJsonValue(QJsonObject{}) << QByteArray("POST") << u"/properties/p-1/restore"_s
-            << scoped << kNoBody;
+            << Call([](auto& r) { return settled(r.restoreProperty(u"p-1"_s)); })
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"POST", u"/properties/p-1/restore"_s, scoped, kNoBody};
 
         QTest::newRow("units without property or active flag send only tenant id")
-            << Call([](auto& r) { return settled(r.listUnits(u"t-1"_s)); }) << list
-            << QByteArray("GET") << u"/properties/directory/units"_s << scoped << kNoBody;
+            << Call([](auto& r) { return settled(r.listUnits()); }) << list
+            << ExpectedRequest{"GET", u"/properties/directory/units"_s, scoped, kNoBody};
         QTest::newRow("units of a property, active")
-            << Call([](auto& r) { return settled(r.listUnits(u"t-1"_s, u"p-1"_s, true)); }) << list
-            << QByteArray("GET") << u"/properties/directory/units"_s
-            << QueryPairs{{u"tenant_id"_s, u"t-1"_s},
-                          {u"property_id"_s, u"p-1"_s},
-                          {u"active"_s, u"true"_s}}
-            << kNoBody;
+            << Call([](auto& r) { return settled(r.listUnits(u"p-1"_s, true)); }) << list
+            << ExpectedRequest{"GET", u"/properties/directory/units"_s,
+                               QueryPairs{{u"tenant_id"_s, u"t-1"_s},
+                                          {u"property_id"_s, u"p-1"_s},
+                                          {u"active"_s, u"true"_s}},
+                               kNoBody};
         QTest::newRow("inactive units of every property")
-            << Call([](auto& r) { return settled(r.listUnits(u"t-1"_s, std::nullopt, false)); })
-            << list << QByteArray("GET") << u"/properties/directory/units"_s
-            << QueryPairs{{u"tenant_id"_s, u"t-1"_s}, {u"active"_s, u"false"_s}} << kNoBody;
+            << Call([](auto& r) { return settled(r.listUnits(std::nullopt, false)); }) << list
+            << ExpectedRequest{"GET", u"/properties/directory/units"_s,
+                               QueryPairs{{u"tenant_id"_s, u"t-1"_s}, {u"active"_s, u"false"_s}},
+                               kNoBody};
 
         QTest::newRow("update unit with blanks sends nulls")
             << Call([](auto& r) {
-                   return settled(
-                       r.updateUnit(u"t-1"_s, aUnit(), unitEdit(u""_s, u"  "_s, u""_s, u" "_s)));
+                   return settled(r.updateUnit(aUnit(), unitEdit(u""_s, u"  "_s, u""_s, u" "_s)));
                })
-            << QJsonValue(QJsonObject{}) << QByteArray("PATCH")
-            << u"/properties/directory/units/u-1"_s << scoped
-            << QJsonValue(QJsonObject{{u"unit_number"_s, u"12A"_s},
-                                      {u"unit_type"_s, u"SHOP"_s},
-                                      {u"floor"_s, kNull},
-                                      {u"gross_area_m2"_s, kNull},
-                                      {u"net_area_m2"_s, kNull},
-                                      {u"land_share_numerator"_s, kNull},
-                                      {u"land_share_denominator"_s, kNull},
-                                      {u"is_active"_s, false}});
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"PATCH", u"/properties/directory/units/u-1"_s, scoped,
+                               QJsonValue(QJsonObject{{u"unit_number"_s, u"12A"_s},
+                                                      {u"unit_type"_s, u"SHOP"_s},
+                                                      {u"floor"_s, kNull},
+                                                      {u"gross_area_m2"_s, kNull},
+                                                      {u"net_area_m2"_s, kNull},
+                                                      {u"land_share_numerator"_s, kNull},
+                                                      {u"land_share_denominator"_s, kNull},
+                                                      {u"is_active"_s, false}})};
         QTest::newRow("update unit sends typed numbers as numbers")
             << Call([](auto& r) {
                    return settled(r.updateUnit(
-                       u"t-1"_s, aUnit(), unitEdit(u"120,75"_s, u" 98 "_s, u"24"_s, u" 1200 "_s)));
+                       aUnit(), unitEdit(u"120,75"_s, u" 98 "_s, u"24"_s, u" 1200 "_s)));
                })
-            << QJsonValue(QJsonObject{}) << QByteArray("PATCH")
-            << u"/properties/directory/units/u-1"_s << scoped
-            << QJsonValue(QJsonObject{{u"unit_number"_s, u"12A"_s},
-                                      {u"unit_type"_s, u"SHOP"_s},
-                                      {u"floor"_s, kNull},
-                                      {u"gross_area_m2"_s, 120.75},
-                                      {u"net_area_m2"_s, 98},
-                                      {u"land_share_numerator"_s, 24},
-                                      {u"land_share_denominator"_s, 1200},
-                                      {u"is_active"_s, false}});
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"PATCH", u"/properties/directory/units/u-1"_s, scoped,
+                               QJsonValue(QJsonObject{{u"unit_number"_s, u"12A"_s},
+                                                      {u"unit_type"_s, u"SHOP"_s},
+                                                      {u"floor"_s, kNull},
+                                                      {u"gross_area_m2"_s, 120.75},
+                                                      {u"net_area_m2"_s, 98},
+                                                      {u"land_share_numerator"_s, 24},
+                                                      {u"land_share_denominator"_s, 1200},
+                                                      {u"is_active"_s, false}})};
 
-        QTest::newRow("people") << Call([](auto& r) { return settled(r.listPeople(u"t-1"_s)); })
-                                << list << QByteArray("GET") << u"/properties/people"_s << scoped
-                                << kNoBody;
+        QTest::newRow("people") << Call([](auto& r) { return settled(r.listPeople()); }) << list
+                                << ExpectedRequest{"GET", u"/properties/people"_s, scoped, kNoBody};
         QTest::newRow("new resident: tenant id in body, blanks null, UTC start")
             << Call([](auto& r) {
                    ResidentAssignment assignment{
@@ -226,127 +216,107 @@ private slots:
                        u"TENANT"_s,
                        kIstanbulMidnight,
                        true};
-                   return settled(r.assignResident(u"t-1"_s, assignment));
+                   return settled(r.assignResident(assignment));
                })
-            << QJsonValue(QJsonObject{{u"full_name"_s, u"Elif Şahin"_s}}) << QByteArray("POST")
-            << u"/properties/people"_s << QueryPairs{}
-            << QJsonValue(QJsonObject{{u"tenant_id"_s, u"t-1"_s},
-                                      {u"unit_id"_s, u"u-1"_s},
-                                      {u"first_name"_s, u"Elif"_s},
-                                      {u"middle_name"_s, kNull},
-                                      {u"last_name"_s, u"Şahin"_s},
-                                      {u"email"_s, kNull},
-                                      {u"phone_e164"_s, u"+905321234567"_s},
-                                      {u"is_title_owner"_s, true},
-                                      {u"occupies_unit"_s, false},
-                                      {u"occupancy_type"_s, u"TENANT"_s},
-                                      {u"starts_at"_s, kIstanbulMidnightUtc},
-                                      {u"create_resident_account"_s, true}});
+            << QJsonValue(QJsonObject{{u"full_name"_s, u"Elif Şahin"_s}})
+            << ExpectedRequest{"POST", u"/properties/people"_s, QueryPairs{},
+                               QJsonValue(QJsonObject{{u"tenant_id"_s, u"t-1"_s},
+                                                      {u"unit_id"_s, u"u-1"_s},
+                                                      {u"first_name"_s, u"Elif"_s},
+                                                      {u"middle_name"_s, kNull},
+                                                      {u"last_name"_s, u"Şahin"_s},
+                                                      {u"email"_s, kNull},
+                                                      {u"phone_e164"_s, u"+905321234567"_s},
+                                                      {u"is_title_owner"_s, true},
+                                                      {u"occupies_unit"_s, false},
+                                                      {u"occupancy_type"_s, u"TENANT"_s},
+                                                      {u"starts_at"_s, kIstanbulMidnightUtc},
+                                                      {u"create_resident_account"_s, true}})};
         QTest::newRow("existing person: no query, tenant id in body")
             << Call([](auto& r) {
-                   return settled(r.assignExistingPerson(u"t-1"_s, u"pe-1"_s, u"u-2"_s, false,
-                                                         u"OWNER_OCCUPIED"_s, true,
-                                                         kIstanbulMidnight));
+                   return settled(r.assignExistingPerson({.personId = u"pe-1"_s,
+                                                          .unitId = u"u-2"_s,
+                                                          .isTitleOwner = false,
+                                                          .occupiesUnit = true,
+                                                          .occupancyType = u"OWNER_OCCUPIED"_s,
+                                                          .startsAt = kIstanbulMidnight}));
                })
-            << QJsonValue(QJsonObject{}) << QByteArray("POST")
-            << u"/properties/people/pe-1/assignments"_s << QueryPairs{}
-            << QJsonValue(QJsonObject{{u"tenant_id"_s, u"t-1"_s},
-                                      {u"unit_id"_s, u"u-2"_s},
-                                      {u"is_title_owner"_s, false},
-                                      {u"occupies_unit"_s, true},
-                                      {u"occupancy_type"_s, u"OWNER_OCCUPIED"_s},
-                                      {u"starts_at"_s, kIstanbulMidnightUtc}});
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"POST", u"/properties/people/pe-1/assignments"_s, QueryPairs{},
+                               QJsonValue(QJsonObject{{u"tenant_id"_s, u"t-1"_s},
+                                                      {u"unit_id"_s, u"u-2"_s},
+                                                      {u"is_title_owner"_s, false},
+                                                      {u"occupies_unit"_s, true},
+                                                      {u"occupancy_type"_s, u"OWNER_OCCUPIED"_s},
+                                                      {u"starts_at"_s, kIstanbulMidnightUtc}})};
         QTest::newRow("update person")
             << Call([](auto& r) {
                    return settled(r.updatePerson(
-                       u"t-1"_s, aPerson(),
-                       {u"Elif"_s, u" Nur "_s, u""_s, u" elif@example.com "_s, u" "_s}));
+                       aPerson(), {u"Elif"_s, u" Nur "_s, u""_s, u" elif@example.com "_s, u" "_s}));
                })
-            << QJsonValue(QJsonObject{}) << QByteArray("PATCH") << u"/properties/people/pe-1"_s
-            << scoped
-            << QJsonValue(QJsonObject{{u"first_name"_s, u"Elif"_s},
-                                      {u"middle_name"_s, u"Nur"_s},
-                                      {u"last_name"_s, kNull},
-                                      {u"email"_s, u"elif@example.com"_s},
-                                      {u"phone_e164"_s, kNull}});
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"PATCH", u"/properties/people/pe-1"_s, scoped,
+                               QJsonValue(QJsonObject{{u"first_name"_s, u"Elif"_s},
+                                                      {u"middle_name"_s, u"Nur"_s},
+                                                      {u"last_name"_s, kNull},
+                                                      {u"email"_s, u"elif@example.com"_s},
+                                                      {u"phone_e164"_s, kNull}})};
 
         const QJsonValue endBody = QJsonObject{{u"ends_at"_s, kIstanbulMidnightUtc}};
-        QTest::newRow("end ownership") << Call([](auto& r) {
-            return settled(r.endRelation(u"t-1"_s, aRelation(u"OWNER"_s), kIstanbulMidnight));
-        }) << QJsonValue(QJsonObject{}) << QByteArray("POST")
-                                       << u"/properties/people/ownerships/r-9/end"_s << scoped
-                                       << endBody;
+        QTest::newRow("end ownership")
+            << Call([](auto& r) {
+                   return settled(r.endRelation(aRelation(u"OWNER"_s), kIstanbulMidnight));
+               })
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"POST", u"/properties/people/ownerships/r-9/end"_s, scoped, endBody};
         QTest::newRow("end occupancy of an owner living there")
             << Call([](auto& r) {
-                   return settled(
-                       r.endRelation(u"t-1"_s, aRelation(u"OWNER_OCCUPIED"_s), kIstanbulMidnight));
+                   return settled(r.endRelation(aRelation(u"OWNER_OCCUPIED"_s), kIstanbulMidnight));
                })
-            << QJsonValue(QJsonObject{}) << QByteArray("POST")
-            << u"/properties/people/occupancies/r-9/end"_s << scoped << endBody;
+            << QJsonValue(QJsonObject{})
+            << ExpectedRequest{"POST", u"/properties/people/occupancies/r-9/end"_s, scoped,
+                               endBody};
         QTest::newRow("end tenancy") << Call([](auto& r) {
-            return settled(r.endRelation(u"t-1"_s, aRelation(u"TENANT"_s), kIstanbulMidnight));
+            return settled(r.endRelation(aRelation(u"TENANT"_s), kIstanbulMidnight));
         }) << QJsonValue(QJsonObject{})
-                                     << QByteArray("POST")
-                                     << u"/properties/people/occupancies/r-9/end"_s << scoped
-                                     << endBody;
+                                     << ExpectedRequest{"POST",
+                                                        u"/properties/people/occupancies/r-9/end"_s,
+                                                        scoped, endBody};
     }
     void call_sendsItsRequest()
     {
         QFETCH(Call, call);
         QFETCH(QJsonValue, answer);
-        QFETCH(QByteArray, method);
-        QFETCH(QString, path);
-        QFETCH(QueryPairs, query);
-        QFETCH(QJsonValue, body);
-        m_service->reply(method, path, answer);
+        QFETCH(ExpectedRequest, expected);
+        m_bench->answer(expected.method, expected.path, answer);
 
         await(call(*m_repository));
 
-        QCOMPARE(m_service->requests().size(), 1);
-        verifyRequest(m_service->last(), method, path, query, body);
-    }
-
-    void updateUnit_withUnreadableNumber_failsAndSendsNothing_data()
-    {
-        QTest::addColumn<UnitEdit>("edit");
-        QTest::newRow("area in words") << unitEdit(u"yüz"_s, u""_s, u""_s, u""_s);
-        QTest::newRow("area with thousands and decimals")
-            << unitEdit(u"1.200,50"_s, u""_s, u""_s, u""_s);
-        QTest::newRow("net area not a number") << unitEdit(u""_s, u"12m2"_s, u""_s, u""_s);
-        QTest::newRow("land share with a fraction") << unitEdit(u""_s, u""_s, u"12.5"_s, u""_s);
-        QTest::newRow("land share denominator in words") << unitEdit(u""_s, u""_s, u""_s, u"bin"_s);
-    }
-    void updateUnit_withUnreadableNumber_failsAndSendsNothing()
-    {
-        QFETCH(UnitEdit, edit);
-        m_service->reply("PATCH", u"/properties/directory/units/u-1"_s, QJsonObject{});
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 await(m_repository->updateUnit(u"t-1"_s, aUnit(), edit)));
-        QVERIFY(m_service->requests().isEmpty());
+        m_bench->verifyOnlyRequest(expected);
     }
 
     void idWithSlashOrQuestionMark_staysOnePathSegment()
     {
-        m_service->reply("PATCH", u"/properties/{id}"_s, QJsonObject{});
+        m_bench->answer("PATCH", u"/properties/{id}"_s, QJsonObject{});
         auto property = aProperty();
         property.id = u"p/1?x=2"_s;
-        await(m_repository->updateProperty(u"t-1"_s, property, u"Lale"_s, {}, {}, {}));
-        QCOMPARE(m_service->last().rawPath, QByteArray("/api/v1/properties/p%2F1%3Fx%3D2"));
-        QCOMPARE(m_service->last().params.value(u"id"_s), u"p/1?x=2"_s);
-        QCOMPARE(m_service->last().query, (QueryPairs{{u"tenant_id"_s, u"t-1"_s}}));
+        await(m_repository->updateProperty(property, {u"Lale"_s, {}, {}, {}}));
+        QCOMPARE(m_bench->service().last().rawPath, QByteArray("/api/v1/properties/p%2F1%3Fx%3D2"));
+        QCOMPARE(m_bench->service().last().params.value(u"id"_s), u"p/1?x=2"_s);
+        QCOMPARE(m_bench->service().last().query, (QueryPairs{{u"tenant_id"_s, u"t-1"_s}}));
 
-        m_service->reply("POST", u"/properties/people/occupancies/{id}/end"_s, QJsonObject{});
+        m_bench->answer("POST", u"/properties/people/occupancies/{id}/end"_s, QJsonObject{});
         auto relation = aRelation(u"TENANT"_s);
         relation.relationId = u"r/2?"_s;
-        await(m_repository->endRelation(u"t-1"_s, relation, kIstanbulMidnight));
-        QCOMPARE(m_service->last().params.value(u"id"_s), u"r/2?"_s);
+        await(m_repository->endRelation(relation, kIstanbulMidnight));
+        QCOMPARE(m_bench->service().last().params.value(u"id"_s), u"r/2?"_s);
     }
 
     void listProperties_decodesInTheServicesOrder()
     {
-        m_service->reply("GET", u"/properties"_s,
-                         QJsonArray{propertyRecord(u"p-2"_s), propertyRecord(u"p-1"_s)});
-        const auto properties = await(m_repository->listProperties(u"t-1"_s));
+        m_bench->answer("GET", u"/properties"_s,
+                        QJsonArray{propertyRecord(u"p-2"_s), propertyRecord(u"p-1"_s)});
+        const auto properties = await(m_repository->listProperties());
         QCOMPARE(properties.size(), 2);
         QCOMPARE(properties.at(0).id, u"p-2"_s);
         QCOMPARE(properties.at(1).id, u"p-1"_s);
@@ -362,8 +332,8 @@ private slots:
             return value.isArray() ? QJsonDocument(value.toArray()).toJson()
                                    : QJsonDocument(value.toObject()).toJson();
         };
-        const Call properties = [](auto& r) { return settled(r.listProperties(u"t-1"_s)); };
-        const Call units = [](auto& r) { return settled(r.listUnits(u"t-1"_s)); };
+        const Call properties = [](auto& r) { return settled(r.listProperties()); };
+        const Call units = [](auto& r) { return settled(r.listUnits()); };
         QTest::newRow("a block without units fails the property list")
             << u"/properties"_s
             << json(QJsonArray{propertyRecord(u"p-1"_s),
@@ -385,7 +355,7 @@ private slots:
         QTest::newRow("a created property answered with a list")
             << u"/properties"_s << QByteArray("[]") << Call([](auto& r) {
                    return settled(r.createProperty(
-                       u"t-1"_s, PropertyDraft{u"X"_s, u"SITE"_s, {}, {}, {}, false, 1, {}}));
+                       PropertyDraft{u"X"_s, u"SITE"_s, {}, {}, {}, false, 1, {}}));
                });
     }
     void listAnswer_withOneBrokenRecordOrWrongKind_failsWhole()
@@ -393,17 +363,16 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
         QFETCH(Call, call);
-        m_service->replyRaw("GET", path, body, 200, "application/json");
-        m_service->replyRaw("POST", path, body, 200, "application/json");
+        m_bench->answerRaw("GET", path, body);
+        m_bench->answerRaw("POST", path, body);
         awaitFailure<DecodeError>(call(*m_repository));
     }
 
     void serviceFailure_passesOnUnchanged()
     {
-        m_service->reply("POST", u"/properties/p-1/restore"_s,
-                         QJsonObject{{u"detail"_s, u"Yapı çöp kutusunda değil."_s}}, 404);
-        const auto error =
-            awaitFailure<HttpError>(m_repository->restoreProperty(u"t-1"_s, u"p-1"_s));
+        m_bench->answer("POST", u"/properties/p-1/restore"_s,
+                        QJsonObject{{u"detail"_s, u"Yapı çöp kutusunda değil."_s}}, 404);
+        const auto error = awaitFailure<HttpError>(m_repository->restoreProperty(u"p-1"_s));
         QCOMPARE(error.kind(), HttpErrorKind::BadResponse);
         QCOMPARE(error.status(), 404);
         QCOMPARE(error.jsonObjectBody()->value(u"detail").toString(),

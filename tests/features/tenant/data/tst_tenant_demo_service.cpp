@@ -4,8 +4,8 @@
 #include "demo/demo_state.h"
 #include "features/tenant/data/operations_repository.h"
 #include "features/tenant/data/property_repository.h"
-#include "shared/errors/tenant_api_message.h"
 #include "server/dev_http_server.h"
+#include "shared/errors/tenant_api_message.h"
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -80,25 +80,25 @@ private slots:
 
     void companies_ownerSeesBothAndOnlyAdministratorsListAll()
     {
-        PropertyRepository register_(*m_client);
-        const auto own = await(register_.listTenants(false));
+        const auto own = await(PropertyRepository::listTenants(*m_client, false));
         QCOMPARE(own.size(), 2);
         QCOMPARE(own.at(0).id, kMarmara);
         QCOMPARE(own.at(0).name, u"Marmara Yönetim A.Ş."_s);
         QCOMPARE(own.at(1).name, u"Boğaziçi Site Hizmetleri"_s);
 
-        const auto refused = awaitFailure<HttpError>(register_.listTenants(true));
+        const auto refused =
+            awaitFailure<HttpError>(PropertyRepository::listTenants(*m_client, true));
         QCOMPARE(refused.status(), 403);
         QCOMPARE(tenantApiMessage(refused), u"Bu işlem için yetkiniz yok."_s);
 
         signIn(u"admin@velmora.test"_s);
-        QCOMPARE(await(register_.listTenants(true)).size(), 2);
+        QCOMPARE(await(PropertyRepository::listTenants(*m_client, true)).size(), 2);
     }
 
     void ownerPortfolio_readsAsSiteApartmentUnitsAndPeople()
     {
-        PropertyRepository register_(*m_client);
-        const auto properties = await(register_.listProperties(kMarmara));
+        PropertyRepository register_(*m_client, kMarmara);
+        const auto properties = await(register_.listProperties());
         QCOMPARE(properties.size(), 2); // the third is in the trash
         const auto site =
             findFirst(properties, [](const auto& p) { return p.propertyType == u"SITE"; });
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(apartment);
         QCOMPARE(apartment->blocks.size(), 1);
 
-        const auto units = await(register_.listUnits(kMarmara));
+        const auto units = await(register_.listUnits());
         QCOMPARE(units.size(), site->totalUnits + apartment->totalUnits);
         QVERIFY(units.size() >= 24);
         const int withOwner = static_cast<int>(std::count_if(
@@ -124,28 +124,28 @@ private slots:
         QVERIFY(withOwner > units.size() / 2);
         QVERIFY(withTenant >= 5);
 
-        const auto ofSite = await(register_.listUnits(kMarmara, site->id, true));
+        const auto ofSite = await(register_.listUnits(site->id, true));
         QVERIFY(!ofSite.isEmpty());
         QVERIFY(std::all_of(ofSite.cbegin(), ofSite.cend(), [&](const auto& u) {
             return u.propertyName == site->name && u.isActive;
         }));
 
-        const auto people = await(register_.listPeople(kMarmara));
+        const auto people = await(register_.listPeople());
         QVERIFY(people.size() >= 30);
         static const QRegularExpression e164(u"^\\+905\\d{9}$"_s);
         QVERIFY(std::all_of(people.cbegin(), people.cend(), [](const auto& p) {
             return p.phoneE164 && e164.match(*p.phoneE164).hasMatch();
         }));
 
-        const auto smaller = await(register_.listProperties(kBogazici));
+        const auto smaller = await(PropertyRepository(*m_client, kBogazici).listProperties());
         QCOMPARE(smaller.size(), 2);
         QVERIFY(smaller.first().quotaExceededWarning);
     }
 
     void demoResident_ownsAndOccupiesTwoUnits()
     {
-        PropertyRepository register_(*m_client);
-        const auto people = await(register_.listPeople(kMarmara));
+        PropertyRepository register_(*m_client, kMarmara);
+        const auto people = await(register_.listPeople());
         const auto mehmet =
             findFirst(people, [](const auto& p) { return p.fullName == u"Mehmet Demir"; });
         QVERIFY(mehmet);
@@ -210,7 +210,7 @@ private slots:
 
     void propertyWrites_changeTheRegisterAndMoveThroughTheTrash()
     {
-        PropertyRepository register_(*m_client);
+        PropertyRepository register_(*m_client, kBogazici);
         PropertyDraft draft{u" Papatya Evleri "_s,
                             u"MASS_HOUSING"_s,
                             u"Çiçek Sk. 1"_s,
@@ -219,17 +219,16 @@ private slots:
                             true,
                             0,
                             {{u"1. Etap"_s, 4}, {u"2. Etap"_s, 3}}};
-        const auto created = await(register_.createProperty(kBogazici, draft));
+        const auto created = await(register_.createProperty(draft));
         QCOMPARE(created.name, u"Papatya Evleri"_s);
         QCOMPARE(created.totalUnits, 7);
         QCOMPARE(created.blocks.size(), 2);
 
-        auto units = await(register_.listUnits(kBogazici, created.id));
+        auto units = await(register_.listUnits(created.id));
         QCOMPARE(units.size(), 7);
-        await(register_.updateUnit(
-            kBogazici, units.first(),
-            {u"1A"_s, u"SHOP"_s, u"Zemin"_s, u"85,5"_s, u"80"_s, u""_s, u""_s, true}));
-        units = await(register_.listUnits(kBogazici, created.id));
+        await(register_.updateUnit(units.first(), {u"1A"_s, u"SHOP"_s, u"Zemin"_s, 85.5, 80.0,
+                                                   std::nullopt, std::nullopt, true}));
+        units = await(register_.listUnits(created.id));
         const auto shop = findFirst(units, [](const auto& u) { return u.unitNumber == u"1A"; });
         QVERIFY(shop);
         QCOMPARE(shop->unitType, u"SHOP"_s);
@@ -237,7 +236,6 @@ private slots:
 
         const QDateTime start(QDate(2026, 12, 1), QTime(0, 0), Qt::UTC);
         const auto resident = await(register_.assignResident(
-            kBogazici,
             {shop->id,
              {u"Nilay"_s, u""_s, u"Erten"_s, u"nilay.erten@example.com"_s, u"+905551112233"_s},
              true,
@@ -248,24 +246,24 @@ private slots:
         QCOMPARE(resident.fullName, u"Nilay Erten"_s);
         QVERIFY(resident.temporaryPassword && !resident.temporaryPassword->isEmpty());
 
-        const auto occupied = findFirst(await(register_.listUnits(kBogazici, created.id)),
+        const auto occupied = findFirst(await(register_.listUnits(created.id)),
                                         [&](const auto& u) { return u.id == shop->id; });
         QCOMPARE(occupied->owners.size(), 1);
         QCOMPARE(occupied->occupants.size(), 1);
-        await(register_.endRelation(kBogazici, occupied->occupants.first(), start.addDays(10)));
-        const auto vacated = findFirst(await(register_.listUnits(kBogazici, created.id)),
+        await(register_.endRelation(occupied->occupants.first(), start.addDays(10)));
+        const auto vacated = findFirst(await(register_.listUnits(created.id)),
                                        [&](const auto& u) { return u.id == shop->id; });
         QVERIFY(vacated->occupants.isEmpty());
         QCOMPARE(vacated->owners.size(), 1);
 
-        await(register_.deleteProperty(kBogazici, created.id, u"  Yanlış açıldı "_s));
-        QCOMPARE(await(register_.listProperties(kBogazici)).size(), 2);
-        const auto trash = await(register_.listDeletedProperties(kBogazici));
+        await(register_.deleteProperty(created, u"  Yanlış açıldı "_s));
+        QCOMPARE(await(register_.listProperties()).size(), 2);
+        const auto trash = await(register_.listDeletedProperties());
         QCOMPARE(trash.size(), 1);
         QCOMPARE(trash.first().deletionReason, std::optional(u"Yanlış açıldı"_s));
-        await(register_.restoreProperty(kBogazici, created.id));
-        QCOMPARE(await(register_.listProperties(kBogazici)).size(), 3);
-        QVERIFY(await(register_.listDeletedProperties(kBogazici)).isEmpty());
+        await(register_.restoreProperty(created.id));
+        QCOMPARE(await(register_.listProperties()).size(), 3);
+        QVERIFY(await(register_.listDeletedProperties()).isEmpty());
     }
 
     void operationsWrites_changeRequestsAnnouncementsAndAccounts()
@@ -274,9 +272,9 @@ private slots:
         const auto open = await(operations.listRequests({std::nullopt, u"OPEN"_s, false}));
         QVERIFY(!open.isEmpty());
         const auto target = open.first();
-        await(operations.addRequestMessage(target.id, u"  Ekip yolda. "_s, false));
+        await(operations.addRequestMessage(target.id, {u"  Ekip yolda. "_s, false}));
         const auto resolved =
-            await(operations.updateRequest(target.id, u"RESOLVED"_s, u" Onarıldı. "_s));
+            await(operations.updateRequest(target.id, {u"RESOLVED"_s, u" Onarıldı. "_s}));
         QCOMPARE(resolved.status, u"RESOLVED"_s);
         QCOMPARE(resolved.resolutionNote, std::optional(u"Onarıldı."_s));
         QVERIFY(resolved.resolvedAt);
@@ -306,8 +304,8 @@ private slots:
         QVERIFY(!await(operations.restoreAnnouncement(announcement.id)).isArchived);
 
         const auto account = await(
-            operations.createBankAccount(u"Marmara Yönetim A.Ş."_s, u"Akbank"_s, u""_s,
-                                         u" tr98 0004 6000 0188 8000 1234 56 "_s, std::nullopt));
+            operations.createBankAccount({u"Marmara Yönetim A.Ş."_s, u"Akbank"_s, u""_s,
+                                          u" tr98 0004 6000 0188 8000 1234 56 "_s, std::nullopt}));
         QCOMPARE(account.iban, u"TR980004600001888000123456"_s);
         QVERIFY(account.isActive);
         await(operations.deleteBankAccount(account.id));
@@ -316,7 +314,7 @@ private slots:
         QVERIFY(after && !after->isActive);
 
         const auto invalid = awaitFailure<HttpError>(operations.createBankAccount(
-            u"X"_s, u"Y"_s, {}, u"TR000004600001888000123456"_s, std::nullopt));
+            {u"X"_s, u"Y"_s, {}, u"TR000004600001888000123456"_s, std::nullopt}));
         QCOMPARE(invalid.status(), 422);
         QCOMPARE(tenantApiMessage(invalid), u"Geçerli bir TR IBAN girin."_s);
     }
@@ -339,7 +337,7 @@ private slots:
         signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         QVERIFY(!await(operations.listRequests()).isEmpty());
         const auto readOnly = awaitFailure<HttpError>(
-            operations.updateRequest(u"sr-0142"_s, u"CLOSED"_s, std::nullopt));
+            operations.updateRequest(u"sr-0142"_s, {u"CLOSED"_s, std::nullopt}));
         QCOMPARE(readOnly.status(), 403);
         QCOMPARE(
             awaitFailure<HttpError>(OperationsRepository(*m_client, kBogazici).listBankAccounts())
