@@ -1,5 +1,6 @@
 #include "core/widgets/text_button.h"
 
+#include "shared/widgets/brand_colors.h"
 #include "shared/theme/velmora_tokens.h"
 #include "core/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
@@ -55,14 +56,16 @@ QSize TextButton::sizeHint() const
     const QFontMetrics metrics(labelFont());
     int width = metrics.horizontalAdvance(text()) + 2 * kPaddingX;
     if (!m_iconName.isEmpty())
-        width += qRound(m_pixelSize + 3) + kIconGap;
+        width += qRound(m_pixelSize + 3) + (text().isEmpty() ? 0 : kIconGap);
     return {width, metrics.height() + 2 * kPaddingY};
 }
 
 void TextButton::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
-    QColor color = m_tone == Tone::Accent ? tokens.accent : tokens.textMuted;
+    QColor color = m_tone == Tone::Accent   ? tokens.accent
+                   : m_tone == Tone::Danger ? brandTheme(this).error
+                                            : tokens.textMuted;
     if (!isEnabled())
         color = withOpacity(color, 0.45);
     else if (isDown())
@@ -76,6 +79,15 @@ void TextButton::paintEvent(QPaintEvent*)
                           QRectF(area.left(), area.center().y() - iconSize / 2, iconSize, iconSize),
                           m_iconName, color, iconSize);
         area.setLeft(area.left() + iconSize + kIconGap);
+    }
+    if (text().isEmpty()) {
+        // An icon alone shows hover and focus as a faint round backdrop instead of an underline.
+        if (isEnabled() && (underMouse() || hasFocus())) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(withOpacity(color, 0.12));
+            painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        }
+        return;
     }
     QFont f = labelFont();
     f.setUnderline(isEnabled() && (underMouse() || hasFocus()));

@@ -11,7 +11,7 @@ class TextButton final : public QAbstractButton {
     Q_DISABLE_COPY_MOVE(TextButton)
 
 public:
-    enum class Tone { Muted, Accent };
+    enum class Tone { Muted, Accent, Danger };
 
     explicit TextButton(const QString& label, Tone tone = Tone::Muted, QWidget* parent = nullptr);
 

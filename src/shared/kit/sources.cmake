@@ -6,6 +6,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/tenant_error_text.h ${AREA_DIR}/tenant_error_text.cpp
   ${AREA_DIR}/tenant_kit_accessibility.h ${AREA_DIR}/tenant_kit_accessibility.cpp
   ${AREA_DIR}/tenant_metric_card.h ${AREA_DIR}/tenant_metric_card.cpp
+  ${AREA_DIR}/tenant_page_frame.h ${AREA_DIR}/tenant_page_frame.cpp
   ${AREA_DIR}/tenant_page_header.h ${AREA_DIR}/tenant_page_header.cpp
   ${AREA_DIR}/tenant_section.h ${AREA_DIR}/tenant_section.cpp
   ${AREA_DIR}/tenant_table.h ${AREA_DIR}/tenant_table.cpp

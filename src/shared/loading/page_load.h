@@ -62,6 +62,7 @@ public:
                     return;
                 m_value = std::move(value);
                 m_loaded = true;
+                ++m_version;
                 finish();
             },
             [this, generation](std::exception_ptr error) {
@@ -89,6 +90,8 @@ public:
     bool hasLoaded() const { return m_loaded; }
     // The last stored value; a default one before the first.
     const T& value() const { return m_value; }
+    // Counts stored values, so a page redraws its data only when new data arrived.
+    quint64 version() const { return m_version; }
     // The empty state: no load running, no error, and the stored value has nothing to show.
     bool showsEmptyState() const { return !m_loading && !m_error && m_value.isEmpty(); }
 
@@ -105,6 +108,7 @@ private:
     std::function<void()> m_changed;
     MessageOf m_messageOf;
     quint64 m_generation = 0;
+    quint64 m_version = 0;
     bool m_loading = false;
     bool m_loaded = false;
     std::optional<QString> m_error;

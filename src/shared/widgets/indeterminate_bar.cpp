@@ -9,11 +9,18 @@
 namespace velmora {
 
 IndeterminateBar::IndeterminateBar(QSize size, QWidget* parent)
+    : IndeterminateBar(size.height(), parent)
+{
+    setFixedSize(size);
+}
+
+IndeterminateBar::IndeterminateBar(int height, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("indeterminateBar"));
     setAccessibleName(QStringLiteral("Yükleniyor"));
-    setFixedSize(size);
+    setFixedHeight(height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_sweep.setStartValue(0.0);
     m_sweep.setEndValue(1.0);
     m_sweep.setDuration(1400);

@@ -12,6 +12,8 @@ class IndeterminateBar final : public QWidget {
 
 public:
     explicit IndeterminateBar(QSize size, QWidget* parent = nullptr);
+    // A line of `height` that spans the width it is given.
+    explicit IndeterminateBar(int height, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "features/tenant/presentation/tenant_destination_registry.h"
 
 #include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +35,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
     return destinationRegistry<TenantDestinations>(
         [state](int index, const WorkspaceDestination& destination) {
             switch (index) {
+            case TenantDestinations::BankAccounts:
+                return pageDestination<BankAccountsPage>(destination,
+                                                         [state] { return state().scope; });
             case TenantDestinations::PropertyHub:
                 // Picking the hub again while it is shown starts it afresh.
                 return placeholder(index, destination, state,

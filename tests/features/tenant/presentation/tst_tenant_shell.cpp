@@ -6,6 +6,7 @@
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/velmora_app_shell.h"
 #include "features/notifications/data/push_notification_service.h"
+#include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
 #include "features/tenant/presentation/tenant_switcher.h"
@@ -105,6 +106,17 @@ struct ShellFixture {
         if (!shell->pageStack())
             return nullptr;
         return qobject_cast<TenantPlaceholderPage*>(shell->pageStack()->page(index));
+    }
+
+    // What a built page was handed: the shared client and the shown company.
+    std::optional<TenantPageScope> scopeOf(int index) const
+    {
+        QWidget* built = shell->pageStack() ? shell->pageStack()->page(index) : nullptr;
+        if (auto* placeholder = qobject_cast<TenantPlaceholderPage*>(built))
+            return placeholder->arguments();
+        if (auto* accounts = qobject_cast<BankAccountsPage*>(built))
+            return accounts->arguments();
+        return std::nullopt;
     }
 
     void dispatchAndSettle(const QString& key)
@@ -377,8 +389,10 @@ private slots:
             f.shell->selectDestination(index);
         // Every page was built for the shown company with the shared client.
         for (int index = 0; index < 15; ++index) {
-            QCOMPARE(f.page(index)->arguments().company, kMarmara);
-            QCOMPARE(f.page(index)->arguments().client, &f.services().apiClient());
+            const std::optional<TenantPageScope> scope = f.scopeOf(index);
+            QVERIFY(scope);
+            QCOMPARE(scope->company, kMarmara);
+            QCOMPARE(scope->client, &f.services().apiClient());
         }
         const TenantWorkspaceState state = f.shell->state();
         QCOMPARE(managedPageArguments(state, 5).canManage, canManage.at(0));

@@ -1,0 +1,84 @@
+#include "shared/kit/tenant_page_frame.h"
+
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/widgets/indeterminate_bar.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+TenantPageFrame::TenantPageFrame(TenantPageHeaderConfig header, QWidget* parent)
+    : QWidget(parent)
+    , m_scroll(new QScrollArea(this))
+{
+    setObjectName(u"tenantPageFrame"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(m_scroll);
+
+    auto* column = new QWidget();
+    column->setObjectName(u"tenantPageColumn"_s);
+    column->setAutoFillBackground(false);
+    m_column = new QVBoxLayout(column);
+    m_column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    m_column->setSpacing(kSpacing);
+    m_header = new TenantPageHeader(std::move(header), column);
+    m_header->setObjectName(u"tenantPageHeader"_s);
+    m_column->addWidget(m_header);
+    m_loadingLine = new IndeterminateBar(3, column);
+    m_loadingLine->setObjectName(u"pageLoadingLine"_s);
+    m_loadingLine->hide();
+    m_column->addWidget(m_loadingLine);
+    m_error = new TenantErrorText(std::nullopt, column);
+    m_error->setObjectName(u"pageErrorText"_s);
+    m_column->addWidget(m_error);
+    m_column->addStretch(1);
+    m_scroll->setWidget(column);
+}
+
+void TenantPageFrame::addBlock(QWidget* block)
+{
+    m_column->insertWidget(m_column->indexOf(m_loadingLine), block);
+}
+
+void TenantPageFrame::setEmptyState(TenantEmptyState* emptyState)
+{
+    delete m_empty;
+    m_empty = emptyState;
+    m_empty->hide();
+    m_column->insertWidget(m_column->indexOf(m_error) + 1, m_empty);
+}
+
+void TenantPageFrame::setContent(QWidget* content)
+{
+    delete m_content;
+    m_content = content;
+    // Below the empty state (or the error line without one), above the closing stretch.
+    m_column->insertWidget(m_column->count() - 1, m_content);
+}
+
+void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& error, bool empty)
+{
+    m_loadingLine->setVisible(loading);
+    m_header->setRefreshing(loading);
+    m_error->setMessage(error);
+    if (m_empty)
+        m_empty->setVisible(empty);
+    if (m_content)
+        m_content->setVisible(!empty);
+}
+
+bool TenantPageFrame::isLoadingLineShown() const
+{
+    return !m_loadingLine->isHidden();
+}
+
+} // namespace velmora
