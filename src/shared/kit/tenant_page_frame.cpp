@@ -26,7 +26,7 @@ TenantPageFrame::TenantPageFrame(TenantPageHeaderConfig header, QWidget* parent)
 
     auto* column = new QWidget();
     column->setObjectName(u"tenantPageColumn"_s);
-    column->setAutoFillBackground(false);
+
     m_column = new QVBoxLayout(column);
     m_column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     m_column->setSpacing(kSpacing);
@@ -42,6 +42,8 @@ TenantPageFrame::TenantPageFrame(TenantPageHeaderConfig header, QWidget* parent)
     m_column->addWidget(m_error);
     m_column->addStretch(1);
     m_scroll->setWidget(column);
+    // The page lies on the workspace's background; setWidget() would give it a fill.
+    column->setAutoFillBackground(false);
 }
 
 void TenantPageFrame::addBlock(QWidget* block)

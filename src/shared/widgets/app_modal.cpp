@@ -154,10 +154,14 @@ int AppModal::heightForWidth(int width) const
 ModalBarrier* AppModal::open(QWidget* context, AppModalContent content)
 {
     auto self = std::make_shared<QPointer<AppModal>>();
-    auto* dialog = new AppModal(std::move(content), [self] {
-        if (*self)
-            dismiss(*self);
-    });
+    std::function<void()> onClose;
+    if (content.closeButton) {
+        onClose = [self] {
+            if (*self)
+                dismiss(*self);
+        };
+    }
+    auto* dialog = new AppModal(std::move(content), std::move(onClose));
     *self = dialog;
     return new ModalBarrier(context, dialog);
 }

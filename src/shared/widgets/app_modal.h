@@ -21,6 +21,9 @@ struct AppModalContent {
     QWidget* body = nullptr;
     QList<QWidget*> actions = {};
     int maxWidth = 760;
+    // The frame's close button ("Kapat"); forms that close only through their own actions, or
+    // the barrier, go without.
+    bool closeButton = true;
 };
 
 // The frame of every dialog: a glass panel of radius 30 with the header, the body in a scrolling

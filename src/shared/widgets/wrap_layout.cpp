@@ -125,7 +125,10 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const
             const QSize hint =
                 item->sizeHint().boundedTo(QSize(qMax(1, area.width()), QWIDGETSIZE_MAX));
             if (apply)
-                item->setGeometry(QRect(QPoint(x, y + (row.height - hint.height()) / 2), hint));
+                item->setGeometry(QRect(QPoint(x, (m_rowAlignment & Qt::AlignTop)
+                                                       ? y
+                                                       : y + (row.height - hint.height()) / 2),
+                                        hint));
             x += hint.width() + gap;
         }
         y += row.height + gap;

@@ -6,7 +6,8 @@
 namespace velmora {
 
 // Lays its items out in rows that wrap when the width runs out, `spacing` apart in both
-// directions; rows are aligned to the start or, with Qt::AlignRight, to the end.
+// directions; rows are aligned to the start or, with Qt::AlignRight, to the end. Items of a row
+// are centred on it, or with Qt::AlignTop put at its top.
 class WrapLayout final : public QLayout {
 public:
     explicit WrapLayout(int spacing = 8, Qt::Alignment rowAlignment = Qt::AlignLeft,

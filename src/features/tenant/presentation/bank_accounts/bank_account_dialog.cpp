@@ -142,7 +142,8 @@ QFuture<bool> showBankAccountDialog(QWidget* context, OperationsRepository opera
                          .subtitle = u"Bu bilgiler sakin panelinde ödeme talimatı olarak gösterilir."_s,
                          .body = form,
                          .actions = {form->cancelButton(), form->saveButton()},
-                         .maxWidth = 620})
+                         .maxWidth = 620,
+                         .closeButton = false})
         .then([](std::optional<bool> saved) { return saved.value_or(false); });
 }
 

@@ -67,7 +67,8 @@ QFuture<bool> confirmRemoval(QWidget* context, const BankAccountModel& account)
                                           .subtitle = {},
                                           .body = text,
                                           .actions = {cancel, remove},
-                                          .maxWidth = 520})
+                                          .maxWidth = 520,
+                                          .closeButton = false})
         .then([](std::optional<bool> answer) { return answer.value_or(false); });
 }
 
@@ -93,7 +94,9 @@ BankAccountsPage::BankAccountsPage(const Arguments& arguments, QWidget* parent)
         u"Sakinlerin aidat ödeyebilmesi için en az bir banka hesabı tanımlayın."_s));
     m_cards = new QWidget();
     m_cards->setObjectName(u"bankAccountCards"_s);
-    new WrapLayout(14, Qt::AlignLeft, m_cards);
+    auto* cards = new WrapLayout(14, Qt::AlignLeft | Qt::AlignTop, m_cards);
+    // Room below the last row for the cards' shadows to fade out.
+    cards->setContentsMargins(0, 0, 0, 28);
     m_frame->setContent(m_cards);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
