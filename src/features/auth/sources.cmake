@@ -1,6 +1,7 @@
 target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/data/auth_inputs.h
   ${AREA_DIR}/data/auth_repository.h ${AREA_DIR}/data/auth_repository.cpp
+  ${AREA_DIR}/data/onboarding_documents.h ${AREA_DIR}/data/onboarding_documents.cpp
   ${AREA_DIR}/domain/active_tenant_controller.h ${AREA_DIR}/domain/active_tenant_controller.cpp
   ${AREA_DIR}/domain/auth_controller.h ${AREA_DIR}/domain/auth_controller.cpp
   ${AREA_DIR}/domain/device_registration.h

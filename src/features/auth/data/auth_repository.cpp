@@ -140,10 +140,10 @@ QFuture<AuthSession> AuthRepository::changePassword(const PasswordChange& change
         .unwrap();
 }
 
-QFuture<QJsonObject> AuthRepository::onboardingDocuments()
+QFuture<OnboardingDocuments> AuthRepository::onboardingDocuments()
 {
     return m_client.get(u"/auth/onboarding-documents"_s).then([](const ApiResponse& response) {
-        return response.object();
+        return OnboardingDocuments::fromJson(response.object());
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/auth/data/auth_inputs.h"
+#include "features/auth/data/onboarding_documents.h"
 #include "features/auth/domain/login_portal.h"
 #include "features/auth/domain/user.h"
 
@@ -28,7 +29,7 @@ public:
     QFuture<void> requestPasswordReset(const QString& email);
     QFuture<void> resetPassword(const PasswordReset& reset);
     QFuture<AuthSession> changePassword(const PasswordChange& change);
-    QFuture<QJsonObject> onboardingDocuments();
+    QFuture<OnboardingDocuments> onboardingDocuments();
     QFuture<User> fetchProfile();
 
 private:

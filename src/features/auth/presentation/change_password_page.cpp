@@ -31,6 +31,9 @@ ChangePasswordPage::ChangePasswordPage(AuthController& auth, AuthRepository& rep
     : QWidget(parent)
     , m_auth(auth)
     , m_repository(repository)
+    , m_documentsLoad(
+          this, [this] { showDocumentsLoad(); },
+          [](const std::exception_ptr&) { return kLoadFailed.toString(); })
 {
     setObjectName(u"changePasswordPage"_s);
     auto* form = new QWidget;
@@ -91,40 +94,23 @@ ChangePasswordPage::ChangePasswordPage(AuthController& auth, AuthRepository& rep
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new CenteredScrollPage(surface, kMaxWidth, 24, this));
     updateButton();
-    loadDocuments();
+    m_documentsLoad.start(m_repository.onboardingDocuments());
     QTimer::singleShot(0, this, [this] { m_password->setFocusToEditor(); });
 }
 
-void ChangePasswordPage::loadDocuments()
+void ChangePasswordPage::showDocumentsLoad()
 {
-    whenDone(
-        m_repository.onboardingDocuments(), this,
-        [this](const QJsonObject& answer) {
-            const QJsonValue documents = answer.value(u"documents");
-            const QJsonValue label = answer.value(u"marketing_consent_label");
-            if (!documents.isArray() || !label.isString()) {
-                m_loading = false;
-                m_progress->hide();
-                setError(kLoadFailed.toString());
-                updateButton();
-                return;
-            }
-            showDocuments(documents.toArray(), label.toString());
-        },
-        [this](std::exception_ptr) {
-            m_loading = false;
-            m_progress->hide();
-            setError(kLoadFailed.toString());
-            updateButton();
-        });
+    m_progress->setVisible(m_documentsLoad.isLoading());
+    if (m_documentsLoad.error())
+        setError(*m_documentsLoad.error());
+    if (m_documentsLoad.hasLoaded() && m_documents.isEmpty())
+        showDocuments();
+    updateButton();
 }
 
-void ChangePasswordPage::showDocuments(const QJsonArray& documents, const QString& marketingLabel)
+void ChangePasswordPage::showDocuments()
 {
-    m_loading = false;
-    m_documents = documents;
-    m_marketingLabel = marketingLabel;
-    m_progress->hide();
+    m_documents = m_documentsLoad.value().documents;
     if (!m_documents.isEmpty()) {
         // A required document the service did not send gets no box; activation then explains.
         for (const auto type : {kTerms, kPrivacy}) {
@@ -144,7 +130,8 @@ void ChangePasswordPage::showDocuments(const QJsonArray& documents, const QStrin
         auto* marketingColumn = new QVBoxLayout(marketing);
         marketingColumn->setContentsMargins(0, 0, 0, 0);
         marketingColumn->setSpacing(2);
-        auto* marketingRow = new CheckRow(m_marketingLabel, marketing);
+        auto* marketingRow =
+            new CheckRow(m_documentsLoad.value().marketingConsentLabel, marketing);
         m_marketing = marketingRow->box();
         m_marketing->setObjectName(u"marketingBox"_s);
         marketingColumn->addWidget(marketingRow);
@@ -209,7 +196,7 @@ void ChangePasswordPage::showDocument(QStringView type)
 
 void ChangePasswordPage::submit()
 {
-    if (m_auth.isLoading() || m_loading || m_documents.isEmpty())
+    if (m_auth.isLoading() || m_documentsLoad.isLoading() || m_documents.isEmpty())
         return;
     const bool passwordValid = !m_password->validate().has_value();
     const bool repeatValid = !m_repeat->validate().has_value();
@@ -248,7 +235,7 @@ void ChangePasswordPage::setError(const QString& text)
 
 void ChangePasswordPage::updateButton()
 {
-    m_submit->setEnabled(!m_loading && !m_documents.isEmpty());
+    m_submit->setEnabled(!m_documentsLoad.isLoading() && !m_documents.isEmpty());
     m_submit->setLoading(m_auth.isLoading());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "features/auth/data/onboarding_documents.h"
+#include "shared/loading/page_load.h"
+
 #include <optional>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -38,12 +41,12 @@ public:
 
     ChangePasswordPage(AuthController& auth, AuthRepository& repository, QWidget* parent = nullptr);
 
-    bool documentsLoading() const { return m_loading; }
+    bool documentsLoading() const { return m_documentsLoad.isLoading(); }
     const QSet<QString>& openedDocuments() const { return m_opened; }
 
 private:
-    void loadDocuments();
-    void showDocuments(const QJsonArray& documents, const QString& marketingLabel);
+    void showDocumentsLoad();
+    void showDocuments();
     std::optional<QJsonObject> document(QStringView type) const;
     void chooseRequired(QStringView type, bool checked);
     void showDocument(QStringView type);
@@ -63,9 +66,8 @@ private:
     TokenLabel* m_error;
     CustomButton* m_submit;
 
-    bool m_loading = true;
+    PageLoad<OnboardingDocuments> m_documentsLoad;
     QJsonArray m_documents;
-    QString m_marketingLabel = QStringLiteral("Ürün duyurularını almak istiyorum (isteğe bağlı)");
     QSet<QString> m_opened;
     bool m_termsAccepted = false;
     bool m_privacyAcknowledged = false;
