@@ -44,6 +44,20 @@ public:
         QWidget* header = nullptr;
         // Set for a scoped workspace: the text shown while there is no scope.
         std::optional<QString> unscopedText;
+
+        // A workspace that needs no scope and builds its other pages ahead, from the first
+        // destination (the resident portal and the console).
+        static Config preloaded(QString subtitle, std::function<void()> onLogout,
+                                std::optional<ShellPreviewChoice> previewChoice)
+        {
+            return {.subtitle = std::move(subtitle),
+                    .onLogout = std::move(onLogout),
+                    .previewChoice = std::move(previewChoice),
+                    .initialIndex = 0,
+                    .preload = true,
+                    .header = nullptr,
+                    .unscopedText = std::nullopt};
+        }
     };
 
     DestinationWorkspace(const AuthSession& session, WorkspaceServices services,

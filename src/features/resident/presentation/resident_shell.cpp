@@ -17,19 +17,11 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
     , m_onPaymentDeclared(std::move(onPaymentDeclared))
 {
     setObjectName(u"residentShell"_s);
-    auto registry = destinationRegistry<ResidentDestinations>(
-        [](int index, const WorkspaceDestination& destination) {
-            return placeholderDestination(destination, u"residentPage-"_s + QString::number(index));
-        });
-    m_workspace = new DestinationWorkspace(session, services, std::move(registry),
-                                           {.subtitle = ResidentDestinations::kSubtitle.toString(),
-                                            .onLogout = std::move(onLogout),
-                                            .previewChoice = std::move(previewChoice),
-                                            .initialIndex = 0,
-                                            .preload = true,
-                                            .header = nullptr,
-                                            .unscopedText = std::nullopt},
-                                           this);
+    m_workspace = new DestinationWorkspace(
+        session, services, placeholderRegistry<ResidentDestinations>(u"residentPage-"_s),
+        DestinationWorkspace::Config::preloaded(ResidentDestinations::kSubtitle.toString(),
+                                                std::move(onLogout), std::move(previewChoice)),
+        this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_workspace);

@@ -15,19 +15,11 @@ SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices s
     : QWidget(parent)
 {
     setObjectName(u"superAdminShell"_s);
-    auto registry = destinationRegistry<SuperAdminDestinations>(
-        [](int index, const WorkspaceDestination& destination) {
-            return placeholderDestination(destination, u"consolePage-"_s + QString::number(index));
-        });
-    m_workspace = new DestinationWorkspace(session, services, std::move(registry),
-                                           {.subtitle = SuperAdminDestinations::kSubtitle.toString(),
-                                            .onLogout = std::move(onLogout),
-                                            .previewChoice = std::move(previewChoice),
-                                            .initialIndex = 0,
-                                            .preload = true,
-                                            .header = nullptr,
-                                            .unscopedText = std::nullopt},
-                                           this);
+    m_workspace = new DestinationWorkspace(
+        session, services, placeholderRegistry<SuperAdminDestinations>(u"consolePage-"_s),
+        DestinationWorkspace::Config::preloaded(SuperAdminDestinations::kSubtitle.toString(),
+                                                std::move(onLogout), std::move(previewChoice)),
+        this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_workspace);
