@@ -18,6 +18,8 @@ using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 class TestApiClient : public QObject {
     Q_OBJECT
 
@@ -332,8 +334,6 @@ private slots:
         QCOMPARE(ApiClient::configuredBaseUrl().scheme(), u"https"_s);
     }
 };
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 QTEST_GUILESS_MAIN(TestApiClient)
 #include "tst_api_client.moc"

@@ -13,6 +13,8 @@ using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 namespace {
 
 QJsonObject userJson(const QJsonArray& shells, const QJsonArray& memberships = {},
@@ -178,8 +180,6 @@ private slots:
         QCOMPARE(preferences.values.value(u"parlune.theme_mode"_s), dark ? u"dark"_s : u"light"_s);
     }
 };
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 QTEST_GUILESS_MAIN(TestAuthModels)
 #include "tst_auth_models.moc"
