@@ -9,6 +9,12 @@ target_compile_definitions(velmora_settings INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CONTEXTLESS_CONNECT
   QT_USE_QSTRINGBUILDER)
+# lld links our many executables several times faster than the default linker; used when present.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VELMORA_HAVE_LLD)
+if(VELMORA_HAVE_LLD)
+  target_link_options(velmora_settings INTERFACE -fuse-ld=lld)
+endif()
 if(VELMORA_SANITIZE)
   target_compile_options(velmora_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(velmora_settings INTERFACE -fsanitize=address,undefined)
