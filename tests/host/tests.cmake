@@ -2,6 +2,7 @@
 set(FAKE_HOST_DIR ${CMAKE_BINARY_DIR}/tests/fake_host)
 add_library(fake_app SHARED ${AREA_DIR}/fake_engine.cpp)
 target_include_directories(fake_app PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(fake_app PRIVATE velmora_settings)
 set_target_properties(fake_app PROPERTIES PREFIX "" OUTPUT_NAME app
   LIBRARY_OUTPUT_DIRECTORY ${FAKE_HOST_DIR}/data)
 add_custom_target(fake_host ALL
