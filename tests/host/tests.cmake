@@ -9,7 +9,7 @@ add_custom_target(fake_host ALL
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:velmora> ${FAKE_HOST_DIR}/velmora
   DEPENDS velmora fake_app)
 
-velmora_add_test(tst_host SOURCES ${AREA_DIR}/tst_host.cpp)
-target_compile_definitions(tst_host PRIVATE
+velmora_add_test(tests_host tst_host)
+target_compile_definitions(tests_host PRIVATE
   FAKE_HOST_DIR="${FAKE_HOST_DIR}" VELMORA_HOST_PATH="$<TARGET_FILE:velmora>")
-add_dependencies(tst_host fake_host app)
+add_dependencies(tests_host fake_host app)

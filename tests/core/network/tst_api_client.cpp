@@ -7,6 +7,7 @@
 #include "core/state/tenant_id_state.h"
 #include "features/auth/domain/auth_controller.h"
 #include "scripted_service.h"
+#include "test_registry.h"
 #include "test_services.h"
 
 #include <QJsonObject>
@@ -335,5 +336,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestApiClient)
+VELMORA_GUILESS_TEST(TestApiClient)
 #include "tst_api_client.moc"

@@ -1,1 +1,1 @@
-velmora_add_test(tst_tenant_formats SOURCES ${AREA_DIR}/tst_tenant_formats.cpp)
+velmora_add_test(tests_shared tst_tenant_formats)

@@ -1,5 +1,6 @@
 #include "features/tenant/domain/property_labels.h"
 #include "shared/format/tenant_formats.h"
+#include "test_registry.h"
 
 #include <cmath>
 #include <limits>
@@ -163,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTenantFormats)
+VELMORA_GUILESS_TEST(TestTenantFormats)
 #include "tst_tenant_formats.moc"

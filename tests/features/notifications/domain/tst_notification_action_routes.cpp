@@ -1,4 +1,5 @@
 #include "features/notifications/domain/notification_action_routes.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -61,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationActionRoutes)
+VELMORA_GUILESS_TEST(TestNotificationActionRoutes)
 #include "tst_notification_action_routes.moc"

@@ -5,6 +5,7 @@
 #include "features/tenant/data/operations_summary_model.h"
 #include "features/tenant/data/service_request_model.h"
 #include "model_fixtures.h"
+#include "test_registry.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -422,5 +423,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOperationsModels)
+VELMORA_GUILESS_TEST(TestOperationsModels)
 #include "tst_operations_models.moc"

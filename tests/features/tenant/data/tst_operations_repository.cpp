@@ -4,6 +4,7 @@
 #include "model_fixtures.h"
 #include "request_expectations.h"
 #include "scripted_service.h"
+#include "test_registry.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -322,5 +323,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOperationsRepository)
+VELMORA_GUILESS_TEST(TestOperationsRepository)
 #include "tst_operations_repository.moc"

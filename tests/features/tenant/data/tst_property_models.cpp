@@ -6,6 +6,7 @@
 #include "features/tenant/data/tenant_option.h"
 #include "features/tenant/data/unit_directory_model.h"
 #include "model_fixtures.h"
+#include "test_registry.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -353,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyModels)
+VELMORA_GUILESS_TEST(TestPropertyModels)
 #include "tst_property_models.moc"

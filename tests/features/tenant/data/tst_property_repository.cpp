@@ -4,6 +4,7 @@
 #include "model_fixtures.h"
 #include "request_expectations.h"
 #include "scripted_service.h"
+#include "test_registry.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -411,5 +412,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyRepository)
+VELMORA_GUILESS_TEST(TestPropertyRepository)
 #include "tst_property_repository.moc"

@@ -4,8 +4,9 @@
 #include "demo/demo_state.h"
 #include "features/tenant/data/operations_repository.h"
 #include "features/tenant/data/property_repository.h"
-#include "shared/errors/tenant_api_message.h"
 #include "server/dev_http_server.h"
+#include "shared/errors/tenant_api_message.h"
+#include "test_registry.h"
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -348,5 +349,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTenantDemoService)
+VELMORA_GUILESS_TEST(TestTenantDemoService)
 #include "tst_tenant_demo_service.moc"
