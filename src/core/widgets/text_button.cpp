@@ -1,7 +1,7 @@
 #include "core/widgets/text_button.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/enter_activation.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 
 #include <QEvent>

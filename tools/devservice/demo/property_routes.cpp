@@ -234,8 +234,8 @@ void createProperty(DemoState& state, const RecordedRequest& request, Responder&
 std::optional<QJsonObject> liveProperty(DemoState& state, const RecordedRequest& request,
                                         Responder& responder)
 {
-    const auto caller
-        = enterQueryTenant(state, request, responder, QStringLiteral("properties.manage"));
+    const auto caller =
+        enterQueryTenant(state, request, responder, QStringLiteral("properties.manage"));
     if (!caller)
         return std::nullopt;
     auto property = findOwnRecord(state, kProperties, request.params.value(QStringLiteral("id")),

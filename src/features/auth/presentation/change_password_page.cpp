@@ -1,6 +1,5 @@
 #include "features/auth/presentation/change_password_page.h"
 
-#include "shared/widgets/indeterminate_bar.h"
 #include "core/async/guarded.h"
 #include "core/widgets/custom_button.h"
 #include "features/auth/data/auth_repository.h"
@@ -13,6 +12,7 @@
 #include "shared/widgets/centered_scroll_page.h"
 #include "shared/widgets/check_row.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/token_label.h"

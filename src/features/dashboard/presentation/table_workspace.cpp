@@ -1,7 +1,7 @@
 #include "features/dashboard/presentation/table_workspace.h"
 
-#include "shared/workspace/lazy_indexed_stack.h"
 #include "features/dashboard/presentation/notification_action_listener.h"
+#include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/velmora_app_shell.h"
 
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
+#include "features/dashboard/presentation/workspace_services.h"
 #include "shared/navigation/app_nav_item.h"
 #include "shared/workspace/shell_preview_choice.h"
-#include "features/dashboard/presentation/workspace_services.h"
 
 #include <functional>
 #include <optional>

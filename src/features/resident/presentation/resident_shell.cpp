@@ -1,8 +1,8 @@
 #include "features/resident/presentation/resident_shell.h"
 
-#include "shared/workspace/placeholder_panel.h"
 #include "features/dashboard/presentation/table_workspace.h"
 #include "features/resident/domain/resident_destinations.h"
+#include "shared/workspace/placeholder_panel.h"
 
 #include <QVBoxLayout>
 

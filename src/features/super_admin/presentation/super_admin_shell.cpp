@@ -1,8 +1,8 @@
 #include "features/super_admin/presentation/super_admin_shell.h"
 
-#include "shared/workspace/placeholder_panel.h"
 #include "features/dashboard/presentation/table_workspace.h"
 #include "features/super_admin/domain/super_admin_destinations.h"
+#include "shared/workspace/placeholder_panel.h"
 
 #include <QVBoxLayout>
 

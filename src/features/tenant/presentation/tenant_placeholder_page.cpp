@@ -1,7 +1,7 @@
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 
-#include "shared/workspace/placeholder_panel.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "shared/workspace/placeholder_panel.h"
 
 #include <QVBoxLayout>
 

@@ -2,15 +2,15 @@
 
 #include "core/async/guarded.h"
 #include "core/state/tenant_id_state.h"
-#include "shared/workspace/lazy_indexed_stack.h"
 #include "features/dashboard/presentation/notification_action_listener.h"
-#include "shared/workspace/velmora_app_shell.h"
 #include "features/tenant/data/property_repository.h"
 #include "features/tenant/domain/workspace/tenant_action_routes.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/presentation/tenant_destination_pages.h"
 #include "features/tenant/presentation/tenant_switcher.h"
 #include "shared/widgets/token_label.h"
+#include "shared/workspace/lazy_indexed_stack.h"
+#include "shared/workspace/velmora_app_shell.h"
 
 #include <QVBoxLayout>
 

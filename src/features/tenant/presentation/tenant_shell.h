@@ -1,12 +1,12 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "shared/workspace/shell_preview_choice.h"
 #include "features/dashboard/presentation/workspace_services.h"
 #include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/tenant/data/tenant_option.h"
 #include "features/tenant/domain/workspace/tenant_workspace_access.h"
 #include "features/tenant/presentation/tenant_page_arguments.h"
+#include "shared/workspace/shell_preview_choice.h"
 
 #include <functional>
 #include <optional>
