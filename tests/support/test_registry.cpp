@@ -23,18 +23,18 @@ QByteArray baseName(const char* path)
 
 } // namespace
 
-bool registerTest(const char* sourceFile, RegisteredTest test)
+bool registerTest(const char* sourceFile, TestApplication application, void (*initMain)(),
+                  ApplicationFactory makeApplication, int (*run)(int argc, char** argv))
 {
-    test.name = baseName(sourceFile);
+    const auto name = baseName(sourceFile);
     for (const auto& other : registry()) {
-        if (other.name == test.name) {
-            // Runs before main, so without Qt's logging: two objects could not be told apart.
-            std::fprintf(stderr, "Two test objects come from files named %s\n",
-                         test.name.constData());
+        if (other.name == name) {
+            // Runs before main, so without Qt's logging.
+            std::fprintf(stderr, "Two test objects come from files named %s\n", name.constData());
             std::abort();
         }
     }
-    registry().push_back(std::move(test));
+    registry().push_back({name, application, initMain, makeApplication, run});
     return true;
 }
 

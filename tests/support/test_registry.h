@@ -6,6 +6,7 @@
 // [QtTest arguments]`, with the application QTEST_MAIN would have made for it.
 #include <memory>
 #include <QtTest>
+#include <vector>
 
 #if defined(QT_WIDGETS_LIB)
 #include <QApplication>
@@ -18,17 +19,20 @@ namespace velmora::testing {
 // Ordered by reach: running several objects in one process takes the widest they need.
 enum class TestApplication { None, Core, Gui };
 
+using ApplicationFactory = std::unique_ptr<QCoreApplication> (*)(int& argc, char** argv);
+
 struct RegisteredTest {
     QByteArray name; // the base name of the registering source file: "tst_api_client"
     TestApplication application = TestApplication::None;
     void (*initMain)() = nullptr;
-    std::unique_ptr<QCoreApplication> (*makeApplication)(int& argc, char** argv) = nullptr;
+    ApplicationFactory makeApplication = nullptr; // none for TestApplication::None
     int (*run)(int argc, char** argv) = nullptr;
 };
 
-// Registers the test object defined in sourceFile; a second object from a file of the same name
-// stops the program, since the command line could not tell them apart.
-bool registerTest(const char* sourceFile, RegisteredTest test);
+// Registers the test object of sourceFile under the file's base name; a second object from a
+// file of the same name stops the program, since the command line could not tell them apart.
+bool registerTest(const char* sourceFile, TestApplication application, void (*initMain)(),
+                  ApplicationFactory makeApplication, int (*run)(int argc, char** argv));
 const std::vector<RegisteredTest>& registeredTests();
 
 template <typename Application>
@@ -41,18 +45,15 @@ std::unique_ptr<QCoreApplication> makeTestApplication(int& argc, char** argv)
 
 } // namespace velmora::testing
 
-#define VELMORA_REGISTER_TEST(TestObject, applicationKind, applicationFactory)                     \
+#define VELMORA_REGISTER_TEST(TestObject, application, makeApplication)                            \
     namespace {                                                                                    \
-    [[maybe_unused]] const bool velmoraTestRegistered =                                            \
-        ::velmora::testing::registerTest(__FILE__, {{},                                            \
-                                                    applicationKind,                               \
-                                                    &QTest::Internal::callInitMain<TestObject>,    \
-                                                    applicationFactory,                            \
-                                                    [](int argc, char** argv) {                    \
-                                                        TestObject test;                           \
-                                                        QTEST_SET_MAIN_SOURCE_PATH                 \
-                                                        return QTest::qExec(&test, argc, argv);    \
-                                                    }});                                           \
+    [[maybe_unused]] const bool velmoraTestRegistered = ::velmora::testing::registerTest(          \
+        __FILE__, application, &QTest::Internal::callInitMain<TestObject>, makeApplication,        \
+        [](int argc, char** argv) {                                                                \
+            TestObject test;                                                                       \
+            QTEST_SET_MAIN_SOURCE_PATH                                                             \
+            return QTest::qExec(&test, argc, argv);                                                \
+        });                                                                                        \
     }
 
 #if defined(QT_WIDGETS_LIB)
