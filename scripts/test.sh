@@ -4,12 +4,12 @@
 #   scripts/test.sh             the normal run (CI runs exactly this)
 #   scripts/test.sh --sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer
 #
-# The normal run builds two configurations, because each can break where the other builds: Debug
-# (asserts compiled in) and Release (NDEBUG, and the optimiser's own warnings). Both cost about
-# the same to build (some 6 CPU-minutes each on a clean tree) and running the tests takes seconds,
-# so the cheapest arrangement that keeps both building is: the tests run in Debug, where
-# developers work and asserts check them; Release builds everything (tests, gallery and benchmark
-# included) without running it. The gallery and the benchmark are left out of the Debug build.
+# The normal run builds two configurations, because each can break where the other compiles:
+# Debug has the asserts, Release has NDEBUG and the optimiser, which instantiates templates earlier
+# and warns of its own. From a clean tree on 2 cores each build takes about 2.3 minutes
+# (4.5 and 4.2 CPU-minutes), a test run 7 seconds. So the cheapest arrangement that keeps both
+# building runs the tests once, in Debug, where developers work and asserts check them, and only
+# builds Release, with the tests, the gallery and the benchmark that the Debug build leaves out.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
