@@ -1,14 +1,27 @@
-# One interface target carries the compiler settings every target of ours uses.
+# One interface target carries the compiler settings every target of ours uses, the Qt-free host
+# included (the Qt definitions are inert there).
 add_library(velmora_settings INTERFACE)
 target_compile_features(velmora_settings INTERFACE cxx_std_20)
-target_compile_options(velmora_settings INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(velmora_settings INTERFACE
+  -Wall -Wextra -Wpedantic
+  $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast -Woverloaded-virtual -Wnon-virtual-dtor>)
 if(VELMORA_WARNINGS_AS_ERRORS)
   target_compile_options(velmora_settings INTERFACE -Werror)
 endif()
 target_compile_definitions(velmora_settings INTERFACE
   QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_CAST_FROM_BYTEARRAY
   QT_NO_CONTEXTLESS_CONNECT
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_STRICT_ITERATORS
   QT_USE_QSTRINGBUILDER)
+# lld links our many executables several times faster than the default linker; used when present.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld VELMORA_HAVE_LLD)
+if(VELMORA_HAVE_LLD)
+  target_link_options(velmora_settings INTERFACE -fuse-ld=lld)
+endif()
 if(VELMORA_SANITIZE)
   target_compile_options(velmora_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(velmora_settings INTERFACE -fsanitize=address,undefined)

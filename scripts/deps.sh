@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ ccache pkg-config git
+  cmake ninja-build g++ lld ccache pkg-config git clang-format
   # Qt 6.4 and friends
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev
   libssl-dev libgl-dev qt6-qpa-plugins qt6-image-formats-plugins

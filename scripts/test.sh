@@ -1,27 +1,65 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds (Debug, warnings as errors) and runs every test offscreen.
+# Installs what is missing, checks the house format, builds with warnings as errors and runs every
+# test offscreen.
 #   scripts/test.sh             the normal run (CI runs exactly this)
-#   scripts/test.sh --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   scripts/test.sh --sanitize  the tests under AddressSanitizer and UndefinedBehaviorSanitizer
+#
+# The normal run builds two configurations, because each can break where the other compiles:
+# Debug has the asserts, Release has NDEBUG and the optimiser, which instantiates templates earlier
+# and warns of its own. From a clean tree on 2 cores each build takes about 2.3 minutes
+# (4.5 and 4.2 CPU-minutes), a test run 7 seconds. So the cheapest arrangement that keeps both
+# building runs the tests once, in Debug, where developers work and asserts check them, and only
+# builds Release, with the tests, the gallery and the benchmark that the Debug build leaves out.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
-build_dir=build
-extra=()
+sanitize=false
 if [ "${1:-}" = "--sanitize" ]; then
-  build_dir=build-asan
-  extra=(-DVELMORA_SANITIZE=ON)
+  sanitize=true
   # Full stacks, so that suppressions can name the code a leak comes from.
   export LSAN_OPTIONS="suppressions=$root/tests/sanitizer.supp:fast_unwind_on_malloc=0"
 fi
 
 bash scripts/deps.sh
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WARNINGS_AS_ERRORS=ON "${extra[@]}"
-cmake --build "$build_dir"
 
-export QT_QPA_PLATFORM=offscreen
-# Tests never touch the user's settings or keyring.
-export XDG_CONFIG_HOME="$root/$build_dir/test-home/config"
-mkdir -p "$XDG_CONFIG_HOME"
-cd "$build_dir"
-ctest --output-on-failure -j "$(nproc)"
+# Every C++ file, committed or new, in the format of .clang-format.
+if ! report=$(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' \
+    | xargs -0 -r clang-format --dry-run --Werror 2>&1); then
+  unformatted=$(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' \
+    <<<"$report" | sort -u)
+  echo "These files are not in the house format (clang-format -i <file>):" >&2
+  echo "${unformatted:-$report}" >&2
+  exit 1
+fi
+
+configure_and_build() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DVELMORA_WARNINGS_AS_ERRORS=ON -DVELMORA_BUILD_TESTS=ON "$@"
+  cmake --build "$dir"
+}
+
+run_tests() {
+  # Tests never touch the user's settings or keyring.
+  (
+    export QT_QPA_PLATFORM=offscreen
+    export XDG_CONFIG_HOME="$root/$1/test-home/config"
+    mkdir -p "$XDG_CONFIG_HOME"
+    cd "$1"
+    ctest --output-on-failure -j "$(nproc)"
+  )
+}
+
+if $sanitize; then
+  configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
+    -DVELMORA_BUILD_GALLERY=OFF -DVELMORA_BUILD_BENCH=OFF
+  run_tests build-asan
+else
+  configure_and_build build -DCMAKE_BUILD_TYPE=Debug \
+    -DVELMORA_BUILD_GALLERY=OFF -DVELMORA_BUILD_BENCH=OFF
+  run_tests build
+  # The folder run.sh and bench.sh use too, so that a developer builds Release once.
+  configure_and_build build-release -DCMAKE_BUILD_TYPE=Release \
+    -DVELMORA_BUILD_GALLERY=ON -DVELMORA_BUILD_BENCH=ON
+fi

@@ -1,8 +1,8 @@
 #include "app/app_services.h"
 
-#include "shared/theme/theme_mode_controller.h"
 #include "core/network/api_client.h"
 #include "core/network/tenant_interceptor.h"
+#include "core/platform/desktop_notifications.h"
 #include "core/platform/preferences.h"
 #include "core/platform/secure_storage.h"
 #include "core/state/tenant_id_state.h"
@@ -13,9 +13,9 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/device_registration.h"
 #include "features/auth/domain/login_portal_controller.h"
-#include "core/platform/desktop_notifications.h"
 #include "features/notifications/data/notification_device_registration.h"
 #include "features/notifications/data/push_notification_service.h"
+#include "shared/theme/theme_mode_controller.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
 #include "app/app_splash.h"
 
 #include "shared/widgets/brand_logo.h"
+#include "shared/widgets/glass_surface.h"
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/mesh_background.h"
-#include "shared/widgets/glass_surface.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>

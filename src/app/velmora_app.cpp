@@ -2,7 +2,6 @@
 
 #include "app/app_services.h"
 #include "app/app_splash.h"
-#include "shared/theme/brand_theme.h"
 #include "core/network/api_client.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/login_portal_controller.h"
@@ -10,6 +9,7 @@
 #include "features/auth/presentation/login_page.h"
 #include "features/auth/presentation/portal_gate_page.h"
 #include "features/dashboard/presentation/dashboard_page.h"
+#include "shared/theme/brand_theme.h"
 #include "shared/widgets/screen_stack.h"
 
 #include <QApplication>

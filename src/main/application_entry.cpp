@@ -1,15 +1,15 @@
 #include "main/application_entry.h"
 
 #include "app/app_services.h"
-#include "shared/theme/app_fonts.h"
 #include "app/velmora_app.h"
 #include "core/async/futures.h"
 #include "core/network/api_client.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "plugins/freedesktop_notifications.h"
-#include "plugins/secret_service/secret_service_storage.h"
 #include "plugins/pdf/lazy_pdf_view_factory.h"
+#include "plugins/secret_service/secret_service_storage.h"
 #include "plugins/settings_preferences.h"
+#include "shared/theme/app_fonts.h"
 
 #include <QDir>
 #include <QLocale>

@@ -1,1 +1,1 @@
-velmora_add_test(tst_velmora_app SOURCES ${AREA_DIR}/tst_velmora_app.cpp LIBS velmora_ui)
+velmora_add_test(tests_app tst_velmora_app)

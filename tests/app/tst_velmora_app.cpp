@@ -1,13 +1,14 @@
 #include "app/app_services.h"
-#include "shared/widgets/brand_logo.h"
-#include "shared/theme/app_fonts.h"
-#include "shared/theme/theme_mode_controller.h"
-#include "shared/theme/velmora_tokens.h"
 #include "app/velmora_app.h"
 #include "await.h"
 #include "features/auth/domain/auth_controller.h"
 #include "scripted_service.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/theme/theme_mode_controller.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/brand_logo.h"
+#include "test_registry.h"
 #include "test_services.h"
 
 #include <QApplication>
@@ -197,5 +198,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVelmoraApp)
+VELMORA_TEST(TestVelmoraApp)
 #include "tst_velmora_app.moc"

@@ -3,6 +3,7 @@
 #include "demo/demo_routes.h"
 #include "demo/demo_state.h"
 #include "server/dev_http_server.h"
+#include "test_registry.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -88,5 +89,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDemoService)
+VELMORA_GUILESS_TEST(TestDemoService)
 #include "tst_demo_service.moc"

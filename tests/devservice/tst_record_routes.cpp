@@ -4,6 +4,7 @@
 #include "demo/demo_state.h"
 #include "demo/record_routes.h"
 #include "server/dev_http_server.h"
+#include "test_registry.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -342,5 +343,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecordRoutes)
+VELMORA_GUILESS_TEST(TestRecordRoutes)
 #include "tst_record_routes.moc"

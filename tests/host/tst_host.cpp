@@ -1,3 +1,5 @@
+#include "test_registry.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -92,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHost)
+VELMORA_GUILESS_TEST(TestHost)
 #include "tst_host.moc"

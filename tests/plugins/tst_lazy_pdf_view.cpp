@@ -1,4 +1,5 @@
 #include "plugins/pdf/lazy_pdf_view_factory.h"
+#include "test_registry.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -60,5 +61,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLazyPdfView)
+VELMORA_TEST(TestLazyPdfView)
 #include "tst_lazy_pdf_view.moc"

@@ -1,6 +1,7 @@
 #include "await.h"
 #include "core/storage/token_storage.h"
 #include "plugins/secret_service/secret_service_storage.h"
+#include "test_registry.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -231,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSecretServiceStorage)
+VELMORA_GUILESS_TEST(TestSecretServiceStorage)
 #include "tst_secret_service_storage.moc"

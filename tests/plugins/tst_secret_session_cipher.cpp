@@ -1,4 +1,5 @@
 #include "plugins/secret_service/secret_session_cipher.h"
+#include "test_registry.h"
 
 #include <openssl/bn.h>
 #include <QtTest>
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSecretSessionCipher)
+VELMORA_APPLESS_TEST(TestSecretSessionCipher)
 #include "tst_secret_session_cipher.moc"

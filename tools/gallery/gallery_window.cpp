@@ -1,6 +1,5 @@
 #include "gallery_window.h"
 
-#include "shared/widgets/mesh_background.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/custom_button.h"
 #include "sample_pdf.h"
@@ -11,6 +10,7 @@
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/mesh_background.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/token_label.h"

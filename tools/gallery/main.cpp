@@ -1,6 +1,6 @@
+#include "gallery_window.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
-#include "gallery_window.h"
 #include "tenant_kit_page.h"
 
 #include <memory>

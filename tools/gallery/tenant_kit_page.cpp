@@ -1,10 +1,10 @@
 #include "tenant_kit_page.h"
 
-#include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/mesh_background.h"
 #include "shared/kit/tenant_table_view.h"
 #include "shared/kit/tenant_ui.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/date_range_control.h"
+#include "shared/widgets/mesh_background.h"
 #include "shared/widgets/token_label.h"
 
 #include <array>

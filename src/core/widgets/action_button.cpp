@@ -1,7 +1,7 @@
 #include "core/widgets/action_button.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/progress_spinner.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
 

@@ -1,8 +1,8 @@
 #include "shared/kit/status_chip.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_kit_accessibility.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,7 +1,7 @@
 #include "shared/kit/tenant_metric_card.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "shared/kit/tenant_kit_accessibility.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,10 +1,10 @@
 #include "shared/kit/tenant_table_delegate.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table_model.h"
 #include "shared/kit/tenant_table_view.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,7 +1,7 @@
 #include "shared/kit/tenant_table_header.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "shared/kit/tenant_table_delegate.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>

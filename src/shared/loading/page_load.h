@@ -96,7 +96,10 @@ public:
     bool showsEmptyState() const { return !m_loading && !m_error && m_value.isEmpty(); }
 
 private:
-    static QString defaultMessage(const std::exception_ptr& error) { return tenantApiMessage(error); }
+    static QString defaultMessage(const std::exception_ptr& error)
+    {
+        return tenantApiMessage(error);
+    }
 
     void finish()
     {

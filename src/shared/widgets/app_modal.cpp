@@ -1,7 +1,7 @@
 #include "shared/widgets/app_modal.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/action_button.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/modal_barrier.h"

@@ -126,8 +126,8 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const
                 item->sizeHint().boundedTo(QSize(qMax(1, area.width()), QWIDGETSIZE_MAX));
             if (apply)
                 item->setGeometry(QRect(QPoint(x, (m_rowAlignment & Qt::AlignTop)
-                                                       ? y
-                                                       : y + (row.height - hint.height()) / 2),
+                                                      ? y
+                                                      : y + (row.height - hint.height()) / 2),
                                         hint));
             x += hint.width() + gap;
         }

@@ -14,7 +14,8 @@ QList<AppNavItem> DestinationRegistry::navItems() const
     return items;
 }
 
-std::optional<int> DestinationRegistry::destinationForAction(const std::optional<QString>& key) const
+std::optional<int>
+DestinationRegistry::destinationForAction(const std::optional<QString>& key) const
 {
     return routeForAction(m_actionRoutes, key);
 }

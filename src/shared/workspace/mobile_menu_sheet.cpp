@@ -1,15 +1,15 @@
 #include "shared/workspace/mobile_menu_sheet.h"
 
-#include "shared/widgets/brand_logo.h"
-#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/app_button.h"
 #include "shared/navigation/workspace_frame_rules.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/brand_logo.h"
 #include "shared/workspace/elided_label.h"
 #include "shared/workspace/frame_icon_button.h"
 #include "shared/workspace/nav_tile.h"
 #include "shared/workspace/shell_preview_selector.h"
 #include "shared/workspace/theme_button.h"
-#include "shared/widgets/brand_colors.h"
 
 #include <QKeyEvent>
 #include <QPainter>

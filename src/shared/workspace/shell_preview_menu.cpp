@@ -1,7 +1,7 @@
 #include "shared/workspace/shell_preview_menu.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "shared/navigation/shell_preview_labels.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/workspace/shell_preview_choice.h"
 #include "shared/widgets/window_overlay.h"
+#include "shared/workspace/shell_preview_choice.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "shared/workspace/workspace_sidebar.h"
 
-#include "shared/widgets/brand_logo.h"
 #include "shared/navigation/workspace_frame_rules.h"
+#include "shared/widgets/brand_logo.h"
 #include "shared/workspace/elided_label.h"
 #include "shared/workspace/frame_divider.h"
 #include "shared/workspace/frame_icon_button.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shared/navigation/app_nav_item.h"
-#include "shared/workspace/shell_preview_choice.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/workspace/shell_preview_choice.h"
 
 #include <optional>
 #include <QList>

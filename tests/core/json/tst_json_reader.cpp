@@ -1,5 +1,6 @@
 #include "core/json/json_reader.h"
 #include "core/network/http_error.h"
+#include "test_registry.h"
 
 #include <QJsonDocument>
 #include <QtTest>
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestJsonReader)
+VELMORA_GUILESS_TEST(TestJsonReader)
 #include "tst_json_reader.moc"

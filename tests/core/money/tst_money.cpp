@@ -1,4 +1,5 @@
 #include "core/money/money.h"
+#include "test_registry.h"
 
 #include <limits>
 #include <QJsonArray>
@@ -294,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestMoney)
+VELMORA_GUILESS_TEST(TestMoney)
 #include "tst_money.moc"

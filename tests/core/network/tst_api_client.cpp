@@ -7,6 +7,7 @@
 #include "core/state/tenant_id_state.h"
 #include "features/auth/domain/auth_controller.h"
 #include "scripted_service.h"
+#include "test_registry.h"
 #include "test_services.h"
 
 #include <QJsonObject>
@@ -17,6 +18,8 @@
 using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 class TestApiClient : public QObject {
     Q_OBJECT
@@ -333,7 +336,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
-QTEST_GUILESS_MAIN(TestApiClient)
+VELMORA_GUILESS_TEST(TestApiClient)
 #include "tst_api_client.moc"

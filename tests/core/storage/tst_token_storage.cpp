@@ -2,6 +2,7 @@
 #include "core/async/futures.h"
 #include "core/storage/token_storage.h"
 #include "fake_secure_storage.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -56,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTokenStorage)
+VELMORA_GUILESS_TEST(TestTokenStorage)
 #include "tst_token_storage.moc"

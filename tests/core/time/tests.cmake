@@ -1,1 +1,1 @@
-velmora_add_test(tst_timer_factory SOURCES ${AREA_DIR}/tst_timer_factory.cpp)
+velmora_add_test(tests_core tst_timer_factory)

@@ -1,5 +1,6 @@
 #include "core/time/manual_timer_factory.h"
 #include "core/time/system_timer_factory.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTimerFactory)
+VELMORA_GUILESS_TEST(TestTimerFactory)
 #include "tst_timer_factory.moc"

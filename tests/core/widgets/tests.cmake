@@ -1,1 +1,1 @@
-velmora_add_test(tst_app_button SOURCES ${AREA_DIR}/tst_app_button.cpp LIBS velmora_ui)
+velmora_add_test(tests_core tst_app_button)

@@ -1,6 +1,7 @@
 #include "../../shared/widgets/themed_application.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/custom_button.h"
+#include "test_registry.h"
 
 #include <QAccessible>
 #include <QEnterEvent>
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppButton)
+VELMORA_TEST(TestAppButton)
 #include "tst_app_button.moc"

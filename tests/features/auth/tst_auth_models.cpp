@@ -1,9 +1,10 @@
-#include "shared/theme/theme_mode_controller.h"
 #include "core/network/http_error.h"
 #include "fake_preferences.h"
 #include "features/auth/domain/active_tenant_controller.h"
 #include "features/auth/domain/login_portal_controller.h"
 #include "features/auth/domain/user.h"
+#include "shared/theme/theme_mode_controller.h"
+#include "test_registry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,8 @@
 using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -179,7 +182,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
-QTEST_GUILESS_MAIN(TestAuthModels)
+VELMORA_GUILESS_TEST(TestAuthModels)
 #include "tst_auth_models.moc"

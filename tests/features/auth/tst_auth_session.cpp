@@ -5,6 +5,7 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/login_portal_controller.h"
 #include "scripted_service.h"
+#include "test_registry.h"
 #include "test_services.h"
 
 #include <QJsonArray>
@@ -333,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAuthSession)
+VELMORA_GUILESS_TEST(TestAuthSession)
 #include "tst_auth_session.moc"

@@ -1,5 +1,6 @@
 #include "core/network/http_error.h"
 #include "features/auth/domain/sign_in_messages.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -107,5 +108,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSignInMessages)
+VELMORA_GUILESS_TEST(TestSignInMessages)
 #include "tst_sign_in_messages.moc"

@@ -1,5 +1,3 @@
-#include "shared/theme/app_fonts.h"
-#include "shared/theme/brand_theme.h"
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/widgets/action_button.h"
@@ -14,9 +12,12 @@
 #include "features/auth/presentation/portal_card.h"
 #include "features/auth/presentation/portal_gate_page.h"
 #include "scripted_service.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/theme/brand_theme.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/screen_stack.h"
 #include "shared/widgets/token_label.h"
+#include "test_registry.h"
 #include "test_services.h"
 
 #include <QCheckBox>
@@ -470,5 +471,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSignInPages)
+VELMORA_TEST(TestSignInPages)
 #include "tst_sign_in_pages.moc"

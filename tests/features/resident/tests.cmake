@@ -1,1 +1,1 @@
-velmora_add_test(tst_resident_shell SOURCES ${AREA_DIR}/tst_resident_shell.cpp LIBS velmora_ui)
+velmora_add_test(tests_resident tst_resident_shell)

@@ -1,13 +1,14 @@
 #include "app/app_services.h"
-#include "shared/theme/app_fonts.h"
 #include "core/time/manual_timer_factory.h"
+#include "features/notifications/data/push_notification_service.h"
+#include "features/resident/presentation/resident_shell.h"
+#include "shared/theme/app_fonts.h"
 #include "shared/workspace/bottom_bar_entry.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/mobile_navigation_bar.h"
 #include "shared/workspace/nav_tile.h"
 #include "shared/workspace/velmora_app_shell.h"
-#include "features/notifications/data/push_notification_service.h"
-#include "features/resident/presentation/resident_shell.h"
+#include "test_registry.h"
 #include "test_services.h"
 
 #include <QtTest>
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResidentShell)
+VELMORA_TEST(TestResidentShell)
 #include "tst_resident_shell.moc"

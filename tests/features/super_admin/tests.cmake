@@ -1,2 +1,1 @@
-velmora_add_test(tst_super_admin_shell SOURCES ${AREA_DIR}/tst_super_admin_shell.cpp
-  LIBS velmora_ui)
+velmora_add_test(tests_super_admin tst_super_admin_shell)

@@ -1,12 +1,13 @@
 #include "app/app_services.h"
-#include "shared/theme/app_fonts.h"
 #include "core/time/manual_timer_factory.h"
+#include "features/notifications/data/push_notification_service.h"
+#include "features/super_admin/presentation/super_admin_shell.h"
+#include "shared/theme/app_fonts.h"
 #include "shared/workspace/bottom_bar_entry.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/mobile_navigation_bar.h"
 #include "shared/workspace/velmora_app_shell.h"
-#include "features/notifications/data/push_notification_service.h"
-#include "features/super_admin/presentation/super_admin_shell.h"
+#include "test_registry.h"
 #include "test_services.h"
 
 #include <QLabel>
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSuperAdminShell)
+VELMORA_TEST(TestSuperAdminShell)
 #include "tst_super_admin_shell.moc"

@@ -1,5 +1,6 @@
 #include "core/network/api_request.h"
 #include "shared/documents/secure_document_data.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -42,5 +43,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSecureDocumentData)
+VELMORA_GUILESS_TEST(TestSecureDocumentData)
 #include "tst_secure_document_data.moc"

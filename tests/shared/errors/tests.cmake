@@ -1,1 +1,1 @@
-velmora_add_test(tst_tenant_api_message SOURCES ${AREA_DIR}/tst_tenant_api_message.cpp)
+velmora_add_test(tests_shared tst_tenant_api_message)

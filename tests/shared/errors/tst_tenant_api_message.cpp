@@ -2,8 +2,9 @@
 #include "core/network/api_client.h"
 #include "core/network/http_error.h"
 #include "features/tenant/data/operations_repository.h"
-#include "shared/errors/tenant_api_message.h"
 #include "scripted_service.h"
+#include "shared/errors/tenant_api_message.h"
+#include "test_registry.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -143,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTenantApiMessage)
+VELMORA_GUILESS_TEST(TestTenantApiMessage)
 #include "tst_tenant_api_message.moc"

@@ -1,4 +1,5 @@
 #include "shared/format/date_formats.h"
+#include "test_registry.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -97,5 +98,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDateFormats)
+VELMORA_GUILESS_TEST(TestDateFormats)
 #include "tst_date_formats.moc"

@@ -1,5 +1,6 @@
 #include "features/tenant/domain/property_labels.h"
 #include "shared/format/balance_label.h"
+#include "test_registry.h"
 
 #include <limits>
 #include <QJsonValue>
@@ -89,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTenantFormats)
+VELMORA_GUILESS_TEST(TestTenantFormats)
 #include "tst_tenant_formats.moc"

@@ -1,6 +1,7 @@
 #include "shared/forms/basic_input_formatters.h"
 #include "shared/forms/turkish_currency_input_formatter.h"
 #include "shared/forms/turkish_phone_input_formatter.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -114,5 +115,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInputFormatters)
+VELMORA_GUILESS_TEST(TestInputFormatters)
 #include "tst_input_formatters.moc"

@@ -1,4 +1,5 @@
 #include "shared/forms/input_rules.h"
+#include "test_registry.h"
 
 #include <QJsonValue>
 #include <QtTest>
@@ -327,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInputRules)
+VELMORA_GUILESS_TEST(TestInputRules)
 #include "tst_input_rules.moc"

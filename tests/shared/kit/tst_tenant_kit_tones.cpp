@@ -1,11 +1,12 @@
 #include "features/tenant/domain/property_labels.h"
+#include "features/tenant/presentation/property_type_icon.h"
+#include "kit_test_support.h"
 #include "shared/format/balance_label.h"
 #include "shared/kit/balance_text.h"
-#include "features/tenant/presentation/property_type_icon.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
-#include "kit_test_support.h"
 #include "shared/widgets/material_icon.h"
+#include "test_registry.h"
 
 #include <limits>
 #include <QAccessible>
@@ -232,5 +233,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTenantKitTones)
+VELMORA_TEST(TestTenantKitTones)
 #include "tst_tenant_kit_tones.moc"

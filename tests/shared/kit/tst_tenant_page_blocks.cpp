@@ -1,9 +1,10 @@
+#include "kit_test_support.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_section.h"
-#include "kit_test_support.h"
 #include "shared/widgets/material_icon_view.h"
+#include "test_registry.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTenantPageBlocks)
+VELMORA_TEST(TestTenantPageBlocks)
 #include "tst_tenant_page_blocks.moc"

@@ -1,6 +1,7 @@
 #include "core/widgets/app_button.h"
-#include "shared/kit/tenant_page_header.h"
 #include "kit_test_support.h"
+#include "shared/kit/tenant_page_header.h"
+#include "test_registry.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -248,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTenantPageHeader)
+VELMORA_TEST(TestTenantPageHeader)
 #include "tst_tenant_page_header.moc"

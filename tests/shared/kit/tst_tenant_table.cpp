@@ -1,8 +1,9 @@
+#include "kit_test_support.h"
 #include "shared/format/balance_label.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table.h"
 #include "shared/kit/tenant_table_view.h"
-#include "kit_test_support.h"
+#include "test_registry.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -255,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTenantTable)
+VELMORA_TEST(TestTenantTable)
 #include "tst_tenant_table.moc"

@@ -1,6 +1,7 @@
 #include "core/async/futures.h"
 #include "core/network/http_error.h"
 #include "shared/loading/page_load.h"
+#include "test_registry.h"
 
 #include <QJsonDocument>
 #include <QPromise>
@@ -233,12 +234,11 @@ private slots:
             int count;
             QString name;
         };
-        const Record record =
-            joinInto<Record>(readyFuture(2), readyFuture(u"Papatya"_s)).result();
+        const Record record = joinInto<Record>(readyFuture(2), readyFuture(u"Papatya"_s)).result();
         QCOMPARE(record.count, 2);
         QCOMPARE(record.name, u"Papatya"_s);
     }
 };
 
-QTEST_GUILESS_MAIN(TestPageLoad)
+VELMORA_GUILESS_TEST(TestPageLoad)
 #include "tst_page_load.moc"

@@ -1,1 +1,1 @@
-velmora_add_test(tst_workspace_frame_rules SOURCES ${AREA_DIR}/tst_workspace_frame_rules.cpp)
+velmora_add_test(tests_shared tst_workspace_frame_rules)

@@ -1,6 +1,7 @@
+#include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "shared/navigation/mobile_navigation.h"
 #include "shared/navigation/workspace_frame_rules.h"
-#include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestWorkspaceFrameRules)
+VELMORA_GUILESS_TEST(TestWorkspaceFrameRules)
 #include "tst_workspace_frame_rules.moc"

@@ -1,1 +1,1 @@
-velmora_add_test(tst_app_fonts SOURCES ${AREA_DIR}/tst_app_fonts.cpp LIBS velmora_ui)
+velmora_add_test(tests_shared tst_app_fonts)

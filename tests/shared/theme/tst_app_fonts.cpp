@@ -1,4 +1,5 @@
 #include "shared/theme/app_fonts.h"
+#include "test_registry.h"
 
 #include <QDir>
 #include <QFont>
@@ -41,5 +42,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppFonts)
+VELMORA_TEST(TestAppFonts)
 #include "tst_app_fonts.moc"

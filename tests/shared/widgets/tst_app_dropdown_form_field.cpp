@@ -1,5 +1,6 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/dropdown_menu.h"
+#include "test_registry.h"
 #include "themed_application.h"
 
 #include <QAccessible>
@@ -105,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppDropdownFormField)
+VELMORA_TEST(TestAppDropdownFormField)
 #include "tst_app_dropdown_form_field.moc"

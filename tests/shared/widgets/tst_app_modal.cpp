@@ -2,6 +2,7 @@
 #include "core/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/modal_barrier.h"
+#include "test_registry.h"
 #include "themed_application.h"
 
 #include <QAccessible>
@@ -149,5 +150,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppModal)
+VELMORA_TEST(TestAppModal)
 #include "tst_app_modal.moc"

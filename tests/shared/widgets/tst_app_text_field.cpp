@@ -1,4 +1,5 @@
 #include "shared/widgets/app_text_field.h"
+#include "test_registry.h"
 #include "themed_application.h"
 
 #include <QLabel>
@@ -219,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAppTextField)
+VELMORA_TEST(TestAppTextField)
 #include "tst_app_text_field.moc"

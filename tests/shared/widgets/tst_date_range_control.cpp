@@ -2,6 +2,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/date_range_picker.h"
+#include "test_registry.h"
 #include "themed_application.h"
 
 #include <QCalendarWidget>
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDateRangeControl)
+VELMORA_TEST(TestDateRangeControl)
 #include "tst_date_range_control.moc"

@@ -1,8 +1,9 @@
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/mesh_background.h"
 #include "shared/widgets/gaussian_blur.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/mesh_background.h"
 #include "shared/widgets/rounded_shadow_effect.h"
+#include "test_registry.h"
 #include "themed_application.h"
 
 #include <QPainter>
@@ -132,5 +133,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGlassSurface)
+VELMORA_TEST(TestGlassSurface)
 #include "tst_glass_surface.moc"

@@ -1,6 +1,7 @@
-#include "themed_application.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/mesh_background.h"
+#include "test_registry.h"
+#include "themed_application.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -93,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMeshBackground)
+VELMORA_TEST(TestMeshBackground)
 #include "tst_mesh_background.moc"

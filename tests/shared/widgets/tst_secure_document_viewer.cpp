@@ -8,6 +8,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/zoomable_image_view.h"
+#include "test_registry.h"
 #include "themed_application.h"
 
 #include <QBuffer>
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSecureDocumentViewer)
+VELMORA_TEST(TestSecureDocumentViewer)
 #include "tst_secure_document_viewer.moc"

@@ -1,4 +1,5 @@
 #include "shared/widgets/snack_bar.h"
+#include "test_registry.h"
 #include "themed_application.h"
 
 #include <QAccessible>
@@ -67,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSnackBar)
+VELMORA_TEST(TestSnackBar)
 #include "tst_snack_bar.moc"

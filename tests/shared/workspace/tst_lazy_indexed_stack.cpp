@@ -1,5 +1,6 @@
 #include "core/time/manual_timer_factory.h"
 #include "shared/workspace/lazy_indexed_stack.h"
+#include "test_registry.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -279,5 +280,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLazyIndexedStack)
+VELMORA_TEST(TestLazyIndexedStack)
 #include "tst_lazy_indexed_stack.moc"

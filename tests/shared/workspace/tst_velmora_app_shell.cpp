@@ -1,9 +1,11 @@
-#include "shared/widgets/brand_logo.h"
+#include "fake_preferences.h"
+#include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "shared/navigation/shell_preview_labels.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
 #include "shared/theme/theme_mode_controller.h"
-#include "fake_preferences.h"
-#include "shared/navigation/shell_preview_labels.h"
+#include "shared/widgets/brand_logo.h"
+#include "shared/widgets/glass_surface.h"
 #include "shared/workspace/bottom_bar_entry.h"
 #include "shared/workspace/elided_label.h"
 #include "shared/workspace/frame_icon_button.h"
@@ -14,8 +16,7 @@
 #include "shared/workspace/shell_preview_selector.h"
 #include "shared/workspace/velmora_app_shell.h"
 #include "shared/workspace/workspace_sidebar.h"
-#include "features/tenant/domain/workspace/tenant_destinations.h"
-#include "shared/widgets/glass_surface.h"
+#include "test_registry.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -450,5 +451,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestVelmoraAppShell)
+VELMORA_TEST(TestVelmoraAppShell)
 #include "tst_velmora_app_shell.moc"

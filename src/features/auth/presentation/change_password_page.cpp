@@ -1,6 +1,5 @@
 #include "features/auth/presentation/change_password_page.h"
 
-#include "shared/widgets/indeterminate_bar.h"
 #include "core/async/guarded.h"
 #include "core/widgets/custom_button.h"
 #include "features/auth/data/auth_repository.h"
@@ -13,6 +12,7 @@
 #include "shared/widgets/centered_scroll_page.h"
 #include "shared/widgets/check_row.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/token_label.h"
@@ -130,8 +130,7 @@ void ChangePasswordPage::showDocuments()
         auto* marketingColumn = new QVBoxLayout(marketing);
         marketingColumn->setContentsMargins(0, 0, 0, 0);
         marketingColumn->setSpacing(2);
-        auto* marketingRow =
-            new CheckRow(m_documentsLoad.value().marketingConsentLabel, marketing);
+        auto* marketingRow = new CheckRow(m_documentsLoad.value().marketingConsentLabel, marketing);
         m_marketing = marketingRow->box();
         m_marketing->setObjectName(u"marketingBox"_s);
         marketingColumn->addWidget(marketingRow);

@@ -1,7 +1,5 @@
 #include "features/auth/presentation/login_page.h"
 
-#include "shared/widgets/brand_logo.h"
-#include "shared/theme/velmora_tokens.h"
 #include "core/async/guarded.h"
 #include "core/widgets/action_button.h"
 #include "core/widgets/custom_button.h"
@@ -15,7 +13,9 @@
 #include "features/auth/presentation/portal_badge.h"
 #include "features/auth/presentation/service_host_caption.h"
 #include "shared/forms/input_rules.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/brand_logo.h"
 #include "shared/widgets/centered_scroll_page.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/screen_stack.h"

@@ -1,7 +1,7 @@
 #include "features/auth/presentation/portal_card.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "core/widgets/enter_activation.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"

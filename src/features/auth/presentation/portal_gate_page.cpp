@@ -1,9 +1,9 @@
 #include "features/auth/presentation/portal_gate_page.h"
 
-#include "shared/widgets/brand_logo.h"
 #include "features/auth/domain/login_portal_controller.h"
 #include "features/auth/presentation/portal_card.h"
 #include "features/auth/presentation/service_host_caption.h"
+#include "shared/widgets/brand_logo.h"
 #include "shared/widgets/centered_scroll_page.h"
 #include "shared/widgets/token_label.h"
 

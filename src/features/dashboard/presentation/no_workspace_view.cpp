@@ -1,9 +1,9 @@
 #include "features/dashboard/presentation/no_workspace_view.h"
 
-#include "shared/widgets/brand_logo.h"
-#include "shared/widgets/mesh_background.h"
 #include "core/widgets/app_button.h"
+#include "shared/widgets/brand_logo.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/mesh_background.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>

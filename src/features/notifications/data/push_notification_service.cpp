@@ -1,8 +1,8 @@
 #include "features/notifications/data/push_notification_service.h"
 
 #include "core/async/futures.h"
-#include "core/platform/preferences.h"
 #include "core/platform/desktop_notifications.h"
+#include "core/platform/preferences.h"
 
 #include <QPointer>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "shared/workspace/shell_preview_choice.h"
 #include "features/dashboard/presentation/workspace_services.h"
+#include "shared/workspace/shell_preview_choice.h"
 
 #include <functional>
 #include <optional>

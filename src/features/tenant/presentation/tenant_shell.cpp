@@ -39,16 +39,16 @@ TenantShell::TenantShell(const AuthSession& session, WorkspaceServices services,
     });
     connect(m_switcher, &TenantSwitcher::refreshRequested, this, &TenantShell::loadTenants);
 
-    m_workspace = new DestinationWorkspace(
-        m_session, m_services, tenantDestinationRegistry([this] { return state(); }),
-        {.subtitle = access().roleLine(),
-         .onLogout = m_arguments.onLogout,
-         .previewChoice = m_arguments.previewChoice,
-         .initialIndex = m_arguments.initialIndex,
-         .preload = false,
-         .header = m_switcher,
-         .unscopedText = kNoCompanyMessage.toString()},
-        this);
+    m_workspace = new DestinationWorkspace(m_session, m_services,
+                                           tenantDestinationRegistry([this] { return state(); }),
+                                           {.subtitle = access().roleLine(),
+                                            .onLogout = m_arguments.onLogout,
+                                            .previewChoice = m_arguments.previewChoice,
+                                            .initialIndex = m_arguments.initialIndex,
+                                            .preload = false,
+                                            .header = m_switcher,
+                                            .unscopedText = kNoCompanyMessage.toString()},
+                                           this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_workspace);

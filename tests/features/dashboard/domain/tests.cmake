@@ -1,1 +1,1 @@
-velmora_add_test(tst_dashboard_shell_state SOURCES ${AREA_DIR}/tst_dashboard_shell_state.cpp)
+velmora_add_test(tests_dashboard tst_dashboard_shell_state)

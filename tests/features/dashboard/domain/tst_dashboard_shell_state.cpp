@@ -1,5 +1,6 @@
 #include "features/dashboard/domain/dashboard_shell_state.h"
 #include "shared/navigation/shell_preview_labels.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDashboardShellState)
+VELMORA_GUILESS_TEST(TestDashboardShellState)
 #include "tst_dashboard_shell_state.moc"

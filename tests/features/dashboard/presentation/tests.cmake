@@ -1,1 +1,1 @@
-velmora_add_test(tst_dashboard_page SOURCES ${AREA_DIR}/tst_dashboard_page.cpp LIBS velmora_ui)
+velmora_add_test(tests_dashboard tst_dashboard_page)

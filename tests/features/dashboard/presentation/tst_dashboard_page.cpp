@@ -1,19 +1,20 @@
 #include "app/app_services.h"
-#include "shared/theme/app_fonts.h"
 #include "await.h"
 #include "core/state/tenant_id_state.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/dashboard/presentation/dashboard_page.h"
-#include "shared/workspace/lazy_indexed_stack.h"
 #include "features/dashboard/presentation/no_workspace_view.h"
-#include "shared/workspace/shell_preview_menu.h"
-#include "shared/workspace/shell_preview_selector.h"
 #include "features/resident/presentation/resident_shell.h"
 #include "features/super_admin/presentation/super_admin_shell.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
 #include "scripted_service.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/workspace/lazy_indexed_stack.h"
+#include "shared/workspace/shell_preview_menu.h"
+#include "shared/workspace/shell_preview_selector.h"
+#include "test_registry.h"
 #include "test_services.h"
 
 #include <QJsonArray>
@@ -246,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDashboardPage)
+VELMORA_TEST(TestDashboardPage)
 #include "tst_dashboard_page.moc"

@@ -1,2 +1,1 @@
-velmora_add_test(tst_push_notification_service
-  SOURCES ${AREA_DIR}/tst_push_notification_service.cpp)
+velmora_add_test(tests_notifications tst_push_notification_service)

@@ -2,6 +2,7 @@
 #include "fake_desktop_notifications.h"
 #include "fake_preferences.h"
 #include "features/notifications/data/push_notification_service.h"
+#include "test_registry.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPushNotificationService)
+VELMORA_GUILESS_TEST(TestPushNotificationService)
 #include "tst_push_notification_service.moc"

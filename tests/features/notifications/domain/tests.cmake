@@ -1,2 +1,1 @@
-velmora_add_test(tst_notification_action_routes
-  SOURCES ${AREA_DIR}/tst_notification_action_routes.cpp)
+velmora_add_test(tests_notifications tst_notification_action_routes)

@@ -1,5 +1,6 @@
 #include "features/resident/domain/resident_destinations.h"
 #include "features/super_admin/domain/super_admin_destinations.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -62,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestNotificationActionRoutes)
+VELMORA_GUILESS_TEST(TestNotificationActionRoutes)
 #include "tst_notification_action_routes.moc"

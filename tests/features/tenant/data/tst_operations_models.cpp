@@ -5,6 +5,7 @@
 #include "features/tenant/data/service_request_model.h"
 #include "model_fixtures.h"
 #include "model_table.h"
+#include "test_registry.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -355,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOperationsModels)
+VELMORA_GUILESS_TEST(TestOperationsModels)
 #include "tst_operations_models.moc"

@@ -2,6 +2,7 @@
 #include "features/tenant/data/operations_repository.h"
 #include "model_fixtures.h"
 #include "repository_fixture.h"
+#include "test_registry.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -374,5 +375,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOperationsRepository)
+VELMORA_GUILESS_TEST(TestOperationsRepository)
 #include "tst_operations_repository.moc"

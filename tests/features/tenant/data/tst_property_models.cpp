@@ -6,6 +6,7 @@
 #include "features/tenant/data/unit_directory_model.h"
 #include "model_fixtures.h"
 #include "model_table.h"
+#include "test_registry.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -286,5 +287,5 @@ private slots:
     void fields() { runDecodeCheck(); }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyModels)
+VELMORA_GUILESS_TEST(TestPropertyModels)
 #include "tst_property_models.moc"

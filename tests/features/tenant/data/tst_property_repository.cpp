@@ -3,6 +3,7 @@
 #include "features/tenant/domain/unit_edit_rules.h"
 #include "model_fixtures.h"
 #include "repository_fixture.h"
+#include "test_registry.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -380,5 +381,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPropertyRepository)
+VELMORA_GUILESS_TEST(TestPropertyRepository)
 #include "tst_property_repository.moc"

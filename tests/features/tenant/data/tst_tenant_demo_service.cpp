@@ -6,6 +6,7 @@
 #include "features/tenant/data/property_repository.h"
 #include "server/dev_http_server.h"
 #include "shared/errors/tenant_api_message.h"
+#include "test_registry.h"
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -346,5 +347,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTenantDemoService)
+VELMORA_GUILESS_TEST(TestTenantDemoService)
 #include "tst_tenant_demo_service.moc"

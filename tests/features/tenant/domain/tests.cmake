@@ -1,2 +1,2 @@
-velmora_add_test(tst_bank_account_rules SOURCES ${AREA_DIR}/tst_bank_account_rules.cpp)
-velmora_add_test(tst_unit_edit_rules SOURCES ${AREA_DIR}/tst_unit_edit_rules.cpp)
+velmora_add_test(tests_tenant tst_bank_account_rules SOURCES ${AREA_DIR}/tst_bank_account_rules.cpp)
+velmora_add_test(tests_tenant tst_unit_edit_rules SOURCES ${AREA_DIR}/tst_unit_edit_rules.cpp)

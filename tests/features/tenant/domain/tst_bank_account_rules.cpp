@@ -1,4 +1,5 @@
 #include "features/tenant/domain/bank_account_rules.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -37,9 +38,9 @@ private slots:
         QTest::newRow("digits of another script")
             << u"TR٣٣0006100519786457841326"_s << std::optional(kShape)
             << u"TR٣٣0006100519786457841326"_s;
-        QTest::newRow("wrong check digits") << u"TR340006100519786457841326"_s
-                                            << std::optional(kCheckDigits)
-                                            << u"TR340006100519786457841326"_s;
+        QTest::newRow("wrong check digits")
+            << u"TR340006100519786457841326"_s << std::optional(kCheckDigits)
+            << u"TR340006100519786457841326"_s;
         QTest::newRow("empty") << QString() << std::optional(kShape) << QString();
     }
 
@@ -73,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestBankAccountRules)
+VELMORA_GUILESS_TEST(TestBankAccountRules)
 #include "tst_bank_account_rules.moc"

@@ -1,4 +1,5 @@
 #include "features/tenant/domain/unit_edit_rules.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -138,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUnitEditRules)
+VELMORA_GUILESS_TEST(TestUnitEditRules)
 #include "tst_unit_edit_rules.moc"

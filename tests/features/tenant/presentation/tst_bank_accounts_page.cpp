@@ -1,3 +1,4 @@
+#include "../../../shared/widgets/themed_application.h"
 #include "await.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/text_button.h"
@@ -12,7 +13,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/snack_bar.h"
-#include "../../../shared/widgets/themed_application.h"
+#include "test_registry.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -48,8 +49,10 @@ QJsonObject account(const QString& id, const QString& bank, bool active = true,
 
 QJsonObject property(const QString& id, const QString& name)
 {
-    return {{u"id"_s, id},          {u"name"_s, name},
-            {u"property_type"_s, u"SITE"_s}, {u"total_units"_s, 24},
+    return {{u"id"_s, id},
+            {u"name"_s, name},
+            {u"property_type"_s, u"SITE"_s},
+            {u"total_units"_s, 24},
             {u"blocks"_s, QJsonArray()}};
 }
 
@@ -304,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBankAccountsPage)
+VELMORA_TEST(TestBankAccountsPage)
 #include "tst_bank_accounts_page.moc"

@@ -1,17 +1,18 @@
 #include "app/app_services.h"
-#include "shared/theme/app_fonts.h"
 #include "core/state/tenant_id_state.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/auth/domain/auth_controller.h"
-#include "shared/workspace/lazy_indexed_stack.h"
-#include "shared/workspace/velmora_app_shell.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
 #include "features/tenant/presentation/tenant_switcher.h"
 #include "scripted_service.h"
+#include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/workspace/lazy_indexed_stack.h"
+#include "shared/workspace/velmora_app_shell.h"
+#include "test_registry.h"
 #include "test_services.h"
 
 #include <QAbstractButton>
@@ -450,5 +451,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTenantShell)
+VELMORA_TEST(TestTenantShell)
 #include "tst_tenant_shell.moc"

@@ -38,9 +38,9 @@ BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* paren
     auto* top = new QHBoxLayout();
     top->setSpacing(10);
     top->addWidget(new MaterialIconView(u"account_balance"_s, 22, TokenLabel::Role::Accent, this));
-    top->addWidget(line(account.bankName, TokenLabel::Role::Primary, 16, QFont::Black, this,
-                        u"bankName"_s),
-                   1);
+    top->addWidget(
+        line(account.bankName, TokenLabel::Role::Primary, 16, QFont::Black, this, u"bankName"_s),
+        1);
     if (!account.isActive) {
         auto* inactive = new StatusChip(u"Pasif"_s, StatusTone::neutral, {}, this);
         inactive->setObjectName(u"inactiveChip"_s);
@@ -48,8 +48,8 @@ BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* paren
     }
     column->addLayout(top);
 
-    auto* iban = line(account.formattedIban(), TokenLabel::Role::Primary, 15, QFont::Bold, this,
-                      u"iban"_s);
+    auto* iban =
+        line(account.formattedIban(), TokenLabel::Role::Primary, 15, QFont::Bold, this, u"iban"_s);
     QFont ibanFont = iban->font();
     ibanFont.setLetterSpacing(QFont::PercentageSpacing, 106);
     iban->setFont(ibanFont);

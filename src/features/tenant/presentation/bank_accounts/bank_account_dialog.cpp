@@ -58,8 +58,8 @@ BankAccountForm::BankAccountForm(OperationsRepository operations,
     m_property->addOption(kAllProperties.toString(), QString());
     for (const ManagedPropertyModel& property : properties)
         m_property->addOption(property.name, property.id);
-    m_property->setValue(std::optional(m_account ? m_account->propertyId.value_or(QString())
-                                                 : QString()));
+    m_property->setValue(
+        std::optional(m_account ? m_account->propertyId.value_or(QString()) : QString()));
     if (m_property->currentIndex() < 0) // a property no longer listed: offer every property
         m_property->setCurrentIndex(0);
     m_description = field({.label = u"Açıklama (opsiyonel)"_s,
@@ -85,7 +85,8 @@ BankAccountForm::BankAccountForm(OperationsRepository operations,
     m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
     m_cancel->setObjectName(u"cancelButton"_s);
     connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
-    m_save = new AppButton(u"Kaydet"_s, [this] { save(); }, u"check"_s);
+    m_save = new AppButton(
+        u"Kaydet"_s, [this] { save(); }, u"check"_s);
     m_save->setObjectName(u"saveButton"_s);
 }
 
@@ -137,13 +138,14 @@ QFuture<bool> showBankAccountDialog(QWidget* context, OperationsRepository opera
     const bool isNew = !account;
     auto* form = new BankAccountForm(std::move(operations), properties, std::move(account));
     return AppModal::show<bool>(
-               context, {.icon = u"account_balance"_s,
-                         .title = isNew ? u"IBAN ekle"_s : u"IBAN düzenle"_s,
-                         .subtitle = u"Bu bilgiler sakin panelinde ödeme talimatı olarak gösterilir."_s,
-                         .body = form,
-                         .actions = {form->cancelButton(), form->saveButton()},
-                         .maxWidth = 620,
-                         .closeButton = false})
+               context,
+               {.icon = u"account_balance"_s,
+                .title = isNew ? u"IBAN ekle"_s : u"IBAN düzenle"_s,
+                .subtitle = u"Bu bilgiler sakin panelinde ödeme talimatı olarak gösterilir."_s,
+                .body = form,
+                .actions = {form->cancelButton(), form->saveButton()},
+                .maxWidth = 620,
+                .closeButton = false})
         .then([](std::optional<bool> saved) { return saved.value_or(false); });
 }
 

@@ -39,7 +39,8 @@ QWidget* informationPanel()
     row->setSpacing(12);
     row->addWidget(new MaterialIconView(u"info_outline"_s, 22, TokenLabel::Role::Accent, panel), 0,
                    Qt::AlignTop);
-    auto* text = new TokenLabel(kInformation, TokenLabel::Role::Secondary, 14, QFont::Normal, panel);
+    auto* text =
+        new TokenLabel(kInformation, TokenLabel::Role::Secondary, 14, QFont::Normal, panel);
     text->setWordWrap(true);
     row->addWidget(text, 1);
     static_cast<QVBoxLayout*>(panel->layout())->addLayout(row);
@@ -58,10 +59,12 @@ QFuture<bool> confirmRemoval(QWidget* context, const BankAccountModel& account)
     text->setWordWrap(true);
     auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
     cancel->setObjectName(u"cancelRemoval"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel, [cancel] { AppModal::close(cancel, false); });
+    QObject::connect(cancel, &TextButton::clicked, cancel,
+                     [cancel] { AppModal::close(cancel, false); });
     auto* remove = new TextButton(u"Kaldır"_s, TextButton::Tone::Danger);
     remove->setObjectName(u"confirmRemoval"_s);
-    QObject::connect(remove, &TextButton::clicked, remove, [remove] { AppModal::close(remove, true); });
+    QObject::connect(remove, &TextButton::clicked, remove,
+                     [remove] { AppModal::close(remove, true); });
     return AppModal::show<bool>(context, {.icon = u"delete_outline"_s,
                                           .title = u"IBAN kaldırılsın mı?"_s,
                                           .subtitle = {},
@@ -122,8 +125,7 @@ void BankAccountsPage::bind()
 
 void BankAccountsPage::reload()
 {
-    m_load.start(
-        joinInto<Data>(m_operations->listBankAccounts(), m_properties->listProperties()));
+    m_load.start(joinInto<Data>(m_operations->listBankAccounts(), m_properties->listProperties()));
 }
 
 void BankAccountsPage::show()

@@ -1,5 +1,6 @@
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -49,12 +50,12 @@ private slots:
 
     void serviceContracts_takeTheTypeOfTheirDestination()
     {
-        QCOMPARE(serviceContractsArguments(stateOf(2), TenantDestinations::SecurityServices)
-                     .serviceType,
-                 u"SECURITY"_s);
-        QCOMPARE(serviceContractsArguments(stateOf(3), TenantDestinations::CleaningServices)
-                     .serviceType,
-                 u"CLEANING"_s);
+        QCOMPARE(
+            serviceContractsArguments(stateOf(2), TenantDestinations::SecurityServices).serviceType,
+            u"SECURITY"_s);
+        QCOMPARE(
+            serviceContractsArguments(stateOf(3), TenantDestinations::CleaningServices).serviceType,
+            u"CLEANING"_s);
     }
 
     void reportCenter_knowsWhetherItIsShown_andItsOwnGate()
@@ -81,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTenantPageArguments)
+VELMORA_GUILESS_TEST(TestTenantPageArguments)
 #include "tst_tenant_page_arguments.moc"

@@ -1,5 +1,6 @@
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/domain/workspace/tenant_workspace_access.h"
+#include "test_registry.h"
 
 #include <QtTest>
 
@@ -261,5 +262,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTenantWorkspaceRules)
+VELMORA_GUILESS_TEST(TestTenantWorkspaceRules)
 #include "tst_tenant_workspace_rules.moc"
