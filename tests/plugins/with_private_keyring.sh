@@ -12,4 +12,12 @@ export XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime"
 export VELMORA_TEST_KEYRING_PASSWORD=throwaway
 exec dbus-run-session -- bash -c '
   printf "%s" "$VELMORA_TEST_KEYRING_PASSWORD" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
+  # The daemon returns before it owns its bus name; on a loaded machine the command would
+  # otherwise start against a bus without the service.
+  for _ in $(seq 1 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null \
+      | grep -q "boolean true" && break
+    sleep 0.1
+  done
   exec "$@"' _ "$@"
