@@ -33,6 +33,13 @@ struct DecodeCheck {
     std::function<void()> run;
 };
 
+} // namespace velmora::testing
+
+// Declared before any use below: an optimising build instantiates the type's id at first use.
+Q_DECLARE_METATYPE(velmora::testing::DecodeCheck)
+
+namespace velmora::testing {
+
 // Declares the one column of a decoding table; call it first in the _data() function.
 inline void addDecodeColumn()
 {
@@ -157,5 +164,3 @@ private:
 };
 
 } // namespace velmora::testing
-
-Q_DECLARE_METATYPE(velmora::testing::DecodeCheck)
