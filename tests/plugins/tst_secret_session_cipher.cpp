@@ -81,6 +81,28 @@ private slots:
         QCOMPARE(lone->open(QByteArray(16, 'x'), QByteArray(16, 'y')), std::nullopt);
     }
 
+    // Key material and plaintext are wiped in place; a buffer that another array shares is not
+    // ours to wipe, and writing through it would only detach it and wipe a copy of our making.
+    void wipe_overwritesOnlyABufferTheArrayOwnsAlone()
+    {
+        QByteArray own("erişim-jetonu");
+        const char* buffer = own.constData();
+        SecretSessionCipher::wipe(own);
+        QVERIFY(own.constData() == buffer);
+        QCOMPARE(own, QByteArray(own.size(), '\0'));
+
+        const QByteArray other("yenileme-jetonu");
+        QByteArray shared = other;
+        SecretSessionCipher::wipe(shared);
+        QCOMPARE(other, QByteArray("yenileme-jetonu"));
+        QVERIFY(shared.constData() == other.constData());
+
+        const char text[] = "ham-veri";
+        QByteArray view = QByteArray::fromRawData(text, qsizetype(sizeof(text)) - 1);
+        SecretSessionCipher::wipe(view);
+        QCOMPARE(QByteArray(text), QByteArray("ham-veri"));
+    }
+
     void agree_refusesKeysOutsideTheGroup_data()
     {
         QTest::addColumn<QByteArray>("peerKey");

@@ -152,6 +152,12 @@ QFuture<std::optional<QByteArray>> SecretServiceClient::lookup(const Attributes&
 QFuture<void> SecretServiceClient::store(const QString& label, const Attributes& attributes,
                                          const QByteArray& secret, const QString& contentType)
 {
+    // Held once for every step below and wiped when the last of them lets go; by then the
+    // caller's copy is usually gone, so that the buffer is ours alone to wipe.
+    const auto plain = std::shared_ptr<QByteArray>(new QByteArray(secret), [](QByteArray* bytes) {
+        SecretSessionCipher::wipe(*bytes);
+        delete bytes;
+    });
     // The collection first: its answer names the service instance, so a session opened with one
     // that has since restarted is replaced before it is used.
     return queued<void>(Access::Exclusive, [=, this](Outcome<void> outcome) {
@@ -167,7 +173,7 @@ QFuture<void> SecretServiceClient::store(const QString& label, const Attributes&
                         openSession(
                             [=, this] {
                                 createItem(
-                                    collection, label, attributes, secret, contentType,
+                                    collection, label, attributes, *plain, contentType,
                                     [outcome] { outcome.succeed(); }, outcome.failure());
                             },
                             outcome.failure());

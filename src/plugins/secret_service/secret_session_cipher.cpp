@@ -2,11 +2,13 @@
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
+#include <openssl/crypto.h>
 #include <openssl/dh.h>
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
 #include <openssl/param_build.h>
 #include <openssl/rand.h>
+#include <QScopeGuard>
 
 namespace velmora {
 
@@ -70,8 +72,10 @@ QByteArray hkdfSha256(const QByteArray& input, int length)
     if (!context
         || EVP_KDF_derive(context.get(), reinterpret_cast<unsigned char*>(output.data()),
                           size_t(output.size()), params)
-               <= 0)
+               <= 0) {
+        SecretSessionCipher::wipe(output);
         return {};
+    }
     return output;
 }
 
@@ -86,9 +90,28 @@ SecretSessionCipher::SecretSessionCipher(std::unique_ptr<KeyPair> keys)
 {
 }
 
-SecretSessionCipher::~SecretSessionCipher() = default;
+SecretSessionCipher::~SecretSessionCipher()
+{
+    wipe(m_aesKey);
+}
+
 SecretSessionCipher::SecretSessionCipher(SecretSessionCipher&&) noexcept = default;
-SecretSessionCipher& SecretSessionCipher::operator=(SecretSessionCipher&&) noexcept = default;
+
+SecretSessionCipher& SecretSessionCipher::operator=(SecretSessionCipher&& other) noexcept
+{
+    wipe(m_aesKey);
+    m_keys = std::move(other.m_keys);
+    m_aesKey = std::move(other.m_aesKey);
+    return *this;
+}
+
+void SecretSessionCipher::wipe(QByteArray& bytes)
+{
+    // data() on a shared array would copy it first; only a buffer of our own is wiped in place.
+    if (bytes.isEmpty() || !bytes.isDetached())
+        return;
+    OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+}
 
 std::optional<SecretSessionCipher> SecretSessionCipher::create()
 {
@@ -132,12 +155,14 @@ bool SecretSessionCipher::agree(const QByteArray& peerPublicKey)
         || EVP_PKEY_derive(context.get(), nullptr, &length) <= 0)
         return false;
     QByteArray shared(qsizetype(length), Qt::Uninitialized);
+    const auto wipeShared = qScopeGuard([&shared] { wipe(shared); });
     if (EVP_PKEY_derive(context.get(), reinterpret_cast<unsigned char*>(shared.data()), &length)
         <= 0)
         return false;
-    shared.truncate(qsizetype(length));
-    m_aesKey = hkdfSha256(shared, kAesKeyBytes);
-    shared.fill('\0');
+    // A view of what was written, so that the whole buffer stays ours to wipe.
+    const QByteArray written = QByteArray::fromRawData(shared.constData(), qsizetype(length));
+    wipe(m_aesKey);
+    m_aesKey = hkdfSha256(written, kAesKeyBytes);
     return m_aesKey.size() == kAesKeyBytes;
 }
 
@@ -186,8 +211,11 @@ std::optional<QByteArray> SecretSessionCipher::open(const QByteArray& iv,
                              reinterpret_cast<const unsigned char*>(ciphertext.constData()),
                              int(ciphertext.size()))
                != 1
-        || EVP_DecryptFinal_ex(context.get(), out + written, &last) != 1)
+        || EVP_DecryptFinal_ex(context.get(), out + written, &last) != 1) {
+        // What a wrong key or broken padding left behind may still be most of the secret.
+        wipe(plain);
         return std::nullopt;
+    }
     plain.truncate(written + last);
     return plain;
 }
