@@ -12,19 +12,34 @@
 #include "shared/theme/app_fonts.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QWidget>
+#include <QWindow>
 
 namespace velmora {
 
 namespace {
 
-PlatformRegistry productionPlatform(const QString& dataPath)
+// The keyring's prompters put their dialog over the X11 window whose id they are given in
+// decimal; there is no such handle elsewhere (Wayland, offscreen), nor before the view is shown.
+QString promptWindowId(const QWidget* view)
+{
+    if (!view || QGuiApplication::platformName() != QStringLiteral("xcb"))
+        return {};
+    const QWindow* window = view->window()->windowHandle();
+    return window ? QString::number(window->winId()) : QString();
+}
+
+PlatformRegistry productionPlatform(const QString& dataPath, std::function<QString()> promptWindow)
 {
     PlatformRegistry registry;
     registry.provide<PdfViewFactory>(std::make_shared<LazyPdfViewFactory>(
         QDir(dataPath).filePath(QStringLiteral("pdf_view.so"))));
-    registry.provide<SecureStorage>(std::make_shared<SecretServiceStorage>());
+    auto secrets = std::make_shared<SecretServiceStorage>();
+    secrets->setPromptWindow(std::move(promptWindow));
+    registry.provide<SecureStorage>(std::move(secrets));
     registry.provide<Preferences>(std::make_shared<SettingsPreferences>());
     registry.provide<DesktopNotifications>(std::make_shared<FreedesktopNotifications>());
     return registry;
@@ -39,8 +54,9 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // The services first: creating them starts reading the stored session, which waits on the
     // Secret Service while the fonts load.
-    m_services = std::make_unique<AppServices>(productionPlatform(m_dataPath),
-                                               ApiClient::configuredBaseUrl());
+    m_services = std::make_unique<AppServices>(
+        productionPlatform(m_dataPath, [this] { return promptWindowId(m_rootView); }),
+        ApiClient::configuredBaseUrl());
     if (!registerAppFonts(m_dataPath))
         qWarning("velmora: some of the application's fonts are missing");
     // Without desktop notifications the application still starts; the next use tries again.
@@ -51,7 +67,9 @@ ApplicationEntry::~ApplicationEntry() = default;
 
 QWidget* ApplicationEntry::createRootView()
 {
-    return new VelmoraApp(*m_services);
+    auto* view = new VelmoraApp(*m_services);
+    m_rootView = view;
+    return view;
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,8 @@ public:
 private:
     QString m_dataPath;
     QStringList m_arguments;
+    // The window the keyring's prompts belong to, once there is one; the services ask for it.
+    QPointer<QWidget> m_rootView;
     std::unique_ptr<AppServices> m_services;
 };
 

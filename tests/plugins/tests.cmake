@@ -4,5 +4,11 @@ velmora_add_test(tests_plugins tst_secret_service_storage
 # No display: the keyring's password prompt must fail instead of waiting for someone to type.
 set_tests_properties(tst_secret_service_storage PROPERTIES
   ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};DISPLAY=;WAYLAND_DISPLAY=")
+# The Secret Service client against a fake service on a bus of the test's own.
+velmora_add_test(tests_plugins tst_secret_service_client
+  SOURCES ${AREA_DIR}/tst_secret_service_client.cpp
+          ${AREA_DIR}/fake_secret_service.h ${AREA_DIR}/fake_secret_service.cpp)
+# A D-Bus daemon of a test's own, for both Secret Service tests.
+target_sources(tests_plugins PRIVATE ${AREA_DIR}/private_bus.h ${AREA_DIR}/private_bus.cpp)
 velmora_add_test(tests_plugins tst_secret_session_cipher)
 velmora_add_test(tests_plugins tst_lazy_pdf_view)

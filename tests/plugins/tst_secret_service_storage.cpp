@@ -1,14 +1,13 @@
 #include "await.h"
 #include "core/storage/token_storage.h"
 #include "plugins/secret_service/secret_service_storage.h"
+#include "private_bus.h"
 #include "test_registry.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velmora;
@@ -175,23 +174,11 @@ private slots:
 
     void withoutASecretService_failsInsteadOfFallingBack()
     {
-        // A bus of our own on which nobody provides the Secret Service, and which starts no
-        // service on demand.
-        QTemporaryDir folder;
-        QFile config(folder.filePath(u"bus.conf"_s));
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
-                     "<auth>EXTERNAL</auth><policy context=\"default\">"
-                     "<allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>");
-        config.close();
-        QProcess daemon;
-        daemon.start(u"dbus-daemon"_s,
-                     {u"--config-file"_s, config.fileName(), u"--nofork"_s, u"--print-address"_s});
-        QVERIFY(daemon.waitForReadyRead(kTimeoutMs));
-        const QString address = QString::fromUtf8(daemon.readLine().trimmed());
+        // A bus of our own on which nobody provides the Secret Service.
+        PrivateBus empty;
+        QVERIFY(!empty.address().isEmpty());
         {
-            const auto bus = QDBusConnection::connectToBus(address, u"empty"_s);
+            const auto bus = QDBusConnection::connectToBus(empty.address(), u"empty"_s);
             QVERIFY(bus.isConnected());
             SecretServiceStorage store(u"Velmora-test"_s, bus);
             const auto error = awaitFailure<SecureStorageError>(store.read(u"k"_s), kTimeoutMs);
@@ -199,8 +186,6 @@ private slots:
                      qPrintable(error.message()));
         }
         QDBusConnection::disconnectFromBus(u"empty"_s);
-        daemon.kill();
-        daemon.waitForFinished();
     }
 
     // Last: it leaves the keyring locked for the rest of this process.

@@ -1,7 +1,9 @@
 #include "plugins/secret_service/secret_service_client.h"
 
 #include "core/platform/secure_storage.h"
+#include "core/time/system_timer_factory.h"
 
+#include <algorithm>
 #include <memory>
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -50,6 +52,7 @@ const QString kServiceInterface = QStringLiteral("org.freedesktop.Secret.Service
 const QString kCollectionInterface = QStringLiteral("org.freedesktop.Secret.Collection");
 const QString kItemInterface = QStringLiteral("org.freedesktop.Secret.Item");
 const QString kPromptInterface = QStringLiteral("org.freedesktop.Secret.Prompt");
+const QString kPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 // "/" stands for "no object": no prompt needed, no collection under that alias.
 const QString kNoObject = QStringLiteral("/");
 
@@ -61,6 +64,12 @@ QList<QDBusObjectPath> objectPaths(const QVariant& argument)
 bool isObject(const QDBusObjectPath& path)
 {
     return !path.path().isEmpty() && path.path() != kNoObject;
+}
+
+void registerSecretTypes()
+{
+    qDBusRegisterMetaType<SecretValue>();
+    qDBusRegisterMetaType<SecretServiceClient::Attributes>();
 }
 
 } // namespace
@@ -114,9 +123,18 @@ QFuture<T> SecretServiceClient::queued(Access access, Start start)
 SecretServiceClient::SecretServiceClient(QDBusConnection bus, QObject* parent)
     : QObject(parent)
     , m_bus(std::move(bus))
+    , m_ownTimers(std::make_unique<SystemTimerFactory>())
+    , m_timers(*m_ownTimers)
 {
-    qDBusRegisterMetaType<SecretValue>();
-    qDBusRegisterMetaType<Attributes>();
+    registerSecretTypes();
+}
+
+SecretServiceClient::SecretServiceClient(QDBusConnection bus, TimerFactory& timers, QObject* parent)
+    : QObject(parent)
+    , m_bus(std::move(bus))
+    , m_timers(timers)
+{
+    registerSecretTypes();
 }
 
 SecretServiceClient::~SecretServiceClient()
@@ -127,6 +145,11 @@ SecretServiceClient::~SecretServiceClient()
                                                   QStringLiteral("org.freedesktop.Secret.Session"),
                                                   QStringLiteral("Close")));
     }
+}
+
+void SecretServiceClient::setWindowIdProvider(WindowId windowId)
+{
+    m_windowId = std::move(windowId);
 }
 
 QFuture<std::optional<QByteArray>> SecretServiceClient::lookup(const Attributes& attributes)
@@ -140,10 +163,14 @@ QFuture<std::optional<QByteArray>> SecretServiceClient::lookup(const Attributes&
                     outcome.succeed(Result());
                     return;
                 }
-                readSecret(
-                    items.constFirst(),
-                    [outcome](QByteArray secret) { outcome.succeed(Result(std::move(secret))); },
-                    outcome.failure());
+                newest(std::move(items), [this, outcome](const QDBusObjectPath& item) {
+                    readSecret(
+                        item,
+                        [outcome](QByteArray secret) {
+                            outcome.succeed(Result(std::move(secret)));
+                        },
+                        outcome.failure());
+                });
             },
             outcome.failure());
     });
@@ -207,6 +234,12 @@ void SecretServiceClient::readSecret(const QDBusObjectPath& item, Next<QByteArra
                 {QVariant::fromValue(m_session)},
                 [this, next, onFailure](const QDBusMessage& reply) {
                     const auto secret = qdbus_cast<SecretValue>(reply.arguments().value(0));
+                    // Only our own session's key is ours; a secret for any other session (or in
+                    // the clear, for none) is not what we asked for.
+                    if (secret.session != m_session) {
+                        onFailure(QStringLiteral("a secret for another session"));
+                        return;
+                    }
                     if (auto plain = m_cipher->open(secret.parameters, secret.value))
                         next(std::move(*plain));
                     else
@@ -215,6 +248,45 @@ void SecretServiceClient::readSecret(const QDBusObjectPath& item, Next<QByteArra
                 onFailure);
         },
         onFailure);
+}
+
+void SecretServiceClient::newest(QList<QDBusObjectPath> items, Next<QDBusObjectPath> next)
+{
+    std::sort(items.begin(), items.end(), [](const QDBusObjectPath& a, const QDBusObjectPath& b) {
+        return a.path() < b.path();
+    });
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+    if (items.size() == 1) {
+        next(items.constFirst());
+        return;
+    }
+    // Asked side by side. An item whose time cannot be read counts as the oldest: it may have
+    // been deleted since the search, and reading it would fail.
+    struct Times {
+        std::vector<qulonglong> modified;
+        qsizetype waiting;
+    };
+    auto times = std::make_shared<Times>(
+        Times{std::vector<qulonglong>(size_t(items.size()), 0), items.size()});
+    const auto settle = [items, times, next] {
+        if (--times->waiting > 0)
+            return;
+        // The first of equal times, so the lowest path among the newest.
+        const auto found = std::max_element(times->modified.cbegin(), times->modified.cend());
+        next(items.at(found - times->modified.cbegin()));
+    };
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        call(
+            items.at(i).path(), kPropertiesInterface, QStringLiteral("Get"),
+            {kItemInterface, QStringLiteral("Modified")},
+            [times, i, settle](const QDBusMessage& reply) {
+                const QVariant modified =
+                    reply.arguments().value(0).value<QDBusVariant>().variant();
+                times->modified[size_t(i)] = modified.toULongLong();
+                settle();
+            },
+            [settle](const QString&) { settle(); });
+    }
 }
 
 void SecretServiceClient::createItem(const QDBusObjectPath& collection, const QString& label,
@@ -397,32 +469,53 @@ void SecretServiceClient::afterPrompt(const QDBusObjectPath& prompt, Next<const 
         onFailure(QStringLiteral("cannot follow the service's prompt"));
         return;
     }
-    m_prompts.insert(path, PendingPrompt{m_serviceOwner, std::move(next), onFailure});
+    // A prompt nobody answers (the user is away, the prompter hangs) would hold back every
+    // request queued after this one.
+    auto timeout = m_timers.singleShot(kPromptTimeout, [this, path] {
+        const auto pending = takePrompt(path);
+        if (!pending)
+            return;
+        // Take down the dialog, if one is still up; its answer would come too late anyway.
+        m_bus.send(QDBusMessage::createMethodCall(pending->owner, path, kPromptInterface,
+                                                  QStringLiteral("Dismiss")));
+        pending->onFailure(QStringLiteral("the keyring prompt got no answer within %1 seconds")
+                               .arg(kPromptTimeout.count()));
+    });
+    m_prompts.insert_or_assign(
+        path, PendingPrompt{m_serviceOwner, std::move(next), onFailure, std::move(timeout)});
     call(
-        path, kPromptInterface, QStringLiteral("Prompt"), {QString()}, [](const QDBusMessage&) {},
+        path, kPromptInterface, QStringLiteral("Prompt"), {m_windowId ? m_windowId() : QString()},
+        [](const QDBusMessage&) {},
         [this, path](const QString& reason) {
-            const auto pending = m_prompts.take(path);
-            m_bus.disconnect(pending.owner, path, kPromptInterface, QStringLiteral("Completed"),
-                             this, SLOT(onPromptCompleted(QDBusMessage)));
-            if (pending.onFailure)
-                pending.onFailure(reason);
+            if (const auto pending = takePrompt(path))
+                pending->onFailure(reason);
         });
+}
+
+std::optional<SecretServiceClient::PendingPrompt>
+SecretServiceClient::takePrompt(const QString& path)
+{
+    const auto found = m_prompts.find(path);
+    if (found == m_prompts.end())
+        return std::nullopt;
+    PendingPrompt pending = std::move(found->second);
+    m_prompts.erase(found);
+    m_bus.disconnect(pending.owner, path, kPromptInterface, QStringLiteral("Completed"), this,
+                     SLOT(onPromptCompleted(QDBusMessage)));
+    return pending;
 }
 
 void SecretServiceClient::onPromptCompleted(const QDBusMessage& signal)
 {
-    const QString path = signal.path();
-    if (!m_prompts.contains(path))
+    const auto pending = takePrompt(signal.path());
+    if (!pending)
         return;
-    const PendingPrompt pending = m_prompts.take(path);
-    m_bus.disconnect(pending.owner, path, kPromptInterface, QStringLiteral("Completed"), this,
-                     SLOT(onPromptCompleted(QDBusMessage)));
     const bool dismissed = signal.arguments().value(0).toBool();
     if (dismissed) {
-        pending.onFailure(QStringLiteral("the keyring prompt was dismissed"));
+        pending->onFailure(QStringLiteral("the keyring prompt was dismissed"));
         return;
     }
-    pending.next(signal.arguments().value(1).value<QDBusVariant>());
+    pending->next(signal.arguments().value(1).value<QDBusVariant>());
 }
 
 void SecretServiceClient::defaultCollection(Next<QDBusObjectPath> next, Failure onFailure)

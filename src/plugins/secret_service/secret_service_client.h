@@ -1,14 +1,17 @@
 #pragma once
 
+#include "core/time/timer_factory.h"
 #include "plugins/secret_service/secret_session_cipher.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
 #include <QFuture>
-#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <vector>
@@ -23,19 +26,33 @@ namespace velmora {
 // through the service's own prompt. Secrets travel encrypted (SecretSessionCipher); the session
 // is opened when the first secret is read or written, so a lookup that finds nothing costs a
 // single call. Operations keep the order they were asked in: look-ups run side by side, while a
-// store or clear waits for what came before it and holds back what comes after. Failures arrive
-// as SecureStorageError and never carry a secret.
+// store or clear waits for what came before it and holds back what comes after; a prompt nobody
+// answers is therefore given up (and dismissed) after kPromptTimeout. Only the encrypted transfer
+// is offered: a service that refuses it fails every read and write. Failures arrive as
+// SecureStorageError and never carry a secret.
 class SecretServiceClient final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SecretServiceClient)
 
 public:
     using Attributes = QMap<QString, QString>;
+    // The platform's handle of the window a prompt belongs to (an X11 window id in decimal), or
+    // an empty text for none.
+    using WindowId = std::function<QString()>;
 
+    static constexpr std::chrono::seconds kPromptTimeout{60};
+
+    // Prompt time-outs run on the event loop's timers, or on `timers` where given (tests).
     explicit SecretServiceClient(QDBusConnection bus, QObject* parent = nullptr);
+    SecretServiceClient(QDBusConnection bus, TimerFactory& timers, QObject* parent = nullptr);
     ~SecretServiceClient() override;
 
-    // The secret of the first item carrying all `attributes`, or nullopt when there is none.
+    // Asked each time the service prompts, so that its dialog can sit over our window.
+    void setWindowIdProvider(WindowId windowId);
+
+    // The secret of the item carrying all `attributes`, or nullopt when there is none. Of
+    // several such items the most recently modified wins, and of those modified in the same
+    // second the one whose object path sorts first.
     QFuture<std::optional<QByteArray>> lookup(const Attributes& attributes);
     // Stores `secret` in the default collection, replacing an item with the same attributes.
     QFuture<void> store(const QString& label, const Attributes& attributes,
@@ -69,6 +86,16 @@ private:
     // Waits for the service's prompt, if it sent one ("/" is none), and passes on its result.
     void afterPrompt(const QDBusObjectPath& prompt, Next<const QDBusVariant&> next,
                      Failure onFailure);
+    struct PendingPrompt {
+        QString owner;
+        Next<const QDBusVariant&> next;
+        Failure onFailure;
+        TimerHandle timeout;
+    };
+    // Stops following the prompt at `path`; nullopt when it was not followed (any more).
+    std::optional<PendingPrompt> takePrompt(const QString& path);
+    // The item `lookup` reads among `items` (see there).
+    void newest(QList<QDBusObjectPath> items, Next<QDBusObjectPath> next);
     void readSecret(const QDBusObjectPath& item, Next<QByteArray> next, Failure onFailure);
     void createItem(const QDBusObjectPath& collection, const QString& label,
                     const Attributes& attributes, const QByteArray& secret,
@@ -77,18 +104,17 @@ private:
     void deleteEach(QList<QDBusObjectPath> items, std::function<void()> next, Failure onFailure);
 
     QDBusConnection m_bus;
+    std::unique_ptr<TimerFactory> m_ownTimers;
+    TimerFactory& m_timers;
+    WindowId m_windowId;
     std::optional<SecretSessionCipher> m_cipher;
     QDBusObjectPath m_session;
     // The service's unique bus name, which prompt signals come from.
     QString m_serviceOwner;
     // The one our session was opened with: a restarted service knows nothing of that session.
     QString m_sessionOwner;
-    struct PendingPrompt {
-        QString owner;
-        Next<const QDBusVariant&> next;
-        Failure onFailure;
-    };
-    QHash<QString, PendingPrompt> m_prompts;
+    // By the prompt's object path.
+    std::map<QString, PendingPrompt> m_prompts;
     // Look-ups running side by side share the session one of them opens.
     std::vector<std::pair<std::function<void()>, Failure>> m_sessionWaiters;
     std::deque<std::pair<Access, Job>> m_jobs;

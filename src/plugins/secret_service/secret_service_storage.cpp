@@ -37,4 +37,9 @@ QFuture<void> SecretServiceStorage::remove(const QString& key)
     return m_client->clear(lookupAttributes(key));
 }
 
+void SecretServiceStorage::setPromptWindow(std::function<QString()> windowId)
+{
+    m_client->setWindowIdProvider(std::move(windowId));
+}
+
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/platform/secure_storage.h"
 
+#include <functional>
 #include <memory>
 #include <QDBusConnection>
 
@@ -24,6 +25,10 @@ public:
     QFuture<std::optional<QString>> read(const QString& key) override;
     QFuture<void> write(const QString& key, const QString& value) override;
     QFuture<void> remove(const QString& key) override;
+
+    // The window the keyring's prompts belong to: its platform handle, asked for at each prompt
+    // (see SecretServiceClient::WindowId).
+    void setPromptWindow(std::function<QString()> windowId);
 
 private:
     QMap<QString, QString> lookupAttributes(const QString& key) const;
