@@ -4,6 +4,8 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/cash_account_model.h ${AREA_DIR}/cash_account_model.cpp
   ${AREA_DIR}/cashbook_summary_model.h ${AREA_DIR}/cashbook_summary_model.cpp
   ${AREA_DIR}/deleted_property_model.h ${AREA_DIR}/deleted_property_model.cpp
+  ${AREA_DIR}/dues_repository.h ${AREA_DIR}/dues_repository.cpp
+  ${AREA_DIR}/dues_summary_model.h ${AREA_DIR}/dues_summary_model.cpp
   ${AREA_DIR}/independent_unit_model.h ${AREA_DIR}/independent_unit_model.cpp
   ${AREA_DIR}/instant_rules.h ${AREA_DIR}/instant_rules.cpp
   ${AREA_DIR}/managed_property_model.h ${AREA_DIR}/managed_property_model.cpp
@@ -18,5 +20,6 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/response_decoding.h
   ${AREA_DIR}/service_request_model.h ${AREA_DIR}/service_request_model.cpp
   ${AREA_DIR}/tenant_option.h ${AREA_DIR}/tenant_option.cpp
+  ${AREA_DIR}/unit_balance_model.h ${AREA_DIR}/unit_balance_model.cpp
   ${AREA_DIR}/unit_directory_model.h ${AREA_DIR}/unit_directory_model.cpp
   ${AREA_DIR}/unit_relation_model.h ${AREA_DIR}/unit_relation_model.cpp)
