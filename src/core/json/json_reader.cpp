@@ -223,15 +223,29 @@ QJsonArray arrayOrEmpty(const QJsonObject& object, QStringView key)
     return requireArray(object, key);
 }
 
-QStringList stringList(const QJsonObject& object, QStringView key)
+namespace {
+
+QStringList textsOf(const QJsonArray& array, QStringView key)
 {
     QStringList texts;
-    for (const auto& element : arrayOrEmpty(object, key)) {
+    for (const auto& element : array) {
         if (!element.isString())
             fail(key, u"a list of texts");
         texts.append(element.toString());
     }
     return texts;
+}
+
+} // namespace
+
+QStringList stringList(const QJsonObject& object, QStringView key)
+{
+    return textsOf(arrayOrEmpty(object, key), key);
+}
+
+QStringList requireStringList(const QJsonObject& object, QStringView key)
+{
+    return textsOf(requireArray(object, key), key);
 }
 
 QString instantText(const QDateTime& instant)

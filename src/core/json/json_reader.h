@@ -52,18 +52,22 @@ QJsonArray requireArray(const QJsonObject& object, QStringView key);
 // Ordinary lists: a missing (or null) array reads as empty.
 QJsonArray arrayOrEmpty(const QJsonObject& object, QStringView key);
 QStringList stringList(const QJsonObject& object, QStringView key);
+// The same for a list of texts the record requires: absence fails.
+QStringList requireStringList(const QJsonObject& object, QStringView key);
 
 [[noreturn]] void throwNotObject();
 
-// Reads every element of an array with T::fromJson; a non-object element fails.
-template <typename T> QList<T> listOf(const QJsonArray& array)
+// Reads every element of an array with T::fromJson, handing it `context` after the element
+// (the clock of records that read a missing instant as now); a non-object element fails.
+template <typename T, typename... Context>
+QList<T> listOf(const QJsonArray& array, const Context&... context)
 {
     QList<T> items;
     items.reserve(array.size());
     for (const auto& element : array) {
         if (!element.isObject())
             throwNotObject();
-        items.append(T::fromJson(element.toObject()));
+        items.append(T::fromJson(element.toObject(), context...));
     }
     return items;
 }

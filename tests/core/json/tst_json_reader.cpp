@@ -115,6 +115,76 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireArray(parse("{}"), u"items"));
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::stringList(parse(R"({"p": [1]})"), u"p"));
     }
+
+    void requiredTextList_failsWhenMissingOrNotTexts_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("texts"); // empty with `refused`
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("texts") << QByteArray(R"({"w": ["a", "b"]})") << QStringList{u"a"_s, u"b"_s}
+                               << false;
+        QTest::newRow("empty") << QByteArray(R"({"w": []})") << QStringList() << false;
+        QTest::newRow("missing") << QByteArray(R"({})") << QStringList() << true;
+        QTest::newRow("null") << QByteArray(R"({"w": null})") << QStringList() << true;
+        QTest::newRow("a text") << QByteArray(R"({"w": "a"})") << QStringList() << true;
+        QTest::newRow("a number inside")
+            << QByteArray(R"({"w": ["a", 1]})") << QStringList() << true;
+    }
+    void requiredTextList_failsWhenMissingOrNotTexts()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, refused);
+        if (refused)
+            QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireStringList(parse(json), u"w"));
+        else
+            QCOMPARE(json::requireStringList(parse(json), u"w"), texts);
+    }
+
+    // Whole numbers refuse a fraction. Qt's JSON reader stores an integral number written with
+    // a fraction ("3.0") as the integer it equals, so such a text reads as that integer.
+    void wholeNumbers_refuseFractions_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("value");
+        QTest::newRow("integer") << QByteArray(R"({"n": 3})") << false << 3;
+        QTest::newRow("negative") << QByteArray(R"({"n": -12})") << false << -12;
+        QTest::newRow("fraction") << QByteArray(R"({"n": 2.5})") << true << 0;
+        QTest::newRow("text") << QByteArray(R"({"n": "3"})") << true << 0;
+        QTest::newRow("flag") << QByteArray(R"({"n": true})") << true << 0;
+        QTest::newRow("3.0 is stored as the integer 3")
+            << QByteArray(R"({"n": 3.0})") << false << 3;
+    }
+    void wholeNumbers_refuseFractions()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, refused);
+        QFETCH(int, value);
+        if (refused)
+            QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireInt(parse(json), u"n"));
+        else
+            QCOMPARE(json::requireInt(parse(json), u"n"), value);
+    }
+
+    void listOf_handsEachRecordItsContext()
+    {
+        struct Stamped {
+            QString id;
+            QDateTime at;
+            static Stamped fromJson(const QJsonObject& json, const QDateTime& now)
+            {
+                return {json::requireString(json, u"id"), now};
+            }
+        };
+        const QDateTime now(QDate(2026, 3, 1), QTime(12, 0));
+        const auto items = json::listOf<Stamped>(
+            QJsonArray{QJsonObject{{u"id"_s, u"a"_s}}, QJsonObject{{u"id"_s, u"b"_s}}}, now);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(1).id, u"b"_s);
+        QCOMPARE(items.at(1).at, now);
+        QVERIFY_THROWS_EXCEPTION(DecodeError, json::listOf<Stamped>(QJsonArray{1}, now));
+    }
 };
 
 VELMORA_GUILESS_TEST(TestJsonReader)

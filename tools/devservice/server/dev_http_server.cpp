@@ -122,7 +122,11 @@ void Responder::detail(int status, const QString& detail)
 
 void Responder::raw(const QByteArray& body, int status, const QByteArray& contentType)
 {
-    m_responder->write(body, contentType, static_cast<QHttpServerResponder::StatusCode>(status));
+    const auto code = static_cast<QHttpServerResponder::StatusCode>(status);
+    if (contentType.isEmpty())
+        m_responder->write(body, {}, code);
+    else
+        m_responder->write(body, contentType, code);
 }
 
 void Responder::empty(int status)

@@ -47,6 +47,7 @@ public:
 
     void json(const QJsonValue& body, int status = 200);
     void detail(int status, const QString& detail); // {"detail": "..."}
+    // An empty content type sends no Content-Type header at all.
     void raw(const QByteArray& body, int status = 200,
              const QByteArray& contentType = "application/json");
     void empty(int status = 204);

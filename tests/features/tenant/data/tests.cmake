@@ -7,3 +7,7 @@ velmora_add_test(tests_tenant tst_property_repository SOURCES ${AREA_DIR}/tst_pr
 velmora_add_test(tests_tenant tst_operations_repository SOURCES ${AREA_DIR}/tst_operations_repository.cpp
   ${AREA_DIR}/model_fixtures.h)
 velmora_add_test(tests_devservice tst_tenant_demo_service SOURCES ${AREA_DIR}/tst_tenant_demo_service.cpp)
+velmora_add_test(tests_tenant tst_dues_models SOURCES ${AREA_DIR}/tst_dues_models.cpp
+  ${AREA_DIR}/dues_fixtures.h)
+velmora_add_test(tests_tenant tst_dues_repository SOURCES ${AREA_DIR}/tst_dues_repository.cpp
+  ${AREA_DIR}/dues_fixtures.h)

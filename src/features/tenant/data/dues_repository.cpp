@@ -1,0 +1,243 @@
+#include "features/tenant/data/dues_repository.h"
+
+#include "core/json/json_reader.h"
+#include "core/network/api_client.h"
+#include "core/network/api_path.h"
+#include "features/tenant/data/response_decoding.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+namespace decode = response_decoding;
+
+const QString kChargeRuns = u"/dues/charge-runs"_s;
+const QString kDuesPayments = u"/dues/payments"_s;
+const QString kFinancePayments = u"/finance/payments/"_s;
+
+QString boolText(bool value)
+{
+    return value ? u"true"_s : u"false"_s;
+}
+
+// The body of a run's preview and of applying it.
+QJsonObject runBody(const ChargeRunDraft& draft)
+{
+    QJsonObject body{
+        {u"property_id"_s, draft.propertyId}, {u"title"_s, draft.title.trimmed()},
+        {u"charge_type"_s, draft.chargeType}, {u"basis"_s, draft.basis},
+        {u"audience"_s, draft.audience},      {u"amount"_s, json::moneyText(draft.amount)},
+        {u"period_year"_s, draft.periodYear}, {u"period_month"_s, draft.periodMonth},
+    };
+    if (draft.blockId)
+        body.insert(u"block_id"_s, *draft.blockId);
+    if (draft.unitId)
+        body.insert(u"unit_id"_s, *draft.unitId);
+    if (draft.dueAt)
+        body.insert(u"due_at"_s, json::instantText(*draft.dueAt));
+    if (!draft.overrides.isEmpty()) {
+        QJsonArray overrides;
+        for (const auto& entry : draft.overrides) {
+            overrides.append(QJsonObject{{u"unit_id"_s, entry.unitId},
+                                         {u"amount"_s, json::moneyText(entry.amount)}});
+        }
+        body.insert(u"overrides"_s, overrides);
+    }
+    return body;
+}
+
+QJsonObject reviewBody(const ReviewDecision& decision)
+{
+    QJsonObject body{{u"approve"_s, decision.approve}};
+    const QString reason = decision.rejectionReason.value_or(QString()).trimmed();
+    if (!reason.isEmpty())
+        body.insert(u"rejection_reason"_s, reason);
+    return body;
+}
+
+QString paymentPath(const QString& paymentId)
+{
+    return kFinancePayments + pathSegment(paymentId);
+}
+
+// A file's bytes as they came, with the answer's content type.
+QFuture<SecureDocumentData> document(QFuture<ApiResponse> answer)
+{
+    return answer.then(
+        [](const ApiResponse& response) { return SecureDocumentData::fromResponse(response); });
+}
+
+} // namespace
+
+DuesRepository::DuesRepository(ApiClient& client, QString tenantId)
+    : m_client(client)
+    , m_tenantId(std::move(tenantId))
+{
+}
+
+QueryParams DuesRepository::scoped(QueryParams own) const
+{
+    own.prepend({u"tenant_id"_s, m_tenantId});
+    return own;
+}
+
+QFuture<DuesSummaryModel> DuesRepository::summary()
+{
+    return decode::objectOf<DuesSummaryModel>(m_client.get(u"/dues/summary"_s, scoped()));
+}
+
+QFuture<QList<UnitBalanceModel>> DuesRepository::listBalances(bool onlyDebtors)
+{
+    // The service can also leave out units without overdue debt; no screen asks for that.
+    return decode::listOf<UnitBalanceModel>(m_client.get(
+        u"/dues/balances"_s,
+        scoped({{u"only_debtors"_s, boolText(onlyDebtors)}, {u"only_overdue"_s, u"false"_s}})));
+}
+
+QFuture<QList<ChargeBatchModel>> DuesRepository::listChargeRuns(const ChargeRunFilter& filter)
+{
+    QueryParams query;
+    if (filter.propertyId)
+        query.append({u"property_id"_s, *filter.propertyId});
+    if (filter.blockId)
+        query.append({u"block_id"_s, *filter.blockId});
+    query.append({u"limit"_s, u"200"_s});
+    if (filter.startsAt)
+        query.append({u"starts_at"_s, json::instantText(*filter.startsAt)});
+    if (filter.endsAt)
+        query.append({u"ends_at"_s, json::instantText(*filter.endsAt)});
+    return decode::listOf<ChargeBatchModel>(m_client.get(kChargeRuns, scoped(query)));
+}
+
+QFuture<ChargeRunPreviewModel> DuesRepository::previewChargeRun(const ChargeRunDraft& draft)
+{
+    return decode::objectOf<ChargeRunPreviewModel>(
+        m_client.post(kChargeRuns + u"/preview", runBody(draft), scoped()));
+}
+
+QFuture<ChargeBatchModel> DuesRepository::applyChargeRun(const ChargeRunDraft& draft)
+{
+    return decode::objectOf<ChargeBatchModel>(m_client.post(kChargeRuns, runBody(draft), scoped()));
+}
+
+QFuture<QJsonObject> DuesRepository::chargeRunDetails(const QString& runId,
+                                                      const std::optional<QString>& blockId)
+{
+    QueryParams query;
+    if (blockId)
+        query.append({u"block_id"_s, *blockId});
+    return m_client.get(kChargeRuns + u'/' + pathSegment(runId) + u"/details", scoped(query))
+        .then([](const ApiResponse& response) { return response.object(); });
+}
+
+QFuture<ChargeBatchModel> DuesRepository::reverseChargeRun(const QString& runId,
+                                                           const QString& reason)
+{
+    return decode::objectOf<ChargeBatchModel>(
+        m_client.post(kChargeRuns + u'/' + pathSegment(runId) + u"/reverse",
+                      QJsonObject{{u"reason"_s, reason.trimmed()}}, scoped()));
+}
+
+QFuture<UnitStatementModel> DuesRepository::unitStatement(const QString& unitId)
+{
+    return decode::objectOf<UnitStatementModel>(
+        m_client.get(u"/dues/units/"_s + pathSegment(unitId) + u"/statement", scoped()));
+}
+
+QFuture<CollectionResultModel> DuesRepository::recordCollection(const CollectionInput& collection)
+{
+    QJsonObject body{
+        {u"unit_id"_s, collection.unitId},
+        {u"amount"_s, json::moneyText(collection.amount)},
+        {u"method"_s, collection.method},
+        {u"occurred_on"_s, json::dayText(collection.occurredOn)},
+    };
+    const QString reference = collection.bankReference.trimmed();
+    if (!reference.isEmpty())
+        body.insert(u"bank_reference"_s, reference);
+    const QString note = collection.note.trimmed();
+    if (!note.isEmpty())
+        body.insert(u"note"_s, note);
+    if (collection.cashAccountId)
+        body.insert(u"cash_account_id"_s, *collection.cashAccountId);
+    body.insert(u"idempotency_key"_s, collection.idempotencyKey);
+    return decode::objectOf<CollectionResultModel>(
+        m_client.post(u"/dues/collections"_s, body, scoped()));
+}
+
+QFuture<QList<PaymentReviewModel>> DuesRepository::listPayments(const PaymentListFilter& filter)
+{
+    QueryParams query;
+    if (filter.status)
+        query.append({u"status"_s, *filter.status});
+    const QString search = filter.search.trimmed();
+    if (!search.isEmpty())
+        query.append({u"search"_s, search});
+    query.append({u"only_declared"_s, u"true"_s});
+    query.append({u"pending_only"_s, boolText(filter.pendingOnly)});
+    query.append({u"limit"_s, u"100"_s});
+    return decode::listOf<PaymentReviewModel>(m_client.get(kDuesPayments, scoped(query)));
+}
+
+QFuture<PaymentDeclarationSummaryModel> DuesRepository::paymentDeclarationsSummary()
+{
+    return decode::objectOf<PaymentDeclarationSummaryModel>(
+        m_client.get(kDuesPayments + u"/summary", scoped({{u"only_declared"_s, u"true"_s}})));
+}
+
+QFuture<PaymentReviewDetailModel> DuesRepository::getPaymentDetail(const QString& paymentId)
+{
+    return decode::objectOf<PaymentReviewDetailModel>(
+        m_client.get(kDuesPayments + u'/' + pathSegment(paymentId), scoped()));
+}
+
+QFuture<void> DuesRepository::reviewPayment(const QString& paymentId,
+                                            const ReviewDecision& decision)
+{
+    return decode::nothing(
+        m_client.post(paymentPath(paymentId) + u"/review", reviewBody(decision)));
+}
+
+QFuture<PaymentEditRequestModel> DuesRepository::reviewEditRequest(const QString& paymentId,
+                                                                   const QString& requestId,
+                                                                   const ReviewDecision& decision)
+{
+    return decode::objectOf<PaymentEditRequestModel>(m_client.post(
+        paymentPath(paymentId) + u"/edit-requests/" + pathSegment(requestId) + u"/review",
+        reviewBody(decision)));
+}
+
+QFuture<SecureDocumentData> DuesRepository::receipt(const QString& paymentId)
+{
+    return document(m_client.get(paymentPath(paymentId) + u"/receipt/file"));
+}
+
+QFuture<SecureDocumentData> DuesRepository::receiptById(const QString& paymentId,
+                                                        const QString& receiptId)
+{
+    return document(
+        m_client.get(paymentPath(paymentId) + u"/receipts/" + pathSegment(receiptId) + u"/file"));
+}
+
+QFuture<SecureDocumentData> DuesRepository::archiveMedia(const QString& paymentId,
+                                                         const QString& archiveId,
+                                                         const QString& mediaId)
+{
+    return document(m_client.get(paymentPath(paymentId) + u"/archives/" + pathSegment(archiveId)
+                                 + u"/media/" + pathSegment(mediaId) + u"/file"));
+}
+
+QFuture<SecureDocumentData> DuesRepository::editRequestMedia(const QString& paymentId,
+                                                             const QString& requestId,
+                                                             const QString& mediaId)
+{
+    return document(m_client.get(paymentPath(paymentId) + u"/edit-requests/"
+                                 + pathSegment(requestId) + u"/media/" + pathSegment(mediaId)
+                                 + u"/file"));
+}
+
+} // namespace velmora
