@@ -10,9 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-BalanceText::BalanceText(Money balance, qreal pixelSize, QFont::Weight weight, QWidget* parent)
+BalanceText::BalanceText(Money balance, qreal pixelSize, QFont::Weight weight, QWidget* parent,
+                         Form form)
     : QLabel(parent)
     , m_balance(balance)
+    , m_form(form)
 {
     setObjectName(u"balanceText"_s);
     setTextFormat(Qt::PlainText);
@@ -23,7 +25,7 @@ BalanceText::BalanceText(Money balance, qreal pixelSize, QFont::Weight weight, Q
 void BalanceText::setBalance(Money balance)
 {
     m_balance = balance;
-    setText(balanceLabel(balance));
+    setText(m_form == Form::Label ? balanceLabel(balance) : balance.toDisplayText());
     applyColor();
 }
 

@@ -6,15 +6,18 @@
 
 namespace velmora {
 
-// A unit balance as text ("₺150,00 borç", "₺150,00 alacak", "Bakiye kapalı") in its colour,
-// kept right when the theme changes.
+// A unit balance in its colour, kept right when the theme changes: as a label ("₺150,00 borç",
+// "₺150,00 alacak", "Bakiye kapalı") or as the amount alone ("₺150,00").
 class BalanceText final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BalanceText)
 
 public:
+    enum class Form { Label, Amount };
+
     explicit BalanceText(Money balance = {}, qreal pixelSize = 14,
-                         QFont::Weight weight = QFont::Bold, QWidget* parent = nullptr);
+                         QFont::Weight weight = QFont::Bold, QWidget* parent = nullptr,
+                         Form form = Form::Label);
 
     Money balance() const { return m_balance; }
     void setBalance(Money balance);
@@ -26,6 +29,7 @@ private:
     void applyColor();
 
     Money m_balance;
+    Form m_form;
     bool m_applying = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
+#include "features/tenant/presentation/overview/management_overview_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
     return destinationRegistry<TenantDestinations>(
         [state](int index, const WorkspaceDestination& destination) {
             switch (index) {
+            case TenantDestinations::Overview:
+                return pageDestination<ManagementOverviewPage>(
+                    destination, [state] { return overviewArguments(state()); });
             case TenantDestinations::BankAccounts:
                 return pageDestination<BankAccountsPage>(destination,
                                                          [state] { return state().scope; });

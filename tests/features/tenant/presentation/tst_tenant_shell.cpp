@@ -4,6 +4,7 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
+#include "features/tenant/presentation/overview/management_overview_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
 #include "features/tenant/presentation/tenant_switcher.h"
@@ -117,6 +118,8 @@ struct ShellFixture {
             return placeholder->arguments();
         if (auto* accounts = qobject_cast<BankAccountsPage*>(built))
             return accounts->arguments();
+        if (auto* overview = qobject_cast<ManagementOverviewPage*>(built))
+            return overview->arguments().scope;
         return std::nullopt;
     }
 
@@ -176,8 +179,8 @@ private slots:
         QVERIFY(!f.shell->pageStack()); // no company yet: no page
         QTRY_COMPARE(f.previewed().value(), std::optional(kMarmara));
         QCOMPARE(f.active().value(), std::optional(kBogazici)); // preview leaves it alone
-        QVERIFY(f.page(0));
-        QCOMPARE(f.page(0)->arguments().company, kMarmara);
+        QVERIFY(f.scopeOf(0));
+        QCOMPARE(f.scopeOf(0)->company, kMarmara);
         QVERIFY(!f.shell->findChild<QLabel*>(u"unscopedMessage"_s)->isVisible());
         QCOMPARE(f.shell->findChild<QLabel*>(u"tenantSwitcherLabel"_s)->text(),
                  u"İncelenen tenant:"_s);
@@ -188,7 +191,7 @@ private slots:
         // In preview the switcher moves the previewed company.
         emit f.shell->switcher()->dropdown()->activated(1);
         QCOMPARE(f.previewed().value(), std::optional(kBogazici));
-        QCOMPARE(f.page(0)->arguments().company, kBogazici);
+        QCOMPARE(f.scopeOf(0)->company, kBogazici);
     }
 
     void preview_withAPreviewedCompany_keepsIt()
@@ -198,7 +201,7 @@ private slots:
         f.previewed().set(kBogazici);
         f.startLoaded(sessionOf({}), true);
         QCOMPARE(f.previewed().value(), std::optional(kBogazici));
-        QCOMPARE(f.page(0)->arguments().company, kBogazici);
+        QCOMPARE(f.scopeOf(0)->company, kBogazici);
     }
 
     void withoutCompany_showsTheMessageAndBuildsNoPage_data()
@@ -251,7 +254,7 @@ private slots:
         f.shell->selectDestination(12);
         QPointer<TenantPlaceholderPage> security = f.page(2);
         QPointer<TenantPlaceholderPage> finance = f.page(12);
-        QPointer<TenantPlaceholderPage> overview = f.page(0);
+        QPointer<QWidget> overview = f.shell->pageStack()->page(0);
         QVERIFY(security && finance && overview);
         QCOMPARE(finance->arguments().company, kMarmara);
 
@@ -420,7 +423,7 @@ private slots:
         f.active().set(kMarmara);
         f.startLoaded(sessionOf({membership(kMarmara, false, {})}), false);
         QVERIFY(!f.shell->switcher()->isVisible());
-        QVERIFY(f.page(0));
+        QVERIFY(f.scopeOf(0));
     }
 
     void paymentRedirect_handedLater_movesToFinanceWithTheRecord()

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "features/tenant/data/announcement_model.h"
+#include "features/tenant/data/cashbook_summary_model.h"
+#include "features/tenant/data/dues_repository.h"
+#include "features/tenant/data/operations_repository.h"
+#include "features/tenant/data/operations_summary_model.h"
+#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "shared/loading/page_load.h"
+
+#include <optional>
+#include <QDate>
+#include <QList>
+#include <QWidget>
+
+namespace velmora {
+
+class OverviewFigures;
+class TenantPageFrame;
+class TenantSection;
+
+// "Genel bakış": the first page a company's staff see. It greets the user and shows six figures
+// of the shown company, a to-do list derived from them, the units with the highest debts and the
+// announcements residents see now. A figure the user may not read is never asked for and shows
+// its empty value.
+class ManagementOverviewPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ManagementOverviewPage)
+
+public:
+    using Arguments = ManagementOverviewArguments;
+
+    static constexpr int kDebtorCount = 6;
+    static constexpr int kAnnouncementCount = 4;
+
+    // The five answers of a load, stored together or not at all.
+    struct Data {
+        DuesSummaryModel dues;
+        OperationsSummaryModel operations;
+        CashbookSummaryModel cashbook;
+        QList<UnitBalanceModel> debtors;
+        QList<AnnouncementModel> announcements;
+
+        // The figures always have something to show.
+        bool isEmpty() const { return false; }
+    };
+
+    // `today` is the day whose month names the collections card.
+    explicit ManagementOverviewPage(const Arguments& arguments, QWidget* parent = nullptr,
+                                    QDate today = QDate::currentDate());
+
+    // Another company: repositories for it and a new load (its figures stay until the new ones
+    // arrive). New rights alone change nothing until the next load.
+    void setArguments(const Arguments& arguments);
+    void reload();
+
+    const Arguments& arguments() const { return m_arguments; }
+    const PageLoad<Data>& load() const { return m_load; }
+    TenantPageFrame* frame() const { return m_frame; }
+    OverviewFigures* figures() const { return m_figures; }
+
+private:
+    bool mayRead(const QString& permission) const;
+    void bind();
+    void show();
+    void showFigures();
+    void showTodos();
+    void showDebtors();
+    void showAnnouncements();
+
+    Arguments m_arguments;
+    QDate m_today;
+    std::optional<DuesRepository> m_dues;
+    std::optional<OperationsRepository> m_operations;
+    PageLoad<Data> m_load;
+    quint64 m_shownVersion = ~quint64(0);
+    TenantPageFrame* m_frame;
+    OverviewFigures* m_figures;
+    TenantSection* m_todos;
+    TenantSection* m_debtors;
+    TenantSection* m_announcements;
+};
+
+} // namespace velmora
