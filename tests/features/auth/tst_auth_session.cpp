@@ -1,5 +1,6 @@
 #include "await.h"
 #include "core/network/api_client.h"
+#include "core/platform/secure_storage.h"
 #include "core/state/tenant_id_state.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/auth_controller.h"
@@ -68,6 +69,26 @@ private:
         QVERIFY(!await(auth().login(u"ali@x.com"_s, u"secret1"_s, LoginPortal::Management)));
     }
 
+    // How the profile step after a sign-in or password change can fail.
+    static void addProfileStepFailures()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("refused") << 401 << QByteArray(R"({"detail":"Not authenticated"})");
+        QTest::newRow("service error") << 500 << QByteArray("boom");
+        QTest::newRow("time-out") << 0 << QByteArray();
+        QTest::newRow("unreadable profile") << 200 << QByteArray(R"({"id":"u-1"})");
+    }
+    void answerProfile(int status, const QByteArray& body)
+    {
+        m_app->services->apiClient().setTimeouts(
+            {std::chrono::milliseconds(2000), std::chrono::milliseconds(200)});
+        if (status == 0)
+            m_service->hang("GET", u"/users/me"_s);
+        else
+            m_service->replyRaw("GET", u"/users/me"_s, body, status, "application/json");
+    }
+
 private slots:
     void init()
     {
@@ -124,6 +145,68 @@ private slots:
         const auto failure = await(auth().login(u"a@b.c"_s, u"secret1"_s, LoginPortal::Management));
         QVERIFY_THROWS_EXCEPTION(DecodeError, std::rethrow_exception(failure));
         QVERIFY(!auth().session());
+    }
+
+    void signIn_whoseProfileStepFails_keepsNeitherTokensNorBearer_data()
+    {
+        addProfileStepFailures();
+    }
+    void signIn_whoseProfileStepFails_keepsNeitherTokensNorBearer()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        startRestored();
+        m_service->reply("POST", u"/auth/login"_s, tokens(u"1"_s));
+        answerProfile(status, body);
+
+        QVERIFY(await(auth().login(u"a@b.c"_s, u"secret1"_s, LoginPortal::Management)));
+        QVERIFY(!auth().session());
+        // The profile was asked for with the new token, which nothing keeps afterwards.
+        QCOMPARE(m_service->requestsTo("GET", u"/users/me"_s).constLast().header("Authorization"),
+                 QByteArray("Bearer acc-1"));
+        QVERIFY(m_app->secureStorage->values.isEmpty());
+        QVERIFY(!m_app->services->apiClient().hasAccessToken());
+        QVERIFY(m_app->devices->calls.isEmpty());
+
+        // The next start finds nothing to restore.
+        m_app->services.reset();
+        m_app->start();
+        QTRY_VERIFY(auth().hasValue());
+        QVERIFY(!auth().session());
+        QVERIFY(!auth().hasFailed());
+    }
+
+    void changePassword_whoseProfileStepFails_keepsThePreviousTokensAndBearer_data()
+    {
+        addProfileStepFailures();
+    }
+    void changePassword_whoseProfileStepFails_keepsThePreviousTokensAndBearer()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        startRestored();
+        signIn();
+        m_service->reply("POST", u"/auth/change-password"_s, tokens(u"2"_s));
+        answerProfile(status, body);
+
+        QVERIFY(await(auth().changePassword(u"Yeni.Sifre1"_s, false, true, u"p"_s, true, u"t"_s)));
+        QCOMPARE(auth().session()->user.id, u"u-1"_s);
+        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-1"_s);
+        QCOMPARE(m_app->secureStorage->values.value(kRefreshKey), u"ref-1"_s);
+        QCOMPARE(m_app->services->apiClient().defaultHeader("Authorization"),
+                 QByteArray("Bearer acc-1"));
+    }
+
+    void signIn_whoseTokensCannotBeStored_failsWithoutBearer()
+    {
+        startRestored();
+        m_service->reply("POST", u"/auth/login"_s, tokens(u"1"_s));
+        m_app->secureStorage->failWrites = true;
+        const auto failure = await(auth().login(u"a@b.c"_s, u"secret1"_s, LoginPortal::Management));
+        QVERIFY_THROWS_EXCEPTION(SecureStorageError, std::rethrow_exception(failure));
+        QVERIFY(!auth().session());
+        QVERIFY(!m_app->services->apiClient().hasAccessToken());
+        QVERIFY(m_app->devices->calls.isEmpty());
     }
 
     void restore_withOnlyOneToken_sendsNothingAndKeepsIt()
