@@ -50,8 +50,14 @@ void VelmoraApp::applyTheme()
 void VelmoraApp::refresh()
 {
     const RootScreen next = chooseRootScreen(m_services.auth(), m_services.loginPortal().portal());
-    if (next == m_screen && m_stack->base())
+    if (m_stack->base() && showsOnSamePage(m_screen, next)) {
+        if (next.restoreFailed != m_screen.restoreFailed) {
+            if (auto* login = qobject_cast<LoginPage*>(m_stack->base()))
+                login->setRestoreFailed(next.restoreFailed);
+        }
+        m_screen = next;
         return;
+    }
     m_screen = next;
     // A new screen replaces the old one (and whatever was opened over it); the same screen keeps
     // its widget and what was typed into it.

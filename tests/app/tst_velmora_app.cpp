@@ -2,6 +2,7 @@
 #include "app/velmora_app.h"
 #include "await.h"
 #include "features/auth/domain/auth_controller.h"
+#include "features/auth/presentation/error_panel.h"
 #include "scripted_service.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/theme_mode_controller.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -119,6 +121,38 @@ private slots:
         } else {
             QCOMPARE(kind, RootScreen::Kind::PortalGate);
         }
+    }
+
+    void failedSignIn_afterAFailedRestore_keepsTheLoginPageWithWhatWasTyped()
+    {
+        m_service->reply("GET", u"/users/me"_s, me({u"FOO"_s}));
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Login);
+        QPointer<QWidget> loginPage = m_root->currentPage();
+        QVERIFY(m_root->findChild<QLabel*>(u"restoreError"_s)->isVisible());
+
+        m_service->reply("POST", u"/auth/login"_s,
+                         QJsonObject{{u"detail"_s, u"E-posta veya şifre hatalı."_s}}, 401);
+        QPointer<AppTextField> email = m_root->findChild<AppTextField*>(u"emailField"_s);
+        QTest::keyClicks(email->editor(), u"ali@x.com"_s);
+        QTest::keyClicks(m_root->findChild<AppTextField*>(u"passwordField"_s)->editor(),
+                         u"yanlis1"_s);
+        QTest::mouseClick(m_root->findChild<QAbstractButton*>(u"signInButton"_s), Qt::LeftButton);
+        QTRY_VERIFY(!m_app->services->auth().isLoading());
+
+        QVERIFY(loginPage);
+        QCOMPARE(m_root->currentPage(), loginPage.data());
+        QCOMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+        QVERIFY(email);
+        QCOMPARE(email->text(), u"ali@x.com"_s);
+        auto* error = m_root->findChild<ErrorPanel*>(u"errorPanel"_s);
+        QVERIFY(error);
+        QTRY_COMPARE(error->message(), u"E-posta veya şifre hatalı."_s);
+        QVERIFY(error->isVisible());
+        // The sign-in's message replaces the one about the stored session.
+        const auto* restoreLine = m_root->findChild<QLabel*>(u"restoreError"_s);
+        QVERIFY(!restoreLine || !restoreLine->isVisible());
     }
 
     void restoredUserWhoMustChangePassword_seesTheActivationPage()
