@@ -49,11 +49,7 @@ private:
     {
         m_app->preferences->values.insert(u"parlune.login_portal"_s, wire);
     }
-    void storeTokens()
-    {
-        m_app->secureStorage->values.insert(u"parlune_access_token"_s, u"a"_s);
-        m_app->secureStorage->values.insert(u"parlune_refresh_token"_s, u"r"_s);
-    }
+    void storeTokens() { m_app->storeTokens(u"a"_s, u"r"_s); }
     RootScreen::Kind startAndSettle()
     {
         m_app->start();

@@ -60,8 +60,7 @@ private:
     }
     void storeTokens(const QString& access, const QString& refresh)
     {
-        m_app->secureStorage->values.insert(kAccessKey, access);
-        m_app->secureStorage->values.insert(kRefreshKey, refresh);
+        m_app->storeTokens(access, refresh);
     }
     void signIn()
     {
@@ -87,6 +86,14 @@ private:
             m_service->hang("GET", u"/users/me"_s);
         else
             m_service->replyRaw("GET", u"/users/me"_s, body, status, "application/json");
+    }
+
+    // Tokens another service issued, and tokens stored before they carried the address.
+    static void addTokensNotOfThisService()
+    {
+        QTest::addColumn<std::optional<QString>>("address");
+        QTest::newRow("another address") << std::optional(u"https://other.example/api/v1"_s);
+        QTest::newRow("without address") << std::optional<QString>();
     }
 
 private slots:
@@ -116,8 +123,8 @@ private slots:
         QCOMPARE(login.value(u"password").toString(), u" pass word "_s);
         QCOMPARE(login.value(u"portal").toString(), u"RESIDENT"_s);
         QVERIFY(!login.contains(u"turnstile_token"));
-        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-1"_s);
-        QCOMPARE(m_app->secureStorage->values.value(kRefreshKey), u"ref-1"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+        QCOMPARE(m_app->storedToken(kRefreshKey), std::optional(u"ref-1"_s));
         QCOMPARE(m_service->requestsTo("GET", u"/users/me"_s).constLast().header("Authorization"),
                  QByteArray("Bearer acc-1"));
         QVERIFY(!auth().isLoading());
@@ -135,7 +142,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(HttpError, std::rethrow_exception(failure));
         QVERIFY(!auth().session());
         QVERIFY(!auth().isLoading());
-        QVERIFY(m_app->secureStorage->values.isEmpty());
+        QVERIFY(m_app->secureStorage->items.isEmpty());
     }
 
     void signIn_answerWithoutTextTokens_failsAsDecodeError()
@@ -164,7 +171,7 @@ private slots:
         // The profile was asked for with the new token, which nothing keeps afterwards.
         QCOMPARE(m_service->requestsTo("GET", u"/users/me"_s).constLast().header("Authorization"),
                  QByteArray("Bearer acc-1"));
-        QVERIFY(m_app->secureStorage->values.isEmpty());
+        QVERIFY(m_app->secureStorage->items.isEmpty());
         QVERIFY(!m_app->services->apiClient().hasAccessToken());
         QVERIFY(m_app->devices->calls.isEmpty());
 
@@ -191,8 +198,8 @@ private slots:
 
         QVERIFY(await(auth().changePassword(u"Yeni.Sifre1"_s, false, true, u"p"_s, true, u"t"_s)));
         QCOMPARE(auth().session()->user.id, u"u-1"_s);
-        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-1"_s);
-        QCOMPARE(m_app->secureStorage->values.value(kRefreshKey), u"ref-1"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+        QCOMPARE(m_app->storedToken(kRefreshKey), std::optional(u"ref-1"_s));
         QCOMPARE(m_app->services->apiClient().defaultHeader("Authorization"),
                  QByteArray("Bearer acc-1"));
     }
@@ -211,12 +218,54 @@ private slots:
 
     void restore_withOnlyOneToken_sendsNothingAndKeepsIt()
     {
-        m_app->secureStorage->values.insert(kAccessKey, u"acc-old"_s);
+        m_app->secureStorage->insert(kAccessKey, u"acc-old"_s, m_app->tokenAddress());
         startRestored();
         QVERIFY(!auth().session());
         QVERIFY(!auth().hasFailed());
         QVERIFY(m_service->requests().isEmpty());
-        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-old"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-old"_s));
+    }
+
+    void restore_withTokensNotOfThisService_sendsThemNothingAndKeepsThem_data()
+    {
+        addTokensNotOfThisService();
+    }
+    void restore_withTokensNotOfThisService_sendsThemNothingAndKeepsThem()
+    {
+        QFETCH(std::optional<QString>, address);
+        m_app->secureStorage->insert(kAccessKey, u"acc-x"_s, address);
+        m_app->secureStorage->insert(kRefreshKey, u"ref-x"_s, address);
+        startRestored();
+        QVERIFY(!auth().session());
+        QVERIFY(!auth().hasFailed());
+        QVERIFY(m_service->requests().isEmpty());
+        QCOMPARE(m_app->secureStorage->items.size(), 2);
+    }
+
+    void logout_withTokensNotOfThisService_sendsThemNothingAndKeepsThem_data()
+    {
+        addTokensNotOfThisService();
+    }
+    void logout_withTokensNotOfThisService_sendsThemNothingAndKeepsThem()
+    {
+        QFETCH(std::optional<QString>, address);
+        m_app->secureStorage->insert(kAccessKey, u"acc-x"_s, address);
+        m_app->secureStorage->insert(kRefreshKey, u"ref-x"_s, address);
+        startRestored();
+        await(auth().logout());
+        QVERIFY(m_service->requestsTo("POST", u"/auth/logout"_s).isEmpty());
+
+        // Signed in here, the session's own tokens are the ones sent and deleted.
+        signIn();
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+        QCOMPARE(m_app->secureStorage->items.size(), 4);
+        await(auth().logout());
+        const auto logout = m_service->requestsTo("POST", u"/auth/logout"_s);
+        QCOMPARE(logout.size(), 1);
+        QCOMPARE(logout.constFirst().json().toObject().value(u"refresh_token").toString(),
+                 u"ref-1"_s);
+        QCOMPARE(m_app->secureStorage->value(kRefreshKey, address), std::optional(u"ref-x"_s));
+        QCOMPARE(m_app->secureStorage->items.size(), 2);
     }
 
     void restore_withStoredTokens_restoresTheSessionWithTheBearer()
@@ -236,7 +285,7 @@ private slots:
         startRestored();
         QVERIFY(!auth().session());
         QVERIFY(!auth().hasFailed());
-        QVERIFY(m_app->secureStorage->values.isEmpty());
+        QVERIFY(m_app->secureStorage->items.isEmpty());
         QVERIFY(!m_app->services->apiClient().hasAccessToken());
     }
 
@@ -247,7 +296,7 @@ private slots:
         startRestored();
         QVERIFY(auth().hasFailed());
         QCOMPARE(auth().failureText(), u"Unknown user shell: FOO"_s);
-        QCOMPARE(m_app->secureStorage->values.size(), 2);
+        QCOMPARE(m_app->secureStorage->items.size(), 2);
         QVERIFY(m_service->requestsTo("POST", u"/auth/logout"_s).isEmpty());
     }
 
@@ -265,7 +314,7 @@ private slots:
         m_app->secureStorage->failReads = true;
         startRestored();
         QVERIFY(auth().hasFailed());
-        QCOMPARE(m_app->secureStorage->values.size(), 2);
+        QCOMPARE(m_app->secureStorage->items.size(), 2);
     }
 
     void restore_ofUserWhoMustChangePassword_skipsTheDeviceStep()
@@ -308,7 +357,7 @@ private slots:
                  u"ref-1"_s);
         QVERIFY(!m_app->services->apiClient().hasAccessToken());
         QVERIFY(m_app->services->apiClient().defaultHeader("X-CSRF-Token").isEmpty());
-        QVERIFY(m_app->secureStorage->values.isEmpty());
+        QVERIFY(m_app->secureStorage->items.isEmpty());
         QCOMPARE(cleared.mid(0, 2), (QStringList{u"previewed"_s, u"active"_s}));
         QVERIFY(!m_app->services->previewTenant().value());
         QVERIFY(!m_app->services->activeTenant().value());
@@ -364,7 +413,7 @@ private slots:
         QCOMPARE(body.contains(u"portal"), portalChosen);
         if (portalChosen)
             QCOMPARE(body.value(u"portal").toString(), u"RESIDENT"_s);
-        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-2"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-2"_s));
         QCOMPARE(m_app->services->apiClient().defaultHeader("Authorization"),
                  QByteArray("Bearer acc-2"));
     }
@@ -380,7 +429,7 @@ private slots:
         QVERIFY(failure);
         QCOMPARE(auth().session()->user.id, u"u-1"_s);
         QVERIFY(!auth().isLoading());
-        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-1"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
     }
 
     void changePassword_withoutSession_returnsStateErrorAndSendsNothing()
