@@ -9,6 +9,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/brand_logo.h"
+#include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -197,6 +198,35 @@ private slots:
         // Signing out from the workspace returns to the login page of the chosen portal.
         await(m_app->services->auth().logout());
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+    }
+
+    void logout_thatCannotDeleteTheStoredSession_saysSoOverTheLoginPage()
+    {
+        m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}));
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+        m_app->secureStorage->failReads = true;
+        m_app->secureStorage->failWrites = true;
+
+        await(m_app->services->auth().logout());
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+        auto* bar = m_root->findChild<SnackBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->text(), VelmoraApp::kStoredSessionKeptMessage.toString());
+        QCOMPARE(bar->kind(), SnackBarKind::Error);
+        QVERIFY(bar->isVisible());
+    }
+
+    void logout_thatDeletesTheStoredSession_saysNothingMore()
+    {
+        m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}));
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+        await(m_app->services->auth().logout());
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+        QVERIFY(!m_root->findChild<SnackBar*>());
     }
 
     void themeToggle_switchesTheTokensAtOnce()

@@ -1,5 +1,6 @@
 #include "await.h"
 #include "core/storage/token_storage.h"
+#include "fake_preferences.h"
 #include "plugins/secret_service/secret_service_storage.h"
 #include "test_registry.h"
 
@@ -67,7 +68,8 @@ private slots:
     void tokens_roundTripThroughTheSecretService()
     {
         SecretServiceStorage store(u"Velmora-test"_s);
-        TokenStorage tokens(store, QUrl(kOwner.address));
+        FakePreferences preferences;
+        TokenStorage tokens(store, preferences, QUrl(kOwner.address));
         await(tokens.saveTokens(u"access-ü"_s, u"refresh-ş"_s), kTimeoutMs);
         QCOMPARE(await(tokens.readAccessToken(), kTimeoutMs), std::optional(u"access-ü"_s));
         QCOMPARE(await(tokens.readRefreshToken(), kTimeoutMs), std::optional(u"refresh-ş"_s));

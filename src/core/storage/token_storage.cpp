@@ -2,11 +2,16 @@
 
 #include "core/async/futures.h"
 #include "core/network/api_client.h"
+#include "core/platform/preferences.h"
+
+#include <QStringList>
 
 namespace velmora {
 
-TokenStorage::TokenStorage(SecureStorage& storage, const QUrl& serviceAddress)
+TokenStorage::TokenStorage(SecureStorage& storage, Preferences& preferences,
+                           const QUrl& serviceAddress)
     : m_storage(storage)
+    , m_preferences(preferences)
     , m_owner(ownerOf(serviceAddress))
 {
 }
@@ -19,8 +24,10 @@ SecureItemOwner TokenStorage::ownerOf(const QUrl& serviceAddress)
 
 QFuture<void> TokenStorage::saveTokens(const QString& accessToken, const QString& refreshToken)
 {
+    // The new pair replaced the one that was to go.
     return whenBoth(m_storage.write(kAccessTokenKey.toString(), accessToken, m_owner),
-                    m_storage.write(kRefreshTokenKey.toString(), refreshToken, m_owner));
+                    m_storage.write(kRefreshTokenKey.toString(), refreshToken, m_owner))
+        .then([this] { setMarked(false); });
 }
 
 QFuture<std::optional<QString>> TokenStorage::readAccessToken()
@@ -35,8 +42,37 @@ QFuture<std::optional<QString>> TokenStorage::readRefreshToken()
 
 QFuture<void> TokenStorage::clear()
 {
+    setMarked(true);
     return whenBoth(m_storage.remove(kAccessTokenKey.toString(), m_owner),
-                    m_storage.remove(kRefreshTokenKey.toString(), m_owner));
+                    m_storage.remove(kRefreshTokenKey.toString(), m_owner))
+        .then([this] { setMarked(false); });
+}
+
+bool TokenStorage::removalPending() const
+{
+    return markedAddresses().contains(m_owner.address);
+}
+
+QStringList TokenStorage::markedAddresses() const
+{
+    return m_preferences.value(kRemovalMarkKey.toString())
+        .value_or(QString())
+        .split(u' ', Qt::SkipEmptyParts);
+}
+
+void TokenStorage::setMarked(bool marked)
+{
+    QStringList addresses = markedAddresses();
+    if (addresses.contains(m_owner.address) == marked)
+        return;
+    if (marked)
+        addresses.append(m_owner.address);
+    else
+        addresses.removeAll(m_owner.address);
+    if (addresses.isEmpty())
+        m_preferences.remove(kRemovalMarkKey.toString());
+    else
+        m_preferences.setValue(kRemovalMarkKey.toString(), addresses.join(u' '));
 }
 
 } // namespace velmora

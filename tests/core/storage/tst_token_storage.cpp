@@ -2,6 +2,7 @@
 #include "core/async/futures.h"
 #include "core/network/api_client.h"
 #include "core/storage/token_storage.h"
+#include "fake_preferences.h"
 #include "fake_secure_storage.h"
 #include "test_registry.h"
 
@@ -24,11 +25,15 @@ const QString kOtherAddress = u"https://other.example/api/v1"_s;
 class TestTokenStorage : public QObject {
     Q_OBJECT
 
+    FakePreferences m_preferences;
+
 private slots:
+    void init() { m_preferences.values.clear(); }
+
     void saveThenRead_returnsBothTokensUnderTheirKeysForTheService()
     {
         FakeSecureStorage store;
-        TokenStorage tokens(store, kService);
+        TokenStorage tokens(store, m_preferences, kService);
         await(tokens.saveTokens(u"access-1"_s, u"refresh-1"_s));
         QCOMPARE(store.value(kAccessKey, kServiceAddress), std::optional(u"access-1"_s));
         QCOMPARE(store.value(kRefreshKey, kServiceAddress), std::optional(u"refresh-1"_s));
@@ -40,7 +45,7 @@ private slots:
     void saveThenClear_leavesNeitherKey()
     {
         FakeSecureStorage store;
-        TokenStorage tokens(store, kService);
+        TokenStorage tokens(store, m_preferences, kService);
         await(tokens.saveTokens(u"a"_s, u"r"_s));
         await(tokens.clear());
         QVERIFY(store.items.isEmpty());
@@ -113,7 +118,7 @@ private slots:
             store.insert(kAccessKey, whose, addressOf(whose));
             store.insert(kRefreshKey, whose, addressOf(whose));
         }
-        TokenStorage tokens(store, service);
+        TokenStorage tokens(store, m_preferences, service);
         QCOMPARE(await(tokens.readAccessToken()), read);
         QCOMPARE(await(tokens.readRefreshToken()), read);
 
@@ -127,10 +132,37 @@ private slots:
         QCOMPARE(left, leftAfterClear);
     }
 
+    void clearThatFails_leavesTheTokensMarkedForRemoval_untilNewOnesAreStored()
+    {
+        FakeSecureStorage store;
+        TokenStorage tokens(store, m_preferences, kService);
+        TokenStorage other(store, m_preferences, QUrl(kOtherAddress));
+        await(tokens.saveTokens(u"a"_s, u"r"_s));
+        await(other.saveTokens(u"a2"_s, u"r2"_s));
+        QVERIFY(!tokens.removalPending());
+
+        store.failWrites = true;
+        awaitFailure<SecureStorageError>(tokens.clear());
+        awaitFailure<SecureStorageError>(other.clear());
+        QVERIFY(tokens.removalPending());
+        QVERIFY(other.removalPending());
+        // The mark outlives this run: it is a preference, per address.
+        QCOMPARE(m_preferences.values.value(u"parlune.tokens_pending_removal"_s),
+                 kServiceAddress + u' ' + kOtherAddress);
+
+        store.failWrites = false;
+        await(tokens.clear());
+        QVERIFY(!tokens.removalPending());
+        QVERIFY(other.removalPending());
+        await(other.saveTokens(u"a3"_s, u"r3"_s));
+        QVERIFY(!other.removalPending());
+        QVERIFY(!m_preferences.values.contains(u"parlune.tokens_pending_removal"_s));
+    }
+
     void storeGoneBeforeWriting_isAFailureNotASuccess()
     {
         auto store = std::make_unique<FakeSecureStorage>();
-        TokenStorage tokens(*store, kService);
+        TokenStorage tokens(*store, m_preferences, kService);
         auto saved = tokens.saveTokens(u"a"_s, u"r"_s);
         store.reset(); // its pending writes are cancelled
         QVERIFY_THROWS_EXCEPTION(OperationCancelled, await(saved));
@@ -139,7 +171,7 @@ private slots:
     void storeFailure_reachesTheCaller()
     {
         FakeSecureStorage store;
-        TokenStorage tokens(store, kService);
+        TokenStorage tokens(store, m_preferences, kService);
         store.failReads = true;
         const auto readError = awaitFailure<SecureStorageError>(tokens.readAccessToken());
         QVERIFY(!readError.message().isEmpty());

@@ -348,8 +348,10 @@ private slots:
                 [&] { cleared.append(u"previewed"_s); });
         connect(&m_app->services->activeTenant(), &TenantIdState::changed, this,
                 [&] { cleared.append(u"active"_s); });
+        QSignalSpy kept(&auth(), &AuthController::storedSessionKept);
         await(auth().logout());
 
+        QVERIFY(kept.isEmpty());
         QCOMPARE(m_app->devices->calls, QStringList{u"revoke"_s});
         const auto logout = m_service->requestsTo("POST", u"/auth/logout"_s);
         QCOMPARE(logout.size(), 1);
@@ -362,6 +364,76 @@ private slots:
         QVERIFY(!m_app->services->previewTenant().value());
         QVERIFY(!m_app->services->activeTenant().value());
         QVERIFY(!auth().session());
+    }
+
+    // A locked keyring whose prompt is dismissed: nothing can be read or deleted.
+    void logout_withAStoreThatCannotBeCleared_leavesNothingForTheNextStartToRestore()
+    {
+        startRestored();
+        signIn();
+        m_app->secureStorage->failReads = true;
+        m_app->secureStorage->failWrites = true;
+        QSignalSpy kept(&auth(), &AuthController::storedSessionKept);
+        await(auth().logout());
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(!auth().session());
+        QVERIFY(!m_app->services->apiClient().hasAccessToken());
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+
+        // Next start, with the keyring open again: the tokens are deleted, not restored, and the
+        // service is told that their session has ended.
+        m_app->services.reset();
+        m_app->secureStorage->failReads = false;
+        m_app->secureStorage->failWrites = false;
+        const auto profileReads = m_service->requestsTo("GET", u"/users/me"_s).size();
+        startRestored();
+        QVERIFY(!auth().session());
+        QVERIFY(!auth().hasFailed());
+        QCOMPARE(m_service->requestsTo("GET", u"/users/me"_s).size(), profileReads);
+        QVERIFY(m_app->secureStorage->items.isEmpty());
+        const auto logout = m_service->requestsTo("POST", u"/auth/logout"_s);
+        QCOMPARE(logout.size(), 1);
+        QCOMPARE(logout.constFirst().json().toObject().value(u"refresh_token").toString(),
+                 u"ref-1"_s);
+
+        // Once they are gone, the start after that is an ordinary one.
+        m_app->services.reset();
+        m_app->storeTokens(u"acc-2"_s, u"ref-2"_s);
+        startRestored();
+        QVERIFY(auth().session());
+    }
+
+    void start_withTokensMarkedForRemovalThatStillCannotBeDeleted_restoresNothing()
+    {
+        startRestored();
+        signIn();
+        m_app->secureStorage->failWrites = true;
+        await(auth().logout());
+
+        // The keyring can be read again but still not changed.
+        m_app->services.reset();
+        const auto profileReads = m_service->requestsTo("GET", u"/users/me"_s).size();
+        startRestored();
+        QVERIFY(!auth().session());
+        QCOMPARE(m_service->requestsTo("GET", u"/users/me"_s).size(), profileReads);
+        QVERIFY(auth().hasFailed());
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+    }
+
+    void signIn_afterALogoutThatLeftTheTokens_isRestoredAtTheNextStart()
+    {
+        startRestored();
+        signIn();
+        m_app->secureStorage->failWrites = true;
+        await(auth().logout());
+        m_app->secureStorage->failWrites = false;
+        m_service->reply("POST", u"/auth/login"_s, tokens(u"2"_s));
+        QVERIFY(!await(auth().login(u"ali@x.com"_s, u"secret1"_s, LoginPortal::Management)));
+
+        m_app->services.reset();
+        startRestored();
+        QVERIFY(auth().session());
+        QCOMPARE(m_service->last().header("Authorization"), QByteArray("Bearer acc-2"));
     }
 
     void activeCompany_setByAScreen_holdsUntilTheNextSessionChange()

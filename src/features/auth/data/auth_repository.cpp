@@ -42,6 +42,12 @@ QFuture<AuthSession> AuthRepository::login(const SignInCredentials& credentials,
 
 QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
 {
+    if (m_tokens.removalPending()) {
+        // A logout could not delete these tokens: it ends here instead, before anything could
+        // restore them. Tokens that still cannot be deleted fail the restore and stay marked.
+        qCInfo(lcAuth) << "finishing the removal of a signed-out session";
+        return endStoredSession().then([] { return std::optional<AuthSession>(); });
+    }
     using Stored = std::pair<std::optional<QString>, std::optional<QString>>;
     // Both reads are asked for at once: the storage answers them in this order, and the second
     // need not wait for the first answer to come back (this runs while the first screen builds).
@@ -84,12 +90,14 @@ QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
 QFuture<void> AuthRepository::logout()
 {
     return ignoringFailure(m_devices.revokeAuthenticatedDevice(m_client))
-        .then([this] {
-            return recoverWith(m_tokens.readRefreshToken(), [](std::exception_ptr) {
-                return readyFuture(std::optional<QString>());
-            });
-        })
-        .unwrap()
+        .then([this] { return endStoredSession(); })
+        .unwrap();
+}
+
+QFuture<void> AuthRepository::endStoredSession()
+{
+    return recoverWith(m_tokens.readRefreshToken(),
+                       [](std::exception_ptr) { return readyFuture(std::optional<QString>()); })
         .then([this](std::optional<QString> refresh) {
             if (!refresh)
                 return readyFuture();

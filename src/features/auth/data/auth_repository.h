@@ -26,7 +26,9 @@ public:
     // Nothing when no complete pair of tokens is stored. A failure of the HTTP client signs out
     // and yields nothing; any other failure (unreadable user, storage) is passed on.
     QFuture<std::optional<AuthSession>> restoreSession();
-    // Never fails because of the service; the local state is cleared in any case.
+    // Never fails because of the service; the local state is cleared in any case. Fails when
+    // the stored tokens could not be deleted: they stay marked for removal, and the next
+    // restore deletes them (telling the service) instead of restoring them.
     QFuture<void> logout();
     QFuture<void> requestPasswordReset(const QString& email);
     QFuture<void> resetPassword(const PasswordReset& reset);
@@ -42,6 +44,9 @@ private:
     // Makes the session of a sign-in or password change answer.
     QFuture<AuthSession> adoptTokens(const QJsonObject& answer, StoredTokens onFailedWrite);
     QFuture<AuthSession> loadSession();
+    // Logout without the device step: tells the service (with the stored refresh token, when
+    // one can be read), drops the headers and deletes the stored tokens.
+    QFuture<void> endStoredSession();
     QFuture<AuthSession> activate(User user);
 
     ApiClient& m_client;
