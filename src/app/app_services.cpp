@@ -26,7 +26,8 @@ AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl,
     , m_previewTenant(new TenantIdState(this))
     , m_activeTenant(new TenantIdState(this))
     , m_apiClient(new ApiClient(std::move(apiBaseUrl), this))
-    , m_tokenStorage(std::make_unique<TokenStorage>(m_platform.get<SecureStorage>()))
+    , m_tokenStorage(std::make_unique<TokenStorage>(
+          m_platform.get<SecureStorage>(), m_platform.get<Preferences>(), m_apiClient->baseUrl()))
     , m_themeMode(new ThemeModeController(m_platform.get<Preferences>(), this))
     , m_timers(std::make_unique<SystemTimerFactory>())
     , m_notifications(new PushNotificationService(m_platform.get<Preferences>(),

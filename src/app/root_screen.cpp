@@ -19,4 +19,11 @@ RootScreen chooseRootScreen(const AuthController& auth, const std::optional<Logi
             user.id};
 }
 
+bool showsOnSamePage(const RootScreen& shown, const RootScreen& next)
+{
+    RootScreen sameMessage = shown;
+    sameMessage.restoreFailed = next.restoreFailed;
+    return sameMessage == next;
+}
+
 } // namespace velmora

@@ -25,4 +25,8 @@ struct RootScreen {
 // the very first restore shows the splash.
 RootScreen chooseRootScreen(const AuthController& auth, const std::optional<LoginPortal>& portal);
 
+// Whether the page that shows `shown` shows `next` too: the login page follows the restore message
+// in place, so that a failed sign-in after a failed restore keeps what was typed and its message.
+bool showsOnSamePage(const RootScreen& shown, const RootScreen& next);
+
 } // namespace velmora

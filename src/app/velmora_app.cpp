@@ -11,6 +11,7 @@
 #include "features/dashboard/presentation/dashboard_page.h"
 #include "shared/theme/brand_theme.h"
 #include "shared/widgets/screen_stack.h"
+#include "shared/widgets/snack_bar.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -30,6 +31,8 @@ VelmoraApp::VelmoraApp(AppServices& services, QWidget* parent)
     connect(&m_services.themeMode(), &ThemeModeController::modeChanged, this,
             &VelmoraApp::applyTheme);
     connect(&m_services.auth(), &AuthController::stateChanged, this, &VelmoraApp::refresh);
+    connect(&m_services.auth(), &AuthController::storedSessionKept, this,
+            &VelmoraApp::reportStoredSessionKept);
     connect(&m_services.loginPortal(), &LoginPortalController::portalChanged, this,
             &VelmoraApp::refresh);
     m_stack->setBase(createPage(m_screen));
@@ -50,13 +53,26 @@ void VelmoraApp::applyTheme()
 void VelmoraApp::refresh()
 {
     const RootScreen next = chooseRootScreen(m_services.auth(), m_services.loginPortal().portal());
-    if (next == m_screen && m_stack->base())
+    if (m_stack->base() && showsOnSamePage(m_screen, next)) {
+        if (next.restoreFailed != m_screen.restoreFailed) {
+            if (auto* login = qobject_cast<LoginPage*>(m_stack->base()))
+                login->setRestoreFailed(next.restoreFailed);
+        }
+        m_screen = next;
         return;
+    }
     m_screen = next;
     // A new screen replaces the old one (and whatever was opened over it); the same screen keeps
     // its widget and what was typed into it.
     m_stack->setBase(createPage(m_screen));
     emit screenChanged();
+}
+
+void VelmoraApp::reportStoredSessionKept()
+{
+    // Over whichever page the logout led to, the gate or the login page; long enough to read.
+    showSnackBar(this, kStoredSessionKeptMessage.toString(),
+                 {.kind = SnackBarKind::Error, .durationMs = 12'000});
 }
 
 QWidget* VelmoraApp::createPage(const RootScreen& screen)

@@ -17,6 +17,10 @@ class VelmoraApp final : public QWidget {
     Q_DISABLE_COPY_MOVE(VelmoraApp)
 
 public:
+    static constexpr QStringView kStoredSessionKeptMessage =
+        u"Oturum kapatıldı ancak kayıtlı oturum bilgileri anahtarlıktan silinemedi. Uygulama bir "
+        u"sonraki açılışta bunları silmeyi yeniden deneyecek.";
+
     explicit VelmoraApp(AppServices& services, QWidget* parent = nullptr);
 
     const RootScreen& screen() const { return m_screen; }
@@ -28,6 +32,7 @@ signals:
 private:
     void applyTheme();
     void refresh();
+    void reportStoredSessionKept();
     QWidget* createPage(const RootScreen& screen);
 
     AppServices& m_services;

@@ -15,6 +15,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/platform/pdf_view_factory.h
   ${AREA_DIR}/platform/preferences.h
   ${AREA_DIR}/platform/secure_storage.h
+  ${AREA_DIR}/security/process_dumping.h ${AREA_DIR}/security/process_dumping.cpp
   ${AREA_DIR}/security/turnstile_service.h ${AREA_DIR}/security/turnstile_service_stub.cpp
   ${AREA_DIR}/state/tenant_id_state.h ${AREA_DIR}/state/tenant_id_state.cpp
   ${AREA_DIR}/storage/token_storage.h ${AREA_DIR}/storage/token_storage.cpp)

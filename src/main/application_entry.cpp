@@ -4,6 +4,7 @@
 #include "app/velmora_app.h"
 #include "core/async/futures.h"
 #include "core/network/api_client.h"
+#include "core/security/process_dumping.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "plugins/freedesktop_notifications.h"
 #include "plugins/pdf/lazy_pdf_view_factory.h"
@@ -51,6 +52,9 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     : m_dataPath(std::move(dataPath))
     , m_arguments(std::move(arguments))
 {
+    // Before anything secret is in memory: the password typed later and the session's tokens.
+    if (!applyProcessDumping(buildProcessDumping()))
+        qWarning("velmora: the process could not be kept out of core dumps");
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // The services first: creating them starts reading the stored session, which waits on the
     // Secret Service while the fonts load.

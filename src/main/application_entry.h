@@ -11,8 +11,9 @@ namespace velmora {
 
 class AppServices;
 
-// The application's entry: prepares the services once and makes the root view. The command-line
-// arguments are kept for diagnostics only; the application does not act on them.
+// The application's entry: prepares the services once and makes the root view. A release build
+// first keeps the process out of core dumps (see process_dumping.h). The command-line arguments
+// are kept for diagnostics only; the application does not act on them.
 class ApplicationEntry final {
 public:
     ApplicationEntry(QString dataPath, QStringList arguments);

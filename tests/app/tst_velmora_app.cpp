@@ -2,12 +2,14 @@
 #include "app/velmora_app.h"
 #include "await.h"
 #include "features/auth/domain/auth_controller.h"
+#include "features/auth/presentation/error_panel.h"
 #include "scripted_service.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/theme_mode_controller.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/brand_logo.h"
+#include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -15,6 +17,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -47,11 +50,7 @@ private:
     {
         m_app->preferences->values.insert(u"parlune.login_portal"_s, wire);
     }
-    void storeTokens()
-    {
-        m_app->secureStorage->values.insert(u"parlune_access_token"_s, u"a"_s);
-        m_app->secureStorage->values.insert(u"parlune_refresh_token"_s, u"r"_s);
-    }
+    void storeTokens() { m_app->storeTokens(u"a"_s, u"r"_s); }
     RootScreen::Kind startAndSettle()
     {
         m_app->start();
@@ -121,6 +120,38 @@ private slots:
         }
     }
 
+    void failedSignIn_afterAFailedRestore_keepsTheLoginPageWithWhatWasTyped()
+    {
+        m_service->reply("GET", u"/users/me"_s, me({u"FOO"_s}));
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Login);
+        QPointer<QWidget> loginPage = m_root->currentPage();
+        QVERIFY(m_root->findChild<QLabel*>(u"restoreError"_s)->isVisible());
+
+        m_service->reply("POST", u"/auth/login"_s,
+                         QJsonObject{{u"detail"_s, u"E-posta veya şifre hatalı."_s}}, 401);
+        QPointer<AppTextField> email = m_root->findChild<AppTextField*>(u"emailField"_s);
+        QTest::keyClicks(email->editor(), u"ali@x.com"_s);
+        QTest::keyClicks(m_root->findChild<AppTextField*>(u"passwordField"_s)->editor(),
+                         u"yanlis1"_s);
+        QTest::mouseClick(m_root->findChild<QAbstractButton*>(u"signInButton"_s), Qt::LeftButton);
+        QTRY_VERIFY(!m_app->services->auth().isLoading());
+
+        QVERIFY(loginPage);
+        QCOMPARE(m_root->currentPage(), loginPage.data());
+        QCOMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+        QVERIFY(email);
+        QCOMPARE(email->text(), u"ali@x.com"_s);
+        auto* error = m_root->findChild<ErrorPanel*>(u"errorPanel"_s);
+        QVERIFY(error);
+        QTRY_COMPARE(error->message(), u"E-posta veya şifre hatalı."_s);
+        QVERIFY(error->isVisible());
+        // The sign-in's message replaces the one about the stored session.
+        const auto* restoreLine = m_root->findChild<QLabel*>(u"restoreError"_s);
+        QVERIFY(!restoreLine || !restoreLine->isVisible());
+    }
+
     void restoredUserWhoMustChangePassword_seesTheActivationPage()
     {
         m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}, true));
@@ -167,6 +198,35 @@ private slots:
         // Signing out from the workspace returns to the login page of the chosen portal.
         await(m_app->services->auth().logout());
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+    }
+
+    void logout_thatCannotDeleteTheStoredSession_saysSoOverTheLoginPage()
+    {
+        m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}));
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+        m_app->secureStorage->failReads = true;
+        m_app->secureStorage->failWrites = true;
+
+        await(m_app->services->auth().logout());
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+        auto* bar = m_root->findChild<SnackBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->text(), VelmoraApp::kStoredSessionKeptMessage.toString());
+        QCOMPARE(bar->kind(), SnackBarKind::Error);
+        QVERIFY(bar->isVisible());
+    }
+
+    void logout_thatDeletesTheStoredSession_saysNothingMore()
+    {
+        m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}));
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+        await(m_app->services->auth().logout());
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+        QVERIFY(!m_root->findChild<SnackBar*>());
     }
 
     void themeToggle_switchesTheTokensAtOnce()

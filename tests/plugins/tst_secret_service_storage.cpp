@@ -1,5 +1,6 @@
 #include "await.h"
 #include "core/storage/token_storage.h"
+#include "fake_preferences.h"
 #include "plugins/secret_service/secret_service_storage.h"
 #include "private_bus.h"
 #include "test_registry.h"
@@ -17,6 +18,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kTimeoutMs = 20'000;
+// A service's items, and those of the default service, which also owns the items that earlier
+// versions stored without an address.
+const SecureItemOwner kOwner{u"http://127.0.0.1:8765/api/v1"_s, false};
+const SecureItemOwner kOtherOwner{u"https://other.example/api/v1"_s, false};
+const SecureItemOwner kDefaultOwner{u"https://api.velmora.app/api/v1"_s, true};
 
 // Runs the desktop's own Secret Service tool (libsecret's secret-tool) and returns its output.
 QByteArray secretTool(const QStringList& arguments, const QByteArray& input = {})
@@ -61,7 +67,8 @@ private slots:
     void tokens_roundTripThroughTheSecretService()
     {
         SecretServiceStorage store(u"Velmora-test"_s);
-        TokenStorage tokens(store);
+        FakePreferences preferences;
+        TokenStorage tokens(store, preferences, QUrl(kOwner.address));
         await(tokens.saveTokens(u"access-ü"_s, u"refresh-ş"_s), kTimeoutMs);
         QCOMPARE(await(tokens.readAccessToken(), kTimeoutMs), std::optional(u"access-ü"_s));
         QCOMPARE(await(tokens.readRefreshToken(), kTimeoutMs), std::optional(u"refresh-ş"_s));
@@ -74,32 +81,66 @@ private slots:
     void write_storesOneItemOtherKeyringClientsRead()
     {
         SecretServiceStorage store(u"Velmora-interop"_s);
-        await(store.write(u"token"_s, u"first"_s), kTimeoutMs);
-        await(store.write(u"token"_s, u"second-ğ"_s), kTimeoutMs);
+        await(store.write(u"token"_s, u"first"_s, kOwner), kTimeoutMs);
+        await(store.write(u"token"_s, u"second-ğ"_s, kOwner), kTimeoutMs);
 
         const QStringList match{u"user"_s, u"token"_s, u"server"_s, u"Velmora-interop"_s};
         QCOMPARE(QString::fromUtf8(secretTool(QStringList{u"lookup"_s} + match)), u"second-ğ"_s);
-        // The second write replaced the first item, in the form QtKeychain wrote.
+        // The second write replaced the first item, which carries its owner's address and not
+        // the "type" of the items written before there was one.
         const QString items =
             QString::fromUtf8(secretTool(QStringList{u"search"_s, u"--all"_s} + match));
         QCOMPARE(items.count(u"label = Velmora-interop"_s), 1);
-        QVERIFY2(items.contains(u"attribute.type = plaintext"_s), qPrintable(items));
+        QVERIFY2(items.contains(u"attribute.address = "_s + kOwner.address), qPrintable(items));
+        QVERIFY2(!items.contains(u"attribute.type"_s), qPrintable(items));
         QVERIFY2(items.contains(u"schema = org.qt.keychain"_s), qPrintable(items));
 
-        await(store.remove(u"token"_s), kTimeoutMs);
+        await(store.remove(u"token"_s, kOwner), kTimeoutMs);
         QCOMPARE(secretTool(QStringList{u"lookup"_s} + match), QByteArray());
     }
 
-    void read_findsAnItemStoredByAnotherClient()
+    void items_belongToTheAddressTheyWereStoredFor()
     {
-        // What QtKeychain (through libsecret) left behind for this key.
+        SecretServiceStorage store(u"Velmora-owners"_s);
+        await(store.write(u"token"_s, u"burası"_s, kOwner), kTimeoutMs);
+        await(store.write(u"token"_s, u"öteki"_s, kOtherOwner), kTimeoutMs);
+        QCOMPARE(await(store.read(u"token"_s, kOwner), kTimeoutMs), std::optional(u"burası"_s));
+        QCOMPARE(await(store.read(u"token"_s, kOtherOwner), kTimeoutMs), std::optional(u"öteki"_s));
+        // Not even the default service reads another address's item.
+        QCOMPARE(await(store.read(u"token"_s, kDefaultOwner), kTimeoutMs),
+                 std::optional<QString>());
+
+        await(store.remove(u"token"_s, kOwner), kTimeoutMs);
+        QCOMPARE(await(store.read(u"token"_s, kOwner), kTimeoutMs), std::optional<QString>());
+        QCOMPARE(await(store.read(u"token"_s, kOtherOwner), kTimeoutMs), std::optional(u"öteki"_s));
+        await(store.remove(u"token"_s, kOtherOwner), kTimeoutMs);
+    }
+
+    void itemWithoutAddress_isReadAndDeletedOnlyByTheDefaultService()
+    {
+        // What QtKeychain (through libsecret) and earlier versions left behind for this key.
         secretTool({u"store"_s, u"--label=Velmora-legacy"_s, u"user"_s, u"access"_s, u"server"_s,
                     u"Velmora-legacy"_s, u"type"_s, u"plaintext"_s},
                    u"eski-oturum-ç"_s.toUtf8());
+        const QStringList earlier{u"lookup"_s,         u"user"_s, u"access"_s,   u"server"_s,
+                                  u"Velmora-legacy"_s, u"type"_s, u"plaintext"_s};
         SecretServiceStorage store(u"Velmora-legacy"_s);
-        QCOMPARE(await(store.read(u"access"_s), kTimeoutMs), std::optional(u"eski-oturum-ç"_s));
-        QCOMPARE(await(store.read(u"refresh"_s), kTimeoutMs), std::optional<QString>());
-        await(store.remove(u"access"_s), kTimeoutMs);
+        QCOMPARE(await(store.read(u"access"_s, kOwner), kTimeoutMs), std::optional<QString>());
+        await(store.remove(u"access"_s, kOwner), kTimeoutMs);
+        QCOMPARE(QString::fromUtf8(secretTool(earlier)), u"eski-oturum-ç"_s);
+
+        QCOMPARE(await(store.read(u"access"_s, kDefaultOwner), kTimeoutMs),
+                 std::optional(u"eski-oturum-ç"_s));
+        QCOMPARE(await(store.read(u"refresh"_s, kDefaultOwner), kTimeoutMs),
+                 std::optional<QString>());
+        // Its own item comes first; deleting takes both.
+        await(store.write(u"access"_s, u"yeni"_s, kDefaultOwner), kTimeoutMs);
+        QCOMPARE(await(store.read(u"access"_s, kDefaultOwner), kTimeoutMs),
+                 std::optional(u"yeni"_s));
+        await(store.remove(u"access"_s, kDefaultOwner), kTimeoutMs);
+        QCOMPARE(await(store.read(u"access"_s, kDefaultOwner), kTimeoutMs),
+                 std::optional<QString>());
+        QCOMPARE(secretTool(earlier), QByteArray());
     }
 
     // Each storage opens its own encrypted session. About one shared secret in 256 starts with
@@ -108,11 +149,12 @@ private slots:
     {
         {
             SecretServiceStorage writer(u"Velmora-sessions"_s);
-            await(writer.write(u"token"_s, u"oturum"_s), kTimeoutMs);
+            await(writer.write(u"token"_s, u"oturum"_s, kOwner), kTimeoutMs);
         }
         for (int i = 0; i < 600; ++i) {
             SecretServiceStorage reader(u"Velmora-sessions"_s);
-            QCOMPARE(await(reader.read(u"token"_s), kTimeoutMs), std::optional(u"oturum"_s));
+            QCOMPARE(await(reader.read(u"token"_s, kOwner), kTimeoutMs),
+                     std::optional(u"oturum"_s));
         }
     }
 
@@ -120,11 +162,11 @@ private slots:
     {
         SecretServiceStorage store(u"Velmora-order"_s);
         // Asked at once: each one sees the result of the ones before it.
-        auto first = store.write(u"k"_s, u"1"_s);
-        auto removed = store.remove(u"k"_s);
-        auto afterRemove = store.read(u"k"_s);
-        auto second = store.write(u"k"_s, u"2"_s);
-        auto afterWrite = store.read(u"k"_s);
+        auto first = store.write(u"k"_s, u"1"_s, kOwner);
+        auto removed = store.remove(u"k"_s, kOwner);
+        auto afterRemove = store.read(u"k"_s, kOwner);
+        auto second = store.write(u"k"_s, u"2"_s, kOwner);
+        auto afterWrite = store.read(u"k"_s, kOwner);
         await(first, kTimeoutMs);
         await(removed, kTimeoutMs);
         QCOMPARE(await(afterRemove, kTimeoutMs), std::optional<QString>());
@@ -133,20 +175,20 @@ private slots:
 
         // Look-ups asked at once run side by side and share the one session they open.
         SecretServiceStorage fresh(u"Velmora-order"_s);
-        auto one = fresh.read(u"k"_s);
-        auto two = fresh.read(u"k"_s);
-        auto missing = fresh.read(u"none"_s);
+        auto one = fresh.read(u"k"_s, kOwner);
+        auto two = fresh.read(u"k"_s, kOwner);
+        auto missing = fresh.read(u"none"_s, kOwner);
         QCOMPARE(await(one, kTimeoutMs), std::optional(u"2"_s));
         QCOMPARE(await(two, kTimeoutMs), std::optional(u"2"_s));
         QCOMPARE(await(missing, kTimeoutMs), std::optional<QString>());
-        await(store.remove(u"k"_s), kTimeoutMs);
+        await(store.remove(u"k"_s, kOwner), kTimeoutMs);
     }
 
     void restartedService_getsANewSessionFromTheSameStorage()
     {
         SecretServiceStorage store(u"Velmora-restart"_s);
-        await(store.write(u"k"_s, u"önce"_s), kTimeoutMs);
-        QCOMPARE(await(store.read(u"k"_s), kTimeoutMs), std::optional(u"önce"_s));
+        await(store.write(u"k"_s, u"önce"_s, kOwner), kTimeoutMs);
+        QCOMPARE(await(store.read(u"k"_s, kOwner), kTimeoutMs), std::optional(u"önce"_s));
 
         // A new keyring daemon takes over the bus name; it knows nothing of our session.
         QProcess replacement;
@@ -157,10 +199,10 @@ private slots:
         QVERIFY(replacement.waitForFinished(kTimeoutMs));
         QTRY_VERIFY_WITH_TIMEOUT(ownerChanged(), kTimeoutMs);
 
-        QCOMPARE(await(store.read(u"k"_s), kTimeoutMs), std::optional(u"önce"_s));
-        await(store.write(u"k"_s, u"sonra"_s), kTimeoutMs);
-        QCOMPARE(await(store.read(u"k"_s), kTimeoutMs), std::optional(u"sonra"_s));
-        await(store.remove(u"k"_s), kTimeoutMs);
+        QCOMPARE(await(store.read(u"k"_s, kOwner), kTimeoutMs), std::optional(u"önce"_s));
+        await(store.write(u"k"_s, u"sonra"_s, kOwner), kTimeoutMs);
+        QCOMPARE(await(store.read(u"k"_s, kOwner), kTimeoutMs), std::optional(u"sonra"_s));
+        await(store.remove(u"k"_s, kOwner), kTimeoutMs);
     }
 
     void withoutASessionBus_failsInsteadOfFallingBack()
@@ -168,8 +210,8 @@ private slots:
         const auto bus =
             QDBusConnection::connectToBus(u"unix:path=/nonexistent/velmora-bus"_s, u"nowhere"_s);
         SecretServiceStorage store(u"Velmora-test"_s, bus);
-        awaitFailure<SecureStorageError>(store.write(u"k"_s, u"v"_s), kTimeoutMs);
-        awaitFailure<SecureStorageError>(store.read(u"k"_s), kTimeoutMs);
+        awaitFailure<SecureStorageError>(store.write(u"k"_s, u"v"_s, kOwner), kTimeoutMs);
+        awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner), kTimeoutMs);
     }
 
     void withoutASecretService_failsInsteadOfFallingBack()
@@ -181,7 +223,8 @@ private slots:
             const auto bus = QDBusConnection::connectToBus(empty.address(), u"empty"_s);
             QVERIFY(bus.isConnected());
             SecretServiceStorage store(u"Velmora-test"_s, bus);
-            const auto error = awaitFailure<SecureStorageError>(store.read(u"k"_s), kTimeoutMs);
+            const auto error =
+                awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner), kTimeoutMs);
             QVERIFY2(error.message().startsWith(u"Secure storage failed: "_s),
                      qPrintable(error.message()));
         }
@@ -192,7 +235,7 @@ private slots:
     void lockedKeyring_withNoWayToUnlockIt_failsInsteadOfWaiting()
     {
         SecretServiceStorage store(u"Velmora-locked"_s);
-        await(store.write(u"k"_s, u"v"_s), kTimeoutMs);
+        await(store.write(u"k"_s, u"v"_s, kOwner), kTimeoutMs);
         auto service = [](const QString& method, const QVariantList& arguments) {
             auto call = QDBusMessage::createMethodCall(u"org.freedesktop.secrets"_s,
                                                        u"/org/freedesktop/secrets"_s,
@@ -209,10 +252,11 @@ private slots:
 
         // The service asks its prompter for the password; with no display there is none, so
         // the prompt ends dismissed (or fails) and the read reports it.
-        const auto readError = awaitFailure<SecureStorageError>(store.read(u"k"_s), kTimeoutMs);
+        const auto readError =
+            awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner), kTimeoutMs);
         QVERIFY2(readError.message().contains(u"prompt"_s), qPrintable(readError.message()));
         const auto writeError =
-            awaitFailure<SecureStorageError>(store.write(u"k"_s, u"w"_s), kTimeoutMs);
+            awaitFailure<SecureStorageError>(store.write(u"k"_s, u"w"_s, kOwner), kTimeoutMs);
         QVERIFY2(writeError.message().contains(u"prompt"_s), qPrintable(writeError.message()));
     }
 };

@@ -1,5 +1,7 @@
 #include "test_services.h"
 
+#include "core/storage/token_storage.h"
+
 namespace velmora::testing {
 
 TestServices::TestServices(const QUrl& url, Start when)
@@ -16,6 +18,22 @@ void TestServices::start()
     registry.provide<Preferences>(preferences);
     registry.provide<DesktopNotifications>(desktopNotifications);
     services = std::make_unique<AppServices>(std::move(registry), apiBaseUrl, devices);
+}
+
+QString TestServices::tokenAddress() const
+{
+    return TokenStorage::ownerOf(apiBaseUrl).address;
+}
+
+void TestServices::storeTokens(const QString& access, const QString& refresh)
+{
+    secureStorage->insert(TokenStorage::kAccessTokenKey.toString(), access, tokenAddress());
+    secureStorage->insert(TokenStorage::kRefreshTokenKey.toString(), refresh, tokenAddress());
+}
+
+std::optional<QString> TestServices::storedToken(QStringView key) const
+{
+    return secureStorage->value(key.toString(), tokenAddress());
 }
 
 } // namespace velmora::testing

@@ -19,6 +19,13 @@ struct TestServices {
     explicit TestServices(const QUrl& apiBaseUrl, Start start = StartNow);
     void start();
 
+    // The address the session's tokens are tied to for this service.
+    QString tokenAddress() const;
+    // Stores a session's tokens as a sign-in against this service would.
+    void storeTokens(const QString& access, const QString& refresh);
+    // The stored token of `key` ("parlune_access_token", …) for this service.
+    std::optional<QString> storedToken(QStringView key) const;
+
     QUrl apiBaseUrl;
     std::shared_ptr<FakeSecureStorage> secureStorage = std::make_shared<FakeSecureStorage>();
     std::shared_ptr<FakePreferences> preferences = std::make_shared<FakePreferences>();

@@ -99,6 +99,14 @@ void abortWhenCancelled(const QFuture<T>& future, QNetworkReply* reply, bool* ca
     watcher->setFuture(future);
 }
 
+// A service address as typed, with the API's base path.
+QUrl apiBaseUrlOf(QString address)
+{
+    while (address.endsWith(u'/'))
+        address.chop(1);
+    return QUrl(address + u"/api/v1");
+}
+
 } // namespace
 
 struct ApiClient::Exchange {
@@ -124,12 +132,13 @@ ApiClient::~ApiClient() = default;
 
 QUrl ApiClient::configuredBaseUrl()
 {
-    QString address = qEnvironmentVariable("VELMORA_API_BASE_URL").trimmed();
-    if (address.isEmpty())
-        address = QStringLiteral(VELMORA_DEFAULT_API_BASE_URL);
-    while (address.endsWith(u'/'))
-        address.chop(1);
-    return QUrl(address + u"/api/v1");
+    const QString address = qEnvironmentVariable("VELMORA_API_BASE_URL").trimmed();
+    return address.isEmpty() ? defaultBaseUrl() : apiBaseUrlOf(address);
+}
+
+QUrl ApiClient::defaultBaseUrl()
+{
+    return apiBaseUrlOf(QStringLiteral(VELMORA_DEFAULT_API_BASE_URL));
 }
 
 void ApiClient::addInterceptor(std::shared_ptr<ApiInterceptor> interceptor)

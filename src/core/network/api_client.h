@@ -39,6 +39,8 @@ public:
 
     // The service address from VELMORA_API_BASE_URL, else the build's default, plus "/api/v1".
     static QUrl configuredBaseUrl();
+    // The build's default service address, plus "/api/v1".
+    static QUrl defaultBaseUrl();
 
     const QUrl& baseUrl() const { return m_baseUrl; }
     void setTimeouts(ApiTimeouts timeouts) { m_timeouts = timeouts; }

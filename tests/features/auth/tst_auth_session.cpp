@@ -1,5 +1,6 @@
 #include "await.h"
 #include "core/network/api_client.h"
+#include "core/platform/secure_storage.h"
 #include "core/state/tenant_id_state.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/auth_controller.h"
@@ -59,13 +60,40 @@ private:
     }
     void storeTokens(const QString& access, const QString& refresh)
     {
-        m_app->secureStorage->values.insert(kAccessKey, access);
-        m_app->secureStorage->values.insert(kRefreshKey, refresh);
+        m_app->storeTokens(access, refresh);
     }
     void signIn()
     {
         m_service->reply("POST", u"/auth/login"_s, tokens(u"1"_s));
         QVERIFY(!await(auth().login(u"ali@x.com"_s, u"secret1"_s, LoginPortal::Management)));
+    }
+
+    // How the profile step after a sign-in or password change can fail.
+    static void addProfileStepFailures()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("refused") << 401 << QByteArray(R"({"detail":"Not authenticated"})");
+        QTest::newRow("service error") << 500 << QByteArray("boom");
+        QTest::newRow("time-out") << 0 << QByteArray();
+        QTest::newRow("unreadable profile") << 200 << QByteArray(R"({"id":"u-1"})");
+    }
+    void answerProfile(int status, const QByteArray& body)
+    {
+        m_app->services->apiClient().setTimeouts(
+            {std::chrono::milliseconds(2000), std::chrono::milliseconds(200)});
+        if (status == 0)
+            m_service->hang("GET", u"/users/me"_s);
+        else
+            m_service->replyRaw("GET", u"/users/me"_s, body, status, "application/json");
+    }
+
+    // Tokens another service issued, and tokens stored before they carried the address.
+    static void addTokensNotOfThisService()
+    {
+        QTest::addColumn<std::optional<QString>>("address");
+        QTest::newRow("another address") << std::optional(u"https://other.example/api/v1"_s);
+        QTest::newRow("without address") << std::optional<QString>();
     }
 
 private slots:
@@ -95,8 +123,8 @@ private slots:
         QCOMPARE(login.value(u"password").toString(), u" pass word "_s);
         QCOMPARE(login.value(u"portal").toString(), u"RESIDENT"_s);
         QVERIFY(!login.contains(u"turnstile_token"));
-        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-1"_s);
-        QCOMPARE(m_app->secureStorage->values.value(kRefreshKey), u"ref-1"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+        QCOMPARE(m_app->storedToken(kRefreshKey), std::optional(u"ref-1"_s));
         QCOMPARE(m_service->requestsTo("GET", u"/users/me"_s).constLast().header("Authorization"),
                  QByteArray("Bearer acc-1"));
         QVERIFY(!auth().isLoading());
@@ -114,7 +142,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(HttpError, std::rethrow_exception(failure));
         QVERIFY(!auth().session());
         QVERIFY(!auth().isLoading());
-        QVERIFY(m_app->secureStorage->values.isEmpty());
+        QVERIFY(m_app->secureStorage->items.isEmpty());
     }
 
     void signIn_answerWithoutTextTokens_failsAsDecodeError()
@@ -126,14 +154,118 @@ private slots:
         QVERIFY(!auth().session());
     }
 
+    void signIn_whoseProfileStepFails_keepsNeitherTokensNorBearer_data()
+    {
+        addProfileStepFailures();
+    }
+    void signIn_whoseProfileStepFails_keepsNeitherTokensNorBearer()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        startRestored();
+        m_service->reply("POST", u"/auth/login"_s, tokens(u"1"_s));
+        answerProfile(status, body);
+
+        QVERIFY(await(auth().login(u"a@b.c"_s, u"secret1"_s, LoginPortal::Management)));
+        QVERIFY(!auth().session());
+        // The profile was asked for with the new token, which nothing keeps afterwards.
+        QCOMPARE(m_service->requestsTo("GET", u"/users/me"_s).constLast().header("Authorization"),
+                 QByteArray("Bearer acc-1"));
+        QVERIFY(m_app->secureStorage->items.isEmpty());
+        QVERIFY(!m_app->services->apiClient().hasAccessToken());
+        QVERIFY(m_app->devices->calls.isEmpty());
+
+        // The next start finds nothing to restore.
+        m_app->services.reset();
+        m_app->start();
+        QTRY_VERIFY(auth().hasValue());
+        QVERIFY(!auth().session());
+        QVERIFY(!auth().hasFailed());
+    }
+
+    void changePassword_whoseProfileStepFails_keepsThePreviousTokensAndBearer_data()
+    {
+        addProfileStepFailures();
+    }
+    void changePassword_whoseProfileStepFails_keepsThePreviousTokensAndBearer()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        startRestored();
+        signIn();
+        m_service->reply("POST", u"/auth/change-password"_s, tokens(u"2"_s));
+        answerProfile(status, body);
+
+        QVERIFY(await(auth().changePassword(u"Yeni.Sifre1"_s, false, true, u"p"_s, true, u"t"_s)));
+        QCOMPARE(auth().session()->user.id, u"u-1"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+        QCOMPARE(m_app->storedToken(kRefreshKey), std::optional(u"ref-1"_s));
+        QCOMPARE(m_app->services->apiClient().defaultHeader("Authorization"),
+                 QByteArray("Bearer acc-1"));
+    }
+
+    void signIn_whoseTokensCannotBeStored_failsWithoutBearer()
+    {
+        startRestored();
+        m_service->reply("POST", u"/auth/login"_s, tokens(u"1"_s));
+        m_app->secureStorage->failWrites = true;
+        const auto failure = await(auth().login(u"a@b.c"_s, u"secret1"_s, LoginPortal::Management));
+        QVERIFY_THROWS_EXCEPTION(SecureStorageError, std::rethrow_exception(failure));
+        QVERIFY(!auth().session());
+        QVERIFY(!m_app->services->apiClient().hasAccessToken());
+        QVERIFY(m_app->devices->calls.isEmpty());
+    }
+
     void restore_withOnlyOneToken_sendsNothingAndKeepsIt()
     {
-        m_app->secureStorage->values.insert(kAccessKey, u"acc-old"_s);
+        m_app->secureStorage->insert(kAccessKey, u"acc-old"_s, m_app->tokenAddress());
         startRestored();
         QVERIFY(!auth().session());
         QVERIFY(!auth().hasFailed());
         QVERIFY(m_service->requests().isEmpty());
-        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-old"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-old"_s));
+    }
+
+    void restore_withTokensNotOfThisService_sendsThemNothingAndKeepsThem_data()
+    {
+        addTokensNotOfThisService();
+    }
+    void restore_withTokensNotOfThisService_sendsThemNothingAndKeepsThem()
+    {
+        QFETCH(std::optional<QString>, address);
+        m_app->secureStorage->insert(kAccessKey, u"acc-x"_s, address);
+        m_app->secureStorage->insert(kRefreshKey, u"ref-x"_s, address);
+        startRestored();
+        QVERIFY(!auth().session());
+        QVERIFY(!auth().hasFailed());
+        QVERIFY(m_service->requests().isEmpty());
+        QCOMPARE(m_app->secureStorage->items.size(), 2);
+    }
+
+    void logout_withTokensNotOfThisService_sendsThemNothingAndKeepsThem_data()
+    {
+        addTokensNotOfThisService();
+    }
+    void logout_withTokensNotOfThisService_sendsThemNothingAndKeepsThem()
+    {
+        QFETCH(std::optional<QString>, address);
+        m_app->secureStorage->insert(kAccessKey, u"acc-x"_s, address);
+        m_app->secureStorage->insert(kRefreshKey, u"ref-x"_s, address);
+        startRestored();
+        await(auth().logout());
+        QVERIFY(m_service->requestsTo("POST", u"/auth/logout"_s).isEmpty());
+
+        // Signed in here, the session's own tokens are the ones sent and deleted.
+        signIn();
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+        QCOMPARE(m_app->secureStorage->items.size(), 4);
+        await(auth().logout());
+        const auto logout = m_service->requestsTo("POST", u"/auth/logout"_s);
+        QCOMPARE(logout.size(), 1);
+        QCOMPARE(logout.constFirst().json().toObject().value(u"refresh_token").toString(),
+                 u"ref-1"_s);
+        QCOMPARE(m_app->secureStorage->value(kRefreshKey, address), std::optional(u"ref-x"_s));
+        QCOMPARE(m_app->secureStorage->items.size(), 2);
     }
 
     void restore_withStoredTokens_restoresTheSessionWithTheBearer()
@@ -153,7 +285,7 @@ private slots:
         startRestored();
         QVERIFY(!auth().session());
         QVERIFY(!auth().hasFailed());
-        QVERIFY(m_app->secureStorage->values.isEmpty());
+        QVERIFY(m_app->secureStorage->items.isEmpty());
         QVERIFY(!m_app->services->apiClient().hasAccessToken());
     }
 
@@ -164,7 +296,7 @@ private slots:
         startRestored();
         QVERIFY(auth().hasFailed());
         QCOMPARE(auth().failureText(), u"Unknown user shell: FOO"_s);
-        QCOMPARE(m_app->secureStorage->values.size(), 2);
+        QCOMPARE(m_app->secureStorage->items.size(), 2);
         QVERIFY(m_service->requestsTo("POST", u"/auth/logout"_s).isEmpty());
     }
 
@@ -182,7 +314,7 @@ private slots:
         m_app->secureStorage->failReads = true;
         startRestored();
         QVERIFY(auth().hasFailed());
-        QCOMPARE(m_app->secureStorage->values.size(), 2);
+        QCOMPARE(m_app->secureStorage->items.size(), 2);
     }
 
     void restore_ofUserWhoMustChangePassword_skipsTheDeviceStep()
@@ -216,8 +348,10 @@ private slots:
                 [&] { cleared.append(u"previewed"_s); });
         connect(&m_app->services->activeTenant(), &TenantIdState::changed, this,
                 [&] { cleared.append(u"active"_s); });
+        QSignalSpy kept(&auth(), &AuthController::storedSessionKept);
         await(auth().logout());
 
+        QVERIFY(kept.isEmpty());
         QCOMPARE(m_app->devices->calls, QStringList{u"revoke"_s});
         const auto logout = m_service->requestsTo("POST", u"/auth/logout"_s);
         QCOMPARE(logout.size(), 1);
@@ -225,11 +359,81 @@ private slots:
                  u"ref-1"_s);
         QVERIFY(!m_app->services->apiClient().hasAccessToken());
         QVERIFY(m_app->services->apiClient().defaultHeader("X-CSRF-Token").isEmpty());
-        QVERIFY(m_app->secureStorage->values.isEmpty());
+        QVERIFY(m_app->secureStorage->items.isEmpty());
         QCOMPARE(cleared.mid(0, 2), (QStringList{u"previewed"_s, u"active"_s}));
         QVERIFY(!m_app->services->previewTenant().value());
         QVERIFY(!m_app->services->activeTenant().value());
         QVERIFY(!auth().session());
+    }
+
+    // A locked keyring whose prompt is dismissed: nothing can be read or deleted.
+    void logout_withAStoreThatCannotBeCleared_leavesNothingForTheNextStartToRestore()
+    {
+        startRestored();
+        signIn();
+        m_app->secureStorage->failReads = true;
+        m_app->secureStorage->failWrites = true;
+        QSignalSpy kept(&auth(), &AuthController::storedSessionKept);
+        await(auth().logout());
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(!auth().session());
+        QVERIFY(!m_app->services->apiClient().hasAccessToken());
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+
+        // Next start, with the keyring open again: the tokens are deleted, not restored, and the
+        // service is told that their session has ended.
+        m_app->services.reset();
+        m_app->secureStorage->failReads = false;
+        m_app->secureStorage->failWrites = false;
+        const auto profileReads = m_service->requestsTo("GET", u"/users/me"_s).size();
+        startRestored();
+        QVERIFY(!auth().session());
+        QVERIFY(!auth().hasFailed());
+        QCOMPARE(m_service->requestsTo("GET", u"/users/me"_s).size(), profileReads);
+        QVERIFY(m_app->secureStorage->items.isEmpty());
+        const auto logout = m_service->requestsTo("POST", u"/auth/logout"_s);
+        QCOMPARE(logout.size(), 1);
+        QCOMPARE(logout.constFirst().json().toObject().value(u"refresh_token").toString(),
+                 u"ref-1"_s);
+
+        // Once they are gone, the start after that is an ordinary one.
+        m_app->services.reset();
+        m_app->storeTokens(u"acc-2"_s, u"ref-2"_s);
+        startRestored();
+        QVERIFY(auth().session());
+    }
+
+    void start_withTokensMarkedForRemovalThatStillCannotBeDeleted_restoresNothing()
+    {
+        startRestored();
+        signIn();
+        m_app->secureStorage->failWrites = true;
+        await(auth().logout());
+
+        // The keyring can be read again but still not changed.
+        m_app->services.reset();
+        const auto profileReads = m_service->requestsTo("GET", u"/users/me"_s).size();
+        startRestored();
+        QVERIFY(!auth().session());
+        QCOMPARE(m_service->requestsTo("GET", u"/users/me"_s).size(), profileReads);
+        QVERIFY(auth().hasFailed());
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
+    }
+
+    void signIn_afterALogoutThatLeftTheTokens_isRestoredAtTheNextStart()
+    {
+        startRestored();
+        signIn();
+        m_app->secureStorage->failWrites = true;
+        await(auth().logout());
+        m_app->secureStorage->failWrites = false;
+        m_service->reply("POST", u"/auth/login"_s, tokens(u"2"_s));
+        QVERIFY(!await(auth().login(u"ali@x.com"_s, u"secret1"_s, LoginPortal::Management)));
+
+        m_app->services.reset();
+        startRestored();
+        QVERIFY(auth().session());
+        QCOMPARE(m_service->last().header("Authorization"), QByteArray("Bearer acc-2"));
     }
 
     void activeCompany_setByAScreen_holdsUntilTheNextSessionChange()
@@ -281,7 +485,7 @@ private slots:
         QCOMPARE(body.contains(u"portal"), portalChosen);
         if (portalChosen)
             QCOMPARE(body.value(u"portal").toString(), u"RESIDENT"_s);
-        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-2"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-2"_s));
         QCOMPARE(m_app->services->apiClient().defaultHeader("Authorization"),
                  QByteArray("Bearer acc-2"));
     }
@@ -297,7 +501,7 @@ private slots:
         QVERIFY(failure);
         QCOMPARE(auth().session()->user.id, u"u-1"_s);
         QVERIFY(!auth().isLoading());
-        QCOMPARE(m_app->secureStorage->values.value(kAccessKey), u"acc-1"_s);
+        QCOMPARE(m_app->storedToken(kAccessKey), std::optional(u"acc-1"_s));
     }
 
     void changePassword_withoutSession_returnsStateErrorAndSendsNothing()

@@ -34,12 +34,20 @@ QFuture<AuthSession> AuthRepository::login(const SignInCredentials& credentials,
             return m_client.post(u"/auth/login"_s, body);
         })
         .unwrap()
-        .then([this](const ApiResponse& response) { return keepTokensAndLoad(response.object()); })
+        .then([this](const ApiResponse& response) {
+            return adoptTokens(response.object(), StoredTokens::ClearOnFailure);
+        })
         .unwrap();
 }
 
 QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
 {
+    if (m_tokens.removalPending()) {
+        // A logout could not delete these tokens: it ends here instead, before anything could
+        // restore them. Tokens that still cannot be deleted fail the restore and stay marked.
+        qCInfo(lcAuth) << "finishing the removal of a signed-out session";
+        return endStoredSession().then([] { return std::optional<AuthSession>(); });
+    }
     using Stored = std::pair<std::optional<QString>, std::optional<QString>>;
     // Both reads are asked for at once: the storage answers them in this order, and the second
     // need not wait for the first answer to come back (this runs while the first screen builds).
@@ -82,12 +90,14 @@ QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
 QFuture<void> AuthRepository::logout()
 {
     return ignoringFailure(m_devices.revokeAuthenticatedDevice(m_client))
-        .then([this] {
-            return recoverWith(m_tokens.readRefreshToken(), [](std::exception_ptr) {
-                return readyFuture(std::optional<QString>());
-            });
-        })
-        .unwrap()
+        .then([this] { return endStoredSession(); })
+        .unwrap();
+}
+
+QFuture<void> AuthRepository::endStoredSession()
+{
+    return recoverWith(m_tokens.readRefreshToken(),
+                       [](std::exception_ptr) { return readyFuture(std::optional<QString>()); })
         .then([this](std::optional<QString> refresh) {
             if (!refresh)
                 return readyFuture();
@@ -136,7 +146,10 @@ QFuture<AuthSession> AuthRepository::changePassword(const PasswordChange& change
     if (change.portal)
         body.insert(u"portal"_s, loginPortalInfo(*change.portal).wire);
     return m_client.post(u"/auth/change-password"_s, body)
-        .then([this](const ApiResponse& response) { return keepTokensAndLoad(response.object()); })
+        .then([this](const ApiResponse& response) {
+            // A failed write leaves the previous session's tokens for the previous session.
+            return adoptTokens(response.object(), StoredTokens::KeepOnFailure);
+        })
         .unwrap();
 }
 
@@ -149,32 +162,59 @@ QFuture<OnboardingDocuments> AuthRepository::onboardingDocuments()
 
 QFuture<User> AuthRepository::fetchProfile()
 {
-    return m_client.get(u"/users/me"_s).then([](const ApiResponse& response) {
-        return User::fromJson(response.object());
-    });
+    return readProfile({});
 }
 
-QFuture<AuthSession> AuthRepository::keepTokensAndLoad(const QJsonObject& answer)
+QFuture<User> AuthRepository::readProfile(HeaderList headers)
+{
+    return m_client.get(u"/users/me"_s, {}, std::move(headers))
+        .then([](const ApiResponse& response) { return User::fromJson(response.object()); });
+}
+
+QFuture<AuthSession> AuthRepository::adoptTokens(const QJsonObject& answer,
+                                                 StoredTokens onFailedWrite)
 {
     const QString access = json::requireString(answer, u"access_token");
     const QString refresh = json::requireString(answer, u"refresh_token");
-    m_client.setAccessToken(access);
-    return m_tokens.saveTokens(access, refresh).then([this] { return loadSession(); }).unwrap();
+    // The user is read with the new token on that one request: until the session stands, the
+    // bearer header and the stored tokens stay as they were, so a failure on the way leaves
+    // nothing a later start could restore.
+    return readProfile({{QByteArrayLiteral("Authorization"), "Bearer " + access.toUtf8()}})
+        .then([this, access, refresh, onFailedWrite](User user) {
+            auto stored =
+                recoverWith(m_tokens.saveTokens(access, refresh),
+                            [this, onFailedWrite](std::exception_ptr error) -> QFuture<void> {
+                                if (onFailedWrite == StoredTokens::KeepOnFailure)
+                                    return failedFuture<void>(error);
+                                // One of the two writes may have gone through.
+                                return ignoringFailure(m_tokens.clear()).then([error] {
+                                    std::rethrow_exception(error);
+                                });
+                            });
+            return stored
+                .then([this, access, user = std::move(user)]() mutable {
+                    m_client.setAccessToken(access);
+                    return activate(std::move(user));
+                })
+                .unwrap();
+        })
+        .unwrap();
 }
 
 QFuture<AuthSession> AuthRepository::loadSession()
 {
-    return fetchProfile()
-        .then([this](User user) -> QFuture<AuthSession> {
-            AuthSession session{std::move(user)};
-            if (session.user.mustChangePassword)
-                return readyFuture(std::move(session));
-            // Telling the notification side about this device never blocks the session.
-            return ignoringFailure(m_devices.syncAuthenticatedDevice(m_client)).then([session] {
-                return session;
-            });
-        })
-        .unwrap();
+    return fetchProfile().then([this](User user) { return activate(std::move(user)); }).unwrap();
+}
+
+QFuture<AuthSession> AuthRepository::activate(User user)
+{
+    AuthSession session{std::move(user)};
+    if (session.user.mustChangePassword)
+        return readyFuture(std::move(session));
+    // Telling the notification side about this device never blocks the session.
+    return ignoringFailure(m_devices.syncAuthenticatedDevice(m_client)).then([session] {
+        return session;
+    });
 }
 
 } // namespace velmora

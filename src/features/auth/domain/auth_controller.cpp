@@ -98,10 +98,12 @@ QFuture<void> AuthController::logout()
         setSession(std::nullopt);
         done->finish();
     };
-    whenDone(m_repository.logout(), this, signOut, [signOut](std::exception_ptr) {
-        // The stored tokens could not be deleted; this session ends here regardless.
+    whenDone(m_repository.logout(), this, signOut, [this, signOut](std::exception_ptr) {
+        // The stored tokens could not be deleted; this session ends here regardless, and the
+        // user is told that the sign-in is still stored.
         qCWarning(lcAuth) << "logout could not clear the stored tokens";
         signOut();
+        emit storedSessionKept();
     });
     return done->future();
 }

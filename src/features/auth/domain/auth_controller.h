@@ -43,10 +43,15 @@ public:
                                                bool privacyNoticeAcknowledged,
                                                const QString& privacyVersion, bool termsAccepted,
                                                const QString& termsVersion);
+    // Ends in no session whatever happens on the way; then emits storedSessionKept() when the
+    // stored tokens could not be deleted.
     QFuture<void> logout();
 
 signals:
     void stateChanged();
+    // A logout ended the session but could not delete its stored tokens (a locked keyring):
+    // they stay marked for removal, and the next start deletes them instead of restoring them.
+    void storedSessionKept();
 
 private:
     void setLoading();

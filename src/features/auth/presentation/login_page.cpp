@@ -142,15 +142,8 @@ LoginPage::LoginPage(AuthController& auth, AuthRepository& repository,
     column->addWidget(m_switchPortal);
     column->addSpacing(16);
     column->addWidget(makeServiceHostCaption(serviceAddress, form));
-    if (restoreFailed) {
-        column->addSpacing(10);
-        auto* restoreError = new TokenLabel(kRestoreFailedMessage.toString(),
-                                            TokenLabel::Role::Error, 13, QFont::DemiBold, form);
-        restoreError->setObjectName(u"restoreError"_s);
-        restoreError->setAlignment(Qt::AlignCenter);
-        restoreError->setWordWrap(true);
-        column->addWidget(restoreError);
-    }
+    m_column = column;
+    setRestoreFailed(restoreFailed);
 
     auto* surface = new GlassSurface(34, 24);
     surface->setContent(form);
@@ -163,6 +156,21 @@ LoginPage::LoginPage(AuthController& auth, AuthRepository& repository,
     connect(&m_auth, &AuthController::stateChanged, this, &LoginPage::updateLoading);
     updateLoading();
     QTimer::singleShot(0, this, [this] { m_email->setFocusToEditor(); });
+}
+
+void LoginPage::setRestoreFailed(bool failed)
+{
+    if (failed && !m_restoreError) {
+        m_restoreError = new TokenLabel(kRestoreFailedMessage.toString(), TokenLabel::Role::Error,
+                                        13, QFont::DemiBold, m_column->parentWidget());
+        m_restoreError->setObjectName(u"restoreError"_s);
+        m_restoreError->setAlignment(Qt::AlignCenter);
+        m_restoreError->setWordWrap(true);
+        m_restoreError->setContentsMargins(0, 10, 0, 0);
+        m_column->addWidget(m_restoreError);
+    }
+    if (m_restoreError)
+        m_restoreError->setVisible(failed);
 }
 
 void LoginPage::updateLoading()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QUrl;
+class QVBoxLayout;
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ class ErrorPanel;
 class LoginPortalController;
 class PortalBadge;
 class TextButton;
+class TokenLabel;
 
 // Sign-in for one portal: e-mail and password, the password reset, switching the portal, and the
 // message of a failed sign-in. While a sign-in runs nothing else on the page acts.
@@ -34,6 +36,8 @@ public:
               QWidget* parent = nullptr);
 
     void submit();
+    // Shows or hides "Kayıtlı oturum kontrol edilemedi." under the form.
+    void setRestoreFailed(bool failed);
 
 private:
     void updateLoading();
@@ -51,6 +55,8 @@ private:
     ErrorPanel* m_error;
     CustomButton* m_signIn;
     ActionButton* m_switchPortal;
+    QVBoxLayout* m_column;
+    TokenLabel* m_restoreError = nullptr;
 };
 
 } // namespace velmora
