@@ -14,6 +14,7 @@ QString apiPath(const QString& path)
 
 ScriptedService::ScriptedService()
 {
+    m_server.setHistoryLimit(std::nullopt);
     if (m_server.listenOnLoopback(0) == 0)
         qFatal("scripted service cannot listen on loopback");
 }
@@ -56,6 +57,22 @@ void ScriptedService::hang(const QByteArray& method, const QString& path)
     m_server.route(method, apiPath(path),
                    [this](const devservice::RecordedRequest&, devservice::Responder r) {
                        m_server.hold(std::move(r));
+                   });
+}
+
+void ScriptedService::resetConnection(const QByteArray& method, const QString& path)
+{
+    m_server.route(
+        method, apiPath(path),
+        [](const devservice::RecordedRequest&, devservice::Responder r) { r.resetConnection(); });
+}
+
+void ScriptedService::redirect(const QByteArray& method, const QString& path, int status,
+                               const QUrl& location)
+{
+    m_server.route(method, apiPath(path),
+                   [status, location](const devservice::RecordedRequest&, devservice::Responder r) {
+                       r.redirect(status, location);
                    });
 }
 

@@ -8,7 +8,8 @@
 namespace velmora::testing {
 
 // A real HTTP service on loopback whose answers the test sets. Every request it receives is
-// recorded with method, path, query, headers and body.
+// recorded with method, path, query, headers and body, however many there are. Answers that
+// misbehave (cut short, dripped, unannounced) are written through handle() and the Responder.
 class ScriptedService final {
 public:
     ScriptedService();
@@ -28,6 +29,10 @@ public:
                     int status, int delayMs);
     // Never answers.
     void hang(const QByteArray& method, const QString& path);
+    // Drops the connection on receipt, before any byte of an answer.
+    void resetConnection(const QByteArray& method, const QString& path);
+    // Answers with a 3xx pointing at `location`.
+    void redirect(const QByteArray& method, const QString& path, int status, const QUrl& location);
     void handle(const QByteArray& method, const QString& path, devservice::Handler handler);
 
     const QList<devservice::RecordedRequest>& requests() const { return m_server.requests(); }

@@ -18,14 +18,25 @@ namespace velmora {
 
 class RequestIdInterceptor;
 
+// The client's limits. Exceeding the last two fails like a time-out (ReceiveTimeout): a service
+// that drips or floods its answer is as unusable as a silent one.
 struct ApiTimeouts {
     std::chrono::milliseconds connect{10'000};
     std::chrono::milliseconds receive{10'000}; // longest silence while waiting for the answer
+    // A JSON request from its start to the last byte of its answer; time spent uploading a body
+    // does not count. Downloads have no such deadline.
+    std::chrono::milliseconds total{60'000};
+    // The largest answer held in memory: every JSON answer and a download's failed answer.
+    // A download's file is held to the length its answer announces instead.
+    qint64 maxAnswerBytes = qint64(32) * 1024 * 1024;
 };
 
 // The one HTTP client of the application. Every call is asynchronous on the calling (UI) thread
-// and ends exactly once: with the answer (status 200..299) or with an HttpError. Cancelling a
-// returned future aborts its request.
+// and ends exactly once: with the answer (status 200..299) or with an HttpError. Redirects are
+// not followed (a 3xx is a bad answer like any other), an answer broken off by the network is a
+// failure however much of it arrived, and a request with a body reaches the service at most
+// once. A request whose path or headers cannot be sent as they are fails unsent (see
+// isSendablePath, isSafeHeaderValue). Cancelling a returned future aborts its request.
 class ApiClient final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ApiClient)
@@ -49,10 +60,12 @@ public:
 
     QString newRequestId() const;
 
+    // A token holding a control character is refused: requests then go without a bearer.
     void setAccessToken(const std::optional<QString>& token);
     // Removes the X-CSRF-Token default header (the service never hands one to this client).
     void setCsrfToken();
     bool hasAccessToken() const;
+    // Refuses (removes the header and warns) a name or value holding a control character.
     void setDefaultHeader(const QByteArray& name, const QByteArray& value);
     void removeDefaultHeader(const QByteArray& name);
     QByteArray defaultHeader(const QByteArray& name) const;
@@ -70,20 +83,22 @@ public:
     QFuture<ApiResponse> sendMultipart(QByteArray method, QString path, MultipartBody body,
                                        QueryParams query = {}, HeaderList headers = {});
 
-    // Streams the answer into `filePath`; the file appears only when the download completed.
+    // Streams the answer into `filePath`; the file appears only when the download completed and,
+    // where the answer announced its length, is exactly that long.
     QFuture<void> download(ApiRequest request, QString filePath, ProgressHandler onProgress = {});
 
 private:
     struct Exchange;
 
+    // The reply, or nothing when the request was refused unsent (the exchange says why).
     QNetworkReply* start(ApiRequest& request, const std::shared_ptr<Exchange>& exchange);
-    void finish(QNetworkReply* reply, const Exchange& exchange,
+    void finish(QNetworkReply* reply, Exchange& exchange,
                 const std::function<void(ApiResponse)>& onSuccess,
                 const std::function<void(HttpError)>& onFailure);
 
     QUrl m_baseUrl;
     ApiTimeouts m_timeouts;
-    QNetworkAccessManager* m_network;
+    QNetworkAccessManager* m_network; // requests without a body
     HeaderList m_defaultHeaders;
     std::shared_ptr<RequestIdInterceptor> m_requestIds;
     std::vector<std::shared_ptr<ApiInterceptor>> m_interceptors;

@@ -1,5 +1,6 @@
 #include "core/network/api_path.h"
 
+#include <algorithm>
 #include <QUrl>
 
 namespace velmora {
@@ -7,6 +8,17 @@ namespace velmora {
 QString pathSegment(const QString& id)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
+bool isSendablePath(const QString& path)
+{
+    if (!path.startsWith(u'/'))
+        return false;
+    const auto segments = QStringView(path).mid(1).split(u'/');
+    return std::none_of(segments.begin(), segments.end(), [](QStringView segment) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        return decoded.isEmpty() || decoded == u"." || decoded == u"..";
+    });
 }
 
 QUrlQuery encodeQuery(const QueryParams& params)

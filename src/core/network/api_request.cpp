@@ -2,6 +2,7 @@
 
 #include "core/network/http_error.h"
 
+#include <algorithm>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -18,6 +19,14 @@ QByteArray findHeader(const HeaderList& headers, const QByteArray& name)
 }
 
 } // namespace
+
+bool isSafeHeaderValue(QByteArrayView bytes)
+{
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
 
 QByteArray ApiRequest::header(const QByteArray& name) const
 {

@@ -24,6 +24,10 @@ struct MultipartPart {
 };
 using MultipartBody = QList<MultipartPart>;
 
+// Whether `bytes` may stand in a header line as a name or value: no control characters (a CR or
+// LF would end the line and start a header of its own).
+bool isSafeHeaderValue(QByteArrayView bytes);
+
 struct ApiRequest {
     QByteArray method = "GET";
     QString path; // relative to the base address, ids already encoded as path segments

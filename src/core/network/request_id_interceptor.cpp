@@ -26,9 +26,10 @@ QString RequestIdInterceptor::nextId() const
     return id;
 }
 
-void RequestIdInterceptor::onRequest(ApiRequest& request)
+std::optional<HttpError> RequestIdInterceptor::onRequest(ApiRequest& request)
 {
     request.setHeader("X-Request-ID", nextId().toLatin1());
+    return std::nullopt;
 }
 
 } // namespace velmora

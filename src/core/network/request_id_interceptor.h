@@ -17,7 +17,7 @@ public:
     explicit RequestIdInterceptor(MicrosecondClock clock = {});
 
     QString nextId() const;
-    void onRequest(ApiRequest& request) override;
+    std::optional<HttpError> onRequest(ApiRequest& request) override;
 
 private:
     MicrosecondClock m_clock;

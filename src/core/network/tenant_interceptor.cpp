@@ -11,11 +11,19 @@ TenantInterceptor::TenantInterceptor(TenantScope scope)
 {
 }
 
-void TenantInterceptor::onRequest(ApiRequest& request)
+std::optional<HttpError> TenantInterceptor::onRequest(ApiRequest& request)
 {
     const auto current = m_scope.current();
-    if (current && !current->isEmpty())
-        request.setHeader(kTenantHeader.toByteArray(), current->toUtf8());
+    if (!current || current->isEmpty())
+        return std::nullopt;
+    const QByteArray value = current->toUtf8();
+    if (!isSafeHeaderValue(value)) {
+        return HttpError(HttpErrorKind::Unknown,
+                         QStringLiteral("The company id holds a control character; "
+                                        "the request was not sent"));
+    }
+    request.setHeader(kTenantHeader.toByteArray(), value);
+    return std::nullopt;
 }
 
 bool TenantInterceptor::sentForAnotherCompany(const ApiRequest& sent) const

@@ -10,6 +10,7 @@
 #include "test_registry.h"
 #include "test_services.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -20,6 +21,29 @@ using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A request of `method` carrying a small body: JSON, or a form with one field.
+ApiRequest requestWithBody(const QByteArray& method, const QString& path, bool multipart)
+{
+    ApiRequest request{method, path, {}, {}, {}};
+    if (multipart)
+        request.body = MultipartBody{{u"note"_s, "dekont", {}, {}}};
+    else
+        request.body = QJsonValue(QJsonObject{{u"password"_s, u"Velmora.2026"_s}});
+    return request;
+}
+
+QByteArray jsonOfSize(qsizetype size)
+{
+    const QByteArray head = R"({"filler":")";
+    return head + QByteArray(size - head.size() - 2, 'x') + R"("})";
+}
+
+} // namespace
 
 class TestApiClient : public QObject {
     Q_OBJECT
@@ -237,6 +261,325 @@ private slots:
         QCOMPARE(error.kind(), HttpErrorKind::ConnectionError);
     }
 
+    void redirect_isAFailureAndIsNotFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("status");
+        QTest::newRow("301 GET") << QByteArray("GET") << 301;
+        QTest::newRow("302 GET with the bearer") << QByteArray("GET") << 302;
+        QTest::newRow("303 POST") << QByteArray("POST") << 303;
+        QTest::newRow("307 POST of a password") << QByteArray("POST") << 307;
+        QTest::newRow("308 PATCH") << QByteArray("PATCH") << 308;
+    }
+
+    void redirect_isAFailureAndIsNotFollowed()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(int, status);
+        ScriptedService elsewhere; // records whatever reaches it
+        const QUrl target(elsewhere.apiBaseUrl().toString() + u"/landing");
+        m_service->redirect(method, u"/moved"_s, status, target);
+        client().setAccessToken(u"secret-token"_s);
+
+        ApiRequest request = requestWithBody(method, u"/moved"_s, false);
+        if (method == "GET")
+            request.body = std::monostate();
+        const auto error = awaitFailure<HttpError>(client().send(request));
+        QCOMPARE(error.kind(), HttpErrorKind::BadResponse);
+        QCOMPARE(error.status(), status);
+        QCOMPARE(m_service->requests().size(), 1);
+        QVERIFY(elsewhere.requests().isEmpty());
+    }
+
+    // The answer was announced but the connection ended before all of it arrived.
+    void brokenAnswer_failsAndDeliversNothing_data()
+    {
+        QTest::addColumn<qsizetype>("sentBytes");
+        QTest::addColumn<bool>("download");
+        QTest::newRow("cut after the head") << qsizetype(0) << false;
+        QTest::newRow("cut inside the body") << qsizetype(40) << false;
+        QTest::newRow("download cut after the head") << qsizetype(0) << true;
+        QTest::newRow("download cut inside the body") << qsizetype(40) << true;
+    }
+
+    void brokenAnswer_failsAndDeliversNothing()
+    {
+        QFETCH(qsizetype, sentBytes);
+        QFETCH(bool, download);
+        const QByteArray body = jsonOfSize(100);
+        m_service->handle("GET", u"/cut"_s,
+                          [=](const devservice::RecordedRequest&, devservice::Responder r) {
+                              r.cutShort(body, sentBytes);
+                          });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"cut.pdf"_s);
+        const auto error =
+            download
+                ? awaitFailure<HttpError>(client().download({"GET", u"/cut"_s, {}, {}, {}}, path))
+                : awaitFailure<HttpError>(client().get(u"/cut"_s));
+        QCOMPARE(error.kind(), HttpErrorKind::ConnectionError);
+        QVERIFY(!error.hasResponse());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Qt sends a request again when the connection ends before any byte of the answer, on a new
+    // connection as on one kept open since an earlier request; a body must reach the service at
+    // most once per call.
+    void bodyRequest_resetBeforeAnswer_isSentOnce_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<bool>("multipart");
+        QTest::addColumn<bool>("afterAnotherRequest");
+        for (const bool after : {false, true}) {
+            const char* when = after ? "after another request" : "first request";
+            for (const char* method : {"POST", "PUT", "PATCH", "DELETE"}) {
+                QTest::addRow("%s JSON, %s", method, when) << QByteArray(method) << false << after;
+            }
+            QTest::addRow("POST form, %s", when) << QByteArray("POST") << true << after;
+        }
+    }
+
+    void bodyRequest_resetBeforeAnswer_isSentOnce()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(bool, multipart);
+        QFETCH(bool, afterAnotherRequest);
+        if (afterAnotherRequest) {
+            m_service->reply("GET", u"/ping"_s, QJsonObject{});
+            await(client().get(u"/ping"_s));
+        }
+        m_service->resetConnection(method, u"/auth/login"_s);
+        const auto error = awaitFailure<HttpError>(
+            client().send(requestWithBody(method, u"/auth/login"_s, multipart)));
+        QCOMPARE(error.kind(), HttpErrorKind::ConnectionError);
+        QCOMPARE(m_service->requestsTo(method, u"/auth/login"_s).size(), 1);
+    }
+
+    void bodyRequest_goesOnAConnectionOfItsOwn()
+    {
+        m_service->reply("GET", u"/ping"_s, QJsonObject{});
+        m_service->reply("POST", u"/things"_s, QJsonObject{}, 201);
+        await(client().get(u"/ping"_s));
+        await(client().get(u"/ping"_s));
+        await(client().post(u"/things"_s, QJsonObject{}));
+        await(client().sendMultipart("POST", u"/things"_s, {{u"note"_s, "dekont", {}, {}}}));
+        const auto requests = m_service->requests();
+        QCOMPARE(requests.size(), 4);
+        // Requests without a body share a kept-alive connection.
+        QCOMPARE(requests.at(1).peerPort, requests.at(0).peerPort);
+        const QSet<quint16> ports{requests.at(0).peerPort, requests.at(2).peerPort,
+                                  requests.at(3).peerPort};
+        QCOMPARE(ports.size(), 3);
+    }
+
+    // What Qt's resend is for: the service ended a keep-alive connection just after its answer,
+    // as it does with idle ones. Requests with a body still go out, once each, and are answered.
+    void bodyRequest_afterTheServiceEndedTheConnection_isAnswered()
+    {
+        m_service->handle("GET", u"/ping"_s,
+                          [](const devservice::RecordedRequest&, devservice::Responder r) {
+                              r.json(QJsonObject{});
+                              r.endConnection();
+                          });
+        m_service->handle("POST", u"/things"_s,
+                          [](const devservice::RecordedRequest&, devservice::Responder r) {
+                              r.json(QJsonObject{}, 201);
+                              r.endConnection();
+                          });
+        const int rounds = 50;
+        for (int round = 0; round < rounds; ++round) {
+            await(client().get(u"/ping"_s));
+            for (int n = 0; n < 2; ++n) {
+                QCOMPARE(await(client().post(u"/things"_s, QJsonObject{{u"n"_s, n}})).status, 201);
+            }
+        }
+        QCOMPARE(m_service->requestsTo("POST", u"/things"_s).size(), 2 * rounds);
+    }
+
+    void slowOrHugeAnswer_endsAsReceiveTimeout_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("status");
+        QTest::newRow("dripped answer") << u"drip"_s << 200;
+        QTest::newRow("announced answer over the cap") << u"announced"_s << 200;
+        QTest::newRow("unannounced answer over the cap") << u"unannounced"_s << 200;
+        QTest::newRow("error answer over the cap") << u"announced"_s << 500;
+    }
+
+    void slowOrHugeAnswer_endsAsReceiveTimeout()
+    {
+        QFETCH(QString, shape);
+        QFETCH(int, status);
+        // Silence never lasts long enough for the receive time-out; the whole exchange does.
+        client().setTimeouts({2000ms, 2000ms, 400ms, 64 * 1024});
+        const QByteArray huge = jsonOfSize(1024 * 1024);
+        m_service->handle("GET", u"/answer"_s,
+                          [=](const devservice::RecordedRequest&, devservice::Responder r) {
+                              if (shape == u"drip")
+                                  r.drip(jsonOfSize(200), 20ms, status);
+                              else if (shape == u"announced")
+                                  r.raw(huge, status);
+                              else
+                                  r.unannounced(huge, status);
+                          });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const auto error = awaitFailure<HttpError>(client().get(u"/answer"_s));
+        QCOMPARE(error.kind(), HttpErrorKind::ReceiveTimeout);
+        QVERIFY(!error.hasResponse());
+        QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+    }
+
+    void answerWithinTheLimits_arrives_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::newRow("JSON answer of exactly the cap") << false;
+        QTest::newRow("download larger than the JSON cap") << true;
+    }
+
+    void answerWithinTheLimits_arrives()
+    {
+        QFETCH(bool, download);
+        client().setTimeouts({2000ms, 2000ms, 2000ms, 64 * 1024});
+        const QByteArray body = jsonOfSize(download ? 1024 * 1024 : 64 * 1024);
+        m_service->replyRaw("GET", u"/answer"_s, body, 200, "application/json");
+        if (download) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(u"answer.json"_s);
+            await(client().download({"GET", u"/answer"_s, {}, {}, {}}, path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.size(), body.size());
+        } else {
+            QCOMPARE(await(client().get(u"/answer"_s)).body.size(), body.size());
+        }
+    }
+
+    void defaultLimits_refuseAnAnswerOverThirtyTwoMebibytes_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("announced") << true;
+        QTest::newRow("unannounced") << false;
+    }
+
+    void defaultLimits_refuseAnAnswerOverThirtyTwoMebibytes()
+    {
+        QFETCH(bool, announced);
+        const ApiTimeouts defaults;
+        QVERIFY(defaults.connect == 10s);
+        QVERIFY(defaults.receive == 10s);
+        QVERIFY(defaults.total == 60s);
+        const QByteArray huge = jsonOfSize(32 * 1024 * 1024 + 1);
+        m_service->handle("GET", u"/answer"_s,
+                          [=](const devservice::RecordedRequest&, devservice::Responder r) {
+                              if (announced)
+                                  r.raw(huge);
+                              else
+                                  r.unannounced(huge);
+                          });
+        const auto error = awaitFailure<HttpError>(client().get(u"/answer"_s));
+        QCOMPARE(error.kind(), HttpErrorKind::ReceiveTimeout);
+    }
+
+    // An empty, "." or ".." segment would be dropped or resolved on the way, and the request
+    // would reach another resource ("/properties/.." is "/").
+    void pathWithDotOrEmptySegment_isRefusedUnsent_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("id \"..\"") << u"/properties/"_s + pathSegment(u".."_s);
+        QTest::newRow("id \".\"") << u"/properties/"_s + pathSegment(u"."_s);
+        QTest::newRow("empty id at the end") << u"/properties/"_s + pathSegment(QString());
+        QTest::newRow("empty id inside")
+            << u"/properties/"_s + pathSegment(QString()) + u"/restore"_s;
+        QTest::newRow("encoded dots") << u"/properties/%2e%2E"_s;
+        QTest::newRow("dots inside") << u"/properties/../users"_s;
+    }
+
+    void pathWithDotOrEmptySegment_isRefusedUnsent()
+    {
+        QFETCH(QString, path);
+        m_service->reply("DELETE", u"/properties/{id}"_s, QJsonObject{});
+        const auto error = awaitFailure<HttpError>(client().deleteResource(path));
+        QCOMPARE(error.kind(), HttpErrorKind::Unknown);
+        QVERIFY(!error.hasResponse());
+        QVERIFY(m_service->requests().isEmpty());
+    }
+
+    void pathSegment_keepsDotsInsideALongerIdAndEncodesPercent()
+    {
+        m_service->reply("GET", u"/units/{id}"_s, QJsonObject{});
+        await(client().get(u"/units/"_s + pathSegment(u"%2E%2E"_s)));
+        await(client().get(u"/units/"_s + pathSegment(u"a..b"_s)));
+        const auto requests = m_service->requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).params.value(u"id"_s), u"%2E%2E"_s);
+        QCOMPARE(requests.at(1).params.value(u"id"_s), u"a..b"_s);
+    }
+
+    void headerWithControlCharacter_isRefusedUnsent_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("CR LF") << QByteArray("a\r\nX-Injected: 1");
+        QTest::newRow("LF") << QByteArray("a\nX-Injected: 1");
+        QTest::newRow("CR") << QByteArray("a\rb");
+        QTest::newRow("NUL") << QByteArray("a\0b", 3);
+        QTest::newRow("DEL") << QByteArray("a\x7f");
+    }
+
+    void headerWithControlCharacter_isRefusedUnsent()
+    {
+        QFETCH(QByteArray, value);
+        m_service->reply("GET", u"/ping"_s, QJsonObject{});
+        const auto error =
+            awaitFailure<HttpError>(client().get(u"/ping"_s, {}, {{"X-Note", value}}));
+        QCOMPARE(error.kind(), HttpErrorKind::Unknown);
+        QVERIFY(!error.message().contains(QString::fromLatin1(value)));
+        QVERIFY(m_service->requests().isEmpty());
+    }
+
+    void companyIdWithControlCharacter_isRefusedUnsent_data()
+    {
+        QTest::addColumn<bool>("previewed");
+        QTest::addColumn<QByteArray>("ownHeader"); // the repository's own X-Tenant-ID, if any
+        QTest::newRow("active company") << false << QByteArray();
+        QTest::newRow("previewed company") << true << QByteArray();
+        // Refused, not turned into a silent cancellation for another company.
+        QTest::newRow("with the repository's own header") << false << QByteArray("t-own");
+    }
+
+    void companyIdWithControlCharacter_isRefusedUnsent()
+    {
+        QFETCH(bool, previewed);
+        QFETCH(QByteArray, ownHeader);
+        const QString id = u"t-1\r\nX-Injected: 1"_s;
+        if (previewed)
+            m_app->services->previewTenant().set(id);
+        else
+            m_app->services->activeTenant().set(id);
+        m_service->reply("GET", u"/ping"_s, QJsonObject{});
+        HeaderList headers;
+        if (!ownHeader.isEmpty())
+            headers.append({"X-Tenant-ID", ownHeader});
+        const auto error = awaitFailure<HttpError>(client().get(u"/ping"_s, {}, headers));
+        QCOMPARE(error.kind(), HttpErrorKind::Unknown);
+        QVERIFY(m_service->requests().isEmpty());
+    }
+
+    void accessTokenWithControlCharacter_isNotSet()
+    {
+        m_service->reply("GET", u"/ping"_s, QJsonObject{});
+        client().setAccessToken(u"good-token"_s);
+        // The whole line: the token never reaches the log.
+        QTest::ignoreMessage(QtWarningMsg, "Default header refused, it holds a control "
+                                           "character: Authorization");
+        client().setAccessToken(u"bad\r\nX-Injected: 1"_s);
+        QVERIFY(!client().hasAccessToken());
+        await(client().get(u"/ping"_s));
+        const auto request = m_service->last();
+        QVERIFY(!request.hasHeader("Authorization"));
+        QVERIFY(!request.hasHeader("X-Injected"));
+    }
+
     void pathSegment_keepsSlashAndQuestionMarkInOneSegment()
     {
         m_service->reply("GET", u"/units/{id}"_s, QJsonObject{});
@@ -302,6 +645,32 @@ private slots:
         QCOMPARE(lastReceived, qint64(content.size()));
     }
 
+    // A request with a body runs on a manager of its own; cancelling still aborts it.
+    void cancelledRequest_isAbortedAndEndsAsCancelled_data()
+    {
+        QTest::addColumn<bool>("withBody");
+        QTest::newRow("without a body") << false;
+        QTest::newRow("with a body") << true;
+    }
+
+    void cancelledRequest_isAbortedAndEndsAsCancelled()
+    {
+        QFETCH(bool, withBody);
+        const QByteArray method = withBody ? "POST" : "GET";
+        m_service->hang(method, u"/slow"_s);
+        auto future =
+            withBody ? client().post(u"/slow"_s, QJsonObject{}) : client().get(u"/slow"_s);
+        QTRY_COMPARE(m_service->requests().size(), 1);
+        future.cancel();
+        QTRY_VERIFY(future.isFinished());
+        QVERIFY(future.isCanceled());
+        // The aborted connection is gone: the next request is answered on a fresh one.
+        m_service->reply(method, u"/slow"_s, QJsonObject{});
+        auto next = withBody ? client().post(u"/slow"_s, QJsonObject{}) : client().get(u"/slow"_s);
+        QCOMPARE(await(next).status, 200);
+        QVERIFY(m_service->last().peerPort != m_service->requests().constFirst().peerPort);
+    }
+
     void download_cancelled_leavesNoFile()
     {
         m_service->hang("GET", u"/files/big"_s);
@@ -325,6 +694,52 @@ private slots:
         QCOMPARE(error.status(), 404);
         QCOMPARE(error.jsonObjectBody()->value(u"detail").toString(), u"Yok"_s);
         QVERIFY(!QFile::exists(path));
+    }
+
+    // Plain HTTP only to this machine: anything else would carry passwords and tokens in the
+    // clear. A refused address leaves the build's own.
+    void baseUrl_fromTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("expected"); // empty: the build's default
+        QTest::newRow("http to 127.0.0.1")
+            << QByteArray("http://127.0.0.1:8765") << u"http://127.0.0.1:8765/api/v1"_s;
+        QTest::newRow("http to 127.1.2.3")
+            << QByteArray("http://127.1.2.3:80/") << u"http://127.1.2.3:80/api/v1"_s;
+        QTest::newRow("http to ::1")
+            << QByteArray("http://[::1]:8765") << u"http://[::1]:8765/api/v1"_s;
+        QTest::newRow("http to localhost")
+            << QByteArray("http://LocalHost:8765") << u"http://localhost:8765/api/v1"_s;
+        QTest::newRow("https anywhere")
+            << QByteArray("https://api.example.com") << u"https://api.example.com/api/v1"_s;
+        QTest::newRow("http to another host") << QByteArray("http://api.example.com") << QString();
+        QTest::newRow("http to a private address")
+            << QByteArray("http://10.0.0.1:8765") << QString();
+        QTest::newRow("http to a name that starts like localhost")
+            << QByteArray("http://localhost.example.com") << QString();
+        QTest::newRow("http to 127 as part of a name")
+            << QByteArray("http://127.0.0.1.example.com") << QString();
+        QTest::newRow("another scheme") << QByteArray("ftp://127.0.0.1") << QString();
+        QTest::newRow("no address") << QByteArray("velmora") << QString();
+        QTest::newRow("no host") << QByteArray("https://") << QString();
+    }
+
+    void baseUrl_fromTheEnvironment()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, expected);
+        qunsetenv("VELMORA_API_BASE_URL");
+        const QUrl fallback = ApiClient::configuredBaseUrl();
+        QCOMPARE(fallback.scheme(), u"https"_s);
+
+        qputenv("VELMORA_API_BASE_URL", value);
+        if (expected.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"^VELMORA_API_BASE_URL refused"_s));
+        }
+        const QUrl configured = ApiClient::configuredBaseUrl();
+        qunsetenv("VELMORA_API_BASE_URL");
+        QCOMPARE(configured, expected.isEmpty() ? fallback : QUrl(expected));
     }
 
     void baseUrl_comesFromTheEnvironment()

@@ -6,8 +6,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTextStream>
+#include <QTimer>
 
 namespace devservice {
 
@@ -38,6 +40,20 @@ QByteArray methodName(QHttpServerRequest::Method method)
 QStringList splitPath(const QString& path)
 {
     return path.split(u'/', Qt::SkipEmptyParts);
+}
+
+// Closes the connection once everything written so far has left, so that the client reads it
+// before the end of the connection.
+void closeWhenWritten(QTcpSocket* socket)
+{
+    if (socket->bytesToWrite() == 0) {
+        socket->disconnectFromHost();
+        return;
+    }
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+        if (socket->bytesToWrite() == 0)
+            socket->disconnectFromHost();
+    });
 }
 
 } // namespace
@@ -134,10 +150,62 @@ void Responder::empty(int status)
     m_responder->write(static_cast<QHttpServerResponder::StatusCode>(status));
 }
 
+void Responder::redirect(int status, const QUrl& location)
+{
+    m_responder->write(QByteArray(), {{"Location", location.toEncoded()}},
+                       static_cast<QHttpServerResponder::StatusCode>(status));
+}
+
 void Responder::resetConnection()
 {
     if (auto* socket = m_responder->socket())
         socket->abort();
+}
+
+void Responder::endConnection()
+{
+    if (auto* socket = m_responder->socket())
+        closeWhenWritten(socket);
+}
+
+void Responder::writeHead(int status, qint64 contentLength)
+{
+    m_responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(status));
+    m_responder->writeHeader("Content-Type", "application/json");
+    if (contentLength >= 0)
+        m_responder->writeHeader("Content-Length", QByteArray::number(contentLength));
+    else
+        m_responder->writeHeader("Connection", "close");
+}
+
+void Responder::cutShort(const QByteArray& body, qsizetype sentBytes, int status)
+{
+    writeHead(status, body.size());
+    m_responder->writeBody(body.left(sentBytes));
+    closeWhenWritten(m_responder->socket());
+}
+
+void Responder::drip(const QByteArray& body, std::chrono::milliseconds interval, int status)
+{
+    writeHead(status, body.size());
+    m_responder->writeBody(QByteArray()); // ends the headers
+    QPointer<QTcpSocket> socket = m_responder->socket();
+    // The timer lives with the connection, so a client that gives up ends the drip.
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        socket->write(body.mid(*sent, 1));
+        if (++*sent >= body.size())
+            timer->stop();
+    });
+    timer->start(interval);
+}
+
+void Responder::unannounced(const QByteArray& body, int status)
+{
+    writeHead(status, -1);
+    m_responder->writeBody(body);
+    closeWhenWritten(m_responder->socket());
 }
 
 DevHttpServer::DevHttpServer(QObject* parent)
@@ -169,6 +237,13 @@ void DevHttpServer::clearRoutes()
     m_routes.clear();
 }
 
+void DevHttpServer::setHistoryLimit(std::optional<qsizetype> limit)
+{
+    m_historyLimit = limit;
+    if (m_historyLimit && m_requests.size() > *m_historyLimit)
+        m_requests.remove(0, m_requests.size() - *m_historyLimit);
+}
+
 void DevHttpServer::hold(Responder responder)
 {
     m_held.push_back(std::move(responder));
@@ -196,6 +271,7 @@ bool DevHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         recorded.query.append({key, value});
     recorded.headers = request.headers();
     recorded.body = request.body();
+    recorded.peerPort = socket->peerPort();
 
     const QStringList rawSegments = splitPath(QString::fromUtf8(recorded.rawPath));
     const Route* match = nullptr;
@@ -220,6 +296,8 @@ bool DevHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     }
 
     m_requests.append(recorded);
+    if (m_historyLimit && m_requests.size() > *m_historyLimit)
+        m_requests.removeFirst();
     if (m_logging) {
         QTextStream(stdout) << recorded.method << ' ' << recorded.path
                             << (match ? "" : " (no route)") << Qt::endl;

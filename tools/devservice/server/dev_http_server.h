@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHash>
@@ -26,6 +28,7 @@ struct RecordedRequest {
     HeaderList headers;
     QByteArray body;
     QHash<QString, QString> params; // path parameters of the matched route
+    quint16 peerPort = 0;           // the client's port: one per connection
 
     QByteArray header(const QByteArray& name) const;
     bool hasHeader(const QByteArray& name) const;
@@ -51,9 +54,26 @@ public:
     void raw(const QByteArray& body, int status = 200,
              const QByteArray& contentType = "application/json");
     void empty(int status = 204);
+    // A 3xx answer pointing at `location`.
+    void redirect(int status, const QUrl& location);
+    // Drops the connection without sending a byte.
     void resetConnection();
+    // Closes the connection once what was written has left, as a service ends a keep-alive
+    // connection it considers idle.
+    void endConnection();
+
+    // Misbehaving answers, for the client's failure paths.
+    // Announces all of `body` (Content-Length) but sends only its first `sentBytes`, then closes
+    // the connection.
+    void cutShort(const QByteArray& body, qsizetype sentBytes, int status = 200);
+    // Announces `body` and sends it one byte per `interval`.
+    void drip(const QByteArray& body, std::chrono::milliseconds interval, int status = 200);
+    // Sends `body` without announcing its length; closing the connection ends it.
+    void unannounced(const QByteArray& body, int status = 200);
 
 private:
+    void writeHead(int status, qint64 contentLength);
+
     std::unique_ptr<QHttpServerResponder> m_responder;
 };
 
@@ -80,9 +100,15 @@ public:
     // Keeps a responder alive without answering, until the server goes away.
     void hold(Responder responder);
 
+    // The requests received, oldest first: the last kDefaultHistoryLimit of them unless told
+    // otherwise, so that a demo service left running does not grow without end.
+    // requestReceived() still reports every request.
     const QList<RecordedRequest>& requests() const { return m_requests; }
     QList<RecordedRequest> requestsTo(const QByteArray& method, const QString& path) const;
     void clearRequests() { m_requests.clear(); }
+    static constexpr qsizetype kDefaultHistoryLimit = 200;
+    // Keeps the last `limit` requests; no limit keeps them all (the tests' scripted service).
+    void setHistoryLimit(std::optional<qsizetype> limit);
     // Whether to print each request (method, path, status) to stdout.
     void setLogging(bool enabled) { m_logging = enabled; }
 
@@ -104,6 +130,7 @@ private:
     bool m_logging = false;
     QList<Route> m_routes;
     QList<RecordedRequest> m_requests;
+    std::optional<qsizetype> m_historyLimit = kDefaultHistoryLimit;
     std::vector<Responder> m_held;
 };
 
