@@ -298,6 +298,8 @@ private slots:
         QCOMPARE(auth().failureText(), u"Unknown user shell: FOO"_s);
         QCOMPARE(m_app->secureStorage->items.size(), 2);
         QVERIFY(m_service->requestsTo("POST", u"/auth/logout"_s).isEmpty());
+        // The tokens stay stored, but no request carries the token of a session that failed.
+        QVERIFY(!m_app->services->apiClient().hasAccessToken());
     }
 
     void restore_withLowerCaseShell_isAccepted()

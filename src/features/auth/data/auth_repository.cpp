@@ -79,6 +79,9 @@ QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
                                 << "stored session refused:" << httpErrorKindName(httpError.kind());
                             return logout().then([] { return std::optional<AuthSession>(); });
                         } catch (...) {
+                            // No session stands: the stored token stays stored but is not sent
+                            // with the next sign-in or any other request.
+                            m_client.setAccessToken(std::nullopt);
                             return failedFuture<std::optional<AuthSession>>(error);
                         }
                     });
