@@ -318,6 +318,20 @@ private slots:
         QCOMPARE(m_state->collection(u"notes"_s), before);
     }
 
+    void readPermission_guardsTheListAndTheRecord()
+    {
+        RecordRoutes guarded = noteRoutes();
+        guarded.readPermission = u"notes.read"_s;
+        start(std::move(guarded));
+        for (const QString& path : {u"/notes?tenant_id=t-1"_s, u"/notes/n-1?tenant_id=t-1"_s}) {
+            const Answer staff = call("GET", path, u"staff"_s);
+            QCOMPARE(staff.status, 403);
+            QCOMPARE(staff.body.toObject().value(u"detail"),
+                     QJsonValue(u"Bu işlem için yetkiniz yok."_s));
+            QCOMPARE(call("GET", path, u"owner"_s).status, 200);
+        }
+    }
+
     void routesWithoutAHook_areNotRegistered()
     {
         RecordRoutes readOnly = noteRoutes();

@@ -3,7 +3,9 @@
 #include "demo/announcement_routes.h"
 #include "demo/auth_routes.h"
 #include "demo/bank_account_routes.h"
+#include "demo/dues_routes.h"
 #include "demo/operations_routes.h"
+#include "demo/payment_routes.h"
 #include "demo/people_routes.h"
 #include "demo/property_routes.h"
 #include "demo/tenant_routes.h"
@@ -15,7 +17,9 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerAuthRoutes(server, state);
     registerAnnouncementRoutes(server, state);
     registerBankAccountRoutes(server, state);
+    registerDuesRoutes(server, state);
     registerOperationsRoutes(server, state);
+    registerPaymentRoutes(server, state);
     registerPeopleRoutes(server, state);
     registerPropertyRoutes(server, state);
     registerTenantRoutes(server, state);

@@ -44,7 +44,7 @@ std::optional<Found> findRecord(const RecordRoutes& routes, DemoState& state,
 void list(const RecordRoutes& routes, DemoState& state, const RecordedRequest& request,
           Responder& responder)
 {
-    const auto caller = enterQueryTenant(state, request, responder);
+    const auto caller = enterQueryTenant(state, request, responder, routes.readPermission);
     if (!caller)
         return;
     const RecordRoutes::ListFilter accept =
@@ -69,7 +69,8 @@ void list(const RecordRoutes& routes, DemoState& state, const RecordedRequest& r
 void read(const RecordRoutes& routes, DemoState& state, const RecordedRequest& request,
           Responder& responder)
 {
-    if (const auto found = findRecord(routes, state, request, responder, QString(), true))
+    if (const auto found =
+            findRecord(routes, state, request, responder, routes.readPermission, true))
         responder.json(routes.view(state, found->record));
 }
 

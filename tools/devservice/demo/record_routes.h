@@ -37,6 +37,7 @@ struct RecordRoutes {
     QString collection; // the DemoState collection, e.g. "bank_accounts"
     QString managePermission;
     QString notFound;
+    QString readPermission = {};
     View view; // the record as the service shows it
 
     // Records that exist for every route but restore (a property in the trash does not); none

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace devservice {
+
+class DevHttpServer;
+class DemoState;
+
+// The dues of a company: its figures and unit balances, unit statements, charge runs with their
+// preview, details and reversal, and collections (see dues_ledger.h).
+void registerDuesRoutes(DevHttpServer& server, DemoState& state);
+
+} // namespace devservice
