@@ -52,6 +52,9 @@ QJsonArray requireArray(const QJsonObject& object, QStringView key);
 // Ordinary lists: a missing (or null) array reads as empty.
 QJsonArray arrayOrEmpty(const QJsonObject& object, QStringView key);
 QStringList stringList(const QJsonObject& object, QStringView key);
+// Lenient lists of texts (permissions): like `stringList`, but an element that is not a text is
+// skipped instead of failing the record.
+QStringList lenientStringList(const QJsonObject& object, QStringView key);
 
 [[noreturn]] void throwNotObject();
 
