@@ -51,6 +51,21 @@ QJsonObject documentsAnswer()
         {u"marketing_consent_label"_s, u"Kampanyalardan haberdar olmak istiyorum."_s}};
 }
 
+// The documents answer with the privacy notice's version replaced (Undefined: removed).
+QJsonObject withPrivacyVersion(const QJsonValue& version)
+{
+    QJsonObject answer = documentsAnswer();
+    QJsonArray documents = answer.value(u"documents"_s).toArray();
+    QJsonObject privacy = documents.at(1).toObject();
+    if (version.isUndefined())
+        privacy.remove(u"version"_s);
+    else
+        privacy.insert(u"version"_s, version);
+    documents.replace(1, privacy);
+    answer.insert(u"documents"_s, documents);
+    return answer;
+}
+
 // A click on a tick box's indicator (its middle may lie beyond its label).
 void tick(QCheckBox* box)
 {
@@ -456,6 +471,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("service error") << QJsonObject{{u"detail"_s, u"x"_s}} << 500;
         QTest::newRow("no marketing label") << QJsonObject{{u"documents"_s, QJsonArray{}}} << 200;
+        QTest::newRow("a document without a version")
+            << withPrivacyVersion(QJsonValue::Undefined) << 200;
+        QTest::newRow("a version that is null") << withPrivacyVersion(QJsonValue::Null) << 200;
+        QTest::newRow("a version that is a number") << withPrivacyVersion(2026) << 200;
     }
 
     void activation_failedDocumentLoad_showsItsText()
