@@ -1,5 +1,6 @@
 #include "fake_preferences.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "markup_labels.h"
 #include "shared/navigation/shell_preview_labels.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
@@ -38,6 +39,8 @@ struct FrameFixture {
     ThemeModeController themeMode{preferences};
     QList<int> picks;
     int logouts = 0;
+    QString userName = u"Ayşe Yılmaz"_s;
+    QString subtitle = u"Firma sahibi"_s;
     QList<UserShell> previewPicks;
     std::unique_ptr<VelmoraAppShell> frame;
 
@@ -46,8 +49,8 @@ struct FrameFixture {
     {
         VelmoraAppShell::Config config{
             .title = u"Gayrimenkul & Site Yönetimi"_s,
-            .subtitle = u"Firma sahibi"_s,
-            .userName = u"Ayşe Yılmaz"_s,
+            .subtitle = subtitle,
+            .userName = userName,
             .items = TenantDestinations::navItems(),
             .onLogout = [this] { ++logouts; },
             .previewChoice = std::nullopt,
@@ -334,6 +337,28 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!sheet);
         QVERIFY(f.picks.isEmpty());
+    }
+
+    void userTexts_withMarkup_showAsPlainText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("sidebar") << 1280;
+        QTest::newRow("menu sheet") << 700;
+    }
+
+    void userTexts_withMarkup_showAsPlainText()
+    {
+        QFETCH(int, width);
+        FrameFixture f;
+        f.userName = u"<b>Ayşe</b> <img src=\"file:///etc/hostname\">"_s;
+        f.subtitle = u"<i>Firma</i> <b>sahibi</b>"_s;
+        f.build(width);
+        QWidget* shown = f.frame.get();
+        if (width < 760)
+            shown = f.frame->openMenuSheet();
+        const MarkupSweep sweep = sweepLabels(*shown, u"<b>"_s);
+        QCOMPARE(sweep.showing, 2);
+        QCOMPARE(sweep.readingMarkup, QStringList());
     }
 
     void previewSelector_faceAndMenu_followTheShownShell()
