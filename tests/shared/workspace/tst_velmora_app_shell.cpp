@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -359,6 +360,53 @@ private slots:
         const MarkupSweep sweep = sweepLabels(*shown, u"<b>"_s);
         QCOMPARE(sweep.showing, 2);
         QCOMPARE(sweep.readingMarkup, QStringList());
+    }
+
+    // A frame inside a window, as the dashboard holds it: a company choice replaces the frame
+    // (hidden at once, deleted later) while its menu sheet may be open.
+    void menuSheet_closesWithTheFrameThatOpenedIt_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("frame hidden") << false;
+        QTest::newRow("frame destroyed") << true;
+    }
+
+    void menuSheet_closesWithTheFrameThatOpenedIt()
+    {
+        QFETCH(bool, destroyed);
+        FakePreferences preferences;
+        ThemeModeController themeMode(preferences);
+        QWidget window;
+        window.resize(700, 720);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        int logouts = 0;
+        QPointer<VelmoraAppShell> frame =
+            new VelmoraAppShell(themeMode,
+                                {.title = u"Gayrimenkul & Site Yönetimi"_s,
+                                 .subtitle = u"Firma sahibi"_s,
+                                 .userName = u"Ayşe Yılmaz"_s,
+                                 .items = TenantDestinations::navItems(),
+                                 .onLogout = [&logouts] { ++logouts; },
+                                 .previewChoice = std::nullopt,
+                                 .onSelect = [](int) {},
+                                 .mobileIndices = TenantDestinations::mobileIndices(),
+                                 .selectedIndex = 0},
+                                new QLabel(u"Sayfa"_s), &window);
+        layout->addWidget(frame);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(frame->isNarrow());
+        QPointer<MobileMenuSheet> sheet = frame->openMenuSheet();
+        QVERIFY(sheet->isVisible());
+
+        if (destroyed)
+            delete frame;
+        else
+            frame->hide();
+        QVERIFY(!sheet || !sheet->isVisible());
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(logouts, 0);
     }
 
     void previewSelector_faceAndMenu_followTheShownShell()
