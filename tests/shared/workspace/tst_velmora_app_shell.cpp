@@ -362,6 +362,36 @@ private slots:
         QCOMPARE(sweep.readingMarkup, QStringList());
     }
 
+    void sidebarFooterButtons_showWhole_data()
+    {
+        QTest::addColumn<bool>("expanded");
+        QTest::newRow("expanded") << true;
+        QTest::newRow("collapsed") << false;
+    }
+
+    void sidebarFooterButtons_showWhole()
+    {
+        QFETCH(bool, expanded);
+        FrameFixture f;
+        f.build(1280);
+        WorkspaceSidebar* sidebar = f.frame->sidebar();
+        if (!expanded) {
+            sidebar->setExpanded(false);
+            QTRY_COMPARE(sidebar->width(), WorkspaceSidebar::kCollapsedWidth);
+        }
+        for (const QString& name :
+             {u"themeButton"_s, u"sidebarToggleButton"_s, u"logoutButton"_s}) {
+            auto* button = sidebar->findChild<FrameIconButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->size(), QSize(FrameIconButton::kSize, FrameIconButton::kSize));
+            QVERIFY2(button->parentWidget()->rect().contains(button->geometry()),
+                     qPrintable(name + u" lies inside its row"_s));
+            const QRect inSidebar(button->mapTo(sidebar, QPoint(0, 0)), button->size());
+            QVERIFY2(sidebar->rect().contains(inSidebar), qPrintable(name));
+            QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
+        }
+    }
+
     // A frame inside a window, as the dashboard holds it: a company choice replaces the frame
     // (hidden at once, deleted later) while its menu sheet may be open.
     void menuSheet_closesWithTheFrameThatOpenedIt_data()
