@@ -1,5 +1,6 @@
 #include "core/widgets/action_button.h"
 
+#include "core/widgets/enter_activation.h"
 #include "core/widgets/progress_spinner.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
@@ -280,6 +281,13 @@ void ActionButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
         update();
     QAbstractButton::changeEvent(event);
+}
+
+void ActionButton::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace velmora

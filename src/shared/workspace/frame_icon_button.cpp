@@ -1,5 +1,6 @@
 #include "shared/workspace/frame_icon_button.h"
 
+#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
@@ -96,6 +97,13 @@ void FrameIconButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         update();
     QAbstractButton::changeEvent(event);
+}
+
+void FrameIconButton::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace velmora
