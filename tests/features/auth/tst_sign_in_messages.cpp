@@ -99,6 +99,8 @@ private slots:
         QTest::newRow("numeric detail beyond the 64-bit range")
             << QByteArray(R"({"detail":1e300,"message":"İkinci"})") << u"Giriş yapılamadı."_s;
         QTest::newRow("numeric detail") << QByteArray(R"({"detail":42})") << u"42"_s;
+        QTest::newRow("empty validation list")
+            << QByteArray(R"({"detail":[]})") << u"Giriş yapılamadı."_s;
         QTest::newRow("long detail is cut")
             << body(u"detail"_s, QString(600, u'x')) << cut(QString(499, u'x'));
         QTest::newRow("long message is cut")

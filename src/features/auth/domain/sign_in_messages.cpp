@@ -19,7 +19,8 @@ const QString kActivationFallback = u"Hesap etkinleştirilemedi."_s;
 
 // The body's "detail", else "message", else `fallback`, in the text form the tenant pages show
 // (a validation list as its messages) and cut to a screen's length; `fallback` too when the
-// value cannot be read as text. Nothing when the failure carries no JSON-object answer.
+// value cannot be read as text or reads blank (an empty list), as on the tenant pages. Nothing
+// when the failure carries no JSON-object answer.
 std::optional<QString> serviceText(const std::exception_ptr& failure, const QString& fallback)
 {
     try {
@@ -30,8 +31,10 @@ std::optional<QString> serviceText(const std::exception_ptr& failure, const QStr
             return std::nullopt;
         for (const auto key : {u"detail", u"message"}) {
             const QJsonValue value = body->value(key);
-            if (!value.isUndefined() && !value.isNull())
-                return shownServiceText(serviceDetailText(value).value_or(fallback));
+            if (value.isUndefined() || value.isNull())
+                continue;
+            const auto text = serviceDetailText(value);
+            return text && !text->trimmed().isEmpty() ? shownServiceText(*text) : fallback;
         }
         return fallback;
     } catch (...) {
