@@ -3,6 +3,7 @@
 #include "core/network/http_error.h"
 
 #include <cmath>
+#include <limits>
 #include <QJsonValue>
 #include <QRegularExpression>
 
@@ -109,9 +110,13 @@ bool boolOr(const QJsonObject& object, QStringView key, bool fallback)
 int requireInt(const QJsonObject& object, QStringView key)
 {
     const auto value = object.value(key);
-    if (!value.isDouble() || value.toDouble() != std::trunc(value.toDouble()))
+    const double number = value.toDouble();
+    // QJsonValue::toInt() reads a number beyond the range of int as 0 without a word.
+    if (!value.isDouble() || number != std::trunc(number)
+        || number < double(std::numeric_limits<int>::min())
+        || number > double(std::numeric_limits<int>::max()))
         fail(key, u"an integer");
-    return value.toInt();
+    return int(number);
 }
 
 std::optional<int> optionalInt(const QJsonObject& object, QStringView key)
@@ -246,6 +251,16 @@ QStringList stringList(const QJsonObject& object, QStringView key)
 QStringList requireStringList(const QJsonObject& object, QStringView key)
 {
     return textsOf(requireArray(object, key), key);
+}
+
+QStringList lenientStringList(const QJsonObject& object, QStringView key)
+{
+    QStringList texts;
+    for (const auto& element : arrayOrEmpty(object, key)) {
+        if (element.isString())
+            texts.append(element.toString());
+    }
+    return texts;
 }
 
 QString instantText(const QDateTime& instant)

@@ -54,6 +54,9 @@ QJsonArray arrayOrEmpty(const QJsonObject& object, QStringView key);
 QStringList stringList(const QJsonObject& object, QStringView key);
 // The same for a list of texts the record requires: absence fails.
 QStringList requireStringList(const QJsonObject& object, QStringView key);
+// Lenient lists of texts (permissions): like `stringList`, but an element that is not a text is
+// skipped instead of failing the record.
+QStringList lenientStringList(const QJsonObject& object, QStringView key);
 
 [[noreturn]] void throwNotObject();
 

@@ -1,5 +1,6 @@
 #include "core/widgets/action_button.h"
 
+#include "core/widgets/enter_activation.h"
 #include "core/widgets/progress_spinner.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
@@ -85,6 +86,7 @@ void ActionButton::setLoading(bool loading)
     else
         m_spinner->stop();
     updateInteractivity();
+    updateGeometry(); // the spinner takes other room than the icon
     update();
 }
 
@@ -98,6 +100,7 @@ void ActionButton::setExpand(bool expand)
 void ActionButton::setGrowsOnHover(bool grows)
 {
     m_growsOnHover = grows;
+    updateGeometry();
     animateScale();
 }
 
@@ -134,18 +137,54 @@ QSize ActionButton::sizeHint() const
     if (isIconOnly())
         return {kIconButtonSize + 2, kIconButtonSize + kShadowRoom + 2};
     const QFontMetrics metrics(labelFont(this));
-    int width = 2 * kPaddingH + metrics.horizontalAdvance(text());
-    if (!m_iconName.isEmpty() || m_loading)
-        width += (m_loading ? kSpinnerSize : kIconSize) + kIconGap;
+    // The label's exact advance, rounded up: a rounded-down width would cut its last letter.
+    const int body = qCeil(2 * kPaddingH + QFontMetricsF(labelFont(this)).horizontalAdvance(text())
+                           + leadingWidth());
     const int height = qMax(kMinHeight, 2 * kPaddingV + metrics.height());
-    // Growth room: the button may be drawn 1.5 % larger while hovered.
-    const int growth = m_growsOnHover ? qCeil(width * (kHoverScale - 1) / 2) + 1 : 1;
-    return {width + 2 * growth, height + kShadowRoom + 2};
+    // Growth room: the button may be drawn 1.5 % larger while hovered. The painted body is what
+    // is left of the width once the room for that width is taken, so the room is found for the
+    // whole width, not for the body alone.
+    int width = body + 2 * growthRoom(body);
+    while (width - 2 * growthRoom(width) < body)
+        ++width;
+    return {width, height + kShadowRoom + 2};
 }
 
 QSize ActionButton::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+int ActionButton::growthRoom(int width) const
+{
+    return m_growsOnHover ? qCeil(width * (kHoverScale - 1) / 2) + 1 : 1;
+}
+
+QRectF ActionButton::bodyRect() const
+{
+    const int growth = growthRoom(width());
+    return QRectF(rect()).adjusted(growth, 1, -growth, -1 - kShadowRoom);
+}
+
+qreal ActionButton::leadingWidth() const
+{
+    if (m_loading)
+        return kSpinnerSize + kIconGap;
+    return m_iconName.isEmpty() ? 0 : kIconSize + kIconGap;
+}
+
+qreal ActionButton::labelWidth() const
+{
+    const QFontMetricsF metrics(labelFont(this));
+    return qMin(metrics.horizontalAdvance(text()),
+                bodyRect().width() - 2 * kPaddingH - leadingWidth());
+}
+
+QString ActionButton::shownText() const
+{
+    if (isIconOnly())
+        return {};
+    return QFontMetricsF(labelFont(this)).elidedText(text(), Qt::ElideRight, labelWidth() + 1);
 }
 
 void ActionButton::paintEvent(QPaintEvent*)
@@ -156,8 +195,7 @@ void ActionButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const int growthX = m_growsOnHover ? qCeil(width() * (kHoverScale - 1) / 2) + 1 : 1;
-    QRectF body = QRectF(rect()).adjusted(growthX, 1, -growthX, -1 - kShadowRoom);
+    QRectF body = bodyRect();
     if (isIconOnly()) {
         body = QRectF(0, 0, kIconButtonSize, kIconButtonSize);
         body.moveCenter(QRectF(rect()).adjusted(0, 0, 0, -kShadowRoom).center());
@@ -202,14 +240,10 @@ void ActionButton::paintEvent(QPaintEvent*)
         return;
     }
 
-    const QFont font = labelFont(this);
-    const QFontMetricsF metrics(font);
-    const bool hasLeading = m_loading || !m_iconName.isEmpty();
+    const bool hasLeading = leadingWidth() > 0;
     const qreal leadingSize = m_loading ? kSpinnerSize : kIconSize;
-    const qreal textWidth =
-        qMin(metrics.horizontalAdvance(text()),
-             body.width() - 2 * kPaddingH - (hasLeading ? leadingSize + kIconGap : 0));
-    const qreal contentWidth = textWidth + (hasLeading ? leadingSize + kIconGap : 0);
+    const qreal textWidth = labelWidth();
+    const qreal contentWidth = textWidth + leadingWidth();
     qreal x = centre.x() - contentWidth / 2;
     if (hasLeading) {
         const QRectF leading(x, centre.y() - leadingSize / 2, leadingSize, leadingSize);
@@ -220,11 +254,10 @@ void ActionButton::paintEvent(QPaintEvent*)
             paintMaterialIcon(painter, leading, m_iconName, foreground, kIconSize);
         x += leadingSize + kIconGap;
     }
-    painter.setFont(font);
+    painter.setFont(labelFont(this));
     painter.setPen(foreground);
-    const QString shown = metrics.elidedText(text(), Qt::ElideRight, textWidth + 1);
     painter.drawText(QRectF(x, body.top(), textWidth + 1, body.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, shown);
+                     Qt::AlignLeft | Qt::AlignVCenter, shownText());
 }
 
 void ActionButton::enterEvent(QEnterEvent* event)
@@ -248,6 +281,13 @@ void ActionButton::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
         update();
     QAbstractButton::changeEvent(event);
+}
+
+void ActionButton::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace velmora

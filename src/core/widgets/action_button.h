@@ -44,6 +44,10 @@ public:
     bool isHovered() const { return m_hovered; }
     qreal hoverScale() const { return m_hoverScale; }
 
+    // The label as it is drawn at the current width (cut with "…" when the button is narrower
+    // than its size hint).
+    QString shownText() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -55,12 +59,21 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void setHoverScale(qreal scale);
     void updateInteractivity();
     void animateScale();
     bool isIconOnly() const { return text().isEmpty() && !m_iconName.isEmpty(); }
+    // Room on each side for the hover growth, for a button of `width`.
+    int growthRoom(int width) const;
+    // The painted button (without its growth and shadow room) at the current size.
+    QRectF bodyRect() const;
+    // The width of the icon or spinner before the label and the gap after it; 0 without one.
+    qreal leadingWidth() const;
+    // The width the label is drawn in at the current size.
+    qreal labelWidth() const;
 
     Action m_onPressed;
     QString m_iconName;

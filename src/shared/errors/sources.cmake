@@ -1,2 +1,3 @@
 target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/service_text.h ${AREA_DIR}/service_text.cpp
   ${AREA_DIR}/tenant_api_message.h ${AREA_DIR}/tenant_api_message.cpp)

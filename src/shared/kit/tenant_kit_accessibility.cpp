@@ -62,6 +62,11 @@ void markAsHeading(QWidget* label)
 {
     installTenantKitAccessibleRoles();
     label->setProperty(kHeadingProperty, true);
+    // A label announces its text as it is given one, and the interface made for that keeps the
+    // role it was made with: drop it, so the next query makes the heading.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made && made->role() != QAccessible::Heading)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace velmora

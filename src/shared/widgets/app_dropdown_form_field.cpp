@@ -7,7 +7,9 @@
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +112,25 @@ void AppDropdownFormField::paintEvent(QPaintEvent*)
     }
     const QRectF arrow(box.right() - kArrowArea + 6, box.center().y() - 12, 24, 24);
     paintMaterialIcon(painter, arrow, u"keyboard_arrow_down", tokens.accent, 24);
+}
+
+void AppDropdownFormField::wheelEvent(QWheelEvent* event)
+{
+    // Passed on to the scrolling page: scrolling past the company switcher must not switch.
+    event->ignore();
+}
+
+void AppDropdownFormField::keyPressEvent(QKeyEvent* event)
+{
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        showPopup();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void AppDropdownFormField::changeEvent(QEvent* event)

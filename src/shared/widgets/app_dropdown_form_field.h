@@ -11,6 +11,10 @@ namespace velmora {
 // The shared drop-down field: an input decoration with a floating label, the chosen item's text
 // and an accent arrow, opening a menu of radius 16 (at most 340 high) over the window. Values of
 // any type ride on the items (`addOption`); `valueChosen` reports the user's choice.
+//
+// The value changes only by an explicit choice: the mouse wheel scrolls the page under the field,
+// and keys count only while the field has the focus (arrows and letters step, Space, Enter and
+// Alt+Down open the menu).
 class AppDropdownFormField final : public QComboBox {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppDropdownFormField)
@@ -55,6 +59,8 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void choose(int index);

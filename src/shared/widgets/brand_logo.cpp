@@ -1,5 +1,6 @@
 #include "shared/widgets/brand_logo.h"
 
+#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
 
 #include <QEvent>
@@ -70,6 +71,13 @@ void BrandLogo::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         loadPicture();
     QAbstractButton::changeEvent(event);
+}
+
+void BrandLogo::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace velmora

@@ -75,8 +75,10 @@ void ModalBarrier::captureWindow()
                 break; // children above the barrier are not behind the dialog
             if (!child || !child->isVisible() || child->isWindow())
                 continue;
-            child->render(&painter, child->pos(), QRegion(),
-                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            // grab(), not render() onto this painter: rendered onto a painter, a widget with a
+            // graphics effect (every glass panel's shadow) lands shifted by its own offset once
+            // more, and the dialog blurs a displaced copy of the page.
+            painter.drawPixmap(child->pos(), child->grab());
         }
     }
     m_windowPicture = picture;

@@ -20,9 +20,13 @@ QFont fontWithPixelSize(QFont font, qreal pixelSize, QFont::Weight weight)
 
 TokenLabel::TokenLabel(const QString& text, Role role, qreal pixelSize, QFont::Weight weight,
                        QWidget* parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
     , m_role(role)
 {
+    // Labels show service texts (names, titles, messages) among others: read as markup, one
+    // could show a local picture or stall the window. The few labels of our own markup say so.
+    setTextFormat(Qt::PlainText);
+    setText(text);
     // Inside a button the inherited roles would be the button's; the label always draws in the
     // window text role it colours.
     setForegroundRole(QPalette::WindowText);

@@ -4,7 +4,9 @@
 
 namespace velmora {
 
-// A label drawn in one of the design tokens' text colours, kept right when the theme changes.
+// A label drawn in one of the design tokens' text colours, kept right when the theme changes. It
+// shows its text as plain text; a caller with markup of its own sets Qt::RichText and escapes what
+// it did not write.
 class TokenLabel final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TokenLabel)

@@ -1,5 +1,6 @@
 #include "shared/workspace/bottom_bar_entry.h"
 
+#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -88,6 +89,13 @@ void BottomBarEntry::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         update();
     QAbstractButton::changeEvent(event);
+}
+
+void BottomBarEntry::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace velmora

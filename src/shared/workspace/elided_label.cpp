@@ -34,11 +34,14 @@ QColor roleColor(const QWidget* widget, TokenLabel::Role role)
 
 ElidedLabel::ElidedLabel(const QString& text, TokenLabel::Role role, qreal pixelSize,
                          QFont::Weight weight, QWidget* parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
     , m_role(role)
     , m_pixelSize(pixelSize)
     , m_weight(weight)
 {
+    // Names and titles come from the service: never read as markup.
+    setTextFormat(Qt::PlainText);
+    setText(text);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setMinimumWidth(0);
 }

@@ -1,5 +1,6 @@
 #include "shared/workspace/frame_icon_button.h"
 
+#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
@@ -41,16 +42,9 @@ void FrameIconButton::setIconNames(const QString& icon, const QString& iconInDar
     update();
 }
 
-const QWidget* FrameIconButton::themed() const
-{
-    // The application's push-button style gives this widget an accent palette of its own, so
-    // the theme is read from where the button sits.
-    return parentWidget() ? parentWidget() : this;
-}
-
 QString FrameIconButton::shownIconName() const
 {
-    if (!m_iconInDark.isEmpty() && velmoraTokens(themed()).isDark())
+    if (!m_iconInDark.isEmpty() && velmoraTokens(this).isDark())
         return m_iconInDark;
     return m_icon;
 }
@@ -67,8 +61,8 @@ QSize FrameIconButton::minimumSizeHint() const
 
 void FrameIconButton::paintEvent(QPaintEvent*)
 {
-    const auto& tokens = velmoraTokens(themed());
-    const QColor onPrimary = brandTheme(themed()).onPrimary;
+    const auto& tokens = velmoraTokens(this);
+    const QColor onPrimary = brandTheme(this).onPrimary;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -102,7 +96,14 @@ void FrameIconButton::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         update();
-    QPushButton::changeEvent(event);
+    QAbstractButton::changeEvent(event);
+}
+
+void FrameIconButton::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace velmora

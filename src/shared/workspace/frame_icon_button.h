@@ -2,13 +2,15 @@
 
 #include "shared/workspace/keyboard_focus.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
 
 namespace velmora {
 
 // The frame's square icon button (42 × 42) in the brand's action-button look: a Material icon on
-// the accent. Its label is not drawn: it is the tooltip and what screen readers announce.
-class FrameIconButton final : public KeyboardFocusRing<QPushButton> {
+// the accent. Its label is not drawn: it is the tooltip and what screen readers announce. It is no
+// QPushButton, so the application's push-button style (its padding and minimum height) cannot
+// stretch it past 42 and have its row cut it off.
+class FrameIconButton final : public KeyboardFocusRing<QAbstractButton> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrameIconButton)
 
@@ -31,10 +33,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    const QWidget* themed() const;
-
     QString m_icon;
     QString m_iconInDark;
 };

@@ -110,9 +110,16 @@ protected:
 MobileMenuSheet::MobileMenuSheet(QWidget* anchor, ThemeModeController& themeMode,
                                  const Content& content)
     : WindowOverlay(anchor)
+    , m_anchor(anchor)
     , m_panel(new SheetPanel(this, this))
 {
     setObjectName(u"mobileMenuSheet"_s);
+    // The sheet lives on the window, above whatever replaces its frame; it must not outlive the
+    // frame whose entries and logout it offers.
+    if (anchor) {
+        anchor->installEventFilter(this);
+        connect(anchor, &QObject::destroyed, this, &MobileMenuSheet::close);
+    }
     m_panel->setObjectName(u"mobileMenuSheetPanel"_s);
     auto* panelLayout = new QVBoxLayout(m_panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -263,6 +270,14 @@ void MobileMenuSheet::keyPressEvent(QKeyEvent* event)
         return;
     }
     WindowOverlay::keyPressEvent(event);
+}
+
+bool MobileMenuSheet::eventFilter(QObject* watched, QEvent* event)
+{
+    // Hidden by the application (not by a minimised window): the frame is being replaced.
+    if (watched == m_anchor && event->type() == QEvent::Hide && !event->spontaneous())
+        close();
+    return WindowOverlay::eventFilter(watched, event);
 }
 
 bool MobileMenuSheet::focusNextPrevChild(bool next)

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <QList>
+#include <QPointer>
 
 namespace velmora {
 
@@ -16,7 +17,8 @@ class ThemeModeController;
 // window's height and can be dragged between 55 % and 94 %. It lists the user with the theme
 // button, the preview selector, every destination under its section header, and
 // "Güvenli çıkış yap". Picking an entry closes the sheet first; a tap on the dimmed area or Esc
-// closes it without a pick.
+// closes it without a pick. It belongs to the frame that opened it (`anchor`): when that frame is
+// hidden or destroyed (a new shell after a company choice) the sheet closes too.
 class MobileMenuSheet final : public WindowOverlay {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MobileMenuSheet)
@@ -56,11 +58,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildContent(ThemeModeController& themeMode, const Content& content);
     void layOutPanel();
 
+    QPointer<QWidget> m_anchor;
     QWidget* m_panel;
     QList<NavTile*> m_entries;
     qreal m_fraction = kInitialFraction;

@@ -1,5 +1,6 @@
 #include "shared/workspace/nav_tile.h"
 
+#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -140,6 +141,13 @@ void NavTile::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         update();
     QAbstractButton::changeEvent(event);
+}
+
+void NavTile::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "shared/workspace/shell_preview_selector.h"
 
+#include "core/widgets/enter_activation.h"
 #include "shared/navigation/shell_preview_labels.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
@@ -107,6 +108,13 @@ void ShellPreviewSelector::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange)
         update();
     QAbstractButton::changeEvent(event);
+}
+
+void ShellPreviewSelector::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace velmora

@@ -69,6 +69,37 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireString(parse(json), u"v"));
     }
 
+    void wholeNumbers_readOnlyWhatAnIntHolds_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("value");
+        QTest::newRow("zero") << QByteArray(R"({"v": 0})") << true << 0;
+        QTest::newRow("largest int") << QByteArray(R"({"v": 2147483647})") << true << 2147483647;
+        QTest::newRow("smallest int")
+            << QByteArray(R"({"v": -2147483648})") << true << int(-2147483647 - 1);
+        QTest::newRow("one above the range") << QByteArray(R"({"v": 2147483648})") << false << 0;
+        QTest::newRow("one below the range") << QByteArray(R"({"v": -2147483649})") << false << 0;
+        QTest::newRow("far above the range") << QByteArray(R"({"v": 1e300})") << false << 0;
+        QTest::newRow("fraction") << QByteArray(R"({"v": 1.5})") << false << 0;
+        QTest::newRow("numeric text") << QByteArray(R"({"v": "5"})") << false << 0;
+    }
+
+    void wholeNumbers_readOnlyWhatAnIntHolds()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, readable);
+        QFETCH(int, value);
+        if (readable) {
+            QCOMPARE(json::requireInt(parse(json), u"v"), value);
+            QCOMPARE(json::optionalInt(parse(json), u"v"), std::optional(value));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireInt(parse(json), u"v"));
+            QVERIFY_THROWS_EXCEPTION(DecodeError, json::optionalInt(parse(json), u"v"));
+            QVERIFY_THROWS_EXCEPTION(DecodeError, json::intOr(parse(json), u"v", 7));
+        }
+    }
+
     void optionalKeys_readNullAsNothingButRefuseWrongTypes()
     {
         QCOMPARE(json::optionalString(parse(R"({"v": null})"), u"v"), std::optional<QString>());
@@ -184,6 +215,17 @@ private slots:
         QCOMPARE(items.at(1).id, u"b"_s);
         QCOMPARE(items.at(1).at, now);
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::listOf<Stamped>(QJsonArray{1}, now));
+    }
+
+    void lenientStringList_skipsWhatIsNotAText()
+    {
+        QCOMPARE(json::lenientStringList(parse(R"({"p": ["a", 1, null, {"x": "y"}, ["b"], "c"]})"),
+                                         u"p"),
+                 QStringList({u"a"_s, u"c"_s}));
+        QVERIFY(json::lenientStringList(parse("{}"), u"p").isEmpty());
+        QVERIFY(json::lenientStringList(parse(R"({"p": null})"), u"p").isEmpty());
+        QVERIFY_THROWS_EXCEPTION(DecodeError,
+                                 json::lenientStringList(parse(R"({"p": "a"})"), u"p"));
     }
 };
 

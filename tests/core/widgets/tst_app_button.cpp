@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QEnterEvent>
+#include <QHBoxLayout>
 #include <QtTest>
 
 using namespace velmora;
@@ -101,6 +102,52 @@ private slots:
         ActionButton icon({}, [] {});
         icon.setIconName(u"close"_s);
         QVERIFY(icon.sizeHint().width() >= 42 && icon.sizeHint().width() <= 46);
+    }
+
+    // At the width it asks for, a button draws its whole label: idle or loading (the spinner is
+    // wider than the icon), growing on hover or not, with or without an icon.
+    void label_isWholeAtTheHintedWidth_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const QString& label : {u"Yükleniyor"_s, u"Kaydediliyor"_s, u"Kaydet"_s, u"Vazgeç"_s,
+                                     u"Davet gönder"_s, u"Giriş Yap"_s, u"Kodu tekrar gönder"_s,
+                                     u"Şifremi Kaydet ve Hesabı Etkinleştir"_s, u"a"_s})
+            QTest::newRow(qPrintable(label)) << label;
+    }
+
+    void label_isWholeAtTheHintedWidth()
+    {
+        QFETCH(QString, label);
+        for (const bool loading : {false, true}) {
+            AppButton grows(
+                label, [] {}, std::nullopt, loading);
+            ActionButton plain(label, [] {});
+            ActionButton withIcon(label, [] {});
+            withIcon.setIconName(u"check"_s);
+            plain.setLoading(loading);
+            withIcon.setLoading(loading);
+            for (ActionButton* button : {static_cast<ActionButton*>(&grows), &plain, &withIcon}) {
+                button->resize(button->sizeHint());
+                QCOMPARE(button->shownText(), label);
+            }
+        }
+    }
+
+    // A button that starts loading inside a laid-out row asks for the spinner's room.
+    void loadingAfterLayout_keepsTheWholeLabel()
+    {
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        auto* button = new ActionButton(u"Kaydediliyor"_s, [] {});
+        layout->addWidget(button);
+        layout->addStretch(1);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QCOMPARE(button->shownText(), u"Kaydediliyor"_s);
+        button->setLoading(true);
+        QTRY_COMPARE(button->shownText(), u"Kaydediliyor"_s);
+        button->setLoading(false);
+        QTRY_COMPARE(button->shownText(), u"Kaydediliyor"_s);
     }
 
     void accessibility_isAButtonNamedByItsLabel()

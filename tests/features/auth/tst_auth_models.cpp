@@ -68,6 +68,17 @@ private slots:
                                                             {u"is_active"_s, u"yes"_s}}));
     }
 
+    void membershipPermissions_ignoreElementsThatAreNotTexts()
+    {
+        QJsonObject company = membership(u"t-1"_s);
+        company.insert(u"permissions"_s, QJsonArray{u"finance.read"_s, 7, QJsonValue::Null,
+                                                    QJsonObject{}, u"company.operations"_s});
+        const User user = User::fromJson(userJson({u"TENANT"_s}, {company}));
+        QCOMPARE(user.memberships.size(), 1);
+        QCOMPARE(user.memberships.constFirst().permissions,
+                 QStringList({u"finance.read"_s, u"company.operations"_s}));
+    }
+
     void primaryShell_data()
     {
         QTest::addColumn<QJsonArray>("shells");

@@ -2,12 +2,30 @@
 #include "features/auth/domain/sign_in_messages.h"
 #include "test_registry.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
+#include <stdexcept>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
 namespace {
+const QString kConnection =
+    u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s;
+
+// `kept` followed by the ellipsis that ends a cut service text.
+QString cut(const QString& kept)
+{
+    return kept + u'…';
+}
+
+// A JSON object answer with one text.
+QByteArray body(const QString& key, const QString& text)
+{
+    return QJsonDocument(QJsonObject{{key, text}}).toJson(QJsonDocument::Compact);
+}
+
 std::exception_ptr answer(int status, const QByteArray& body)
 {
     return std::make_exception_ptr(HttpError::badResponse(status, body));
@@ -74,6 +92,19 @@ private slots:
         QTest::newRow("plain text body")
             << QByteArray("Internal Server Error")
             << u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s;
+        QTest::newRow("validation list shows its msg texts")
+            << QByteArray(R"({"detail":[{"loc":["body","email"],"msg":"E-posta geçersiz",)"
+                          R"("type":"value_error"},{"msg":"Şifre zorunlu"}]})")
+            << u"E-posta geçersiz\nŞifre zorunlu"_s;
+        QTest::newRow("numeric detail beyond the 64-bit range")
+            << QByteArray(R"({"detail":1e300,"message":"İkinci"})") << u"Giriş yapılamadı."_s;
+        QTest::newRow("numeric detail") << QByteArray(R"({"detail":42})") << u"42"_s;
+        QTest::newRow("empty validation list")
+            << QByteArray(R"({"detail":[]})") << u"Giriş yapılamadı."_s;
+        QTest::newRow("long detail is cut")
+            << body(u"detail"_s, QString(600, u'x')) << cut(QString(499, u'x'));
+        QTest::newRow("long message is cut")
+            << body(u"message"_s, QString(600, u'y')) << cut(QString(499, u'y'));
         QTest::newRow("array body")
             << QByteArray(R"(["x"])")
             << u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s;
@@ -94,6 +125,44 @@ private slots:
                  u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s);
         QCOMPARE(loginFailureMessage(std::make_exception_ptr(DecodeError(u"x"_s))),
                  u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s);
+    }
+
+    void resetAndActivationMessages_readListsAndCutLongTexts()
+    {
+        const QByteArray list = R"({"detail":[{"msg":"Kod geçersiz"},{"msg":"Kod eski"}]})";
+        QCOMPARE(passwordResetFailureMessage(answer(422, list)), u"Kod geçersiz\nKod eski"_s);
+        QCOMPARE(activationFailureMessage(answer(422, list)), u"Kod geçersiz\nKod eski"_s);
+        const QByteArray long_ = body(u"detail"_s, QString(700, u'z'));
+        QCOMPARE(passwordResetFailureMessage(answer(400, long_)), cut(QString(499, u'z')));
+        QCOMPARE(activationFailureMessage(answer(400, long_)), cut(QString(499, u'z')));
+    }
+
+    // Failures that carry no service answer get a Turkish sentence, never the client's own text.
+    void activationMessage_withoutAServiceAnswer_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("time-out") << 0 << kConnection;
+        QTest::newRow("connection refused") << 1 << kConnection;
+        QTest::newRow("plain-text answer") << 2 << kConnection;
+        QTest::newRow("unreadable session") << 3 << u"Hesap etkinleştirilemedi."_s;
+        QTest::newRow("other failure") << 4 << u"Hesap etkinleştirilemedi."_s;
+    }
+
+    void activationMessage_withoutAServiceAnswer()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, expected);
+        const std::exception_ptr failures[] = {
+            std::make_exception_ptr(
+                HttpError(HttpErrorKind::ReceiveTimeout, u"Operation timed out"_s)),
+            std::make_exception_ptr(
+                HttpError(HttpErrorKind::ConnectionError, u"Connection refused"_s)),
+            answer(502, "<html>Bad Gateway</html>"),
+            std::make_exception_ptr(DecodeError(u"Key \"access_token\" is missing"_s)),
+            std::make_exception_ptr(std::runtime_error("boom")),
+        };
+        QCOMPARE(activationFailureMessage(failures[kind]), expected);
     }
 
     void resetAndActivationMessages_fallBackTheirOwnWay()

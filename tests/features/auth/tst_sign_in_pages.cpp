@@ -11,6 +11,7 @@
 #include "features/auth/presentation/portal_badge.h"
 #include "features/auth/presentation/portal_card.h"
 #include "features/auth/presentation/portal_gate_page.h"
+#include "markup_labels.h"
 #include "scripted_service.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
@@ -34,6 +35,10 @@ namespace {
 const QString kConnectionMessage =
     u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s;
 
+// A service text that would show a local picture if a label read it as markup.
+const QString kMarkup = u"<b>Kalın</b> <img src=\"file:///etc/hostname\">"_s;
+const QString kMarker = u"<b>"_s;
+
 QJsonObject documentsAnswer()
 {
     return QJsonObject{
@@ -49,6 +54,21 @@ QJsonObject documentsAnswer()
                                 {u"content"_s, u"Aydınlatma metni"_s},
                                 {u"action_label"_s, u"Aydınlatma metnini okudum."_s}}}},
         {u"marketing_consent_label"_s, u"Kampanyalardan haberdar olmak istiyorum."_s}};
+}
+
+// The documents answer with the privacy notice's version replaced (Undefined: removed).
+QJsonObject withPrivacyVersion(const QJsonValue& version)
+{
+    QJsonObject answer = documentsAnswer();
+    QJsonArray documents = answer.value(u"documents"_s).toArray();
+    QJsonObject privacy = documents.at(1).toObject();
+    if (version.isUndefined())
+        privacy.remove(u"version"_s);
+    else
+        privacy.insert(u"version"_s, version);
+    documents.replace(1, privacy);
+    answer.insert(u"documents"_s, documents);
+    return answer;
 }
 
 // A click on a tick box's indicator (its middle may lie beyond its label).
@@ -251,6 +271,19 @@ private slots:
         QTRY_COMPARE(child<ErrorPanel>(u"errorPanel"_s)->message(), expected);
     }
 
+    void login_serviceTextWithMarkup_showsAsPlainText()
+    {
+        m_service->reply("POST", u"/auth/login"_s, QJsonObject{{u"detail"_s, kMarkup}}, 401);
+        openLogin();
+        type(child<AppTextField>(u"emailField"_s), u"ali@x.com"_s);
+        type(child<AppTextField>(u"passwordField"_s), u"secret1"_s);
+        QTest::mouseClick(child<QAbstractButton>(u"signInButton"_s), Qt::LeftButton);
+        QTRY_COMPARE(child<ErrorPanel>(u"errorPanel"_s)->message(), kMarkup);
+        const MarkupSweep sweep = sweepLabels(*m_stack->window(), kMarker);
+        QCOMPARE(sweep.showing, 1);
+        QCOMPARE(sweep.readingMarkup, QStringList());
+    }
+
     void login_whileSigningIn_nothingElseActs()
     {
         m_service->hang("POST", u"/auth/login"_s);
@@ -437,6 +470,31 @@ private slots:
         QCOMPARE(body.contains(u"portal"), portalChosen);
     }
 
+    void activation_serviceTextsWithMarkup_showAsPlainText()
+    {
+        QJsonObject answer = documentsAnswer();
+        QJsonArray documents = answer.value(u"documents"_s).toArray();
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            QJsonObject document = documents.at(i).toObject();
+            for (const QString& key : {u"title"_s, u"content"_s, u"action_label"_s})
+                document.insert(key, kMarkup);
+            documents.replace(i, document);
+        }
+        answer.insert(u"documents"_s, documents);
+        answer.insert(u"marketing_consent_label"_s, kMarkup);
+        m_service->reply("GET", u"/auth/onboarding-documents"_s, answer);
+        auto* page = host(new ChangePasswordPage(services().auth(), services().authRepository()));
+        QTRY_VERIFY(!page->documentsLoading());
+        QTest::mouseClick(child<LegalChoice>(u"termsChoice"_s)
+                              ->findChild<QAbstractButton*>(u"openDocumentButton"_s),
+                          Qt::LeftButton);
+        QTRY_VERIFY(m_stack->window()->findChild<QLabel*>(u"appModalTitle"_s));
+        // Two tick boxes, the marketing box, the document's title and its text.
+        const MarkupSweep sweep = sweepLabels(*m_stack->window(), kMarker);
+        QCOMPARE(sweep.showing, 5);
+        QCOMPARE(sweep.readingMarkup, QStringList());
+    }
+
     void activation_withOnlyTheTerms_refusesAndSendsNothing()
     {
         m_service->reply("GET", u"/auth/onboarding-documents"_s, documentsAnswer());
@@ -456,6 +514,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("service error") << QJsonObject{{u"detail"_s, u"x"_s}} << 500;
         QTest::newRow("no marketing label") << QJsonObject{{u"documents"_s, QJsonArray{}}} << 200;
+        QTest::newRow("a document without a version")
+            << withPrivacyVersion(QJsonValue::Undefined) << 200;
+        QTest::newRow("a version that is null") << withPrivacyVersion(QJsonValue::Null) << 200;
+        QTest::newRow("a version that is a number") << withPrivacyVersion(2026) << 200;
     }
 
     void activation_failedDocumentLoad_showsItsText()

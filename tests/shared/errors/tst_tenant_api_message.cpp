@@ -22,6 +22,12 @@ namespace {
 
 const QString kFallback = u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s;
 
+// `kept` followed by the ellipsis that ends a cut service text.
+QString cut(const QString& kept)
+{
+    return kept + u'…';
+}
+
 std::exception_ptr answered(int status, const QByteArray& body)
 {
     return std::make_exception_ptr(HttpError::badResponse(status, body));
@@ -67,6 +73,27 @@ private slots:
                    QJsonArray{QJsonObject{{u"msg"_s, QJsonValue::Null}, {u"type"_s, u"missing"_s}}})
             << uR"({"msg":null,"type":"missing"})"_s;
         QTest::newRow("numeric detail as text") << detailAnswer(42) << u"42"_s;
+        QTest::newRow("numeric detail just inside the 64-bit range")
+            << detailAnswer(9223372036854774784.0) << u"9223372036854774784"_s;
+        QTest::newRow("numeric detail at 2^63") << detailAnswer(9223372036854775808.0) << kFallback;
+        QTest::newRow("numeric detail far beyond the 64-bit range")
+            << detailAnswer(1e300) << kFallback;
+        QTest::newRow("negative numeric detail beyond the 64-bit range")
+            << detailAnswer(-1e19) << kFallback;
+        QTest::newRow("fractional numeric detail") << detailAnswer(2.5) << u"2.5"_s;
+        QTest::newRow("list element beyond the 64-bit range is left out")
+            << detailAnswer(QJsonArray{QJsonObject{{u"msg"_s, 1e300}}, u"b"_s}) << u"b"_s;
+        QTest::newRow("detail of 500 characters stays whole")
+            << detailAnswer(QString(500, u'a')) << QString(500, u'a');
+        QTest::newRow("longer detail is cut to 500 characters with an ellipsis")
+            << detailAnswer(QString(2 * 1024 * 1024, u'a')) << cut(QString(499, u'a'));
+        QTest::newRow("the cut never splits a surrogate pair")
+            << detailAnswer(QString(QString(498, u'a') + u"😀"_s + QString(10, u'b')))
+            << cut(QString(498, u'a'));
+        QTest::newRow("a long list is cut as a whole")
+            << detailAnswer(QJsonArray{QJsonObject{{u"msg"_s, QString(400, u'a')}},
+                                       QJsonObject{{u"msg"_s, QString(400, u'b')}}})
+            << cut(QString(400, u'a') + u'\n' + QString(98, u'b'));
         QTest::newRow("null detail") << detailAnswer(QJsonValue::Null) << kFallback;
         QTest::newRow("no detail key")
             << answeredJson(500, {{u"error"_s, u"Internal Server Error"_s}}) << kFallback;

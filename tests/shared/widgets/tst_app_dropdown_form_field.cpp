@@ -4,10 +4,12 @@
 #include "themed_application.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
 #include <QtTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -93,6 +95,73 @@ private slots:
         QTRY_VERIFY(!menu);
         QCOMPARE(chosen.count(), 0);
         QCOMPARE(form.field->value<int>(), std::optional(30));
+    }
+
+    // A wheel turn the field ignores is one Qt hands on to the widgets around it, up to the
+    // page's scroll area.
+    void wheel_overTheField_keepsTheValueAndPassesTheTurnOn()
+    {
+        Form form;
+        form.field->setValue(std::optional(20));
+        QSignalSpy chosen(form.field, &AppDropdownFormField::valueChosen);
+        for (const int delta : {-120, 120, -120}) {
+            const QPointF inside(20, 30);
+            QWheelEvent wheel(inside, form.field->mapToGlobal(inside), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(form.field, &wheel);
+            QVERIFY(!wheel.isAccepted());
+        }
+        QCOMPARE(form.field->value<int>(), std::optional(20));
+        QCOMPARE(chosen.count(), 0);
+    }
+
+    void keys_reachOnlyAFocusedField_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("focusedValue"); // 0: the menu opens instead, the value stays
+        QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier) << 30;
+        QTest::newRow("up") << int(Qt::Key_Up) << int(Qt::NoModifier) << 10;
+        QTest::newRow("end") << int(Qt::Key_End) << int(Qt::NoModifier) << 30;
+        QTest::newRow("a letter") << int(Qt::Key_S) << int(Qt::NoModifier) << 30;
+        QTest::newRow("space opens") << int(Qt::Key_Space) << int(Qt::NoModifier) << 0;
+        QTest::newRow("return opens") << int(Qt::Key_Return) << int(Qt::NoModifier) << 0;
+        QTest::newRow("enter opens") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0;
+        QTest::newRow("alt+down opens") << int(Qt::Key_Down) << int(Qt::AltModifier) << 0;
+    }
+
+    void keys_reachOnlyAFocusedField()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, focusedValue);
+        Form form;
+        auto* other = new QLineEdit(&form.window);
+        form.window.layout()->addWidget(other);
+        form.field->setValue(std::optional(20));
+        QApplication::setActiveWindow(&form.window);
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QSignalSpy chosen(form.field, &AppDropdownFormField::valueChosen);
+
+        // Sent to the field while another control holds the focus: nothing changes.
+        QTest::keyClick(form.field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form.field->value<int>(), std::optional(20));
+        QCOMPARE(chosen.count(), 0);
+        QVERIFY(!form.window.findChild<DropdownMenu*>());
+
+        // Pressed on the focused field: a step for arrows and letters, the menu for the rest.
+        form.field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(form.field->hasFocus());
+        QTest::keyClick(form.field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (focusedValue != 0) {
+            QCOMPARE(form.field->value<int>(), std::optional(focusedValue));
+            QCOMPARE(chosen.count(), 1);
+        } else {
+            QVERIFY(form.window.findChild<DropdownMenu*>());
+            QCOMPARE(form.field->value<int>(), std::optional(20));
+            QCOMPARE(chosen.count(), 0);
+        }
     }
 
     void menu_isAtMost340HighAndAsWideAsTheField()

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 #include <QVBoxLayout>
 
@@ -138,6 +139,59 @@ private slots:
             QVERIFY(QApplication::focusWidget() != pageField);
             QVERIFY(modal.barrier()->isAncestorOf(QApplication::focusWidget()));
         }
+    }
+
+    // What lies under a dialog is captured where it lies, glass panels (drawn through their
+    // shadow effect) and their children included, so the dialog's glass blurs the page behind it
+    // and not a copy shifted by the panel's own offset.
+    void backdrop_showsThePageBehindTheDialogWhereItLies()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        auto* holder = new QWidget(&window);
+        holder->setGeometry(0, 0, 800, 600);
+        auto* panel = new GlassSurface(0, 0, holder);
+        panel->setGeometry(100, 50, 600, 500);
+        auto* mark = new QWidget(panel);
+        mark->setGeometry(150, 200, 60, 60); // (250, 250) in the window
+        mark->setAutoFillBackground(true);
+        QPalette red = mark->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        mark->setPalette(red);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto result = AppModal::show<int>(
+            &window, {u"check"_s, u"Başlık"_s, {}, new QLabel(u"Gövde"_s), {}, 400});
+        auto* barrier = window.findChild<ModalBarrier*>();
+        auto* dialog = window.findChild<AppModal*>();
+        QVERIFY(dialog->geometry().contains(QRect(250, 250, 160, 110)));
+
+        // Redness: how far red stands above the other channels.
+        auto redness = [](const QColor& colour) {
+            return colour.red() - qMax(colour.green(), colour.blue());
+        };
+        // The mark's middle, and where a copy shifted by the panel's offset would lie.
+        const QPoint middle(280, 280);
+        const QPoint shifted = middle + panel->pos();
+
+        QImage behind(window.size(), QImage::Format_ARGB32_Premultiplied);
+        behind.fill(Qt::transparent);
+        {
+            QPainter painter(&behind);
+            barrier->paintBackdrop(painter, QRectF(QPointF(0, 0), QSizeF(window.size())));
+        }
+        QVERIFY2(redness(behind.pixelColor(middle)) > 40, "the mark where it lies");
+        QVERIFY2(redness(behind.pixelColor(shifted)) <= 0, "no shifted copy");
+
+        // The dialog's glass: tinted over the mark, not over the shifted place.
+        const QImage glass = dialog->grab().toImage();
+        const qreal dpr = glass.devicePixelRatio();
+        auto onGlass = [&](const QPoint& inWindow) {
+            return glass.pixelColor((inWindow - dialog->pos()) * dpr);
+        };
+        QVERIFY2(redness(onGlass(middle)) > redness(onGlass(shifted)) + 10,
+                 qPrintable(u"over the mark %1, shifted %2"_s.arg(redness(onGlass(middle)))
+                                .arg(redness(onGlass(shifted)))));
     }
 
     void closeFrom_aWidgetOutsideAnyDialog_changesNothing()

@@ -33,6 +33,18 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), u"Tahsilat kaydedildi."_s);
     }
 
+    void text_withMarkup_showsAsPlainText()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        const QString markup = u"<b>Kalın</b> <img src=\"file:///etc/hostname\">"_s;
+        SnackBar* bar = showSnackBar(&window, markup, {.kind = SnackBarKind::Error});
+        auto* text = bar->findChild<QLabel*>(u"snackBarText"_s);
+        QCOMPARE(text->text(), markup);
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+    }
+
     void hidesItselfAfterItsDuration()
     {
         QWidget window;

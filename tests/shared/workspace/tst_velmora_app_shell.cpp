@@ -1,5 +1,6 @@
 #include "fake_preferences.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "markup_labels.h"
 #include "shared/navigation/shell_preview_labels.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -38,6 +40,8 @@ struct FrameFixture {
     ThemeModeController themeMode{preferences};
     QList<int> picks;
     int logouts = 0;
+    QString userName = u"Ayşe Yılmaz"_s;
+    QString subtitle = u"Firma sahibi"_s;
     QList<UserShell> previewPicks;
     std::unique_ptr<VelmoraAppShell> frame;
 
@@ -46,8 +50,8 @@ struct FrameFixture {
     {
         VelmoraAppShell::Config config{
             .title = u"Gayrimenkul & Site Yönetimi"_s,
-            .subtitle = u"Firma sahibi"_s,
-            .userName = u"Ayşe Yılmaz"_s,
+            .subtitle = subtitle,
+            .userName = userName,
             .items = TenantDestinations::navItems(),
             .onLogout = [this] { ++logouts; },
             .previewChoice = std::nullopt,
@@ -334,6 +338,105 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!sheet);
         QVERIFY(f.picks.isEmpty());
+    }
+
+    void userTexts_withMarkup_showAsPlainText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("sidebar") << 1280;
+        QTest::newRow("menu sheet") << 700;
+    }
+
+    void userTexts_withMarkup_showAsPlainText()
+    {
+        QFETCH(int, width);
+        FrameFixture f;
+        f.userName = u"<b>Ayşe</b> <img src=\"file:///etc/hostname\">"_s;
+        f.subtitle = u"<i>Firma</i> <b>sahibi</b>"_s;
+        f.build(width);
+        QWidget* shown = f.frame.get();
+        if (width < 760)
+            shown = f.frame->openMenuSheet();
+        const MarkupSweep sweep = sweepLabels(*shown, u"<b>"_s);
+        QCOMPARE(sweep.showing, 2);
+        QCOMPARE(sweep.readingMarkup, QStringList());
+    }
+
+    void sidebarFooterButtons_showWhole_data()
+    {
+        QTest::addColumn<bool>("expanded");
+        QTest::newRow("expanded") << true;
+        QTest::newRow("collapsed") << false;
+    }
+
+    void sidebarFooterButtons_showWhole()
+    {
+        QFETCH(bool, expanded);
+        FrameFixture f;
+        f.build(1280);
+        WorkspaceSidebar* sidebar = f.frame->sidebar();
+        if (!expanded) {
+            sidebar->setExpanded(false);
+            QTRY_COMPARE(sidebar->width(), WorkspaceSidebar::kCollapsedWidth);
+        }
+        for (const QString& name :
+             {u"themeButton"_s, u"sidebarToggleButton"_s, u"logoutButton"_s}) {
+            auto* button = sidebar->findChild<FrameIconButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->size(), QSize(FrameIconButton::kSize, FrameIconButton::kSize));
+            QVERIFY2(button->parentWidget()->rect().contains(button->geometry()),
+                     qPrintable(name + u" lies inside its row"_s));
+            const QRect inSidebar(button->mapTo(sidebar, QPoint(0, 0)), button->size());
+            QVERIFY2(sidebar->rect().contains(inSidebar), qPrintable(name));
+            QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
+        }
+    }
+
+    // A frame inside a window, as the dashboard holds it: a company choice replaces the frame
+    // (hidden at once, deleted later) while its menu sheet may be open.
+    void menuSheet_closesWithTheFrameThatOpenedIt_data()
+    {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("frame hidden") << false;
+        QTest::newRow("frame destroyed") << true;
+    }
+
+    void menuSheet_closesWithTheFrameThatOpenedIt()
+    {
+        QFETCH(bool, destroyed);
+        FakePreferences preferences;
+        ThemeModeController themeMode(preferences);
+        QWidget window;
+        window.resize(700, 720);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        int logouts = 0;
+        QPointer<VelmoraAppShell> frame =
+            new VelmoraAppShell(themeMode,
+                                {.title = u"Gayrimenkul & Site Yönetimi"_s,
+                                 .subtitle = u"Firma sahibi"_s,
+                                 .userName = u"Ayşe Yılmaz"_s,
+                                 .items = TenantDestinations::navItems(),
+                                 .onLogout = [&logouts] { ++logouts; },
+                                 .previewChoice = std::nullopt,
+                                 .onSelect = [](int) {},
+                                 .mobileIndices = TenantDestinations::mobileIndices(),
+                                 .selectedIndex = 0},
+                                new QLabel(u"Sayfa"_s), &window);
+        layout->addWidget(frame);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(frame->isNarrow());
+        QPointer<MobileMenuSheet> sheet = frame->openMenuSheet();
+        QVERIFY(sheet->isVisible());
+
+        if (destroyed)
+            delete frame;
+        else
+            frame->hide();
+        QVERIFY(!sheet || !sheet->isVisible());
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(logouts, 0);
     }
 
     void previewSelector_faceAndMenu_followTheShownShell()

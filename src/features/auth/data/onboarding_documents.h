@@ -12,7 +12,8 @@ struct OnboardingDocuments {
     QString marketingConsentLabel;
 
     bool isEmpty() const { return documents.isEmpty(); }
-    // Fails with DecodeError unless `documents` is a list and the consent label a text.
+    // Fails with DecodeError unless `documents` is a list in which every document (object) has a
+    // version text, and the consent label is a text.
     static OnboardingDocuments fromJson(const QJsonObject& json);
 };
 

@@ -1,9 +1,8 @@
 #include "features/auth/domain/sign_in_messages.h"
 
 #include "core/network/http_error.h"
+#include "shared/errors/service_text.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -14,22 +13,14 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The text form of a JSON value the way the service's message is shown.
-QString textOf(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact))
-        .mid(1)
-        .chopped(1);
-}
+const QString kConnectionMessage =
+    u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s;
+const QString kActivationFallback = u"Hesap etkinleştirilemedi."_s;
 
-// The body's "detail", else "message", else `fallback`; nothing when the failure carries no
-// JSON-object answer.
+// The body's "detail", else "message", else `fallback`, in the text form the tenant pages show
+// (a validation list as its messages) and cut to a screen's length; `fallback` too when the
+// value cannot be read as text or reads blank (an empty list), as on the tenant pages. Nothing
+// when the failure carries no JSON-object answer.
 std::optional<QString> serviceText(const std::exception_ptr& failure, const QString& fallback)
 {
     try {
@@ -40,8 +31,10 @@ std::optional<QString> serviceText(const std::exception_ptr& failure, const QStr
             return std::nullopt;
         for (const auto key : {u"detail", u"message"}) {
             const QJsonValue value = body->value(key);
-            if (!value.isUndefined() && !value.isNull())
-                return textOf(value);
+            if (value.isUndefined() || value.isNull())
+                continue;
+            const auto text = serviceDetailText(value);
+            return text && !text->trimmed().isEmpty() ? shownServiceText(*text) : fallback;
         }
         return fallback;
     } catch (...) {
@@ -55,7 +48,7 @@ QString loginFailureMessage(const std::exception_ptr& failure)
 {
     const auto text = serviceText(failure, u"Giriş yapılamadı."_s);
     if (!text)
-        return u"Giriş hizmetine ulaşılamadı. Bağlantınızı kontrol edip tekrar deneyin."_s;
+        return kConnectionMessage;
     // Compared exactly: a near miss is shown as it came.
     if (*text == u"Incorrect email or password")
         return u"E-posta adresi veya şifre hatalı. Bilgilerinizi kontrol edin."_s;
@@ -73,9 +66,18 @@ QString passwordResetFailureMessage(const std::exception_ptr& failure)
 
 QString activationFailureMessage(const std::exception_ptr& failure)
 {
-    if (const auto text = serviceText(failure, u"Hesap etkinleştirilemedi."_s))
+    if (const auto text = serviceText(failure, kActivationFallback))
         return *text;
-    return errorText(failure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const HttpError&) {
+        // No answer, or one that is not the service's (a proxy's page): the connection.
+        return kConnectionMessage;
+    } catch (const StateError& error) {
+        return error.message(); // the application's own sentence ("Aktif oturum bulunamadı.")
+    } catch (...) {
+        return kActivationFallback;
+    }
 }
 
 std::optional<QString> newPasswordProblem(const QString& password)

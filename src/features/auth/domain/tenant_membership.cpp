@@ -12,7 +12,8 @@ TenantMembership TenantMembership::fromJson(const QJsonObject& json)
         json::optionalString(json, u"tenant_role_id"),
         json::optionalString(json, u"tenant_role_name"),
         json::boolOr(json, u"is_owner", false),
-        json::stringList(json, u"permissions"),
+        // One unreadable permission must not cost the user the whole sign-in.
+        json::lenientStringList(json, u"permissions"),
     };
 }
 

@@ -173,10 +173,12 @@ void ChangePasswordPage::showDocument(QStringView type)
     const auto found = document(type);
     if (!found)
         return;
-    auto* body = new QLabel(found->value(u"content").toString());
+    auto* body = new QLabel;
     body->setObjectName(u"documentContent"_s);
     body->setWordWrap(true);
+    // Plain before the text arrives: the document is the service's text, never markup.
     body->setTextFormat(Qt::PlainText);
+    body->setText(found->value(u"content").toString());
     body->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     auto* close = new CustomButton(u"Kapat"_s, {}, false);
     close->setObjectName(u"documentCloseButton"_s);

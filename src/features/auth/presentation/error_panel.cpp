@@ -18,6 +18,8 @@ ErrorPanel::ErrorPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("errorPanel"));
     m_label->setObjectName(QStringLiteral("errorMessage"));
+    // The message may be the service's own text: never read as markup.
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* layout = new QVBoxLayout(this);
