@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <QFuture>
 #include <QList>
 #include <QPromise>
 #include <tuple>
+#include <utility>
 
 namespace velmora {
 
@@ -109,32 +112,69 @@ template <typename T> T takeResult(QFuture<T>& done)
 
 } // namespace detail
 
+namespace detail {
+
+template <typename... T> struct JoinState {
+    QPromise<std::tuple<T...>> promise;
+    std::tuple<std::optional<T>...> values;
+    std::array<std::exception_ptr, sizeof...(T)> failures{};
+    std::size_t remaining = sizeof...(T);
+
+    void settleOne()
+    {
+        if (--remaining > 0)
+            return;
+        for (const std::exception_ptr& failure : failures) {
+            if (failure) {
+                promise.setException(failure);
+                promise.finish();
+                return;
+            }
+        }
+        promise.addResult(std::apply(
+            [](auto&... value) { return std::tuple<T...>{std::move(*value)...}; }, values));
+        promise.finish();
+    }
+};
+
+// Waits for the I-th future of a join. The continuation keeps only the join's state, never the
+// futures, so no future keeps itself alive through its own continuation.
+template <std::size_t I, typename State, typename Value>
+void joinPart(QFuture<Value> future, const std::shared_ptr<State>& state)
+{
+    future
+        .then([state](QFuture<Value> done) {
+            try {
+                std::get<I>(state->values).emplace(takeResult(done));
+            } catch (...) {
+                state->failures[I] = std::current_exception();
+            }
+            state->settleOne();
+        })
+        .onCanceled([state] {
+            // A cancelled future runs no continuation, only its cancellation handler.
+            state->failures[I] = std::make_exception_ptr(OperationCancelled());
+            state->settleOne();
+        });
+}
+
+} // namespace detail
+
 // Joins parallel loads: completes with every value at once when all have succeeded; when any
 // fails, fails with the first failure in argument order, once all have finished (so nothing of
 // a failed join is half-stored).
 template <typename... T> QFuture<std::tuple<T...>> joinAll(QFuture<T>... futures)
 {
     static_assert(sizeof...(T) > 0);
-    auto promise = std::make_shared<QPromise<std::tuple<T...>>>();
-    promise->start();
-    auto pending = std::make_shared<std::tuple<QFuture<T>...>>(futures...);
-    auto remaining = std::make_shared<int>(int(sizeof...(T)));
-    const auto settle = [promise, pending, remaining] {
-        if (--*remaining > 0)
-            return;
-        try {
-            // Braces take the values left to right, so the first failure is the first future's.
-            promise->addResult(std::apply(
-                [](auto&... done) { return std::tuple<T...>{detail::takeResult(done)...}; },
-                *pending));
-        } catch (...) {
-            promise->setException(std::current_exception());
-        }
-        promise->finish();
-    };
-    // A cancelled future runs no continuation, only its cancellation handler.
-    (futures.then([settle](QFuture<T>) { settle(); }).onCanceled([settle] { settle(); }), ...);
-    return promise->future();
+    auto state = std::make_shared<detail::JoinState<T...>>();
+    state->promise.start();
+    QFuture<std::tuple<T...>> joined = state->promise.future();
+    [&]<std::size_t... I>(std::index_sequence<I...>)
+    {
+        (detail::joinPart<I>(std::move(futures), state), ...);
+    }
+    (std::index_sequence_for<T...>{});
+    return joined;
 }
 
 // The joined values as one record built from them in order, e.g. a page's data.
