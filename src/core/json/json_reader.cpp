@@ -268,6 +268,18 @@ QString instantText(const QDateTime& instant)
     return instant.toUTC().toString(Qt::ISODateWithMs);
 }
 
+QString instantText(MicrosecondInstant instant)
+{
+    using namespace std::chrono;
+    // Whole seconds from Qt, then the microseconds of that second; floor keeps the fraction
+    // positive before 1970 as well.
+    const auto second = floor<seconds>(instant);
+    const auto fraction = (instant - second).count();
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(second.time_since_epoch().count(), Qt::UTC);
+    return utc.toString(u"yyyy-MM-ddTHH:mm:ss") + u'.'
+           + QString::number(fraction).rightJustified(6, u'0') + u'Z';
+}
+
 QString dayText(const QDate& day)
 {
     return day.toString(Qt::ISODate);

@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 
+#include <chrono>
 #include <optional>
 #include <QDate>
 #include <QDateTime>
@@ -79,6 +80,9 @@ QList<T> listOf(const QJsonArray& array, const Context&... context)
 // money as a decimal text with two fraction digits (`Money::toWireText`); a text trimmed, or
 // null when blank.
 QString instantText(const QDateTime& instant);
+// An instant finer than QDateTime holds (the last microsecond of a day), with six fraction digits.
+using MicrosecondInstant = std::chrono::sys_time<std::chrono::microseconds>;
+QString instantText(MicrosecondInstant instant);
 QString dayText(const QDate& day);
 QString moneyText(Money amount);
 QJsonValue trimmedOrNull(const QString& text);

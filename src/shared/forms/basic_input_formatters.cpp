@@ -18,6 +18,24 @@ TextEditValue WhitespaceDenyingFormatter::formatEditUpdate(const TextEditValue&,
     return result;
 }
 
+TextEditValue DigitsOnlyFormatter::formatEditUpdate(const TextEditValue&,
+                                                    const TextEditValue& newValue) const
+{
+    TextEditValue result;
+    result.text.reserve(newValue.text.size());
+    for (qsizetype i = 0; i < newValue.text.size(); ++i) {
+        const QChar c = newValue.text.at(i);
+        // Only ASCII: QChar::isDigit() also takes the digits of other scripts, which no number
+        // reader here accepts.
+        if (c < u'0' || c > u'9')
+            continue;
+        if (i < newValue.cursor)
+            ++result.cursor;
+        result.text.append(c);
+    }
+    return result;
+}
+
 TextEditValue LengthLimitingFormatter::formatEditUpdate(const TextEditValue& oldValue,
                                                         const TextEditValue& newValue) const
 {

@@ -11,6 +11,13 @@ public:
                                    const TextEditValue& newValue) const override;
 };
 
+// Keeps only the ASCII digits 0-9 of the edit (counts, numbers typed without signs or separators).
+class DigitsOnlyFormatter final : public TextInputFormatter {
+public:
+    TextEditValue formatEditUpdate(const TextEditValue& oldValue,
+                                   const TextEditValue& newValue) const override;
+};
+
 // Keeps the text at most `maxLength` characters long: input past a full field is refused, a
 // longer paste into a shorter one is cut.
 class LengthLimitingFormatter final : public TextInputFormatter {

@@ -8,6 +8,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -51,6 +52,16 @@ public:
     }
 
     QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
+
+    // A body whose layout changed changes the height the dialog asks for.
+    void watchBody() { widget()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
     QSize minimumSizeHint() const override { return {0, 0}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
@@ -106,6 +117,7 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
         close->setToolTip(kCloseText);
         close->setAccessibleName(kCloseText);
         headerRow->addWidget(close, 0, Qt::AlignTop);
+        m_closeButton = close;
     }
     column->addWidget(header);
     column->addWidget(new Divider(this));
@@ -118,6 +130,7 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     if (m_body)
         paddedLayout->addWidget(m_body);
     scroll->setWidget(padded);
+    scroll->watchBody();
     padded->setAutoFillBackground(false); // setWidget() turns it on; the glass must show through
     column->addWidget(scroll, 1);
 
@@ -161,9 +174,25 @@ ModalBarrier* AppModal::open(QWidget* context, AppModalContent content)
                 dismiss(*self);
         };
     }
+    const bool dismissible = content.dismissible;
     auto* dialog = new AppModal(std::move(content), std::move(onClose));
     *self = dialog;
-    return new ModalBarrier(context, dialog);
+    auto* barrier = new ModalBarrier(context, dialog);
+    if (!dismissible)
+        setDismissible(dialog, false);
+    return barrier;
+}
+
+void AppModal::setDismissible(QWidget* from, bool dismissible)
+{
+    ModalBarrier* barrier = ModalBarrier::containing(from);
+    if (!barrier) {
+        qWarning("AppModal: the widget is not inside a modal dialog");
+        return;
+    }
+    barrier->setDismissible(dismissible);
+    if (QWidget* close = barrier->dialog()->m_closeButton)
+        close->setVisible(dismissible);
 }
 
 void AppModal::finish(QWidget* from, const QVariant& result)

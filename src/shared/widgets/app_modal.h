@@ -24,6 +24,8 @@ struct AppModalContent {
     // The frame's close button ("Kapat"); forms that close only through their own actions, or
     // the barrier, go without.
     bool closeButton = true;
+    // Whether a tap on the barrier or Esc closes it without a result.
+    bool dismissible = true;
 };
 
 // The frame of every dialog: a glass panel of radius 30 with the header, the body in a scrolling
@@ -60,6 +62,9 @@ public:
     }
     // Closes the modal dialog that holds `from` without a result.
     static void dismiss(QWidget* from) { finish(from, QVariant()); }
+    // Lets the barrier, Esc and the close button close the dialog that holds `from`, or not (a
+    // form that is saving keeps its dialog open until the answer arrives).
+    static void setDismissible(QWidget* from, bool dismissible);
 
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
@@ -71,6 +76,7 @@ private:
 
     int m_maxWidth;
     QWidget* m_body;
+    QWidget* m_closeButton = nullptr;
 };
 
 template <typename T>

@@ -272,6 +272,21 @@ void AppTextField::setLabel(const QString& label)
     m_box->update();
 }
 
+void AppTextField::setHint(const QString& hint)
+{
+    m_config.hint = hint;
+    if (m_config.label.isEmpty())
+        editor()->setAccessibleName(hint);
+    updateDecoration();
+}
+
+void AppTextField::setRequired(bool required)
+{
+    m_config.required = required;
+    if (m_error)
+        showError(validationMessage()); // a shown message follows the new rule
+}
+
 void AppTextField::setHelpText(const QString& help)
 {
     m_config.help = help;

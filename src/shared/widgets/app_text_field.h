@@ -55,7 +55,10 @@ public:
     void setText(const QString& text);
 
     void setLabel(const QString& label);
+    void setHint(const QString& hint);
     void setHelpText(const QString& help);
+    // Whether an e-mail, phone or currency field refuses an empty text.
+    void setRequired(bool required);
     void setReadOnly(bool readOnly);
     // A control at the end of the field (a visibility toggle, a clear button); owned by the field.
     void setSuffixWidget(QWidget* widget);

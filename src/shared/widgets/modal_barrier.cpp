@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +20,8 @@ ModalBarrier::ModalBarrier(QWidget* anchor, AppModal* dialog)
     setObjectName(QStringLiteral("appModalBarrier"));
     setFocusPolicy(Qt::StrongFocus);
     dialog->setParent(this);
+    // A body that grows or shrinks (a section shown, an error line) gives the dialog new height.
+    dialog->installEventFilter(this);
     captureWindow();
     show();
     dialog->show();
@@ -99,14 +102,7 @@ void ModalBarrier::paintBackdrop(QPainter& painter, const QRectF& area) const
 void ModalBarrier::placeInWindow(const QSize& windowSize)
 {
     WindowOverlay::placeInWindow(windowSize);
-    const int availableWidth = qMax(0, windowSize.width() - 2 * kInsetH);
-    const int availableHeight = qMax(0, windowSize.height() - 2 * kInsetV);
-    const int width = qMin(m_dialog->maxWidth(), availableWidth);
-    const int preferred = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(width)
-                                                        : m_dialog->sizeHint().height();
-    const int height = std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
-    m_dialog->setGeometry((windowSize.width() - width) / 2, (windowSize.height() - height) / 2,
-                          width, height);
+    placeDialog(windowSize);
     if (isVisible()) {
         // The window under the barrier has been laid out anew by the time the loop runs again.
         QTimer::singleShot(0, this, [this] {
@@ -115,6 +111,28 @@ void ModalBarrier::placeInWindow(const QSize& windowSize)
             m_dialog->update();
         });
     }
+}
+
+void ModalBarrier::placeDialog(const QSize& windowSize)
+{
+    const int availableWidth = qMax(0, windowSize.width() - 2 * kInsetH);
+    const int availableHeight = qMax(0, windowSize.height() - 2 * kInsetV);
+    const int width = qMin(m_dialog->maxWidth(), availableWidth);
+    const int preferred = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(width)
+                                                        : m_dialog->sizeHint().height();
+    const int height = std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
+    m_dialog->setGeometry((windowSize.width() - width) / 2, (windowSize.height() - height) / 2,
+                          width, height);
+}
+
+bool ModalBarrier::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dialog && event->type() == QEvent::LayoutRequest && !m_finished) {
+        // After the dialog has laid itself out for the request.
+        QMetaObject::invokeMethod(
+            this, [this] { placeDialog(size()); }, Qt::QueuedConnection);
+    }
+    return WindowOverlay::eventFilter(watched, event);
 }
 
 void ModalBarrier::paintEvent(QPaintEvent*)
@@ -132,7 +150,7 @@ void ModalBarrier::mousePressEvent(QMouseEvent* event)
 void ModalBarrier::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool onBarrier = !m_dialog->geometry().contains(event->position().toPoint());
-    if (m_pressedOnBarrier && onBarrier && event->button() == Qt::LeftButton)
+    if (m_pressedOnBarrier && onBarrier && event->button() == Qt::LeftButton && m_dismissible)
         finish();
     m_pressedOnBarrier = false;
     event->accept();
@@ -141,7 +159,8 @@ void ModalBarrier::mouseReleaseEvent(QMouseEvent* event)
 void ModalBarrier::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        finish();
+        if (m_dismissible)
+            finish();
         event->accept();
         return;
     }

@@ -30,6 +30,10 @@ public:
     AppModal* dialog() const { return m_dialog; }
     // Ends the dialog with `result`; an invalid QVariant means no result. Later calls do nothing.
     void finish(const QVariant& result = {});
+    // Whether a tap on the barrier or Esc ends the dialog without a result (they do by default).
+    // The dialog's own actions and the window going away end it either way.
+    void setDismissible(bool dismissible) { m_dismissible = dismissible; }
+    bool isDismissible() const { return m_dismissible; }
 
     // The barrier a widget inside a modal dialog belongs to, or none.
     static ModalBarrier* containing(const QWidget* widget);
@@ -47,9 +51,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void captureWindow();
+    // Sizes and centres the dialog for its content, within the window.
+    void placeDialog(const QSize& windowSize);
 
     AppModal* m_dialog;
     QPointer<QWidget> m_previousFocus;
@@ -57,6 +64,7 @@ private:
     quint64 m_generation = 0;
     bool m_pressedOnBarrier = false;
     bool m_finished = false;
+    bool m_dismissible = true;
 };
 
 } // namespace velmora

@@ -9,6 +9,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/brand_logo.h ${AREA_DIR}/brand_logo.cpp
   ${AREA_DIR}/centered_scroll_page.h ${AREA_DIR}/centered_scroll_page.cpp
   ${AREA_DIR}/check_row.h ${AREA_DIR}/check_row.cpp
+  ${AREA_DIR}/date_picker.h ${AREA_DIR}/date_picker.cpp
   ${AREA_DIR}/date_range_control.h ${AREA_DIR}/date_range_control.cpp
   ${AREA_DIR}/date_range_picker.h ${AREA_DIR}/date_range_picker.cpp
   ${AREA_DIR}/dropdown_menu.h ${AREA_DIR}/dropdown_menu.cpp
@@ -24,8 +25,11 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/rounded_shadow_effect.h ${AREA_DIR}/rounded_shadow_effect.cpp
   ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
   ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp
+  ${AREA_DIR}/secret_clipboard.h ${AREA_DIR}/secret_clipboard.cpp
   ${AREA_DIR}/secure_document_viewer.h ${AREA_DIR}/secure_document_viewer.cpp
+  ${AREA_DIR}/segmented_control.h ${AREA_DIR}/segmented_control.cpp
   ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
+  ${AREA_DIR}/switch_row.h ${AREA_DIR}/switch_row.cpp
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp
   ${AREA_DIR}/window_overlay.h ${AREA_DIR}/window_overlay.cpp
   ${AREA_DIR}/wrap_layout.h ${AREA_DIR}/wrap_layout.cpp

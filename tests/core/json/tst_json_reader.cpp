@@ -134,6 +134,13 @@ private slots:
         const QDateTime instant =
             QDateTime::fromMSecsSinceEpoch(1772359200000, QTimeZone(3 * 3600));
         QCOMPARE(json::instantText(instant), u"2026-03-01T10:00:00.000Z"_s);
+        using std::chrono::microseconds;
+        const json::MicrosecondInstant lastOfDay{microseconds(1772398799999999)};
+        QCOMPARE(json::instantText(lastOfDay), u"2026-03-01T20:59:59.999999Z"_s);
+        QCOMPARE(json::instantText(json::MicrosecondInstant{microseconds(-1)}),
+                 u"1969-12-31T23:59:59.999999Z"_s);
+        QCOMPARE(json::instantText(json::MicrosecondInstant{microseconds(42)}),
+                 u"1970-01-01T00:00:00.000042Z"_s);
         QCOMPARE(json::moneyText(Money::fromKurus(123450)), u"1234.50"_s);
         QCOMPARE(json::moneyText(Money::fromKurus(-300)), u"-3.00"_s);
         QCOMPARE(json::trimmedOrNull(u"  a "_s), QJsonValue(u"a"_s));

@@ -106,6 +106,16 @@ private slots:
         QCOMPARE(result, (TextEditValue{u"abc"_s, 2}));
     }
 
+    void digitsOnly_dropsEverythingButAsciiDigits_andTheCursorFollows()
+    {
+        const DigitsOnlyFormatter digits;
+        QCOMPARE(digits.formatEditUpdate(typed(u"12"_s), TextEditValue{u"1-2a3"_s, 4}),
+                 (TextEditValue{u"123"_s, 2}));
+        // Arabic-Indic digits, a sign and a decimal comma are not digits of a count.
+        QCOMPARE(digits.formatEditUpdate(typed(QString()), typed(u"\u0661+2,5"_s)),
+                 (TextEditValue{u"25"_s, 2}));
+    }
+
     void lengthLimit_refusesInputPastAFullFieldAndCutsALongerPaste()
     {
         const LengthLimitingFormatter limit(4);

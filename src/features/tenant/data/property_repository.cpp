@@ -185,10 +185,22 @@ QFuture<void> PropertyRepository::updatePerson(const PersonModel& person,
 QFuture<void> PropertyRepository::endRelation(const UnitRelationModel& relation,
                                               const QDateTime& endsAt)
 {
+    return sendRelationEnd(relation, json::instantText(endsAt));
+}
+
+QFuture<void> PropertyRepository::endRelation(const UnitRelationModel& relation,
+                                              json::MicrosecondInstant endsAt)
+{
+    return sendRelationEnd(relation, json::instantText(endsAt));
+}
+
+QFuture<void> PropertyRepository::sendRelationEnd(const UnitRelationModel& relation,
+                                                  const QString& endsAt)
+{
     const QString kind = relation.isOwnership() ? u"ownerships"_s : u"occupancies"_s;
-    return decode::nothing(m_client.post(
-        u"/properties/people/"_s + kind + u'/' + pathSegment(relation.relationId) + u"/end",
-        QJsonObject{{u"ends_at"_s, json::instantText(endsAt)}}, scoped()));
+    return decode::nothing(m_client.post(u"/properties/people/"_s + kind + u'/'
+                                             + pathSegment(relation.relationId) + u"/end",
+                                         QJsonObject{{u"ends_at"_s, endsAt}}, scoped()));
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/json_reader.h"
 #include "core/network/api_request.h"
 #include "features/tenant/data/deleted_property_model.h"
 #include "features/tenant/data/managed_property_model.h"
@@ -47,9 +48,12 @@ public:
     QFuture<void> updatePerson(const PersonModel& person, const PersonDetails& details);
     // Ends an ownership or an occupancy, by the relation's type.
     QFuture<void> endRelation(const UnitRelationModel& relation, const QDateTime& endsAt);
+    // The same to the microsecond: a relation ends at the last microsecond of its last day.
+    QFuture<void> endRelation(const UnitRelationModel& relation, json::MicrosecondInstant endsAt);
 
 private:
     QueryParams scoped(QueryParams own = {}) const;
+    QFuture<void> sendRelationEnd(const UnitRelationModel& relation, const QString& endsAt);
 
     ApiClient& m_client;
     QString m_tenantId;

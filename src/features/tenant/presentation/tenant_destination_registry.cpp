@@ -3,6 +3,7 @@
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
+#include "features/tenant/presentation/register/property_register_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 
 using namespace Qt::StringLiterals;
@@ -44,8 +45,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
                                                          [state] { return state().scope; });
             case TenantDestinations::PropertyHub:
                 // Picking the hub again while it is shown starts it afresh.
-                return placeholder(index, destination, state,
-                                   [state] { return propertyHubArguments(state()).identityKey; });
+                return pageDestination<PropertyRegisterPage>(
+                    destination, [state] { return state().scope; },
+                    [state] { return propertyHubArguments(state()).identityKey; });
             default:
                 return placeholder(index, destination, state);
             }

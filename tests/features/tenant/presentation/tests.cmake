@@ -1,3 +1,4 @@
 velmora_add_test(tests_tenant tst_tenant_shell SOURCES ${AREA_DIR}/tst_tenant_shell.cpp)
 velmora_add_test(tests_tenant tst_bank_accounts_page SOURCES ${AREA_DIR}/tst_bank_accounts_page.cpp)
 velmora_add_test(tests_tenant tst_management_overview_page)
+velmora_add_test(tests_tenant tst_property_dialogs)

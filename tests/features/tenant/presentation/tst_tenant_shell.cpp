@@ -5,6 +5,7 @@
 #include "features/notifications/data/push_notification_service.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
+#include "features/tenant/presentation/register/property_register_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
 #include "features/tenant/presentation/tenant_switcher.h"
@@ -110,6 +111,11 @@ struct ShellFixture {
         return qobject_cast<TenantPlaceholderPage*>(shell->pageStack()->page(index));
     }
 
+    QWidget* builtPage(int index) const
+    {
+        return shell->pageStack() ? shell->pageStack()->page(index) : nullptr;
+    }
+
     // What a built page was handed: the shared client and the shown company.
     std::optional<TenantPageScope> scopeOf(int index) const
     {
@@ -120,6 +126,8 @@ struct ShellFixture {
             return accounts->arguments();
         if (auto* overview = qobject_cast<ManagementOverviewPage*>(built))
             return overview->arguments().scope;
+        if (auto* register_ = qobject_cast<PropertyRegisterPage*>(built))
+            return register_->arguments();
         return std::nullopt;
     }
 
@@ -331,17 +339,18 @@ private slots:
         f.active().set(kMarmara);
         f.startLoaded(sessionOf({membership(kMarmara, true, {})}), false);
         f.shell->selectDestination(1);
-        QPointer<TenantPlaceholderPage> hub = f.page(1);
+        QPointer<QWidget> hub = f.builtPage(1);
+        QVERIFY(qobject_cast<PropertyRegisterPage*>(hub));
         QCOMPARE(propertyHubArguments(f.shell->state()).identityKey, u"property-hub-t-marmara-0"_s);
 
         f.shell->selectDestination(0);
         f.shell->selectDestination(1);
-        QCOMPARE(f.page(1), hub.data());
+        QCOMPARE(f.builtPage(1), hub.data());
         QCOMPARE(f.shell->hubResetCounter(), 0);
 
         f.shell->selectDestination(1);
         QCOMPARE(f.shell->hubResetCounter(), 1);
-        QVERIFY(f.page(1) != hub.data());
+        QVERIFY(f.builtPage(1) != hub.data());
         QCOMPARE(propertyHubArguments(f.shell->state()).identityKey, u"property-hub-t-marmara-1"_s);
         QTRY_VERIFY(!hub);
     }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "features/tenant/data/person_model.h"
+#include "features/tenant/data/property_repository.h"
+#include "features/tenant/data/unit_directory_model.h"
+
+#include <QFuture>
+#include <QWidget>
+
+namespace velmora {
+
+class AppButton;
+class AppTextField;
+class TenantErrorText;
+class TextButton;
+class TimerFactory;
+
+// A person's card: the contact data, which can be changed, and every relation to a unit with
+// its history. An active relation can be ended at a day; "Başka daireye ekle" adds the person to
+// another unit of the property the card was opened in. A save, an ended relation or an added one
+// closes the card with true.
+class PersonDetailForm final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PersonDetailForm)
+
+public:
+    PersonDetailForm(PropertyRepository properties, PersonModel person,
+                     QList<UnitDirectoryModel> units, TimerFactory* clipboardTimers = nullptr,
+                     QWidget* parent = nullptr);
+
+    TextButton* closeButton() const { return m_close; }
+    AppButton* saveButton() const { return m_save; }
+    void save();
+    // Asks for the last day of `relation` and ends it then.
+    void endRelation(const UnitRelationModel& relation);
+    // Asks owner or tenant, then opens the resident form for this person.
+    void addToAnotherUnit();
+
+private:
+    QWidget* buildContact();
+    QWidget* buildRelations();
+    void setSaving(bool saving);
+
+    PropertyRepository m_properties;
+    PersonModel m_person;
+    QList<UnitDirectoryModel> m_units;
+    TimerFactory* m_clipboardTimers;
+    AppTextField* m_firstName = nullptr;
+    AppTextField* m_middleName = nullptr;
+    AppTextField* m_lastName = nullptr;
+    AppTextField* m_email = nullptr;
+    AppTextField* m_phone = nullptr;
+    TenantErrorText* m_error;
+    TextButton* m_close;
+    AppButton* m_save;
+    bool m_saving = false;
+};
+
+// Opens the person's card over `context`; true once it changed something (contact data, an
+// ended or an added relation), false for "Kapat" or a tap outside. `units` are those of the
+// property the card is opened in, for "Başka daireye ekle".
+QFuture<bool> showPersonDetail(QWidget* context, PropertyRepository properties,
+                               const PersonModel& person, const QList<UnitDirectoryModel>& units,
+                               TimerFactory* clipboardTimers = nullptr);
+
+// "Kişiyi daireye ekle": true for "Ev sahibi olarak", false for "Kiracı olarak", nothing for
+// "Vazgeç".
+QFuture<std::optional<bool>> chooseRelationRole(QWidget* context, const QString& fullName);
+
+} // namespace velmora

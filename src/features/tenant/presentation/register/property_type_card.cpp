@@ -1,0 +1,130 @@
+#include "features/tenant/presentation/register/property_type_card.h"
+
+#include "core/widgets/enter_activation.h"
+#include "features/tenant/domain/property_labels.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/material_icon.h"
+#include "shared/widgets/token_label.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace velmora {
+
+namespace {
+constexpr int kPadding = 14;
+constexpr int kGap = 12;
+constexpr int kCheckSize = 22;
+constexpr int kLabelHeight = 20;
+} // namespace
+
+PropertyTypeCard::PropertyTypeCard(register_rules::PropertyTypeOption option, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_option(std::move(option))
+{
+    setText(m_option.label);
+    setAccessibleName(m_option.label);
+    setAccessibleDescription(m_option.description);
+    setCheckable(true);
+    setAutoExclusive(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    connect(this, &QAbstractButton::toggled, this, [this] { update(); });
+}
+
+QFont PropertyTypeCard::labelFont() const
+{
+    return fontWithPixelSize(font(), 15, QFont::Black);
+}
+
+QFont PropertyTypeCard::descriptionFont() const
+{
+    return fontWithPixelSize(font(), 11.5);
+}
+
+QRectF PropertyTypeCard::descriptionRect(int width) const
+{
+    const qreal left = kPadding + kTileSize + kGap;
+    const qreal right = width - kPadding - kCheckSize - kGap;
+    return {left, qreal(kPadding + kLabelHeight + 2), qMax(40.0, right - left), 0};
+}
+
+int PropertyTypeCard::heightForWidth(int width) const
+{
+    const QRectF area = descriptionRect(width);
+    const QRect text = QFontMetrics(descriptionFont())
+                           .boundingRect(QRect(0, 0, int(area.width()), 1000), Qt::TextWordWrap,
+                                         m_option.description);
+    return qMax(kTileSize + 2 * kPadding, int(area.top()) + text.height() + kPadding);
+}
+
+QSize PropertyTypeCard::sizeHint() const
+{
+    return {300, heightForWidth(300)};
+}
+
+QSize PropertyTypeCard::minimumSizeHint() const
+{
+    return {200, kTileSize + 2 * kPadding};
+}
+
+void PropertyTypeCard::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool chosen = isChecked();
+    const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.setPen(chosen ? QPen(tokens.accent, 1.6)
+                          : QPen(hasFocus() || underMouse() ? withOpacity(tokens.accent, 0.5)
+                                                            : tokens.glassBorder,
+                                 1));
+    painter.setBrush(chosen ? withOpacity(tokens.accent, 0.12)
+                            : withOpacity(tokens.accentFaint, 0.5));
+    painter.drawRoundedRect(card, kRadius, kRadius);
+
+    const QRectF tile(kPadding, kPadding, kTileSize, kTileSize);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(chosen ? tokens.accent : tokens.accentSoft);
+    painter.drawRoundedRect(tile, 13, 13);
+    paintMaterialIcon(painter, tile.adjusted(9, 9, -9, -9), propertyTypeIconName(m_option.wire),
+                      chosen ? brandTheme(this).onPrimary : tokens.accent, 24);
+
+    const QRectF description = descriptionRect(width());
+    painter.setPen(tokens.textPrimary);
+    painter.setFont(labelFont());
+    painter.drawText(QRectF(description.left(), kPadding, description.width(), kLabelHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, m_option.label);
+    painter.setPen(tokens.textSecondary);
+    painter.setFont(descriptionFont());
+    painter.drawText(QRectF(description.left(), description.top(), description.width(),
+                            height() - description.top() - kPadding / 2.0),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_option.description);
+
+    const QRectF check(width() - kPadding - kCheckSize, (height() - kCheckSize) / 2.0, kCheckSize,
+                       kCheckSize);
+    paintMaterialIcon(painter, check, chosen ? u"check_circle" : u"radio_button_unchecked",
+                      chosen ? tokens.accent : tokens.textMuted, kCheckSize);
+}
+
+void PropertyTypeCard::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PropertyTypeCard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}
+
+} // namespace velmora

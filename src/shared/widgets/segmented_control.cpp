@@ -1,0 +1,149 @@
+#include "shared/widgets/segmented_control.h"
+
+#include "core/widgets/enter_activation.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/token_label.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr int kHeight = 40;
+constexpr int kInset = 3;
+
+class Segment final : public QAbstractButton {
+public:
+    Segment(const QString& text, QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        setText(text);
+        setAccessibleName(text);
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 32, kHeight - 2 * kInset};
+    }
+    QSize minimumSizeHint() const override { return {48, kHeight - 2 * kInset}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto& tokens = velmoraTokens(this);
+        const qreal opacity = isEnabled() ? 1.0 : 0.5;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const qreal radius = area.height() / 2;
+        if (isChecked()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(withOpacity(tokens.accent, opacity));
+            painter.drawRoundedRect(area, radius, radius);
+        } else if (isEnabled() && (underMouse() || hasFocus())) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(tokens.accentFaint);
+            painter.drawRoundedRect(area, radius, radius);
+        }
+        if (hasFocus()) {
+            painter.setPen(QPen(withOpacity(tokens.accent, 0.6), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
+        }
+        painter.setFont(labelFont());
+        painter.setPen(isChecked() ? withOpacity(brandTheme(this).onPrimary, opacity)
+                                   : withOpacity(tokens.textSecondary, opacity));
+        painter.drawText(area, Qt::AlignCenter, text());
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (clickOnEnter(*this, *event))
+            return;
+        QAbstractButton::keyPressEvent(event);
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
+            update();
+        QAbstractButton::changeEvent(event);
+    }
+
+private:
+    QFont labelFont() const { return fontWithPixelSize(font(), 13.5, QFont::Bold); }
+};
+
+} // namespace
+
+SegmentedControl::SegmentedControl(const QStringList& segments, QWidget* parent)
+    : QWidget(parent)
+    , m_group(new QButtonGroup(this))
+{
+    setObjectName(u"segmentedControl"_s);
+    setFixedHeight(kHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kInset, kInset, kInset, kInset);
+    row->setSpacing(4);
+    m_group->setExclusive(true);
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        auto* segment = new Segment(segments.at(i), this);
+        segment->setObjectName(u"segment-"_s + QString::number(i));
+        m_group->addButton(segment, int(i));
+        row->addWidget(segment);
+    }
+    if (!segments.isEmpty())
+        m_group->button(0)->setChecked(true);
+    connect(m_group, &QButtonGroup::idClicked, this, &SegmentedControl::chosen);
+}
+
+int SegmentedControl::currentIndex() const
+{
+    return m_group->checkedId();
+}
+
+void SegmentedControl::setCurrentIndex(int index)
+{
+    if (QAbstractButton* button = m_group->button(index))
+        button->setChecked(true);
+}
+
+QAbstractButton* SegmentedControl::segment(int index) const
+{
+    return m_group->button(index);
+}
+
+void SegmentedControl::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(tokens.glassBorder, 1));
+    painter.setBrush(withOpacity(tokens.accentFaint, 0.6));
+    painter.drawRoundedRect(area, area.height() / 2, area.height() / 2);
+}
+
+void SegmentedControl::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+} // namespace velmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace velmora {
+
+// A row of mutually exclusive choices in one pill ("Yeni kişi" / "Kayıtlı kişi"): the chosen
+// segment filled in the accent, the others plain. Each segment is a checkable button named
+// "segment-<index>" that screen readers read by its text, checked or not.
+class SegmentedControl final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SegmentedControl)
+
+public:
+    explicit SegmentedControl(const QStringList& segments, QWidget* parent = nullptr);
+
+    int currentIndex() const;
+    // The program's own choice: no `chosen`.
+    void setCurrentIndex(int index);
+    QAbstractButton* segment(int index) const;
+
+signals:
+    // The user chose the segment at `index` (also when it was already chosen).
+    void chosen(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QButtonGroup* m_group;
+};
+
+} // namespace velmora
