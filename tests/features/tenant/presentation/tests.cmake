@@ -2,3 +2,5 @@ velmora_add_test(tests_tenant tst_tenant_shell SOURCES ${AREA_DIR}/tst_tenant_sh
 velmora_add_test(tests_tenant tst_bank_accounts_page SOURCES ${AREA_DIR}/tst_bank_accounts_page.cpp)
 velmora_add_test(tests_tenant tst_management_overview_page)
 velmora_add_test(tests_tenant tst_property_dialogs)
+velmora_add_test(tests_tenant tst_unit_edit_dialog)
+velmora_add_test(tests_tenant tst_resident_dialogs)
