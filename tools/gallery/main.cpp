@@ -1,4 +1,5 @@
 #include "gallery_window.h"
+#include "register_dialogs_page.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
 #include "tenant_kit_page.h"
@@ -10,7 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-// velmora_gallery [--dark] [--page shared|tenant] [--open modal|viewer|menu|picker]
+// velmora_gallery [--dark] [--page shared|tenant|register] [--open modal|viewer|menu|picker]
+//                 [--open <a register dialog, see RegisterDialogsPage::dialogNames()>]
 //                 [--screenshot file.png]
 int main(int argc, char** argv)
 {
@@ -22,8 +24,9 @@ int main(int argc, char** argv)
     const QCommandLineOption screenshot(u"screenshot"_s, u"Save the window and quit."_s, u"file"_s);
     const QCommandLineOption size(u"size"_s, u"Window size, e.g. 1440x1080."_s, u"WxH"_s,
                                   u"1440x1080"_s);
-    const QCommandLineOption page(u"page"_s, u"The shared components or the tenant page kit."_s,
-                                  u"shared|tenant"_s, u"shared"_s);
+    const QCommandLineOption page(
+        u"page"_s, u"The shared components, the tenant page kit or the register's dialogs."_s,
+        u"shared|tenant|register"_s, u"shared"_s);
     parser.addOptions({dark, open, screenshot, size, page});
     parser.process(application);
 
@@ -40,6 +43,14 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> shown;
     if (parser.value(page) == u"tenant") {
         shown = std::make_unique<velmora::gallery::TenantKitPage>();
+    } else if (parser.value(page) == u"register") {
+        auto dialogs = std::make_unique<velmora::gallery::RegisterDialogsPage>();
+        if (parser.isSet(open)) {
+            QTimer::singleShot(
+                300, dialogs.get(),
+                [page = dialogs.get(), what = parser.value(open)] { page->open(what); });
+        }
+        shown = std::move(dialogs);
     } else {
         auto window = std::make_unique<velmora::gallery::GalleryWindow>();
         auto* gallery = window.get();

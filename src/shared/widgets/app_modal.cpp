@@ -8,6 +8,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -53,12 +54,15 @@ public:
 
     QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
 
-    // A body whose layout changed changes the height the dialog asks for.
+    // A body whose layout changed changes the height the dialog asks for, and the height the
+    // body is given: a change of its height for width alone reaches no one else.
     void watchBody() { widget()->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
             updateGeometry();
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        }
         return QScrollArea::eventFilter(watched, event);
     }
 

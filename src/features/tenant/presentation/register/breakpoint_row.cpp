@@ -19,7 +19,8 @@ BreakpointRow::BreakpointRow(int breakpoint, Spacing spacing, QWidget* parent)
     : QWidget(parent)
     , m_breakpoint(breakpoint)
     , m_spacing(spacing)
-    , m_layout(new QBoxLayout(QBoxLayout::TopToBottom, this))
+    , m_inner(new QWidget(this))
+    , m_layout(new QBoxLayout(QBoxLayout::TopToBottom, m_inner))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(m_spacing.stacked);
@@ -32,6 +33,7 @@ void BreakpointRow::addWidget(QWidget* widget, int parts)
 {
     m_items.append({widget, parts});
     m_layout->addWidget(widget, m_sideBySide ? parts : 0);
+    updateGeometry();
 }
 
 int BreakpointRow::heightForWidth(int width) const
@@ -67,10 +69,27 @@ int BreakpointRow::heightForWidth(int width) const
     return height;
 }
 
+QSize BreakpointRow::sizeHint() const
+{
+    const int width = qMax(m_breakpoint, m_inner->sizeHint().width());
+    return {width, heightForWidth(width)};
+}
+
+QSize BreakpointRow::minimumSizeHint() const
+{
+    int width = 0;
+    for (const auto& [widget, share] : m_items) {
+        if (!widget->isHidden())
+            width = qMax(width, widget->minimumSizeHint().width());
+    }
+    return {width, 0};
+}
+
 void BreakpointRow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     arrange(event->size().width() >= m_breakpoint);
+    m_inner->setGeometry(rect());
 }
 
 void BreakpointRow::arrange(bool sideBySide)
@@ -82,7 +101,6 @@ void BreakpointRow::arrange(bool sideBySide)
     m_layout->setSpacing(sideBySide ? m_spacing.sideBySide : m_spacing.stacked);
     for (const auto& [widget, parts] : std::as_const(m_items))
         m_layout->setStretchFactor(widget, sideBySide ? parts : 0);
-    updateGeometry();
 }
 
 } // namespace velmora

@@ -8,6 +8,10 @@ namespace velmora {
 
 // Widgets side by side, each taking its share of the width, from `breakpoint` of available
 // width; below it one above the other. The dialogs' paired fields and cards use it.
+//
+// The row's height is its heightForWidth() at the width offered, whichever arrangement is shown:
+// the widgets sit in an inner box laid over the whole row (a layout of the row's own would give
+// the parent that layout's height for the arrangement of the moment instead).
 class BreakpointRow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BreakpointRow)
@@ -26,6 +30,8 @@ public:
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,6 +41,7 @@ private:
 
     int m_breakpoint;
     Spacing m_spacing;
+    QWidget* m_inner;
     QBoxLayout* m_layout;
     QList<std::pair<QWidget*, int>> m_items;
     bool m_sideBySide = false;
