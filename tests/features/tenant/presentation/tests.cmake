@@ -1,3 +1,7 @@
 velmora_add_test(tests_tenant tst_tenant_shell SOURCES ${AREA_DIR}/tst_tenant_shell.cpp)
 velmora_add_test(tests_tenant tst_bank_accounts_page SOURCES ${AREA_DIR}/tst_bank_accounts_page.cpp)
 velmora_add_test(tests_tenant tst_management_overview_page)
+velmora_add_test(tests_tenant tst_payment_card
+  SOURCES ${AREA_DIR}/tst_payment_card.cpp ${AREA_DIR}/payment_review_fixtures.h)
+velmora_add_test(tests_tenant tst_declared_payments_view
+  SOURCES ${AREA_DIR}/tst_declared_payments_view.cpp ${AREA_DIR}/payment_review_fixtures.h)
