@@ -1,3 +1,4 @@
+#include "declared_payments_page.h"
 #include "gallery_window.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
@@ -10,7 +11,9 @@
 
 using namespace Qt::StringLiterals;
 
-// velmora_gallery [--dark] [--page shared|tenant] [--open modal|viewer|menu|picker]
+// velmora_gallery [--dark] [--page shared|tenant|payments] [--redirect]
+//                 [--open modal|viewer|menu|picker] (shared)
+//                 [--open detail|receipt|approve|reject|accept|refuse] (payments)
 //                 [--screenshot file.png]
 int main(int argc, char** argv)
 {
@@ -18,13 +21,21 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption dark(u"dark"_s, u"Show the dark theme."_s);
-    const QCommandLineOption open(u"open"_s, u"Open modal, viewer, menu or picker."_s, u"what"_s);
+    const QCommandLineOption open(u"open"_s,
+                                  u"Open modal, viewer, menu or picker; on the payments page "
+                                  u"detail, receipt, approve, reject, accept or refuse."_s,
+                                  u"what"_s);
     const QCommandLineOption screenshot(u"screenshot"_s, u"Save the window and quit."_s, u"file"_s);
     const QCommandLineOption size(u"size"_s, u"Window size, e.g. 1440x1080."_s, u"WxH"_s,
                                   u"1440x1080"_s);
-    const QCommandLineOption page(u"page"_s, u"The shared components or the tenant page kit."_s,
-                                  u"shared|tenant"_s, u"shared"_s);
-    parser.addOptions({dark, open, screenshot, size, page});
+    const QCommandLineOption page(
+        u"page"_s,
+        u"The shared components, the tenant page kit or the declared-payment review (live, "
+        u"against the stand-in service)."_s,
+        u"shared|tenant|payments"_s, u"shared"_s);
+    const QCommandLineOption redirect(
+        u"redirect"_s, u"On the payments page, the record of a declaration just made."_s);
+    parser.addOptions({dark, open, screenshot, size, page, redirect});
     parser.process(application);
 
     const QString dataDir =
@@ -40,6 +51,13 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> shown;
     if (parser.value(page) == u"tenant") {
         shown = std::make_unique<velmora::gallery::TenantKitPage>();
+    } else if (parser.value(page) == u"payments") {
+        auto payments =
+            std::make_unique<velmora::gallery::DeclaredPaymentsPage>(parser.isSet(redirect));
+        auto* review = payments.get();
+        QTimer::singleShot(300, review,
+                           [review, what = parser.value(open)] { review->open(what); });
+        shown = std::move(payments);
     } else {
         auto window = std::make_unique<velmora::gallery::GalleryWindow>();
         auto* gallery = window.get();
