@@ -1,3 +1,4 @@
+#include "declared_payments_page.h"
 #include "gallery_window.h"
 #include "register_dialogs_page.h"
 #include "shared/theme/app_fonts.h"
@@ -11,8 +12,10 @@
 
 using namespace Qt::StringLiterals;
 
-// velmora_gallery [--dark] [--page shared|tenant|register] [--open modal|viewer|menu|picker]
-//                 [--open <a register dialog, see RegisterDialogsPage::dialogNames()>]
+// velmora_gallery [--dark] [--page shared|tenant|register|payments] [--redirect]
+//                 [--open modal|viewer|menu|picker] (shared)
+//                 [--open <a register dialog, see RegisterDialogsPage::dialogNames()>] (register)
+//                 [--open detail|receipt|approve|reject|accept|refuse] (payments)
 //                 [--screenshot file.png]
 int main(int argc, char** argv)
 {
@@ -20,14 +23,21 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption dark(u"dark"_s, u"Show the dark theme."_s);
-    const QCommandLineOption open(u"open"_s, u"Open modal, viewer, menu or picker."_s, u"what"_s);
+    const QCommandLineOption open(u"open"_s,
+                                  u"Open modal, viewer, menu or picker; on the payments page "
+                                  u"detail, receipt, approve, reject, accept or refuse."_s,
+                                  u"what"_s);
     const QCommandLineOption screenshot(u"screenshot"_s, u"Save the window and quit."_s, u"file"_s);
     const QCommandLineOption size(u"size"_s, u"Window size, e.g. 1440x1080."_s, u"WxH"_s,
                                   u"1440x1080"_s);
     const QCommandLineOption page(
-        u"page"_s, u"The shared components, the tenant page kit or the register's dialogs."_s,
-        u"shared|tenant|register"_s, u"shared"_s);
-    parser.addOptions({dark, open, screenshot, size, page});
+        u"page"_s,
+        u"The shared components, the tenant page kit, the register's dialogs or the "
+        u"declared-payment review (live, against the stand-in service)."_s,
+        u"shared|tenant|register|payments"_s, u"shared"_s);
+    const QCommandLineOption redirect(
+        u"redirect"_s, u"On the payments page, the record of a declaration just made."_s);
+    parser.addOptions({dark, open, screenshot, size, page, redirect});
     parser.process(application);
 
     const QString dataDir =
@@ -51,6 +61,13 @@ int main(int argc, char** argv)
                 [page = dialogs.get(), what = parser.value(open)] { page->open(what); });
         }
         shown = std::move(dialogs);
+    } else if (parser.value(page) == u"payments") {
+        auto payments =
+            std::make_unique<velmora::gallery::DeclaredPaymentsPage>(parser.isSet(redirect));
+        auto* review = payments.get();
+        QTimer::singleShot(300, review,
+                           [review, what = parser.value(open)] { review->open(what); });
+        shown = std::move(payments);
     } else {
         auto window = std::make_unique<velmora::gallery::GalleryWindow>();
         auto* gallery = window.get();

@@ -214,25 +214,36 @@ QJsonObject paymentView(DemoState& state, const QJsonObject& payment)
     return view;
 }
 
-// Payments in a status, waiting for the management, or matching a search.
-RecordRoutes::ListFilter paymentFilter(const RecordedRequest& request)
+// Payments in a status, waiting for the management, or matching a search: of the resident, the
+// unit (its label or its property), or the bank reference.
+RecordRoutes::ListFilter paymentFilter(DemoState& state, const RecordedRequest& request)
 {
     const QString status = request.queryValue(QStringLiteral("status"));
     const QString search = request.queryValue(QStringLiteral("search")).trimmed();
     const bool pendingOnly = request.queryValue(QStringLiteral("pending_only")) == u"true";
-    return [status, search, pendingOnly](const QJsonObject& payment) {
+    return [&state, status, search, pendingOnly](const QJsonObject& payment) {
         if (!status.isEmpty() && payment.value(u"status").toString() != status)
             return false;
         if (pendingOnly && !isPending(payment))
             return false;
         if (search.isEmpty())
             return true;
+        QStringList texts;
         for (const auto* key :
-             {"submitted_by", "payer_first_name", "payer_last_name", "bank_reference", "unit_id"}) {
-            if (payment.value(QLatin1String(key)).toString().contains(search, Qt::CaseInsensitive))
-                return true;
+             {"submitted_by", "payer_first_name", "payer_last_name", "bank_reference", "unit_id"})
+            texts.append(payment.value(QLatin1String(key)).toString());
+        const auto unit =
+            state.findById(QStringLiteral("units"), payment.value(u"unit_id").toString());
+        if (unit) {
+            texts.append(unitLabel(state, *unit));
+            const auto property = state.findById(QStringLiteral("properties"),
+                                                 unit->value(u"property_id").toString());
+            if (property)
+                texts.append(property->value(u"name").toString());
         }
-        return false;
+        return std::any_of(texts.cbegin(), texts.cend(), [&](const QString& text) {
+            return text.contains(search, Qt::CaseInsensitive);
+        });
     };
 }
 
@@ -348,7 +359,8 @@ void reviewPayment(DemoState& state, const RecordedRequest& request, Responder& 
     }
     const QString reviewer = found->caller.fullName();
     if (*approve) {
-        if (payment.value(u"status").toString() == u"PENDING_RECEIPT") {
+        // A payment that waits for its receipt may be approved once one has arrived.
+        if (payment.value(u"receipts").toArray().isEmpty()) {
             responder.detail(422, QStringLiteral("Dekont yüklenmemiş bir ödeme onaylanamaz."));
             return;
         }
@@ -551,21 +563,22 @@ void registerPaymentRoutes(DevHttpServer& server, DemoState& state)
                          handler(state, request, responder);
                      });
     };
-    registerRecordRoutes(server, state,
-                         {.path = QStringLiteral("/dues/payments"),
-                          .collection = kPayments,
-                          .managePermission = kManage,
-                          .notFound = kPaymentNotFound,
-                          .readPermission = kRead,
-                          .view = paymentView,
-                          .listed = true,
-                          .listFilter = paymentFilter,
-                          .listOrder =
-                              [](const QJsonObject& a, const QJsonObject& b) {
-                                  return a.value(u"created_at").toString()
-                                         > b.value(u"created_at").toString();
-                              },
-                          .readable = true});
+    registerRecordRoutes(
+        server, state,
+        {.path = QStringLiteral("/dues/payments"),
+         .collection = kPayments,
+         .managePermission = kManage,
+         .notFound = kPaymentNotFound,
+         .readPermission = kRead,
+         .view = paymentView,
+         .listed = true,
+         .listFilter =
+             [&state](const RecordedRequest& request) { return paymentFilter(state, request); },
+         .listOrder =
+             [](const QJsonObject& a, const QJsonObject& b) {
+                 return a.value(u"created_at").toString() > b.value(u"created_at").toString();
+             },
+         .readable = true});
     // After the record routes, so that it wins over their {id}.
     route("GET", QStringLiteral("/dues/payments/summary"), declarationsSummary);
     route("POST", QStringLiteral("/finance/payments/{payment}/review"), reviewPayment);

@@ -11,6 +11,12 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/dues_inputs.h
   ${AREA_DIR}/dues_repository.h ${AREA_DIR}/dues_repository.cpp
   ${AREA_DIR}/dues_summary_model.h ${AREA_DIR}/dues_summary_model.cpp
+  ${AREA_DIR}/finance_aging_model.h ${AREA_DIR}/finance_aging_model.cpp
+  ${AREA_DIR}/finance_analytics_model.h ${AREA_DIR}/finance_analytics_model.cpp
+  ${AREA_DIR}/finance_metric_model.h ${AREA_DIR}/finance_metric_model.cpp
+  ${AREA_DIR}/finance_monthly_trend_model.h ${AREA_DIR}/finance_monthly_trend_model.cpp
+  ${AREA_DIR}/finance_number.h ${AREA_DIR}/finance_number.cpp
+  ${AREA_DIR}/finance_repository.h ${AREA_DIR}/finance_repository.cpp
   ${AREA_DIR}/independent_unit_model.h ${AREA_DIR}/independent_unit_model.cpp
   ${AREA_DIR}/instant_rules.h ${AREA_DIR}/instant_rules.cpp
   ${AREA_DIR}/managed_property_model.h ${AREA_DIR}/managed_property_model.cpp

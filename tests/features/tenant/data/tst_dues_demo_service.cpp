@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(summary.pendingReceiptCount, countOf(u"PENDING_RECEIPT"_s));
         QCOMPARE(summary.approvedCount, countOf(u"APPROVED"_s));
         QCOMPARE(summary.rejectedCount, countOf(u"REJECTED"_s));
-        QCOMPARE(summary.pendingEditRequestCount, 1);
+        QCOMPARE(summary.pendingEditRequestCount, 2);
 
         const auto pending = await(dues.listPayments({true, {}, {}}));
         QVERIFY(!pending.isEmpty());

@@ -1,0 +1,25 @@
+#include "features/tenant/data/finance_repository.h"
+
+#include "core/json/json_reader.h"
+#include "core/network/api_client.h"
+#include "features/tenant/data/response_decoding.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+FinanceRepository::FinanceRepository(ApiClient& client, QString tenantId)
+    : m_client(client)
+    , m_tenantId(std::move(tenantId))
+{
+}
+
+QFuture<FinanceAnalyticsModel> FinanceRepository::analytics(QDate first, QDate last)
+{
+    return response_decoding::objectOf<FinanceAnalyticsModel>(
+        m_client.get(u"/finance/analytics"_s, {{u"tenant_id"_s, m_tenantId},
+                                               {u"starts_on"_s, json::dayText(first)},
+                                               {u"ends_on"_s, json::dayText(last)}}));
+}
+
+} // namespace velmora

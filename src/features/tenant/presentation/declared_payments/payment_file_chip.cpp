@@ -1,0 +1,104 @@
+#include "features/tenant/presentation/declared_payments/payment_file_chip.h"
+
+#include "core/widgets/enter_activation.h"
+#include "features/tenant/data/payment_media_model.h"
+#include "features/tenant/presentation/declared_payments/review_colors.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/material_icon.h"
+#include "shared/widgets/token_label.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+constexpr int kHeight = 30;
+constexpr int kPaddingH = 11;
+constexpr int kIconSize = 16;
+constexpr int kIconGap = 6;
+constexpr int kMaxLabelWidth = 300;
+} // namespace
+
+PaymentFileChip::PaymentFileChip(const QString& label, const QString& icon, Surface surface,
+                                 std::optional<QColor> iconColor, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_icon(icon)
+    , m_surface(surface)
+    , m_iconColor(iconColor)
+{
+    setText(label);
+    setAccessibleName(label);
+    setToolTip(label);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+QString PaymentFileChip::iconFor(const PaymentMediaModel& media)
+{
+    return media.isPdf() ? u"picture_as_pdf"_s : u"image"_s;
+}
+
+QFont PaymentFileChip::labelFont() const
+{
+    return fontWithPixelSize(font(), 12.5, QFont::DemiBold);
+}
+
+QSize PaymentFileChip::sizeHint() const
+{
+    // A few pixels beyond the label's advance, so that rounding never cuts a name that fits.
+    const int label =
+        std::min(QFontMetrics(labelFont()).horizontalAdvance(text()) + 4, kMaxLabelWidth);
+    return {label + kIconSize + kIconGap + 2 * kPaddingH, kHeight};
+}
+
+QSize PaymentFileChip::minimumSizeHint() const
+{
+    return {kIconSize + 2 * kPaddingH, kHeight};
+}
+
+void PaymentFileChip::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    const bool light = m_surface == Surface::Light;
+    const QColor ink = light ? QColor(review_colors::kInk) : tokens.textPrimary;
+    QColor fill = light ? QColor::fromRgbF(1, 1, 1, 0.78) : tokens.accentFaint;
+    if (isDown() || underMouse() || hasFocus())
+        fill = blend(light ? QColor(review_colors::kWhite) : tokens.accentFaint,
+                     withOpacity(tokens.accent, isDown() ? 0.16 : 0.08));
+    const QColor border = hasFocus() ? tokens.accent
+                          : light    ? withOpacity(QColor(review_colors::kInk), 0.18)
+                                     : tokens.glassBorder;
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(body, body.height() / 2, body.height() / 2);
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(border, 1));
+    painter.drawPath(shape);
+
+    const QRectF icon(body.left() + kPaddingH, body.center().y() - kIconSize / 2.0, kIconSize,
+                      kIconSize);
+    paintMaterialIcon(painter, icon, m_icon, m_iconColor.value_or(tokens.accent), kIconSize);
+    const QRectF label(icon.right() + kIconGap, body.top(),
+                       body.right() - kPaddingH - icon.right() - kIconGap, body.height());
+    painter.setFont(labelFont());
+    painter.setPen(ink);
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideMiddle, label.width()));
+}
+
+void PaymentFileChip::keyPressEvent(QKeyEvent* event)
+{
+    if (!clickOnEnter(*this, *event))
+        QAbstractButton::keyPressEvent(event);
+}
+
+} // namespace velmora

@@ -1,0 +1,124 @@
+#include "features/tenant/presentation/declared_payments/payment_review_prompts.h"
+
+#include "core/widgets/text_button.h"
+#include "features/tenant/data/payment_review_model.h"
+#include "features/tenant/presentation/declared_payments/review_button.h"
+#include "features/tenant/presentation/declared_payments/review_colors.h"
+#include "features/tenant/presentation/declared_payments/review_pieces.h"
+#include "shared/format/date_formats.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+namespace colors = review_colors;
+
+QString resident(const PaymentReviewModel& payment)
+{
+    return payment.submittedBy + u" (" + payment.unitLabel + u") sakinine ait ";
+}
+
+TokenLabel* questionText(const QString& text)
+{
+    return review_pieces::line(text, TokenLabel::Role::Secondary, 14, QFont::Normal,
+                               u"promptText"_s);
+}
+
+TextButton* goBack()
+{
+    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
+    cancel->setObjectName(u"cancelPrompt"_s);
+    QObject::connect(cancel, &TextButton::clicked, cancel, [cancel] { AppModal::dismiss(cancel); });
+    return cancel;
+}
+
+// A yes-or-no question: true only on its confirming button.
+QFuture<bool> confirm(QWidget* context, const QString& icon, const QString& title,
+                      const QString& text, ReviewButton* yes)
+{
+    QObject::connect(yes, &ReviewButton::clicked, yes, [yes] { AppModal::close(yes, true); });
+    return AppModal::show<bool>(context, {.icon = icon,
+                                          .title = title,
+                                          .subtitle = {},
+                                          .body = questionText(text),
+                                          .actions = {goBack(), yes},
+                                          .maxWidth = 560,
+                                          .closeButton = false})
+        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+}
+
+ReviewButton* greenButton(const QString& label, const QString& name)
+{
+    auto* button =
+        new ReviewButton(label, u"check"_s, {QColor(colors::kGreen), QColor(colors::kWhite)});
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+QFuture<bool> confirmPaymentApproval(QWidget* context, const PaymentReviewModel& payment)
+{
+    return confirm(context, u"task_alt"_s, u"Ödemeyi Onayla"_s,
+                   resident(payment) + payment.amount.toDisplayText()
+                       + u" tutarındaki ödemeyi onaylamak istiyor musunuz?\n\nOnaylanan ödeme "
+                         u"açık borçlara mahsup edilecek, borç bakiyesi düşecek ve sakine "
+                         u"bildirim iletilecektir.",
+                   greenButton(u"Onayla ve Borçtan Düş"_s, u"confirmApproval"_s));
+}
+
+QFuture<bool> confirmEditRequestAcceptance(QWidget* context, const PaymentReviewModel& payment,
+                                           const PaymentEditRequestModel& request)
+{
+    return confirm(
+        context, u"fact_check"_s, u"Düzenleme Talebini Kabul Et"_s,
+        resident(payment)
+            + u"ödeme bildirimi düzenleme talebini kabul etmek istiyor musunuz?\n\n"
+              u"• Mevcut ödeme bildirimi ("
+            + payment.amount.toDisplayText()
+            + u") ve eski medyaları tam kopya olarak arşivlenecektir.\n• Kayıt, yeni bilgiler ("
+            + request.proposedAmount.toDisplayText() + u" · "
+            + formatDayTime(request.proposedPaidAt)
+            + u") ve yeni medyalarla güncellenecektir.\n• Talep durumu \"Kabul Edildi\" olarak "
+              u"kaydedilecektir.",
+        greenButton(u"Kabul Et"_s, u"confirmEditAcceptance"_s));
+}
+
+QFuture<std::optional<QString>> askEditRequestRefusal(QWidget* context,
+                                                      const PaymentReviewModel& payment)
+{
+    auto* body = new QWidget();
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(questionText(
+        resident(payment)
+        + u"düzenleme talebini reddetmek üzeresiniz. Eski ödeme bildirimi değişmeden kalacak ve "
+          u"talep \"Reddedildi\" olarak kaydedilecektir."));
+    auto* explanation =
+        new AppTextField({.label = u"Red açıklaması (opsiyonel)"_s, .maxLines = 2}, body);
+    explanation->setObjectName(u"refusalExplanation"_s);
+    column->addWidget(explanation);
+
+    auto* refuse =
+        new ReviewButton(u"Reddet"_s, u"close"_s, {QColor(colors::kRed), QColor(colors::kWhite)});
+    refuse->setObjectName(u"confirmEditRefusal"_s);
+    QObject::connect(refuse, &ReviewButton::clicked, refuse, [refuse, explanation] {
+        AppModal::close(refuse, explanation->text().trimmed());
+    });
+    return AppModal::show<QString>(context, {.icon = u"edit_off"_s,
+                                             .title = u"Düzenleme Talebini Reddet"_s,
+                                             .subtitle = {},
+                                             .body = body,
+                                             .actions = {goBack(), refuse},
+                                             .maxWidth = 560,
+                                             .closeButton = false});
+}
+
+} // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace velmora {
+
+// A button in fixed colours, for the review's decisions ("Ödemeyi Onayla" white on green,
+// "Ödemeyi Reddet" red on a light red): the fill, an optional outline, a leading icon and the
+// label in bold. Faded while disabled; Enter presses it as Space does.
+class ReviewButton final : public QAbstractButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReviewButton)
+
+public:
+    struct Colors {
+        QColor fill;
+        QColor text;
+        QColor border = Qt::transparent;
+    };
+
+    ReviewButton(const QString& label, const QString& icon, Colors colors,
+                 QWidget* parent = nullptr);
+
+    const Colors& colors() const { return m_colors; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QFont labelFont() const;
+
+    QString m_icon;
+    Colors m_colors;
+};
+
+} // namespace velmora
