@@ -8,6 +8,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -51,6 +52,13 @@ public:
     }
 
     QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
+    // When the body asks for another size the frame does too, and the barrier sizes it anew.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
     QSize minimumSizeHint() const override { return {0, 0}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
@@ -68,6 +76,8 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     : GlassSurface(0, kRadius, parent)
     , m_maxWidth(content.maxWidth)
     , m_body(content.body)
+    , m_barrierDismissible(content.barrierDismissible)
+    , m_escapeAllowed(std::move(content.escapeAllowed))
 {
     installAccessibleRoles();
     setObjectName(u"appModal"_s);

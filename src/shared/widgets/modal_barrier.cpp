@@ -19,6 +19,7 @@ ModalBarrier::ModalBarrier(QWidget* anchor, AppModal* dialog)
     setObjectName(QStringLiteral("appModalBarrier"));
     setFocusPolicy(Qt::StrongFocus);
     dialog->setParent(this);
+    dialog->installEventFilter(this);
     captureWindow();
     show();
     dialog->show();
@@ -96,17 +97,33 @@ void ModalBarrier::paintBackdrop(QPainter& painter, const QRectF& area) const
     painter.restore();
 }
 
-void ModalBarrier::placeInWindow(const QSize& windowSize)
+void ModalBarrier::fitDialog(const QSize& windowSize)
 {
-    WindowOverlay::placeInWindow(windowSize);
     const int availableWidth = qMax(0, windowSize.width() - 2 * kInsetH);
     const int availableHeight = qMax(0, windowSize.height() - 2 * kInsetV);
     const int width = qMin(m_dialog->maxWidth(), availableWidth);
     const int preferred = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(width)
                                                         : m_dialog->sizeHint().height();
     const int height = std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
-    m_dialog->setGeometry((windowSize.width() - width) / 2, (windowSize.height() - height) / 2,
-                          width, height);
+    const QRect geometry((windowSize.width() - width) / 2, (windowSize.height() - height) / 2,
+                         width, height);
+    if (m_dialog->geometry() != geometry)
+        m_dialog->setGeometry(geometry);
+}
+
+bool ModalBarrier::eventFilter(QObject* watched, QEvent* event)
+{
+    // Content that grows or shrinks while the dialog is open (a progress line, an error) resizes
+    // the dialog; the window behind it is unchanged, so its picture stays.
+    if (watched == m_dialog && event->type() == QEvent::LayoutRequest && parentWidget())
+        fitDialog(parentWidget()->size());
+    return WindowOverlay::eventFilter(watched, event);
+}
+
+void ModalBarrier::placeInWindow(const QSize& windowSize)
+{
+    WindowOverlay::placeInWindow(windowSize);
+    fitDialog(windowSize);
     if (isVisible()) {
         // The window under the barrier has been laid out anew by the time the loop runs again.
         QTimer::singleShot(0, this, [this] {
@@ -132,7 +149,8 @@ void ModalBarrier::mousePressEvent(QMouseEvent* event)
 void ModalBarrier::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool onBarrier = !m_dialog->geometry().contains(event->position().toPoint());
-    if (m_pressedOnBarrier && onBarrier && event->button() == Qt::LeftButton)
+    if (m_pressedOnBarrier && onBarrier && event->button() == Qt::LeftButton
+        && m_dialog->closesOnBarrier())
         finish();
     m_pressedOnBarrier = false;
     event->accept();
@@ -141,7 +159,8 @@ void ModalBarrier::mouseReleaseEvent(QMouseEvent* event)
 void ModalBarrier::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        finish();
+        if (m_dialog->closesOnEscape())
+            finish();
         event->accept();
         return;
     }

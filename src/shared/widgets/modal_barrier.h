@@ -42,6 +42,7 @@ signals:
 
 protected:
     void placeInWindow(const QSize& windowSize) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,6 +51,8 @@ protected:
 
 private:
     void captureWindow();
+    // Sizes and centres the dialog for the window's size and the dialog's content.
+    void fitDialog(const QSize& windowSize);
 
     AppModal* m_dialog;
     QPointer<QWidget> m_previousFocus;
