@@ -13,20 +13,46 @@ bin="$root/build-release/bin"
 state="$root/build-release/run-state"
 mkdir -p "$state"
 
+# Beside it an update server publishes a release one patch and one build above this build's
+# (VELMORA_DEMO_UPDATE: optional, the default; mandatory; none). It speaks https with a key and a
+# certificate made at its start: only their public halves are written, to $state/update, for
+# this client to trust.
+demo_update="${VELMORA_DEMO_UPDATE:-optional}"
+update_dir="$state/update"
+update_args=()
+if [ "$demo_update" != none ]; then
+  cache=build-release/CMakeCache.txt
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cache")
+  build=$(sed -n 's/^VELMORA_BUILD_NUMBER:STRING=//p' "$cache")
+  IFS=. read -r major minor patch <<<"$version"
+  update_args=(--update-port 0 --update-dir "$update_dir"
+    --update-version "$major.$minor.$((patch + 1))" --update-build "$((build + 1))")
+  [ "$demo_update" = mandatory ] && update_args+=(--update-mandatory)
+fi
+
 # The stand-in service on a free loopback port; it stops when this script ends.
 service_log="$state/devservice.log"
-"$bin/devservice" --port 0 --sessions-file "$state/sessions.json" >"$service_log" 2>&1 &
+"$bin/devservice" --port 0 --sessions-file "$state/sessions.json" "${update_args[@]}" \
+  >"$service_log" 2>&1 &
 service_pid=$!
 trap 'kill "$service_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do
   address=$(sed -n 's/^devservice listening on //p' "$service_log")
-  [ -n "$address" ] && break
+  update_address=$(sed -n 's/^devservice update server on //p' "$service_log")
+  [ -n "$address" ] && { [ "$demo_update" = none ] || [ -n "$update_address" ]; } && break
   kill -0 "$service_pid" 2>/dev/null || { cat "$service_log" >&2; exit 1; }
   sleep 0.1
 done
 [ -n "${address:-}" ] || { echo "run.sh: the stand-in service did not start" >&2; exit 1; }
 echo "Stand-in service at $address (log: $service_log)"
 export VELMORA_API_BASE_URL="$address"
+if [ -n "${update_address:-}" ]; then
+  echo "Stand-in update server at $update_address ($demo_update release)"
+  export VELMORA_UPDATE_MANIFEST_URL="$update_address/releases/latest.json"
+  VELMORA_UPDATE_PUBLIC_KEY=$(cat "$update_dir/release-public-key.txt")
+  export VELMORA_UPDATE_PUBLIC_KEY
+  export VELMORA_UPDATE_CERTIFICATE="$update_dir/certificate.pem"
+fi
 
 has_secret_service() {
   [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || return 1

@@ -3,6 +3,8 @@
 #include "app/app_services.h"
 #include "app/app_splash.h"
 #include "core/network/api_client.h"
+#include "features/app_update/data/app_update_service.h"
+#include "features/app_update/presentation/app_update_gate.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/login_portal_controller.h"
 #include "features/auth/presentation/change_password_page.h"
@@ -18,7 +20,23 @@
 
 namespace velmora {
 
-VelmoraApp::VelmoraApp(AppServices& services, QWidget* parent)
+namespace {
+
+AppUpdateGate::ServiceFactory updateServices(const PlatformRegistry& registry,
+                                             std::optional<AppUpdateSettings> settings)
+{
+    const std::optional<AppUpdatePlatform> platform = AppUpdatePlatform::from(registry);
+    if (!settings || !platform)
+        return {};
+    return [settings = std::move(*settings), platform = *platform](QObject* parent) {
+        return new AppUpdateService(settings, platform, parent);
+    };
+}
+
+} // namespace
+
+VelmoraApp::VelmoraApp(AppServices& services, std::optional<AppUpdateSettings> updates,
+                       QWidget* parent)
     : QWidget(parent)
     , m_services(services)
     , m_stack(new ScreenStack(this))
@@ -26,7 +44,9 @@ VelmoraApp::VelmoraApp(AppServices& services, QWidget* parent)
     setObjectName(QStringLiteral("VelmoraApp"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
+    layout->addWidget(new AppUpdateGate(m_stack,
+                                        updateServices(m_services.platform(), std::move(updates)),
+                                        m_services.timers(), {}, this));
     applyTheme();
     connect(&m_services.themeMode(), &ThemeModeController::modeChanged, this,
             &VelmoraApp::applyTheme);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/root_screen.h"
+#include "features/app_update/data/app_update_settings.h"
 
+#include <optional>
 #include <QWidget>
 
 namespace velmora {
@@ -11,7 +13,8 @@ class ScreenStack;
 
 // The root view that fills the window: the splash while the stored session is checked, then
 // the portal gate, the login page, the activation page or the dashboard, decided by the session
-// state and the chosen portal alone. It also applies the brand theme and follows the theme mode.
+// state and the chosen portal alone, all inside the update gate. It also applies the brand theme
+// and follows the theme mode.
 class VelmoraApp final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(VelmoraApp)
@@ -21,7 +24,10 @@ public:
         u"Oturum kapatıldı ancak kayıtlı oturum bilgileri anahtarlıktan silinemedi. Uygulama bir "
         u"sonraki açılışta bunları silmeyi yeniden deneyecek.";
 
-    explicit VelmoraApp(AppServices& services, QWidget* parent = nullptr);
+    // With `updates` (and the platform's update services) the gate checks for newer releases;
+    // without, it only holds the screens.
+    explicit VelmoraApp(AppServices& services, std::optional<AppUpdateSettings> updates = {},
+                        QWidget* parent = nullptr);
 
     const RootScreen& screen() const { return m_screen; }
     QWidget* currentPage() const;

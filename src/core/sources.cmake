@@ -12,10 +12,14 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/network/single_use_body.h ${AREA_DIR}/network/single_use_body.cpp
   ${AREA_DIR}/network/tenant_interceptor.h ${AREA_DIR}/network/tenant_interceptor.cpp
   ${AREA_DIR}/platform/platform_registry.h
+  ${AREA_DIR}/platform/app_support_folder.h
   ${AREA_DIR}/platform/desktop_notifications.h
   ${AREA_DIR}/platform/pdf_view_factory.h
   ${AREA_DIR}/platform/preferences.h
+  ${AREA_DIR}/platform/process_launcher.h
   ${AREA_DIR}/platform/secure_storage.h
+  ${AREA_DIR}/platform/signature_verifier.h
+  ${AREA_DIR}/platform/version_info.h
   ${AREA_DIR}/security/process_dumping.h ${AREA_DIR}/security/process_dumping.cpp
   ${AREA_DIR}/security/turnstile_service.h ${AREA_DIR}/security/turnstile_service_stub.cpp
   ${AREA_DIR}/state/tenant_id_state.h ${AREA_DIR}/state/tenant_id_state.cpp

@@ -6,10 +6,14 @@
 #include "core/network/api_client.h"
 #include "core/security/process_dumping.h"
 #include "features/notifications/data/push_notification_service.h"
+#include "plugins/build_version_info.h"
+#include "plugins/detached_process_launcher.h"
 #include "plugins/freedesktop_notifications.h"
+#include "plugins/openssl_signature_verifier.h"
 #include "plugins/pdf/lazy_pdf_view_factory.h"
 #include "plugins/secret_service/secret_service_storage.h"
 #include "plugins/settings_preferences.h"
+#include "plugins/standard_app_support_folder.h"
 #include "shared/theme/app_fonts.h"
 
 #include <QDir>
@@ -43,6 +47,10 @@ PlatformRegistry productionPlatform(const QString& dataPath, std::function<QStri
     registry.provide<SecureStorage>(std::move(secrets));
     registry.provide<Preferences>(std::make_shared<SettingsPreferences>());
     registry.provide<DesktopNotifications>(std::make_shared<FreedesktopNotifications>());
+    registry.provide<SignatureVerifier>(std::make_shared<OpenSslSignatureVerifier>());
+    registry.provide<VersionInfo>(std::make_shared<BuildVersionInfo>());
+    registry.provide<AppSupportFolder>(std::make_shared<StandardAppSupportFolder>());
+    registry.provide<ProcessLauncher>(std::make_shared<DetachedProcessLauncher>());
     return registry;
 }
 
@@ -71,7 +79,7 @@ ApplicationEntry::~ApplicationEntry() = default;
 
 QWidget* ApplicationEntry::createRootView()
 {
-    auto* view = new VelmoraApp(*m_services);
+    auto* view = new VelmoraApp(*m_services, AppUpdateSettings::configured());
     m_rootView = view;
     return view;
 }

@@ -1,5 +1,8 @@
 target_sources(velmora_plugins PRIVATE
+  ${AREA_DIR}/build_version_info.h ${AREA_DIR}/build_version_info.cpp
+  ${AREA_DIR}/detached_process_launcher.h ${AREA_DIR}/detached_process_launcher.cpp
   ${AREA_DIR}/freedesktop_notifications.h ${AREA_DIR}/freedesktop_notifications.cpp
+  ${AREA_DIR}/openssl_signature_verifier.h ${AREA_DIR}/openssl_signature_verifier.cpp
   ${AREA_DIR}/pdf/lazy_pdf_view_factory.h ${AREA_DIR}/pdf/lazy_pdf_view_factory.cpp
   ${AREA_DIR}/secret_service/secret_session_cipher.h
   ${AREA_DIR}/secret_service/secret_session_cipher.cpp
@@ -7,4 +10,8 @@ target_sources(velmora_plugins PRIVATE
   ${AREA_DIR}/secret_service/secret_service_client.cpp
   ${AREA_DIR}/secret_service/secret_service_storage.h
   ${AREA_DIR}/secret_service/secret_service_storage.cpp
-  ${AREA_DIR}/settings_preferences.h ${AREA_DIR}/settings_preferences.cpp)
+  ${AREA_DIR}/settings_preferences.h ${AREA_DIR}/settings_preferences.cpp
+  ${AREA_DIR}/standard_app_support_folder.h ${AREA_DIR}/standard_app_support_folder.cpp)
+# The version and build number are the build's; only this file needs them.
+set_source_files_properties(${AREA_DIR}/build_version_info.cpp PROPERTIES
+  COMPILE_DEFINITIONS "VELMORA_VERSION=\"${PROJECT_VERSION}\";VELMORA_BUILD_NUMBER=\"${VELMORA_BUILD_NUMBER}\"")

@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 #include "app/velmora_app.h"
 #include "await.h"
+#include "features/app_update/presentation/app_update_gate.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/presentation/error_panel.h"
 #include "scripted_service.h"
@@ -85,6 +86,20 @@ private slots:
         QVERIFY(m_root->findChild<QLabel*>(u"splashMessage"_s));
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::PortalGate);
         QVERIFY(m_root->findChild<QWidget*>(u"portalGatePage"_s));
+    }
+
+    void screens_liveInsideTheUpdateGate()
+    {
+        m_app->start();
+        m_root = std::make_unique<VelmoraApp>(*m_app->services, AppUpdateSettings::builtIn());
+        m_root->show();
+        auto* gate = m_root->findChild<AppUpdateGate*>(u"appUpdateGate"_s);
+        QVERIFY(gate);
+        QVERIFY(gate->isAncestorOf(m_root->currentPage()));
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::PortalGate);
+        QVERIFY(gate->isAncestorOf(m_root->currentPage()));
+        // The test's platform has no update services: the gate checks nothing.
+        QVERIFY(!gate->scope().supported);
     }
 
     void storedPortal_withoutTokens_showsItsLoginPageWithoutMessage()

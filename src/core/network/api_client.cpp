@@ -471,6 +471,8 @@ QNetworkReply* ApiClient::start(ApiRequest& request, const std::shared_ptr<Excha
     QNetworkRequest networkRequest(url);
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
+    if (m_sslConfiguration)
+        networkRequest.setSslConfiguration(*m_sslConfiguration);
 
     // A body is never sent twice. It goes as a device that cannot be rewound, so Qt fails the
     // request instead of sending it again when the connection ends before the answer. And it

@@ -8,6 +8,7 @@
 #include <memory>
 #include <QFuture>
 #include <QObject>
+#include <QSslConfiguration>
 #include <QUrl>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
 
     const QUrl& baseUrl() const { return m_baseUrl; }
     void setTimeouts(ApiTimeouts timeouts) { m_timeouts = timeouts; }
+    // The TLS settings of every request (trusted certificates); the system's by default.
+    void setSslConfiguration(const QSslConfiguration& configuration)
+    {
+        m_sslConfiguration = configuration;
+    }
     // Interceptors run after the request-identity interceptor, in the order added.
     void addInterceptor(std::shared_ptr<ApiInterceptor> interceptor);
 
@@ -98,6 +104,7 @@ private:
 
     QUrl m_baseUrl;
     ApiTimeouts m_timeouts;
+    std::optional<QSslConfiguration> m_sslConfiguration;
     QNetworkAccessManager* m_network; // requests without a body
     HeaderList m_defaultHeaders;
     std::shared_ptr<RequestIdInterceptor> m_requestIds;

@@ -83,6 +83,8 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     : GlassSurface(0, kRadius, parent)
     , m_maxWidth(content.maxWidth)
     , m_body(content.body)
+    , m_barrierDismissible(content.barrierDismissible)
+    , m_escapeAllowed(std::move(content.escapeAllowed))
 {
     installAccessibleRoles();
     setObjectName(u"appModal"_s);

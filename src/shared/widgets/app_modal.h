@@ -26,6 +26,10 @@ struct AppModalContent {
     bool closeButton = true;
     // Whether a tap on the barrier or Esc closes it without a result.
     bool dismissible = true;
+    // Whether a tap beside the dialog closes it.
+    bool barrierDismissible = true;
+    // Asked when Esc is pressed; Esc closes the dialog unless this says no.
+    std::function<bool()> escapeAllowed = {};
 };
 
 // The frame of every dialog: a glass panel of radius 30 with the header, the body in a scrolling
@@ -34,7 +38,7 @@ struct AppModalContent {
 //
 // `AppModal::show<T>` opens it over the window of `context` and returns a future of the value an
 // action closed it with (`AppModal::close(actionWidget, value)`), or nothing when it was dismissed
-// by a tap on the barrier, Esc or "Kapat". It never blocks.
+// by a tap on the barrier, Esc or "Kapat" (the content may refuse the first two). It never blocks.
 class AppModal final : public GlassSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppModal)
@@ -49,6 +53,8 @@ public:
 
     int maxWidth() const { return m_maxWidth; }
     QWidget* body() const { return m_body; }
+    bool closesOnBarrier() const { return m_barrierDismissible; }
+    bool closesOnEscape() const { return !m_escapeAllowed || m_escapeAllowed(); }
 
     // QWidget's show() stays available next to the opener below.
     using GlassSurface::show;
@@ -77,6 +83,8 @@ private:
     int m_maxWidth;
     QWidget* m_body;
     QWidget* m_closeButton = nullptr;
+    bool m_barrierDismissible;
+    std::function<bool()> m_escapeAllowed;
 };
 
 template <typename T>

@@ -99,7 +99,7 @@ void ModalBarrier::paintBackdrop(QPainter& painter, const QRectF& area) const
     painter.restore();
 }
 
-void ModalBarrier::placeInWindow(const QSize& windowSize)
+void ModalBarrier::fitDialog(const QSize& windowSize)
 {
     WindowOverlay::placeInWindow(windowSize);
     placeDialog(windowSize);
@@ -150,7 +150,8 @@ void ModalBarrier::mousePressEvent(QMouseEvent* event)
 void ModalBarrier::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool onBarrier = !m_dialog->geometry().contains(event->position().toPoint());
-    if (m_pressedOnBarrier && onBarrier && event->button() == Qt::LeftButton && m_dismissible)
+    if (m_pressedOnBarrier && onBarrier && event->button() == Qt::LeftButton && m_dismissible
+        && m_dialog->closesOnBarrier())
         finish();
     m_pressedOnBarrier = false;
     event->accept();
@@ -159,7 +160,7 @@ void ModalBarrier::mouseReleaseEvent(QMouseEvent* event)
 void ModalBarrier::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        if (m_dismissible)
+        if (m_dismissible && m_dialog->closesOnEscape())
             finish();
         event->accept();
         return;

@@ -46,6 +46,7 @@ signals:
 
 protected:
     void placeInWindow(const QSize& windowSize) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -86,6 +86,48 @@ private slots:
         QTRY_VERIFY(!barrier);
     }
 
+    // A dialog that must be answered: a tap beside it never closes it, and Esc only while the
+    // dialog allows it.
+    void show_refusingDismissal_staysOpenUntilAllowed_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tap on the barrier") << u"barrier"_s;
+        QTest::newRow("escape") << u"escape"_s;
+    }
+
+    void show_refusingDismissal_staysOpenUntilAllowed()
+    {
+        QFETCH(QString, how);
+        QWidget window;
+        window.resize(1280, 720);
+        window.show();
+        bool escapeAllowed = false;
+        const auto result = AppModal::show<int>(
+            &window, {.icon = u"check"_s,
+                      .title = u"Başlık"_s,
+                      .body = new QLabel(u"Gövde"_s),
+                      .closeButton = false,
+                      .barrierDismissible = false,
+                      .escapeAllowed = [&escapeAllowed] { return escapeAllowed; }});
+        QPointer<ModalBarrier> barrier = window.findChild<ModalBarrier*>();
+        const auto dismiss = [&] {
+            if (how == u"barrier")
+                QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(6, 6));
+            else
+                QTest::keyClick(barrier, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        };
+        dismiss();
+        QVERIFY(!result.isFinished());
+        QVERIFY(barrier && barrier->isVisible());
+
+        escapeAllowed = true;
+        dismiss();
+        QCOMPARE(result.isFinished(), how == u"escape");
+        if (how == u"escape")
+            QTRY_VERIFY(!barrier);
+    }
+
     void show_actionButton_yieldsItsValue()
     {
         OpenedModal modal;
@@ -125,6 +167,30 @@ private slots:
         QCOMPARE(frame.width(), expectedWidth);
         QVERIFY(frame.height() <= qRound(window.height() * 0.9));
         QCOMPARE(frame.center().x(), QRect(QPoint(), window).center().x());
+    }
+
+    // A line that appears while the dialog is open (progress, an error) makes it taller instead
+    // of hiding below the fold; it shrinks back when the line goes.
+    void bodyGrowingWhileOpen_resizesTheDialog()
+    {
+        QWidget window;
+        window.resize(1280, 720);
+        window.show();
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->addWidget(new QLabel(u"Gövde"_s));
+        auto* extra = new QLabel(u"Ek satır\nEk satır\nEk satır\nEk satır"_s);
+        extra->hide();
+        column->addWidget(extra);
+        AppModal::show<int>(&window, {.title = u"Başlık"_s, .body = body});
+        auto* dialog = window.findChild<AppModal*>();
+        QTRY_VERIFY(dialog->isVisible());
+        const int before = dialog->height();
+        extra->show();
+        QTRY_VERIFY(dialog->height() > before + extra->sizeHint().height() / 2);
+        QCOMPARE(dialog->geometry().center().y(), QRect(QPoint(), window.size()).center().y());
+        extra->hide();
+        QTRY_COMPARE(dialog->height(), before);
     }
 
     void tab_staysInsideTheDialog()

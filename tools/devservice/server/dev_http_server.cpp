@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTcpSocket>
 #include <QTextStream>
 #include <QTimer>
@@ -185,7 +187,8 @@ void Responder::cutShort(const QByteArray& body, qsizetype sentBytes, int status
     closeWhenWritten(m_responder->socket());
 }
 
-void Responder::drip(const QByteArray& body, std::chrono::milliseconds interval, int status)
+void Responder::drip(const QByteArray& body, std::chrono::milliseconds interval, int status,
+                     qsizetype chunkBytes)
 {
     writeHead(status, body.size());
     m_responder->writeBody(QByteArray()); // ends the headers
@@ -193,9 +196,11 @@ void Responder::drip(const QByteArray& body, std::chrono::milliseconds interval,
     // The timer lives with the connection, so a client that gives up ends the drip.
     auto* timer = new QTimer(socket);
     auto sent = std::make_shared<qsizetype>(0);
-    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
-        socket->write(body.mid(*sent, 1));
-        if (++*sent >= body.size())
+    const qsizetype chunk = std::max<qsizetype>(chunkBytes, 1);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent, chunk] {
+        socket->write(body.mid(*sent, chunk));
+        *sent += chunk;
+        if (*sent >= body.size())
             timer->stop();
     });
     timer->start(interval);
@@ -215,6 +220,12 @@ DevHttpServer::DevHttpServer(QObject* parent)
 
 DevHttpServer::~DevHttpServer() = default;
 
+void DevHttpServer::useTls(const QSslCertificate& certificate, const QSslKey& key)
+{
+    sslSetup(certificate, key);
+    m_tls = true;
+}
+
 quint16 DevHttpServer::listenOnLoopback(quint16 port)
 {
     m_port = listen(QHostAddress::LocalHost, port);
@@ -223,7 +234,7 @@ quint16 DevHttpServer::listenOnLoopback(quint16 port)
 
 QUrl DevHttpServer::address() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? u"https" : u"http").arg(m_port));
 }
 
 void DevHttpServer::route(const QByteArray& method, const QString& pattern, Handler handler)

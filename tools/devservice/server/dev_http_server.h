@@ -13,6 +13,8 @@
 #include <QUrl>
 
 class QHttpServerResponder;
+class QSslCertificate;
+class QSslKey;
 
 namespace devservice {
 
@@ -66,8 +68,9 @@ public:
     // Announces all of `body` (Content-Length) but sends only its first `sentBytes`, then closes
     // the connection.
     void cutShort(const QByteArray& body, qsizetype sentBytes, int status = 200);
-    // Announces `body` and sends it one byte per `interval`.
-    void drip(const QByteArray& body, std::chrono::milliseconds interval, int status = 200);
+    // Announces `body` and sends it `chunkBytes` (one byte unless told) per `interval`.
+    void drip(const QByteArray& body, std::chrono::milliseconds interval, int status = 200,
+              qsizetype chunkBytes = 1);
     // Sends `body` without announcing its length; closing the connection ends it.
     void unannounced(const QByteArray& body, int status = 200);
 
@@ -88,6 +91,8 @@ public:
     explicit DevHttpServer(QObject* parent = nullptr);
     ~DevHttpServer() override;
 
+    // Serves https with `certificate` and its `key` instead of plain http. Call before listening.
+    void useTls(const QSslCertificate& certificate, const QSslKey& key);
     // Listens on 127.0.0.1; port 0 picks a free one. Returns the port, or 0 on failure.
     quint16 listenOnLoopback(quint16 port = 0);
     quint16 port() const { return m_port; }
@@ -127,6 +132,7 @@ private:
     };
 
     quint16 m_port = 0;
+    bool m_tls = false;
     bool m_logging = false;
     QList<Route> m_routes;
     QList<RecordedRequest> m_requests;

@@ -1,0 +1,79 @@
+#include "features/app_update/data/app_update_settings.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QLoggingCategory>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcUpdateSettings, "velmora.update", QtInfoMsg)
+
+#ifndef VELMORA_UPDATE_MANIFEST_URL
+#define VELMORA_UPDATE_MANIFEST_URL "https://updates.velmora.app/releases/latest.json"
+#endif
+#ifndef VELMORA_UPDATE_PUBLIC_KEY
+#define VELMORA_UPDATE_PUBLIC_KEY "n1tguKbNVQ4AzjWELR7TBqz+HST6FOBreoJACAOoOWs="
+#endif
+#ifndef VELMORA_UPDATE_KEY_ID
+#define VELMORA_UPDATE_KEY_ID "parlune-release-2026-01"
+#endif
+
+namespace velmora {
+
+namespace {
+
+bool isOnThisMachine(const QUrl& url)
+{
+    return url.host() == u"localhost" || QHostAddress(url.host()).isLoopback();
+}
+
+bool isEd25519PublicKey(const QString& base64)
+{
+    const auto decoded =
+        QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && decoded.decoded.size() == 32;
+}
+
+} // namespace
+
+AppUpdateSettings AppUpdateSettings::builtIn()
+{
+    return {QStringLiteral(VELMORA_UPDATE_MANIFEST_URL),
+            QStringLiteral(VELMORA_UPDATE_PUBLIC_KEY),
+            QStringLiteral(VELMORA_UPDATE_KEY_ID),
+            {}};
+}
+
+AppUpdateSettings AppUpdateSettings::configured()
+{
+    AppUpdateSettings settings = builtIn();
+    const QString address = qEnvironmentVariable("VELMORA_UPDATE_MANIFEST_URL").trimmed();
+    if (address.isEmpty())
+        return settings;
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != u"https" || !isOnThisMachine(url)) {
+        qCWarning(lcUpdateSettings,
+                  "VELMORA_UPDATE_MANIFEST_URL refused: it names a stand-in update server on this "
+                  "machine only, over https; using the build's update server");
+        return settings;
+    }
+    const QString key = qEnvironmentVariable("VELMORA_UPDATE_PUBLIC_KEY").trimmed();
+    if (!isEd25519PublicKey(key)) {
+        qCWarning(lcUpdateSettings,
+                  "VELMORA_UPDATE_PUBLIC_KEY must accompany VELMORA_UPDATE_MANIFEST_URL as the "
+                  "Base64 of a 32-byte Ed25519 key; using the build's update server");
+        return settings;
+    }
+    settings.manifestUrl = address;
+    settings.publicKey = key;
+    const QString certificateFile = qEnvironmentVariable("VELMORA_UPDATE_CERTIFICATE");
+    if (!certificateFile.isEmpty()) {
+        QFile file(certificateFile);
+        if (file.open(QIODevice::ReadOnly))
+            settings.loopbackCertificates = QSslCertificate::fromData(file.readAll());
+        if (settings.loopbackCertificates.isEmpty())
+            qCWarning(lcUpdateSettings, "VELMORA_UPDATE_CERTIFICATE: no certificate could be read");
+    }
+    return settings;
+}
+
+} // namespace velmora

@@ -1,0 +1,62 @@
+#include "features/app_update/data/file_sha256.h"
+
+#include "features/app_update/domain/update_errors.h"
+
+#include <memory>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QPromise>
+#include <QTimer>
+
+namespace velmora {
+
+namespace {
+
+constexpr qint64 kSliceBytes = qint64(1) << 20;
+
+struct DigestRun {
+    QFile file;
+    QCryptographicHash hash{QCryptographicHash::Sha256};
+    QPromise<QString> promise;
+
+    void fail(const QString& message)
+    {
+        promise.setException(std::make_exception_ptr(UpdateFileError(message)));
+        promise.finish();
+    }
+};
+
+void readSlice(const std::shared_ptr<DigestRun>& run, QObject* context)
+{
+    const QByteArray slice = run->file.read(kSliceBytes);
+    if (slice.isEmpty() && run->file.error() != QFileDevice::NoError) {
+        run->fail(QStringLiteral("%1 could not be read: %2")
+                      .arg(run->file.fileName(), run->file.errorString()));
+        return;
+    }
+    run->hash.addData(slice);
+    if (run->file.atEnd() || slice.isEmpty()) {
+        run->promise.addResult(QString::fromLatin1(run->hash.result().toHex()));
+        run->promise.finish();
+        return;
+    }
+    QTimer::singleShot(0, context, [run, context] { readSlice(run, context); });
+}
+
+} // namespace
+
+QFuture<QString> sha256OfFile(const QString& path, QObject* context)
+{
+    auto run = std::make_shared<DigestRun>();
+    run->promise.start();
+    QFuture<QString> future = run->promise.future();
+    run->file.setFileName(path);
+    if (!run->file.open(QIODevice::ReadOnly)) {
+        run->fail(QStringLiteral("%1 could not be opened: %2").arg(path, run->file.errorString()));
+        return future;
+    }
+    QTimer::singleShot(0, context, [run, context] { readSlice(run, context); });
+    return future;
+}
+
+} // namespace velmora
