@@ -99,7 +99,7 @@ void ModalBarrier::paintBackdrop(QPainter& painter, const QRectF& area) const
     painter.restore();
 }
 
-void ModalBarrier::fitDialog(const QSize& windowSize)
+void ModalBarrier::placeInWindow(const QSize& windowSize)
 {
     WindowOverlay::placeInWindow(windowSize);
     placeDialog(windowSize);
