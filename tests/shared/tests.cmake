@@ -16,3 +16,4 @@ velmora_add_test(tests_shared tst_snack_bar SOURCES ${AREA_DIR}/widgets/tst_snac
 velmora_add_test(tests_shared tst_glass_surface SOURCES ${AREA_DIR}/widgets/tst_glass_surface.cpp)
 velmora_add_test(tests_shared tst_mesh_background
   SOURCES ${AREA_DIR}/widgets/tst_mesh_background.cpp)
+velmora_add_test(tests_shared tst_app_date_field SOURCES ${AREA_DIR}/widgets/tst_app_date_field.cpp)

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class ModalBarrier;
+class TokenLabel;
 
 // What a modal dialog shows: header (icon tile, title, subtitle), body and footer actions.
 struct AppModalContent {
@@ -47,6 +48,10 @@ public:
 
     int maxWidth() const { return m_maxWidth; }
     QWidget* body() const { return m_body; }
+    QString title() const;
+    void setTitle(const QString& title);
+    // The dialog that holds `from`, or none.
+    static AppModal* containing(const QWidget* from);
 
     // QWidget's show() stays available next to the opener below.
     using GlassSurface::show;
@@ -60,6 +65,9 @@ public:
     }
     // Closes the modal dialog that holds `from` without a result.
     static void dismiss(QWidget* from) { finish(from, QVariant()); }
+    // Whether the dialog that holds `from` may be dismissed (by the barrier, Esc or its close
+    // button); a form turns it off while it saves.
+    static void setDismissible(QWidget* from, bool dismissible);
 
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
@@ -71,6 +79,7 @@ private:
 
     int m_maxWidth;
     QWidget* m_body;
+    TokenLabel* m_title;
 };
 
 template <typename T>

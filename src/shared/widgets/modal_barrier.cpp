@@ -132,7 +132,7 @@ void ModalBarrier::mousePressEvent(QMouseEvent* event)
 void ModalBarrier::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool onBarrier = !m_dialog->geometry().contains(event->position().toPoint());
-    if (m_pressedOnBarrier && onBarrier && event->button() == Qt::LeftButton)
+    if (m_pressedOnBarrier && onBarrier && event->button() == Qt::LeftButton && m_dismissible)
         finish();
     m_pressedOnBarrier = false;
     event->accept();
@@ -141,7 +141,8 @@ void ModalBarrier::mouseReleaseEvent(QMouseEvent* event)
 void ModalBarrier::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        finish();
+        if (m_dismissible)
+            finish();
         event->accept();
         return;
     }

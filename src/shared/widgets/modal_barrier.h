@@ -14,6 +14,8 @@ class AppModal;
 // The layer a modal dialog sits on: it dims the window with black at 72 %, keeps input and
 // keyboard focus inside the dialog, and finishes once, with the dialog's result or with nothing
 // (a tap on the barrier, Esc, the close button, the window going away). It deletes itself then.
+// While a dialog saves it is not dismissible: a tap on the barrier, Esc and the close button do
+// nothing, so that a save that succeeds is never lost with its dialog.
 class ModalBarrier final : public WindowOverlay, public GlassBackdrop {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ModalBarrier)
@@ -30,6 +32,9 @@ public:
     AppModal* dialog() const { return m_dialog; }
     // Ends the dialog with `result`; an invalid QVariant means no result. Later calls do nothing.
     void finish(const QVariant& result = {});
+
+    void setDismissible(bool dismissible) { m_dismissible = dismissible; }
+    bool isDismissible() const { return m_dismissible; }
 
     // The barrier a widget inside a modal dialog belongs to, or none.
     static ModalBarrier* containing(const QWidget* widget);
@@ -56,6 +61,7 @@ private:
     QImage m_windowPicture;
     quint64 m_generation = 0;
     bool m_pressedOnBarrier = false;
+    bool m_dismissible = true;
     bool m_finished = false;
 };
 

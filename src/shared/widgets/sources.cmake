@@ -1,6 +1,7 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/accent_icon_tile.h ${AREA_DIR}/accent_icon_tile.cpp
   ${AREA_DIR}/accessible_roles.h ${AREA_DIR}/accessible_roles.cpp
+  ${AREA_DIR}/app_date_field.h ${AREA_DIR}/app_date_field.cpp
   ${AREA_DIR}/app_dropdown_form_field.h ${AREA_DIR}/app_dropdown_form_field.cpp
   ${AREA_DIR}/app_modal.h ${AREA_DIR}/app_modal.cpp
   ${AREA_DIR}/app_modal_section.h ${AREA_DIR}/app_modal_section.cpp
@@ -9,6 +10,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/brand_logo.h ${AREA_DIR}/brand_logo.cpp
   ${AREA_DIR}/centered_scroll_page.h ${AREA_DIR}/centered_scroll_page.cpp
   ${AREA_DIR}/check_row.h ${AREA_DIR}/check_row.cpp
+  ${AREA_DIR}/date_picker.h ${AREA_DIR}/date_picker.cpp
   ${AREA_DIR}/date_range_control.h ${AREA_DIR}/date_range_control.cpp
   ${AREA_DIR}/date_range_picker.h ${AREA_DIR}/date_range_picker.cpp
   ${AREA_DIR}/dropdown_menu.h ${AREA_DIR}/dropdown_menu.cpp
