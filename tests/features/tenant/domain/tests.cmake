@@ -2,3 +2,4 @@ velmora_add_test(tests_tenant tst_bank_account_rules SOURCES ${AREA_DIR}/tst_ban
 velmora_add_test(tests_tenant tst_unit_edit_rules SOURCES ${AREA_DIR}/tst_unit_edit_rules.cpp)
 velmora_add_test(tests_tenant tst_dues_labels SOURCES ${AREA_DIR}/tst_dues_labels.cpp)
 velmora_add_test(tests_tenant tst_management_overview_rules)
+velmora_add_test(tests_tenant tst_charge_run_rules)

@@ -1,3 +1,6 @@
 velmora_add_test(tests_tenant tst_tenant_shell SOURCES ${AREA_DIR}/tst_tenant_shell.cpp)
 velmora_add_test(tests_tenant tst_bank_accounts_page SOURCES ${AREA_DIR}/tst_bank_accounts_page.cpp)
 velmora_add_test(tests_tenant tst_management_overview_page)
+velmora_add_test(tests_tenant tst_charge_run_dialog SOURCES ${AREA_DIR}/tst_charge_run_dialog.cpp ${AREA_DIR}/dues_dialog_support.h)
+velmora_add_test(tests_tenant tst_dues_page SOURCES ${AREA_DIR}/tst_dues_page.cpp ${AREA_DIR}/dues_dialog_support.h)
+velmora_add_test(tests_tenant tst_unit_statement_dialog SOURCES ${AREA_DIR}/tst_unit_statement_dialog.cpp ${AREA_DIR}/dues_dialog_support.h)
