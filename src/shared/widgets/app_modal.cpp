@@ -8,6 +8,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -51,6 +52,14 @@ public:
     }
 
     QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The body asks for other room (rows arrived, a section appeared): so does the dialog.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
     QSize minimumSizeHint() const override { return {0, 0}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override

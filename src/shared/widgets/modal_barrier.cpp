@@ -19,6 +19,7 @@ ModalBarrier::ModalBarrier(QWidget* anchor, AppModal* dialog)
     setObjectName(QStringLiteral("appModalBarrier"));
     setFocusPolicy(Qt::StrongFocus);
     dialog->setParent(this);
+    dialog->installEventFilter(this);
     captureWindow();
     show();
     dialog->show();
@@ -99,14 +100,7 @@ void ModalBarrier::paintBackdrop(QPainter& painter, const QRectF& area) const
 void ModalBarrier::placeInWindow(const QSize& windowSize)
 {
     WindowOverlay::placeInWindow(windowSize);
-    const int availableWidth = qMax(0, windowSize.width() - 2 * kInsetH);
-    const int availableHeight = qMax(0, windowSize.height() - 2 * kInsetV);
-    const int width = qMin(m_dialog->maxWidth(), availableWidth);
-    const int preferred = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(width)
-                                                        : m_dialog->sizeHint().height();
-    const int height = std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
-    m_dialog->setGeometry((windowSize.width() - width) / 2, (windowSize.height() - height) / 2,
-                          width, height);
+    placeDialog(windowSize);
     if (isVisible()) {
         // The window under the barrier has been laid out anew by the time the loop runs again.
         QTimer::singleShot(0, this, [this] {
@@ -115,6 +109,26 @@ void ModalBarrier::placeInWindow(const QSize& windowSize)
             m_dialog->update();
         });
     }
+}
+
+bool ModalBarrier::eventFilter(QObject* watched, QEvent* event)
+{
+    // The dialog's content changed what it needs (rows arrived, a section appeared).
+    if (watched == m_dialog && event->type() == QEvent::LayoutRequest && parentWidget())
+        placeDialog(parentWidget()->size());
+    return WindowOverlay::eventFilter(watched, event);
+}
+
+void ModalBarrier::placeDialog(const QSize& windowSize)
+{
+    const int availableWidth = qMax(0, windowSize.width() - 2 * kInsetH);
+    const int availableHeight = qMax(0, windowSize.height() - 2 * kInsetV);
+    const int width = qMin(m_dialog->maxWidth(), availableWidth);
+    const int preferred = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(width)
+                                                        : m_dialog->sizeHint().height();
+    const int height = std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
+    m_dialog->setGeometry((windowSize.width() - width) / 2, (windowSize.height() - height) / 2,
+                          width, height);
 }
 
 void ModalBarrier::paintEvent(QPaintEvent*)

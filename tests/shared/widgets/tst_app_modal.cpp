@@ -129,6 +129,19 @@ private slots:
                  u"Gül Sitesi · A Blok · No 5"_s);
     }
 
+    void dialog_growsWithWhatItsBodyLoads_upToTheWindow()
+    {
+        OpenedModal modal;
+        const int before = modal.dialog()->height();
+        auto* body = modal.dialog()->findChild<QLineEdit*>(u"modalField"_s)->parentWidget();
+        auto* loaded = new QWidget();
+        loaded->setFixedHeight(300);
+        body->layout()->addWidget(loaded);
+        QTRY_COMPARE(modal.dialog()->height(), before + 300 + body->layout()->spacing());
+        loaded->setFixedHeight(2000);
+        QTRY_COMPARE(modal.dialog()->height(), qRound(720 * 0.9));
+    }
+
     void tapInsideTheDialog_keepsItOpen()
     {
         OpenedModal modal;
