@@ -317,6 +317,10 @@ private slots:
         f.preview(preview(tenAmounts(u"100.00"_s)));
         QVERIFY(f.form()->findChild<QWidget*>(u"customHint"_s)->isVisible());
         QCOMPARE(f.form()->findChildren<ChargeLineEditor*>().size(), 10);
+        // The rows show, in a list at most 320 high that scrolls.
+        QTRY_VERIFY(f.line(u"u-3"_s)->isVisible());
+        auto* area = f.form()->findChild<QWidget*>(u"previewEditableLines"_s);
+        QTRY_COMPARE(area->height(), ChargePreviewView::kEditableListHeight);
         QCOMPARE(f.line(u"u-3"_s)->amountField()->text(), u"100,00"_s);
         QVERIFY(f.line(u"u-3"_s)->undoButton()->isHidden());
 

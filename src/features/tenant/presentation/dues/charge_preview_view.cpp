@@ -11,6 +11,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -58,6 +59,35 @@ protected:
         painter.setPen(Qt::NoPen);
         painter.setBrush(velmoraTokens(this).accentFaint);
         painter.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+};
+
+// The editable lines: as tall as its rows up to the list's height, scrolling beyond it.
+class EditableLinesArea final : public QScrollArea {
+public:
+    explicit EditableLinesArea(QWidget* parent = nullptr)
+        : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        viewport()->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int rows = widget() ? widget()->sizeHint().height() : 0;
+        return {200, qMin(rows, ChargePreviewView::kEditableListHeight)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Rows came or went: the area asks for their room.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
     }
 };
 
@@ -112,22 +142,19 @@ ChargePreviewView::ChargePreviewView(QWidget* parent)
     m_hint = new HintBox(this);
     column->addWidget(m_hint);
 
-    m_readOnly = new DuesLineList(kReadOnlyListHeight, this);
+    m_readOnly = new DuesLineList(kReadOnlyListHeight, DuesLineList::kSingleLineRowHeight, this);
     m_readOnly->setObjectName(u"previewLines"_s);
     column->addWidget(m_readOnly);
 
-    m_editableArea = new QScrollArea(this);
+    auto* editableArea = new EditableLinesArea(this);
+    m_editableArea = editableArea;
     m_editableArea->setObjectName(u"previewEditableLines"_s);
-    m_editableArea->setWidgetResizable(true);
-    m_editableArea->setFrameShape(QFrame::NoFrame);
-    m_editableArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_editableArea->viewport()->setAutoFillBackground(false);
     m_editableRows = new QWidget();
     auto* rows = new QVBoxLayout(m_editableRows);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
     rows->addStretch(1);
-    m_editableArea->setWidget(m_editableRows);
+    editableArea->setWidget(m_editableRows);
     m_editableRows->setAutoFillBackground(false);
     column->addWidget(m_editableArea);
 }
@@ -223,6 +250,7 @@ void ChargePreviewView::showEditors(const ChargeRunPreviewModel& preview,
         rows->removeWidget(editor);
         rows->insertWidget(index++, editor);
         editor->setEnabled(!m_busy);
+        editor->show();
         kept.insert(key, editor);
     }
     for (ChargeLineEditor* gone : std::as_const(m_editors)) {
@@ -231,9 +259,7 @@ void ChargePreviewView::showEditors(const ChargeRunPreviewModel& preview,
         gone->deleteLater();
     }
     m_editors = std::move(kept);
-    // As tall as the rows up to the list's height, scrolling beyond it.
-    const int wanted = m_editableRows->sizeHint().height();
-    m_editableArea->setFixedHeight(qMin(wanted, kEditableListHeight));
+    m_editableArea->updateGeometry();
 }
 
 void ChargePreviewView::setBusy(bool busy)

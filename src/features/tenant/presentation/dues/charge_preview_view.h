@@ -6,7 +6,6 @@
 #include <QSet>
 #include <QWidget>
 
-class QScrollArea;
 class QVBoxLayout;
 
 namespace velmora {
@@ -54,7 +53,7 @@ private:
     QWidget* m_warnings;
     QWidget* m_hint;
     DuesLineList* m_readOnly;
-    QScrollArea* m_editableArea;
+    QWidget* m_editableArea;
     QWidget* m_editableRows;
     // The rows by unit and amount: a row stays while a new preview brings its unit the same
     // amount (and keeps what was typed into it), and is made anew for another amount.

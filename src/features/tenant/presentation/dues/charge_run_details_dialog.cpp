@@ -59,7 +59,7 @@ ChargeRunDetailsView::ChargeRunDetailsView(DuesRepository dues, const QString& r
     , m_loading(new IndeterminateBar(3, this))
     , m_error(new TenantErrorText(std::nullopt, this))
     , m_intro(new TokenLabel(kIntro.toString(), TokenLabel::Role::Muted, 13, QFont::Normal, this))
-    , m_lines(new DuesLineList(kListHeight, this))
+    , m_lines(new DuesLineList(kListHeight, DuesLineList::kRowHeight, this))
 {
     setObjectName(u"chargeRunDetails"_s);
     auto* column = new QVBoxLayout(this);

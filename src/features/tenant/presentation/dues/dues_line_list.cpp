@@ -46,7 +46,7 @@ QColor colorOf(const QWidget* context, DuesLineColor color)
 // its small line. Texts never wrap; what does not fit is cut with "…".
 class DuesLineDelegate final : public QStyledItemDelegate {
 public:
-    explicit DuesLineDelegate(QListView* view)
+    explicit DuesLineDelegate(DuesLineList* view)
         : QStyledItemDelegate(view)
         , m_view(view)
     {
@@ -139,11 +139,11 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return {0, DuesLineList::kRowHeight};
+        return {0, m_view->rowHeight()};
     }
 
 private:
-    QListView* m_view;
+    DuesLineList* m_view;
 };
 
 } // namespace
@@ -191,10 +191,11 @@ QVariant DuesLineModel::data(const QModelIndex& index, int role) const
     }
 }
 
-DuesLineList::DuesLineList(int maxHeight, QWidget* parent)
+DuesLineList::DuesLineList(int maxHeight, int rowHeight, QWidget* parent)
     : QListView(parent)
     , m_model(new DuesLineModel(this))
     , m_maxHeight(maxHeight)
+    , m_rowHeight(rowHeight)
 {
     setObjectName(u"duesLineList"_s);
     setModel(m_model);
@@ -219,7 +220,7 @@ void DuesLineList::setLines(QList<DuesLine> lines)
 
 QSize DuesLineList::sizeHint() const
 {
-    int height = int(m_model->rowCount()) * kRowHeight + 2 * frameWidth();
+    int height = int(m_model->rowCount()) * m_rowHeight + 2 * frameWidth();
     if (m_maxHeight > 0)
         height = qMin(height, m_maxHeight);
     return {200, height};

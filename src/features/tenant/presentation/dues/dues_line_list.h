@@ -60,14 +60,17 @@ class DuesLineList final : public QListView {
     Q_DISABLE_COPY_MOVE(DuesLineList)
 
 public:
+    // Rows of two lines, and rows of one.
     static constexpr int kRowHeight = 58;
+    static constexpr int kSingleLineRowHeight = 40;
 
     // `maxHeight` 0: as tall as all its lines.
-    explicit DuesLineList(int maxHeight = 0, QWidget* parent = nullptr);
+    explicit DuesLineList(int maxHeight = 0, int rowHeight = kRowHeight, QWidget* parent = nullptr);
 
     const QList<DuesLine>& lines() const { return m_model->lines(); }
     void setLines(QList<DuesLine> lines);
     int maxHeight() const { return m_maxHeight; }
+    int rowHeight() const { return m_rowHeight; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -78,6 +81,7 @@ protected:
 private:
     DuesLineModel* m_model;
     int m_maxHeight;
+    int m_rowHeight;
 };
 
 } // namespace velmora

@@ -96,7 +96,7 @@ UnitStatementDialog::UnitStatementDialog(DuesRepository dues, QString unitId,
         cardRow->addWidget(card);
     content->addWidget(cards);
 
-    m_openCharges = new DuesLineList(0, m_content);
+    m_openCharges = new DuesLineList(0, DuesLineList::kRowHeight, m_content);
     m_openCharges->setObjectName(u"openChargesList"_s);
     m_openSection = new AppModalSection(u"pending_actions"_s, u"Açık borçlar"_s,
                                         u"Gelen ödeme en eski borçtan başlayarak kapatılır."_s,
@@ -107,7 +107,7 @@ UnitStatementDialog::UnitStatementDialog(DuesRepository dues, QString unitId,
     auto* movements = new QWidget(m_content);
     auto* movementColumn = new QVBoxLayout(movements);
     movementColumn->setContentsMargins(0, 0, 0, 0);
-    m_movements = new DuesLineList(kMovementsHeight, movements);
+    m_movements = new DuesLineList(kMovementsHeight, DuesLineList::kRowHeight, movements);
     m_movements->setObjectName(u"movementsList"_s);
     movementColumn->addWidget(m_movements);
     m_noMovements = new TokenLabel(u"Henüz hareket yok."_s, TokenLabel::Role::Muted, 13,
