@@ -1,3 +1,4 @@
+#include "dues_gallery_page.h"
 #include "gallery_window.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
@@ -10,8 +11,10 @@
 
 using namespace Qt::StringLiterals;
 
-// velmora_gallery [--dark] [--page shared|tenant] [--open modal|viewer|menu|picker]
+// velmora_gallery [--dark] [--page shared|tenant|dues] [--open modal|viewer|menu|picker]
 //                 [--screenshot file.png]
+// The dues page opens charge, custom, unit-charge, statement, collection, details or reverse,
+// against the stand-in service in the gallery or the one at --service.
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -22,9 +25,12 @@ int main(int argc, char** argv)
     const QCommandLineOption screenshot(u"screenshot"_s, u"Save the window and quit."_s, u"file"_s);
     const QCommandLineOption size(u"size"_s, u"Window size, e.g. 1440x1080."_s, u"WxH"_s,
                                   u"1440x1080"_s);
-    const QCommandLineOption page(u"page"_s, u"The shared components or the tenant page kit."_s,
-                                  u"shared|tenant"_s, u"shared"_s);
-    parser.addOptions({dark, open, screenshot, size, page});
+    const QCommandLineOption page(
+        u"page"_s, u"The shared components, the tenant page kit or the dues dialogs."_s,
+        u"shared|tenant|dues"_s, u"shared"_s);
+    const QCommandLineOption service(
+        u"service"_s, u"The stand-in service the dues page uses (default: its own)."_s, u"url"_s);
+    parser.addOptions({dark, open, screenshot, size, page, service});
     parser.process(application);
 
     const QString dataDir =
@@ -40,6 +46,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> shown;
     if (parser.value(page) == u"tenant") {
         shown = std::make_unique<velmora::gallery::TenantKitPage>();
+    } else if (parser.value(page) == u"dues") {
+        shown = std::make_unique<velmora::gallery::DuesGalleryPage>(parser.value(service),
+                                                                    parser.value(open));
     } else {
         auto window = std::make_unique<velmora::gallery::GalleryWindow>();
         auto* gallery = window.get();
