@@ -3,6 +3,7 @@
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table.h"
 #include "shared/kit/tenant_table_view.h"
+#include "shared/theme/velmora_tokens.h"
 #include "test_registry.h"
 
 #include <QAccessible>
@@ -306,6 +307,23 @@ private slots:
         const QModelIndex info = table.view()->model()->index(0, 7);
         QCOMPARE(info.data().toString(), QString());
         QCOMPARE(info.data(Qt::AccessibleTextRole).toString(), u"Tutar yanlış girildi."_s);
+    }
+
+    void selectedRow_isTintedSoftly_notFilledWithTheAccent()
+    {
+        TenantTable table(chargeRunColumns(), chargeRuns(3));
+        table.resize(1200, 400);
+        table.show();
+        TenantTableView* view = table.view();
+        view->selectRow(1);
+        const QRect cell = view->visualRect(view->model()->index(1, 3));
+        const QImage picture = view->viewport()->grab().toImage();
+        const QColor inside = picture.pixelColor(QPoint(cell.left() + 4, cell.center().y())
+                                                 * picture.devicePixelRatio());
+        const QColor accent = velmoraTokens(view).accent;
+        QVERIFY2(!testing::closeTo(inside, accent, 40), qPrintable(inside.name()));
+        // The theme's other colours still reach the view.
+        QCOMPARE(view->palette().color(QPalette::Text), table.palette().color(QPalette::Text));
     }
 
     void newRows_replaceTheOldOnes()
