@@ -254,6 +254,7 @@ private slots:
                  u"Kasaya işleme"_s);
 
         f.repo.answer("POST", kCollections, collectionResult(), 201);
+        QTest::mouseClick(f.field(u"collectionReferenceField"_s)->editor(), Qt::LeftButton);
         f.form()->saveButton()->click();
         QTRY_VERIFY(!f.form());
         QCOMPARE(f.collections().size(), 1);
@@ -271,10 +272,15 @@ private slots:
         // The statement is loaded again and, however it is closed, says a collection was made.
         QTRY_COMPARE(f.statementLoads(), 2);
         QVERIFY(dialog->hasChanged());
-        if (closeWithKapat)
+        if (closeWithKapat) {
             dialog->closeButton()->click();
-        else
-            QTest::keyClick(topBarrier(f.window), Qt::Key_Escape);
+        } else {
+            // The keyboard is back in the statement once the collection form has gone.
+            QTRY_VERIFY(QApplication::focusWidget());
+            QVERIFY(topBarrier(f.window)->isAncestorOf(QApplication::focusWidget())
+                    || QApplication::focusWidget() == topBarrier(f.window));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
         QTRY_VERIFY(f.result.isFinished());
         QCOMPARE(f.result.result(), true);
     }

@@ -47,6 +47,10 @@ ChargeLineEditor::ChargeLineEditor(const ChargeRunLineModel& line, bool overridd
     m_undo->setToolTip(kUndoText.toString());
     m_undo->setAccessibleName(kUndoText.toString());
     connect(m_undo, &TextButton::clicked, this, [this] { emit undoRequested(m_line.unitId); });
+    // The fields of all rows stay in one column, with an undo button beside them or not.
+    QSizePolicy keepRoom = m_undo->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    m_undo->setSizePolicy(keepRoom);
     row->addWidget(m_undo);
     applyEmphasis();
 }
