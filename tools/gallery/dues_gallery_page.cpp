@@ -96,17 +96,7 @@ DuesGalleryPage::DuesGalleryPage(const QString& serviceUrl, const QString& open,
     holder->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_historyHolder, 1);
 
-    connect(m_property, &AppDropdownFormField::valueChosen, this, [this] {
-        m_block->clear();
-        if (const auto property = chosenProperty()) {
-            m_block->addOption(u"Tüm yapı"_s, QString());
-            for (const PropertyBlockModel& block : property->blocks)
-                m_block->addOption(block.name, block.id);
-            m_block->setCurrentIndex(0);
-        }
-        fillUnits();
-        showHistory();
-    });
+    connect(m_property, &AppDropdownFormField::valueChosen, this, &DuesGalleryPage::propertyChosen);
     connect(m_block, &AppDropdownFormField::valueChosen, this, [this] {
         fillUnits();
         showHistory();
@@ -170,11 +160,24 @@ void DuesGalleryPage::loadCompany(const QString& company)
                 m_property->addOption(property.name, property.id);
             if (!m_properties.isEmpty()) {
                 m_property->setCurrentIndex(0);
-                emit m_property->valueChosen(m_property->currentData());
+                propertyChosen();
             }
             QTimer::singleShot(600, this, [this] { openRequested(); });
         },
         [this](const std::exception_ptr& error) { m_status->setText(tenantApiMessage(error)); });
+}
+
+void DuesGalleryPage::propertyChosen()
+{
+    m_block->clear();
+    if (const auto property = chosenProperty()) {
+        m_block->addOption(u"Tüm yapı"_s, QString());
+        for (const PropertyBlockModel& block : property->blocks)
+            m_block->addOption(block.name, block.id);
+        m_block->setCurrentIndex(0);
+    }
+    fillUnits();
+    showHistory();
 }
 
 std::optional<ManagedPropertyModel> DuesGalleryPage::chosenProperty() const

@@ -43,6 +43,7 @@ public:
 private:
     void signIn();
     void loadCompany(const QString& company);
+    void propertyChosen();
     void showHistory();
     void loadCompanyBalances();
     void fillUnits();

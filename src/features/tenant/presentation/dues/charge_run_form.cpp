@@ -7,6 +7,7 @@
 #include "features/tenant/domain/dues_amount_rules.h"
 #include "features/tenant/presentation/dues/charge_basis_card.h"
 #include "features/tenant/presentation/dues/charge_preview_view.h"
+#include "features/tenant/presentation/dues/form_rows.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
 #include "shared/kit/tenant_error_text.h"
@@ -32,15 +33,6 @@ namespace rules = charge_run_rules;
 const QString kDefaultChargeType = u"PERIODIC_DUE"_s;
 const QString kDefaultAudience = u"ALL_UNITS"_s;
 const QString kEqualBasis = u"TOTAL_BY_EQUAL"_s;
-
-QHBoxLayout* sideBySide(QWidget* first, QWidget* second)
-{
-    auto* row = new QHBoxLayout();
-    row->setSpacing(12);
-    row->addWidget(first, 1);
-    row->addWidget(second, 1);
-    return row;
-}
 
 QWidget* column(QWidget* parent, int spacing = 14)
 {

@@ -5,6 +5,7 @@
 #include "core/widgets/text_button.h"
 #include "features/tenant/domain/collection_rules.h"
 #include "features/tenant/domain/dues_amount_rules.h"
+#include "features/tenant/presentation/dues/form_rows.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
 #include "shared/kit/tenant_error_text.h"
@@ -19,19 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace {
-
-QHBoxLayout* sideBySide(QWidget* first, QWidget* second)
-{
-    auto* row = new QHBoxLayout();
-    row->setSpacing(12);
-    row->addWidget(first, 1);
-    row->addWidget(second, 1);
-    return row;
-}
-
-} // namespace
 
 CollectionForm::CollectionForm(DuesRepository dues, CollectionTarget target, QDateTime now,
                                QWidget* parent)
