@@ -18,3 +18,4 @@ velmora_add_test(tests_shared tst_mesh_background
   SOURCES ${AREA_DIR}/widgets/tst_mesh_background.cpp)
 velmora_add_test(tests_shared tst_secret_clipboard
   SOURCES ${AREA_DIR}/widgets/tst_secret_clipboard.cpp)
+velmora_add_test(tests_shared tst_app_date_field SOURCES ${AREA_DIR}/widgets/tst_app_date_field.cpp)

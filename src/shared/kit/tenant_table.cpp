@@ -18,10 +18,25 @@ TenantTable::TenantTable(QList<TenantTableColumn> columns, QList<TenantTableRow>
     m_model->setRows(std::move(rows));
     m_view->setModel(m_model);
     setContent(m_view);
+    // An action cell is the action's, enabled or not: a click on a greyed-out action does not
+    // fall through to its row.
+    const auto triggersAction = [this](const QModelIndex& index) {
+        if (!index.data(TenantTableModel::ActionRole).toBool())
+            return false;
+        if (index.flags() & Qt::ItemIsEnabled)
+            emit actionTriggered(index.row(), index.column());
+        return true;
+    };
     connect(m_view, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex& index) { emit rowClicked(index.row()); });
+            [this, triggersAction](const QModelIndex& index) {
+                if (!triggersAction(index))
+                    emit rowClicked(index.row());
+            });
     connect(m_view, &QAbstractItemView::activated, this,
-            [this](const QModelIndex& index) { emit rowActivated(index.row()); });
+            [this, triggersAction](const QModelIndex& index) {
+                if (!triggersAction(index))
+                    emit rowActivated(index.row());
+            });
 }
 
 void TenantTable::setRows(QList<TenantTableRow> rows)

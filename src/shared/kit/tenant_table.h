@@ -30,6 +30,8 @@ signals:
     // A row was clicked, or activated with the keyboard or a double click.
     void rowClicked(int row);
     void rowActivated(int row);
+    // The action cell of a row was clicked or activated (a disabled one never is).
+    void actionTriggered(int row, int column);
 
 private:
     TenantTableModel* m_model;

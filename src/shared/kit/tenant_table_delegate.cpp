@@ -33,6 +33,16 @@ Qt::Alignment horizontalAlignment(const QModelIndex& index)
     return flags & Qt::AlignHorizontal_Mask;
 }
 
+// The cell font at the weight the cell asks for.
+QFont fontOf(const QFont& base, const QModelIndex& index)
+{
+    QFont font = TenantTableDelegate::cellFont(base);
+    const QVariant weight = index.data(TenantTableModel::WeightRole);
+    if (weight.isValid())
+        font.setWeight(QFont::Weight(weight.toInt()));
+    return font;
+}
+
 } // namespace
 
 TenantTableDelegate::TenantTableDelegate(TenantTableView* view)
@@ -91,8 +101,12 @@ void TenantTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     }
 
-    const QColor color = tone ? statusToneColor(m_view, *tone) : tokens.textSecondary;
-    const QFont font = cellFont(option.font);
+    const bool action = index.data(TenantTableModel::ActionRole).toBool();
+    const bool enabled = index.flags() & Qt::ItemIsEnabled;
+    QColor color = tone ? statusToneColor(m_view, *tone) : tokens.textSecondary;
+    if (action)
+        color = enabled ? tokens.accent : withOpacity(tokens.textMuted, 0.55);
+    const QFont font = fontOf(option.font, index);
     const QFontMetricsF metrics(font);
     const qreal leading = icon.isEmpty() ? 0 : kIconSize + kIconGap;
     const qreal available = qMax<qreal>(0, inner.width() - leading);
@@ -106,7 +120,7 @@ void TenantTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (!icon.isEmpty()) {
         paintMaterialIcon(*painter,
                           QRectF(x, cell.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
-                          icon, tone ? color : tokens.textMuted, kIconSize);
+                          icon, tone || action ? color : tokens.textMuted, kIconSize);
         x += leading;
     }
     painter->setFont(font);
@@ -125,7 +139,7 @@ QSize TenantTableDelegate::sizeHint(const QStyleOptionViewItem& option,
     if (index.data(TenantTableModel::ChipRole).toBool() && !text.isEmpty()) {
         width = StatusChip::pillSize(option.font, text, withIcon).width();
     } else {
-        width = qCeil(QFontMetricsF(cellFont(option.font)).horizontalAdvance(text));
+        width = qCeil(QFontMetricsF(fontOf(option.font, index)).horizontalAdvance(text));
         if (withIcon)
             width += kIconSize + kIconGap;
     }

@@ -38,8 +38,16 @@ QVariant TenantTableModel::data(const QModelIndex& index, int role) const
     const TenantTableCell& cell = row.at(index.column());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
         return cell.text;
+    case Qt::AccessibleTextRole:
+        // An icon alone (an information mark) reads as what its tooltip says.
+        return cell.text.isEmpty() ? cell.toolTip : cell.text;
+    case Qt::ToolTipRole:
+        return cell.toolTip.isEmpty() ? QVariant() : QVariant(cell.toolTip);
+    case WeightRole:
+        return int(cell.weight);
+    case ActionRole:
+        return cell.action;
     case ToneRole:
         return cell.tone ? QVariant(int(*cell.tone)) : QVariant();
     case ChipRole:
@@ -49,6 +57,17 @@ QVariant TenantTableModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags TenantTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return flags;
+    const TenantTableRow& row = m_rows.at(index.row());
+    if (index.column() < row.size() && !row.at(index.column()).enabled)
+        flags &= ~Qt::ItemIsEnabled;
+    return flags;
 }
 
 QVariant TenantTableModel::headerData(int section, Qt::Orientation orientation, int role) const

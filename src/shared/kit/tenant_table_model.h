@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -19,12 +20,18 @@ struct TenantTableColumn {
 };
 
 // One cell: its text and, optionally, a tone (the text in the tone's colour), shown as a status
-// pill, and an icon before the text.
+// pill, and an icon before the text. A cell may carry a tooltip and a heavier weight, and may be
+// a row's action (drawn as a text button; clicking or activating it triggers the action instead
+// of the row), which can be disabled.
 struct TenantTableCell {
     QString text = {};
     std::optional<StatusTone> tone = {};
     bool chip = false;
     QString icon = {}; // a Material icon name
+    QString toolTip = {};
+    QFont::Weight weight = QFont::Medium;
+    bool action = false;
+    bool enabled = true;
 };
 
 // The cells of a row in column order; missing trailing cells are empty.
@@ -41,6 +48,8 @@ public:
         ToneRole = Qt::UserRole + 1, // int(StatusTone), or nothing for the plain text colour
         ChipRole,                    // bool: drawn as a status pill
         IconRole,                    // QString: a Material icon name
+        WeightRole,                  // int(QFont::Weight) of the text
+        ActionRole,                  // bool: the cell is the row's action
     };
 
     explicit TenantTableModel(QList<TenantTableColumn> columns, QObject* parent = nullptr);
@@ -52,6 +61,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 

@@ -36,6 +36,12 @@ TenantTableView::TenantTableView(QList<TenantTableColumn> columns, QWidget* pare
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setMouseTracking(true);
+    // The delegate tints a selected row itself; the style would first fill it with the full
+    // highlight (the accent), under text in the accent. Only this role is set here, so the
+    // others still follow the theme.
+    QPalette noHighlight;
+    noHighlight.setBrush(QPalette::All, QPalette::Highlight, Qt::transparent);
+    setPalette(noHighlight);
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     // Where the two scroll bars meet the panel shows through.

@@ -100,11 +100,10 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
         Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    auto* title =
-        new TokenLabel(content.title, TokenLabel::Role::Primary, 24, QFont::Black, header);
-    title->setObjectName(u"appModalTitle"_s);
-    title->setWordWrap(true);
-    titles->addWidget(title);
+    m_title = new TokenLabel(content.title, TokenLabel::Role::Primary, 24, QFont::Black, header);
+    m_title->setObjectName(u"appModalTitle"_s);
+    m_title->setWordWrap(true);
+    titles->addWidget(m_title);
     if (!content.subtitle.isEmpty()) {
         auto* subtitle = new TokenLabel({}, TokenLabel::Role::Muted, 14, QFont::Normal, header);
         subtitle->setObjectName(u"appModalSubtitle"_s);
@@ -160,6 +159,26 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     }
 }
 
+QString AppModal::title() const
+{
+    return m_title->text();
+}
+
+void AppModal::setTitle(const QString& title)
+{
+    m_title->setText(title);
+    setAccessibleName(title);
+}
+
+AppModal* AppModal::containing(const QWidget* from)
+{
+    for (const QWidget* w = from; w; w = w->parentWidget()) {
+        if (auto* modal = qobject_cast<AppModal*>(const_cast<QWidget*>(w)))
+            return modal;
+    }
+    return nullptr;
+}
+
 bool AppModal::hasHeightForWidth() const
 {
     return true;
@@ -176,8 +195,9 @@ ModalBarrier* AppModal::open(QWidget* context, AppModalContent content)
     std::function<void()> onClose;
     if (content.closeButton) {
         onClose = [self] {
-            if (*self)
-                dismiss(*self);
+            auto* barrier = *self ? ModalBarrier::containing(*self) : nullptr;
+            if (barrier && barrier->isDismissible())
+                barrier->finish();
         };
     }
     const bool dismissible = content.dismissible;

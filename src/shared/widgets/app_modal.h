@@ -12,6 +12,7 @@
 namespace velmora {
 
 class ModalBarrier;
+class TokenLabel;
 
 // What a modal dialog shows: header (icon tile, title, subtitle), body and footer actions.
 struct AppModalContent {
@@ -55,6 +56,10 @@ public:
     QWidget* body() const { return m_body; }
     bool closesOnBarrier() const { return m_barrierDismissible; }
     bool closesOnEscape() const { return !m_escapeAllowed || m_escapeAllowed(); }
+    QString title() const;
+    void setTitle(const QString& title);
+    // The dialog that holds `from`, or none.
+    static AppModal* containing(const QWidget* from);
 
     // QWidget's show() stays available next to the opener below.
     using GlassSurface::show;
@@ -85,6 +90,7 @@ private:
     QWidget* m_closeButton = nullptr;
     bool m_barrierDismissible;
     std::function<bool()> m_escapeAllowed;
+    TokenLabel* m_title;
 };
 
 template <typename T>

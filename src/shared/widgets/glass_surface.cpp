@@ -52,10 +52,22 @@ void GlassSurface::setContent(QWidget* content)
         layout()->addWidget(content);
 }
 
+bool GlassSurface::liesOnGlass() const
+{
+    for (const QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (qobject_cast<const GlassSurface*>(ancestor))
+            return true;
+    }
+    return false;
+}
+
 void GlassSurface::applyShadow()
 {
     const auto& tokens = velmoraTokens(this);
-    if (tokens.shadows.isEmpty()) {
+    // Qt cannot paint an effect into a device an ancestor's effect is painting into (it warns
+    // and skips a painter), so a panel on a panel (a table in a section, a card in a dialog)
+    // casts no shadow of its own; the panel below it already lifts it off the page.
+    if (tokens.shadows.isEmpty() || liesOnGlass()) {
         setGraphicsEffect(nullptr);
         return;
     }
@@ -128,8 +140,17 @@ void GlassSurface::changeEvent(QEvent* event)
         applyShadow();
         m_blurCache = QImage();
         update();
+    } else if (event->type() == QEvent::ParentChange) {
+        applyShadow();
     }
     QWidget::changeEvent(event);
+}
+
+void GlassSurface::showEvent(QShowEvent* event)
+{
+    // A panel laid into a holder that went onto a panel later heard of no change of its own.
+    applyShadow();
+    QWidget::showEvent(event);
 }
 
 void GlassSurface::mousePressEvent(QMouseEvent* event)

@@ -9,8 +9,9 @@ namespace velmora {
 class GlassBackdrop;
 
 // The translucent panel of the brand: the design tokens' glass gradient over a blurred copy of the
-// page background behind it, outlined in the glass border colour, with the tokens' shadow and
-// rounded corners. Children go into its layout (`setContent` or `layout()`), inset by the padding.
+// page background behind it, outlined in the glass border colour, with rounded corners and the
+// tokens' shadow (but for a panel that lies on another panel). Children go into its layout
+// (`setContent` or `layout()`), inset by the padding.
 class GlassSurface : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GlassSurface)
@@ -30,10 +31,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void applyShadow();
+    bool liesOnGlass() const;
     QImage blurredBackdrop(const GlassBackdrop& backdrop, const QWidget& backdropWidget);
 
     qreal m_radius;

@@ -1,6 +1,7 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/accent_icon_tile.h ${AREA_DIR}/accent_icon_tile.cpp
   ${AREA_DIR}/accessible_roles.h ${AREA_DIR}/accessible_roles.cpp
+  ${AREA_DIR}/app_date_field.h ${AREA_DIR}/app_date_field.cpp
   ${AREA_DIR}/app_dropdown_form_field.h ${AREA_DIR}/app_dropdown_form_field.cpp
   ${AREA_DIR}/app_modal.h ${AREA_DIR}/app_modal.cpp
   ${AREA_DIR}/app_modal_section.h ${AREA_DIR}/app_modal_section.cpp

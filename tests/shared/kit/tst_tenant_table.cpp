@@ -3,6 +3,7 @@
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table.h"
 #include "shared/kit/tenant_table_view.h"
+#include "shared/theme/velmora_tokens.h"
 #include "test_registry.h"
 
 #include <QAccessible>
@@ -241,6 +242,88 @@ private slots:
                           view->visualRect(view->model()->index(3, 2)).center());
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(clicked.first().first().toInt(), 3);
+    }
+
+    void actionCell_triggersItsActionInsteadOfTheRow_unlessDisabled_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("clicked") << true << false;
+        QTest::newRow("activated with the keyboard") << true << true;
+        QTest::newRow("disabled, clicked") << false << false;
+    }
+    void actionCell_triggersItsActionInsteadOfTheRow_unlessDisabled()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(bool, keyboard);
+        QList<TenantTableRow> rows = chargeRuns(3);
+        for (TenantTableRow& row : rows) {
+            row[7] = {.text = u"İptal et"_s, .icon = u"undo"_s, .action = true, .enabled = enabled};
+            row[0].weight = QFont::ExtraBold;
+            row[0].toolTip = u"Ayrıntılar için tıklayın"_s;
+        }
+        TenantTable table(chargeRunColumns(), rows);
+        table.resize(1200, 500);
+        table.show();
+        QSignalSpy clicked(&table, &TenantTable::rowClicked);
+        QSignalSpy activated(&table, &TenantTable::rowActivated);
+        QSignalSpy actions(&table, &TenantTable::actionTriggered);
+        TenantTableView* view = table.view();
+        const QModelIndex action = view->model()->index(1, 7);
+        QCOMPARE(bool(action.flags() & Qt::ItemIsEnabled), enabled);
+        if (keyboard) {
+            view->setCurrentIndex(action);
+            QTest::keyClick(view, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(action).center());
+        }
+        QCOMPARE(actions.count(), enabled ? 1 : 0);
+        if (enabled)
+            QCOMPARE(actions.first(), (QVariantList{1, 7}));
+        QCOMPARE(clicked.count() + activated.count(), 0);
+
+        // The rest of the row stays the row's.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(1, 0)).center());
+        QCOMPARE(clicked.count(), 1);
+        const QModelIndex title = view->model()->index(1, 0);
+        QCOMPARE(title.data(TenantTableModel::WeightRole).toInt(), int(QFont::ExtraBold));
+        QCOMPARE(title.data(Qt::ToolTipRole).toString(), u"Ayrıntılar için tıklayın"_s);
+        QVERIFY(!view->model()->index(1, 1).data(Qt::ToolTipRole).isValid());
+    }
+
+    void iconOnlyCell_readsAsItsTooltip()
+    {
+        TenantTable table(chargeRunColumns(),
+                          {{{u"Şubat 2026 aidatı"_s},
+                            {},
+                            {},
+                            {},
+                            {},
+                            {},
+                            {},
+                            {.icon = u"info_outline"_s, .toolTip = u"Tutar yanlış girildi."_s}}});
+        const QModelIndex info = table.view()->model()->index(0, 7);
+        QCOMPARE(info.data().toString(), QString());
+        QCOMPARE(info.data(Qt::AccessibleTextRole).toString(), u"Tutar yanlış girildi."_s);
+    }
+
+    void selectedRow_isTintedSoftly_notFilledWithTheAccent()
+    {
+        TenantTable table(chargeRunColumns(), chargeRuns(3));
+        table.resize(1200, 400);
+        table.show();
+        TenantTableView* view = table.view();
+        view->selectRow(1);
+        const QRect cell = view->visualRect(view->model()->index(1, 3));
+        const QImage picture = view->viewport()->grab().toImage();
+        const QColor inside = picture.pixelColor(QPoint(cell.left() + 4, cell.center().y())
+                                                 * picture.devicePixelRatio());
+        const QColor accent = velmoraTokens(view).accent;
+        QVERIFY2(!testing::closeTo(inside, accent, 40), qPrintable(inside.name()));
+        // The theme's other colours still reach the view.
+        QCOMPARE(view->palette().color(QPalette::Text), table.palette().color(QPalette::Text));
     }
 
     void newRows_replaceTheOldOnes()

@@ -5,6 +5,7 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,54 @@ private slots:
         OpenedModal modal;
         QTest::mouseClick(modal.dialog()->findChild<ActionButton*>(u"confirm"_s), Qt::LeftButton);
         QCOMPARE(testing::await(modal.result), std::optional<int>(42));
+    }
+
+    void notDismissible_whileItSaves_neitherEscTheBarrierNorTheCloseButtonClose()
+    {
+        OpenedModal modal;
+        auto* field = modal.dialog()->findChild<QLineEdit*>(u"modalField"_s);
+        AppModal::setDismissible(field, false);
+        QTest::keyClick(modal.barrier(), Qt::Key_Escape);
+        QTest::mouseClick(modal.barrier(), Qt::LeftButton, {}, QPoint(4, 4));
+        modal.dialog()->findChild<QAbstractButton*>(u"appModalClose"_s)->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!modal.result.isFinished());
+        // The form's own action still closes it with its value.
+        modal.dialog()->findChild<ActionButton*>(u"confirm"_s)->click();
+        QTRY_VERIFY(modal.result.isFinished());
+        QCOMPARE(modal.result.result(), std::optional(42));
+
+        OpenedModal again;
+        AppModal::setDismissible(again.dialog(), false);
+        AppModal::setDismissible(again.dialog(), true);
+        QTest::keyClick(again.barrier(), Qt::Key_Escape);
+        QTRY_VERIFY(again.result.isFinished());
+        QCOMPARE(again.result.result(), std::nullopt);
+    }
+
+    void title_canFollowWhatTheBodyLoads()
+    {
+        OpenedModal modal;
+        auto* field = modal.dialog()->findChild<QLineEdit*>(u"modalField"_s);
+        QCOMPARE(AppModal::containing(field), modal.dialog());
+        QVERIFY(!AppModal::containing(&modal.window));
+        modal.dialog()->setTitle(u"Gül Sitesi · A Blok · No 5"_s);
+        QCOMPARE(modal.dialog()->title(), u"Gül Sitesi · A Blok · No 5"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(modal.dialog())->text(QAccessible::Name),
+                 u"Gül Sitesi · A Blok · No 5"_s);
+    }
+
+    void dialog_growsWithWhatItsBodyLoads_upToTheWindow()
+    {
+        OpenedModal modal;
+        const int before = modal.dialog()->height();
+        auto* body = modal.dialog()->findChild<QLineEdit*>(u"modalField"_s)->parentWidget();
+        auto* loaded = new QWidget();
+        loaded->setFixedHeight(300);
+        body->layout()->addWidget(loaded);
+        QTRY_COMPARE(modal.dialog()->height(), before + 300 + body->layout()->spacing());
+        loaded->setFixedHeight(2000);
+        QTRY_COMPARE(modal.dialog()->height(), qRound(720 * 0.9));
     }
 
     void tapInsideTheDialog_keepsItOpen()

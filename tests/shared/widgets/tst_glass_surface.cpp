@@ -7,6 +7,8 @@
 #include "themed_application.h"
 
 #include <QPainter>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QtMath>
 #include <QtTest>
 #include <QVBoxLayout>
@@ -96,6 +98,46 @@ private slots:
         QVERIFY2(lightness(200, 250) < lightness(200, 300), "fading out");
         QCOMPARE(lightness(200, 340), 255);
         QCOMPARE(lightness(200, 60), 255);
+    }
+
+    // Qt cannot paint a widget's effect while an ancestor's effect paints into the same device:
+    // a panel on a panel (a table in a section, a card in a dialog) casts no shadow of its own,
+    // and so is painted, with what it holds.
+    void panelOnAPanel_castsNoShadow_andIsPainted()
+    {
+        QTest::failOnWarning(QRegularExpression(u"QPainter"_s));
+        QWidget page;
+        page.resize(400, 300);
+        auto* outer = new GlassSurface(20, 24, &page);
+        outer->setGeometry(20, 20, 360, 260);
+        auto* holder = new QWidget(); // laid into the outer panel only later, as pages do
+        auto* holderLayout = new QVBoxLayout(holder);
+        auto* inner = new GlassSurface(10, 18, holder);
+        holderLayout->addWidget(inner);
+        auto* red = new QWidget();
+        red->setFixedSize(40, 40);
+        red->setAutoFillBackground(true);
+        QPalette palette = red->palette();
+        palette.setColor(QPalette::Window, Qt::red);
+        red->setPalette(palette);
+        inner->setContent(red);
+        outer->setContent(holder);
+        QVERIFY(outer->graphicsEffect());
+        page.show();
+        QTRY_VERIFY(red->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // What the window shows, not a fresh rendering (grab() paints a panel even where the
+        // screen would not).
+        QTest::qWait(20);
+        const QImage picture = page.screen()->grabWindow(page.winId()).toImage();
+        const QPoint centre = red->mapTo(&page, QPoint(20, 20)) * picture.devicePixelRatio();
+        QCOMPARE(picture.pixelColor(centre), QColor(Qt::red));
+        QVERIFY(!inner->graphicsEffect());
+
+        // Taken off the panel, it casts its shadow again.
+        inner->setParent(&page);
+        inner->show();
+        QTRY_VERIFY(inner->graphicsEffect());
     }
 
     void panel_takesTheTokensShadowAndBlursTheBackgroundBehindIt()

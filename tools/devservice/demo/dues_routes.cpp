@@ -482,6 +482,17 @@ QList<qint64> split(qint64 total, const QList<double>& weights)
     return parts;
 }
 
+// The amount set by hand for a unit; the last one given counts.
+std::optional<qint64> overrideOf(const RunRequest& run, const QString& unitId)
+{
+    std::optional<qint64> amount;
+    for (const auto& [overridden, value] : run.overrides) {
+        if (overridden == unitId)
+            amount = value;
+    }
+    return amount;
+}
+
 // One line per unit the run would charge, and the service's warnings about it.
 struct RunPlan {
     QList<QJsonObject> lines;
@@ -525,25 +536,35 @@ RunPlan planRun(DemoState& state, const TenantCaller& caller, const RunRequest& 
         for (const auto& unit : units)
             areas.append(unit.value(u"gross_area_m2").toDouble());
         amounts = split(run.amount, areas);
-    } else {
-        for (const auto& unit : units) {
-            amounts.append(run.basis == u"DUES_PLAN"
-                               ? storedKurus(planOf(state, unit)->value(u"amount"))
-                               : run.amount);
+    } else if (run.basis == u"CUSTOM") {
+        // The units set by hand keep their amounts; what is left of the total is shared equally
+        // by the others.
+        qint64 fixed = 0;
+        QList<qsizetype> shared;
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            const auto override = overrideOf(run, id(units.at(i)));
+            amounts.append(override.value_or(0));
+            if (override)
+                fixed += *override;
+            else
+                shared.append(i);
         }
+        const QList<qint64> shares =
+            split(std::max<qint64>(0, run.amount - fixed), QList<double>(shared.size(), 1.0));
+        for (qsizetype i = 0; i < shared.size(); ++i)
+            amounts[shared.at(i)] = shares.at(i);
+        if (fixed > run.amount && !shared.isEmpty()) {
+            result.warnings.append(QStringLiteral(
+                "Elle girilen tutarlar toplam tutarı aşıyor; diğer bölümlere borç yazılmaz."));
+        }
+    } else {
+        for (const auto& unit : units)
+            amounts.append(storedKurus(planOf(state, unit)->value(u"amount")));
     }
     for (qsizetype i = 0; i < units.size(); ++i) {
         const auto& unit = units.at(i);
-        qint64 amount = amounts.at(i);
-        bool overridden = false;
-        if (run.basis == u"CUSTOM") {
-            for (const auto& [unitId, value] : run.overrides) {
-                if (unitId == id(unit)) {
-                    amount = value;
-                    overridden = true;
-                }
-            }
-        }
+        const qint64 amount = amounts.at(i);
+        const bool overridden = run.basis == u"CUSTOM" && overrideOf(run, id(unit)).has_value();
         if (amount <= 0)
             continue;
         const auto plan = planOf(state, unit);

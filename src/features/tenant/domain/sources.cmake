@@ -1,6 +1,9 @@
 target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/bank_account_rules.h ${AREA_DIR}/bank_account_rules.cpp
+  ${AREA_DIR}/charge_run_rules.h ${AREA_DIR}/charge_run_rules.cpp
+  ${AREA_DIR}/collection_rules.h ${AREA_DIR}/collection_rules.cpp
   ${AREA_DIR}/declared_payment_rules.h ${AREA_DIR}/declared_payment_rules.cpp
+  ${AREA_DIR}/dues_amount_rules.h ${AREA_DIR}/dues_amount_rules.cpp
   ${AREA_DIR}/dues_labels.h ${AREA_DIR}/dues_labels.cpp
   ${AREA_DIR}/management_overview_rules.h ${AREA_DIR}/management_overview_rules.cpp
   ${AREA_DIR}/property_labels.h ${AREA_DIR}/property_labels.cpp

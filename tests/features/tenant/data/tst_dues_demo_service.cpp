@@ -224,17 +224,33 @@ private slots:
     void chargeRun_dividesAndWarnsAsItsBasisSays()
     {
         DuesRepository dues(*m_client, kMarmara);
+        // By hand: the unit set keeps its amount and the other nine share what is left of the
+        // total, to the kuruş.
         ChargeRunDraft custom = waterBill();
         custom.basis = u"CUSTOM"_s;
-        custom.amount = lira(50000);
-        custom.overrides = {{u"u-gul-3"_s, lira(75050)}};
+        custom.overrides = {{u"u-gul-3"_s, lira(25050)}};
         const auto perUnit = await(dues.previewChargeRun(custom));
-        const auto overridden =
-            findFirst(perUnit.lines, [](const auto& l) { return l.unitId == u"u-gul-3"; });
-        QVERIFY(overridden);
-        QCOMPARE(overridden->amount, lira(75050));
-        QCOMPARE(overridden->isOverridden, std::optional(true));
-        QCOMPARE(perUnit.totalAmount, lira(50000 * 9 + 75050));
+        QCOMPARE(perUnit.unitCount, 10);
+        QCOMPARE(perUnit.totalAmount, lira(100000));
+        for (const auto& line : perUnit.lines) {
+            const bool set = line.unitId == u"u-gul-3";
+            QCOMPARE(line.isOverridden, std::optional(set));
+            if (set)
+                QCOMPARE(line.amount, lira(25050));
+            else
+                QVERIFY2(line.amount == lira(8327) || line.amount == lira(8328),
+                         qPrintable(line.amount.toDisplayText()));
+        }
+        QVERIFY(perUnit.warnings.isEmpty());
+        // Amounts by hand beyond the total leave nothing for the others, and say so.
+        custom.overrides = {{u"u-gul-3"_s, lira(120000)}};
+        const auto beyond = await(dues.previewChargeRun(custom));
+        QCOMPARE(beyond.unitCount, 1);
+        QCOMPARE(beyond.totalAmount, lira(120000));
+        QCOMPARE(
+            beyond.warnings,
+            QStringList{
+                u"Elle girilen tutarlar toplam tutarı aşıyor; diğer bölümlere borç yazılmaz."_s});
 
         ChargeRunDraft plan = waterBill();
         plan.propertyId = u"p-lale"_s;
