@@ -67,6 +67,7 @@ public:
 AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidget* parent)
     : GlassSurface(0, kRadius, parent)
     , m_maxWidth(content.maxWidth)
+    , m_maxHeight(content.maxHeight)
     , m_body(content.body)
 {
     installAccessibleRoles();
@@ -99,6 +100,8 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
         titles->addWidget(subtitle);
     }
     headerRow->addLayout(titles, 1);
+    for (QWidget* action : std::as_const(content.headerActions))
+        headerRow->addWidget(action, 0, Qt::AlignTop);
     if (onClose) {
         auto* close = new ActionButton({}, std::move(onClose), header);
         close->setObjectName(u"appModalClose"_s);

@@ -21,6 +21,10 @@ struct AppModalContent {
     QWidget* body = nullptr;
     QList<QWidget*> actions = {};
     int maxWidth = 760;
+    // No height limit of its own when 0 (the window still limits it).
+    int maxHeight = 0;
+    // Controls at the end of the header, before the close button (an inbox's "Yenile").
+    QList<QWidget*> headerActions = {};
     // The frame's close button ("Kapat"); forms that close only through their own actions, or
     // the barrier, go without.
     bool closeButton = true;
@@ -46,6 +50,7 @@ public:
                       QWidget* parent = nullptr);
 
     int maxWidth() const { return m_maxWidth; }
+    int maxHeight() const { return m_maxHeight; }
     QWidget* body() const { return m_body; }
 
     // QWidget's show() stays available next to the opener below.
@@ -70,6 +75,7 @@ private:
     static void connectResult(ModalBarrier* barrier, std::function<void(const QVariant&)> onResult);
 
     int m_maxWidth;
+    int m_maxHeight;
     QWidget* m_body;
 };
 
