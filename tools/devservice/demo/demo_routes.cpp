@@ -4,6 +4,7 @@
 #include "demo/auth_routes.h"
 #include "demo/bank_account_routes.h"
 #include "demo/dues_routes.h"
+#include "demo/notification_routes.h"
 #include "demo/operations_routes.h"
 #include "demo/payment_routes.h"
 #include "demo/people_routes.h"
@@ -18,6 +19,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerAnnouncementRoutes(server, state);
     registerBankAccountRoutes(server, state);
     registerDuesRoutes(server, state);
+    registerNotificationRoutes(server, state);
     registerOperationsRoutes(server, state);
     registerPaymentRoutes(server, state);
     registerPeopleRoutes(server, state);
