@@ -442,16 +442,28 @@ QSet<QString> residentsOfCompany(DemoState& state, const QString& tenantId)
     return users;
 }
 
-// "Lale Bahçesi Sitesi A Blok / 5"
+// "Lale Bahçesi Sitesi A Blok Daire 5", "Çınar İş Merkezi Ana Blok Ofis 101"
 QString unitText(DemoState& state, const QJsonValue& unitId)
 {
+    static const QHash<QString, QString> kinds{
+        {QStringLiteral("APARTMENT"), QStringLiteral("Daire")},
+        {QStringLiteral("OFFICE"), QStringLiteral("Ofis")},
+        {QStringLiteral("SHOP"), QStringLiteral("Dükkân")},
+        {QStringLiteral("STORAGE"), QStringLiteral("Depo")},
+    };
     const auto unit = state.findById(QStringLiteral("units"), unitId.toString());
     if (!unit)
         return QStringLiteral("Bağımsız bölüm");
-    const auto property =
-        state.findById(QStringLiteral("properties"), unit->value(u"property_id").toString());
-    const QString label = dues::unitLabel(state, *unit);
-    return property ? property->value(u"name").toString() + u' ' + label : label;
+    QStringList parts;
+    if (const auto property =
+            state.findById(QStringLiteral("properties"), unit->value(u"property_id").toString()))
+        parts.append(property->value(u"name").toString());
+    if (const auto block =
+            state.findById(QStringLiteral("blocks"), unit->value(u"block_id").toString()))
+        parts.append(block->value(u"name").toString());
+    parts.append(kinds.value(unit->value(u"unit_type").toString(), QStringLiteral("Bölüm")));
+    parts.append(unit->value(u"unit_number").toString());
+    return parts.join(u' ');
 }
 
 // "₺1.250,00", "-₺12,50"

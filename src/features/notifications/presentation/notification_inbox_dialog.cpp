@@ -23,11 +23,14 @@ namespace {
 // The body keeps this height while it has less to show, so the dialog does not jump in size
 // between the progress indicator and the entries.
 constexpr int kSteadyHeight = 520;
+constexpr int kHeaderButtonFace = 44;
 
+// The header's controls start out as the view's children: a control without a parent would
+// show as a window of its own the moment it is shown, until the dialog takes it into its header.
 ActionButton* headerIconButton(const QString& label, const QString& icon, const QString& name,
-                               std::function<void()> action)
+                               std::function<void()> action, QWidget* parent)
 {
-    auto* button = new ActionButton({}, std::move(action));
+    auto* button = new ActionButton({}, std::move(action), parent);
     button->setObjectName(name);
     button->setIconName(icon);
     button->setToolTip(label);
@@ -46,17 +49,22 @@ NotificationInboxView::NotificationInboxView(NotificationController& controller,
 {
     setObjectName(u"notificationInbox"_s);
 
-    m_markAll = new TextButton(u"Tümünü okundu yap"_s, TextButton::Tone::Accent);
+    m_markAll = new TextButton(u"Tümünü okundu yap"_s, TextButton::Tone::Accent, this);
     m_markAll->setObjectName(u"markAllReadButton"_s);
     m_markAll->setIconName(u"done_all"_s);
+    // As tall as the icon buttons' face, so that its label stands level with their icons.
+    m_markAll->setFixedHeight(kHeaderButtonFace);
     connect(m_markAll, &TextButton::clicked, this, &NotificationInboxView::markAllRead);
-    m_preferences =
-        headerIconButton(u"Bildirim tercihleri"_s, u"tune"_s, u"notificationPreferencesButton"_s,
-                         [this] { openPreferences(); });
-    m_refresh = headerIconButton(u"Yenile"_s, u"refresh"_s, u"inboxRefreshButton"_s, [this] {
-        if (m_controller)
-            m_controller->refresh();
-    });
+    m_preferences = headerIconButton(
+        u"Bildirim tercihleri"_s, u"tune"_s, u"notificationPreferencesButton"_s,
+        [this] { openPreferences(); }, this);
+    m_refresh = headerIconButton(
+        u"Yenile"_s, u"refresh"_s, u"inboxRefreshButton"_s,
+        [this] {
+            if (m_controller)
+                m_controller->refresh();
+        },
+        this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -129,31 +137,42 @@ void NotificationInboxView::showState()
 void NotificationInboxView::showEntries()
 {
     const NotificationInbox& inbox = *m_controller->inbox();
-    QList<std::pair<QString, bool>> shown;
-    for (const AppNotification& entry : inbox.items)
-        shown.append({entry.id, entry.isUnread()});
-    shown.append({QString(), inbox.hasMore});
-    if (shown == m_shownEntries)
-        return;
-    m_shownEntries = shown;
+    QHash<QString, NotificationTile*> kept;
+    for (NotificationTile* tile : std::as_const(m_tiles))
+        kept.insert(tile->entry().id, tile);
+    const bool moreHadFocus = m_more->hasFocus();
+    QList<NotificationTile*> tiles;
+    NotificationTile* firstAdded = nullptr;
+    for (const AppNotification& entry : inbox.items) {
+        NotificationTile* tile = kept.take(entry.id);
+        if (tile) {
+            tile->setEntry(entry);
+        } else {
+            tile = new NotificationTile(entry, m_list);
+            connect(tile, &NotificationTile::openRequested, this, &NotificationInboxView::open);
+            tile->show();
+            if (!firstAdded)
+                firstAdded = tile;
+        }
+        tiles.append(tile);
+    }
+    for (NotificationTile* gone : std::as_const(kept))
+        delete gone;
 
     auto* entries = static_cast<QVBoxLayout*>(m_list->layout());
-    entries->removeWidget(m_more);
-    while (QLayoutItem* item = entries->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const AppNotification& entry : inbox.items) {
-        auto* tile = new NotificationTile(entry, m_list);
-        connect(tile, &NotificationTile::openRequested, this, &NotificationInboxView::open);
+    while (QLayoutItem* item = entries->takeAt(0))
+        delete item; // the tiles and the button stay; only their places are made anew
+    for (NotificationTile* tile : std::as_const(tiles))
         entries->addWidget(tile);
-    }
     if (inbox.hasMore) {
         entries->addSpacing(4);
         entries->addWidget(m_more, 0, Qt::AlignHCenter);
     }
+    // Whoever paged on with the keyboard goes on at the first entry that came.
+    if (moreHadFocus && firstAdded)
+        firstAdded->setFocus(Qt::OtherFocusReason);
     m_more->setVisible(inbox.hasMore);
-    m_more->setEnabled(true);
+    m_tiles = std::move(tiles);
 }
 
 void NotificationInboxView::open(const AppNotification& entry)
@@ -173,24 +192,19 @@ void NotificationInboxView::open(const AppNotification& entry)
         [this](std::exception_ptr) { m_opening = false; });
 }
 
+// Neither button is disabled while its request runs: a disabled button would hand its focus on,
+// and the list would jump to wherever the focus went. A second press changes nothing (the inbox
+// pages once at a time; marking everything twice marks nothing more).
 void NotificationInboxView::markAllRead()
 {
-    if (!m_controller)
-        return;
-    m_markAll->setEnabled(false);
-    whenDone(
-        m_controller->markAllRead(), this, [this] { m_markAll->setEnabled(true); },
-        [this](std::exception_ptr) { m_markAll->setEnabled(true); });
+    if (m_controller)
+        m_controller->markAllRead();
 }
 
 void NotificationInboxView::loadMore()
 {
-    if (!m_controller)
-        return;
-    m_more->setEnabled(false);
-    whenDone(
-        m_controller->loadMore(), this, [this] { m_more->setEnabled(true); },
-        [this](std::exception_ptr) { m_more->setEnabled(true); });
+    if (m_controller)
+        m_controller->loadMore();
 }
 
 void NotificationInboxView::openPreferences()

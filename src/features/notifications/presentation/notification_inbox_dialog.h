@@ -12,6 +12,7 @@ namespace velmora {
 class ActionButton;
 class NotificationController;
 class NotificationInboxMessage;
+class NotificationTile;
 class ProgressSpinner;
 class PushNotificationService;
 class TextButton;
@@ -57,8 +58,9 @@ private:
     NotificationInboxMessage* m_empty;
     QWidget* m_list;
     TextButton* m_more;
-    // What the shown tiles were built from, so a poll that changes nothing redraws nothing.
-    QList<std::pair<QString, bool>> m_shownEntries;
+    // The tiles shown, in inbox order. They are kept across changes of the inbox, so neither
+    // the scroll position nor the focus is lost when a page is appended or entries are read.
+    QList<NotificationTile*> m_tiles;
     bool m_opening = false;
 };
 

@@ -79,6 +79,8 @@ NotificationPreferencesForm::NotificationPreferencesForm(NotificationRepository 
     , m_repository(std::move(repository))
 {
     setObjectName(u"notificationPreferences"_s);
+    // Holds the focus of a switch while that is being saved (see toggle).
+    setFocusPolicy(Qt::ClickFocus);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -120,7 +122,7 @@ NotificationPreferencesForm::NotificationPreferencesForm(NotificationRepository 
     column->addWidget(m_loaded);
     column->addStretch(1);
 
-    m_close = new TextButton(u"Kapat"_s, TextButton::Tone::Accent);
+    m_close = new TextButton(u"Kapat"_s, TextButton::Tone::Accent, this);
     m_close->setObjectName(u"closePreferencesButton"_s);
     connect(m_close, &TextButton::clicked, this, [this] { AppModal::dismiss(m_close); });
     showState();
@@ -212,23 +214,38 @@ void NotificationPreferencesForm::toggle(NotificationCategory category, Preferen
     const QString key = preferenceBusyKey(category, channel);
     if (isPreferenceLocked(category, channel) || m_busy.contains(key))
         return;
+    // A switch is disabled while it is saved, and a disabled control hands its focus on to the
+    // next one, which the dialog would then scroll to. The form keeps the focus meanwhile and
+    // gives it back to the last switch it took it from.
+    PreferenceSwitch* pressed = m_switches.value(key);
+    if (pressed && pressed->hasFocus()) {
+        m_focusHeldFor = pressed;
+        m_heldFocusReason = pressed->hasKeyboardFocus() ? Qt::TabFocusReason : Qt::OtherFocusReason;
+        setFocus(Qt::OtherFocusReason);
+    }
     m_busy.insert(key);
     m_error.reset();
     showState();
+    const auto finish = [this, key, pressed] {
+        m_busy.remove(key);
+        showState();
+        if (m_focusHeldFor == pressed && pressed && hasFocus()) {
+            pressed->setFocus(m_heldFocusReason);
+            m_focusHeldFor = nullptr;
+        }
+    };
     whenDone(
         m_repository.updatePreference(category, preferenceChange(channel, enabled)), this,
-        [this, key](const NotificationPreference& stored) {
+        [this, finish](const NotificationPreference& stored) {
             for (NotificationPreference& preference : *m_preferences) {
                 if (preference.category == stored.category)
                     preference = stored;
             }
-            m_busy.remove(key);
-            showState();
+            finish();
         },
-        [this, key](std::exception_ptr) {
+        [this, finish](std::exception_ptr) {
             m_error = kSaveFailed.toString();
-            m_busy.remove(key);
-            showState();
+            finish();
         });
 }
 

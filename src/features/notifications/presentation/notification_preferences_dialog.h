@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -66,6 +67,9 @@ private:
     TextButton* m_close;
     // The switches by busy key ("FINANCE:windows").
     QHash<QString, PreferenceSwitch*> m_switches;
+    // The switch whose focus the form holds while it is saved.
+    QPointer<PreferenceSwitch> m_focusHeldFor;
+    Qt::FocusReason m_heldFocusReason = Qt::OtherFocusReason;
 };
 
 // Opens the preferences over `context`'s window and loads them; the future ends when it closes.

@@ -40,7 +40,6 @@ NotificationTile::NotificationTile(AppNotification entry, QWidget* parent)
     : KeyboardFocusRing(parent)
     , m_entry(std::move(entry))
 {
-    setObjectName(u"notificationTile-"_s + m_entry.id);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
@@ -49,20 +48,34 @@ NotificationTile::NotificationTile(AppNotification entry, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding + kDotSize + kDotGap, 12, kPadding, 12);
     column->setSpacing(4);
-    m_title = line(m_entry.title, TokenLabel::Role::Primary, 14.5, QFont::Bold,
-                   u"notificationTitle"_s, this);
+    m_title = line({}, TokenLabel::Role::Primary, 14.5, QFont::Bold, u"notificationTitle"_s, this);
     column->addWidget(m_title);
-    column->addWidget(line(m_entry.body, TokenLabel::Role::Secondary, 13, QFont::Normal,
-                           u"notificationBody"_s, this));
-    const QString time = formatDayTime(m_entry.createdAt);
-    column->addWidget(
-        line(time, TokenLabel::Role::Muted, 11.5, QFont::Normal, u"notificationTime"_s, this));
+    m_body = line({}, TokenLabel::Role::Secondary, 13, QFont::Normal, u"notificationBody"_s, this);
+    column->addWidget(m_body);
+    m_time = line({}, TokenLabel::Role::Muted, 11.5, QFont::Normal, u"notificationTime"_s, this);
+    column->addWidget(m_time);
+    showEntry();
+    connect(this, &QAbstractButton::clicked, this, [this] { emit openRequested(m_entry); });
+}
 
+void NotificationTile::setEntry(AppNotification entry)
+{
+    m_entry = std::move(entry);
+    showEntry();
+    update();
+}
+
+void NotificationTile::showEntry()
+{
+    setObjectName(u"notificationTile-"_s + m_entry.id);
+    const QString time = formatDayTime(m_entry.createdAt);
+    m_title->setText(m_entry.title);
+    m_body->setText(m_entry.body);
+    m_time->setText(time);
     setText(m_entry.title);
     setAccessibleName(m_entry.title);
     setAccessibleDescription(m_entry.body + u" · "_s + time
                              + (m_entry.isUnread() ? u" · okunmadı"_s : QString()));
-    connect(this, &QAbstractButton::clicked, this, [this] { emit openRequested(m_entry); });
 }
 
 void NotificationTile::paintEvent(QPaintEvent*)

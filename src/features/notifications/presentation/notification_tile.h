@@ -23,6 +23,8 @@ public:
     explicit NotificationTile(AppNotification entry, QWidget* parent = nullptr);
 
     const AppNotification& entry() const { return m_entry; }
+    // The same entry as the inbox now has it (read since, for instance).
+    void setEntry(AppNotification entry);
 
 signals:
     void openRequested(const AppNotification& entry);
@@ -33,8 +35,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void showEntry();
+
     AppNotification m_entry;
     TokenLabel* m_title;
+    TokenLabel* m_body;
+    TokenLabel* m_time;
 };
 
 } // namespace velmora

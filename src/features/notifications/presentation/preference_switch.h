@@ -19,6 +19,8 @@ public:
     PreferenceSwitch(const QString& title, const QString& subtitle, QWidget* parent = nullptr);
 
     QString subtitle() const;
+    // Whether it holds the focus from the keyboard (and shows its ring).
+    bool hasKeyboardFocus() const { return showsFocusRing(); }
 
 signals:
     void toggleRequested(bool enabled);

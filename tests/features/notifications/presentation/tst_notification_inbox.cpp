@@ -59,6 +59,9 @@ struct BellFixture {
         bell = new NotificationBell(client, notifications, timers, &window);
         layout->addWidget(bell, 0, Qt::AlignRight | Qt::AlignTop);
         window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the window did not become active");
         if (!QTest::qWaitFor([this] { return controller().status() == Status::Data; }, 5000))
             qWarning("the first page did not arrive");
     }
@@ -81,9 +84,9 @@ struct BellFixture {
         auto* view = inbox();
         if (!view)
             return ids;
-        auto* list = view->findChild<QWidget*>(u"inboxEntries"_s);
-        for (QObject* child : list->children()) {
-            if (auto* tile = qobject_cast<NotificationTile*>(child))
+        QLayout* list = view->findChild<QWidget*>(u"inboxEntries"_s)->layout();
+        for (int i = 0; i < list->count(); ++i) {
+            if (auto* tile = qobject_cast<NotificationTile*>(list->itemAt(i)->widget()))
                 ids.append(tile->entry().id);
         }
         return ids;
@@ -190,6 +193,17 @@ private slots:
                  created.toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s));
     }
 
+    void openingTheInbox_opensNoWindowOfItsOwnAndKeepsTheWindowActive()
+    {
+        BellFixture f(inbox(entries({u"n-1"_s}), 1));
+        const QWidgetList before = QApplication::topLevelWidgets();
+        f.openInbox();
+        QCOMPARE(QApplication::topLevelWidgets(), before);
+        QVERIFY(f.window.isActiveWindow());
+        QVERIFY(f.find<QWidget>(u"markAllReadButton"_s)->isVisible());
+        QCOMPARE(f.find<QWidget>(u"markAllReadButton"_s)->window(), &f.window);
+    }
+
     void inbox_showsItsFailureWithRetry_andItsEmptyState()
     {
         BellFixture f(inbox({}, 0));
@@ -293,8 +307,14 @@ private slots:
         QVERIFY(more->isVisible());
         QCOMPARE(more->text(), u"Daha eski bildirimleri göster"_s);
         f.service.reply("GET", kInbox, inbox(entries({u"n-3"_s, u"n-2"_s, u"n-1"_s}), 3, false));
-        QTest::mouseClick(more, Qt::LeftButton);
+        NotificationTile* const shownBefore = f.tile(u"n-4"_s);
+        more->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(more->hasFocus());
+        QTest::keyClick(more, Qt::Key_Return);
         QTRY_COMPARE(f.tileIds(), (QStringList{u"n-4"_s, u"n-3"_s, u"n-2"_s, u"n-1"_s}));
+        // The page is appended to what is shown, and the keyboard goes on at its first entry.
+        QCOMPARE(f.tile(u"n-4"_s), shownBefore);
+        QTRY_VERIFY(f.tile(u"n-2"_s)->hasFocus());
         QCOMPARE(f.service.requestsTo("GET", kInbox).constLast().queryValue(u"offset"_s), u"40"_s);
         QVERIFY(!f.visible(u"loadMoreButton"_s));
         QCOMPARE(f.bell->badge(), std::optional(u"3"_s));
@@ -305,6 +325,8 @@ private slots:
         BellFixture f(inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
         f.openInbox();
         QTRY_VERIFY(f.visible(u"markAllReadButton"_s));
+        NotificationTile* const unreadTile = f.tile(u"n-2"_s);
+        QVERIFY(unreadTile->accessibleDescription().contains(u"okunmadı"_s));
         f.service.reply("POST", u"/notifications/read-all"_s, QJsonObject{{u"updated"_s, 2}});
         f.service.reply("GET", kInbox,
                         inbox(QJsonArray{entry(u"n-2"_s, true), entry(u"n-1"_s, true)}, 0));
@@ -312,7 +334,10 @@ private slots:
         QTRY_VERIFY(!f.visible(u"markAllReadButton"_s));
         QCOMPARE(f.service.requestsTo("POST", u"/notifications/read-all"_s).size(), 1);
         QVERIFY(f.inbox()->isVisible());
-        QVERIFY(!f.tile(u"n-2"_s)->entry().isUnread());
+        // The same tiles, now read.
+        QCOMPARE(f.tile(u"n-2"_s), unreadTile);
+        QVERIFY(!unreadTile->entry().isUnread());
+        QVERIFY(!unreadTile->accessibleDescription().contains(u"okunmadı"_s));
         QCOMPARE(f.bell->badge(), std::optional<QString>());
     }
 
@@ -381,7 +406,13 @@ private slots:
         auto* mobile = f.find<PreferenceSwitch>(u"preferenceSwitch-FINANCE:mobile"_s);
 
         QTest::mouseClick(windows, Qt::LeftButton);
+        web->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(web->hasFocus());
         QTest::keyClick(web, Qt::Key_Space);
+        // While it is saved the form holds the focus, so it does not wander to the next switch.
+        QVERIFY(!web->hasFocus());
+        QVERIFY(!mobile->hasFocus());
+        QVERIFY(f.find<NotificationPreferencesForm>()->hasFocus());
         QVERIFY(windows->isChecked()); // still the stored value
         QVERIFY(web->isChecked());
         QVERIFY(!windows->isEnabled());
@@ -402,6 +433,7 @@ private slots:
         webAnswer.json(preference(u"FINANCE"_s, true, true, false, false));
         QTRY_VERIFY(!web->isChecked());
         QVERIFY(web->isEnabled());
+        QVERIFY(web->hasFocus()); // given back
         QVERIFY(!windows->isChecked());
     }
 
