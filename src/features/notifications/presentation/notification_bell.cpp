@@ -41,6 +41,13 @@ NotificationBell::NotificationBell(ApiClient& client, PushNotificationService& n
     showCount();
 }
 
+NotificationBell::~NotificationBell()
+{
+    // An open inbox closes with the controller and reports back here: that has to happen while
+    // this is still a whole bell, not once only its QWidget part is left.
+    delete m_controller;
+}
+
 std::optional<QString> NotificationBell::badgeText(int unreadCount)
 {
     if (unreadCount <= 0)

@@ -25,6 +25,7 @@ public:
 
     NotificationBell(ApiClient& client, PushNotificationService& notifications,
                      TimerFactory& timers, QWidget* parent = nullptr);
+    ~NotificationBell() override;
 
     NotificationController& controller() const { return *m_controller; }
     // The badge's text, none while nothing is unread.
