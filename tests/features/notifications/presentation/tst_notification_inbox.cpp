@@ -204,6 +204,18 @@ private slots:
         QCOMPARE(f.find<QWidget>(u"markAllReadButton"_s)->window(), &f.window);
     }
 
+    void theInbox_closesWithTheBell()
+    {
+        BellFixture f(inbox(entries({u"n-1"_s}), 1));
+        f.openInbox();
+        QSignalSpy actions(&f.notifications, &PushNotificationService::actionDispatched);
+        delete f.bell; // the workspace goes, at logout
+        f.bell = nullptr;
+        QTRY_VERIFY(!f.find<AppModal>());
+        QCOMPARE(f.timers.pendingTimers(), 0); // and the poll with it
+        QCOMPARE(actions.count(), 0);
+    }
+
     void inbox_showsItsFailureWithRetry_andItsEmptyState()
     {
         BellFixture f(inbox({}, 0));
