@@ -10,8 +10,8 @@
 
 namespace velmora::testing {
 
-// Desktop notifications that show nothing: records the registrations and can fail or hold the
-// preparation.
+// Desktop notifications that show nothing: records the registrations and what it was asked to
+// show; can fail or hold the preparation and refuse to show from a given notification on.
 class FakeDesktopNotifications final : public DesktopNotifications {
 public:
     QFuture<void> initialize(const Registration& registration) override
@@ -30,6 +30,10 @@ public:
     QFuture<void> show(int id, const QString& title, const QString& body,
                        const QString& payload) override
     {
+        if (refuseShowingFrom >= 0 && shown.size() + refused >= refuseShowingFrom) {
+            ++refused;
+            return failedFuture<void>(std::runtime_error("notification refused"));
+        }
         shown.append({id, title, body, payload});
         return readyFuture();
     }
@@ -45,6 +49,9 @@ public:
     QList<Shown> shown;
     bool failInitialize = false;
     bool holdInitialize = false;
+    // The index of the first notification to refuse; -1 shows them all.
+    int refuseShowingFrom = -1;
+    int refused = 0;
     std::shared_ptr<QPromise<void>> heldInitialize;
 };
 

@@ -82,6 +82,7 @@ public:
 AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidget* parent)
     : GlassSurface(0, kRadius, parent)
     , m_maxWidth(content.maxWidth)
+    , m_maxHeight(content.maxHeight)
     , m_body(content.body)
     , m_barrierDismissible(content.barrierDismissible)
     , m_escapeAllowed(std::move(content.escapeAllowed))
@@ -115,6 +116,8 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
         titles->addWidget(subtitle);
     }
     headerRow->addLayout(titles, 1);
+    for (QWidget* action : std::as_const(content.headerActions))
+        headerRow->addWidget(action, 0, Qt::AlignTop);
     if (onClose) {
         auto* close = new ActionButton({}, std::move(onClose), header);
         close->setObjectName(u"appModalClose"_s);

@@ -22,6 +22,10 @@ struct AppModalContent {
     QWidget* body = nullptr;
     QList<QWidget*> actions = {};
     int maxWidth = 760;
+    // No height limit of its own when 0 (the window still limits it).
+    int maxHeight = 0;
+    // Controls at the end of the header, before the close button (an inbox's "Yenile").
+    QList<QWidget*> headerActions = {};
     // The frame's close button ("Kapat"); forms that close only through their own actions, or
     // the barrier, go without.
     bool closeButton = true;
@@ -53,6 +57,7 @@ public:
                       QWidget* parent = nullptr);
 
     int maxWidth() const { return m_maxWidth; }
+    int maxHeight() const { return m_maxHeight; }
     QWidget* body() const { return m_body; }
     bool closesOnBarrier() const { return m_barrierDismissible; }
     bool closesOnEscape() const { return !m_escapeAllowed || m_escapeAllowed(); }
@@ -86,6 +91,7 @@ private:
     static void connectResult(ModalBarrier* barrier, std::function<void(const QVariant&)> onResult);
 
     int m_maxWidth;
+    int m_maxHeight;
     QWidget* m_body;
     QWidget* m_closeButton = nullptr;
     bool m_barrierDismissible;

@@ -120,7 +120,9 @@ void ModalBarrier::placeDialog(const QSize& windowSize)
     const int width = qMin(m_dialog->maxWidth(), availableWidth);
     const int preferred = m_dialog->hasHeightForWidth() ? m_dialog->heightForWidth(width)
                                                         : m_dialog->sizeHint().height();
-    const int height = std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
+    int height = std::min({preferred, qRound(windowSize.height() * 0.9), availableHeight});
+    if (m_dialog->maxHeight() > 0)
+        height = qMin(height, m_dialog->maxHeight());
     m_dialog->setGeometry((windowSize.width() - width) / 2, (windowSize.height() - height) / 2,
                           width, height);
 }

@@ -1,6 +1,7 @@
 #include "demo/announcement_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/notification_routes.h"
 #include "demo/property_routes.h"
 #include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
@@ -65,6 +66,7 @@ bool applyAnnouncement(DemoState& state, const TenantCaller& caller, const QJson
                        QJsonObject& record, Responder& responder)
 {
     const QString& tenantId = caller.tenantId;
+    const bool isNew = !record.contains(u"title");
     for (const auto* key : {"title", "body", "category"}) {
         if (isBlank(body.value(QLatin1String(key)))) {
             fieldError(responder, QStringLiteral("body"), QString::fromLatin1(key),
@@ -105,6 +107,8 @@ bool applyAnnouncement(DemoState& state, const TenantCaller& caller, const QJson
     record.insert(QStringLiteral("is_pinned"), body.value(u"is_pinned").toBool());
     record.insert(QStringLiteral("published_at"), instantText(*published));
     record.insert(QStringLiteral("expires_at"), expires);
+    if (isNew)
+        notices::announcementPublished(state, record);
     return true;
 }
 

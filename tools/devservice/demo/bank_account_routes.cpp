@@ -1,6 +1,7 @@
 #include "demo/bank_account_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/notification_routes.h"
 #include "demo/property_routes.h"
 #include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
@@ -65,6 +66,7 @@ bool applyAccount(DemoState& state, const TenantCaller& caller, const QJsonObjec
                   QJsonObject& account, Responder& responder)
 {
     const QString& tenantId = caller.tenantId;
+    const bool isNew = !account.contains(u"iban");
     for (const auto* key : {"bank_name", "account_holder"}) {
         if (isBlank(body.value(QLatin1String(key)))) {
             fieldError(responder, QStringLiteral("body"), QString::fromLatin1(key),
@@ -106,14 +108,17 @@ bool applyAccount(DemoState& state, const TenantCaller& caller, const QJsonObjec
     account.insert(QStringLiteral("display_order"), order.toInt());
     if (body.contains(u"is_active"))
         account.insert(QStringLiteral("is_active"), body.value(u"is_active").toBool(true));
+    notices::bankAccountChanged(
+        state, account, isNew ? notices::AccountChange::Added : notices::AccountChange::Changed);
     return true;
 }
 
 // Deleting keeps the account for the payments made to it and only takes it out of use.
-bool deactivate(DemoState&, const TenantCaller&, const RecordedRequest&, QJsonObject& account,
+bool deactivate(DemoState& state, const TenantCaller&, const RecordedRequest&, QJsonObject& account,
                 Responder&)
 {
     account.insert(QStringLiteral("is_active"), false);
+    notices::bankAccountChanged(state, account, notices::AccountChange::Deactivated);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "demo/bank_account_routes.h"
 #include "demo/dues_routes.h"
 #include "demo/finance_routes.h"
+#include "demo/notification_routes.h"
 #include "demo/operations_routes.h"
 #include "demo/payment_routes.h"
 #include "demo/people_routes.h"
@@ -20,6 +21,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerBankAccountRoutes(server, state);
     registerDuesRoutes(server, state);
     registerFinanceRoutes(server, state);
+    registerNotificationRoutes(server, state);
     registerOperationsRoutes(server, state);
     registerPaymentRoutes(server, state);
     registerPeopleRoutes(server, state);

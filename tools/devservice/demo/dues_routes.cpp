@@ -2,6 +2,7 @@
 
 #include "demo/demo_state.h"
 #include "demo/dues_ledger.h"
+#include "demo/notification_routes.h"
 #include "demo/property_routes.h"
 #include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
@@ -861,6 +862,7 @@ void recordCollection(DemoState& state, const RecordedRequest& request, Responde
     if (cashAccountId.isString())
         bookToCashAccount(state, cashAccountId.toString(), *amount);
     storeBalances(state);
+    notices::collectionRecorded(state, collection);
     responder.json(collectionResult(state, collection), 201);
 }
 

@@ -1,6 +1,7 @@
 #include "demo/operations_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/notification_routes.h"
 #include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
@@ -69,8 +70,8 @@ bool latestActivityFirst(const QJsonObject& a, const QJsonObject& b)
     return a.value(u"last_activity_at").toString() > b.value(u"last_activity_at").toString();
 }
 
-bool applyStatus(DemoState&, const TenantCaller&, const QJsonObject& body, QJsonObject& record,
-                 Responder& responder)
+bool applyStatus(DemoState& state, const TenantCaller&, const QJsonObject& body,
+                 QJsonObject& record, Responder& responder)
 {
     const QString status = body.value(u"status").toString();
     if (!kStatuses.contains(status)) {
@@ -79,6 +80,7 @@ bool applyStatus(DemoState&, const TenantCaller&, const QJsonObject& body, QJson
         return false;
     }
     const QString now = nowText();
+    const bool changed = record.value(u"status").toString() != status;
     record.insert(QStringLiteral("status"), status);
     if (!isBlank(body.value(u"resolution_note")))
         record.insert(QStringLiteral("resolution_note"), trimmed(body.value(u"resolution_note")));
@@ -87,6 +89,8 @@ bool applyStatus(DemoState&, const TenantCaller&, const QJsonObject& body, QJson
     else if (status != u"REJECTED" && record.value(u"resolved_at").isNull())
         record.insert(QStringLiteral("resolved_at"), now);
     record.insert(QStringLiteral("last_activity_at"), now);
+    if (changed)
+        notices::requestStatusChanged(state, record);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "demo/demo_state.h"
 #include "demo/dues_ledger.h"
+#include "demo/notification_routes.h"
 #include "demo/record_routes.h"
 #include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
@@ -397,6 +398,7 @@ void reviewPayment(DemoState& state, const RecordedRequest& request, Responder& 
     payment.insert(QStringLiteral("reviewed_at"), nowText());
     state.replace(kPayments, payment);
     storeBalances(state);
+    notices::paymentReviewed(state, payment);
     responder.json(paymentView(state, payment));
 }
 

@@ -1,6 +1,7 @@
 #include "features/dashboard/presentation/destination_workspace.h"
 
 #include "features/dashboard/presentation/notification_action_listener.h"
+#include "features/notifications/presentation/notification_bell.h"
 #include "shared/widgets/token_label.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/velmora_app_shell.h"
@@ -50,6 +51,10 @@ DestinationWorkspace::DestinationWorkspace(const AuthSession& session, Workspace
         .selectedIndex = m_shown,
     };
     m_frame = new VelmoraAppShell(m_services.themeMode, std::move(frame), m_body, this);
+    // The inbox lives and polls while the workspace shows its bell.
+    m_bell = new NotificationBell(m_services.client, m_services.notifications, m_services.timers,
+                                  m_frame->notificationBellSlot());
+    m_frame->notificationBellSlot()->layout()->addWidget(m_bell);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);

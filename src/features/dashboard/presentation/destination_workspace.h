@@ -17,6 +17,7 @@ namespace velmora {
 
 class LazyIndexedStack;
 class NotificationActionListener;
+class NotificationBell;
 class TokenLabel;
 class VelmoraAppShell;
 
@@ -83,6 +84,7 @@ public:
     // How many times the shown destination was picked again, per destination.
     int reselections(int index) const { return m_reselections.value(index); }
     VelmoraAppShell* frame() const { return m_frame; }
+    NotificationBell* notificationBell() const { return m_bell; }
     // The page stack; none while a scoped workspace has no scope.
     LazyIndexedStack* pageStack() const;
 
@@ -110,6 +112,7 @@ private:
     TokenLabel* m_unscoped = nullptr;
     QPointer<LazyIndexedStack> m_stack;
     VelmoraAppShell* m_frame = nullptr;
+    NotificationBell* m_bell = nullptr;
     NotificationActionListener* m_actions = nullptr;
 };
 

@@ -3,9 +3,13 @@
 #include "core/async/futures.h"
 #include "core/platform/desktop_notifications.h"
 #include "core/platform/preferences.h"
+#include "features/notifications/data/app_notification.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QRandomGenerator>
+
+Q_LOGGING_CATEGORY(lcToasts, "velmora.notifications.desktop", QtInfoMsg)
 
 namespace velmora {
 
@@ -82,6 +86,50 @@ QString PushNotificationService::installationId()
     }
     m_installationId = stored;
     return *m_installationId;
+}
+
+QFuture<void>
+PushNotificationService::showWindowsNewNotifications(const QList<AppNotification>& entries)
+{
+    QStringList ids;
+    for (const AppNotification& entry : entries.first(qMin(entries.size(), kMostToastsPerBatch)))
+        ids.append(entry.id);
+    if (ids.isEmpty())
+        return readyFuture();
+    QFuture<void> shown =
+        initializeLocalPresentation()
+            .then([self = QPointer<PushNotificationService>(this), ids = std::move(ids)] {
+                return self ? self->showEach(ids) : readyFuture();
+            })
+            .unwrap();
+    return shown.then([](QFuture<void> done) {
+        try {
+            done.waitForFinished();
+        } catch (const std::exception& error) {
+            qCInfo(lcToasts) << "desktop notifications not shown:" << error.what();
+        } catch (...) {
+            qCInfo(lcToasts) << "desktop notifications not shown";
+        }
+    });
+}
+
+QFuture<void> PushNotificationService::showEach(QStringList entryIds)
+{
+    if (entryIds.isEmpty())
+        return readyFuture();
+    const QString id = entryIds.takeFirst();
+    QFuture<void> shown;
+    try {
+        shown =
+            m_desktop.show(toastIdentity(id), kToastTitle.toString(), kToastBody.toString(), id);
+    } catch (...) {
+        return failedFuture<void>(std::current_exception());
+    }
+    return shown
+        .then([self = QPointer<PushNotificationService>(this), rest = std::move(entryIds)] {
+            return self ? self->showEach(rest) : readyFuture();
+        })
+        .unwrap();
 }
 
 QFuture<bool> PushNotificationService::syncAuthenticatedDevice()

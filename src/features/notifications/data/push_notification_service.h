@@ -2,13 +2,16 @@
 
 #include <optional>
 #include <QFuture>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace velmora {
 
 class DesktopNotifications;
 class Preferences;
+struct AppNotification;
 
 // The application's one desktop-notification service: prepares the desktop's notifications,
 // turns an activated notification or an opened inbox entry into a notification action, keeps the
@@ -27,6 +30,12 @@ public:
     static constexpr int kShortestKeptInstallationId = 16;
     // The key that only refreshes the inbox.
     static constexpr QStringView kRefreshKey = u"notifications";
+    // Every desktop notification of a new inbox entry says the same: the entry's own texts stay
+    // inside the signed-in application.
+    static constexpr QStringView kToastTitle = u"Velmora: Yeni bildiriminiz var";
+    static constexpr QStringView kToastBody =
+        u"Ayrıntıları güvenli hesabınızdan görüntüleyebilirsiniz.";
+    static constexpr int kMostToastsPerBatch = 3;
 
     PushNotificationService(Preferences& preferences, DesktopNotifications& desktop,
                             QObject* parent = nullptr);
@@ -48,6 +57,13 @@ public:
     // hexadecimal digits from secure random bytes) and replaced when the stored one is too short.
     QString installationId();
 
+    // Shows a desktop notification for each of the first three `entries`, in order, one after
+    // the other, with the fixed title and body and the entry's identity as the payload. It
+    // prepares the notifications first if needed. Nothing fails: a refused preparation shows
+    // nothing, and a refused notification drops the rest of the batch. The future ends with the
+    // batch.
+    QFuture<void> showWindowsNewNotifications(const QList<AppNotification>& entries);
+
     // After sign-in: prepares the notifications and reports that no device was registered (the
     // inbox poll is the desktop's only source of notifications).
     QFuture<bool> syncAuthenticatedDevice();
@@ -61,6 +77,8 @@ signals:
     void refreshRequested();
 
 private:
+    QFuture<void> showEach(QStringList entryIds);
+
     Preferences& m_preferences;
     DesktopNotifications& m_desktop;
     bool m_presentationReady = false;

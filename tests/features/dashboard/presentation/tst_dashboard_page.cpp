@@ -5,6 +5,8 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/dashboard/presentation/dashboard_page.h"
 #include "features/dashboard/presentation/no_workspace_view.h"
+#include "features/notifications/domain/notification_controller.h"
+#include "features/notifications/presentation/notification_bell.h"
 #include "features/resident/presentation/resident_shell.h"
 #include "features/super_admin/presentation/super_admin_shell.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
@@ -14,6 +16,7 @@
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/shell_preview_menu.h"
 #include "shared/workspace/shell_preview_selector.h"
+#include "shared/workspace/velmora_app_shell.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -144,6 +147,35 @@ private slots:
             QCOMPARE(tenant->shownDestination(), 0);
             QTRY_COMPARE(f.service.requestsTo("GET", u"/users/me/tenants"_s).size(), 1);
         }
+    }
+
+    void everyWorkspace_showsTheBellWithTheUserInboxInItsTitleBar_data()
+    {
+        QTest::addColumn<QJsonObject>("user");
+        QTest::newRow("management workspace") << me({u"TENANT"_s});
+        QTest::newRow("resident portal") << me({u"RESIDENT"_s});
+        QTest::newRow("console") << me({u"SUPERADMIN"_s}, {}, true);
+    }
+
+    void everyWorkspace_showsTheBellWithTheUserInboxInItsTitleBar()
+    {
+        QFETCH(QJsonObject, user);
+        DashboardFixture f;
+        f.service.reply("GET", u"/notifications"_s,
+                        QJsonObject{{u"items"_s, QJsonArray{}}, {u"unread_count"_s, 3}});
+        f.signInAndOpen(user);
+        auto* frame = f.page->currentView()->findChild<VelmoraAppShell*>();
+        QVERIFY(frame);
+        auto* bell = frame->notificationBellSlot()->findChild<NotificationBell*>();
+        QVERIFY(bell);
+        QTRY_COMPARE(bell->accessibleName(), u"3 okunmamış bildirim"_s);
+        QVERIFY(bell->isVisible());
+        QVERIFY(bell->controller().isPolling());
+        QCOMPARE(f.service.requestsTo("GET", u"/notifications"_s).size(), 1);
+
+        // The workspace's poll runs on the workspace's timers.
+        f.timers.advance(NotificationController::kPollInterval);
+        QTRY_COMPARE(f.service.requestsTo("GET", u"/notifications"_s).size(), 2);
     }
 
     void noWorkspace_explainsAndLogsOut()

@@ -1,6 +1,7 @@
 #include "await.h"
 #include "fake_desktop_notifications.h"
 #include "fake_preferences.h"
+#include "features/notifications/data/app_notification.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "test_registry.h"
 
@@ -17,6 +18,27 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 namespace {
 
 const QString kIdKey = u"parlune.push.installation_id"_s;
+
+QList<AppNotification> entriesWithIds(const QStringList& ids)
+{
+    QList<AppNotification> entries;
+    for (const QString& id : ids) {
+        AppNotification entry;
+        entry.id = id;
+        entry.title = u"Tahsilat kaydedildi"_s;
+        entry.body = u"A Blok Daire 12 için ₺1.250,00 tahsil edildi."_s;
+        entries.append(entry);
+    }
+    return entries;
+}
+
+QStringList payloadsOf(const FakeDesktopNotifications& desktop)
+{
+    QStringList payloads;
+    for (const auto& shown : desktop.shown)
+        payloads.append(shown.payload);
+    return payloads;
+}
 
 bool isFreshInstallationId(const QString& id)
 {
@@ -190,6 +212,57 @@ private slots:
         Fixture failing;
         failing.desktop.failInitialize = true;
         awaitFailure<std::runtime_error>(failing.service.syncAuthenticatedDevice());
+    }
+
+    void newEntries_showAtMostThreeWithTheFixedTexts_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("five -> the first three")
+            << QStringList{u"n-5"_s, u"n-4"_s, u"n-3"_s, u"n-2"_s, u"n-1"_s}
+            << QStringList{u"n-5"_s, u"n-4"_s, u"n-3"_s};
+        QTest::newRow("two -> both")
+            << QStringList{u"n-2"_s, u"n-1"_s} << QStringList{u"n-2"_s, u"n-1"_s};
+        QTest::newRow("none -> nothing, not even the preparation")
+            << QStringList{} << QStringList{};
+    }
+
+    void newEntries_showAtMostThreeWithTheFixedTexts()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QStringList, shown);
+        Fixture f;
+        await(f.service.showWindowsNewNotifications(entriesWithIds(ids)));
+        QCOMPARE(payloadsOf(f.desktop), shown);
+        QCOMPARE(f.desktop.registrations.size(), shown.isEmpty() ? 0 : 1);
+        for (const auto& toast : f.desktop.shown) {
+            QCOMPARE(toast.title, u"Velmora: Yeni bildiriminiz var"_s);
+            QCOMPARE(toast.body, u"Ayrıntıları güvenli hesabınızdan görüntüleyebilirsiniz."_s);
+            QCOMPARE(toast.id, PushNotificationService::toastIdentity(toast.payload));
+        }
+    }
+
+    void newEntries_aRefusedNotificationDropsTheRestAndFailsNothing()
+    {
+        Fixture f;
+        f.desktop.refuseShowingFrom = 1;
+        await(
+            f.service.showWindowsNewNotifications(entriesWithIds({u"n-3"_s, u"n-2"_s, u"n-1"_s})));
+        QCOMPARE(payloadsOf(f.desktop), QStringList{u"n-3"_s});
+        QCOMPARE(f.desktop.refused, 1); // the third was never asked for
+    }
+
+    void newEntries_aRefusedPreparationShowsNothingAndFailsNothing()
+    {
+        Fixture f;
+        f.desktop.failInitialize = true;
+        await(f.service.showWindowsNewNotifications(entriesWithIds({u"n-1"_s})));
+        QVERIFY(f.desktop.shown.isEmpty());
+
+        // The next batch prepares again.
+        f.desktop.failInitialize = false;
+        await(f.service.showWindowsNewNotifications(entriesWithIds({u"n-2"_s})));
+        QCOMPARE(payloadsOf(f.desktop), QStringList{u"n-2"_s});
     }
 
     void toastIdentity_isStable31BitAndSpreads_data()

@@ -1,0 +1,131 @@
+#include "features/notifications/presentation/notification_tile.h"
+
+#include "core/widgets/enter_activation.h"
+#include "features/notifications/presentation/notification_severity_color.h"
+#include "shared/format/date_formats.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/token_label.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPadding = 14;
+constexpr int kDotGap = 12;
+constexpr qreal kRadius = 16;
+
+TokenLabel* line(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
+                 const QString& name, QWidget* parent)
+{
+    auto* label = new TokenLabel(text, role, size, weight, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // the service's texts are never markup
+    label->setWordWrap(true);
+    // The whole tile is the button: presses on its texts are the tile's.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+NotificationTile::NotificationTile(AppNotification entry, QWidget* parent)
+    : KeyboardFocusRing(parent)
+    , m_entry(std::move(entry))
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding + kDotSize + kDotGap, 12, kPadding, 12);
+    column->setSpacing(4);
+    m_title = line({}, TokenLabel::Role::Primary, 14.5, QFont::Bold, u"notificationTitle"_s, this);
+    column->addWidget(m_title);
+    m_body = line({}, TokenLabel::Role::Secondary, 13, QFont::Normal, u"notificationBody"_s, this);
+    column->addWidget(m_body);
+    m_time = line({}, TokenLabel::Role::Muted, 11.5, QFont::Normal, u"notificationTime"_s, this);
+    column->addWidget(m_time);
+    showEntry();
+    connect(this, &QAbstractButton::clicked, this, [this] { emit openRequested(m_entry); });
+}
+
+void NotificationTile::setEntry(AppNotification entry)
+{
+    m_entry = std::move(entry);
+    showEntry();
+    update();
+}
+
+void NotificationTile::showEntry()
+{
+    setObjectName(u"notificationTile-"_s + m_entry.id);
+    const QString time = formatDayTime(m_entry.createdAt);
+    m_title->setText(m_entry.title);
+    m_body->setText(m_entry.body);
+    m_time->setText(time);
+    setText(m_entry.title);
+    setAccessibleName(m_entry.title);
+    setAccessibleDescription(m_entry.body + u" · "_s + time
+                             + (m_entry.isUnread() ? u" · okunmadı"_s : QString()));
+}
+
+void NotificationTile::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    const QColor severity = notificationSeverityColor(this, m_entry.severity);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QColor fill = m_entry.isUnread() ? withOpacity(severity, 0.10)
+                                     : withOpacity(brandTheme(this).surface, 0.42);
+    if (isDown())
+        fill = withOpacity(severity, m_entry.isUnread() ? 0.18 : 0.10);
+    else if (underMouse() || showsFocusRing())
+        fill = withOpacity(severity, m_entry.isUnread() ? 0.15 : 0.06);
+    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(body, kRadius, kRadius);
+    painter.fillPath(shape, fill);
+    painter.setPen(QPen(showsFocusRing() ? withOpacity(tokens.accent, 0.8)
+                                         : withOpacity(tokens.glassBorder, 0.8),
+                        showsFocusRing() ? 1.5 : 1));
+    painter.drawPath(shape);
+
+    // The dot sits level with the first line of the title.
+    const qreal centreY = m_title->geometry().top() + m_title->fontMetrics().height() / 2.0;
+    const QRectF dot(kPadding, centreY - kDotSize / 2.0, kDotSize, kDotSize);
+    if (m_entry.isUnread()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(severity);
+        painter.drawEllipse(dot);
+    } else {
+        painter.setPen(QPen(severity, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(dot.adjusted(0.75, 0.75, -0.75, -0.75));
+    }
+}
+
+void NotificationTile::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
+}
+
+void NotificationTile::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}
+
+} // namespace velmora

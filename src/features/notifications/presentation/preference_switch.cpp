@@ -1,0 +1,112 @@
+#include "features/notifications/presentation/preference_switch.h"
+
+#include "core/widgets/enter_activation.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/token_label.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTrackWidth = 36;
+constexpr int kTrackHeight = 20;
+constexpr int kKnobInset = 3;
+constexpr int kPaddingH = 10;
+constexpr qreal kRadius = 12;
+
+TokenLabel* switchText(const QString& value, TokenLabel::Role role, qreal size,
+                       QFont::Weight weight, QWidget* parent)
+{
+    auto* label = new TokenLabel(value, role, size, weight, parent);
+    label->setWordWrap(true);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+PreferenceSwitch::PreferenceSwitch(const QString& title, const QString& subtitle, QWidget* parent)
+    : KeyboardFocusRing(parent)
+{
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setText(title);
+    setAccessibleName(title);
+    setAccessibleDescription(subtitle);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kPaddingH, 7, kPaddingH + kTrackWidth + 12, 7);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addWidget(switchText(title, TokenLabel::Role::Primary, 14, QFont::DemiBold, this));
+    m_subtitle = switchText(subtitle, TokenLabel::Role::Muted, 12, QFont::Normal, this);
+    texts->addWidget(m_subtitle);
+    row->addLayout(texts, 1);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit toggleRequested(!isChecked()); });
+}
+
+QString PreferenceSwitch::subtitle() const
+{
+    return m_subtitle->text();
+}
+
+void PreferenceSwitch::nextCheckState()
+{
+    // The value shown is the stored one; it changes when the answer arrives, not on the press.
+}
+
+void PreferenceSwitch::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    const BrandTheme& theme = brandTheme(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (isEnabled() && (underMouse() || showsFocusRing())) {
+        QPainterPath row;
+        row.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        painter.fillPath(row, tokens.accentFaint);
+        if (showsFocusRing()) {
+            painter.setPen(QPen(withOpacity(tokens.accent, 0.8), 1.5));
+            painter.drawPath(row);
+        }
+    }
+
+    const QRectF track(width() - kPaddingH - kTrackWidth, (height() - kTrackHeight) / 2.0,
+                       kTrackWidth, kTrackHeight);
+    const qreal opacity = isEnabled() ? 1.0 : 0.45;
+    painter.setOpacity(opacity);
+    painter.setPen(isChecked() ? Qt::NoPen : QPen(tokens.textMuted, 1.5));
+    painter.setBrush(isChecked() ? tokens.accent : withOpacity(tokens.textMuted, 0.18));
+    painter.drawRoundedRect(track.adjusted(0.75, 0.75, -0.75, -0.75), kTrackHeight / 2.0,
+                            kTrackHeight / 2.0);
+    const qreal knob = kTrackHeight - 2 * kKnobInset;
+    const qreal knobX = isChecked() ? track.right() - kKnobInset - knob : track.left() + kKnobInset;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isChecked() ? theme.onPrimary : tokens.textMuted);
+    painter.drawEllipse(QRectF(knobX, track.top() + kKnobInset, knob, knob));
+}
+
+void PreferenceSwitch::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PreferenceSwitch::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}
+
+} // namespace velmora
