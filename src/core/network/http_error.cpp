@@ -57,18 +57,6 @@ HttpError HttpError::withoutResponse() const
     return copy;
 }
 
-DecodeError::DecodeError(QString message)
-    : m_message(std::move(message))
-    , m_what(m_message.toUtf8())
-{
-}
-
-StateError::StateError(QString message)
-    : m_message(std::move(message))
-    , m_what(m_message.toUtf8())
-{
-}
-
 QString httpErrorKindName(HttpErrorKind kind)
 {
     switch (kind) {

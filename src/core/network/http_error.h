@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errors/message_error.h"
+
 #include <exception>
 #include <optional>
 #include <QByteArray>
@@ -53,27 +55,15 @@ private:
 };
 
 // An answer that arrived but cannot be read as the record the caller expects.
-class DecodeError : public std::exception {
+class DecodeError : public MessageError {
 public:
-    explicit DecodeError(QString message);
-    const QString& message() const { return m_message; }
-    const char* what() const noexcept override { return m_what.constData(); }
-
-private:
-    QString m_message;
-    QByteArray m_what;
+    using MessageError::MessageError;
 };
 
 // A failure of the application's own state, such as an operation that needs a session.
-class StateError : public std::exception {
+class StateError : public MessageError {
 public:
-    explicit StateError(QString message);
-    const QString& message() const { return m_message; }
-    const char* what() const noexcept override { return m_what.constData(); }
-
-private:
-    QString m_message;
-    QByteArray m_what;
+    using MessageError::MessageError;
 };
 
 QString httpErrorKindName(HttpErrorKind kind);

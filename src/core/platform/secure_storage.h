@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errors/message_error.h"
+
 #include <exception>
 #include <optional>
 #include <QFuture>
@@ -37,19 +39,9 @@ public:
     virtual QFuture<void> remove(const QString& key, const SecureItemOwner& owner) = 0;
 };
 
-class SecureStorageError : public std::exception {
+class SecureStorageError : public MessageError {
 public:
-    explicit SecureStorageError(QString message)
-        : m_message(std::move(message))
-        , m_what(m_message.toUtf8())
-    {
-    }
-    const QString& message() const { return m_message; }
-    const char* what() const noexcept override { return m_what.constData(); }
-
-private:
-    QString m_message;
-    QByteArray m_what;
+    using MessageError::MessageError;
 };
 
 } // namespace velmora
