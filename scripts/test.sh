@@ -51,6 +51,21 @@ run_tests() {
   )
 }
 
+# The Windows host, its stub engine and the Win32 services, cross-built with mingw-w64 in a folder
+# of their own and tested under wine on a virtual display big enough for a 1920x1080 window.
+# wine's prefix lives in that folder and is made by the first test run; its server goes with it.
+build_and_test_windows() {
+  cmake -S windows -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DVELMORA_WARNINGS_AS_ERRORS=ON -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+  cmake --build build-windows
+  xvfb-run -a -s "-screen 0 2560x1600x24" bash -c '
+    cd build-windows
+    status=0
+    ctest --output-on-failure -j "$(nproc)" || status=$?
+    WINEPREFIX="$PWD/wineprefix" wineserver -k 2>/dev/null || true
+    exit $status'
+}
+
 if $sanitize; then
   configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
     -DVELMORA_BUILD_GALLERY=OFF -DVELMORA_BUILD_BENCH=OFF
@@ -59,6 +74,7 @@ else
   configure_and_build build -DCMAKE_BUILD_TYPE=Debug \
     -DVELMORA_BUILD_GALLERY=OFF -DVELMORA_BUILD_BENCH=OFF
   run_tests build
+  build_and_test_windows
   # The folder run.sh and bench.sh use too, so that a developer builds Release once.
   configure_and_build build-release -DCMAKE_BUILD_TYPE=Release \
     -DVELMORA_BUILD_GALLERY=ON -DVELMORA_BUILD_BENCH=ON

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -19,6 +21,7 @@
 
 struct VelmoraPluginRegistrar {
     std::string name;
+    bool registered = false;
 };
 
 struct VelmoraEngine {
@@ -243,6 +246,28 @@ int viewControllerHandleTopLevelMessage(VelmoraViewController*, const VelmoraTop
     return 0; // only a Win32 host forwards top-level messages
 }
 
+uint32_t monitorGetDpi(intptr_t)
+{
+    // No monitor handles here: the primary screen's, once the engine has started the GUI.
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    const QScreen* screen = gui ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? static_cast<uint32_t>(qRound(96 * screen->devicePixelRatio())) : 96;
+}
+
+void resyncOutputStreams()
+{
+    // The library shares the host's C runtime here, so its streams already lead where the host's
+    // do; only what is buffered must reach the old destination first.
+    std::fflush(stdout);
+    std::fflush(stderr);
+}
+
+void pluginRegistrarRegister(VelmoraPluginRegistrar* registrar)
+{
+    if (registrar)
+        registrar->registered = true;
+}
+
 const VelmoraEmbedderApi kApi = {
     sizeof(VelmoraEmbedderApi),
     VELMORA_EMBEDDER_API_VERSION,
@@ -258,6 +283,9 @@ const VelmoraEmbedderApi kApi = {
     viewControllerOnNextFrame,
     viewControllerForceRedraw,
     viewControllerHandleTopLevelMessage,
+    monitorGetDpi,
+    resyncOutputStreams,
+    pluginRegistrarRegister,
 };
 
 } // namespace
@@ -265,5 +293,7 @@ const VelmoraEmbedderApi kApi = {
 extern "C" __attribute__((visibility("default"))) const VelmoraEmbedderApi*
 velmora_embedder_api(uint32_t requestedVersion)
 {
-    return requestedVersion == VELMORA_EMBEDDER_API_VERSION ? &kApi : nullptr;
+    // Versions only append, so a host built for an older one is served the same table.
+    return requestedVersion >= 1 && requestedVersion <= VELMORA_EMBEDDER_API_VERSION ? &kApi
+                                                                                     : nullptr;
 }

@@ -7,6 +7,9 @@
  * and makes it the child of its own window, forwarding top-level messages to the engine.
  *
  * All strings are UTF-8. Every function must be called on the thread that created the engine.
+ *
+ * Versions only append to the table: a library of version N answers a host asking for any version
+ * from 1 to N with its whole table, and `struct_size` tells how much of it there is.
  */
 #pragma once
 
@@ -17,7 +20,7 @@
 extern "C" {
 #endif
 
-#define VELMORA_EMBEDDER_API_VERSION 1
+#define VELMORA_EMBEDDER_API_VERSION 2
 
 typedef struct VelmoraEngine VelmoraEngine;
 typedef struct VelmoraViewController VelmoraViewController;
@@ -70,6 +73,18 @@ typedef struct VelmoraEmbedderApi {
     int (*view_controller_handle_top_level_message)(VelmoraViewController* controller,
                                                     const VelmoraTopLevelMessage* message,
                                                     intptr_t* result);
+
+    /* Version 2: what the Windows host needs besides. */
+
+    /* The DPI of a monitor (an HMONITOR on Windows; hosts without monitor handles pass 0 for the
+     * primary screen); 96 when unknown. Needs no engine: a host scales its window before the
+     * engine exists. */
+    uint32_t (*monitor_get_dpi)(intptr_t monitor);
+    /* Points the library's standard output and error streams at the process's ones again, after
+     * the host has opened a console of its own. */
+    void (*resync_output_streams)(void);
+    /* Tells the engine that the host registered the native plug-in behind this registrar. */
+    void (*plugin_registrar_register)(VelmoraPluginRegistrar* registrar);
 } VelmoraEmbedderApi;
 
 /* The one symbol a host looks up in the application library. */

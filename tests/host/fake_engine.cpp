@@ -68,6 +68,17 @@ int viewHandleMessage(VelmoraViewController*, const VelmoraTopLevelMessage*, int
     return 0;
 }
 
+uint32_t monitorDpi(intptr_t)
+{
+    return 96;
+}
+void resyncOutputStreams()
+{
+}
+void registrarRegister(VelmoraPluginRegistrar*)
+{
+}
+
 const VelmoraEmbedderApi kApi = {
     sizeof(VelmoraEmbedderApi),
     VELMORA_EMBEDDER_API_VERSION,
@@ -83,6 +94,9 @@ const VelmoraEmbedderApi kApi = {
     viewOnNextFrame,
     viewForceRedraw,
     viewHandleMessage,
+    monitorDpi,
+    resyncOutputStreams,
+    registrarRegister,
 };
 
 } // namespace

@@ -11,5 +11,6 @@ add_custom_target(fake_host ALL
 
 velmora_add_test(tests_host tst_host)
 target_compile_definitions(tests_host PRIVATE
-  FAKE_HOST_DIR="${FAKE_HOST_DIR}" VELMORA_HOST_PATH="$<TARGET_FILE:velmora>")
+  FAKE_HOST_DIR="${FAKE_HOST_DIR}" VELMORA_HOST_PATH="$<TARGET_FILE:velmora>"
+  VELMORA_APP_PATH="$<TARGET_FILE:app>")
 add_dependencies(tests_host fake_host app)

@@ -1,7 +1,9 @@
+#include "embedding/velmora_embedder.h"
 #include "test_registry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -79,6 +81,26 @@ private slots:
         const auto run = runHost(u"" FAKE_HOST_DIR "/velmora"_s, {}, environment);
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.err.contains(u"cannot create the window"_s));
+    }
+
+    void appLibrary_servesEveryVersionUpToItsOwn_andTheDpiBeforeAnyEngine()
+    {
+        QLibrary library(u"" VELMORA_APP_PATH ""_s);
+        QVERIFY2(library.load(), qPrintable(library.errorString()));
+        const auto getApi = reinterpret_cast<VelmoraEmbedderApiGetter>(
+            library.resolve(VELMORA_EMBEDDER_API_SYMBOL));
+        QVERIFY(getApi);
+        QVERIFY(!getApi(0));
+        QVERIFY(!getApi(VELMORA_EMBEDDER_API_VERSION + 1));
+        // A host built for version 1 is served the same, longer table.
+        const VelmoraEmbedderApi* older = getApi(1);
+        QVERIFY(older);
+        QCOMPARE(older, getApi(VELMORA_EMBEDDER_API_VERSION));
+        QCOMPARE(older->version, uint32_t{VELMORA_EMBEDDER_API_VERSION});
+        QVERIFY(older->struct_size >= sizeof(VelmoraEmbedderApi));
+        // A Windows host scales its window before any engine exists.
+        QCOMPARE(older->monitor_get_dpi(0), uint32_t{96});
+        QVERIFY(older->resync_output_streams && older->plugin_registrar_register);
     }
 
     void realApp_offscreen_paintsAFrameAndExitsZeroWhenClosed()
