@@ -42,7 +42,7 @@ QFuture<QList<ReportJobModel>> ReportingRepository::reports(bool trash)
         .get(u"/reports"_s, query({{u"trash"_s, trash ? u"true"_s : u"false"_s}}), headers())
         .then([](const ApiResponse& response) {
             // The service answers null for a company without jobs.
-            if (response.json().isNull())
+            if (response.body.trimmed() == "null")
                 return QList<ReportJobModel>();
             return json::listOf<ReportJobModel>(response.array());
         });
