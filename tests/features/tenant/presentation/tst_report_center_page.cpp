@@ -194,6 +194,13 @@ private slots:
                      ->findChild<QLabel*>(u"tileValue"_s)
                      ->text(),
                  u"Belirtilmedi"_s);
+
+        // A later full load shows the loading line over the sections, which keep their place.
+        f.page->reload();
+        QVERIFY(f.page->frame()->isLoadingLineShown());
+        QVERIFY(f.page->findChild<QWidget*>(u"reportSections"_s)->isVisible());
+        f.waitForLoad();
+        QVERIFY(!f.page->frame()->isLoadingLineShown());
     }
 
     void processingJob_reloadsSilentlyEvery6Seconds_untilHiddenOrReady()

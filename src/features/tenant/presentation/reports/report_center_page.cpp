@@ -42,7 +42,7 @@ QWidget* identityTile(const QString& icon, const QString& caption, const QString
 {
     auto* tile = new QWidget();
     tile->setObjectName(name);
-    tile->setFixedWidth(230);
+    tile->setFixedWidth(210);
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(0, 4, 0, 4);
     row->setSpacing(10);
@@ -185,8 +185,9 @@ void ReportCenterPage::silentLoad()
 void ReportCenterPage::show()
 {
     m_frame->showLoad(m_load);
-    // The sections give way to the loading line while a full load runs.
-    m_sections->setVisible(!m_load.isLoading());
+    // The sections give way to the loading line until the first load has stored its data;
+    // later full loads keep them (and the user's place in them) under the loading line.
+    m_sections->setVisible(!m_load.isLoading() || m_load.hasLoaded());
     m_order->setVisible(m_arguments.canManage);
     m_editBranding->setVisible(m_arguments.canManage && m_load.value().branding.has_value());
     if (m_load.version() != m_shownVersion) {
