@@ -14,6 +14,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/platform/platform_registry.h
   ${AREA_DIR}/platform/app_support_folder.h
   ${AREA_DIR}/platform/desktop_notifications.h
+  ${AREA_DIR}/platform/file_picker_platform.h
   ${AREA_DIR}/platform/pdf_view_factory.h
   ${AREA_DIR}/platform/preferences.h
   ${AREA_DIR}/platform/process_launcher.h

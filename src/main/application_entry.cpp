@@ -4,6 +4,7 @@
 #include "app/velmora_app.h"
 #include "core/async/futures.h"
 #include "core/network/api_client.h"
+#include "core/platform/file_picker_platform.h"
 #include "core/security/process_dumping.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "plugins/build_version_info.h"
@@ -11,6 +12,7 @@
 #include "plugins/freedesktop_notifications.h"
 #include "plugins/openssl_signature_verifier.h"
 #include "plugins/pdf/lazy_pdf_view_factory.h"
+#include "plugins/qt_file_dialogs.h"
 #include "plugins/secret_service/secret_service_storage.h"
 #include "plugins/settings_preferences.h"
 #include "plugins/standard_app_support_folder.h"
@@ -51,6 +53,7 @@ PlatformRegistry productionPlatform(const QString& dataPath, std::function<QStri
     registry.provide<VersionInfo>(std::make_shared<BuildVersionInfo>());
     registry.provide<AppSupportFolder>(std::make_shared<StandardAppSupportFolder>());
     registry.provide<ProcessLauncher>(std::make_shared<DetachedProcessLauncher>());
+    registry.provide<FilePickerPlatform>(std::make_shared<QtFileDialogs>());
     return registry;
 }
 

@@ -3,3 +3,5 @@ velmora_add_test(tests_core tst_token_storage SOURCES ${AREA_DIR}/storage/tst_to
 velmora_add_test(tests_core tst_json_reader SOURCES ${AREA_DIR}/json/tst_json_reader.cpp)
 velmora_add_test(tests_core tst_money SOURCES ${AREA_DIR}/money/tst_money.cpp)
 velmora_add_test(tests_core tst_process_dumping SOURCES ${AREA_DIR}/security/tst_process_dumping.cpp)
+velmora_add_test(tests_core tst_file_picker_rules SOURCES ${AREA_DIR}/files/tst_file_picker_rules.cpp)
+velmora_add_test(tests_core tst_file_picker SOURCES ${AREA_DIR}/files/tst_file_picker.cpp)

@@ -74,6 +74,31 @@ public:
             });
     }
 
+    // A load the user does not see start (a periodic refresh): no loading state, and an error
+    // shown before stays until a full load clears it. It is newer than any load before it, so
+    // a running full load is dropped and ends with it.
+    void startSilently(QFuture<T> future)
+    {
+        const quint64 generation = ++m_generation;
+        whenDone(
+            std::move(future), m_context,
+            [this, generation](T value) {
+                if (generation != m_generation)
+                    return;
+                m_value = std::move(value);
+                m_loaded = true;
+                ++m_version;
+                finish();
+            },
+            [this, generation](std::exception_ptr error) {
+                if (generation != m_generation)
+                    return;
+                if (!isCancellation(error))
+                    m_error = m_messageOf(error);
+                finish();
+            });
+    }
+
     // Drops the running load, if any: its result will not be stored.
     void abandon()
     {

@@ -7,7 +7,8 @@ namespace velmora {
 WorkspaceServices WorkspaceServices::from(AppServices& services)
 {
     return {services.apiClient(), services.previewTenant(), services.activeTenant(),
-            services.themeMode(), services.notifications(), services.timers()};
+            services.themeMode(), services.notifications(), services.timers(),
+            &services.platform()};
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@ namespace velmora {
 
 class ApiClient;
 class AppServices;
+class PlatformRegistry;
 class PushNotificationService;
 class TenantIdState;
 class ThemeModeController;
@@ -18,6 +19,9 @@ struct WorkspaceServices {
     ThemeModeController& themeMode;
     PushNotificationService& notifications;
     TimerFactory& timers;
+    // The platform services pages reach (document rendering, file dialogs); none in tests of
+    // screens that use none.
+    const PlatformRegistry* platform = nullptr;
 
     static WorkspaceServices from(AppServices& services);
 };

@@ -35,6 +35,11 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/person_model.h ${AREA_DIR}/person_model.cpp
   ${AREA_DIR}/property_inputs.h
   ${AREA_DIR}/property_repository.h ${AREA_DIR}/property_repository.cpp
+  ${AREA_DIR}/report_branding_model.h ${AREA_DIR}/report_branding_model.cpp
+  ${AREA_DIR}/report_file_data.h
+  ${AREA_DIR}/report_job_model.h ${AREA_DIR}/report_job_model.cpp
+  ${AREA_DIR}/reporting_inputs.h
+  ${AREA_DIR}/reporting_repository.h ${AREA_DIR}/reporting_repository.cpp
   ${AREA_DIR}/request_message_model.h ${AREA_DIR}/request_message_model.cpp
   ${AREA_DIR}/resident_created.h ${AREA_DIR}/resident_created.cpp
   ${AREA_DIR}/response_decoding.h

@@ -4,6 +4,7 @@
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
 #include "features/tenant/presentation/register/property_register_page.h"
+#include "features/tenant/presentation/reports/report_center_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
                 return pageDestination<PropertyRegisterPage>(
                     destination, [state] { return state().scope; },
                     [state] { return propertyHubArguments(state()).identityKey; });
+            case TenantDestinations::ReportCenter:
+                return pageDestination<ReportCenterPage>(
+                    destination, [state] { return reportCenterArguments(state()); });
             default:
                 return placeholder(index, destination, state);
             }

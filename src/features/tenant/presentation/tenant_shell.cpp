@@ -80,7 +80,9 @@ TenantWorkspaceState TenantShell::state() const
             .propertyHubResets = hubResetCounter(),
             .openDeclaredPayments = m_arguments.openDeclaredPayments,
             .paymentRedirect = m_arguments.paymentRedirect,
-            .selectDestination = m_selectDestination};
+            .selectDestination = m_selectDestination,
+            .timers = &m_services.timers,
+            .platform = m_services.platform};
 }
 
 int TenantShell::shownDestination() const

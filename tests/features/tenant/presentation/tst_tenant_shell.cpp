@@ -6,6 +6,7 @@
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
 #include "features/tenant/presentation/register/property_register_page.h"
+#include "features/tenant/presentation/reports/report_center_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
 #include "features/tenant/presentation/tenant_switcher.h"
@@ -128,6 +129,8 @@ struct ShellFixture {
             return overview->arguments().scope;
         if (auto* register_ = qobject_cast<PropertyRegisterPage*>(built))
             return register_->arguments();
+        if (auto* reports = qobject_cast<ReportCenterPage*>(built))
+            return reports->arguments().scope;
         return std::nullopt;
     }
 

@@ -39,7 +39,9 @@ ReportCenterArguments reportCenterArguments(const TenantWorkspaceState& state)
 {
     return {.scope = state.scope,
             .canManage = state.access.canManageReports(),
-            .isShown = state.shownDestination == TenantDestinations::ReportCenter};
+            .isShown = state.shownDestination == TenantDestinations::ReportCenter,
+            .timers = state.timers,
+            .platform = state.platform};
 }
 
 FinanceArguments financeArguments(const TenantWorkspaceState& state)

@@ -11,6 +11,8 @@
 namespace velmora {
 
 class ApiClient;
+class PlatformRegistry;
+class TimerFactory;
 
 // What every page of the management workspace works with: the shared client and the shown
 // company. A page builds its repositories from it and builds them anew when it changes.
@@ -32,6 +34,8 @@ struct TenantWorkspaceState {
     bool openDeclaredPayments = false;
     DeclaredPaymentRedirect paymentRedirect;
     std::function<void(int)> selectDestination;
+    TimerFactory* timers = nullptr;
+    const PlatformRegistry* platform = nullptr;
 };
 
 // The pages' own argument records, one per kind of page.
@@ -63,7 +67,11 @@ struct ManagedPageArguments {
 struct ReportCenterArguments {
     TenantPageScope scope;
     bool canManage = false;
-    bool isShown = false; // the report centre is the shown destination
+    bool isShown = false;                       // the report centre is the shown destination
+    TimerFactory* timers = nullptr;             // the refresh while a report is being prepared
+    const PlatformRegistry* platform = nullptr; // the document viewer and the file dialogs
+
+    bool operator==(const ReportCenterArguments&) const = default;
 };
 
 struct FinanceArguments {

@@ -1,0 +1,5 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/file_picker_rules.h ${AREA_DIR}/file_picker_rules.cpp
+  ${AREA_DIR}/file_picker.h ${AREA_DIR}/file_picker.cpp
+  ${AREA_DIR}/file_picker_error.h
+  ${AREA_DIR}/picked_file.h ${AREA_DIR}/picked_file.cpp)

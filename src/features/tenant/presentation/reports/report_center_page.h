@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/time/timer_factory.h"
+#include "features/tenant/data/managed_property_model.h"
+#include "features/tenant/data/property_repository.h"
+#include "features/tenant/data/report_branding_model.h"
+#include "features/tenant/data/report_job_model.h"
+#include "features/tenant/data/reporting_repository.h"
+#include "features/tenant/data/unit_directory_model.h"
+#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "shared/loading/page_load.h"
+
+#include <optional>
+#include <QList>
+#include <QWidget>
+
+namespace velmora {
+
+class AppButton;
+class TenantPageFrame;
+class TenantSection;
+
+// "Rapor merkezi": staff order reports that the service prepares in the background, follow them
+// until they are ready, open finished PDFs in the document viewer and save other files through
+// the save dialog, archive and restore them, have failed ones produced again, and keep the
+// identity printed on the reports. While the page is shown and a report is queued or being
+// prepared, the list refreshes itself every 6 seconds without a loading state.
+class ReportCenterPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportCenterPage)
+
+public:
+    using Arguments = ReportCenterArguments;
+
+    static constexpr QStringView kTitle = u"Rapor merkezi";
+    static constexpr std::chrono::milliseconds kRefreshInterval{6000};
+
+    // The four loads, run together and stored together.
+    struct Data {
+        std::optional<ReportBrandingModel> branding;
+        QList<ReportJobModel> jobs;
+        QList<UnitDirectoryModel> units;
+        QList<ManagedPropertyModel> properties;
+
+        // The page has sections to show even without jobs.
+        bool isEmpty() const { return false; }
+    };
+
+    explicit ReportCenterPage(const Arguments& arguments, QWidget* parent = nullptr);
+    ~ReportCenterPage() override;
+
+    // Another company loads anew; becoming shown loads silently, becoming hidden stops the
+    // refresh.
+    void setArguments(const Arguments& arguments);
+    // A full load (the header's refresh).
+    void reload();
+
+    const Arguments& arguments() const { return m_arguments; }
+    const PageLoad<Data>& load() const { return m_load; }
+    TenantPageFrame* frame() const { return m_frame; }
+    bool isArchivedView() const { return m_archivedView; }
+    bool isRefreshing() const { return m_refresh != nullptr; }
+
+private:
+    void bind();
+    void silentLoad();
+    void show();
+    void syncRefreshTimer();
+    void scheduleRefresh();
+    void showIdentity();
+    void showHistory();
+    void flipArchivedView();
+
+    void orderReport();
+    void openReport(const ReportJobModel& job);
+    void archive(const ReportJobModel& job);
+    void restore(const ReportJobModel& job);
+    void retry(const ReportJobModel& job);
+    void editBranding();
+    void chooseLogo();
+    // Runs `call`, then a full load; a failure goes to the snack bar.
+    void changeThenReload(QFuture<void> call);
+    void showFailure(const std::exception_ptr& error);
+
+    Arguments m_arguments;
+    std::optional<ReportingRepository> m_reports;
+    std::optional<PropertyRepository> m_properties;
+    PageLoad<Data> m_load;
+    quint64 m_shownVersion = 0;
+    quint64 m_syncedVersion = 0;
+    bool m_archivedView = false;
+    TimerHandle m_refresh;
+    TenantPageFrame* m_frame;
+    QWidget* m_sections;
+    TenantSection* m_identity;
+    TenantSection* m_ordering;
+    TenantSection* m_history;
+    AppButton* m_editBranding;
+    AppButton* m_order;
+    AppButton* m_viewSwitch;
+};
+
+} // namespace velmora

@@ -1,0 +1,190 @@
+#include "core/files/file_picker.h"
+#include "core/files/file_picker_error.h"
+#include "core/platform/platform_registry.h"
+#include "fake_file_dialogs.h"
+#include "test_registry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The failure text of a settled future, or nothing when it holds a value.
+template <typename T> QString failureOf(QFuture<T> future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const FilePickerError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+QString writtenFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestFilePicker : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dialogs = std::make_shared<FakeFileDialogs>();
+        QVERIFY(m_folder.isValid());
+    }
+
+    void cancelling_givesNothingInEveryOperation()
+    {
+        FilePicker picker(m_dialogs);
+        auto several = picker.pickFiles({u"pdf"_s});
+        m_dialogs->cancel();
+        QTRY_VERIFY(several.isFinished());
+        QVERIFY(several.result().isEmpty());
+
+        auto one = picker.pickFile({u"png"_s});
+        m_dialogs->cancel();
+        QTRY_VERIFY(one.isFinished());
+        QCOMPARE(one.result(), std::nullopt);
+
+        const QString target = m_folder.filePath(u"rapor.xlsx"_s);
+        auto saved = picker.saveFile("PK", u"rapor.xlsx"_s);
+        m_dialogs->cancel();
+        QTRY_VERIFY(saved.isFinished());
+        QCOMPARE(saved.result(), std::nullopt);
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void pickedFiles_areNamedByTheirLastComponentAndReadOnlyWhenAsked()
+    {
+        const QString logo = writtenFile(m_folder.filePath(u"Firma Logo.PNG"_s), "first");
+        const QString second = writtenFile(m_folder.filePath(u"b.jpg"_s), "second");
+        QVERIFY(!logo.isEmpty() && !second.isEmpty());
+        FilePicker picker(m_dialogs);
+
+        auto chosen = picker.pickFiles({u"png"_s, u"jpg"_s});
+        QCOMPARE(m_dialogs->requests.constLast().allowMultiple, true);
+        QCOMPARE(m_dialogs->requests.constLast().allowedExtensions,
+                 QStringList({u"png"_s, u"jpg"_s}));
+        m_dialogs->choose({logo, second});
+        QTRY_VERIFY(chosen.isFinished());
+        const QList<PickedFile> files = chosen.result();
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files.at(0).name(), u"Firma Logo.PNG"_s);
+        QCOMPARE(files.at(0).uri(), QUrl::fromLocalFile(logo));
+        QCOMPARE(files.at(1).name(), u"b.jpg"_s);
+
+        // Nothing was read when the file was chosen: what is there when asked is what is read.
+        QVERIFY(writtenFile(logo, "changed after choosing") == logo);
+        QCOMPARE(files.at(0).readAsBytes().result(), QByteArray("changed after choosing"));
+        QVERIFY(QFile::remove(second));
+        QVERIFY(!failureOf(files.at(1).readAsBytes()).isEmpty());
+    }
+
+    void pickFile_givesTheFirstChosenFileFromASingleFileDialog()
+    {
+        FilePicker picker(m_dialogs);
+        auto chosen = picker.pickFile({u"png"_s, u"jpg"_s, u"jpeg"_s});
+        const FileDialogRequest& request = m_dialogs->requests.constLast();
+        QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
+        QCOMPARE(request.allowMultiple, false);
+        QCOMPARE(request.title, std::nullopt);
+        m_dialogs->choose({u"/tmp/a.png"_s, u"/tmp/b.png"_s});
+        QTRY_VERIFY(chosen.isFinished());
+        QCOMPARE(chosen.result()->name(), u"a.png"_s);
+    }
+
+    void saveFile_replacesTheChosenFileAndGivesItsUri()
+    {
+        const QString target = writtenFile(m_folder.filePath(u"eski.xlsx"_s), "old content");
+        FilePicker picker(m_dialogs);
+        auto saved = picker.saveFile("new content", u"finans-ozeti.xlsx"_s);
+        const FileDialogRequest& request = m_dialogs->requests.constLast();
+        QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
+        QCOMPARE(request.defaultFileName, u"finans-ozeti.xlsx"_s);
+        QCOMPARE(request.title, u"Excel raporunu kaydet"_s);
+        QCOMPARE(request.confirmOverwrite, true);
+        m_dialogs->choose({target});
+        QTRY_VERIFY(saved.isFinished());
+        QCOMPARE(saved.result(), QUrl::fromLocalFile(target));
+        QCOMPARE(contentOf(target), QByteArray("new content"));
+    }
+
+    void refusedArguments_failBeforeAnyDialog_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pickFiles without extensions")
+            << 0
+            << u"If type is set to FileType.custom, allowedExtensions cannot be null or empty."_s;
+        QTest::newRow("pickFile without extensions")
+            << 1
+            << u"If type is set to FileType.custom, allowedExtensions cannot be null or empty."_s;
+        QTest::newRow("save name with a colon")
+            << 2 << u"Reserved characters may not be used in file names."_s;
+    }
+    void refusedArguments_failBeforeAnyDialog()
+    {
+        QFETCH(int, operation);
+        QFETCH(QString, message);
+        FilePicker picker(m_dialogs);
+        QString failure;
+        if (operation == 0)
+            failure = failureOf(picker.pickFiles({}));
+        else if (operation == 1)
+            failure = failureOf(picker.pickFile({}));
+        else
+            failure = failureOf(picker.saveFile("x", u"a:b.xlsx"_s));
+        QVERIFY2(failure.startsWith(message), qPrintable(failure));
+        QVERIFY(m_dialogs->requests.isEmpty());
+    }
+
+    void failures_reachTheCaller()
+    {
+        FilePicker picker(m_dialogs);
+        auto chosen = picker.pickFile({u"png"_s});
+        m_dialogs->fail(std::make_exception_ptr(FilePickerError(u"dialog broke"_s)));
+        QTRY_VERIFY(chosen.isFinished());
+        QCOMPARE(failureOf(chosen), u"dialog broke"_s);
+
+        // A folder cannot be written as a file: the save fails instead of reporting a URI.
+        auto saved = picker.saveFile("bytes", u"r.xlsx"_s);
+        m_dialogs->choose({m_folder.path()});
+        QTRY_VERIFY(saved.isFinished());
+        QVERIFY(!failureOf(saved).isEmpty());
+    }
+
+    void withoutAPlatformService_everyOperationFailsWithItsText()
+    {
+        FilePicker picker = FilePicker::from(PlatformRegistry());
+        QCOMPARE(failureOf(picker.pickFiles({u"pdf"_s})),
+                 u"pickFiles() has not been implemented."_s);
+        QCOMPARE(failureOf(picker.pickFile({u"pdf"_s})), u"pickFile() has not been implemented."_s);
+        QCOMPARE(failureOf(picker.saveFile({}, u"r.pdf"_s)),
+                 u"saveFile() has not been implemented."_s);
+    }
+
+private:
+    std::shared_ptr<FakeFileDialogs> m_dialogs;
+    QTemporaryDir m_folder;
+};
+
+VELMORA_GUILESS_TEST(TestFilePicker)
+#include "tst_file_picker.moc"

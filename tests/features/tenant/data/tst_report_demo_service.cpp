@@ -1,0 +1,134 @@
+#include "await.h"
+#include "core/network/api_client.h"
+#include "core/network/http_error.h"
+#include "demo/demo_routes.h"
+#include "demo/demo_state.h"
+#include "features/tenant/data/reporting_repository.h"
+#include "server/dev_http_server.h"
+#include "test_registry.h"
+
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kMarmara = u"t-marmara"_s;
+} // namespace
+
+// The stand-in's reports through the client's repository: the seeded jobs, their files,
+// ordering with a key, archiving, restoring and the identity with its logo.
+class TestReportDemoService : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<devservice::DemoState> m_state;
+    std::unique_ptr<devservice::DevHttpServer> m_server;
+    std::unique_ptr<ApiClient> m_client;
+
+    ReportingRepository reports() { return ReportingRepository(*m_client, kMarmara); }
+
+    ReportJobModel jobNamed(const QString& id, bool trash = false)
+    {
+        for (const ReportJobModel& job : await(reports().reports(trash)))
+            if (job.id == id)
+                return job;
+        return {};
+    }
+
+private slots:
+    void init()
+    {
+        m_state = std::make_unique<devservice::DemoState>(u"" DEVSERVICE_SEED_DIR ""_s);
+        m_server = std::make_unique<devservice::DevHttpServer>();
+        devservice::registerDemoRoutes(*m_server, *m_state);
+        QVERIFY(m_server->listenOnLoopback(0) != 0);
+        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
+        const auto tokens =
+            await(m_client->post(u"/auth/login"_s,
+                                 QJsonObject{{u"email"_s, u"yonetim@velmora.test"_s},
+                                             {u"password"_s, u"Velmora.2026"_s}}))
+                .object();
+        m_client->setAccessToken(tokens.value(u"access_token"_s).toString());
+    }
+    void cleanup()
+    {
+        m_client.reset();
+        m_server.reset();
+        m_state.reset();
+    }
+
+    void readyJobs_serveARealPdfAndWorkbook()
+    {
+        const ReportFileData pdf = await(reports().download(jobNamed(u"rj-1"_s)));
+        QVERIFY(pdf.bytes.startsWith("%PDF-"));
+        QCOMPARE(pdf.fileName, u"finans-ozeti-2026-11.pdf"_s);
+        const ReportJobModel excel = jobNamed(u"rj-2"_s);
+        const ReportFileData workbook = await(reports().download(excel));
+        QVERIFY(workbook.bytes.startsWith("PK\x03\x04"));
+        QCOMPARE(qint64(workbook.bytes.size()), excel.sizeBytes.value_or(-1));
+    }
+
+    void order_isQueuedOnce_andNotServedBeforeItIsReady()
+    {
+        const ReportOrder order{.reportKind = u"FINANCE_SUMMARY"_s,
+                                .fileFormat = u"XLSX"_s,
+                                .startsOn = QDate(2026, 12, 1),
+                                .endsOn = QDate(2026, 12, 14),
+                                .scopeId = std::nullopt,
+                                .idempotencyKey = u"report-1765700000000000"_s};
+        const ReportJobModel first = await(reports().createReport(order));
+        QCOMPARE(first.status, u"PENDING"_s);
+        QCOMPARE(await(reports().createReport(order)).id, first.id);
+        QCOMPARE(jobNamed(first.id).status, u"PENDING"_s);
+        const auto refused = awaitFailure<HttpError>(reports().download(first));
+        QCOMPARE(refused.status(), 409);
+    }
+
+    void unitStatement_needsAUnitOfTheCompany()
+    {
+        const auto refused =
+            awaitFailure<HttpError>(reports().createReport({.reportKind = u"UNIT_STATEMENT"_s,
+                                                            .fileFormat = u"PDF"_s,
+                                                            .startsOn = QDate(2026, 12, 1),
+                                                            .endsOn = QDate(2026, 12, 14),
+                                                            .scopeId = std::nullopt,
+                                                            .idempotencyKey = u"report-2"_s}));
+        QCOMPARE(refused.status(), 422);
+    }
+
+    void archiveAndRestore_moveAJobBetweenTheLists()
+    {
+        QVERIFY(awaitFailure<HttpError>(reports().archive(u"rj-1"_s, u"kısa"_s)).status() == 422);
+        await(reports().archive(u"rj-1"_s, u"Yanlış dönem seçildi"_s));
+        QCOMPARE(jobNamed(u"rj-1"_s, true).id, u"rj-1"_s);
+        QVERIFY(jobNamed(u"rj-1"_s).id.isEmpty());
+        await(reports().restore(u"rj-1"_s));
+        QCOMPARE(jobNamed(u"rj-1"_s).id, u"rj-1"_s);
+    }
+
+    void failedJob_isQueuedAgainOnRetry()
+    {
+        QCOMPARE(jobNamed(u"rj-3"_s).status, u"FAILED"_s);
+        await(reports().retry(u"rj-3"_s));
+        QCOMPARE(jobNamed(u"rj-3"_s).status, u"PENDING"_s);
+        QCOMPARE(awaitFailure<HttpError>(reports().retry(u"rj-3"_s)).status(), 422);
+    }
+
+    void branding_keepsTheTextsAndTheLogo()
+    {
+        QCOMPARE(await(reports().branding()).effectiveName, u"Marmara Yönetim A.Ş."_s);
+        const ReportBrandingModel saved = await(reports().saveBranding(
+            {.legalName = u"  "_s, .email = u"info@marmara.test"_s, .phone = {}, .address = {}}));
+        QCOMPARE(saved.legalName, std::nullopt);
+        QCOMPARE(saved.effectiveName, u"Marmara Yönetim A.Ş."_s); // the company's own name
+        QCOMPARE(saved.email, u"info@marmara.test"_s);
+        QVERIFY(!saved.hasLogo);
+        QVERIFY(await(reports().uploadLogo("\x89PNG\r\n", u"logo.png"_s)).hasLogo);
+        QVERIFY(await(reports().branding()).hasLogo);
+    }
+};
+
+VELMORA_TEST(TestReportDemoService)
+#include "tst_report_demo_service.moc"
