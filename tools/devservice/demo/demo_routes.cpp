@@ -10,6 +10,7 @@
 #include "demo/payment_routes.h"
 #include "demo/people_routes.h"
 #include "demo/property_routes.h"
+#include "demo/support_tools_routes.h"
 #include "demo/tenant_routes.h"
 
 namespace devservice {
@@ -26,6 +27,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerPaymentRoutes(server, state);
     registerPeopleRoutes(server, state);
     registerPropertyRoutes(server, state);
+    registerSupportToolsRoutes(server, state);
     registerTenantRoutes(server, state);
 }
 

@@ -4,6 +4,7 @@ namespace velmora {
 
 class ApiClient;
 class AppServices;
+class PdfViewFactory;
 class PushNotificationService;
 class TenantIdState;
 class ThemeModeController;
@@ -18,6 +19,8 @@ struct WorkspaceServices {
     ThemeModeController& themeMode;
     PushNotificationService& notifications;
     TimerFactory& timers;
+    // The PDF renderer documents open with; none where the platform has no renderer.
+    PdfViewFactory* pdfViews = nullptr;
 
     static WorkspaceServices from(AppServices& services);
 };

@@ -80,7 +80,8 @@ TenantWorkspaceState TenantShell::state() const
             .propertyHubResets = hubResetCounter(),
             .openDeclaredPayments = m_arguments.openDeclaredPayments,
             .paymentRedirect = m_arguments.paymentRedirect,
-            .selectDestination = m_selectDestination};
+            .selectDestination = m_selectDestination,
+            .pdfViews = m_services.pdfViews};
 }
 
 int TenantShell::shownDestination() const

@@ -46,7 +46,8 @@ FinanceArguments financeArguments(const TenantWorkspaceState& state)
 {
     return {.scope = state.scope,
             .openDeclaredPayments = state.openDeclaredPayments,
-            .paymentRedirect = state.paymentRedirect};
+            .paymentRedirect = state.paymentRedirect,
+            .pdfViews = state.pdfViews};
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 namespace velmora {
 
 class ApiClient;
+class PdfViewFactory;
 
 // What every page of the management workspace works with: the shared client and the shown
 // company. A page builds its repositories from it and builds them anew when it changes.
@@ -32,6 +33,7 @@ struct TenantWorkspaceState {
     bool openDeclaredPayments = false;
     DeclaredPaymentRedirect paymentRedirect;
     std::function<void(int)> selectDestination;
+    PdfViewFactory* pdfViews = nullptr; // what receipts open with; none without a renderer
 };
 
 // The pages' own argument records, one per kind of page.
@@ -70,6 +72,7 @@ struct FinanceArguments {
     TenantPageScope scope;
     bool openDeclaredPayments = false;
     DeclaredPaymentRedirect paymentRedirect;
+    PdfViewFactory* pdfViews = nullptr;
 };
 
 // The charge-run history of one property, or of one block of it; the property hub opens it for
