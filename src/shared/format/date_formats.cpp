@@ -9,6 +9,7 @@ namespace {
 const QString kNoDate = u"—"_s;
 const QString kDayPattern = u"dd.MM.yyyy"_s;
 const QString kDayTimePattern = u"dd.MM.yyyy HH:mm"_s;
+const QString kMonthPattern = u"MM/yy"_s;
 
 QString formatInstant(const std::optional<QDateTime>& instant, const QString& pattern)
 {
@@ -32,6 +33,11 @@ QString formatDay(const std::optional<QDateTime>& instant)
 QString formatDayTime(const std::optional<QDateTime>& instant)
 {
     return formatInstant(instant, kDayTimePattern);
+}
+
+QString formatMonth(const std::optional<QDateTime>& instant)
+{
+    return formatInstant(instant, kMonthPattern);
 }
 
 QString formatDayRange(const DateRange& range)

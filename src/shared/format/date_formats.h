@@ -17,6 +17,8 @@ QString formatDay(QDate day);
 // local time, a UTC instant in UTC).
 QString formatDay(const std::optional<QDateTime>& instant);
 QString formatDayTime(const std::optional<QDateTime>& instant);
+// "MM/yy" of the month the instant falls in by its own fields (a trend's month).
+QString formatMonth(const std::optional<QDateTime>& instant);
 // "dd.MM.yyyy – dd.MM.yyyy": a range of whole days, both ends included.
 QString formatDayRange(const DateRange& range);
 

@@ -83,6 +83,28 @@ private slots:
         QCOMPARE(formatDayRange(DateRange{start, end}), expected);
     }
 
+    void formatMonth_isTheMonthAndTwoDigitsOfTheYear_data()
+    {
+        QTest::addColumn<OptionalInstant>("instant");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing") << OptionalInstant() << u"—"_s;
+        QTest::newRow("single digits are padded")
+            << OptionalInstant(QDateTime(QDate(2026, 3, 1), QTime(0, 0), QTimeZone::utc()))
+            << u"03/26"_s;
+        QTest::newRow("its own fields, not local time")
+            << OptionalInstant(QDateTime(QDate(2025, 12, 31), QTime(23, 30), QTimeZone::utc()))
+            << u"12/25"_s;
+        QTest::newRow("year 2100")
+            << OptionalInstant(QDateTime(QDate(2100, 1, 1), QTime(0, 0), QTimeZone::utc()))
+            << u"01/00"_s;
+    }
+    void formatMonth_isTheMonthAndTwoDigitsOfTheYear()
+    {
+        QFETCH(OptionalInstant, instant);
+        QFETCH(QString, expected);
+        QCOMPARE(formatMonth(instant), expected);
+    }
+
     void texts_doNotFollowTheSystemLocale()
     {
         const QLocale previous;

@@ -590,5 +590,15 @@ void bankAccountChanged(DemoState& state, const QJsonObject& account, AccountCha
          title, body, QString(), QStringLiteral("bank_account"), account.value(u"id").toString()});
 }
 
+void debtReminderSent(DemoState& state, const QSet<QString>& userIds, const QString& reminderId)
+{
+    notify(state, userIds,
+           {QStringLiteral("FINANCE"), QStringLiteral("dues.debt_reminder"),
+            QStringLiteral("WARNING"), QStringLiteral("Ödeme hatırlatması"),
+            QStringLiteral("Vadesi geçmiş aidat veya ortak gider borcunuz bulunuyor. Ayrıntılar "
+                           "için hesap ekstrenize bakabilirsiniz."),
+            QStringLiteral("resident.debts"), QStringLiteral("debt_reminder"), reminderId});
+}
+
 } // namespace notices
 } // namespace devservice

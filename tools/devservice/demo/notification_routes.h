@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QSet>
 
 namespace devservice {
 
@@ -27,6 +28,8 @@ void requestStatusChanged(DemoState& state, const QJsonObject& request);
 void announcementPublished(DemoState& state, const QJsonObject& announcement);
 // A collection bank account was added, changed or taken out of use: the company's staff.
 void bankAccountChanged(DemoState& state, const QJsonObject& account, AccountChange change);
+// A debt reminder went out: the residents it names hear of it, without any amount.
+void debtReminderSent(DemoState& state, const QSet<QString>& userIds, const QString& reminderId);
 
 } // namespace notices
 } // namespace devservice

@@ -7,6 +7,8 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/charge_run_line_model.h ${AREA_DIR}/charge_run_line_model.cpp
   ${AREA_DIR}/charge_run_preview_model.h ${AREA_DIR}/charge_run_preview_model.cpp
   ${AREA_DIR}/collection_result_model.h ${AREA_DIR}/collection_result_model.cpp
+  ${AREA_DIR}/debt_reminder_preview_model.h ${AREA_DIR}/debt_reminder_preview_model.cpp
+  ${AREA_DIR}/debt_reminder_result_model.h ${AREA_DIR}/debt_reminder_result_model.cpp
   ${AREA_DIR}/deleted_property_model.h ${AREA_DIR}/deleted_property_model.cpp
   ${AREA_DIR}/dues_inputs.h
   ${AREA_DIR}/dues_repository.h ${AREA_DIR}/dues_repository.cpp
@@ -44,6 +46,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/resident_created.h ${AREA_DIR}/resident_created.cpp
   ${AREA_DIR}/response_decoding.h
   ${AREA_DIR}/service_request_model.h ${AREA_DIR}/service_request_model.cpp
+  ${AREA_DIR}/support_tools_repository.h ${AREA_DIR}/support_tools_repository.cpp
   ${AREA_DIR}/statement_line_model.h ${AREA_DIR}/statement_line_model.cpp
   ${AREA_DIR}/tenant_option.h ${AREA_DIR}/tenant_option.cpp
   ${AREA_DIR}/unit_balance_model.h ${AREA_DIR}/unit_balance_model.cpp

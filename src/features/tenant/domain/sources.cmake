@@ -5,6 +5,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/declared_payment_rules.h ${AREA_DIR}/declared_payment_rules.cpp
   ${AREA_DIR}/dues_amount_rules.h ${AREA_DIR}/dues_amount_rules.cpp
   ${AREA_DIR}/dues_labels.h ${AREA_DIR}/dues_labels.cpp
+  ${AREA_DIR}/finance_rules.h ${AREA_DIR}/finance_rules.cpp
   ${AREA_DIR}/management_overview_rules.h ${AREA_DIR}/management_overview_rules.cpp
   ${AREA_DIR}/property_labels.h ${AREA_DIR}/property_labels.cpp
   ${AREA_DIR}/report_labels.h ${AREA_DIR}/report_labels.cpp

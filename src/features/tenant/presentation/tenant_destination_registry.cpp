@@ -2,6 +2,7 @@
 
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
+#include "features/tenant/presentation/finance/finance_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
 #include "features/tenant/presentation/register/property_register_page.h"
 #include "features/tenant/presentation/reports/report_center_page.h"
@@ -44,6 +45,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::BankAccounts:
                 return pageDestination<BankAccountsPage>(destination,
                                                          [state] { return state().scope; });
+            case TenantDestinations::Finance:
+                return pageDestination<FinancePage>(destination,
+                                                    [state] { return financeArguments(state()); });
             case TenantDestinations::PropertyHub:
                 // Picking the hub again while it is shown starts it afresh.
                 return pageDestination<PropertyRegisterPage>(

@@ -9,7 +9,7 @@
 #include "features/notifications/presentation/notification_bell.h"
 #include "features/resident/presentation/resident_shell.h"
 #include "features/super_admin/presentation/super_admin_shell.h"
-#include "features/tenant/presentation/tenant_placeholder_page.h"
+#include "features/tenant/presentation/finance/finance_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
 #include "scripted_service.h"
 #include "shared/theme/app_fonts.h"
@@ -240,9 +240,10 @@ private slots:
         QCOMPARE(f.services().previewTenant().value(), std::optional(u"t-9"_s));
         QCOMPARE(f.services().activeTenant().value(), std::optional(u"t-9"_s));
         QTRY_COMPARE(f.service.requestsTo("GET", u"/tenants"_s).size(), 1);
-        auto* finance = qobject_cast<TenantPlaceholderPage*>(tenant->pageStack()->page(12));
+        auto* finance = qobject_cast<FinancePage*>(tenant->pageStack()->page(12));
         QVERIFY(finance);
-        QCOMPARE(finance->arguments().company, u"t-9"_s);
+        QCOMPARE(finance->arguments().scope.company, u"t-9"_s);
+        QCOMPARE(finance->view(), FinanceView::DeclaredPayments);
         const FinanceArguments handed = financeArguments(tenant->state());
         QCOMPARE(handed.paymentRedirect, record);
         QVERIFY(handed.openDeclaredPayments);

@@ -7,3 +7,4 @@ velmora_add_test(tests_tenant tst_declared_payment_rules
   SOURCES ${AREA_DIR}/tst_declared_payment_rules.cpp ${AREA_DIR}/../data/dues_fixtures.h)
 velmora_add_test(tests_tenant tst_charge_run_rules)
 velmora_add_test(tests_tenant tst_report_labels SOURCES ${AREA_DIR}/tst_report_labels.cpp)
+velmora_add_test(tests_tenant tst_finance_rules)

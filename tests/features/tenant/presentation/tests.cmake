@@ -12,3 +12,5 @@ velmora_add_test(tests_tenant tst_charge_run_dialog SOURCES ${AREA_DIR}/tst_char
 velmora_add_test(tests_tenant tst_dues_page SOURCES ${AREA_DIR}/tst_dues_page.cpp ${AREA_DIR}/dues_dialog_support.h)
 velmora_add_test(tests_tenant tst_unit_statement_dialog SOURCES ${AREA_DIR}/tst_unit_statement_dialog.cpp ${AREA_DIR}/dues_dialog_support.h)
 velmora_add_test(tests_tenant tst_report_center_page)
+velmora_add_test(tests_tenant tst_finance_page
+  SOURCES ${AREA_DIR}/tst_finance_page.cpp ${AREA_DIR}/payment_review_fixtures.h)

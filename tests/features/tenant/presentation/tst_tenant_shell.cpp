@@ -4,6 +4,7 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
+#include "features/tenant/presentation/finance/finance_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
 #include "features/tenant/presentation/register/property_register_page.h"
 #include "features/tenant/presentation/reports/report_center_page.h"
@@ -131,6 +132,8 @@ struct ShellFixture {
             return register_->arguments();
         if (auto* reports = qobject_cast<ReportCenterPage*>(built))
             return reports->arguments().scope;
+        if (auto* finance = qobject_cast<FinancePage*>(built))
+            return finance->arguments().scope;
         return std::nullopt;
     }
 
@@ -264,16 +267,16 @@ private slots:
         f.shell->selectDestination(2);
         f.shell->selectDestination(12);
         QPointer<TenantPlaceholderPage> security = f.page(2);
-        QPointer<TenantPlaceholderPage> finance = f.page(12);
+        QPointer<FinancePage> finance = qobject_cast<FinancePage*>(f.builtPage(12));
         QPointer<QWidget> overview = f.shell->pageStack()->page(0);
         QVERIFY(security && finance && overview);
-        QCOMPARE(finance->arguments().company, kMarmara);
+        QCOMPARE(finance->arguments().scope.company, kMarmara);
 
         emit f.shell->switcher()->dropdown()->activated(1); // the user picks Boğaziçi
         QCOMPARE(f.active().value(), std::optional(kBogazici));
         QVERIFY(!f.previewed().value());
-        QCOMPARE(f.page(12), finance.data()); // still on screen, now for the new company
-        QCOMPARE(finance->arguments().company, kBogazici);
+        QCOMPARE(f.builtPage(12), finance.data()); // still on screen, now for the new company
+        QCOMPARE(finance->arguments().scope.company, kBogazici);
         QVERIFY(!f.shell->pageStack()->isVisited(2));
         QVERIFY(!f.shell->pageStack()->isVisited(0));
         QTRY_VERIFY(!security);
@@ -313,8 +316,8 @@ private slots:
         f.dispatchAndSettle(key);
         QCOMPARE(f.shell->shownDestination(), destination);
         QCOMPARE(f.shell->frame()->selectedIndex(), destination);
-        QVERIFY(f.page(destination));
-        QVERIFY(f.page(destination)->isVisible());
+        QVERIFY(f.builtPage(destination));
+        QVERIFY(f.builtPage(destination)->isVisible());
         QCOMPARE(f.shell->hubResetCounter(), 0);
     }
 
@@ -454,7 +457,10 @@ private slots:
                                         .declaredAt = {}});
         f.shell->setPaymentRedirect(record, true);
         QCOMPARE(f.shell->shownDestination(), 12);
-        QVERIFY(f.page(12));
+        auto* page = qobject_cast<FinancePage*>(f.builtPage(12));
+        QVERIFY(page);
+        QCOMPARE(page->view(), FinanceView::DeclaredPayments);
+        QCOMPARE(page->arguments().paymentRedirect, record);
         const FinanceArguments finance = financeArguments(f.shell->state());
         QCOMPARE(finance.paymentRedirect, record);
         QVERIFY(finance.openDeclaredPayments);

@@ -1,5 +1,7 @@
 #include "features/tenant/domain/workspace/tenant_page_arguments.h"
 
+#include "core/platform/pdf_view_factory.h"
+#include "core/platform/platform_registry.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 
 using namespace Qt::StringLiterals;
@@ -48,7 +50,8 @@ FinanceArguments financeArguments(const TenantWorkspaceState& state)
 {
     return {.scope = state.scope,
             .openDeclaredPayments = state.openDeclaredPayments,
-            .paymentRedirect = state.paymentRedirect};
+            .paymentRedirect = state.paymentRedirect,
+            .pdfViews = state.platform ? state.platform->find<PdfViewFactory>().get() : nullptr};
 }
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 namespace velmora {
 
 class ApiClient;
+class PdfViewFactory;
 class PlatformRegistry;
 class TimerFactory;
 
@@ -78,6 +79,7 @@ struct FinanceArguments {
     TenantPageScope scope;
     bool openDeclaredPayments = false;
     DeclaredPaymentRedirect paymentRedirect;
+    PdfViewFactory* pdfViews = nullptr; // what receipts open with; none without a renderer
 };
 
 // The charge-run history of one property, or of one block of it; the property hub opens it for

@@ -1,0 +1,48 @@
+#include "features/tenant/data/support_tools_repository.h"
+
+#include "core/network/api_client.h"
+#include "features/tenant/data/response_decoding.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+// Units owing at least one kuruş, overdue debts only.
+constexpr double kMinimumBalance = 0.01;
+} // namespace
+
+SupportToolsRepository::SupportToolsRepository(ApiClient& client, QString tenantId)
+    : m_client(client)
+    , m_tenantId(std::move(tenantId))
+{
+}
+
+QJsonObject SupportToolsRepository::reminderBody() const
+{
+    return {{u"minimum_balance"_s, kMinimumBalance}, {u"only_overdue"_s, true}};
+}
+
+QFuture<DebtReminderPreviewModel> SupportToolsRepository::previewReminders()
+{
+    return response_decoding::objectOf<DebtReminderPreviewModel>(
+        m_client.post(u"/support-tools/debt-reminders/preview"_s, reminderBody(),
+                      {{u"tenant_id"_s, m_tenantId}}, {{"X-Tenant-ID", m_tenantId.toUtf8()}}));
+}
+
+QFuture<DebtReminderResultModel>
+SupportToolsRepository::sendReminders(const QString& idempotencyKey)
+{
+    QJsonObject body = reminderBody();
+    body.insert(u"idempotency_key"_s, idempotencyKey);
+    // The reminders are queued once the service said yes: an answer without a count (or without
+    // a body) is a success that queued nobody we know of, never a failure.
+    return m_client
+        .post(u"/support-tools/debt-reminders/send"_s, body, {{u"tenant_id"_s, m_tenantId}},
+              {{"X-Tenant-ID", m_tenantId.toUtf8()}})
+        .then([](const ApiResponse& response) {
+            return DebtReminderResultModel::fromJson(response.json().toObject());
+        });
+}
+
+} // namespace velmora

@@ -1,0 +1,75 @@
+#include "features/tenant/presentation/finance/metric_change_line_view.h"
+
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/material_icon.h"
+#include "shared/widgets/token_label.h"
+
+#include <QPainter>
+
+namespace velmora {
+
+namespace {
+constexpr int kIconSize = 16;
+constexpr int kIconGap = 4;
+constexpr int kHeight = 20;
+} // namespace
+
+MetricChangeLineView::MetricChangeLineView(MetricChangeLine line, QWidget* parent)
+    : QWidget(parent)
+    , m_line(std::move(line))
+{
+    setAccessibleName(m_line.text);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QColor MetricChangeLineView::color() const
+{
+    const auto& tokens = velmoraTokens(this);
+    switch (m_line.tone) {
+    case MetricChangeLine::Tone::Favourable:
+        return QColor::fromRgba(kFavourable);
+    case MetricChangeLine::Tone::Unfavourable:
+        return tokens.accent;
+    case MetricChangeLine::Tone::Muted:
+        break;
+    }
+    return tokens.textMuted;
+}
+
+QFont MetricChangeLineView::textFont() const
+{
+    return fontWithPixelSize(font(), 12.5, m_line.icon.isEmpty() ? QFont::Normal : QFont::DemiBold);
+}
+
+QSize MetricChangeLineView::sizeHint() const
+{
+    const int icon = m_line.icon.isEmpty() ? 0 : kIconSize + kIconGap;
+    return {icon + QFontMetrics(textFont()).horizontalAdvance(m_line.text) + 1, kHeight};
+}
+
+QSize MetricChangeLineView::minimumSizeHint() const
+{
+    return {kIconSize, kHeight};
+}
+
+void MetricChangeLineView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QColor ink = color();
+    qreal x = 0;
+    if (!m_line.icon.isEmpty()) {
+        paintMaterialIcon(painter, QRectF(0, (height() - kIconSize) / 2.0, kIconSize, kIconSize),
+                          m_line.icon, ink, kIconSize);
+        x = kIconSize + kIconGap;
+    }
+    const QFont font = textFont();
+    painter.setFont(font);
+    painter.setPen(ink);
+    const QRectF area(x, 0, width() - x, height());
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(font).elidedText(m_line.text, Qt::ElideRight, int(area.width())));
+}
+
+} // namespace velmora

@@ -1,0 +1,135 @@
+#include "await.h"
+#include "core/network/api_client.h"
+#include "core/state/tenant_id_state.h"
+#include "demo/demo_routes.h"
+#include "demo/demo_state.h"
+#include "features/tenant/data/support_tools_repository.h"
+#include "server/dev_http_server.h"
+#include "test_registry.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kMarmara = u"t-marmara"_s;
+const QString kSend = u"/support-tools/debt-reminders/send"_s;
+} // namespace
+
+// The stand-in's debt reminders over its seeded books, through the client's repository: the
+// preview counts the overdue units and their residents with an account, a send notifies them
+// once per key and keeps a record.
+class TestSupportToolsDemoService : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<devservice::DemoState> m_state;
+    std::unique_ptr<devservice::DevHttpServer> m_server;
+    std::unique_ptr<ApiClient> m_client;
+
+    ApiClient& signIn(const QString& email)
+    {
+        const auto tokens =
+            await(m_client->post(u"/auth/login"_s, QJsonObject{{u"email"_s, email},
+                                                               {u"password"_s, u"Velmora.2026"_s}}))
+                .object();
+        m_client->setAccessToken(tokens.value(u"access_token"_s).toString());
+        return *m_client;
+    }
+
+    int residentReminders()
+    {
+        int count = 0;
+        for (const auto& value : m_state->collection(u"notifications"_s)) {
+            const QJsonObject entry = value.toObject();
+            if (entry.value(u"user_id"_s).toString() == u"u-resident"_s
+                && entry.value(u"event_key"_s).toString() == u"dues.debt_reminder"_s)
+                ++count;
+        }
+        return count;
+    }
+
+private slots:
+    void init()
+    {
+        m_state = std::make_unique<devservice::DemoState>(u"" DEVSERVICE_SEED_DIR ""_s);
+        m_server = std::make_unique<devservice::DevHttpServer>();
+        devservice::registerDemoRoutes(*m_server, *m_state);
+        QVERIFY(m_server->listenOnLoopback(0) != 0);
+        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
+    }
+    void cleanup()
+    {
+        m_client.reset();
+        m_server.reset();
+        m_state.reset();
+    }
+
+    void preview_countsTheOverdueUnits_andTheirResidentsWithAnAccount()
+    {
+        SupportToolsRepository repository(signIn(u"yonetim@velmora.test"_s), kMarmara);
+        const DebtReminderPreviewModel preview = await(repository.previewReminders());
+        // Fifteen units of the company are past due; only Mehmet Demir's (the demo resident) has
+        // a resident with an account.
+        QCOMPARE(preview.unitCount, 15);
+        QCOMPARE(preview.recipientCount, 1);
+        QCOMPARE(preview.skippedWithoutAccount, 14);
+    }
+
+    void send_notifiesOncePerKey_andKeepsARecord()
+    {
+        SupportToolsRepository repository(signIn(u"yonetim@velmora.test"_s), kMarmara);
+        const DebtReminderPreviewModel preview = await(repository.previewReminders());
+        const int before = residentReminders();
+        const DebtReminderResultModel sent = await(repository.sendReminders(u"remind-1"_s));
+        QCOMPARE(sent.queuedCount, preview.recipientCount);
+        QCOMPARE(residentReminders(), before + 1);
+        QCOMPARE(m_state->collection(u"debt_reminders"_s).size(), 1);
+
+        // The same key again is the same reminder: answered alike, nobody told twice.
+        QCOMPARE(await(repository.sendReminders(u"remind-1"_s)).queuedCount, sent.queuedCount);
+        QCOMPARE(residentReminders(), before + 1);
+        QCOMPARE(m_state->collection(u"debt_reminders"_s).size(), 1);
+
+        await(repository.sendReminders(u"remind-2"_s));
+        QCOMPARE(residentReminders(), before + 2);
+        QCOMPARE(m_state->collection(u"debt_reminders"_s).size(), 2);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QByteArray>("companyHeader");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no company header") << u"yonetim@velmora.test"_s << QByteArray()
+                                           << QJsonObject{{u"idempotency_key"_s, u"k"_s}} << 400;
+        QTest::newRow("another company in the header")
+            << u"yonetim@velmora.test"_s << QByteArray("t-bogazici")
+            << QJsonObject{{u"idempotency_key"_s, u"k"_s}} << 400;
+        QTest::newRow("no key") << u"yonetim@velmora.test"_s << kMarmara.toUtf8() << QJsonObject()
+                                << 422;
+        QTest::newRow("a resident") << u"sakin@velmora.test"_s << kMarmara.toUtf8()
+                                    << QJsonObject{{u"idempotency_key"_s, u"k"_s}} << 403;
+    }
+    void refusals()
+    {
+        QFETCH(QString, email);
+        QFETCH(QByteArray, companyHeader);
+        QFETCH(QJsonObject, body);
+        QFETCH(int, status);
+        HeaderList headers;
+        if (!companyHeader.isEmpty())
+            headers.append({"X-Tenant-ID", companyHeader});
+        const auto failure = awaitFailure<HttpError>(
+            signIn(email).post(kSend, body, {{u"tenant_id"_s, kMarmara}}, headers));
+        QCOMPARE(failure.status(), status);
+        QVERIFY(m_state->collection(u"debt_reminders"_s).isEmpty());
+    }
+};
+
+VELMORA_TEST(TestSupportToolsDemoService)
+#include "tst_support_tools_demo_service.moc"
