@@ -241,6 +241,36 @@ private slots:
         QVERIFY(f.page->frame()->isLoadingLineShown());
     }
 
+    void shownAgain_reloadsQuietly_soWorkDoneElsewhereShows()
+    {
+        OverviewFixture f;
+        f.repo.answer("GET", u"/operations/summary"_s,
+                      QJsonObject{{u"open_request_count"_s, 0}, {u"bank_account_count"_s, 0}});
+        auto arguments = f.arguments(kMarmara, {}, true);
+        arguments.isShown = true;
+        f.page = new ManagementOverviewPage(arguments, &f.window, QDate(2026, 3, 15));
+        f.window.show();
+        f.waitForLoad();
+        QVERIFY(f.todoTitles().contains(u"Henüz IBAN tanımlamadınız"_s));
+        const qsizetype before = f.requests();
+
+        // Away and back: nothing is asked while hidden or for a mere change of rights.
+        arguments.isShown = false;
+        f.page->setArguments(arguments);
+        arguments.permissions = {u"dues.read"_s};
+        f.page->setArguments(arguments);
+        QCOMPARE(f.requests(), before);
+
+        // An account was added on the bank-accounts page meanwhile.
+        f.repo.answer("GET", u"/operations/summary"_s,
+                      QJsonObject{{u"open_request_count"_s, 0}, {u"bank_account_count"_s, 1}});
+        arguments.isShown = true;
+        f.page->setArguments(arguments);
+        QVERIFY(!f.page->frame()->isLoadingLineShown()); // the figures stay while it loads
+        QTRY_VERIFY(!f.todoTitles().contains(u"Henüz IBAN tanımlamadınız"_s));
+        QCOMPARE(f.requests(), before + 5);
+    }
+
     void companySwitch_cancelledOldLoad_leavesNoErrorLine()
     {
         OverviewFixture f;

@@ -14,7 +14,8 @@ ManagementOverviewArguments overviewArguments(const TenantWorkspaceState& state)
             .userName = state.userFullName,
             .onSelectDestination = state.selectDestination,
             .permissions = state.access.permissions(),
-            .fullAccess = state.access.fullAccess()};
+            .fullAccess = state.access.fullAccess(),
+            .isShown = state.shownDestination == TenantDestinations::Overview};
 }
 
 PropertyHubArguments propertyHubArguments(const TenantWorkspaceState& state)

@@ -46,6 +46,7 @@ struct ManagementOverviewArguments {
     std::function<void(int)> onSelectDestination;
     QSet<QString> permissions;
     bool fullAccess = false;
+    bool isShown = false; // the overview is the shown destination
 };
 
 struct PropertyHubArguments {

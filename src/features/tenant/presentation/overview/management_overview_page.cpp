@@ -109,10 +109,15 @@ ManagementOverviewPage::ManagementOverviewPage(const Arguments& arguments, QWidg
 void ManagementOverviewPage::setArguments(const Arguments& arguments)
 {
     const bool otherCompany = !(arguments.scope == m_arguments.scope);
+    const bool shownAgain = arguments.isShown && !m_arguments.isShown;
     m_arguments = arguments;
     m_frame->header()->setTitle(u"Merhaba, "_s + m_arguments.userName);
     if (otherCompany)
         bind();
+    else if (shownAgain && m_load.hasLoaded())
+        // What was done on other pages (an IBAN added, a collection recorded) shows on return,
+        // without the page blinking through its loading state.
+        m_load.startSilently(fetch());
 }
 
 bool ManagementOverviewPage::mayRead(const QString& permission) const
@@ -129,6 +134,11 @@ void ManagementOverviewPage::bind()
 
 void ManagementOverviewPage::reload()
 {
+    m_load.start(fetch());
+}
+
+QFuture<ManagementOverviewPage::Data> ManagementOverviewPage::fetch()
+{
     // A figure the user may not read is never asked for: its empty value stands in at once.
     const bool dues = mayRead(kDuesRead);
     auto load = joinInto<Data>(
@@ -139,12 +149,12 @@ void ManagementOverviewPage::reload()
         dues ? m_dues->listBalances(true) : readyFuture(QList<UnitBalanceModel>{}),
         mayRead(kAnnouncementsRead) ? m_operations->listAnnouncements(true)
                                     : readyFuture(QList<AnnouncementModel>{}));
-    m_load.start(load.then([](Data data) {
+    return load.then([](Data data) {
         data.debtors = data.debtors.first(qMin(data.debtors.size(), qsizetype(kDebtorCount)));
         data.announcements = data.announcements.first(
             qMin(data.announcements.size(), qsizetype(kAnnouncementCount)));
         return data;
-    }));
+    });
 }
 
 void ManagementOverviewPage::show()

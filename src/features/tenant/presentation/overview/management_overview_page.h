@@ -50,7 +50,8 @@ public:
                                     QDate today = QDate::currentDate());
 
     // Another company: repositories for it and a new load (its figures stay until the new ones
-    // arrive). New rights alone change nothing until the next load.
+    // arrive). Shown again: a quiet load, so work done on other pages shows. New rights alone
+    // change nothing until the next load.
     void setArguments(const Arguments& arguments);
     void reload();
 
@@ -61,6 +62,7 @@ public:
 
 private:
     bool mayRead(const QString& permission) const;
+    QFuture<Data> fetch();
     void bind();
     void show();
     void showFigures();
