@@ -3,7 +3,7 @@
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
-#include "features/tenant/presentation/register/property_register_page.h"
+#include "features/tenant/presentation/property_hub/property_hub_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 
 using namespace Qt::StringLiterals;
@@ -45,8 +45,8 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
                                                          [state] { return state().scope; });
             case TenantDestinations::PropertyHub:
                 // Picking the hub again while it is shown starts it afresh.
-                return pageDestination<PropertyRegisterPage>(
-                    destination, [state] { return state().scope; },
+                return pageDestination<PropertyHubPage>(
+                    destination, [state] { return propertyHubArguments(state()); },
                     [state] { return propertyHubArguments(state()).identityKey; });
             default:
                 return placeholder(index, destination, state);

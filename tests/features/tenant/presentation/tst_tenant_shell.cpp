@@ -5,7 +5,7 @@
 #include "features/notifications/data/push_notification_service.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
-#include "features/tenant/presentation/register/property_register_page.h"
+#include "features/tenant/presentation/property_hub/property_hub_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
 #include "features/tenant/presentation/tenant_switcher.h"
@@ -126,8 +126,8 @@ struct ShellFixture {
             return accounts->arguments();
         if (auto* overview = qobject_cast<ManagementOverviewPage*>(built))
             return overview->arguments().scope;
-        if (auto* register_ = qobject_cast<PropertyRegisterPage*>(built))
-            return register_->arguments();
+        if (auto* hub = qobject_cast<PropertyHubPage*>(built))
+            return hub->arguments().scope;
         return std::nullopt;
     }
 
@@ -340,7 +340,7 @@ private slots:
         f.startLoaded(sessionOf({membership(kMarmara, true, {})}), false);
         f.shell->selectDestination(1);
         QPointer<QWidget> hub = f.builtPage(1);
-        QVERIFY(qobject_cast<PropertyRegisterPage*>(hub));
+        QVERIFY(qobject_cast<PropertyHubPage*>(hub));
         QCOMPARE(propertyHubArguments(f.shell->state()).identityKey, u"property-hub-t-marmara-0"_s);
 
         f.shell->selectDestination(0);
