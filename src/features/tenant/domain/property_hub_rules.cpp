@@ -17,6 +17,13 @@ std::optional<qlonglong> wholeNumber(const QString& text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+// Lower case as QString::toLower gives it, without the combining dot it leaves after the "i" of
+// a capital "İ" ("ŞAHİN" would otherwise never find "Şahin").
+QString folded(const QString& text)
+{
+    return text.toLower().remove(QChar(0x0307));
+}
+
 bool inScope(const UnitBalanceModel& unit, const QString& propertyId,
              const std::optional<QString>& blockId)
 {
@@ -89,19 +96,18 @@ int unitCountOf(const QList<UnitBalanceModel>& balances, const QString& property
 
 QString searchKey(const QString& search)
 {
-    return search.trimmed().toLower();
+    return folded(search.trimmed());
 }
 
 bool propertyMatches(const ManagedPropertyModel& property, const QString& key)
 {
-    return (property.name + u' ' + property.address()).toLower().contains(key);
+    return folded(property.name + u' ' + property.address()).contains(key);
 }
 
 bool unitMatches(const UnitBalanceModel& unit, const QString& key)
 {
-    return (unit.unitNumber + u' ' + unit.ownerNames.value_or(QString()) + u' '
-            + unit.occupantNames.value_or(QString()))
-        .toLower()
+    return folded(unit.unitNumber + u' ' + unit.ownerNames.value_or(QString()) + u' '
+                  + unit.occupantNames.value_or(QString()))
         .contains(key);
 }
 

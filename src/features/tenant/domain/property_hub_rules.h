@@ -38,7 +38,7 @@ QString debtBannerText(const DebtPosition& position);
 int unitCountOf(const QList<UnitBalanceModel>& balances, const QString& propertyId,
                 const QString& blockId);
 
-// The search text as it is compared: trimmed and lower-cased.
+// The search text as it is compared: trimmed and lower-cased ("İ" reads "i").
 QString searchKey(const QString& search);
 // Name and address contain the search text (both lower-cased).
 bool propertyMatches(const ManagedPropertyModel& property, const QString& key);

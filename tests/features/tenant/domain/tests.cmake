@@ -6,3 +6,4 @@ velmora_add_test(tests_tenant tst_register_form_rules)
 velmora_add_test(tests_tenant tst_declared_payment_rules
   SOURCES ${AREA_DIR}/tst_declared_payment_rules.cpp ${AREA_DIR}/../data/dues_fixtures.h)
 velmora_add_test(tests_tenant tst_charge_run_rules)
+velmora_add_test(tests_tenant tst_property_hub_rules)

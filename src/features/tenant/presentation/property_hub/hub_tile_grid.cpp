@@ -136,6 +136,8 @@ void HubTileGrid::watchScrollArea()
 
 QRect HubTileGrid::shownArea() const
 {
+    if (!isVisible())
+        return {};
     if (!m_scrollArea || !m_scrollArea->viewport()->isAncestorOf(this))
         return rect();
     QWidget* viewport = m_scrollArea->viewport();
@@ -144,8 +146,10 @@ QRect HubTileGrid::shownArea() const
 
 void HubTileGrid::arrange()
 {
-    if (!m_tileFor || m_count == 0 || width() <= 0)
+    // A hidden grid builds nothing; it is arranged when it is shown.
+    if (!m_tileFor || m_count == 0 || width() <= 0 || !isVisible())
         return;
+    watchScrollArea();
     const hub_rules::GridShape grid = shape();
     const int pitch = m_tileHeight + hub_rules::kGridGap;
     const int rows = (m_count + grid.columns - 1) / grid.columns;

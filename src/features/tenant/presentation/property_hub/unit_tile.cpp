@@ -18,9 +18,10 @@ namespace velmora {
 
 namespace {
 
-AppButton* action(const QString& label, const QString& icon, const QString& name, QWidget* parent)
+AppButton* action(const QString& label, const QString& icon, const QString& name,
+                  std::function<void()> onPressed, QWidget* parent)
 {
-    auto* button = new AppButton(label, {}, icon, false, true, parent);
+    auto* button = new AppButton(label, std::move(onPressed), icon, false, true, parent);
     button->setObjectName(name);
     return button;
 }
@@ -77,17 +78,19 @@ UnitTile::UnitTile(QWidget* parent)
     column()->addWidget(m_balancePanel);
     column()->addStretch(1);
 
-    AppButton* detail = action(u"Detay"_s, u"visibility"_s, u"unitDetail"_s, box);
-    connect(detail, &AppButton::clicked, this, [this] { emit detailRequested(m_unit); });
-    column()->addWidget(detail);
+    column()->addWidget(action(
+        u"Detay"_s, u"visibility"_s, u"unitDetail"_s, [this] { emit detailRequested(m_unit); },
+        box));
     auto* actions = new QHBoxLayout;
     actions->setSpacing(8);
-    AppButton* charge = action(u"Daireyi borçlandır"_s, u"playlist_add"_s, u"unitCharge"_s, box);
-    connect(charge, &AppButton::clicked, this, [this] { emit chargeRequested(m_unit); });
-    AppButton* collect = action(u"Tahsilat"_s, u"add_card"_s, u"unitCollection"_s, box);
-    connect(collect, &AppButton::clicked, this, [this] { emit collectionRequested(m_unit); });
-    actions->addWidget(charge, 1);
-    actions->addWidget(collect, 1);
+    actions->addWidget(action(
+                           u"Daireyi borçlandır"_s, u"playlist_add"_s, u"unitCharge"_s,
+                           [this] { emit chargeRequested(m_unit); }, box),
+                       1);
+    actions->addWidget(action(
+                           u"Tahsilat"_s, u"add_card"_s, u"unitCollection"_s,
+                           [this] { emit collectionRequested(m_unit); }, box),
+                       1);
     column()->addLayout(actions);
 }
 
