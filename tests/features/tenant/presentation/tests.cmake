@@ -13,3 +13,5 @@ velmora_add_test(tests_tenant tst_dues_page SOURCES ${AREA_DIR}/tst_dues_page.cp
 velmora_add_test(tests_tenant tst_unit_statement_dialog SOURCES ${AREA_DIR}/tst_unit_statement_dialog.cpp ${AREA_DIR}/dues_dialog_support.h)
 velmora_add_test(tests_tenant tst_property_hub_page
   SOURCES ${AREA_DIR}/tst_property_hub_page.cpp ${AREA_DIR}/property_hub_fixture.h)
+velmora_add_test(tests_tenant tst_unit_detail_sheet
+  SOURCES ${AREA_DIR}/tst_unit_detail_sheet.cpp ${AREA_DIR}/property_hub_fixture.h)
