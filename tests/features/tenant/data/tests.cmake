@@ -14,3 +14,5 @@ velmora_add_test(tests_tenant tst_dues_repository SOURCES ${AREA_DIR}/tst_dues_r
 velmora_add_test(tests_devservice tst_dues_demo_service SOURCES ${AREA_DIR}/tst_dues_demo_service.cpp)
 velmora_add_test(tests_tenant tst_finance_data SOURCES ${AREA_DIR}/tst_finance_data.cpp)
 velmora_add_test(tests_devservice tst_finance_demo_service SOURCES ${AREA_DIR}/tst_finance_demo_service.cpp)
+velmora_add_test(tests_tenant tst_large_answers SOURCES ${AREA_DIR}/tst_large_answers.cpp
+  ${AREA_DIR}/dues_fixtures.h)
