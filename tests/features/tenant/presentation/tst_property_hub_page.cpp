@@ -39,7 +39,7 @@ struct HubFixture {
     QWidget window;
     PropertyHubPage* page = nullptr;
 
-    explicit HubFixture(bool answer = true, int width = 1200)
+    explicit HubFixture(bool answer = true, int width = 1200, int height = 800)
     {
         repo.activeTenant().set(kCompany);
         if (answer) {
@@ -47,7 +47,7 @@ struct HubFixture {
             repo.answer("GET", kBalances, balances());
             repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
         }
-        window.resize(width, 800);
+        window.resize(width, height);
         page = new PropertyHubPage({{&repo.client(), kCompany}, u"property-hub-t-marmara-0"_s},
                                    &window);
         page->resize(window.size());
@@ -189,6 +189,10 @@ private slots:
         // Numbers by value, then the others; every tile names its block while no block is chosen.
         QCOMPARE(f.unitTitles(), (QStringList{u"Daire 2"_s, u"Daire 10"_s, u"Daire B1"_s}));
         QVERIFY(f.tiles<UnitTile>().first()->findChild<QWidget*>(u"unitBlock"_s)->isVisible());
+        // The charge and the collection share their row in halves.
+        UnitTile* first = f.tiles<UnitTile>().first();
+        QCOMPARE(first->findChild<AppButton*>(u"unitCharge"_s)->width(),
+                 first->findChild<AppButton*>(u"unitCollection"_s)->width());
         f.page->breadcrumb()->backButton()->click();
         QCOMPARE(f.page->level(), HubLevel::Properties);
         QVERIFY(!f.page->frame()->header()->isHidden());
@@ -262,7 +266,33 @@ private slots:
         QCOMPARE(overdue->overdueText(), u"₺250,00 vadesi geçti"_s);
         QCOMPARE(overdue->personText(), u"Elif Şahin"_s);
         QCOMPARE(f.page->findChild<TenantMetricCard*>(u"hubReceivable"_s)->value(), u"₺250"_s);
+        f.page->debtFilter()->click();
+        f.settle();
+        QCOMPARE(f.unitTitles(), QStringList{u"Daire 1"_s});
         QCOMPARE(f.page->findChild<TenantMetricCard*>(u"hubOverdueCount"_s)->value(), u"1"_s);
+    }
+
+    void theDebtFilter_showsTheDebtorsTiles()
+    {
+        // A short window: the grid starts near the bottom of the scrolled area.
+        HubFixture f(true, 1000, 560);
+        QJsonArray rows;
+        for (int i = 1; i <= 8; ++i)
+            rows.append(balance(u"p-lale"_s, u"b-b"_s, u"B Blok"_s, QString::number(i),
+                                i % 2 ? u"0.00"_s : u"100.00"_s));
+        f.repo.answer("GET", kBalances, rows);
+        f.page->reload();
+        f.waitForLoad();
+        f.open(u"propertyTile-p-lale"_s);
+        f.open(u"blockTile-b-b"_s);
+        QCOMPARE(f.unitTitles().size(), 8);
+        f.page->debtFilter()->click();
+        f.settle();
+        QCOMPARE(f.unitTitles(),
+                 (QStringList{u"Daire 2"_s, u"Daire 4"_s, u"Daire 6"_s, u"Daire 8"_s}));
+        f.page->debtFilter()->click();
+        f.settle();
+        QCOMPARE(f.unitTitles().size(), 8);
     }
 
     void grid_fitsColumnsToItsWidth_andBuildsOnlyTheTilesInSight()
@@ -285,7 +315,7 @@ private slots:
         QTRY_COMPARE(grid->width(), 1000);
         QCOMPARE(grid->shape().columns, 3);
         QCOMPARE(grid->shape().tileWidth, 324);
-        QCOMPARE(grid->height(), 3334 * 232 + 3333 * 14);
+        QCOMPARE(grid->height(), 3334 * 232 + 3333 * 14 + 24); // and room for the shadows
         QTRY_VERIFY(!grid->builtTiles().isEmpty());
         QCOMPARE(grid->builtTiles().first()->geometry(), QRect(0, 0, 324, 232));
         QCOMPARE(grid->builtTiles().at(1)->geometry(), QRect(338, 0, 324, 232));

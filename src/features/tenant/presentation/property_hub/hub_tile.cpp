@@ -26,6 +26,10 @@ public:
         : QAbstractButton(parent)
         , m_tappable(tappable)
     {
+        // A button hands its children the button roles (white text on the accent); the tile is
+        // a panel, so its texts keep the window roles.
+        setBackgroundRole(QPalette::Window);
+        setForegroundRole(QPalette::WindowText);
         setFocusPolicy(tappable ? Qt::StrongFocus : Qt::NoFocus);
         if (tappable)
             setCursor(Qt::PointingHandCursor);

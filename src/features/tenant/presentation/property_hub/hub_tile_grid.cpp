@@ -10,6 +10,8 @@ namespace {
 
 // Rows built beyond those in sight, so that a short scroll shows tiles already laid out.
 constexpr int kRowsAhead = 1;
+// Room below the last row, where the tiles' shadows fade out (the grid clips its children).
+constexpr int kShadowRoom = 24;
 
 } // namespace
 
@@ -35,6 +37,23 @@ void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor 
     m_built.clear();
     updateGeometry();
     arrange();
+    arrangeLater();
+}
+
+void HubTileGrid::arrangeLater()
+{
+    // The layouts above the grid settle its size and place in the scroll area in steps, not all
+    // of which reach the grid as a resize; once they are done it looks again at what is in sight.
+    if (m_arrangePending)
+        return;
+    m_arrangePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_arrangePending = false;
+            arrange();
+        },
+        Qt::QueuedConnection);
 }
 
 void HubTileGrid::clear()
@@ -69,7 +88,7 @@ int HubTileGrid::heightForWidth(int width) const
         return 0;
     const int columns = hub_rules::gridShape(width, m_minTileWidth).columns;
     const int rows = (m_count + columns - 1) / columns;
-    return rows * m_tileHeight + (rows - 1) * hub_rules::kGridGap;
+    return rows * m_tileHeight + (rows - 1) * hub_rules::kGridGap + kShadowRoom;
 }
 
 QSize HubTileGrid::sizeHint() const
@@ -100,6 +119,7 @@ void HubTileGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     arrange();
+    arrangeLater();
 }
 
 void HubTileGrid::showEvent(QShowEvent* event)
@@ -111,9 +131,20 @@ void HubTileGrid::showEvent(QShowEvent* event)
 
 bool HubTileGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_scrollArea && watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+    // The viewport resized, or a widget between it and the grid moved or resized: other rows are
+    // in sight now.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
         arrange();
+        arrangeLater();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void HubTileGrid::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    arrange();
+    arrangeLater();
 }
 
 void HubTileGrid::watchScrollArea()
@@ -123,14 +154,21 @@ void HubTileGrid::watchScrollArea()
         area = qobject_cast<QAbstractScrollArea*>(ancestor);
     if (area == m_scrollArea)
         return;
-    if (m_scrollArea) {
-        m_scrollArea->viewport()->removeEventFilter(this);
-        disconnect(m_scrollArea->verticalScrollBar(), nullptr, this, nullptr);
+    for (const QPointer<QWidget>& watched : std::as_const(m_watched)) {
+        if (watched)
+            watched->removeEventFilter(this);
     }
+    m_watched.clear();
+    if (m_scrollArea)
+        disconnect(m_scrollArea->verticalScrollBar(), nullptr, this, nullptr);
     m_scrollArea = area;
     if (!area)
         return;
-    area->viewport()->installEventFilter(this);
+    for (QWidget* ancestor = parentWidget(); ancestor && ancestor != area;
+         ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        m_watched.append(ancestor);
+    }
     connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &HubTileGrid::arrange);
 }
 

@@ -47,12 +47,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watchScrollArea();
     void arrange();
+    void arrangeLater();
     QRect shownArea() const;
 
     int m_count = 0;
@@ -62,6 +64,10 @@ private:
     QHash<int, QWidget*> m_built;
     QList<QWidget*> m_spare;
     QPointer<QAbstractScrollArea> m_scrollArea;
+    // The widgets from the grid up to the scroll area's viewport, whose moves change what is in
+    // sight.
+    QList<QPointer<QWidget>> m_watched;
+    bool m_arrangePending = false;
 };
 
 } // namespace velmora

@@ -82,15 +82,15 @@ UnitTile::UnitTile(QWidget* parent)
         u"Detay"_s, u"visibility"_s, u"unitDetail"_s, [this] { emit detailRequested(m_unit); },
         box));
     auto* actions = new QHBoxLayout;
-    actions->setSpacing(8);
-    actions->addWidget(action(
-                           u"Daireyi borçlandır"_s, u"playlist_add"_s, u"unitCharge"_s,
-                           [this] { emit chargeRequested(m_unit); }, box),
-                       1);
-    actions->addWidget(action(
-                           u"Tahsilat"_s, u"add_card"_s, u"unitCollection"_s,
-                           [this] { emit collectionRequested(m_unit); }, box),
-                       1);
+    actions->setSpacing(kActionGap);
+    m_charge = action(
+        u"Daireyi borçlandır"_s, u"playlist_add"_s, u"unitCharge"_s,
+        [this] { emit chargeRequested(m_unit); }, box);
+    m_collect = action(
+        u"Tahsilat"_s, u"add_card"_s, u"unitCollection"_s,
+        [this] { emit collectionRequested(m_unit); }, box);
+    actions->addWidget(m_charge);
+    actions->addWidget(m_collect);
     column()->addLayout(actions);
 }
 
@@ -122,6 +122,17 @@ void UnitTile::setUnit(const UnitBalanceModel& unit, bool showBlock)
         setBorderTone(StatusTone::warning);
     else
         setBorderTone(std::nullopt);
+}
+
+void UnitTile::resizeEvent(QResizeEvent* event)
+{
+    HubTile::resizeEvent(event);
+    if (!m_charge)
+        return; // resized while being built
+    // Two halves of the row, whatever their labels ask for (the longer one is cut).
+    const int half = (width() - 2 * kInnerSpace - kActionGap) / 2;
+    m_charge->setFixedWidth(std::max(0, half));
+    m_collect->setFixedWidth(std::max(0, half));
 }
 
 QString UnitTile::title() const

@@ -39,8 +39,15 @@ signals:
     void chargeRequested(const velmora::UnitBalanceModel& unit);
     void collectionRequested(const velmora::UnitBalanceModel& unit);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    static constexpr int kActionGap = 8;
+
     UnitBalanceModel m_unit;
+    AppButton* m_charge = nullptr;
+    AppButton* m_collect = nullptr;
     TokenLabel* m_title;
     StatusChip* m_overdueChip;
     TokenLabel* m_block;
