@@ -336,6 +336,9 @@ private slots:
         f.page->resize(900, 800);
         QTRY_VERIFY(f.page->grid()->width() < 900);
         QCOMPARE(f.page->grid()->shape().columns, 2); // properties need 320 each
+        // Two rows now, and the grid as tall as they are (not as the one row it had).
+        QTRY_COMPARE(f.page->grid()->height(), 2 * 232 + 14 + 24);
+        QCOMPARE(f.tiles<PropertyTile>().size(), 3);
     }
 
     void aReloadWithoutTheShownProperty_goesBackToTheProperties()

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 namespace velmora {
@@ -18,9 +19,7 @@ constexpr int kShadowRoom = 24;
 HubTileGrid::HubTileGrid(QWidget* parent)
     : QWidget(parent)
 {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor tileFor)
@@ -35,9 +34,19 @@ void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor 
         m_spare.append(tile);
     }
     m_built.clear();
-    updateGeometry();
+    m_builtRange = {0, -1};
+    fitHeight();
     arrange();
     arrangeLater();
+}
+
+void HubTileGrid::fitHeight()
+{
+    // The height follows from the width; the layouts above are told so directly rather than
+    // through height-for-width, which a scroll area's column does not always ask again.
+    const int wanted = heightForWidth(width());
+    if (minimumHeight() != wanted || maximumHeight() != wanted)
+        setFixedHeight(wanted);
 }
 
 void HubTileGrid::arrangeLater()
@@ -62,9 +71,10 @@ void HubTileGrid::clear()
     qDeleteAll(m_spare);
     m_built.clear();
     m_spare.clear();
+    m_builtRange = {0, -1};
     m_count = 0;
     m_tileFor = {};
-    updateGeometry();
+    fitHeight();
 }
 
 hub_rules::GridShape HubTileGrid::shape() const
@@ -118,6 +128,8 @@ void HubTileGrid::ensureVisible(int index)
 void HubTileGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitHeight();
     arrange();
     arrangeLater();
 }
@@ -182,6 +194,27 @@ QRect HubTileGrid::shownArea() const
     return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(rect());
 }
 
+std::pair<int, int> HubTileGrid::rangeInSight() const
+{
+    const hub_rules::GridShape grid = shape();
+    const int pitch = m_tileHeight + hub_rules::kGridGap;
+    const int rows = (m_count + grid.columns - 1) / grid.columns;
+    const QRect shown = shownArea();
+    if (shown.isEmpty() || m_count == 0)
+        return {0, -1};
+    const int firstRow = std::max(0, shown.top() / pitch - kRowsAhead);
+    const int lastRow = std::min(rows - 1, shown.bottom() / pitch + kRowsAhead);
+    return {firstRow * grid.columns, std::min(m_count - 1, (lastRow + 1) * grid.columns - 1)};
+}
+
+void HubTileGrid::paintEvent(QPaintEvent*)
+{
+    // Painted with other rows in sight than those built (the page moved the grid without a
+    // resize or a scroll reaching it): build them right after this frame.
+    if (m_tileFor && rangeInSight() != m_builtRange)
+        arrangeLater();
+}
+
 void HubTileGrid::arrange()
 {
     // A hidden grid builds nothing; it is arranged when it is shown.
@@ -190,16 +223,8 @@ void HubTileGrid::arrange()
     watchScrollArea();
     const hub_rules::GridShape grid = shape();
     const int pitch = m_tileHeight + hub_rules::kGridGap;
-    const int rows = (m_count + grid.columns - 1) / grid.columns;
-    const QRect shown = shownArea();
-    int firstRow = 0;
-    int lastRow = -1;
-    if (!shown.isEmpty()) {
-        firstRow = std::max(0, shown.top() / pitch - kRowsAhead);
-        lastRow = std::min(rows - 1, shown.bottom() / pitch + kRowsAhead);
-    }
-    const int first = firstRow * grid.columns;
-    const int last = std::min(m_count - 1, (lastRow + 1) * grid.columns - 1);
+    const auto [first, last] = rangeInSight();
+    m_builtRange = {first, last};
 
     // Tiles of items out of sight become spares for the items coming into sight.
     for (auto it = m_built.begin(); it != m_built.end();) {

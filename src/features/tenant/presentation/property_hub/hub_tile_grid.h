@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 class QAbstractScrollArea;
 
@@ -40,7 +41,7 @@ public:
     // Scrolls the surrounding scroll area so that item `index` is in sight.
     void ensureVisible(int index);
 
-    bool hasHeightForWidth() const override { return true; }
+    // As tall as all its rows at `width` (the grid keeps its height at that of its width).
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,6 +49,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -55,7 +57,10 @@ private:
     void watchScrollArea();
     void arrange();
     void arrangeLater();
+    void fitHeight();
     QRect shownArea() const;
+    // The items of the rows in sight and one either side: first and last, or an empty range.
+    std::pair<int, int> rangeInSight() const;
 
     int m_count = 0;
     int m_minTileWidth = 1;
@@ -68,6 +73,7 @@ private:
     // sight.
     QList<QPointer<QWidget>> m_watched;
     bool m_arrangePending = false;
+    std::pair<int, int> m_builtRange{0, -1};
 };
 
 } // namespace velmora

@@ -119,6 +119,7 @@ PropertyHubPage::PropertyHubPage(const Arguments& arguments, QWidget* parent)
     m_grid = new HubTileGrid;
     m_grid->setObjectName(u"hubGrid"_s);
     column->addWidget(m_grid);
+    column->addStretch(1);
     m_frame->setContent(m_content);
 
     auto* layout = new QVBoxLayout(this);
