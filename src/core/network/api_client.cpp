@@ -13,6 +13,7 @@
 #include <QNetworkReply>
 #include <QPromise>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcNetwork, "velmora.network", QtInfoMsg)
@@ -646,10 +647,32 @@ void ApiClient::finish(QNetworkReply* reply, Exchange& exchange,
     qCInfo(lcNetwork).noquote() << sent.method << sent.path << response.status
                                 << (failure ? httpErrorKindName(failure->kind()) : QString())
                                 << requestId;
-    if (failure)
+    if (failure) {
         onFailure(std::move(*failure));
-    else
+        return;
+    }
+    if (response.body.size() < kParseOnWorkerBytes) {
         onSuccess(std::move(response));
+        return;
+    }
+    // A large answer is read as JSON on a worker thread, so that the window keeps painting and
+    // its timers keep running meanwhile; the answer is still handed over on this thread. A
+    // client gone meanwhile takes the watcher with it, and the request's future is cancelled.
+    auto parsed = std::make_shared<QPromise<QJsonValue>>();
+    parsed->start();
+    const QByteArray body = response.body;
+    auto* watcher = new QFutureWatcher<QJsonValue>(this);
+    connect(watcher, &QFutureWatcher<QJsonValue>::finished, this,
+            [watcher, onSuccess, response = std::move(response)]() mutable {
+                response.parsedJson = watcher->result();
+                watcher->deleteLater();
+                onSuccess(std::move(response));
+            });
+    watcher->setFuture(parsed->future());
+    QThreadPool::globalInstance()->start([parsed, body] {
+        parsed->addResult(ApiResponse::readJson(body));
+        parsed->finish();
+    });
 }
 
 } // namespace velmora

@@ -43,6 +43,9 @@ class ApiClient final : public QObject {
     Q_DISABLE_COPY_MOVE(ApiClient)
 
 public:
+    // Answers at least this long are read as JSON on a worker thread (ApiResponse::parsedJson).
+    static constexpr qsizetype kParseOnWorkerBytes = 256 * 1024;
+
     using ProgressHandler = std::function<void(qint64 received, qint64 total)>;
 
     // `baseUrl` already ends with the API's base path ("/api/v1").

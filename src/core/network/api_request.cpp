@@ -59,6 +59,11 @@ QByteArray ApiResponse::header(const QByteArray& name) const
 
 QJsonValue ApiResponse::json() const
 {
+    return parsedJson ? *parsedJson : readJson(body);
+}
+
+QJsonValue ApiResponse::readJson(const QByteArray& body)
+{
     QJsonParseError parseError{};
     const auto document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError)

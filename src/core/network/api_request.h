@@ -45,10 +45,14 @@ struct ApiResponse {
     int status = 0;
     HeaderList headers;
     QByteArray body;
+    // The body already read as JSON (undefined when it is none), for a large answer that the
+    // client read on a worker thread; json() reads the body itself otherwise.
+    std::optional<QJsonValue> parsedJson = {};
 
     QByteArray header(const QByteArray& name) const;
     // The body as JSON; an empty or non-JSON body reads as undefined.
     QJsonValue json() const;
+    static QJsonValue readJson(const QByteArray& body);
     // The body as a JSON object or array; anything else throws DecodeError.
     QJsonObject object() const;
     QJsonArray array() const;

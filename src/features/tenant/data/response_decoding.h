@@ -1,23 +1,83 @@
 #pragma once
 
 #include "core/json/json_reader.h"
+#include "core/network/api_client.h"
 #include "core/network/api_request.h"
 
+#include <exception>
+#include <memory>
 #include <QFuture>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
 
 // Turning the client's answers into models. A body of the wrong kind, or any record that
 // breaks its model's rules, fails the whole call with DecodeError; nothing partial is returned.
 namespace velmora::response_decoding {
 
+namespace detail {
+
+// Reads the answer with `read`: a large one on a worker thread (the client has read its JSON
+// there already), a small one at once. Either way the value or the failure is delivered on the
+// thread that received the answer, the UI thread.
+template <typename T, typename Read> QFuture<T> readAnswer(QFuture<ApiResponse> answer, Read read)
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    QFuture<T> result = promise->future();
+    answer.then([promise, read](QFuture<ApiResponse> done) {
+        ApiResponse response;
+        try {
+            response = done.result();
+            if (response.body.size() < ApiClient::kParseOnWorkerBytes) {
+                promise->addResult(read(response));
+                promise->finish();
+                return;
+            }
+        } catch (...) {
+            promise->setException(std::current_exception());
+            promise->finish();
+            return;
+        }
+        auto worker = std::make_shared<QPromise<T>>();
+        worker->start();
+        auto* watcher = new QFutureWatcher<T>(); // lives on this thread
+        QObject::connect(watcher, &QFutureWatcher<T>::finished, watcher, [watcher, promise] {
+            try {
+                promise->addResult(watcher->result());
+            } catch (...) {
+                promise->setException(std::current_exception());
+            }
+            promise->finish();
+            watcher->deleteLater();
+        });
+        watcher->setFuture(worker->future());
+        QThreadPool::globalInstance()->start([worker, read, response = std::move(response)] {
+            try {
+                worker->addResult(read(response));
+            } catch (...) {
+                worker->setException(std::current_exception());
+            }
+            worker->finish();
+        });
+    });
+    return result;
+}
+
+} // namespace detail
+
 template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
 {
-    return answer.then(
-        [](const ApiResponse& response) { return json::listOf<T>(response.array()); });
+    return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
+        return json::listOf<T>(response.array());
+    });
 }
 
 template <typename T> QFuture<T> objectOf(QFuture<ApiResponse> answer)
 {
-    return answer.then([](const ApiResponse& response) { return T::fromJson(response.object()); });
+    return detail::readAnswer<T>(std::move(answer), [](const ApiResponse& response) {
+        return T::fromJson(response.object());
+    });
 }
 
 // Calls whose answer is not read.

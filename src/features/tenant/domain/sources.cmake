@@ -7,7 +7,9 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/dues_labels.h ${AREA_DIR}/dues_labels.cpp
   ${AREA_DIR}/finance_rules.h ${AREA_DIR}/finance_rules.cpp
   ${AREA_DIR}/management_overview_rules.h ${AREA_DIR}/management_overview_rules.cpp
+  ${AREA_DIR}/property_hub_rules.h ${AREA_DIR}/property_hub_rules.cpp
   ${AREA_DIR}/property_labels.h ${AREA_DIR}/property_labels.cpp
   ${AREA_DIR}/report_labels.h ${AREA_DIR}/report_labels.cpp
   ${AREA_DIR}/register_form_rules.h ${AREA_DIR}/register_form_rules.cpp
+  ${AREA_DIR}/unit_detail_rules.h ${AREA_DIR}/unit_detail_rules.cpp
   ${AREA_DIR}/unit_edit_rules.h ${AREA_DIR}/unit_edit_rules.cpp)

@@ -4,7 +4,7 @@
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/finance/finance_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
-#include "features/tenant/presentation/register/property_register_page.h"
+#include "features/tenant/presentation/property_hub/property_hub_page.h"
 #include "features/tenant/presentation/reports/report_center_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 
@@ -50,8 +50,8 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
                                                     [state] { return financeArguments(state()); });
             case TenantDestinations::PropertyHub:
                 // Picking the hub again while it is shown starts it afresh.
-                return pageDestination<PropertyRegisterPage>(
-                    destination, [state] { return state().scope; },
+                return pageDestination<PropertyHubPage>(
+                    destination, [state] { return propertyHubArguments(state()); },
                     [state] { return propertyHubArguments(state()).identityKey; });
             case TenantDestinations::ReportCenter:
                 return pageDestination<ReportCenterPage>(

@@ -18,3 +18,5 @@ velmora_add_test(tests_tenant tst_reporting_data SOURCES ${AREA_DIR}/tst_reporti
 velmora_add_test(tests_devservice tst_report_demo_service SOURCES ${AREA_DIR}/tst_report_demo_service.cpp)
 velmora_add_test(tests_tenant tst_support_tools_repository)
 velmora_add_test(tests_devservice tst_support_tools_demo_service SOURCES ${AREA_DIR}/tst_support_tools_demo_service.cpp)
+velmora_add_test(tests_tenant tst_large_answers SOURCES ${AREA_DIR}/tst_large_answers.cpp
+  ${AREA_DIR}/dues_fixtures.h)

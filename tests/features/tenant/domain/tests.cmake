@@ -8,3 +8,4 @@ velmora_add_test(tests_tenant tst_declared_payment_rules
 velmora_add_test(tests_tenant tst_charge_run_rules)
 velmora_add_test(tests_tenant tst_report_labels SOURCES ${AREA_DIR}/tst_report_labels.cpp)
 velmora_add_test(tests_tenant tst_finance_rules)
+velmora_add_test(tests_tenant tst_property_hub_rules)

@@ -14,3 +14,7 @@ velmora_add_test(tests_tenant tst_unit_statement_dialog SOURCES ${AREA_DIR}/tst_
 velmora_add_test(tests_tenant tst_report_center_page)
 velmora_add_test(tests_tenant tst_finance_page
   SOURCES ${AREA_DIR}/tst_finance_page.cpp ${AREA_DIR}/payment_review_fixtures.h)
+velmora_add_test(tests_tenant tst_property_hub_page
+  SOURCES ${AREA_DIR}/tst_property_hub_page.cpp ${AREA_DIR}/property_hub_fixture.h)
+velmora_add_test(tests_tenant tst_unit_detail_sheet
+  SOURCES ${AREA_DIR}/tst_unit_detail_sheet.cpp ${AREA_DIR}/property_hub_fixture.h)

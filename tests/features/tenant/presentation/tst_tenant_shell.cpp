@@ -6,7 +6,7 @@
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "features/tenant/presentation/finance/finance_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
-#include "features/tenant/presentation/register/property_register_page.h"
+#include "features/tenant/presentation/property_hub/property_hub_page.h"
 #include "features/tenant/presentation/reports/report_center_page.h"
 #include "features/tenant/presentation/tenant_placeholder_page.h"
 #include "features/tenant/presentation/tenant_shell.h"
@@ -128,8 +128,8 @@ struct ShellFixture {
             return accounts->arguments();
         if (auto* overview = qobject_cast<ManagementOverviewPage*>(built))
             return overview->arguments().scope;
-        if (auto* register_ = qobject_cast<PropertyRegisterPage*>(built))
-            return register_->arguments();
+        if (auto* hub = qobject_cast<PropertyHubPage*>(built))
+            return hub->arguments().scope;
         if (auto* reports = qobject_cast<ReportCenterPage*>(built))
             return reports->arguments().scope;
         if (auto* finance = qobject_cast<FinancePage*>(built))
@@ -346,7 +346,7 @@ private slots:
         f.startLoaded(sessionOf({membership(kMarmara, true, {})}), false);
         f.shell->selectDestination(1);
         QPointer<QWidget> hub = f.builtPage(1);
-        QVERIFY(qobject_cast<PropertyRegisterPage*>(hub));
+        QVERIFY(qobject_cast<PropertyHubPage*>(hub));
         QCOMPARE(propertyHubArguments(f.shell->state()).identityKey, u"property-hub-t-marmara-0"_s);
 
         f.shell->selectDestination(0);

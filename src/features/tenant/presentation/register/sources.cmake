@@ -7,7 +7,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/person_detail_dialog.h ${AREA_DIR}/person_detail_dialog.cpp
   ${AREA_DIR}/person_relation_row.h ${AREA_DIR}/person_relation_row.cpp
   ${AREA_DIR}/property_form.h ${AREA_DIR}/property_form.cpp
-  ${AREA_DIR}/property_register_page.h ${AREA_DIR}/property_register_page.cpp
   ${AREA_DIR}/property_trash_dialogs.h ${AREA_DIR}/property_trash_dialogs.cpp
   ${AREA_DIR}/property_type_card.h ${AREA_DIR}/property_type_card.cpp
   ${AREA_DIR}/register_fields.h ${AREA_DIR}/register_fields.cpp

@@ -1,0 +1,35 @@
+#include "features/tenant/presentation/property_hub/dues_history_dialog.h"
+
+#include "features/tenant/presentation/dues/dues_page.h"
+#include "shared/widgets/app_modal.h"
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr int kWidth = 1100;
+// The history scrolls inside itself; the dialog gives it the height of a page.
+constexpr int kHeight = 640;
+
+} // namespace
+
+QFuture<bool> showDuesHistoryDialog(QWidget* context, DuesPageArguments arguments,
+                                    const QString& propertyName)
+{
+    auto changed = std::make_shared<bool>(false);
+    arguments.onChanged = [changed] { *changed = true; };
+    auto* page = new DuesPage(arguments);
+    page->setObjectName(u"hubDuesPage"_s);
+    page->setMinimumHeight(kHeight);
+    return AppModal::show<bool>(context, {.icon = u"request_quote"_s,
+                                          .title = propertyName,
+                                          .body = page,
+                                          .maxWidth = kWidth})
+        .then([changed](const std::optional<bool>&) { return *changed; });
+}
+
+} // namespace velmora
