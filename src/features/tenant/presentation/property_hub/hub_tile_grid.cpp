@@ -9,7 +9,8 @@ namespace velmora {
 
 namespace {
 
-// Rows built beyond those in sight, so that a short scroll shows tiles already laid out.
+// Rows built beyond those in sight, so that a short scroll shows tiles already laid out. They
+// are built once the grid has painted its items, so that a new set of items paints sooner.
 constexpr int kRowsAhead = 1;
 // Room below the last row, where the tiles' shadows fade out (the grid clips its children).
 constexpr int kShadowRoom = 24;
@@ -35,9 +36,11 @@ void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor 
     }
     m_built.clear();
     m_builtRange = {0, -1};
+    m_rowsAheadDue = false;
     fitHeight();
     arrange();
     arrangeLater();
+    update();
 }
 
 void HubTileGrid::fitHeight()
@@ -196,21 +199,28 @@ QRect HubTileGrid::shownArea() const
 
 std::pair<int, int> HubTileGrid::rangeInSight() const
 {
+    return rangeInSight(m_rowsAheadDue ? kRowsAhead : 0);
+}
+
+std::pair<int, int> HubTileGrid::rangeInSight(int rowsAhead) const
+{
     const hub_rules::GridShape grid = shape();
     const int pitch = m_tileHeight + hub_rules::kGridGap;
     const int rows = (m_count + grid.columns - 1) / grid.columns;
     const QRect shown = shownArea();
     if (shown.isEmpty() || m_count == 0)
         return {0, -1};
-    const int firstRow = std::max(0, shown.top() / pitch - kRowsAhead);
-    const int lastRow = std::min(rows - 1, shown.bottom() / pitch + kRowsAhead);
+    const int firstRow = std::max(0, shown.top() / pitch - rowsAhead);
+    const int lastRow = std::min(rows - 1, shown.bottom() / pitch + rowsAhead);
     return {firstRow * grid.columns, std::min(m_count - 1, (lastRow + 1) * grid.columns - 1)};
 }
 
 void HubTileGrid::paintEvent(QPaintEvent*)
 {
     // Painted with other rows in sight than those built (the page moved the grid without a
-    // resize or a scroll reaching it): build them right after this frame.
+    // resize or a scroll reaching it), or before the rows ahead were built: build them right
+    // after this frame.
+    m_rowsAheadDue = true;
     if (m_tileFor && rangeInSight() != m_builtRange)
         arrangeLater();
 }
