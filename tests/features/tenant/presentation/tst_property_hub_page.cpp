@@ -200,6 +200,24 @@ private slots:
         QCOMPARE(f.tiles<PropertyTile>().size(), 1);
     }
 
+    // A tile clicked with the mouse has the focus; opening its level hides it, and the focus
+    // moving on scrolls the page while the grid is changing its items.
+    void aFocusedTileOpeningItsLevel_leavesTheGridWhole()
+    {
+        HubFixture f(true, 1200, 420);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        auto* tile = f.page->findChild<HubTile*>(u"propertyTile-p-gunes"_s);
+        QVERIFY(tile && tile->isVisible());
+        QTest::mouseClick(tile->box(), Qt::LeftButton, {}, tile->box()->rect().center());
+        f.settle();
+        QCOMPARE(f.page->level(), HubLevel::Units);
+        QTRY_VERIFY(!f.tiles<UnitTile>().isEmpty());
+        f.page->breadcrumb()->backButton()->click();
+        f.settle();
+        QTRY_COMPARE(f.tiles<PropertyTile>().size(), 3);
+    }
+
     void anOlderLoadFinishingLater_isDropped()
     {
         HubFixture f;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <utility>
 
 namespace velmora {
 
@@ -29,14 +30,17 @@ void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor 
     m_minTileWidth = std::max(1, minTileWidth);
     m_tileHeight = tileHeight;
     m_tileFor = std::move(tileFor);
-    // Every tile shows another item now (or the same item afresh).
-    for (QWidget* tile : std::as_const(m_built)) {
+    // Every tile shows another item now (or the same item afresh). They leave the records
+    // before they are hidden: hiding the tile that has the focus (the one just clicked) moves the
+    // focus on, which may scroll and so arrange the grid again meanwhile.
+    const QHash<int, QWidget*> built = std::exchange(m_built, {});
+    m_builtRange = {0, -1};
+    m_rowsAheadDue = false;
+    ++m_arrangeRound;
+    for (QWidget* tile : built) {
         tile->hide();
         m_spare.append(tile);
     }
-    m_built.clear();
-    m_builtRange = {0, -1};
-    m_rowsAheadDue = false;
     fitHeight();
     arrange();
     arrangeLater();
@@ -70,13 +74,15 @@ void HubTileGrid::arrangeLater()
 
 void HubTileGrid::clear()
 {
-    qDeleteAll(m_built);
-    qDeleteAll(m_spare);
-    m_built.clear();
-    m_spare.clear();
+    // Out of the records first: deleting the focused tile moves the focus on (see setTiles).
+    const QHash<int, QWidget*> built = std::exchange(m_built, {});
+    const QList<QWidget*> spare = std::exchange(m_spare, {});
     m_builtRange = {0, -1};
     m_count = 0;
     m_tileFor = {};
+    ++m_arrangeRound;
+    qDeleteAll(built);
+    qDeleteAll(spare);
     fitHeight();
 }
 
@@ -236,16 +242,24 @@ void HubTileGrid::arrange()
     const auto [first, last] = rangeInSight();
     m_builtRange = {first, last};
 
-    // Tiles of items out of sight become spares for the items coming into sight.
+    // Tiles of items out of sight become spares for the items coming into sight. They leave
+    // the records before they are hidden (see setTiles); an arrangement made meanwhile stands.
+    const quint64 round = ++m_arrangeRound;
+    QList<QWidget*> leaving;
     for (auto it = m_built.begin(); it != m_built.end();) {
         if (it.key() < first || it.key() > last) {
-            it.value()->hide();
-            m_spare.append(it.value());
+            leaving.append(it.value());
             it = m_built.erase(it);
         } else {
             ++it;
         }
     }
+    for (QWidget* tile : std::as_const(leaving)) {
+        tile->hide();
+        m_spare.append(tile);
+    }
+    if (round != m_arrangeRound)
+        return;
     for (int index = first; index <= last; ++index) {
         QWidget* tile = m_built.value(index);
         if (!tile) {

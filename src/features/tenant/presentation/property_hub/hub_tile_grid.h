@@ -76,6 +76,7 @@ private:
     QList<QPointer<QWidget>> m_watched;
     bool m_arrangePending = false;
     bool m_rowsAheadDue = false; // the grid has painted since its items were set
+    quint64 m_arrangeRound = 0;  // counts changes of the records, to spot a nested arrangement
     std::pair<int, int> m_builtRange{0, -1};
 };
 
