@@ -1,7 +1,8 @@
 #include "features/tenant/domain/property_hub_rules.h"
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +29,34 @@ bool inScope(const UnitBalanceModel& unit, const QString& propertyId,
              const std::optional<QString>& blockId)
 {
     return unit.propertyId == propertyId && (!blockId || unit.blockId == *blockId);
+}
+
+// What the unit order compares, read once per unit: a sort of ten thousand units makes some
+// hundred thousand comparisons, each of which would otherwise read both numbers again.
+struct OrderKey {
+    const QString* block;
+    const QString* number;
+    int kind; // 0: a whole number, 1: any other unit number
+    qlonglong value;
+};
+
+OrderKey orderKeyOf(const UnitBalanceModel& unit)
+{
+    const std::optional<qlonglong> number = wholeNumber(unit.unitNumber);
+    return {&unit.blockName, &unit.unitNumber, number ? 0 : 1, number.value_or(0)};
+}
+
+// By block name; then whole numbers first (by value, then by text: "07" and "7" are both
+// seven), then the rest by text.
+bool keyPrecedes(const OrderKey& a, const OrderKey& b)
+{
+    if (const int blocks = QString::compare(*a.block, *b.block); blocks != 0)
+        return blocks < 0;
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
+    if (a.value != b.value)
+        return a.value < b.value;
+    return QString::compare(*a.number, *b.number) < 0;
 }
 
 } // namespace
@@ -113,17 +142,7 @@ bool unitMatches(const UnitBalanceModel& unit, const QString& key)
 
 bool unitPrecedes(const UnitBalanceModel& a, const UnitBalanceModel& b)
 {
-    if (const int blocks = QString::compare(a.blockName, b.blockName); blocks != 0)
-        return blocks < 0;
-    const std::optional<qlonglong> numberA = wholeNumber(a.unitNumber);
-    const std::optional<qlonglong> numberB = wholeNumber(b.unitNumber);
-    // Whole numbers first (by value, then by text: "07" and "7" are both seven), then the rest.
-    const auto key = [](const std::optional<qlonglong>& number) {
-        return std::pair{number ? 0 : 1, number.value_or(0)};
-    };
-    if (key(numberA) != key(numberB))
-        return key(numberA) < key(numberB);
-    return QString::compare(a.unitNumber, b.unitNumber) < 0;
+    return keyPrecedes(orderKeyOf(a), orderKeyOf(b));
 }
 
 QList<qsizetype> visibleUnits(const QList<UnitBalanceModel>& balances, const UnitFilter& filter)
@@ -140,9 +159,14 @@ QList<qsizetype> visibleUnits(const QList<UnitBalanceModel>& balances, const Uni
             continue;
         shown.append(i);
     }
-    std::stable_sort(shown.begin(), shown.end(), [&balances](qsizetype a, qsizetype b) {
-        return unitPrecedes(balances.at(a), balances.at(b));
-    });
+    std::vector<std::pair<OrderKey, qsizetype>> keyed;
+    keyed.reserve(size_t(shown.size()));
+    for (qsizetype index : std::as_const(shown))
+        keyed.emplace_back(orderKeyOf(balances.at(index)), index);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return keyPrecedes(a.first, b.first); });
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        shown[i] = keyed[size_t(i)].second;
     return shown;
 }
 

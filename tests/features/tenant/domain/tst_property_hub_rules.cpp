@@ -111,6 +111,29 @@ private slots:
         QVERIFY(std::is_sorted(units.begin(), units.end(), unitPrecedes));
     }
 
+    // The unit level sorts by keys read once per unit; its order is the rule's, and units the
+    // rule holds equal ("7" and "07" apart) keep the order of the answer.
+    void visibleUnits_sortsByTheUnitOrder_keepingTheAnswersOrderForEqualUnits()
+    {
+        QRandomGenerator random(20260717);
+        const QStringList pool{u"7"_s,  u"07"_s, u"10"_s, u"-3"_s, u"B1"_s, u"b1"_s,
+                               u"1A"_s, u"A"_s,  u""_s,   u"9"_s,  u"+4"_s, u"2"_s};
+        QList<UnitBalanceModel> units;
+        QList<qsizetype> expected;
+        for (int i = 0; i < 400; ++i) {
+            units.append(unitOf(pool.at(random.bounded(int(pool.size()))),
+                                random.bounded(3) ? u"A Blok"_s : u"B Blok"_s));
+            expected.append(i);
+        }
+        std::stable_sort(expected.begin(), expected.end(), [&units](qsizetype a, qsizetype b) {
+            return unitPrecedes(units.at(a), units.at(b));
+        });
+        QCOMPARE(
+            visibleUnits(units,
+                         {.propertyId = u"p-1"_s, .blockId = {}, .debtOnly = false, .search = {}}),
+            expected);
+    }
+
     void visibleUnits_filtersByBlockDebtAndSearch_data()
     {
         QTest::addColumn<std::optional<QString>>("block");

@@ -160,6 +160,64 @@ private slots:
         QCOMPARE(f.page->load().value().cashbook.accounts.size(), 1);
     }
 
+    // Until a company's first answer the page shows the frame's progress alone: no empty state
+    // of a level, no blank figures, and none of the former company's tiles.
+    void untilACompanysFirstAnswer_onlyTheProgressShows()
+    {
+        HubFixture f(false);
+        HeldAnswers properties;
+        properties.holdOn(f.repo.service(), "GET", u"/properties"_s);
+        f.repo.answer("GET", kBalances, balances());
+        f.repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
+        f.page->reload();
+        QTRY_VERIFY(properties.count() >= 1);
+        auto* content = f.page->findChild<QWidget*>(u"propertyHubContent"_s);
+        QVERIFY(content);
+        f.settle();
+        QVERIFY(f.page->load().isLoading());
+        QVERIFY(f.page->frame()->isLoadingLineShown());
+        QVERIFY(!content->isVisible());
+        QVERIFY(!f.page->findChild<TenantEmptyState*>(u"hubNoProperty"_s)->isVisible());
+        QVERIFY(!f.page->findChild<TenantEmptyState*>(u"hubNoUnit"_s)->isVisible());
+        QVERIFY(!f.page->findChild<QWidget*>(u"hubUnitFigures"_s)->isVisible());
+        properties.answer(properties.count() - 1, hub::properties());
+        QTRY_VERIFY(!f.page->load().isLoading());
+        f.settle();
+        QVERIFY(content->isVisible());
+        QCOMPARE(f.tiles<PropertyTile>().size(), 3);
+
+        const qsizetype asked = properties.count();
+        f.page->setArguments({{&f.repo.client(), u"t-other"_s}, u"property-hub-t-other-0"_s});
+        QTRY_COMPARE(properties.count(), asked + 1);
+        f.settle();
+        QVERIFY(f.page->load().isLoading());
+        QVERIFY(!content->isVisible());
+        QVERIFY(f.tiles<PropertyTile>().isEmpty());
+        properties.answer(asked, QJsonArray{hub::properties().at(0)});
+        QTRY_VERIFY(!f.page->load().isLoading());
+        f.settle();
+        QVERIFY(content->isVisible());
+        QCOMPARE(f.tiles<PropertyTile>().size(), 1);
+    }
+
+    // A tile clicked with the mouse has the focus; opening its level hides it, and the focus
+    // moving on scrolls the page while the grid is changing its items.
+    void aFocusedTileOpeningItsLevel_leavesTheGridWhole()
+    {
+        HubFixture f(true, 1200, 420);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        auto* tile = f.page->findChild<HubTile*>(u"propertyTile-p-gunes"_s);
+        QVERIFY(tile && tile->isVisible());
+        QTest::mouseClick(tile->box(), Qt::LeftButton, {}, tile->box()->rect().center());
+        f.settle();
+        QCOMPARE(f.page->level(), HubLevel::Units);
+        QTRY_VERIFY(!f.tiles<UnitTile>().isEmpty());
+        f.page->breadcrumb()->backButton()->click();
+        f.settle();
+        QTRY_COMPARE(f.tiles<PropertyTile>().size(), 3);
+    }
+
     void anOlderLoadFinishingLater_isDropped()
     {
         HubFixture f;
@@ -320,6 +378,8 @@ private slots:
         QCOMPARE(grid->builtTiles().first()->geometry(), QRect(0, 0, 324, 232));
         QCOMPARE(grid->builtTiles().at(1)->geometry(), QRect(338, 0, 324, 232));
         QVERIFY2(grid->builtTiles().size() <= 5 * 3, "only the rows in sight and one more");
+        // Once painted, the row after those in sight is built too, ready for a short scroll.
+        QTRY_COMPARE(grid->builtTiles().size(), 4 * 3);
         area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
         QTRY_VERIFY(grid->tileAt(9'999));
         QVERIFY(!grid->tileAt(0));

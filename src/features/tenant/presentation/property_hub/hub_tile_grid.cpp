@@ -4,12 +4,14 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <utility>
 
 namespace velmora {
 
 namespace {
 
-// Rows built beyond those in sight, so that a short scroll shows tiles already laid out.
+// Rows built beyond those in sight, so that a short scroll shows tiles already laid out. They
+// are built once the grid has painted its items, so that a new set of items paints sooner.
 constexpr int kRowsAhead = 1;
 // Room below the last row, where the tiles' shadows fade out (the grid clips its children).
 constexpr int kShadowRoom = 24;
@@ -28,16 +30,21 @@ void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor 
     m_minTileWidth = std::max(1, minTileWidth);
     m_tileHeight = tileHeight;
     m_tileFor = std::move(tileFor);
-    // Every tile shows another item now (or the same item afresh).
-    for (QWidget* tile : std::as_const(m_built)) {
+    // Every tile shows another item now (or the same item afresh). They leave the records
+    // before they are hidden: hiding the tile that has the focus (the one just clicked) moves the
+    // focus on, which may scroll and so arrange the grid again meanwhile.
+    const QHash<int, QWidget*> built = std::exchange(m_built, {});
+    m_builtRange = {0, -1};
+    m_rowsAheadDue = false;
+    ++m_arrangeRound;
+    for (QWidget* tile : built) {
         tile->hide();
         m_spare.append(tile);
     }
-    m_built.clear();
-    m_builtRange = {0, -1};
     fitHeight();
     arrange();
     arrangeLater();
+    update();
 }
 
 void HubTileGrid::fitHeight()
@@ -67,13 +74,15 @@ void HubTileGrid::arrangeLater()
 
 void HubTileGrid::clear()
 {
-    qDeleteAll(m_built);
-    qDeleteAll(m_spare);
-    m_built.clear();
-    m_spare.clear();
+    // Out of the records first: deleting the focused tile moves the focus on (see setTiles).
+    const QHash<int, QWidget*> built = std::exchange(m_built, {});
+    const QList<QWidget*> spare = std::exchange(m_spare, {});
     m_builtRange = {0, -1};
     m_count = 0;
     m_tileFor = {};
+    ++m_arrangeRound;
+    qDeleteAll(built);
+    qDeleteAll(spare);
     fitHeight();
 }
 
@@ -196,21 +205,28 @@ QRect HubTileGrid::shownArea() const
 
 std::pair<int, int> HubTileGrid::rangeInSight() const
 {
+    return rangeInSight(m_rowsAheadDue ? kRowsAhead : 0);
+}
+
+std::pair<int, int> HubTileGrid::rangeInSight(int rowsAhead) const
+{
     const hub_rules::GridShape grid = shape();
     const int pitch = m_tileHeight + hub_rules::kGridGap;
     const int rows = (m_count + grid.columns - 1) / grid.columns;
     const QRect shown = shownArea();
     if (shown.isEmpty() || m_count == 0)
         return {0, -1};
-    const int firstRow = std::max(0, shown.top() / pitch - kRowsAhead);
-    const int lastRow = std::min(rows - 1, shown.bottom() / pitch + kRowsAhead);
+    const int firstRow = std::max(0, shown.top() / pitch - rowsAhead);
+    const int lastRow = std::min(rows - 1, shown.bottom() / pitch + rowsAhead);
     return {firstRow * grid.columns, std::min(m_count - 1, (lastRow + 1) * grid.columns - 1)};
 }
 
 void HubTileGrid::paintEvent(QPaintEvent*)
 {
     // Painted with other rows in sight than those built (the page moved the grid without a
-    // resize or a scroll reaching it): build them right after this frame.
+    // resize or a scroll reaching it), or before the rows ahead were built: build them right
+    // after this frame.
+    m_rowsAheadDue = true;
     if (m_tileFor && rangeInSight() != m_builtRange)
         arrangeLater();
 }
@@ -226,16 +242,24 @@ void HubTileGrid::arrange()
     const auto [first, last] = rangeInSight();
     m_builtRange = {first, last};
 
-    // Tiles of items out of sight become spares for the items coming into sight.
+    // Tiles of items out of sight become spares for the items coming into sight. They leave
+    // the records before they are hidden (see setTiles); an arrangement made meanwhile stands.
+    const quint64 round = ++m_arrangeRound;
+    QList<QWidget*> leaving;
     for (auto it = m_built.begin(); it != m_built.end();) {
         if (it.key() < first || it.key() > last) {
-            it.value()->hide();
-            m_spare.append(it.value());
+            leaving.append(it.value());
             it = m_built.erase(it);
         } else {
             ++it;
         }
     }
+    for (QWidget* tile : std::as_const(leaving)) {
+        tile->hide();
+        m_spare.append(tile);
+    }
+    if (round != m_arrangeRound)
+        return;
     for (int index = first; index <= last; ++index) {
         QWidget* tile = m_built.value(index);
         if (!tile) {

@@ -59,8 +59,10 @@ private:
     void arrangeLater();
     void fitHeight();
     QRect shownArea() const;
-    // The items of the rows in sight and one either side: first and last, or an empty range.
+    // The items of the rows in sight and one either side (only the rows in sight until the
+    // grid has painted its items): first and last, or an empty range.
     std::pair<int, int> rangeInSight() const;
+    std::pair<int, int> rangeInSight(int rowsAhead) const;
 
     int m_count = 0;
     int m_minTileWidth = 1;
@@ -73,6 +75,8 @@ private:
     // sight.
     QList<QPointer<QWidget>> m_watched;
     bool m_arrangePending = false;
+    bool m_rowsAheadDue = false; // the grid has painted since its items were set
+    quint64 m_arrangeRound = 0;  // counts changes of the records, to spot a nested arrangement
     std::pair<int, int> m_builtRange{0, -1};
 };
 

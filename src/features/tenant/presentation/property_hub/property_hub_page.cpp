@@ -38,6 +38,9 @@ PropertyHubPage::PropertyHubPage(const Arguments& arguments, QWidget* parent)
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"propertyHubPage"_s);
+    // The answers take longest: they are asked for before the widgets are built.
+    makeRepositories();
+    QFuture<Data> firstLoad = fetch();
     auto* trash = new TextButton(u"Çöp kutusu"_s, TextButton::Tone::Accent);
     trash->setObjectName(u"openTrash"_s);
     trash->setIconName(u"restore_from_trash"_s);
@@ -125,7 +128,7 @@ PropertyHubPage::PropertyHubPage(const Arguments& arguments, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
-    bind();
+    showFirstLoad(std::move(firstLoad));
 }
 
 void PropertyHubPage::setArguments(const Arguments& arguments)
@@ -142,14 +145,24 @@ void PropertyHubPage::setArguments(const Arguments& arguments)
 
 void PropertyHubPage::bind()
 {
+    makeRepositories();
+    showFirstLoad(fetch());
+}
+
+void PropertyHubPage::makeRepositories()
+{
     ApiClient& client = *m_arguments.scope.client;
     m_properties.emplace(client, m_arguments.scope.company);
     m_dues.emplace(client, m_arguments.scope.company);
     m_operations.emplace(client, m_arguments.scope.company);
+}
+
+void PropertyHubPage::showFirstLoad(QFuture<Data> load)
+{
     // What was loaded for another company is not shown for this one.
     m_boundAt = m_load.version();
     m_content->hide();
-    reload();
+    m_load.start(std::move(load));
 }
 
 QFuture<PropertyHubPage::Data> PropertyHubPage::fetch()
@@ -202,6 +215,11 @@ void PropertyHubPage::show()
     m_retry->setVisible(failed);
     if (m_load.version() > m_boundAt || failed)
         m_content->setVisible(!m_load.showsEmptyState());
+    else
+        // Nothing of this company is loaded yet: the frame shows its progress alone, not the
+        // levels' empty states and blank figures (nor another company's tiles), which the
+        // frame's loading state would show.
+        m_content->hide();
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
         // A reload that no longer lists the shown property goes back to the properties.

@@ -94,6 +94,9 @@ public:
 
 private:
     void bind();
+    void makeRepositories();
+    // Starts a load of the bound company, with nothing shown of an earlier one meanwhile.
+    void showFirstLoad(QFuture<Data> load);
     void show();
     void showLevel();
     void showProperties();
