@@ -21,6 +21,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
+#include "shared/workspace/elided_label.h"
 
 #include <QVBoxLayout>
 
@@ -37,8 +38,12 @@ const QString kNotGiven = u"Belirtilmedi"_s;
 const QStringList kKindChips{u"Finans özeti"_s, u"Bölüm borçları"_s, u"Bölüm ekstresi"_s,
                              u"Personel"_s,     u"Ofis giderleri"_s, u"Bordro"_s};
 
+// Names wrap onto a second line; an address has no place to break, so it is cut with an
+// ellipsis and shown whole in its tooltip.
+enum class TileText { Wrapped, OneLine };
+
 QWidget* identityTile(const QString& icon, const QString& caption, const QString& value,
-                      const QString& name)
+                      const QString& name, TileText text = TileText::Wrapped)
 {
     auto* tile = new QWidget();
     tile->setObjectName(name);
@@ -50,12 +55,18 @@ QWidget* identityTile(const QString& icon, const QString& caption, const QString
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
     texts->addWidget(new TokenLabel(caption, TokenLabel::Role::Muted, 12, QFont::Normal, tile));
-    auto* shown = new TokenLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
+    QLabel* shown = nullptr;
+    if (text == TileText::OneLine) {
+        shown = new ElidedLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
+        shown->setToolTip(value);
+    } else {
+        shown = new TokenLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
+        shown->setWordWrap(true);
+        // At most two lines.
+        shown->setMaximumHeight(shown->fontMetrics().lineSpacing() * 2 + 2);
+    }
     shown->setObjectName(u"tileValue"_s);
     shown->setTextFormat(Qt::PlainText);
-    shown->setWordWrap(true);
-    // At most two lines.
-    shown->setMaximumHeight(shown->fontMetrics().lineSpacing() * 2 + 2);
     texts->addWidget(shown);
     row->addLayout(texts, 1);
     return tile;
@@ -242,7 +253,8 @@ void ReportCenterPage::showIdentity()
                      branding->hasLogo ? u"Firma logosu hazır"_s : u"Metin kimliği kullanılır"_s,
                      u"logoTile"_s));
     wrap->addWidget(identityTile(u"alternate_email"_s, u"E-posta"_s,
-                                 branding->email.value_or(kNotGiven), u"emailTile"_s));
+                                 branding->email.value_or(kNotGiven), u"emailTile"_s,
+                                 TileText::OneLine));
     wrap->addWidget(identityTile(u"phone"_s, u"Telefon"_s, branding->phone.value_or(kNotGiven),
                                  u"phoneTile"_s));
     m_identity->setChild(tiles);
