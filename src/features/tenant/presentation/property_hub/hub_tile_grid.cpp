@@ -67,8 +67,12 @@ void HubTileGrid::arrangeLater()
 
 void HubTileGrid::clear()
 {
-    qDeleteAll(m_built);
-    qDeleteAll(m_spare);
+    for (QWidget* tile : std::as_const(m_built)) {
+        tile->hide();
+        tile->deleteLater();
+    }
+    for (QWidget* tile : std::as_const(m_spare))
+        tile->deleteLater();
     m_built.clear();
     m_spare.clear();
     m_builtRange = {0, -1};
@@ -241,8 +245,10 @@ void HubTileGrid::arrange()
         if (!tile) {
             QWidget* reused = m_spare.isEmpty() ? nullptr : m_spare.takeLast();
             tile = m_tileFor(index, reused);
+            // A spare of another kind may be the tile whose click brought this level up, still
+            // inside that click: it goes once the click is over.
             if (reused && reused != tile)
-                delete reused;
+                reused->deleteLater();
             tile->setParent(this);
             m_built.insert(index, tile);
         }
