@@ -81,13 +81,27 @@ void ActionButton::setLoading(bool loading)
     if (m_loading == loading)
         return;
     m_loading = loading;
-    if (loading)
-        m_spinner->start();
-    else
-        m_spinner->stop();
+    updateSpinner();
     updateInteractivity();
     updateGeometry(); // the spinner takes other room than the icon
     update();
+}
+
+void ActionButton::updateSpinner()
+{
+    // A hidden button paints nothing; its spinner would only keep the event loop awake.
+    if (m_loading && isVisible()) {
+        if (m_spinner->state() != QAbstractAnimation::Running)
+            m_spinner->start();
+    } else {
+        m_spinner->stop();
+    }
+}
+
+bool ActionButton::isAnimating() const
+{
+    return m_scaleAnimation->state() == QAbstractAnimation::Running
+           || m_spinner->state() == QAbstractAnimation::Running;
 }
 
 void ActionButton::setExpand(bool expand)
@@ -274,6 +288,23 @@ void ActionButton::leaveEvent(QEvent* event)
     animateScale();
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void ActionButton::showEvent(QShowEvent* event)
+{
+    updateSpinner();
+    QAbstractButton::showEvent(event);
+}
+
+void ActionButton::hideEvent(QHideEvent* event)
+{
+    updateSpinner();
+    // A button hidden under the mouse (its dialog closed, its page left) hears no leave; shown
+    // again it starts at rest, not grown and lit for a pointer that is long gone.
+    m_hovered = false;
+    m_scaleAnimation->stop();
+    m_hoverScale = 1.0;
+    QAbstractButton::hideEvent(event);
 }
 
 void ActionButton::changeEvent(QEvent* event)

@@ -43,6 +43,8 @@ public:
     void setGrowsOnHover(bool grows);
     bool isHovered() const { return m_hovered; }
     qreal hoverScale() const { return m_hoverScale; }
+    // Whether the hover growth or the loading spinner is animating (neither runs while hidden).
+    bool isAnimating() const;
 
     // The label as it is drawn at the current width (cut with "…" when the button is narrower
     // than its size hint).
@@ -58,6 +60,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -65,6 +69,8 @@ private:
     void setHoverScale(qreal scale);
     void updateInteractivity();
     void animateScale();
+    // Runs the spinner only while loading and on screen.
+    void updateSpinner();
     bool isIconOnly() const { return text().isEmpty() && !m_iconName.isEmpty(); }
     // Room on each side for the hover growth, for a button of `width`.
     int growthRoom(int width) const;

@@ -12,6 +12,17 @@ using namespace velmora;
 using namespace Qt::StringLiterals;
 
 namespace {
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 void hover(QWidget* widget)
 {
     const QPointF inside(4, 4);
@@ -148,6 +159,75 @@ private slots:
         QTRY_COMPARE(button->shownText(), u"Kaydediliyor"_s);
         button->setLoading(false);
         QTRY_COMPARE(button->shownText(), u"Kaydediliyor"_s);
+    }
+
+    // Once the pointer has gone, the growth settles and an idle button paints nothing more.
+    void afterAHover_theAnimationStops_andNothingIsPainted()
+    {
+        QWidget window;
+        window.resize(400, 160);
+        auto* layout = new QHBoxLayout(&window);
+        auto* button = new AppButton(u"Kaydet"_s, [] {});
+        layout->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PaintCounter counter;
+        button->installEventFilter(&counter);
+        const QPoint outside(window.width() - 4, window.height() - 4);
+        QTest::mouseMove(&window, outside);
+        QTest::mouseMove(button, button->rect().center());
+        QTRY_VERIFY(button->isHovered());
+        QTRY_COMPARE(button->hoverScale(), ActionButton::kHoverScale);
+        QTRY_VERIFY(!button->isAnimating());
+        QTest::mouseMove(&window, outside);
+        QTRY_VERIFY(!button->isHovered());
+        QTRY_COMPARE(button->hoverScale(), 1.0);
+        QTRY_VERIFY(!button->isAnimating());
+        QVERIFY(counter.paints > 0);
+        counter.paints = 0;
+        QTest::qWait(3 * ActionButton::kHoverAnimationMs);
+        QCOMPARE(counter.paints, 0);
+    }
+
+    // A loading button spins only while it is on screen; hidden, it keeps no timer running.
+    void aHiddenLoadingButton_runsNoSpinner()
+    {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* button = new AppButton(
+            u"Kaydediliyor"_s, [] {}, std::nullopt, true);
+        layout->addWidget(button);
+        QVERIFY(!button->isAnimating()); // not shown yet
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(button->isAnimating());
+        window.hide();
+        QVERIFY(!button->isAnimating());
+        window.show();
+        QVERIFY(button->isAnimating());
+        button->setLoading(false);
+        QVERIFY(!button->isAnimating());
+    }
+
+    // Hidden under the pointer (its dialog closed), a button hears no leave; shown again it is
+    // at rest.
+    void hiddenWhileHovered_comesBackAtRest()
+    {
+        QWidget window;
+        window.resize(400, 160);
+        auto* layout = new QHBoxLayout(&window);
+        auto* button = new AppButton(u"Kaydet"_s, [] {});
+        layout->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        hover(button);
+        QTRY_COMPARE(button->hoverScale(), ActionButton::kHoverScale);
+        button->hide();
+        QVERIFY(!button->isAnimating());
+        button->show();
+        QVERIFY(!button->isHovered());
+        QCOMPARE(button->hoverScale(), 1.0);
+        QVERIFY(!button->isAnimating());
     }
 
     void accessibility_isAButtonNamedByItsLabel()

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <vector>
@@ -84,8 +85,13 @@ struct HubFixture {
     }
     void open(const QString& tileName) const
     {
-        auto* tile = page->findChild<HubTile*>(tileName);
-        QVERIFY2(tile && tile->isVisible(), qPrintable(tileName));
+        // A tile of the level before may still await its deletion (hidden) under the same name.
+        HubTile* tile = nullptr;
+        for (HubTile* candidate : page->findChildren<HubTile*>(tileName)) {
+            if (candidate->isVisible())
+                tile = candidate;
+        }
+        QVERIFY2(tile, qPrintable(tileName));
         tile->box()->click();
         settle();
     }
@@ -283,6 +289,29 @@ private slots:
         QVERIFY(!f.page->isDebtOnly());
         f.page->breadcrumb()->backButton()->click();
         QCOMPARE(f.page->level(), HubLevel::Properties);
+    }
+
+    // The tile pressed to go down a level is still inside its own click when the level changes:
+    // it is released after the click, not under it (that crashed the client now and then).
+    void aClickedTile_outlivesItsOwnClick_data()
+    {
+        QTest::addColumn<QString>("tileName");
+        QTest::addColumn<int>("level");
+        QTest::newRow("a one-block property") << u"propertyTile-p-gunes"_s << int(HubLevel::Units);
+        QTest::newRow("a three-block site") << u"propertyTile-p-lale"_s << int(HubLevel::Blocks);
+    }
+
+    void aClickedTile_outlivesItsOwnClick()
+    {
+        QFETCH(QString, tileName);
+        QFETCH(int, level);
+        HubFixture f;
+        QPointer<HubTile> tile = f.page->findChild<HubTile*>(tileName);
+        QVERIFY(tile && tile->isVisible());
+        QTest::mouseClick(tile->box(), Qt::LeftButton, {}, tile->box()->rect().center());
+        QVERIFY2(tile, "deleted while its click was still being delivered");
+        QCOMPARE(int(f.page->level()), level);
+        QTRY_VERIFY(!tile || !tile->isVisible());
     }
 
     void search_findsPropertiesAndUnitsInAnyCase()

@@ -81,8 +81,13 @@ void HubTileGrid::clear()
     m_count = 0;
     m_tileFor = {};
     ++m_arrangeRound;
-    qDeleteAll(built);
-    qDeleteAll(spare);
+    // Deleted later, not now: the tile whose click led here may still be handling it.
+    for (QWidget* tile : built) {
+        tile->hide();
+        tile->deleteLater();
+    }
+    for (QWidget* tile : spare)
+        tile->deleteLater();
     fitHeight();
 }
 
@@ -265,8 +270,10 @@ void HubTileGrid::arrange()
         if (!tile) {
             QWidget* reused = m_spare.isEmpty() ? nullptr : m_spare.takeLast();
             tile = m_tileFor(index, reused);
+            // A spare of another kind may be the tile whose click brought this level up, still
+            // inside that click: it goes once the click is over.
             if (reused && reused != tile)
-                delete reused;
+                reused->deleteLater();
             tile->setParent(this);
             m_built.insert(index, tile);
         }
