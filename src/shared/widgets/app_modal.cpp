@@ -77,6 +77,22 @@ public:
     }
 };
 
+// Holds a body that scrolls itself: asks for its height, but takes whatever the window leaves.
+class ScrollingBodyHolder final : public QWidget {
+public:
+    ScrollingBodyHolder(int height, QWidget* parent)
+        : QWidget(parent)
+        , m_height(height)
+    {
+    }
+
+    QSize sizeHint() const override { return {QWidget::sizeHint().width(), m_height}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+private:
+    int m_height;
+};
+
 } // namespace
 
 AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidget* parent)
@@ -130,17 +146,29 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     column->addWidget(header);
     column->addWidget(new Divider(this));
 
-    auto* scroll = new BodyScrollArea(this);
-    scroll->setObjectName(u"appModalBody"_s);
-    auto* padded = new QWidget(scroll);
-    auto* paddedLayout = new QVBoxLayout(padded);
-    paddedLayout->setContentsMargins(kBodyPadding, kBodyPadding, kBodyPadding, kBodyPadding);
-    if (m_body)
-        paddedLayout->addWidget(m_body);
-    scroll->setWidget(padded);
-    scroll->watchBody();
-    padded->setAutoFillBackground(false); // setWidget() turns it on; the glass must show through
-    column->addWidget(scroll, 1);
+    if (content.scrollingBodyHeight > 0) {
+        auto* holder =
+            new ScrollingBodyHolder(content.scrollingBodyHeight + 2 * kBodyPadding, this);
+        holder->setObjectName(u"appModalBody"_s);
+        auto* holderLayout = new QVBoxLayout(holder);
+        holderLayout->setContentsMargins(kBodyPadding, kBodyPadding, kBodyPadding, kBodyPadding);
+        if (m_body)
+            holderLayout->addWidget(m_body);
+        column->addWidget(holder, 1);
+    } else {
+        auto* scroll = new BodyScrollArea(this);
+        scroll->setObjectName(u"appModalBody"_s);
+        auto* padded = new QWidget(scroll);
+        auto* paddedLayout = new QVBoxLayout(padded);
+        paddedLayout->setContentsMargins(kBodyPadding, kBodyPadding, kBodyPadding, kBodyPadding);
+        if (m_body)
+            paddedLayout->addWidget(m_body);
+        scroll->setWidget(padded);
+        scroll->watchBody();
+        // setWidget() turns the fill on; the glass must show through.
+        padded->setAutoFillBackground(false);
+        column->addWidget(scroll, 1);
+    }
 
     if (!content.actions.isEmpty()) {
         column->addWidget(new Divider(this));

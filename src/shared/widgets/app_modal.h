@@ -24,6 +24,10 @@ struct AppModalContent {
     int maxWidth = 760;
     // No height limit of its own when 0 (the window still limits it).
     int maxHeight = 0;
+    // A body that scrolls itself (a whole page) fills the dialog instead of scrolling inside it,
+    // which would show two scroll bars; the dialog asks for this height for it. 0: an ordinary
+    // body in the dialog's own scrolling area.
+    int scrollingBodyHeight = 0;
     // Controls at the end of the header, before the close button (an inbox's "Yenile").
     QList<QWidget*> headerActions = {};
     // The frame's close button ("Kapat"); forms that close only through their own actions, or

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QtTest>
 #include <QVBoxLayout>
 
@@ -240,6 +241,42 @@ private slots:
         QCOMPARE(dialog->geometry().center().y(), QRect(QPoint(), window.size()).center().y());
         extra->hide();
         QTRY_COMPARE(dialog->height(), before);
+    }
+
+    // A page in a dialog scrolls itself: the dialog asks for the page's height, gives it what
+    // the window leaves, and never scrolls as well (two scroll bars).
+    void scrollingBody_fillsTheDialog_insteadOfScrollingInIt_data()
+    {
+        QTest::addColumn<int>("windowHeight");
+        QTest::addColumn<bool>("roomForAll");
+        QTest::newRow("tall window: the height asked for") << 1200 << true;
+        QTest::newRow("short window: what is left") << 600 << false;
+    }
+
+    void scrollingBody_fillsTheDialog_insteadOfScrollingInIt()
+    {
+        QFETCH(int, windowHeight);
+        QFETCH(bool, roomForAll);
+        QWidget window;
+        window.resize(1280, windowHeight);
+        window.show();
+        auto* page = new QScrollArea;
+        auto* longContent = new QWidget;
+        longContent->setMinimumHeight(3000);
+        page->setWidget(longContent);
+        AppModal::show<int>(&window,
+                            {.title = u"Başlık"_s, .body = page, .scrollingBodyHeight = 640});
+        auto* dialog = window.findChild<AppModal*>();
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(!dialog->findChild<QScrollArea*>(u"appModalBody"_s));
+        QTRY_VERIFY(page->height() > 0);
+        if (roomForAll)
+            QCOMPARE(page->height(), 640);
+        else
+            QVERIFY(page->height() < 640);
+        QVERIFY(dialog->height() <= qRound(windowHeight * 0.9));
+        // The page's own bottom lies inside the dialog, so its scroll bar reaches its end.
+        QVERIFY(dialog->rect().contains(page->mapTo(dialog, page->rect().bottomRight())));
     }
 
     void tab_staysInsideTheDialog()

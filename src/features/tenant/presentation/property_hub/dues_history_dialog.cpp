@@ -12,7 +12,7 @@ namespace velmora {
 namespace {
 
 constexpr int kWidth = 1100;
-// The history scrolls inside itself; the dialog gives it the height of a page.
+// The history scrolls inside itself; the dialog asks for the height of a page for it.
 constexpr int kHeight = 640;
 
 } // namespace
@@ -24,11 +24,11 @@ QFuture<bool> showDuesHistoryDialog(QWidget* context, DuesPageArguments argument
     arguments.onChanged = [changed] { *changed = true; };
     auto* page = new DuesPage(arguments);
     page->setObjectName(u"hubDuesPage"_s);
-    page->setMinimumHeight(kHeight);
     return AppModal::show<bool>(context, {.icon = u"request_quote"_s,
                                           .title = propertyName,
                                           .body = page,
-                                          .maxWidth = kWidth})
+                                          .maxWidth = kWidth,
+                                          .scrollingBodyHeight = kHeight})
         .then([changed](const std::optional<bool>&) { return *changed; });
 }
 
