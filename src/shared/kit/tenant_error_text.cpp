@@ -25,6 +25,8 @@ TenantErrorText::TenantErrorText(const std::optional<QString>& message, QWidget*
     row->addWidget(icon, 0, Qt::AlignTop);
     m_text->setObjectName(u"tenantErrorMessage"_s);
     m_text->setWordWrap(true);
+    // The first line beside the icon, even when the row is given more height than the text needs.
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text->setTextFormat(Qt::PlainText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
