@@ -64,15 +64,20 @@ void RoundedShadowEffect::setRadius(qreal radius)
     update();
 }
 
-qreal RoundedShadowEffect::reach() const
+qreal RoundedShadowEffect::reach(const BoxShadow& shadow)
 {
     // Three sigmas hold all of the shadow that shows.
-    return std::ceil(3 * sigmaFor(m_shadow.blur) + m_shadow.spread);
+    return std::ceil(3 * sigmaFor(shadow.blur) + shadow.spread);
+}
+
+qreal RoundedShadowEffect::extentBelow(const BoxShadow& shadow)
+{
+    return std::max(0.0, shadow.offset.y() + reach(shadow));
 }
 
 QRectF RoundedShadowEffect::boundingRectFor(const QRectF& rect) const
 {
-    const qreal r = reach();
+    const qreal r = reach(m_shadow);
     return rect.united(rect.translated(m_shadow.offset).adjusted(-r, -r, r, r));
 }
 
@@ -80,7 +85,7 @@ void RoundedShadowEffect::draw(QPainter* painter)
 {
     const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
     if (m_shadow.color.alpha() > 0 && !source.isEmpty()) {
-        const int pad = int(reach());
+        const int pad = int(reach(m_shadow));
         const QImage picture = shadowTemplate(m_shadow, m_radius, pad);
         const int corner = pad + int(std::ceil(m_radius));
         const QRectF target = source.translated(m_shadow.offset)

@@ -22,11 +22,15 @@ public:
 
     QRectF boundingRectFor(const QRectF& rect) const override;
 
+    // How far below its panel a shadow still shows: what a container that clips its children
+    // leaves free under the last panel.
+    static qreal extentBelow(const BoxShadow& shadow);
+
 protected:
     void draw(QPainter* painter) override;
 
 private:
-    qreal reach() const;
+    static qreal reach(const BoxShadow& shadow);
 
     BoxShadow m_shadow;
     qreal m_radius;

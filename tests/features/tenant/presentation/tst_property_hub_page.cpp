@@ -15,8 +15,10 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/rounded_shadow_effect.h"
 #include "test_registry.h"
 
 #include <memory>
@@ -402,7 +404,11 @@ private slots:
         QTRY_COMPARE(grid->width(), 1000);
         QCOMPARE(grid->shape().columns, 3);
         QCOMPARE(grid->shape().tileWidth, 324);
-        QCOMPARE(grid->height(), 3334 * 232 + 3333 * 14 + 24); // and room for the shadows
+        QCOMPARE(grid->height(), 3334 * 232 + 3333 * 14 + HubTileGrid::shadowRoom());
+        // The room holds the whole shadow of the last row, in either theme.
+        for (const VelmoraTokens* tokens : {&VelmoraTokens::light(), &VelmoraTokens::dark()})
+            QVERIFY(HubTileGrid::shadowRoom()
+                    >= RoundedShadowEffect::extentBelow(tokens->shadows.constFirst()));
         QTRY_VERIFY(!grid->builtTiles().isEmpty());
         QCOMPARE(grid->builtTiles().first()->geometry(), QRect(0, 0, 324, 232));
         QCOMPARE(grid->builtTiles().at(1)->geometry(), QRect(338, 0, 324, 232));
@@ -426,7 +432,7 @@ private slots:
         QTRY_VERIFY(f.page->grid()->width() < 900);
         QCOMPARE(f.page->grid()->shape().columns, 2); // properties need 320 each
         // Two rows now, and the grid as tall as they are (not as the one row it had).
-        QTRY_COMPARE(f.page->grid()->height(), 2 * 232 + 14 + 24);
+        QTRY_COMPARE(f.page->grid()->height(), 2 * 232 + 14 + HubTileGrid::shadowRoom());
         QCOMPARE(f.tiles<PropertyTile>().size(), 3);
     }
 

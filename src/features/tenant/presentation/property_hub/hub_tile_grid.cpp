@@ -1,5 +1,10 @@
 #include "features/tenant/presentation/property_hub/hub_tile_grid.h"
 
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/rounded_shadow_effect.h"
+
+#include <algorithm>
+#include <cmath>
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QResizeEvent>
@@ -13,8 +18,6 @@ namespace {
 // Rows built beyond those in sight, so that a short scroll shows tiles already laid out. They
 // are built once the grid has painted its items, so that a new set of items paints sooner.
 constexpr int kRowsAhead = 1;
-// Room below the last row, where the tiles' shadows fade out (the grid clips its children).
-constexpr int kShadowRoom = 24;
 
 } // namespace
 
@@ -91,6 +94,20 @@ void HubTileGrid::clear()
     fitHeight();
 }
 
+int HubTileGrid::shadowRoom()
+{
+    // Switching themes then needs no new layout.
+    static const int room = [] {
+        qreal below = 0;
+        for (const VelmoraTokens* tokens : {&VelmoraTokens::light(), &VelmoraTokens::dark()}) {
+            for (const BoxShadow& shadow : tokens->shadows)
+                below = std::max(below, RoundedShadowEffect::extentBelow(shadow));
+        }
+        return int(std::ceil(below));
+    }();
+    return room;
+}
+
 hub_rules::GridShape HubTileGrid::shape() const
 {
     return hub_rules::gridShape(width(), m_minTileWidth);
@@ -112,7 +129,7 @@ int HubTileGrid::heightForWidth(int width) const
         return 0;
     const int columns = hub_rules::gridShape(width, m_minTileWidth).columns;
     const int rows = (m_count + columns - 1) / columns;
-    return rows * m_tileHeight + (rows - 1) * hub_rules::kGridGap + kShadowRoom;
+    return rows * m_tileHeight + (rows - 1) * hub_rules::kGridGap + shadowRoom();
 }
 
 QSize HubTileGrid::sizeHint() const

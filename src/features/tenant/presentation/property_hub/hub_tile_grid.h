@@ -22,6 +22,10 @@ class HubTileGrid final : public QWidget {
     Q_DISABLE_COPY_MOVE(HubTileGrid)
 
 public:
+    // Room below the last row, where the tiles' shadows fade out (the grid clips its
+    // children): as far as the shadow of either theme reaches.
+    static int shadowRoom();
+
     // The tile for item `index`: `reused` (a tile scrolled out of sight, or none) shown for that
     // item, or a new one, in which case the grid deletes `reused`.
     using TileFor = std::function<QWidget*(int index, QWidget* reused)>;

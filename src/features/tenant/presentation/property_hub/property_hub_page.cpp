@@ -67,8 +67,8 @@ PropertyHubPage::PropertyHubPage(const Arguments& arguments, QWidget* parent)
     m_content = new QWidget;
     m_content->setObjectName(u"propertyHubContent"_s);
     auto* column = new QVBoxLayout(m_content);
-    // Room below the last row for the tiles' shadows, and the list's end.
-    column->setContentsMargins(0, 0, 0, 32);
+    // The grid leaves room for its tiles' shadows; a little more marks the list's end.
+    column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(16);
 
     m_retry = new AppButton(
