@@ -5,9 +5,9 @@
 #include "features/tenant/presentation/declared_payments/payment_card.h"
 #include "features/tenant/presentation/declared_payments/reject_payment_dialog.h"
 #include "features/tenant/presentation/declared_payments/review_button.h"
-#include "features/tenant/presentation/declared_payments/review_filter_chip.h"
 #include "payment_review_fixtures.h"
 #include "repository_fixture.h"
+#include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_text_field.h"
@@ -135,7 +135,7 @@ struct ViewFixture {
     QStringList chips() const
     {
         QStringList names;
-        for (auto* chip : view->findChildren<ReviewFilterChip*>())
+        for (auto* chip : view->findChildren<ChoicePill*>())
             names.append(chip->text() + (chip->isChecked() ? u" ✓"_s : QString()));
         return names;
     }
@@ -227,8 +227,8 @@ private slots:
         f.choose(chip);
         QCOMPARE(f.loads(), 2);
         QCOMPARE(f.lastListQuery(), query);
-        QVERIFY(f.find<ReviewFilterChip>(chip)->isChecked());
-        QVERIFY(!f.find<ReviewFilterChip>(u"filterChip-all"_s)->isChecked());
+        QVERIFY(f.find<ChoicePill>(chip)->isChecked());
+        QVERIFY(!f.find<ChoicePill>(u"filterChip-all"_s)->isChecked());
         // Pressing the chosen chip again changes nothing.
         f.click(f.view, chip);
         QTest::qWait(50);

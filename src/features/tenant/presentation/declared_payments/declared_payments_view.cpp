@@ -9,8 +9,8 @@
 #include "features/tenant/presentation/declared_payments/payment_detail_dialog.h"
 #include "features/tenant/presentation/declared_payments/payment_review_prompts.h"
 #include "features/tenant/presentation/declared_payments/reject_payment_dialog.h"
-#include "features/tenant/presentation/declared_payments/review_filter_chip.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_text_field.h"
@@ -249,16 +249,17 @@ void DeclaredPaymentsView::showChips()
         qDeleteAll(m_chips);
         m_chips.clear();
         for (const DeclaredPaymentFilterChip& entry : entries) {
-            auto* chip = new ReviewFilterChip(entry.label, bar->parentWidget());
+            auto* chip =
+                new ChoicePill(entry.label, ChoicePill::Kind::Filter, {}, bar->parentWidget());
             chip->setObjectName(chipName(entry.filter));
-            connect(chip, &ReviewFilterChip::clicked, this,
+            connect(chip, &ChoicePill::clicked, this,
                     [this, filter = entry.filter] { chooseFilter(filter); });
             bar->addWidget(chip);
             m_chips.append(chip);
         }
         bar->addWidget(m_search);
     }
-    for (ReviewFilterChip* chip : m_chips)
+    for (ChoicePill* chip : m_chips)
         chip->setChecked(chip->objectName() == chipName(m_filter));
 }
 

@@ -24,7 +24,7 @@ class GlassSurface;
 class IndeterminateBar;
 class PaymentCard;
 class PdfViewFactory;
-class ReviewFilterChip;
+class ChoicePill;
 class TenantEmptyState;
 class TenantErrorText;
 class TextButton;
@@ -111,7 +111,7 @@ private:
     QWidget* m_summary;
     QWidget* m_notice;
     GlassSurface* m_filterBar;
-    QList<ReviewFilterChip*> m_chips;
+    QList<ChoicePill*> m_chips;
     AppTextField* m_search;
     TextButton* m_clearSearch;
     IndeterminateBar* m_loadingLine;

@@ -9,9 +9,9 @@
 #include "features/tenant/presentation/finance/aging_panel.h"
 #include "features/tenant/presentation/finance/debt_reminder_dialog.h"
 #include "features/tenant/presentation/finance/finance_metric_card.h"
-#include "features/tenant/presentation/finance/finance_view_button.h"
 #include "features/tenant/presentation/finance/monthly_trend_chart.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_section.h"
 #include "shared/widgets/date_range_control.h"
@@ -162,10 +162,9 @@ FinancePage::FinancePage(const Arguments& arguments, QWidget* parent)
     connect(m_periodControl, &DateRangeControl::changed, this, &FinancePage::choosePeriod);
     wrap->addWidget(m_periodControl);
     for (const FinanceViewChoice& choice : financeViewChoices()) {
-        auto* button = new FinanceViewButton(choice.label, choice.icon);
+        auto* button = new ChoicePill(choice.label, ChoicePill::Kind::View, choice.icon);
         button->setObjectName(u"financeView-"_s + QString::number(int(choice.view)));
-        connect(button, &FinanceViewButton::clicked, this,
-                [this, view = choice.view] { showView(view); });
+        connect(button, &ChoicePill::clicked, this, [this, view = choice.view] { showView(view); });
         m_viewButtons.append(button);
         wrap->addWidget(button);
     }
@@ -283,7 +282,7 @@ PdfViewFactory& FinancePage::pdfViews() const
     return m_arguments.pdfViews ? *m_arguments.pdfViews : *m_noPdfViews;
 }
 
-FinanceViewButton* FinancePage::viewButton(FinanceView view) const
+ChoicePill* FinancePage::viewButton(FinanceView view) const
 {
     return m_viewButtons.value(int(view));
 }

@@ -16,7 +16,7 @@ namespace velmora {
 
 class DateRangeControl;
 class DeclaredPaymentsView;
-class FinanceViewButton;
+class ChoicePill;
 class PdfViewFactory;
 class TenantPageFrame;
 class TokenLabel;
@@ -69,7 +69,7 @@ public:
     bool isReminding() const { return m_reminding; }
     TenantPageFrame* frame() const { return m_frame; }
     DateRangeControl* periodControl() const { return m_periodControl; }
-    FinanceViewButton* viewButton(FinanceView view) const;
+    ChoicePill* viewButton(FinanceView view) const;
     // The declared-payment review while it is the view, else none.
     DeclaredPaymentsView* declaredPayments() const { return m_declared; }
 
@@ -97,7 +97,7 @@ private:
 
     TenantPageFrame* m_frame;
     DateRangeControl* m_periodControl;
-    QList<FinanceViewButton*> m_viewButtons;
+    QList<ChoicePill*> m_viewButtons;
     QWidget* m_figures;
     TokenLabel* m_comparison;
     QWidget* m_body;

@@ -5,7 +5,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/debt_reminder_dialog.h ${AREA_DIR}/debt_reminder_dialog.cpp
   ${AREA_DIR}/finance_metric_card.h ${AREA_DIR}/finance_metric_card.cpp
   ${AREA_DIR}/finance_page.h ${AREA_DIR}/finance_page.cpp
-  ${AREA_DIR}/finance_view_button.h ${AREA_DIR}/finance_view_button.cpp
   ${AREA_DIR}/metric_change_line_view.h ${AREA_DIR}/metric_change_line_view.cpp
   ${AREA_DIR}/monthly_trend_chart.h ${AREA_DIR}/monthly_trend_chart.cpp
   ${AREA_DIR}/trend_bar.h ${AREA_DIR}/trend_bar.cpp)

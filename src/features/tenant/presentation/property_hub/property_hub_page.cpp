@@ -4,7 +4,6 @@
 #include "core/async/guarded.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/text_button.h"
-#include "features/tenant/presentation/declared_payments/review_filter_chip.h"
 #include "features/tenant/presentation/dues/charge_run_form.h"
 #include "features/tenant/presentation/dues/collection_form.h"
 #include "features/tenant/presentation/property_hub/block_tile.h"
@@ -17,6 +16,7 @@
 #include "features/tenant/presentation/register/property_form.h"
 #include "features/tenant/presentation/register/property_trash_dialogs.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -85,9 +85,10 @@ PropertyHubPage::PropertyHubPage(const Arguments& arguments, QWidget* parent)
     m_search->setFixedWidth(kSearchWidth);
     connect(m_search, &AppTextField::changed, this, &PropertyHubPage::setSearch);
     searchRow->addWidget(m_search);
-    m_debtChip = new ReviewFilterChip(u"Yalnız borçlu bölümler"_s, m_searchRow);
+    m_debtChip =
+        new ChoicePill(u"Yalnız borçlu bölümler"_s, ChoicePill::Kind::Filter, {}, m_searchRow);
     m_debtChip->setObjectName(u"hubDebtOnly"_s);
-    connect(m_debtChip, &ReviewFilterChip::clicked, this, [this] { setDebtOnly(!m_debtOnly); });
+    connect(m_debtChip, &ChoicePill::clicked, this, [this] { setDebtOnly(!m_debtOnly); });
     searchRow->addWidget(m_debtChip);
     column->addWidget(m_searchRow);
 

@@ -21,7 +21,7 @@ class AppButton;
 class AppTextField;
 class HubBreadcrumb;
 class HubTileGrid;
-class ReviewFilterChip;
+class ChoicePill;
 class TenantEmptyState;
 class TenantMetricCard;
 class TenantPageFrame;
@@ -66,7 +66,7 @@ public:
     HubBreadcrumb* breadcrumb() const { return m_breadcrumb; }
     HubTileGrid* grid() const { return m_grid; }
     AppTextField* searchField() const { return m_search; }
-    ReviewFilterChip* debtFilter() const { return m_debtChip; }
+    ChoicePill* debtFilter() const { return m_debtChip; }
 
     hub_rules::HubLevel level() const;
     std::optional<ManagedPropertyModel> selectedProperty() const;
@@ -125,7 +125,7 @@ private:
     AppButton* m_retry;
     QWidget* m_searchRow;
     AppTextField* m_search;
-    ReviewFilterChip* m_debtChip;
+    ChoicePill* m_debtChip;
     TenantEmptyState* m_noProperty;
     TenantEmptyState* m_noUnit;
     QWidget* m_figures;

@@ -1,4 +1,4 @@
-#include "features/tenant/presentation/declared_payments/review_filter_chip.h"
+#include "shared/kit/choice_pill.h"
 
 #include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
@@ -12,15 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-namespace {
-constexpr int kHeight = 34;
-constexpr int kPaddingH = 14;
-constexpr int kCheckSize = 16;
-constexpr int kCheckGap = 6;
-} // namespace
-
-ReviewFilterChip::ReviewFilterChip(const QString& label, QWidget* parent)
+ChoicePill::ChoicePill(const QString& label, Kind kind, const QString& icon, QWidget* parent)
     : QAbstractButton(parent)
+    , m_kind(kind)
+    , m_icon(icon)
 {
     setText(label);
     setAccessibleName(label);
@@ -31,53 +26,70 @@ ReviewFilterChip::ReviewFilterChip(const QString& label, QWidget* parent)
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
-QFont ReviewFilterChip::labelFont() const
+ChoicePill::Metrics ChoicePill::metrics() const
 {
-    return fontWithPixelSize(font(), 13, QFont::DemiBold);
+    return m_kind == Kind::View ? Metrics{40, 16, 18, 8, 13.5} : Metrics{34, 14, 16, 6, 13};
 }
 
-QSize ReviewFilterChip::sizeHint() const
+QFont ChoicePill::labelFont() const
 {
-    // Room for the check mark either way, so that choosing a chip does not move the others.
-    return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 1 + kCheckSize + kCheckGap
-                + 2 * kPaddingH,
-            kHeight};
+    return fontWithPixelSize(font(), metrics().fontSize, QFont::DemiBold);
 }
 
-QSize ReviewFilterChip::minimumSizeHint() const
+QString ChoicePill::shownIcon() const
+{
+    if (m_kind == Kind::View)
+        return m_icon;
+    return isChecked() ? u"check"_s : QString();
+}
+
+QSize ChoicePill::sizeHint() const
+{
+    // Room for the icon either way, so that choosing a filter does not move the others.
+    const Metrics m = metrics();
+    return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 1 + m.iconSize + m.iconGap
+                + 2 * m.paddingH,
+            m.height};
+}
+
+QSize ChoicePill::minimumSizeHint() const
 {
     return sizeHint();
 }
 
-void ReviewFilterChip::paintEvent(QPaintEvent*)
+void ChoicePill::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
+    const Metrics m = metrics();
     const bool chosen = isChecked();
     QColor fill = chosen ? withOpacity(tokens.accent, 0.14) : tokens.accentFaint;
     if (!chosen && (underMouse() || hasFocus()))
         fill = withOpacity(tokens.accent, 0.07);
     const QColor border = chosen || hasFocus() ? tokens.accent : tokens.glassBorder;
     const QColor ink = chosen ? tokens.accent : tokens.textSecondary;
+    const QColor iconInk = chosen || m_kind == Kind::Filter ? ink : tokens.textMuted;
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = m_kind == Kind::View ? 14 : body.height() / 2;
     QPainterPath shape;
-    shape.addRoundedRect(body, body.height() / 2, body.height() / 2);
+    shape.addRoundedRect(body, radius, radius);
     painter.fillPath(shape, fill);
     painter.setPen(QPen(border, chosen ? 1.4 : 1));
     painter.drawPath(shape);
 
     const QFont font = labelFont();
+    const QString icon = shownIcon();
     const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text());
-    const qreal contentWidth = textWidth + (chosen ? kCheckSize + kCheckGap : 0);
+    const qreal contentWidth = textWidth + (icon.isEmpty() ? 0 : m.iconSize + m.iconGap);
     qreal x = body.center().x() - contentWidth / 2;
-    if (chosen) {
+    if (!icon.isEmpty()) {
         paintMaterialIcon(painter,
-                          QRectF(x, body.center().y() - kCheckSize / 2.0, kCheckSize, kCheckSize),
-                          u"check", ink, kCheckSize);
-        x += kCheckSize + kCheckGap;
+                          QRectF(x, body.center().y() - m.iconSize / 2.0, m.iconSize, m.iconSize),
+                          icon, iconInk, m.iconSize);
+        x += m.iconSize + m.iconGap;
     }
     painter.setFont(font);
     painter.setPen(ink);
@@ -85,7 +97,7 @@ void ReviewFilterChip::paintEvent(QPaintEvent*)
                      Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
-void ReviewFilterChip::keyPressEvent(QKeyEvent* event)
+void ChoicePill::keyPressEvent(QKeyEvent* event)
 {
     if (!clickOnEnter(*this, *event))
         QAbstractButton::keyPressEvent(event);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace velmora {
+
+// One choice among several as a pill: the chosen one is drawn with an accent outline, accent
+// text and a faint accent fill. A filter (the payment review's, the hub's debtors filter) shows
+// a check mark when chosen; a view (the finance centre's) always shows its own icon, larger.
+// It is checkable for assistive technology, but a press never changes that state itself: the
+// page makes the choice and marks its pill.
+class ChoicePill final : public QAbstractButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ChoicePill)
+
+public:
+    enum class Kind { Filter, View };
+
+    // `icon` is a Material icon name, drawn by views only.
+    ChoicePill(const QString& label, Kind kind, const QString& icon = {},
+               QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    QString iconName() const { return m_icon; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void nextCheckState() override {}
+
+private:
+    struct Metrics {
+        int height;
+        int paddingH;
+        int iconSize;
+        int iconGap;
+        qreal fontSize;
+    };
+    Metrics metrics() const;
+    QFont labelFont() const;
+    // The icon drawn before the text, if any.
+    QString shownIcon() const;
+
+    Kind m_kind;
+    QString m_icon;
+};
+
+} // namespace velmora
