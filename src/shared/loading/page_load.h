@@ -55,49 +55,13 @@ public:
         m_loading = true;
         m_error.reset();
         m_changed();
-        whenDone(
-            std::move(future), m_context,
-            [this, generation](T value) {
-                if (generation != m_generation)
-                    return;
-                m_value = std::move(value);
-                m_loaded = true;
-                ++m_version;
-                finish();
-            },
-            [this, generation](std::exception_ptr error) {
-                if (generation != m_generation)
-                    return;
-                if (!isCancellation(error))
-                    m_error = m_messageOf(error);
-                finish();
-            });
+        follow(std::move(future), generation);
     }
 
     // A load the user does not see start (a periodic refresh): no loading state, and an error
     // shown before stays until a full load clears it. It is newer than any load before it, so
     // a running full load is dropped and ends with it.
-    void startSilently(QFuture<T> future)
-    {
-        const quint64 generation = ++m_generation;
-        whenDone(
-            std::move(future), m_context,
-            [this, generation](T value) {
-                if (generation != m_generation)
-                    return;
-                m_value = std::move(value);
-                m_loaded = true;
-                ++m_version;
-                finish();
-            },
-            [this, generation](std::exception_ptr error) {
-                if (generation != m_generation)
-                    return;
-                if (!isCancellation(error))
-                    m_error = m_messageOf(error);
-                finish();
-            });
-    }
+    void startSilently(QFuture<T> future) { follow(std::move(future), ++m_generation); }
 
     // Drops the running load, if any: its result will not be stored.
     void abandon()
@@ -121,6 +85,28 @@ public:
     bool showsEmptyState() const { return !m_loading && !m_error && m_value.isEmpty(); }
 
 private:
+    // Stores what the load of this generation brings, unless a newer load has started since.
+    void follow(QFuture<T> future, quint64 generation)
+    {
+        whenDone(
+            std::move(future), m_context,
+            [this, generation](T value) {
+                if (generation != m_generation)
+                    return;
+                m_value = std::move(value);
+                m_loaded = true;
+                ++m_version;
+                finish();
+            },
+            [this, generation](std::exception_ptr error) {
+                if (generation != m_generation)
+                    return;
+                if (!isCancellation(error))
+                    m_error = m_messageOf(error);
+                finish();
+            });
+    }
+
     static QString defaultMessage(const std::exception_ptr& error)
     {
         return tenantApiMessage(error);
