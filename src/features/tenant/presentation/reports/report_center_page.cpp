@@ -326,6 +326,12 @@ void ReportCenterPage::orderReport()
         [](std::exception_ptr) {});
 }
 
+FilePicker ReportCenterPage::filePicker() const
+{
+    // Without a platform the picker fails every call with its "not implemented" text.
+    return m_arguments.platform ? FilePicker::from(*m_arguments.platform) : FilePicker(nullptr);
+}
+
 void ReportCenterPage::openReport(const ReportJobModel& job)
 {
     if (job.isPdf()) {
@@ -345,8 +351,7 @@ void ReportCenterPage::openReport(const ReportJobModel& job)
             job.title);
         return;
     }
-    FilePicker picker =
-        m_arguments.platform ? FilePicker::from(*m_arguments.platform) : FilePicker(nullptr);
+    FilePicker picker = filePicker();
     whenDone(
         m_reports->download(job), this,
         [this, picker](const ReportFileData& file) mutable {
@@ -406,8 +411,7 @@ void ReportCenterPage::chooseLogo()
 {
     // The identity is saved by now: whatever happens to the logo, the page shows what the
     // service holds afterwards.
-    FilePicker picker =
-        m_arguments.platform ? FilePicker::from(*m_arguments.platform) : FilePicker(nullptr);
+    FilePicker picker = filePicker();
     auto failed = [this](std::exception_ptr error) {
         showFailure(error);
         reload();

@@ -17,6 +17,7 @@
 namespace velmora {
 
 class AppButton;
+class FilePicker;
 class TenantPageFrame;
 class TenantSection;
 
@@ -72,6 +73,7 @@ private:
     void flipArchivedView();
 
     void orderReport();
+    FilePicker filePicker() const;
     void openReport(const ReportJobModel& job);
     void archive(const ReportJobModel& job);
     void restore(const ReportJobModel& job);
