@@ -2,8 +2,7 @@
 #include "core/network/api_client.h"
 #include "core/network/http_error.h"
 #include "core/time/manual_timer_factory.h"
-#include "demo/demo_routes.h"
-#include "demo/demo_state.h"
+#include "demo_service_fixture.h"
 #include "fake_desktop_notifications.h"
 #include "fake_preferences.h"
 #include "features/notifications/data/notification_device_registration.h"
@@ -12,7 +11,6 @@
 #include "features/notifications/domain/notification_controller.h"
 #include "features/tenant/data/dues_repository.h"
 #include "features/tenant/data/operations_repository.h"
-#include "server/dev_http_server.h"
 #include "test_registry.h"
 
 #include <QJsonArray>
@@ -44,38 +42,25 @@ class TestNotificationDemoService : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<devservice::DemoState> m_state;
-    std::unique_ptr<devservice::DevHttpServer> m_server;
-    std::unique_ptr<ApiClient> m_client;
+    std::optional<DemoServiceFixture> m_demo;
 
     void signIn(const QString& email, const QString& password = u"Velmora.2026"_s)
     {
-        m_client->setAccessToken(std::nullopt);
+        m_demo->client().setAccessToken(std::nullopt);
         const auto tokens =
-            await(m_client->post(u"/auth/login"_s, QJsonObject{{u"email"_s, email},
-                                                               {u"password"_s, password},
-                                                               {u"portal"_s, u"MANAGEMENT"_s}}))
+            await(m_demo->client().post(u"/auth/login"_s,
+                                        QJsonObject{{u"email"_s, email},
+                                                    {u"password"_s, password},
+                                                    {u"portal"_s, u"MANAGEMENT"_s}}))
                 .object();
-        m_client->setAccessToken(tokens.value(u"access_token").toString());
+        m_demo->client().setAccessToken(tokens.value(u"access_token").toString());
     }
-    NotificationRepository repository() { return NotificationRepository(*m_client); }
+    NotificationRepository repository() { return NotificationRepository(m_demo->client()); }
     NotificationInbox firstPage() { return await(repository().list()); }
 
 private slots:
-    void init()
-    {
-        m_state = std::make_unique<devservice::DemoState>(u"" DEVSERVICE_SEED_DIR ""_s);
-        m_server = std::make_unique<devservice::DevHttpServer>();
-        devservice::registerDemoRoutes(*m_server, *m_state);
-        QVERIFY(m_server->listenOnLoopback(0) != 0);
-        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
-    }
-    void cleanup()
-    {
-        m_client.reset();
-        m_server.reset();
-        m_state.reset();
-    }
+    void init() { m_demo.emplace(); }
+    void cleanup() { m_demo.reset(); }
 
     void everyDemoUser_hasARecentInboxWithReadAndUnreadEntries_data()
     {
@@ -140,10 +125,11 @@ private slots:
         for (const QString& id : residents)
             QVERIFY(!idsOf(firstPage().items).contains(id));
         QCOMPARE(awaitFailure<HttpError>(repository().markRead(residents.first())).status(), 404);
-        QCOMPARE(awaitFailure<HttpError>(m_client->get(u"/notifications"_s, {{u"limit"_s, u"0"_s}}))
+        QCOMPARE(awaitFailure<HttpError>(
+                     m_demo->client().get(u"/notifications"_s, {{u"limit"_s, u"0"_s}}))
                      .status(),
                  422);
-        m_client->setAccessToken(std::nullopt);
+        m_demo->client().setAccessToken(std::nullopt);
         QCOMPARE(awaitFailure<HttpError>(repository().list()).status(), 401);
     }
 
@@ -194,15 +180,15 @@ private slots:
         PushNotificationService notifications(preferences, desktop);
         const QString installation = notifications.installationId();
         const auto registered =
-            await(m_client->post(u"/notifications/devices"_s,
-                                 QJsonObject{{u"installation_id"_s, installation},
-                                             {u"platform"_s, u"WINDOWS"_s},
-                                             {u"device_name"_s, u"Velmora masaüstü"_s}}))
+            await(m_demo->client().post(u"/notifications/devices"_s,
+                                        QJsonObject{{u"installation_id"_s, installation},
+                                                    {u"platform"_s, u"WINDOWS"_s},
+                                                    {u"device_name"_s, u"Velmora masaüstü"_s}}))
                 .object();
         QCOMPARE(registered.value(u"enabled"), QJsonValue(true));
 
         NotificationDeviceRegistration devices(notifications);
-        await(devices.revokeAuthenticatedDevice(*m_client));
+        await(devices.revokeAuthenticatedDevice(m_demo->client()));
         for (const QJsonObject& device : await(repository().listDevices())) {
             const bool ours = device.value(u"installation_id").toString() == installation;
             // Only this installation's device went out of use; the phone stays.
@@ -218,11 +204,11 @@ private slots:
         FakeDesktopNotifications desktop;
         PushNotificationService notifications(preferences, desktop);
         ManualTimerFactory timers;
-        NotificationController controller(*m_client, notifications, timers);
+        NotificationController controller(m_demo->client(), notifications, timers);
         QTRY_COMPARE(controller.status(), NotificationController::Status::Data);
         const int unreadBefore = controller.unreadCount();
 
-        OperationsRepository operations(*m_client, u"t-marmara"_s);
+        OperationsRepository operations(m_demo->client(), u"t-marmara"_s);
         const auto account =
             await(operations.createBankAccount({u"Marmara Yönetim A.Ş."_s, u"Akbank"_s, u""_s,
                                                 u"TR980004600001888000123456"_s, std::nullopt}));
@@ -237,7 +223,7 @@ private slots:
         Q_UNUSED(account);
 
         // A collection on the resident's flat reaches the resident too.
-        DuesRepository dues(*m_client, u"t-marmara"_s);
+        DuesRepository dues(m_demo->client(), u"t-marmara"_s);
         await(dues.recordCollection({.unitId = u"u-lale-a-5"_s,
                                      .amount = Money::fromKurus(125000),
                                      .method = u"CASH"_s,

@@ -1,10 +1,8 @@
 #include "await.h"
 #include "core/network/api_client.h"
-#include "demo/demo_routes.h"
-#include "demo/demo_state.h"
+#include "demo_service_fixture.h"
 #include "features/tenant/data/dues_repository.h"
 #include "features/tenant/data/operations_repository.h"
-#include "server/dev_http_server.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
@@ -72,40 +70,20 @@ class TestDuesDemoService : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<devservice::DemoState> m_state;
-    std::unique_ptr<devservice::DevHttpServer> m_server;
-    std::unique_ptr<ApiClient> m_client;
-
-    void signIn(const QString& email, const QString& password = u"Velmora.2026"_s)
-    {
-        const auto tokens =
-            await(m_client->post(u"/auth/login"_s,
-                                 QJsonObject{{u"email"_s, email}, {u"password"_s, password}}))
-                .object();
-        m_client->setAccessToken(tokens.value(u"access_token").toString());
-    }
+    std::optional<DemoServiceFixture> m_demo;
 
     QList<UnitBalanceModel> balances(const QString& tenantId = u"t-marmara"_s)
     {
-        return await(DuesRepository(*m_client, tenantId).listBalances(false));
+        return await(DuesRepository(m_demo->client(), tenantId).listBalances(false));
     }
 
 private slots:
     void init()
     {
-        m_state = std::make_unique<devservice::DemoState>(u"" DEVSERVICE_SEED_DIR ""_s);
-        m_server = std::make_unique<devservice::DevHttpServer>();
-        devservice::registerDemoRoutes(*m_server, *m_state);
-        QVERIFY(m_server->listenOnLoopback(0) != 0);
-        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
-        signIn(u"yonetim@velmora.test"_s);
+        m_demo.emplace();
+        m_demo->signIn(u"yonetim@velmora.test"_s);
     }
-    void cleanup()
-    {
-        m_client.reset();
-        m_server.reset();
-        m_state.reset();
-    }
+    void cleanup() { m_demo.reset(); }
 
     void figures_agreeWithBalancesStatementsAndTheRegister_data()
     {
@@ -116,7 +94,7 @@ private slots:
     void figures_agreeWithBalancesStatementsAndTheRegister()
     {
         QFETCH(QString, tenantId);
-        DuesRepository dues(*m_client, tenantId);
+        DuesRepository dues(m_demo->client(), tenantId);
         const auto summary = await(dues.summary());
         const auto all = await(dues.listBalances(false));
         const auto debtors = await(dues.listBalances(true));
@@ -147,9 +125,9 @@ private slots:
         }
 
         // Every unit's statement ends on its balance and the register shows the same figure.
-        const auto register_ =
-            await(m_client->get(u"/properties/directory/units"_s, {{u"tenant_id"_s, tenantId}}))
-                .array();
+        const auto register_ = await(m_demo->client().get(u"/properties/directory/units"_s,
+                                                          {{u"tenant_id"_s, tenantId}}))
+                                   .array();
         for (const auto& row : all) {
             const auto statement = await(dues.unitStatement(row.unitId));
             QCOMPARE(statement.balance, row.balance);
@@ -171,8 +149,8 @@ private slots:
 
     void companies_haveTheirOwnFigures()
     {
-        const auto marmara = await(DuesRepository(*m_client, kMarmara).summary());
-        const auto bogazici = await(DuesRepository(*m_client, kBogazici).summary());
+        const auto marmara = await(DuesRepository(m_demo->client(), kMarmara).summary());
+        const auto bogazici = await(DuesRepository(m_demo->client(), kBogazici).summary());
         QVERIFY(marmara.unitCount > bogazici.unitCount);
         QVERIFY(marmara.totalReceivable != bogazici.totalReceivable);
         QCOMPARE(marmara.pendingPaymentCount, 3);
@@ -181,7 +159,7 @@ private slots:
 
     void chargeRun_raisesTheBalancesAndItsReversalUndoesThem()
     {
-        DuesRepository dues(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
         const auto before = balances();
 
         const auto preview = await(dues.previewChargeRun(waterBill()));
@@ -223,7 +201,7 @@ private slots:
 
     void chargeRun_dividesAndWarnsAsItsBasisSays()
     {
-        DuesRepository dues(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
         // By hand: the unit set keeps its amount and the other nine share what is left of the
         // total, to the kuruş.
         ChargeRunDraft custom = waterBill();
@@ -280,8 +258,8 @@ private slots:
 
     void collection_lowersTheBalanceOnceForItsKey()
     {
-        DuesRepository dues(*m_client, kMarmara);
-        OperationsRepository operations(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
+        OperationsRepository operations(m_demo->client(), kMarmara);
         const Money cashBefore = await(operations.cashbookSummary()).totalBalance;
         const Money balanceBefore = balanceOf(balances(), u"u-gul-6"_s);
         QCOMPARE(balanceBefore, lira(255000));
@@ -321,7 +299,7 @@ private slots:
 
     void declaredPayments_coverEveryStatusAndAgreeWithTheirSummary()
     {
-        DuesRepository dues(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
         const auto payments = await(dues.listPayments());
         QSet<QString> statuses;
         for (const auto& payment : payments)
@@ -364,7 +342,7 @@ private slots:
 
     void review_approvesIntoTheBalanceAndRejectsWithAReason()
     {
-        DuesRepository dues(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
         const Money before = balanceOf(balances(), u"u-gul-4"_s);
         await(dues.reviewPayment(u"pay-2004"_s, {true, {}}));
         const auto approved = await(dues.getPaymentDetail(u"pay-2004"_s));
@@ -391,7 +369,7 @@ private slots:
 
     void editRequest_acceptedArchivesTheEarlierVersion()
     {
-        DuesRepository dues(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
         const auto before = await(dues.getPaymentDetail(u"pay-2001"_s));
         QVERIFY(before.pendingEditRequest);
         const auto request = *before.pendingEditRequest;
@@ -414,7 +392,7 @@ private slots:
 
     void files_comeWithTheirMediaType()
     {
-        DuesRepository dues(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
         const auto receipt = await(dues.receipt(u"pay-2001"_s));
         QCOMPARE(receipt.contentType, u"application/pdf"_s);
         QVERIFY(receipt.bytes.startsWith("%PDF-1.4"));
@@ -444,25 +422,25 @@ private slots:
 
     void access_isRefusedOutsideTheCompanyOrRights()
     {
-        DuesRepository dues(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
         const auto missing = awaitFailure<HttpError>(dues.unitStatement(u"u-yok"_s));
         QCOMPARE(missing.status(), 404);
         QCOMPARE(tenantApiMessage(missing), u"Bağımsız bölüm bulunamadı."_s);
         // Another company's payment is not found under this company's header.
-        m_client->setDefaultHeader("X-Tenant-ID", "t-marmara");
+        m_demo->client().setDefaultHeader("X-Tenant-ID", "t-marmara");
         QCOMPARE(awaitFailure<HttpError>(dues.receipt(u"pay-2101"_s)).status(), 404);
-        m_client->removeDefaultHeader("X-Tenant-ID");
+        m_demo->client().removeDefaultHeader("X-Tenant-ID");
 
-        m_client->setAccessToken(std::nullopt);
+        m_demo->client().setAccessToken(std::nullopt);
         QCOMPARE(awaitFailure<HttpError>(dues.summary()).status(), 401);
 
-        signIn(u"sakin@velmora.test"_s);
+        m_demo->signIn(u"sakin@velmora.test"_s);
         QCOMPARE(awaitFailure<HttpError>(dues.summary()).status(), 403);
         QCOMPARE(awaitFailure<HttpError>(dues.reviewPayment(u"pay-2001"_s, {true, {}})).status(),
                  403);
 
         // The accountant reads the dues but may not change them.
-        signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         QVERIFY(await(dues.summary()).unitCount > 0);
         const auto readOnly =
             awaitFailure<HttpError>(dues.recordCollection({.unitId = u"u-gul-6"_s,
@@ -474,8 +452,9 @@ private slots:
                                                            .cashAccountId = {},
                                                            .idempotencyKey = u"k"_s}));
         QCOMPARE(readOnly.status(), 403);
-        QCOMPARE(awaitFailure<HttpError>(DuesRepository(*m_client, kBogazici).summary()).status(),
-                 403);
+        QCOMPARE(
+            awaitFailure<HttpError>(DuesRepository(m_demo->client(), kBogazici).summary()).status(),
+            403);
     }
 };
 

@@ -1,10 +1,8 @@
 #include "await.h"
 #include "core/network/api_client.h"
-#include "demo/demo_routes.h"
-#include "demo/demo_state.h"
+#include "demo_service_fixture.h"
 #include "features/tenant/data/dues_repository.h"
 #include "features/tenant/data/finance_repository.h"
-#include "server/dev_http_server.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
@@ -44,37 +42,21 @@ class TestFinanceDemoService : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<devservice::DemoState> m_state;
-    std::unique_ptr<devservice::DevHttpServer> m_server;
-    std::unique_ptr<ApiClient> m_client;
+    std::optional<DemoServiceFixture> m_demo;
 
     FinanceAnalyticsModel december()
     {
         return await(
-            FinanceRepository(*m_client, kMarmara).analytics(kDecemberFirst, kDecemberLast));
+            FinanceRepository(m_demo->client(), kMarmara).analytics(kDecemberFirst, kDecemberLast));
     }
 
 private slots:
     void init()
     {
-        m_state = std::make_unique<devservice::DemoState>(u"" DEVSERVICE_SEED_DIR ""_s);
-        m_server = std::make_unique<devservice::DevHttpServer>();
-        devservice::registerDemoRoutes(*m_server, *m_state);
-        QVERIFY(m_server->listenOnLoopback(0) != 0);
-        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
-        const auto tokens =
-            await(m_client->post(u"/auth/login"_s,
-                                 QJsonObject{{u"email"_s, u"yonetim@velmora.test"_s},
-                                             {u"password"_s, u"Velmora.2026"_s}}))
-                .object();
-        m_client->setAccessToken(tokens.value(u"access_token"_s).toString());
+        m_demo.emplace();
+        m_demo->signIn(u"yonetim@velmora.test"_s);
     }
-    void cleanup()
-    {
-        m_client.reset();
-        m_server.reset();
-        m_state.reset();
-    }
+    void cleanup() { m_demo.reset(); }
 
     void month_addsUp_andIsComparedWithTheMonthBefore()
     {
@@ -116,12 +98,12 @@ private slots:
 
     void periodOfDays_isComparedWithTheDaysJustBefore()
     {
-        const auto a = await(FinanceRepository(*m_client, kMarmara)
+        const auto a = await(FinanceRepository(m_demo->client(), kMarmara)
                                  .analytics(QDate(2026, 12, 1), QDate(2026, 12, 10)));
         QCOMPARE(day(a.comparisonStartsOn), QDate(2026, 11, 21));
         QCOMPARE(day(a.comparisonEndsOn), QDate(2026, 11, 30));
         // A period without a comparison figure gives no change.
-        const auto empty = await(FinanceRepository(*m_client, kMarmara)
+        const auto empty = await(FinanceRepository(m_demo->client(), kMarmara)
                                      .analytics(QDate(2026, 1, 1), QDate(2026, 1, 31)));
         QCOMPARE(empty.companyAccruedRevenue.current, Money());
         QVERIFY(!empty.companyAccruedRevenue.changePercent);
@@ -130,7 +112,7 @@ private slots:
     void approvedPayment_andCollection_moveTheSiteFigures()
     {
         const FinanceAnalyticsModel before = december();
-        DuesRepository dues(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
         // Declared on 9 December: approving it books a collection on that day.
         await(dues.reviewPayment(u"pay-2004"_s, {true, std::nullopt}));
         const FinanceAnalyticsModel after = december();
@@ -157,7 +139,7 @@ private slots:
     {
         QFETCH(QString, startsOn);
         QFETCH(QString, endsOn);
-        const auto failure = awaitFailure<HttpError>(m_client->get(
+        const auto failure = awaitFailure<HttpError>(m_demo->client().get(
             u"/finance/analytics"_s,
             {{u"tenant_id"_s, kMarmara}, {u"starts_on"_s, startsOn}, {u"ends_on"_s, endsOn}}));
         QCOMPARE(failure.status(), 422);
@@ -166,7 +148,7 @@ private slots:
 
     void declaredPayments_offerBothEditRequestDecisions_andAReceiptWaitingPaymentWithOne()
     {
-        DuesRepository dues(*m_client, kMarmara);
+        DuesRepository dues(m_demo->client(), kMarmara);
         const auto flagged = await(dues.listPayments());
         QCOMPARE(std::count_if(flagged.cbegin(), flagged.cend(),
                                [](const auto& p) { return p.hasPendingEditRequest; }),
@@ -185,7 +167,7 @@ private slots:
         QVERIFY(after.latestEditRequest && after.latestEditRequest->isRejected());
 
         // A payment that waited for its receipt may be approved once one has arrived.
-        QJsonArray& payments = m_state->collection(u"payments"_s);
+        QJsonArray& payments = m_demo->state().collection(u"payments"_s);
         for (qsizetype i = 0; i < payments.size(); ++i) {
             QJsonObject record = payments.at(i).toObject();
             if (record.value(u"id"_s).toString() != u"pay-2003")
@@ -215,7 +197,7 @@ private slots:
         QFETCH(QString, search);
         QFETCH(QString, found);
         const auto payments =
-            await(DuesRepository(*m_client, kMarmara).listPayments({false, search, {}}));
+            await(DuesRepository(m_demo->client(), kMarmara).listPayments({false, search, {}}));
         QStringList ids;
         for (const auto& payment : payments)
             ids.append(payment.id);

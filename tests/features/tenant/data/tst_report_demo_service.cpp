@@ -1,10 +1,8 @@
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/network/http_error.h"
-#include "demo/demo_routes.h"
-#include "demo/demo_state.h"
+#include "demo_service_fixture.h"
 #include "features/tenant/data/reporting_repository.h"
-#include "server/dev_http_server.h"
 #include "test_registry.h"
 
 #include <QtTest>
@@ -23,11 +21,9 @@ class TestReportDemoService : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<devservice::DemoState> m_state;
-    std::unique_ptr<devservice::DevHttpServer> m_server;
-    std::unique_ptr<ApiClient> m_client;
+    std::optional<DemoServiceFixture> m_demo;
 
-    ReportingRepository reports() { return ReportingRepository(*m_client, kMarmara); }
+    ReportingRepository reports() { return ReportingRepository(m_demo->client(), kMarmara); }
 
     ReportJobModel jobNamed(const QString& id, bool trash = false)
     {
@@ -40,24 +36,10 @@ private:
 private slots:
     void init()
     {
-        m_state = std::make_unique<devservice::DemoState>(u"" DEVSERVICE_SEED_DIR ""_s);
-        m_server = std::make_unique<devservice::DevHttpServer>();
-        devservice::registerDemoRoutes(*m_server, *m_state);
-        QVERIFY(m_server->listenOnLoopback(0) != 0);
-        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
-        const auto tokens =
-            await(m_client->post(u"/auth/login"_s,
-                                 QJsonObject{{u"email"_s, u"yonetim@velmora.test"_s},
-                                             {u"password"_s, u"Velmora.2026"_s}}))
-                .object();
-        m_client->setAccessToken(tokens.value(u"access_token"_s).toString());
+        m_demo.emplace();
+        m_demo->signIn(u"yonetim@velmora.test"_s);
     }
-    void cleanup()
-    {
-        m_client.reset();
-        m_server.reset();
-        m_state.reset();
-    }
+    void cleanup() { m_demo.reset(); }
 
     void readyJobs_serveARealPdfAndWorkbook()
     {

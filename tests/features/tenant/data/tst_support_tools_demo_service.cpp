@@ -1,10 +1,8 @@
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/state/tenant_id_state.h"
-#include "demo/demo_routes.h"
-#include "demo/demo_state.h"
+#include "demo_service_fixture.h"
 #include "features/tenant/data/support_tools_repository.h"
-#include "server/dev_http_server.h"
 #include "test_registry.h"
 
 #include <QJsonArray>
@@ -26,24 +24,12 @@ class TestSupportToolsDemoService : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<devservice::DemoState> m_state;
-    std::unique_ptr<devservice::DevHttpServer> m_server;
-    std::unique_ptr<ApiClient> m_client;
-
-    ApiClient& signIn(const QString& email)
-    {
-        const auto tokens =
-            await(m_client->post(u"/auth/login"_s, QJsonObject{{u"email"_s, email},
-                                                               {u"password"_s, u"Velmora.2026"_s}}))
-                .object();
-        m_client->setAccessToken(tokens.value(u"access_token"_s).toString());
-        return *m_client;
-    }
+    std::optional<DemoServiceFixture> m_demo;
 
     int residentReminders()
     {
         int count = 0;
-        for (const auto& value : m_state->collection(u"notifications"_s)) {
+        for (const auto& value : m_demo->state().collection(u"notifications"_s)) {
             const QJsonObject entry = value.toObject();
             if (entry.value(u"user_id"_s).toString() == u"u-resident"_s
                 && entry.value(u"event_key"_s).toString() == u"dues.debt_reminder"_s)
@@ -53,24 +39,12 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_state = std::make_unique<devservice::DemoState>(u"" DEVSERVICE_SEED_DIR ""_s);
-        m_server = std::make_unique<devservice::DevHttpServer>();
-        devservice::registerDemoRoutes(*m_server, *m_state);
-        QVERIFY(m_server->listenOnLoopback(0) != 0);
-        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
-    }
-    void cleanup()
-    {
-        m_client.reset();
-        m_server.reset();
-        m_state.reset();
-    }
+    void init() { m_demo.emplace(); }
+    void cleanup() { m_demo.reset(); }
 
     void preview_countsTheOverdueUnits_andTheirResidentsWithAnAccount()
     {
-        SupportToolsRepository repository(signIn(u"yonetim@velmora.test"_s), kMarmara);
+        SupportToolsRepository repository(m_demo->signIn(u"yonetim@velmora.test"_s), kMarmara);
         const DebtReminderPreviewModel preview = await(repository.previewReminders());
         // Fifteen units of the company are past due; only Mehmet Demir's (the demo resident) has
         // a resident with an account.
@@ -81,22 +55,22 @@ private slots:
 
     void send_notifiesOncePerKey_andKeepsARecord()
     {
-        SupportToolsRepository repository(signIn(u"yonetim@velmora.test"_s), kMarmara);
+        SupportToolsRepository repository(m_demo->signIn(u"yonetim@velmora.test"_s), kMarmara);
         const DebtReminderPreviewModel preview = await(repository.previewReminders());
         const int before = residentReminders();
         const DebtReminderResultModel sent = await(repository.sendReminders(u"remind-1"_s));
         QCOMPARE(sent.queuedCount, preview.recipientCount);
         QCOMPARE(residentReminders(), before + 1);
-        QCOMPARE(m_state->collection(u"debt_reminders"_s).size(), 1);
+        QCOMPARE(m_demo->state().collection(u"debt_reminders"_s).size(), 1);
 
         // The same key again is the same reminder: answered alike, nobody told twice.
         QCOMPARE(await(repository.sendReminders(u"remind-1"_s)).queuedCount, sent.queuedCount);
         QCOMPARE(residentReminders(), before + 1);
-        QCOMPARE(m_state->collection(u"debt_reminders"_s).size(), 1);
+        QCOMPARE(m_demo->state().collection(u"debt_reminders"_s).size(), 1);
 
         await(repository.sendReminders(u"remind-2"_s));
         QCOMPARE(residentReminders(), before + 2);
-        QCOMPARE(m_state->collection(u"debt_reminders"_s).size(), 2);
+        QCOMPARE(m_demo->state().collection(u"debt_reminders"_s).size(), 2);
     }
 
     void refusals_data()
@@ -125,9 +99,9 @@ private slots:
         if (!companyHeader.isEmpty())
             headers.append({"X-Tenant-ID", companyHeader});
         const auto failure = awaitFailure<HttpError>(
-            signIn(email).post(kSend, body, {{u"tenant_id"_s, kMarmara}}, headers));
+            m_demo->signIn(email).post(kSend, body, {{u"tenant_id"_s, kMarmara}}, headers));
         QCOMPARE(failure.status(), status);
-        QVERIFY(m_state->collection(u"debt_reminders"_s).isEmpty());
+        QVERIFY(m_demo->state().collection(u"debt_reminders"_s).isEmpty());
     }
 };
 

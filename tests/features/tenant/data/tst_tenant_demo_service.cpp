@@ -1,10 +1,8 @@
 #include "await.h"
 #include "core/network/api_client.h"
-#include "demo/demo_routes.h"
-#include "demo/demo_state.h"
+#include "demo_service_fixture.h"
 #include "features/tenant/data/operations_repository.h"
 #include "features/tenant/data/property_repository.h"
-#include "server/dev_http_server.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
@@ -49,56 +47,36 @@ class TestTenantDemoService : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<devservice::DemoState> m_state;
-    std::unique_ptr<devservice::DevHttpServer> m_server;
-    std::unique_ptr<ApiClient> m_client;
-
-    void signIn(const QString& email, const QString& password = u"Velmora.2026"_s)
-    {
-        const auto tokens =
-            await(m_client->post(u"/auth/login"_s,
-                                 QJsonObject{{u"email"_s, email}, {u"password"_s, password}}))
-                .object();
-        m_client->setAccessToken(tokens.value(u"access_token").toString());
-    }
+    std::optional<DemoServiceFixture> m_demo;
 
 private slots:
     void init()
     {
-        m_state = std::make_unique<devservice::DemoState>(u"" DEVSERVICE_SEED_DIR ""_s);
-        m_server = std::make_unique<devservice::DevHttpServer>();
-        devservice::registerDemoRoutes(*m_server, *m_state);
-        QVERIFY(m_server->listenOnLoopback(0) != 0);
-        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
-        signIn(u"yonetim@velmora.test"_s);
+        m_demo.emplace();
+        m_demo->signIn(u"yonetim@velmora.test"_s);
     }
-    void cleanup()
-    {
-        m_client.reset();
-        m_server.reset();
-        m_state.reset();
-    }
+    void cleanup() { m_demo.reset(); }
 
     void companies_ownerSeesBothAndOnlyAdministratorsListAll()
     {
-        const auto own = await(PropertyRepository::listTenants(*m_client, false));
+        const auto own = await(PropertyRepository::listTenants(m_demo->client(), false));
         QCOMPARE(own.size(), 2);
         QCOMPARE(own.at(0).id, kMarmara);
         QCOMPARE(own.at(0).name, u"Marmara Yönetim A.Ş."_s);
         QCOMPARE(own.at(1).name, u"Boğaziçi Site Hizmetleri"_s);
 
         const auto refused =
-            awaitFailure<HttpError>(PropertyRepository::listTenants(*m_client, true));
+            awaitFailure<HttpError>(PropertyRepository::listTenants(m_demo->client(), true));
         QCOMPARE(refused.status(), 403);
         QCOMPARE(tenantApiMessage(refused), u"Bu işlem için yetkiniz yok."_s);
 
-        signIn(u"admin@velmora.test"_s);
-        QCOMPARE(await(PropertyRepository::listTenants(*m_client, true)).size(), 2);
+        m_demo->signIn(u"admin@velmora.test"_s);
+        QCOMPARE(await(PropertyRepository::listTenants(m_demo->client(), true)).size(), 2);
     }
 
     void ownerPortfolio_readsAsSiteApartmentUnitsAndPeople()
     {
-        PropertyRepository register_(*m_client, kMarmara);
+        PropertyRepository register_(m_demo->client(), kMarmara);
         const auto properties = await(register_.listProperties());
         QCOMPARE(properties.size(), 2); // the third is in the trash
         const auto site =
@@ -138,14 +116,15 @@ private slots:
             return p.phoneE164 && e164.match(*p.phoneE164).hasMatch();
         }));
 
-        const auto smaller = await(PropertyRepository(*m_client, kBogazici).listProperties());
+        const auto smaller =
+            await(PropertyRepository(m_demo->client(), kBogazici).listProperties());
         QCOMPARE(smaller.size(), 2);
         QVERIFY(smaller.first().quotaExceededWarning);
     }
 
     void demoResident_ownsAndOccupiesTwoUnits()
     {
-        PropertyRepository register_(*m_client, kMarmara);
+        PropertyRepository register_(m_demo->client(), kMarmara);
         const auto people = await(register_.listPeople());
         const auto mehmet =
             findFirst(people, [](const auto& p) { return p.fullName == u"Mehmet Demir"; });
@@ -165,7 +144,7 @@ private slots:
 
     void ownerOperations_agreeWithTheirSummary()
     {
-        OperationsRepository operations(*m_client, kMarmara);
+        OperationsRepository operations(m_demo->client(), kMarmara);
         const auto requests = await(operations.listRequests());
         QVERIFY(requests.size() >= 8);
         const int open = static_cast<int>(std::count_if(requests.cbegin(), requests.cend(),
@@ -211,7 +190,7 @@ private slots:
 
     void propertyWrites_changeTheRegisterAndMoveThroughTheTrash()
     {
-        PropertyRepository register_(*m_client, kBogazici);
+        PropertyRepository register_(m_demo->client(), kBogazici);
         PropertyDraft draft{u" Papatya Evleri "_s,
                             u"MASS_HOUSING"_s,
                             u"Çiçek Sk. 1"_s,
@@ -269,7 +248,7 @@ private slots:
 
     void operationsWrites_changeRequestsAnnouncementsAndAccounts()
     {
-        OperationsRepository operations(*m_client, kMarmara);
+        OperationsRepository operations(m_demo->client(), kMarmara);
         const auto open = await(operations.listRequests({std::nullopt, u"OPEN"_s, false}));
         QVERIFY(!open.isEmpty());
         const auto target = open.first();
@@ -322,28 +301,28 @@ private slots:
 
     void access_isRefusedOutsideTheCompanyOrRights()
     {
-        OperationsRepository operations(*m_client, kMarmara);
+        OperationsRepository operations(m_demo->client(), kMarmara);
         const auto missing = awaitFailure<HttpError>(operations.getRequest(u"sr/0142?x"_s));
         QCOMPARE(missing.status(), 404);
         QCOMPARE(tenantApiMessage(missing), u"Talep bulunamadı."_s);
 
-        m_client->setAccessToken(std::nullopt);
+        m_demo->client().setAccessToken(std::nullopt);
         QCOMPARE(awaitFailure<HttpError>(operations.summary()).status(), 401);
 
-        signIn(u"sakin@velmora.test"_s);
+        m_demo->signIn(u"sakin@velmora.test"_s);
         const auto resident = awaitFailure<HttpError>(operations.summary());
         QCOMPARE(resident.status(), 403);
         QCOMPARE(tenantApiMessage(resident), u"Bu firmaya erişim yetkiniz yok."_s);
 
-        signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         QVERIFY(!await(operations.listRequests()).isEmpty());
         const auto readOnly = awaitFailure<HttpError>(
             operations.updateRequest(u"sr-0142"_s, {u"CLOSED"_s, std::nullopt}));
         QCOMPARE(readOnly.status(), 403);
-        QCOMPARE(
-            awaitFailure<HttpError>(OperationsRepository(*m_client, kBogazici).listBankAccounts())
-                .status(),
-            403);
+        QCOMPARE(awaitFailure<HttpError>(
+                     OperationsRepository(m_demo->client(), kBogazici).listBankAccounts())
+                     .status(),
+                 403);
     }
 };
 
