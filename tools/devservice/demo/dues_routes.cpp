@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <QCollator>
 #include <QJsonArray>
-#include <QTimeZone>
 
 namespace devservice {
 
@@ -44,9 +43,9 @@ const QStringList kMethods{QStringLiteral("BANK_TRANSFER_FAST"), QStringLiteral(
                            QStringLiteral("MANUAL_BANK"), QStringLiteral("IYZICO"),
                            QStringLiteral("PAYTR")};
 
-QString nameOf(DemoState& state, const QString& collection, const QJsonValue& recordId)
+QString nameOf(DemoState& state, const QString& collection, const QJsonValue& id)
 {
-    const auto record = state.findById(collection, recordId.toString());
+    const auto record = state.findById(collection, id.toString());
     return record ? record->value(u"name").toString() : QString();
 }
 
@@ -484,8 +483,6 @@ RunPlan planRun(DemoState& state, const TenantCaller& caller, const RunRequest& 
             areas.append(areaWeight(unit));
         amounts = splitByWeight(run.amount, areas);
     } else if (run.basis == u"CUSTOM") {
-        // The units set by hand keep their amounts; what is left of the total is shared equally
-        // by the others.
         QList<std::optional<qint64>> fixed;
         for (const auto& unit : units)
             fixed.append(overrideOf(run, recordId(unit)));
