@@ -7,7 +7,6 @@ namespace dues = devservice::dues;
 
 using KurusList = QList<qint64>;
 using FixedKurus = QList<std::optional<qint64>>;
-Q_DECLARE_METATYPE(FixedKurus)
 
 // How a charge run's total is shared among its units: always to the kuruş.
 class TestChargeShares : public QObject {

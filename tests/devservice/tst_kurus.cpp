@@ -8,7 +8,6 @@ using namespace Qt::StringLiterals;
 namespace kurus = devservice::kurus;
 
 using RequestedKurus = std::optional<qint64>;
-Q_DECLARE_METATYPE(RequestedKurus)
 
 // The stand-in's amounts: kuruş in, the client's texts out.
 class TestKurus : public QObject {

@@ -332,3 +332,5 @@ void DuesGalleryPage::openRequested()
 }
 
 } // namespace velmora::gallery
+
+#include "moc_dues_gallery_page.cpp"

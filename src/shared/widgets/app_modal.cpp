@@ -266,3 +266,5 @@ void AppModal::connectResult(ModalBarrier* barrier, std::function<void(const QVa
 }
 
 } // namespace velmora
+
+#include "moc_app_modal.cpp"

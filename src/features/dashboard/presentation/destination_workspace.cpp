@@ -176,3 +176,5 @@ void DestinationWorkspace::setPreviewChoice(const std::optional<ShellPreviewChoi
 }
 
 } // namespace velmora
+
+#include "moc_destination_workspace.cpp"

@@ -60,3 +60,5 @@ LazyIndexedStack* ResidentShell::pageStack() const
 }
 
 } // namespace velmora
+
+#include "moc_resident_shell.cpp"

@@ -58,3 +58,5 @@ LazyIndexedStack* SuperAdminShell::pageStack() const
 }
 
 } // namespace velmora
+
+#include "moc_super_admin_shell.cpp"

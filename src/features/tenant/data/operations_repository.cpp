@@ -17,11 +17,6 @@ const QString kRequests = u"/operations/requests"_s;
 const QString kAnnouncements = u"/operations/announcements"_s;
 const QString kBankAccounts = u"/operations/bank-accounts"_s;
 
-QString boolText(bool value)
-{
-    return value ? u"true"_s : u"false"_s;
-}
-
 // A property that is not named, or named blank, addresses every property.
 QJsonValue propertyValue(const std::optional<QString>& propertyId)
 {
@@ -86,7 +81,7 @@ OperationsRepository::listRequests(const RequestListFilter& filter)
         query.append({u"unit_id"_s, *filter.unitId});
     if (filter.status)
         query.append({u"status"_s, *filter.status});
-    query.append({u"only_open"_s, boolText(filter.onlyOpen)});
+    query.append({u"only_open"_s, queryFlag(filter.onlyOpen)});
     return decode::listOf<ServiceRequestModel>(m_client.get(kRequests, scoped(query)));
 }
 
@@ -121,7 +116,7 @@ QFuture<QList<AnnouncementModel>> OperationsRepository::listAnnouncements(bool o
 {
     return decode::listOf<AnnouncementModel>(m_client.get(
         kAnnouncements,
-        scoped({{u"only_active"_s, boolText(onlyActive)}, {u"archived"_s, boolText(archived)}})));
+        scoped({{u"only_active"_s, queryFlag(onlyActive)}, {u"archived"_s, queryFlag(archived)}})));
 }
 
 QFuture<AnnouncementModel> OperationsRepository::createAnnouncement(const AnnouncementDraft& draft)

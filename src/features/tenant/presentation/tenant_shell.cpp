@@ -171,3 +171,5 @@ void TenantShell::refresh()
 }
 
 } // namespace velmora
+
+#include "moc_tenant_shell.cpp"

@@ -20,8 +20,8 @@ namespace velmora {
 
 namespace {
 
-AppTextField* field(AppTextFieldConfig config, const QString& text, const QString& name,
-                    QWidget* parent)
+AppTextField* accountField(AppTextFieldConfig config, const QString& text, const QString& name,
+                           QWidget* parent)
 {
     auto* input = new AppTextField(std::move(config), parent);
     input->setObjectName(name);
@@ -43,16 +43,18 @@ BankAccountForm::BankAccountForm(OperationsRepository operations,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
 
-    m_bankName = field({.label = u"Banka adı"_s, .validator = &BankAccountRules::validateBankName},
-                       m_account ? m_account->bankName : QString(), u"bankNameField"_s, this);
-    m_holder = field({.label = u"Hesap sahibi"_s,
+    m_bankName =
+        accountField({.label = u"Banka adı"_s, .validator = &BankAccountRules::validateBankName},
+                     m_account ? m_account->bankName : QString(), u"bankNameField"_s, this);
+    m_holder =
+        accountField({.label = u"Hesap sahibi"_s,
                       .hint = u"Örn: Papatya Apartmanı Yönetimi"_s,
                       .validator = &BankAccountRules::validateHolder},
                      m_account ? m_account->accountHolder : QString(), u"holderField"_s, this);
-    m_iban = field({.label = u"IBAN"_s,
-                    .hint = u"TR00 0000 0000 0000 0000 0000 00"_s,
-                    .validator = &BankAccountRules::validateIban},
-                   m_account ? m_account->formattedIban() : QString(), u"ibanField"_s, this);
+    m_iban = accountField({.label = u"IBAN"_s,
+                           .hint = u"TR00 0000 0000 0000 0000 0000 00"_s,
+                           .validator = &BankAccountRules::validateIban},
+                          m_account ? m_account->formattedIban() : QString(), u"ibanField"_s, this);
     m_property = new AppDropdownFormField(u"Hangi yapı için?"_s, this);
     m_property->setObjectName(u"propertyField"_s);
     m_property->addOption(kAllProperties.toString(), QString());
@@ -62,11 +64,11 @@ BankAccountForm::BankAccountForm(OperationsRepository operations,
         std::optional(m_account ? m_account->propertyId.value_or(QString()) : QString()));
     if (m_property->currentIndex() < 0) // a property no longer listed: offer every property
         m_property->setCurrentIndex(0);
-    m_description = field({.label = u"Açıklama (opsiyonel)"_s,
-                           .hint = u"Örn: Açıklamaya daire numaranızı yazın"_s,
-                           .maxLines = 2},
-                          m_account ? m_account->description.value_or(QString()) : QString(),
-                          u"descriptionField"_s, this);
+    m_description = accountField({.label = u"Açıklama (opsiyonel)"_s,
+                                  .hint = u"Örn: Açıklamaya daire numaranızı yazın"_s,
+                                  .maxLines = 2},
+                                 m_account ? m_account->description.value_or(QString()) : QString(),
+                                 u"descriptionField"_s, this);
     for (QWidget* widget : {static_cast<QWidget*>(m_bankName), static_cast<QWidget*>(m_holder),
                             static_cast<QWidget*>(m_iban), static_cast<QWidget*>(m_property),
                             static_cast<QWidget*>(m_description)})
@@ -102,7 +104,7 @@ void BankAccountForm::save()
         return;
     bool valid = true;
     for (AppTextField* input : {m_bankName, m_holder, m_iban})
-        valid = !input->validate() && valid; // every field shows its own message
+        valid = !input->validate() && valid; // every accountField shows its own message
     if (!valid)
         return;
     setSaving(true);
@@ -150,3 +152,5 @@ QFuture<bool> showBankAccountDialog(QWidget* context, OperationsRepository opera
 }
 
 } // namespace velmora
+
+#include "moc_bank_account_dialog.cpp"

@@ -69,3 +69,5 @@ QFuture<std::optional<QString>> showRejectPaymentDialog(QWidget* context,
 }
 
 } // namespace velmora
+
+#include "moc_reject_payment_dialog.cpp"

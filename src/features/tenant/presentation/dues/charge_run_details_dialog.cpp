@@ -141,3 +141,5 @@ QFuture<std::optional<QString>> askReversalReason(QWidget* context, const Charge
 }
 
 } // namespace velmora
+
+#include "moc_charge_run_details_dialog.cpp"

@@ -34,7 +34,7 @@ const QString kDefaultChargeType = u"PERIODIC_DUE"_s;
 const QString kDefaultAudience = u"ALL_UNITS"_s;
 const QString kEqualBasis = u"TOTAL_BY_EQUAL"_s;
 
-QWidget* column(QWidget* parent, int spacing = 14)
+QWidget* formColumn(QWidget* parent, int spacing = 14)
 {
     auto* widget = new QWidget(parent);
     auto* layout = new QVBoxLayout(widget);
@@ -90,7 +90,7 @@ ChargeRunForm::ChargeRunForm(DuesRepository dues, ChargeRunTarget target, QDate 
 QWidget* ChargeRunForm::purposeSection()
 {
     const bool single = m_target.isSingleUnit();
-    QWidget* body = column(nullptr);
+    QWidget* body = formColumn(nullptr);
     m_title = new AppTextField({.label = u"Açıklama / başlık"_s,
                                 .prefixIcon = u"title"_s,
                                 .validator = &rules::validateTitle},
@@ -148,7 +148,7 @@ QString ChargeRunForm::scopeDescription() const
 QWidget* ChargeRunForm::amountSection()
 {
     const bool single = m_target.isSingleUnit();
-    QWidget* body = column(nullptr, 10);
+    QWidget* body = formColumn(nullptr, 10);
     if (!single) {
         for (const WireLabel& basis : rules::offeredBases()) {
             auto* card = new ChargeBasisCard(basis.wire.toString(), basis.label.toString(),
@@ -191,7 +191,7 @@ QWidget* ChargeRunForm::amountSection()
 
 QWidget* ChargeRunForm::periodSection()
 {
-    QWidget* body = column(nullptr);
+    QWidget* body = formColumn(nullptr);
     m_month = new AppDropdownFormField(u"Ay"_s, body);
     m_month->setObjectName(u"periodMonthField"_s);
     for (int month = 1; month <= 12; ++month)
@@ -406,3 +406,5 @@ QFuture<bool> showUnitChargeForm(QWidget* context, const ManagedPropertyModel& p
 }
 
 } // namespace velmora
+
+#include "moc_charge_run_form.cpp"

@@ -144,3 +144,5 @@ QFuture<bool> showUnitCollectionForm(QWidget* context, const QList<CashAccountMo
 }
 
 } // namespace velmora
+
+#include "moc_collection_form.cpp"

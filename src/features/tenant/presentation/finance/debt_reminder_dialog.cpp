@@ -87,3 +87,5 @@ QFuture<std::optional<int>> showDebtReminderDialog(QWidget* context,
 }
 
 } // namespace velmora
+
+#include "moc_debt_reminder_dialog.cpp"

@@ -24,8 +24,8 @@ namespace velmora {
 
 namespace {
 
-AppTextField* field(AppTextFieldConfig config, const QString& name, const QString& text,
-                    QWidget* parent)
+AppTextField* personField(AppTextFieldConfig config, const QString& name, const QString& text,
+                          QWidget* parent)
 {
     auto* input = new AppTextField(std::move(config), parent);
     input->setObjectName(name);
@@ -73,14 +73,15 @@ QWidget* PersonDetailForm::buildContact()
     auto* fields = new QVBoxLayout(body);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(12);
-    m_firstName = field({.label = u"Ad"_s}, u"firstNameField"_s, m_person.firstName, body);
-    m_middleName = field({.label = u"İkinci ad"_s}, u"middleNameField"_s,
-                         m_person.middleName.value_or(QString()), body);
-    m_lastName = field({.label = u"Soyad"_s}, u"lastNameField"_s,
-                       m_person.lastName.value_or(QString()), body);
-    m_email = field({.kind = AppInputKind::Email, .label = u"E-posta"_s}, u"emailField"_s,
-                    m_person.email.value_or(QString()), body);
-    m_phone = field({.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s}, u"phoneField"_s,
+    m_firstName = personField({.label = u"Ad"_s}, u"firstNameField"_s, m_person.firstName, body);
+    m_middleName = personField({.label = u"İkinci ad"_s}, u"middleNameField"_s,
+                               m_person.middleName.value_or(QString()), body);
+    m_lastName = personField({.label = u"Soyad"_s}, u"lastNameField"_s,
+                             m_person.lastName.value_or(QString()), body);
+    m_email = personField({.kind = AppInputKind::Email, .label = u"E-posta"_s}, u"emailField"_s,
+                          m_person.email.value_or(QString()), body);
+    m_phone =
+        personField({.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s}, u"phoneField"_s,
                     InputRules::formatPhoneForEditing(m_person.phoneE164), body);
     for (AppTextField* input : {m_firstName, m_middleName, m_lastName, m_email, m_phone})
         fields->addWidget(input);
@@ -254,3 +255,5 @@ QFuture<std::optional<bool>> chooseRelationRole(QWidget* context, const QString&
 }
 
 } // namespace velmora
+
+#include "moc_person_detail_dialog.cpp"

@@ -328,3 +328,5 @@ QFuture<void> showQuotaNotice(QWidget* context)
 }
 
 } // namespace velmora
+
+#include "moc_property_form.cpp"

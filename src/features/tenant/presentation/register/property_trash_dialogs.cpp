@@ -195,3 +195,5 @@ QFuture<bool> showPropertyTrash(QWidget* context, PropertyRepository properties)
 }
 
 } // namespace velmora
+
+#include "moc_property_trash_dialogs.cpp"

@@ -475,3 +475,5 @@ showResidentForm(QWidget* context, PropertyRepository properties,
 }
 
 } // namespace velmora
+
+#include "moc_resident_form.cpp"

@@ -25,8 +25,8 @@ namespace velmora {
 
 namespace {
 
-AppTextField* field(const QString& label, const QString& name, const QString& text, QWidget* parent,
-                    std::optional<Qt::InputMethodHints> keyboard = {})
+AppTextField* unitField(const QString& label, const QString& name, const QString& text,
+                        QWidget* parent, std::optional<Qt::InputMethodHints> keyboard = {})
 {
     auto* input = new AppTextField({.label = label, .keyboard = keyboard}, parent);
     input->setObjectName(name);
@@ -96,22 +96,22 @@ QWidget* UnitEditForm::buildDetails()
     rows->addWidget(first);
 
     auto* second = fieldRow(body);
-    m_floor = field(u"Kat"_s, u"floorField"_s, m_unit.floor.value_or(QString()), second);
-    m_gross = field(u"Brüt m²"_s, u"grossAreaField"_s,
-                    register_rules::unitAreaEditText(m_unit.grossAreaM2), second, decimal);
-    m_net = field(u"Net m²"_s, u"netAreaField"_s,
-                  register_rules::unitAreaEditText(m_unit.netAreaM2), second, decimal);
+    m_floor = unitField(u"Kat"_s, u"floorField"_s, m_unit.floor.value_or(QString()), second);
+    m_gross = unitField(u"Brüt m²"_s, u"grossAreaField"_s,
+                        register_rules::unitAreaEditText(m_unit.grossAreaM2), second, decimal);
+    m_net = unitField(u"Net m²"_s, u"netAreaField"_s,
+                      register_rules::unitAreaEditText(m_unit.netAreaM2), second, decimal);
     for (AppTextField* input : {m_floor, m_gross, m_net})
         second->addWidget(input, 1);
     rows->addWidget(second);
 
     auto* third = fieldRow(body);
     m_numerator =
-        field(u"Arsa payı pay"_s, u"landShareNumeratorField"_s,
-              register_rules::landSharePartText(m_unit.landShareNumerator), third, decimal);
+        unitField(u"Arsa payı pay"_s, u"landShareNumeratorField"_s,
+                  register_rules::landSharePartText(m_unit.landShareNumerator), third, decimal);
     m_denominator =
-        field(u"Arsa payı payda"_s, u"landShareDenominatorField"_s,
-              register_rules::landSharePartText(m_unit.landShareDenominator), third, decimal);
+        unitField(u"Arsa payı payda"_s, u"landShareDenominatorField"_s,
+                  register_rules::landSharePartText(m_unit.landShareDenominator), third, decimal);
     third->addWidget(m_numerator, 1);
     third->addWidget(m_denominator, 1);
     rows->addWidget(third);
@@ -209,3 +209,5 @@ QFuture<bool> showUnitEditDialog(QWidget* context, PropertyRepository properties
 }
 
 } // namespace velmora
+
+#include "moc_unit_edit_dialog.cpp"

@@ -16,8 +16,8 @@ namespace velmora {
 
 namespace {
 
-AppTextField* field(const QString& label, const QString& text, const QString& name, int lines,
-                    QWidget* parent)
+AppTextField* brandingField(const QString& label, const QString& text, const QString& name,
+                            int lines, QWidget* parent)
 {
     auto* input = new AppTextField({.label = label, .maxLines = lines}, parent);
     input->setObjectName(name);
@@ -34,13 +34,15 @@ ReportBrandingForm::ReportBrandingForm(const ReportBrandingModel& branding, QWid
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    m_legalName =
-        field(u"Ticari ad / firma adı"_s, branding.legalName.value_or(branding.effectiveName),
-              u"legalNameField"_s, 1, this);
-    m_email =
-        field(u"Kurumsal e-posta"_s, branding.email.value_or(QString()), u"emailField"_s, 1, this);
-    m_phone = field(u"Telefon"_s, branding.phone.value_or(QString()), u"phoneField"_s, 1, this);
-    m_address = field(u"Adres"_s, branding.address.value_or(QString()), u"addressField"_s, 2, this);
+    m_legalName = brandingField(u"Ticari ad / firma adı"_s,
+                                branding.legalName.value_or(branding.effectiveName),
+                                u"legalNameField"_s, 1, this);
+    m_email = brandingField(u"Kurumsal e-posta"_s, branding.email.value_or(QString()),
+                            u"emailField"_s, 1, this);
+    m_phone =
+        brandingField(u"Telefon"_s, branding.phone.value_or(QString()), u"phoneField"_s, 1, this);
+    m_address =
+        brandingField(u"Adres"_s, branding.address.value_or(QString()), u"addressField"_s, 2, this);
     for (AppTextField* input : {m_legalName, m_email, m_phone, m_address})
         column->addWidget(input);
 
@@ -87,3 +89,5 @@ showReportBrandingDialog(QWidget* context, const ReportBrandingModel& branding)
 }
 
 } // namespace velmora
+
+#include "moc_report_branding_dialog.cpp"

@@ -440,3 +440,5 @@ void ReportCenterPage::chooseLogo()
 }
 
 } // namespace velmora
+
+#include "moc_report_center_page.cpp"

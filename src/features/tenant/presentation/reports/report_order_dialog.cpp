@@ -235,3 +235,5 @@ QFuture<bool> showReportOrderDialog(QWidget* context, ReportingRepository report
 }
 
 } // namespace velmora
+
+#include "moc_report_order_dialog.cpp"

@@ -9,12 +9,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCompany = u"t-marmara"_s;
+const QString kTenantPageArgumentsCompany = u"t-marmara"_s;
 
-TenantMembership staff(QStringList permissions)
+TenantMembership argumentsStaff(QStringList permissions)
 {
     TenantMembership membership;
-    membership.tenantId = kCompany;
+    membership.tenantId = kTenantPageArgumentsCompany;
     membership.membershipType = u"TENANT"_s;
     membership.permissions = std::move(permissions);
     return membership;
@@ -22,13 +22,14 @@ TenantMembership staff(QStringList permissions)
 
 TenantWorkspaceState stateOf(int shown, int hubResets = 0, QStringList permissions = {})
 {
-    return {.scope = {nullptr, kCompany},
+    return {.scope = {nullptr, kTenantPageArgumentsCompany},
             .userFullName = u"Ayşe Yılmaz"_s,
-            .access = TenantWorkspaceAccess({.isPreview = false,
-                                             .isSuperadmin = false,
-                                             .memberships = {staff(std::move(permissions))},
-                                             .activeCompany = kCompany,
-                                             .previewedCompany = std::nullopt}),
+            .access =
+                TenantWorkspaceAccess({.isPreview = false,
+                                       .isSuperadmin = false,
+                                       .memberships = {argumentsStaff(std::move(permissions))},
+                                       .activeCompany = kTenantPageArgumentsCompany,
+                                       .previewedCompany = std::nullopt}),
             .shownDestination = shown,
             .propertyHubResets = hubResets,
             .openDeclaredPayments = false,
