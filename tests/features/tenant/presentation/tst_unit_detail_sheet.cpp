@@ -109,7 +109,7 @@ struct SheetFixture {
 };
 
 // Answers to one path that wait until the test releases them.
-struct HeldAnswers {
+struct SheetHeldAnswers {
     std::shared_ptr<std::vector<devservice::Responder>> held =
         std::make_shared<std::vector<devservice::Responder>>();
 
@@ -135,7 +135,7 @@ private slots:
     void load_readsStatementRequestsAndUnitsTogether()
     {
         SheetFixture f(false);
-        HeldAnswers statement, requests, units;
+        SheetHeldAnswers statement, requests, units;
         statement.holdOn(f.repo.service(), kStatement);
         requests.holdOn(f.repo.service(), kRequests);
         units.holdOn(f.repo.service(), kUnitDetailSheetUnits);
