@@ -40,3 +40,13 @@ endif()
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# Sources include their own moc output, so moc's collection file of a target is all but empty:
+# loading the precompiled header for it would cost more than the file. Call in the directory that
+# made the targets (source properties belong to a directory).
+function(velmora_skip_moc_collection_pch)
+  foreach(target IN LISTS ARGN)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+  endforeach()
+endfunction()

@@ -15,12 +15,9 @@ function(velmora_add_test_executable target)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${target})
   target_link_libraries(${target} PRIVATE velmora_settings velmora_test_support ${ARG_LIBS})
-  # The Qt headers are compiled once, for the support library, and reused by every test. The
-  # tests include their moc output themselves, so moc's own collection file stays empty: loading
-  # the header for it would cost more than the file.
+  # The Qt headers are compiled once, for the support library, and reused by every test.
   target_precompile_headers(${target} REUSE_FROM velmora_test_support)
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  velmora_skip_moc_collection_pch(${target})
 endfunction()
 
 function(velmora_add_test target name)

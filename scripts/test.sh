@@ -6,10 +6,11 @@
 #
 # The normal run builds two configurations, because each can break where the other compiles:
 # Debug has the asserts, Release has NDEBUG and the optimiser, which instantiates templates earlier
-# and warns of its own. From a clean tree on 2 cores each build takes about 2.3 minutes
-# (4.5 and 4.2 CPU-minutes), a test run 7 seconds. So the cheapest arrangement that keeps both
-# building runs the tests once, in Debug, where developers work and asserts check them, and only
-# builds Release, with the tests, the gallery and the benchmark that the Debug build leaves out.
+# and warns of its own. The tests are built and run once, in Debug with line-level debug
+# information (enough for backtraces and sanitizer reports; full debug information triples the
+# compile time). Release builds what ships and what runs from it: the application, the stand-in
+# service, the gallery and the benchmarks, not the tests a second time. Both compile in unity
+# batches. docs/ARCHITECTURE.md ("Building and testing") has the figures.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -76,6 +77,6 @@ else
   run_tests build
   build_and_test_windows
   # The folder run.sh and bench.sh use too, so that a developer builds Release once.
-  configure_and_build build-release -DCMAKE_BUILD_TYPE=Release \
+  configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF \
     -DVELMORA_BUILD_GALLERY=ON -DVELMORA_BUILD_BENCH=ON
 fi

@@ -9,7 +9,6 @@ using namespace velmora::file_picker_rules;
 using Extensions = std::vector<std::string>;
 using OptionalText = std::optional<std::string>;
 Q_DECLARE_METATYPE(Extensions)
-Q_DECLARE_METATYPE(OptionalText)
 
 namespace {
 

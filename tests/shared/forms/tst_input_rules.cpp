@@ -8,7 +8,6 @@ using namespace velmora;
 using namespace Qt::StringLiterals;
 
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
 using OptionalAmount = std::optional<qint64>; // kuruş
 Q_DECLARE_METATYPE(OptionalAmount)
 

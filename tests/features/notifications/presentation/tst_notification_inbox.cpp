@@ -21,6 +21,7 @@
 #include "test_registry.h"
 
 #include <deque>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <QtTest>
