@@ -33,7 +33,7 @@ private slots:
                      QJsonObject{{u"unit_count"_s, 4},
                                  {u"recipient_count"_s, 3},
                                  {u"skipped_without_account"_s, 1}});
-        SupportToolsRepository repository(bench.client(), kCompany);
+        SupportToolsRepository repository({&bench.client(), kCompany});
         const DebtReminderPreviewModel preview = await(repository.previewReminders());
         QCOMPARE(preview.unitCount, 4);
         QCOMPARE(preview.recipientCount, 3);
@@ -64,7 +64,7 @@ private slots:
         RepositoryFixture bench;
         bench.activeTenant().set(kCompany);
         bench.answerRaw("POST", kSend, answer);
-        SupportToolsRepository repository(bench.client(), kCompany);
+        SupportToolsRepository repository({&bench.client(), kCompany});
         QCOMPARE(await(repository.sendReminders(u"remind-1796000000123"_s)).queuedCount, queued);
         bench.verifyOnlyRequest({"POST",
                                  kSend,
@@ -88,7 +88,7 @@ private slots:
         RepositoryFixture bench;
         bench.activeTenant().set(kCompany);
         bench.answerRaw("POST", kPreview, body);
-        SupportToolsRepository repository(bench.client(), kCompany);
+        SupportToolsRepository repository({&bench.client(), kCompany});
         awaitFailure<DecodeError>(repository.previewReminders());
     }
 
@@ -97,7 +97,7 @@ private slots:
         RepositoryFixture bench;
         bench.activeTenant().set(kCompany);
         bench.answer("POST", kSend, QJsonObject{{u"detail"_s, u"Yetkiniz yok."_s}}, 403);
-        SupportToolsRepository repository(bench.client(), kCompany);
+        SupportToolsRepository repository({&bench.client(), kCompany});
         const HttpError error = awaitFailure<HttpError>(repository.sendReminders(u"remind-1"_s));
         QCOMPARE(error.status(), 403);
     }

@@ -27,7 +27,7 @@ inline QJsonObject bodyOf(const devservice::RecordedRequest& request)
 struct RegisterDialogFixture {
     RepositoryFixture repo;
     QWidget window;
-    PropertyRepository properties{repo.client(), kRegisterCompany};
+    PropertyRepository properties{CompanyScope{&repo.client(), kRegisterCompany}};
 
     RegisterDialogFixture()
     {

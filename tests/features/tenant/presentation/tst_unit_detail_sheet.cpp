@@ -87,9 +87,9 @@ struct SheetFixture {
 
     void open()
     {
-        result = showUnitDetailSheet(&window, {}, DuesRepository(repo.client(), kCompany),
-                                     OperationsRepository(repo.client(), kCompany),
-                                     PropertyRepository(repo.client(), kCompany),
+        result = showUnitDetailSheet(&window, {}, DuesRepository({&repo.client(), kCompany}),
+                                     OperationsRepository({&repo.client(), kCompany}),
+                                     PropertyRepository({&repo.client(), kCompany}),
                                      UnitBalanceModel::fromJson(fixtures::unitBalance()));
     }
     UnitDetailSheet* sheet() const { return window.findChild<UnitDetailSheet*>(); }
