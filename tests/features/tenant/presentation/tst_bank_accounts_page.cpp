@@ -5,6 +5,7 @@
 #include "features/tenant/presentation/bank_accounts/bank_account_card.h"
 #include "features/tenant/presentation/bank_accounts/bank_account_dialog.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
+#include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
@@ -64,6 +65,7 @@ QJsonObject bodyOf(const devservice::RecordedRequest& request)
 // The page on its own window against the scripted service.
 struct PageFixture {
     RepositoryFixture repo;
+    PageContextFixture pages;
     QWidget window;
     BankAccountsPage* page = nullptr;
 
@@ -73,7 +75,8 @@ struct PageFixture {
         repo.answer("GET", kAccounts, accounts);
         repo.answer("GET", u"/properties"_s, QJsonArray{property(u"p-1"_s, u"Lale Sitesi"_s)});
         window.resize(1100, 800);
-        page = new BankAccountsPage({&repo.client(), kCompany}, &window);
+        page = new BankAccountsPage({&repo.client(), kCompany},
+                                    pages.context(repo.client(), &window), &window);
         page->resize(window.size());
         window.show();
         waitForLoad();
