@@ -5,6 +5,17 @@ target_compile_features(velmora_settings INTERFACE cxx_std_20)
 target_compile_options(velmora_settings INTERFACE
   -Wall -Wextra -Wpedantic
   $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast -Woverloaded-virtual -Wnon-virtual-dtor>)
+if(VELMORA_UNITY_BUILD)
+  # GCC takes a class defined in a batched source for one defined in a header, and warns that a
+  # member of a type from that source's anonymous namespace would break the ODR across sources.
+  target_compile_options(velmora_settings INTERFACE
+    $<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
+if(VELMORA_DEBUG_INFO STREQUAL "lines")
+  target_compile_options(velmora_settings INTERFACE $<$<CONFIG:Debug>:-g1>)
+elseif(NOT VELMORA_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "VELMORA_DEBUG_INFO is \"${VELMORA_DEBUG_INFO}\": full or lines")
+endif()
 if(VELMORA_WARNINGS_AS_ERRORS)
   target_compile_options(velmora_settings INTERFACE -Werror)
 endif()

@@ -67,11 +67,11 @@ build_and_test_windows() {
 }
 
 if $sanitize; then
-  configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON \
+  configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_DEBUG_INFO=lines -DVELMORA_SANITIZE=ON \
     -DVELMORA_BUILD_GALLERY=OFF -DVELMORA_BUILD_BENCH=OFF
   run_tests build-asan
 else
-  configure_and_build build -DCMAKE_BUILD_TYPE=Debug \
+  configure_and_build build -DCMAKE_BUILD_TYPE=Debug -DVELMORA_DEBUG_INFO=lines \
     -DVELMORA_BUILD_GALLERY=OFF -DVELMORA_BUILD_BENCH=OFF
   run_tests build
   build_and_test_windows

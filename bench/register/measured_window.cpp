@@ -53,3 +53,5 @@ bool MeasuredWindow::event(QEvent* event)
 }
 
 } // namespace bench
+
+#include "moc_measured_window.cpp"

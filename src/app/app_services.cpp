@@ -56,3 +56,5 @@ AppServices::~AppServices()
 }
 
 } // namespace velmora
+
+#include "moc_app_services.cpp"

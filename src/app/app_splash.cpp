@@ -41,3 +41,5 @@ AppSplash::AppSplash(QWidget* parent)
 }
 
 } // namespace velmora
+
+#include "moc_app_splash.cpp"

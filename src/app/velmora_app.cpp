@@ -116,3 +116,5 @@ QWidget* VelmoraApp::createPage(const RootScreen& screen)
 }
 
 } // namespace velmora
+
+#include "moc_velmora_app.cpp"

@@ -13,7 +13,7 @@
 namespace velmora {
 
 namespace {
-const QString kService = QStringLiteral("org.freedesktop.Notifications");
+const QString kFreedesktopNotificationsService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
@@ -27,11 +27,13 @@ QFuture<void> FreedesktopNotifications::initialize(const Registration& registrat
         return failedFuture<void>(std::runtime_error("no session bus"));
     m_registration = registration;
     if (!m_service) {
-        m_service = new QDBusInterface(kService, kPath, kService, bus, this);
+        m_service = new QDBusInterface(kFreedesktopNotificationsService, kPath,
+                                       kFreedesktopNotificationsService, bus, this);
         // D-Bus signals connect by signature only; there is no member-pointer form.
-        bus.connect(kService, kPath, kService, QStringLiteral("ActionInvoked"), this,
-                    SLOT(onActionInvoked(uint, QString)));
-        bus.connect(kService, kPath, kService, QStringLiteral("NotificationClosed"), this,
+        bus.connect(kFreedesktopNotificationsService, kPath, kFreedesktopNotificationsService,
+                    QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
+        bus.connect(kFreedesktopNotificationsService, kPath, kFreedesktopNotificationsService,
+                    QStringLiteral("NotificationClosed"), this,
                     SLOT(onNotificationClosed(uint, uint)));
     }
     return readyFuture();
@@ -79,3 +81,5 @@ void FreedesktopNotifications::onNotificationClosed(uint notificationId, uint)
 }
 
 } // namespace velmora
+
+#include "moc_freedesktop_notifications.cpp"

@@ -1,5 +1,7 @@
 #include "plugins/openssl_signature_verifier.h"
 
+#include "plugins/openssl_handles.h"
+
 #include <memory>
 #include <openssl/evp.h>
 
@@ -7,11 +9,8 @@ namespace velmora {
 
 namespace {
 
-template <typename T, void (*Free)(T*)> struct Deleter {
-    void operator()(T* p) const { Free(p); }
-};
-using PKey = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
-using DigestContext = std::unique_ptr<EVP_MD_CTX, Deleter<EVP_MD_CTX, EVP_MD_CTX_free>>;
+using openssl::PKey;
+using DigestContext = openssl::Handle<EVP_MD_CTX, EVP_MD_CTX_free>;
 
 const unsigned char* bytesOf(const QByteArray& bytes)
 {

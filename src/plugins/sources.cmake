@@ -2,6 +2,7 @@ target_sources(velmora_plugins PRIVATE
   ${AREA_DIR}/build_version_info.h ${AREA_DIR}/build_version_info.cpp
   ${AREA_DIR}/detached_process_launcher.h ${AREA_DIR}/detached_process_launcher.cpp
   ${AREA_DIR}/freedesktop_notifications.h ${AREA_DIR}/freedesktop_notifications.cpp
+  ${AREA_DIR}/openssl_handles.h
   ${AREA_DIR}/openssl_signature_verifier.h ${AREA_DIR}/openssl_signature_verifier.cpp
   ${AREA_DIR}/pdf/lazy_pdf_view_factory.h ${AREA_DIR}/pdf/lazy_pdf_view_factory.cpp
   ${AREA_DIR}/qt_file_dialogs.h ${AREA_DIR}/qt_file_dialogs.cpp

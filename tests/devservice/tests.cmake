@@ -1,3 +1,6 @@
 velmora_add_test(tests_devservice tst_demo_service SOURCES ${AREA_DIR}/tst_demo_service.cpp)
 velmora_add_test(tests_devservice tst_record_routes SOURCES ${AREA_DIR}/tst_record_routes.cpp)
 velmora_add_test(tests_devservice tst_dev_http_server SOURCES ${AREA_DIR}/tst_dev_http_server.cpp)
+velmora_add_test(tests_devservice tst_kurus SOURCES ${AREA_DIR}/tst_kurus.cpp)
+velmora_add_test(tests_devservice tst_idempotent_create SOURCES ${AREA_DIR}/tst_idempotent_create.cpp)
+velmora_add_test(tests_devservice tst_charge_shares SOURCES ${AREA_DIR}/tst_charge_shares.cpp)

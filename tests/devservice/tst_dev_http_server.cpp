@@ -11,8 +11,6 @@ using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<qsizetype>)
-
 // The server core's record of what it received.
 class TestDevHttpServer : public QObject {
     Q_OBJECT

@@ -210,3 +210,5 @@ void FakeSecretService::complete(const QDBusConnection& connection, const Prompt
 }
 
 } // namespace velmora::testing
+
+#include "moc_fake_secret_service.cpp"

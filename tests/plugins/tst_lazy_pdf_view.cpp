@@ -1,4 +1,5 @@
 #include "plugins/pdf/lazy_pdf_view_factory.h"
+#include "sample_documents.h"
 #include "test_registry.h"
 
 #include <QBuffer>
@@ -12,16 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray onePagePdf()
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    QPainter painter(&writer);
-    painter.drawText(QPointF(100, 100), u"Makbuz"_s);
-    painter.end();
-    return buffer.data();
-}
+using test_documents::onePagePdf;
 
 QString rendererPath()
 {

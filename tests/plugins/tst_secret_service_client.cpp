@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kTimeoutMs = 20'000;
+constexpr int kSecretServiceClientTimeoutMs = 20'000;
 const QString kClientConnection = u"secret-service-client"_s;
 const SecretServiceClient::Attributes kAttributes{{u"user"_s, u"access"_s},
                                                   {u"server"_s, u"Velmora-test"_s}};
@@ -53,7 +53,8 @@ private slots:
         auto read = f.client->lookup(kAttributes);
         // Asked after the read, so it waits for the read to end.
         auto cleared = f.client->clear(kAttributes);
-        QTRY_COMPARE_WITH_TIMEOUT(f.service.promptWindows().size(), 1, kTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(f.service.promptWindows().size(), 1,
+                                  kSecretServiceClientTimeoutMs);
 
         f.timers.advance(59s);
         QVERIFY(!read.isFinished());
@@ -62,10 +63,10 @@ private slots:
         // Someone answers the next prompt; the first one is given up and taken down.
         f.service.setAnswersPrompts(true);
         f.timers.advance(1s);
-        const auto error = awaitFailure<SecureStorageError>(read, kTimeoutMs);
+        const auto error = awaitFailure<SecureStorageError>(read, kSecretServiceClientTimeoutMs);
         QVERIFY2(error.message().contains(u"no answer within 60 seconds"_s),
                  qPrintable(error.message()));
-        await(cleared, kTimeoutMs);
+        await(cleared, kSecretServiceClientTimeoutMs);
         QCOMPARE(f.service.items(), QList<QDBusObjectPath>());
         QCOMPARE(f.service.promptWindows().size(), 2);
         QCOMPARE(f.service.dismissedPrompts().size(), 1);
@@ -86,7 +87,8 @@ private slots:
         QVERIFY(f.service.isRegistered());
         f.service.addItem({"jeton", 1, false, {}});
         f.service.refuseSessions(error);
-        awaitFailure<SecureStorageError>(f.client->lookup(kAttributes), kTimeoutMs);
+        awaitFailure<SecureStorageError>(f.client->lookup(kAttributes),
+                                         kSecretServiceClientTimeoutMs);
         QCOMPARE(f.service.requestedAlgorithms(),
                  QStringList{QString::fromLatin1(SecretSessionCipher::kAlgorithm)});
     }
@@ -110,11 +112,11 @@ private slots:
         if (!answeredSession.isEmpty())
             f.service.answerForSession(QDBusObjectPath(answeredSession));
         if (read) {
-            QCOMPARE(await(f.client->lookup(kAttributes), kTimeoutMs),
+            QCOMPARE(await(f.client->lookup(kAttributes), kSecretServiceClientTimeoutMs),
                      std::optional(QByteArray("jeton")));
         } else {
-            const auto error =
-                awaitFailure<SecureStorageError>(f.client->lookup(kAttributes), kTimeoutMs);
+            const auto error = awaitFailure<SecureStorageError>(f.client->lookup(kAttributes),
+                                                                kSecretServiceClientTimeoutMs);
             QVERIFY2(error.message().contains(u"another session"_s), qPrintable(error.message()));
         }
     }
@@ -137,7 +139,7 @@ private slots:
         if (provided)
             f.client->setWindowIdProvider([windowId] { return windowId; });
         f.service.addItem({"jeton", 1, /*locked*/ true, {}});
-        QCOMPARE(await(f.client->lookup(kAttributes), kTimeoutMs),
+        QCOMPARE(await(f.client->lookup(kAttributes), kSecretServiceClientTimeoutMs),
                  std::optional(QByteArray("jeton")));
         QCOMPARE(f.service.promptWindows(), QStringList{windowId});
     }
@@ -178,7 +180,8 @@ private slots:
         QVERIFY(f.service.isRegistered());
         for (qsizetype i = 0; i < secrets.size(); ++i)
             f.service.addItem({secrets.at(i), modified.at(i), locked.at(i), names.at(i)});
-        QCOMPARE(await(f.client->lookup(kAttributes), kTimeoutMs), std::optional(expected));
+        QCOMPARE(await(f.client->lookup(kAttributes), kSecretServiceClientTimeoutMs),
+                 std::optional(expected));
     }
 };
 

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kTimeoutMs = 20'000;
+constexpr int kSecretServiceStorageTimeoutMs = 20'000;
 // A service's items, and those of the default service, which also owns the items that earlier
 // versions stored without an address.
 const SecureItemOwner kOwner{u"http://127.0.0.1:8765/api/v1"_s, false};
@@ -33,7 +33,7 @@ QByteArray secretTool(const QStringList& arguments, const QByteArray& input = {}
     tool.start(u"secret-tool"_s, arguments);
     tool.write(input);
     tool.closeWriteChannel();
-    if (!tool.waitForFinished(kTimeoutMs) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(kSecretServiceStorageTimeoutMs) || tool.exitCode() != 0)
         return {};
     return tool.readAllStandardOutput();
 }
@@ -69,20 +69,23 @@ private slots:
         SecretServiceStorage store(u"Velmora-test"_s);
         FakePreferences preferences;
         TokenStorage tokens(store, preferences, QUrl(kOwner.address));
-        await(tokens.saveTokens(u"access-ü"_s, u"refresh-ş"_s), kTimeoutMs);
-        QCOMPARE(await(tokens.readAccessToken(), kTimeoutMs), std::optional(u"access-ü"_s));
-        QCOMPARE(await(tokens.readRefreshToken(), kTimeoutMs), std::optional(u"refresh-ş"_s));
-        await(tokens.clear(), kTimeoutMs);
-        QCOMPARE(await(tokens.readAccessToken(), kTimeoutMs), std::optional<QString>());
+        await(tokens.saveTokens(u"access-ü"_s, u"refresh-ş"_s), kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(tokens.readAccessToken(), kSecretServiceStorageTimeoutMs),
+                 std::optional(u"access-ü"_s));
+        QCOMPARE(await(tokens.readRefreshToken(), kSecretServiceStorageTimeoutMs),
+                 std::optional(u"refresh-ş"_s));
+        await(tokens.clear(), kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(tokens.readAccessToken(), kSecretServiceStorageTimeoutMs),
+                 std::optional<QString>());
         // Deleting what is already gone is not a failure.
-        await(tokens.clear(), kTimeoutMs);
+        await(tokens.clear(), kSecretServiceStorageTimeoutMs);
     }
 
     void write_storesOneItemOtherKeyringClientsRead()
     {
         SecretServiceStorage store(u"Velmora-interop"_s);
-        await(store.write(u"token"_s, u"first"_s, kOwner), kTimeoutMs);
-        await(store.write(u"token"_s, u"second-ğ"_s, kOwner), kTimeoutMs);
+        await(store.write(u"token"_s, u"first"_s, kOwner), kSecretServiceStorageTimeoutMs);
+        await(store.write(u"token"_s, u"second-ğ"_s, kOwner), kSecretServiceStorageTimeoutMs);
 
         const QStringList match{u"user"_s, u"token"_s, u"server"_s, u"Velmora-interop"_s};
         QCOMPARE(QString::fromUtf8(secretTool(QStringList{u"lookup"_s} + match)), u"second-ğ"_s);
@@ -95,25 +98,29 @@ private slots:
         QVERIFY2(!items.contains(u"attribute.type"_s), qPrintable(items));
         QVERIFY2(items.contains(u"schema = org.qt.keychain"_s), qPrintable(items));
 
-        await(store.remove(u"token"_s, kOwner), kTimeoutMs);
+        await(store.remove(u"token"_s, kOwner), kSecretServiceStorageTimeoutMs);
         QCOMPARE(secretTool(QStringList{u"lookup"_s} + match), QByteArray());
     }
 
     void items_belongToTheAddressTheyWereStoredFor()
     {
         SecretServiceStorage store(u"Velmora-owners"_s);
-        await(store.write(u"token"_s, u"burası"_s, kOwner), kTimeoutMs);
-        await(store.write(u"token"_s, u"öteki"_s, kOtherOwner), kTimeoutMs);
-        QCOMPARE(await(store.read(u"token"_s, kOwner), kTimeoutMs), std::optional(u"burası"_s));
-        QCOMPARE(await(store.read(u"token"_s, kOtherOwner), kTimeoutMs), std::optional(u"öteki"_s));
+        await(store.write(u"token"_s, u"burası"_s, kOwner), kSecretServiceStorageTimeoutMs);
+        await(store.write(u"token"_s, u"öteki"_s, kOtherOwner), kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(store.read(u"token"_s, kOwner), kSecretServiceStorageTimeoutMs),
+                 std::optional(u"burası"_s));
+        QCOMPARE(await(store.read(u"token"_s, kOtherOwner), kSecretServiceStorageTimeoutMs),
+                 std::optional(u"öteki"_s));
         // Not even the default service reads another address's item.
-        QCOMPARE(await(store.read(u"token"_s, kDefaultOwner), kTimeoutMs),
+        QCOMPARE(await(store.read(u"token"_s, kDefaultOwner), kSecretServiceStorageTimeoutMs),
                  std::optional<QString>());
 
-        await(store.remove(u"token"_s, kOwner), kTimeoutMs);
-        QCOMPARE(await(store.read(u"token"_s, kOwner), kTimeoutMs), std::optional<QString>());
-        QCOMPARE(await(store.read(u"token"_s, kOtherOwner), kTimeoutMs), std::optional(u"öteki"_s));
-        await(store.remove(u"token"_s, kOtherOwner), kTimeoutMs);
+        await(store.remove(u"token"_s, kOwner), kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(store.read(u"token"_s, kOwner), kSecretServiceStorageTimeoutMs),
+                 std::optional<QString>());
+        QCOMPARE(await(store.read(u"token"_s, kOtherOwner), kSecretServiceStorageTimeoutMs),
+                 std::optional(u"öteki"_s));
+        await(store.remove(u"token"_s, kOtherOwner), kSecretServiceStorageTimeoutMs);
     }
 
     void itemWithoutAddress_isReadAndDeletedOnlyByTheDefaultService()
@@ -125,20 +132,21 @@ private slots:
         const QStringList earlier{u"lookup"_s,         u"user"_s, u"access"_s,   u"server"_s,
                                   u"Velmora-legacy"_s, u"type"_s, u"plaintext"_s};
         SecretServiceStorage store(u"Velmora-legacy"_s);
-        QCOMPARE(await(store.read(u"access"_s, kOwner), kTimeoutMs), std::optional<QString>());
-        await(store.remove(u"access"_s, kOwner), kTimeoutMs);
+        QCOMPARE(await(store.read(u"access"_s, kOwner), kSecretServiceStorageTimeoutMs),
+                 std::optional<QString>());
+        await(store.remove(u"access"_s, kOwner), kSecretServiceStorageTimeoutMs);
         QCOMPARE(QString::fromUtf8(secretTool(earlier)), u"eski-oturum-ç"_s);
 
-        QCOMPARE(await(store.read(u"access"_s, kDefaultOwner), kTimeoutMs),
+        QCOMPARE(await(store.read(u"access"_s, kDefaultOwner), kSecretServiceStorageTimeoutMs),
                  std::optional(u"eski-oturum-ç"_s));
-        QCOMPARE(await(store.read(u"refresh"_s, kDefaultOwner), kTimeoutMs),
+        QCOMPARE(await(store.read(u"refresh"_s, kDefaultOwner), kSecretServiceStorageTimeoutMs),
                  std::optional<QString>());
         // Its own item comes first; deleting takes both.
-        await(store.write(u"access"_s, u"yeni"_s, kDefaultOwner), kTimeoutMs);
-        QCOMPARE(await(store.read(u"access"_s, kDefaultOwner), kTimeoutMs),
+        await(store.write(u"access"_s, u"yeni"_s, kDefaultOwner), kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(store.read(u"access"_s, kDefaultOwner), kSecretServiceStorageTimeoutMs),
                  std::optional(u"yeni"_s));
-        await(store.remove(u"access"_s, kDefaultOwner), kTimeoutMs);
-        QCOMPARE(await(store.read(u"access"_s, kDefaultOwner), kTimeoutMs),
+        await(store.remove(u"access"_s, kDefaultOwner), kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(store.read(u"access"_s, kDefaultOwner), kSecretServiceStorageTimeoutMs),
                  std::optional<QString>());
         QCOMPARE(secretTool(earlier), QByteArray());
     }
@@ -149,11 +157,11 @@ private slots:
     {
         {
             SecretServiceStorage writer(u"Velmora-sessions"_s);
-            await(writer.write(u"token"_s, u"oturum"_s, kOwner), kTimeoutMs);
+            await(writer.write(u"token"_s, u"oturum"_s, kOwner), kSecretServiceStorageTimeoutMs);
         }
         for (int i = 0; i < 600; ++i) {
             SecretServiceStorage reader(u"Velmora-sessions"_s);
-            QCOMPARE(await(reader.read(u"token"_s, kOwner), kTimeoutMs),
+            QCOMPARE(await(reader.read(u"token"_s, kOwner), kSecretServiceStorageTimeoutMs),
                      std::optional(u"oturum"_s));
         }
     }
@@ -167,28 +175,29 @@ private slots:
         auto afterRemove = store.read(u"k"_s, kOwner);
         auto second = store.write(u"k"_s, u"2"_s, kOwner);
         auto afterWrite = store.read(u"k"_s, kOwner);
-        await(first, kTimeoutMs);
-        await(removed, kTimeoutMs);
-        QCOMPARE(await(afterRemove, kTimeoutMs), std::optional<QString>());
-        await(second, kTimeoutMs);
-        QCOMPARE(await(afterWrite, kTimeoutMs), std::optional(u"2"_s));
+        await(first, kSecretServiceStorageTimeoutMs);
+        await(removed, kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(afterRemove, kSecretServiceStorageTimeoutMs), std::optional<QString>());
+        await(second, kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(afterWrite, kSecretServiceStorageTimeoutMs), std::optional(u"2"_s));
 
         // Look-ups asked at once run side by side and share the one session they open.
         SecretServiceStorage fresh(u"Velmora-order"_s);
         auto one = fresh.read(u"k"_s, kOwner);
         auto two = fresh.read(u"k"_s, kOwner);
         auto missing = fresh.read(u"none"_s, kOwner);
-        QCOMPARE(await(one, kTimeoutMs), std::optional(u"2"_s));
-        QCOMPARE(await(two, kTimeoutMs), std::optional(u"2"_s));
-        QCOMPARE(await(missing, kTimeoutMs), std::optional<QString>());
-        await(store.remove(u"k"_s, kOwner), kTimeoutMs);
+        QCOMPARE(await(one, kSecretServiceStorageTimeoutMs), std::optional(u"2"_s));
+        QCOMPARE(await(two, kSecretServiceStorageTimeoutMs), std::optional(u"2"_s));
+        QCOMPARE(await(missing, kSecretServiceStorageTimeoutMs), std::optional<QString>());
+        await(store.remove(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs);
     }
 
     void restartedService_getsANewSessionFromTheSameStorage()
     {
         SecretServiceStorage store(u"Velmora-restart"_s);
-        await(store.write(u"k"_s, u"önce"_s, kOwner), kTimeoutMs);
-        QCOMPARE(await(store.read(u"k"_s, kOwner), kTimeoutMs), std::optional(u"önce"_s));
+        await(store.write(u"k"_s, u"önce"_s, kOwner), kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(store.read(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs),
+                 std::optional(u"önce"_s));
 
         // A new keyring daemon takes over the bus name; it knows nothing of our session.
         QProcess replacement;
@@ -196,13 +205,15 @@ private slots:
                           {u"--replace"_s, u"--unlock"_s, u"--components=secrets"_s});
         replacement.write(qgetenv("VELMORA_TEST_KEYRING_PASSWORD"));
         replacement.closeWriteChannel();
-        QVERIFY(replacement.waitForFinished(kTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(ownerChanged(), kTimeoutMs);
+        QVERIFY(replacement.waitForFinished(kSecretServiceStorageTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(ownerChanged(), kSecretServiceStorageTimeoutMs);
 
-        QCOMPARE(await(store.read(u"k"_s, kOwner), kTimeoutMs), std::optional(u"önce"_s));
-        await(store.write(u"k"_s, u"sonra"_s, kOwner), kTimeoutMs);
-        QCOMPARE(await(store.read(u"k"_s, kOwner), kTimeoutMs), std::optional(u"sonra"_s));
-        await(store.remove(u"k"_s, kOwner), kTimeoutMs);
+        QCOMPARE(await(store.read(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs),
+                 std::optional(u"önce"_s));
+        await(store.write(u"k"_s, u"sonra"_s, kOwner), kSecretServiceStorageTimeoutMs);
+        QCOMPARE(await(store.read(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs),
+                 std::optional(u"sonra"_s));
+        await(store.remove(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs);
     }
 
     void withoutASessionBus_failsInsteadOfFallingBack()
@@ -210,8 +221,10 @@ private slots:
         const auto bus =
             QDBusConnection::connectToBus(u"unix:path=/nonexistent/velmora-bus"_s, u"nowhere"_s);
         SecretServiceStorage store(u"Velmora-test"_s, bus);
-        awaitFailure<SecureStorageError>(store.write(u"k"_s, u"v"_s, kOwner), kTimeoutMs);
-        awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner), kTimeoutMs);
+        awaitFailure<SecureStorageError>(store.write(u"k"_s, u"v"_s, kOwner),
+                                         kSecretServiceStorageTimeoutMs);
+        awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner),
+                                         kSecretServiceStorageTimeoutMs);
     }
 
     void withoutASecretService_failsInsteadOfFallingBack()
@@ -223,8 +236,8 @@ private slots:
             const auto bus = QDBusConnection::connectToBus(empty.address(), u"empty"_s);
             QVERIFY(bus.isConnected());
             SecretServiceStorage store(u"Velmora-test"_s, bus);
-            const auto error =
-                awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner), kTimeoutMs);
+            const auto error = awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner),
+                                                                kSecretServiceStorageTimeoutMs);
             QVERIFY2(error.message().startsWith(u"Secure storage failed: "_s),
                      qPrintable(error.message()));
         }
@@ -235,7 +248,7 @@ private slots:
     void lockedKeyring_withNoWayToUnlockIt_failsInsteadOfWaiting()
     {
         SecretServiceStorage store(u"Velmora-locked"_s);
-        await(store.write(u"k"_s, u"v"_s, kOwner), kTimeoutMs);
+        await(store.write(u"k"_s, u"v"_s, kOwner), kSecretServiceStorageTimeoutMs);
         auto service = [](const QString& method, const QVariantList& arguments) {
             auto call = QDBusMessage::createMethodCall(u"org.freedesktop.secrets"_s,
                                                        u"/org/freedesktop/secrets"_s,
@@ -252,11 +265,11 @@ private slots:
 
         // The service asks its prompter for the password; with no display there is none, so
         // the prompt ends dismissed (or fails) and the read reports it.
-        const auto readError =
-            awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner), kTimeoutMs);
+        const auto readError = awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner),
+                                                                kSecretServiceStorageTimeoutMs);
         QVERIFY2(readError.message().contains(u"prompt"_s), qPrintable(readError.message()));
-        const auto writeError =
-            awaitFailure<SecureStorageError>(store.write(u"k"_s, u"w"_s, kOwner), kTimeoutMs);
+        const auto writeError = awaitFailure<SecureStorageError>(
+            store.write(u"k"_s, u"w"_s, kOwner), kSecretServiceStorageTimeoutMs);
         QVERIFY2(writeError.message().contains(u"prompt"_s), qPrintable(writeError.message()));
     }
 };

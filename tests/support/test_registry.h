@@ -47,13 +47,14 @@ std::unique_ptr<QCoreApplication> makeTestApplication(int& argc, char** argv)
 
 #define VELMORA_REGISTER_TEST(TestObject, application, makeApplication)                            \
     namespace {                                                                                    \
-    [[maybe_unused]] const bool velmoraTestRegistered = ::velmora::testing::registerTest(          \
-        __FILE__, application, &QTest::Internal::callInitMain<TestObject>, makeApplication,        \
-        [](int argc, char** argv) {                                                                \
-            TestObject test;                                                                       \
-            QTEST_SET_MAIN_SOURCE_PATH                                                             \
-            return QTest::qExec(&test, argc, argv);                                                \
-        });                                                                                        \
+    [[maybe_unused]] const bool velmoraTestRegistered##TestObject =                                \
+        ::velmora::testing::registerTest(__FILE__, application,                                    \
+                                         &QTest::Internal::callInitMain<TestObject>,               \
+                                         makeApplication, [](int argc, char** argv) {              \
+                                             TestObject test;                                      \
+                                             QTEST_SET_MAIN_SOURCE_PATH                            \
+                                             return QTest::qExec(&test, argc, argv);               \
+                                         });                                                       \
     }
 
 #if defined(QT_WIDGETS_LIB)

@@ -117,3 +117,5 @@ void DeclaredPaymentsPage::open(const QString& what)
 }
 
 } // namespace velmora::gallery
+
+#include "moc_declared_payments_page.cpp"

@@ -340,3 +340,5 @@ void DuesGalleryPage::openRequested()
 }
 
 } // namespace velmora::gallery
+
+#include "moc_dues_gallery_page.cpp"

@@ -263,3 +263,5 @@ void GalleryWindow::showSnack()
 }
 
 } // namespace velmora::gallery
+
+#include "moc_gallery_window.cpp"

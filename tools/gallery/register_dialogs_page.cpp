@@ -180,3 +180,5 @@ void RegisterDialogsPage::open(const QString& name)
 }
 
 } // namespace velmora::gallery
+
+#include "moc_register_dialogs_page.cpp"

@@ -291,3 +291,5 @@ QLayout* TenantKitPage::emptyAndErrorColumn()
 }
 
 } // namespace velmora::gallery
+
+#include "moc_tenant_kit_page.cpp"

@@ -676,3 +676,5 @@ void ApiClient::finish(QNetworkReply* reply, Exchange& exchange,
 }
 
 } // namespace velmora
+
+#include "moc_api_client.cpp"

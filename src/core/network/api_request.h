@@ -16,6 +16,12 @@ namespace velmora {
 using QueryParams = QList<std::pair<QString, QString>>;
 using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
 
+// A yes-or-no query value as the service reads it.
+inline QString queryFlag(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
 struct MultipartPart {
     QString name;
     QByteArray data;

@@ -35,3 +35,5 @@ qint64 SingleUseBody::writeData(const char*, qint64)
 }
 
 } // namespace velmora
+
+#include "moc_single_use_body.cpp"

@@ -27,3 +27,5 @@ std::optional<QString> TenantScope::current() const
 }
 
 } // namespace velmora
+
+#include "moc_tenant_id_state.cpp"

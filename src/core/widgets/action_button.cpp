@@ -15,15 +15,15 @@
 namespace velmora {
 
 namespace {
-constexpr int kPaddingH = 18;
-constexpr int kPaddingV = 12;
+constexpr int kActionButtonPaddingH = 18;
+constexpr int kActionButtonPaddingV = 12;
 constexpr int kMinHeight = 48;
-constexpr int kIconSize = 18;
+constexpr int kActionButtonIconSize = 18;
 constexpr int kSpinnerSize = 20;
-constexpr int kIconGap = 8;
+constexpr int kActionButtonIconGap = 8;
 constexpr int kIconButtonSize = 42;
 constexpr int kIconButtonGlyph = 24;
-constexpr qreal kRadius = 14;
+constexpr qreal kActionButtonRadius = 14;
 // Room around the painted button for its elevation shadow and its hover growth.
 constexpr int kShadowRoom = 2;
 
@@ -152,9 +152,10 @@ QSize ActionButton::sizeHint() const
         return {kIconButtonSize + 2, kIconButtonSize + kShadowRoom + 2};
     const QFontMetrics metrics(labelFont(this));
     // The label's exact advance, rounded up: a rounded-down width would cut its last letter.
-    const int body = qCeil(2 * kPaddingH + QFontMetricsF(labelFont(this)).horizontalAdvance(text())
-                           + leadingWidth());
-    const int height = qMax(kMinHeight, 2 * kPaddingV + metrics.height());
+    const int body =
+        qCeil(2 * kActionButtonPaddingH + QFontMetricsF(labelFont(this)).horizontalAdvance(text())
+              + leadingWidth());
+    const int height = qMax(kMinHeight, 2 * kActionButtonPaddingV + metrics.height());
     // Growth room: the button may be drawn 1.5 % larger while hovered. The painted body is what
     // is left of the width once the room for that width is taken, so the room is found for the
     // whole width, not for the body alone.
@@ -183,15 +184,15 @@ QRectF ActionButton::bodyRect() const
 qreal ActionButton::leadingWidth() const
 {
     if (m_loading)
-        return kSpinnerSize + kIconGap;
-    return m_iconName.isEmpty() ? 0 : kIconSize + kIconGap;
+        return kSpinnerSize + kActionButtonIconGap;
+    return m_iconName.isEmpty() ? 0 : kActionButtonIconSize + kActionButtonIconGap;
 }
 
 qreal ActionButton::labelWidth() const
 {
     const QFontMetricsF metrics(labelFont(this));
     return qMin(metrics.horizontalAdvance(text()),
-                bodyRect().width() - 2 * kPaddingH - leadingWidth());
+                bodyRect().width() - 2 * kActionButtonPaddingH - leadingWidth());
 }
 
 QString ActionButton::shownText() const
@@ -231,11 +232,11 @@ void ActionButton::paintEvent(QPaintEvent*)
         fill = blend(fill, withOpacity(onPrimary, 0.08));
 
     QPainterPath shape;
-    shape.addRoundedRect(body, kRadius, kRadius);
+    shape.addRoundedRect(body, kActionButtonRadius, kActionButtonRadius);
     if (enabled) {
         // Elevation 1: a faint shadow just below the button.
         QPainterPath shadow;
-        shadow.addRoundedRect(body.translated(0, 1.5), kRadius, kRadius);
+        shadow.addRoundedRect(body.translated(0, 1.5), kActionButtonRadius, kActionButtonRadius);
         painter.fillPath(shadow, QColor::fromRgbF(0, 0, 0, 0.16));
     }
     painter.fillPath(shape, fill);
@@ -255,7 +256,7 @@ void ActionButton::paintEvent(QPaintEvent*)
     }
 
     const bool hasLeading = leadingWidth() > 0;
-    const qreal leadingSize = m_loading ? kSpinnerSize : kIconSize;
+    const qreal leadingSize = m_loading ? kSpinnerSize : kActionButtonIconSize;
     const qreal textWidth = labelWidth();
     const qreal contentWidth = textWidth + leadingWidth();
     qreal x = centre.x() - contentWidth / 2;
@@ -265,8 +266,8 @@ void ActionButton::paintEvent(QPaintEvent*)
             ProgressSpinner::paintArc(painter, leading, m_spinner->currentValue().toReal(),
                                       onPrimary, 2);
         else
-            paintMaterialIcon(painter, leading, m_iconName, foreground, kIconSize);
-        x += leadingSize + kIconGap;
+            paintMaterialIcon(painter, leading, m_iconName, foreground, kActionButtonIconSize);
+        x += leadingSize + kActionButtonIconGap;
     }
     painter.setFont(labelFont(this));
     painter.setPen(foreground);
@@ -322,3 +323,5 @@ void ActionButton::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_action_button.cpp"

@@ -13,3 +13,5 @@ AppButton::AppButton(const QString& label, Action onPressed, const std::optional
 }
 
 } // namespace velmora
+
+#include "moc_app_button.cpp"

@@ -8,3 +8,5 @@ CustomButton::CustomButton(const QString& label, Action onPressed, bool loading,
 }
 
 } // namespace velmora
+
+#include "moc_custom_button.cpp"

@@ -76,3 +76,5 @@ void ProgressSpinner::hideEvent(QHideEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_progress_spinner.cpp"

@@ -12,9 +12,9 @@
 namespace velmora {
 
 namespace {
-constexpr int kPaddingX = 6;
-constexpr int kPaddingY = 6;
-constexpr int kIconGap = 6;
+constexpr int kTextButtonPaddingX = 6;
+constexpr int kTextButtonPaddingY = 6;
+constexpr int kTextButtonIconGap = 6;
 } // namespace
 
 TextButton::TextButton(const QString& label, Tone tone, QWidget* parent)
@@ -54,10 +54,10 @@ QFont TextButton::labelFont() const
 QSize TextButton::sizeHint() const
 {
     const QFontMetrics metrics(labelFont());
-    int width = metrics.horizontalAdvance(text()) + 2 * kPaddingX;
+    int width = metrics.horizontalAdvance(text()) + 2 * kTextButtonPaddingX;
     if (!m_iconName.isEmpty())
-        width += qRound(m_pixelSize + 3) + (text().isEmpty() ? 0 : kIconGap);
-    return {width, metrics.height() + 2 * kPaddingY};
+        width += qRound(m_pixelSize + 3) + (text().isEmpty() ? 0 : kTextButtonIconGap);
+    return {width, metrics.height() + 2 * kTextButtonPaddingY};
 }
 
 void TextButton::paintEvent(QPaintEvent*)
@@ -72,13 +72,14 @@ void TextButton::paintEvent(QPaintEvent*)
         color = tokens.textPrimary;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRectF area = QRectF(rect()).adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
+    QRectF area = QRectF(rect()).adjusted(kTextButtonPaddingX, kTextButtonPaddingY,
+                                          -kTextButtonPaddingX, -kTextButtonPaddingY);
     if (!m_iconName.isEmpty()) {
         const qreal iconSize = m_pixelSize + 3;
         paintMaterialIcon(painter,
                           QRectF(area.left(), area.center().y() - iconSize / 2, iconSize, iconSize),
                           m_iconName, color, iconSize);
-        area.setLeft(area.left() + iconSize + kIconGap);
+        area.setLeft(area.left() + iconSize + kTextButtonIconGap);
     }
     if (text().isEmpty()) {
         // An icon alone shows hover and focus as a faint round backdrop instead of an underline.
@@ -111,3 +112,5 @@ void TextButton::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_text_button.cpp"

@@ -89,3 +89,5 @@ void ZoomablePdfView::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_zoomable_pdf_view.cpp"

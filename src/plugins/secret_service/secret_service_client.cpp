@@ -46,7 +46,7 @@ namespace velmora {
 
 namespace {
 
-const QString kService = QStringLiteral("org.freedesktop.secrets");
+const QString kSecretServiceClientService = QStringLiteral("org.freedesktop.secrets");
 const QString kServicePath = QStringLiteral("/org/freedesktop/secrets");
 const QString kServiceInterface = QStringLiteral("org.freedesktop.Secret.Service");
 const QString kCollectionInterface = QStringLiteral("org.freedesktop.Secret.Collection");
@@ -141,7 +141,7 @@ SecretServiceClient::~SecretServiceClient()
 {
     if (!m_session.path().isEmpty() && m_bus.isConnected()) {
         // Closing is a courtesy: the service drops the session with our connection anyway.
-        m_bus.send(QDBusMessage::createMethodCall(kService, m_session.path(),
+        m_bus.send(QDBusMessage::createMethodCall(kSecretServiceClientService, m_session.path(),
                                                   QStringLiteral("org.freedesktop.Secret.Session"),
                                                   QStringLiteral("Close")));
     }
@@ -354,7 +354,8 @@ void SecretServiceClient::call(const QString& path, const QString& interface, co
         onFailure(QStringLiteral("no session bus"));
         return;
     }
-    QDBusMessage message = QDBusMessage::createMethodCall(kService, path, interface, method);
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(kSecretServiceClientService, path, interface, method);
     message.setArguments(arguments);
     // The watcher is ours: when this client goes, pending answers are dropped with it.
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
@@ -571,3 +572,5 @@ void SecretServiceClient::deleteEach(QList<QDBusObjectPath> items, std::function
 }
 
 } // namespace velmora
+
+#include "moc_secret_service_client.cpp"

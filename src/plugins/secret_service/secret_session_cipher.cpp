@@ -1,5 +1,7 @@
 #include "plugins/secret_service/secret_session_cipher.h"
 
+#include "plugins/openssl_handles.h"
+
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
@@ -17,17 +19,14 @@ namespace {
 constexpr int kAesKeyBytes = 16;
 constexpr int kAesBlockBytes = 16;
 
-template <typename T, void (*Free)(T*)> struct Deleter {
-    void operator()(T* p) const { Free(p); }
-};
-using Bignum = std::unique_ptr<BIGNUM, Deleter<BIGNUM, BN_free>>;
-using PKey = std::unique_ptr<EVP_PKEY, Deleter<EVP_PKEY, EVP_PKEY_free>>;
-using PKeyContext = std::unique_ptr<EVP_PKEY_CTX, Deleter<EVP_PKEY_CTX, EVP_PKEY_CTX_free>>;
-using ParamBuilder = std::unique_ptr<OSSL_PARAM_BLD, Deleter<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free>>;
-using Params = std::unique_ptr<OSSL_PARAM, Deleter<OSSL_PARAM, OSSL_PARAM_free>>;
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, Deleter<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>>;
-using Kdf = std::unique_ptr<EVP_KDF, Deleter<EVP_KDF, EVP_KDF_free>>;
-using KdfContext = std::unique_ptr<EVP_KDF_CTX, Deleter<EVP_KDF_CTX, EVP_KDF_CTX_free>>;
+using Bignum = openssl::Handle<BIGNUM, BN_free>;
+using openssl::PKey;
+using PKeyContext = openssl::Handle<EVP_PKEY_CTX, EVP_PKEY_CTX_free>;
+using ParamBuilder = openssl::Handle<OSSL_PARAM_BLD, OSSL_PARAM_BLD_free>;
+using Params = openssl::Handle<OSSL_PARAM, OSSL_PARAM_free>;
+using CipherContext = openssl::Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>;
+using Kdf = openssl::Handle<EVP_KDF, EVP_KDF_free>;
+using KdfContext = openssl::Handle<EVP_KDF_CTX, EVP_KDF_CTX_free>;
 
 // A DH key of the IETF 1024-bit group (RFC 2409, generator 2): the domain parameters alone, or
 // with a public key when `publicKey` is given.

@@ -6,7 +6,7 @@ namespace velmora {
 
 namespace {
 
-bool isAsciiDigit(QChar c)
+bool isPlainDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -21,7 +21,7 @@ TextEditValue TurkishCurrencyInputFormatter::formatEditUpdate(const TextEditValu
 
     QString text;
     for (const QChar c : newValue.text) {
-        if (isAsciiDigit(c) || c == u',' || c == u'.')
+        if (isPlainDigit(c) || c == u',' || c == u'.')
             text.append(c);
     }
     // Nothing left that belongs to an amount (a typed letter): the field stays empty rather than
@@ -45,7 +45,7 @@ TextEditValue TurkishCurrencyInputFormatter::formatEditUpdate(const TextEditValu
     QString fraction;
     if (hasComma) {
         for (const QChar c : text.mid(comma + 1)) {
-            if (isAsciiDigit(c))
+            if (isPlainDigit(c))
                 fraction.append(c);
         }
     }

@@ -50,3 +50,5 @@ void BalanceText::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_balance_text.cpp"

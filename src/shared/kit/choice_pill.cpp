@@ -104,3 +104,5 @@ void ChoicePill::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_choice_pill.cpp"

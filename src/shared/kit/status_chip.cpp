@@ -131,3 +131,5 @@ void StatusChip::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_status_chip.cpp"

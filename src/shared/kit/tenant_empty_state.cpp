@@ -60,3 +60,5 @@ void TenantEmptyState::setTexts(const QString& title, const QString& message)
 }
 
 } // namespace velmora
+
+#include "moc_tenant_empty_state.cpp"

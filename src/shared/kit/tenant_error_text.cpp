@@ -67,3 +67,5 @@ QSize TenantErrorText::minimumSizeHint() const
 }
 
 } // namespace velmora
+
+#include "moc_tenant_error_text.cpp"

@@ -29,7 +29,7 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+QAccessibleInterface* kitAccessibleFor(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -52,7 +52,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 void installTenantKitAccessibleRoles()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
+        QAccessible::installFactory(kitAccessibleFor);
         return true;
     }();
     Q_UNUSED(installed);

@@ -96,3 +96,5 @@ bool TenantMetricCard::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_tenant_metric_card.cpp"

@@ -96,3 +96,5 @@ bool TenantPageFrame::isLoadingLineShown() const
 }
 
 } // namespace velmora
+
+#include "moc_tenant_page_frame.cpp"

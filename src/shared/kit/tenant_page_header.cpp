@@ -142,3 +142,5 @@ int TenantPageHeader::heightForWidth(int width) const
 }
 
 } // namespace velmora
+
+#include "moc_tenant_page_header.cpp"

@@ -79,3 +79,5 @@ void TenantSection::setChild(QWidget* child)
 }
 
 } // namespace velmora
+
+#include "moc_tenant_section.cpp"

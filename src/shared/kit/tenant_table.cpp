@@ -50,3 +50,5 @@ int TenantTable::rowCount() const
 }
 
 } // namespace velmora
+
+#include "moc_tenant_table.cpp"

@@ -147,3 +147,5 @@ QSize TenantTableDelegate::sizeHint(const QStyleOptionViewItem& option,
 }
 
 } // namespace velmora
+
+#include "moc_tenant_table_delegate.cpp"

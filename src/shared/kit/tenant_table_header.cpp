@@ -74,3 +74,5 @@ void TenantTableHeader::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_tenant_table_header.cpp"

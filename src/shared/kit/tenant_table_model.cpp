@@ -86,3 +86,5 @@ QVariant TenantTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 } // namespace velmora
+
+#include "moc_tenant_table_model.cpp"

@@ -198,3 +198,5 @@ void TenantTableView::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_tenant_table_view.cpp"

@@ -30,3 +30,5 @@ void ThemeModeController::setMode(ThemeMode mode)
 }
 
 } // namespace velmora
+
+#include "moc_theme_mode_controller.cpp"

@@ -35,3 +35,5 @@ void AccentIconTile::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_accent_icon_tile.cpp"

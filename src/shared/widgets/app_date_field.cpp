@@ -19,9 +19,9 @@ namespace velmora {
 
 namespace {
 // The drop-down field's measures, so the two stand side by side in a row.
-constexpr int kHeight = 56;
-constexpr int kLabelRoom = 8;
-constexpr int kPaddingLeft = 16;
+constexpr int kAppDateFieldHeight = 56;
+constexpr int kAppDateFieldLabelRoom = 8;
+constexpr int kAppDateFieldPaddingLeft = 16;
 constexpr int kIconArea = 44;
 } // namespace
 
@@ -83,12 +83,14 @@ QSize AppDateField::sizeHint() const
 {
     const QFontMetrics metrics(fontWithPixelSize(font(), 14, QFont::DemiBold));
     const int widest = qMax(metrics.horizontalAdvance(m_label), metrics.horizontalAdvance(text()));
-    return {kPaddingLeft + widest + kIconArea, kLabelRoom + kHeight};
+    return {kAppDateFieldPaddingLeft + widest + kIconArea,
+            kAppDateFieldLabelRoom + kAppDateFieldHeight};
 }
 
 QSize AppDateField::minimumSizeHint() const
 {
-    return {kPaddingLeft + kIconArea + 80, kLabelRoom + kHeight};
+    return {kAppDateFieldPaddingLeft + kIconArea + 80,
+            kAppDateFieldLabelRoom + kAppDateFieldHeight};
 }
 
 void AppDateField::paintEvent(QPaintEvent*)
@@ -96,13 +98,13 @@ void AppDateField::paintEvent(QPaintEvent*)
     const QWidget* themed = parentWidget() ? parentWidget() : this;
     const auto& tokens = velmoraTokens(themed);
     QPainter painter(this);
-    const QRectF box = QRectF(rect()).adjusted(0, kLabelRoom, 0, 0);
+    const QRectF box = QRectF(rect()).adjusted(0, kAppDateFieldLabelRoom, 0, 0);
     FieldDecorationState state;
     state.label = m_label;
     state.focused = hasFocus();
     state.enabled = isEnabled();
     state.floatProgress = 1;
-    state.restingLabelX = kPaddingLeft;
+    state.restingLabelX = kAppDateFieldPaddingLeft;
     state.restingLabelCentreY = box.center().y();
     FieldDecoration::paint(painter, themed, box, state);
 
@@ -110,7 +112,7 @@ void AppDateField::paintEvent(QPaintEvent*)
     const QFont dayFont = fontWithPixelSize(font(), 14, QFont::DemiBold);
     painter.setFont(dayFont);
     painter.setPen(isEnabled() ? tokens.textPrimary : tokens.textMuted);
-    const QRectF textRect = box.adjusted(kPaddingLeft, 0, -kIconArea, 0);
+    const QRectF textRect = box.adjusted(kAppDateFieldPaddingLeft, 0, -kIconArea, 0);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(dayFont).elidedText(text(), Qt::ElideRight, textRect.width()));
     const QRectF icon(box.right() - kIconArea + 8, box.center().y() - 11, 22, 22);
@@ -132,3 +134,5 @@ void AppDateField::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_app_date_field.cpp"

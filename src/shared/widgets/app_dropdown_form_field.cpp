@@ -16,10 +16,10 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-constexpr int kHeight = 56;
+constexpr int kAppDropdownFormFieldHeight = 56;
 // Room above the outline for the floating label's upper half.
-constexpr int kLabelRoom = 8;
-constexpr int kPaddingLeft = 16;
+constexpr int kAppDropdownFormFieldLabelRoom = 8;
+constexpr int kAppDropdownFormFieldPaddingLeft = 16;
 constexpr int kArrowArea = 44;
 } // namespace
 
@@ -51,12 +51,14 @@ QSize AppDropdownFormField::sizeHint() const
     int widest = metrics.horizontalAdvance(m_label);
     for (int i = 0; i < count(); ++i)
         widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
-    return {kPaddingLeft + widest + kArrowArea, kLabelRoom + kHeight};
+    return {kAppDropdownFormFieldPaddingLeft + widest + kArrowArea,
+            kAppDropdownFormFieldLabelRoom + kAppDropdownFormFieldHeight};
 }
 
 QSize AppDropdownFormField::minimumSizeHint() const
 {
-    return {kPaddingLeft + kArrowArea + 40, kLabelRoom + kHeight};
+    return {kAppDropdownFormFieldPaddingLeft + kArrowArea + 40,
+            kAppDropdownFormFieldLabelRoom + kAppDropdownFormFieldHeight};
 }
 
 void AppDropdownFormField::showPopup()
@@ -89,14 +91,14 @@ void AppDropdownFormField::paintEvent(QPaintEvent*)
     const QWidget* themed = parentWidget() ? parentWidget() : this;
     const auto& tokens = velmoraTokens(themed);
     QPainter painter(this);
-    const QRectF box = QRectF(rect()).adjusted(0, kLabelRoom, 0, 0);
+    const QRectF box = QRectF(rect()).adjusted(0, kAppDropdownFormFieldLabelRoom, 0, 0);
     const bool hasValue = currentIndex() >= 0;
     FieldDecorationState state;
     state.label = m_label;
     state.focused = hasFocus() || m_menu;
     state.enabled = isEnabled();
     state.floatProgress = (hasValue || state.focused) ? 1 : 0;
-    state.restingLabelX = kPaddingLeft;
+    state.restingLabelX = kAppDropdownFormFieldPaddingLeft;
     state.restingLabelCentreY = box.center().y();
     FieldDecoration::paint(painter, themed, box, state);
 
@@ -105,7 +107,7 @@ void AppDropdownFormField::paintEvent(QPaintEvent*)
         const QFont itemFont = fontWithPixelSize(font(), 14, QFont::DemiBold);
         painter.setFont(itemFont);
         painter.setPen(isEnabled() ? tokens.textPrimary : tokens.textMuted);
-        const QRectF textRect = box.adjusted(kPaddingLeft, 0, -kArrowArea, 0);
+        const QRectF textRect = box.adjusted(kAppDropdownFormFieldPaddingLeft, 0, -kArrowArea, 0);
         painter.drawText(
             textRect, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetricsF(itemFont).elidedText(currentText(), Qt::ElideRight, textRect.width()));
@@ -141,3 +143,5 @@ void AppDropdownFormField::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_app_dropdown_form_field.cpp"

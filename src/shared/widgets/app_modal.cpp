@@ -252,6 +252,14 @@ void AppModal::setDismissible(QWidget* from, bool dismissible)
         close->setVisible(dismissible);
 }
 
+void AppModal::dismiss(QWidget* from)
+{
+    ModalBarrier* barrier = ModalBarrier::containing(from);
+    if (barrier && !barrier->isDismissible())
+        return;
+    finish(from, QVariant());
+}
+
 void AppModal::finish(QWidget* from, const QVariant& result)
 {
     if (ModalBarrier* barrier = ModalBarrier::containing(from))
@@ -266,3 +274,5 @@ void AppModal::connectResult(ModalBarrier* barrier, std::function<void(const QVa
 }
 
 } // namespace velmora
+
+#include "moc_app_modal.cpp"

@@ -48,6 +48,7 @@ struct AppModalContent {
 // `AppModal::show<T>` opens it over the window of `context` and returns a future of the value an
 // action closed it with (`AppModal::close(actionWidget, value)`), or nothing when it was dismissed
 // by a tap on the barrier, Esc or "Kapat" (the content may refuse the first two). It never blocks.
+// A dialog's save goes through FormSubmission, which keeps the dialog until its request answers.
 class AppModal final : public GlassSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppModal)
@@ -80,10 +81,11 @@ public:
     {
         finish(from, QVariant::fromValue(std::move(value)));
     }
-    // Closes the modal dialog that holds `from` without a result.
-    static void dismiss(QWidget* from) { finish(from, QVariant()); }
-    // Lets the barrier, Esc and the close button close the dialog that holds `from`, or not (a
-    // form that is saving keeps its dialog open until the answer arrives).
+    // Closes the modal dialog that holds `from` without a result, unless it is not dismissible
+    // now (a form whose save runs keeps its dialog until the answer is in).
+    static void dismiss(QWidget* from);
+    // Lets the barrier, Esc, the close button and `dismiss` close the dialog that holds `from`,
+    // or not. A form's save sets it through FormSubmission.
     static void setDismissible(QWidget* from, bool dismissible);
 
     bool hasHeightForWidth() const override;

@@ -58,3 +58,5 @@ void AppModalSection::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_app_modal_section.cpp"

@@ -25,7 +25,7 @@ namespace {
 constexpr int kEmailMaxLength = 254;
 constexpr int kSingleLineHeight = 56;
 // Room above the outline for the floating label's upper half.
-constexpr int kLabelRoom = 8;
+constexpr int kAppTextFieldLabelRoom = 8;
 constexpr int kEditorPixelSize = 16;
 const QString kAmountRequired = u"Tutar zorunludur"_s;
 
@@ -73,7 +73,7 @@ protected:
         const QWidget* editor = m_field->editor();
         state.restingLabelX = editor->x();
         const int lineHeight = QFontMetrics(editor->font()).height();
-        const QRectF box = QRectF(rect()).adjusted(0, kLabelRoom, 0, 0);
+        const QRectF box = QRectF(rect()).adjusted(0, kAppTextFieldLabelRoom, 0, 0);
         state.restingLabelCentreY =
             m_field->m_multi ? editor->y() + 4 + lineHeight / 2.0 : box.center().y();
         FieldDecoration::paint(painter, this, box, state);
@@ -129,7 +129,7 @@ AppTextField::AppTextField(AppTextFieldConfig config, QWidget* parent)
                 onUserEdit();
         });
         editor = m_multi;
-        row->setContentsMargins(14, kLabelRoom + 16, 12, 10);
+        row->setContentsMargins(14, kAppTextFieldLabelRoom + 16, 12, 10);
     } else {
         m_line = new QLineEdit(m_box);
         m_line->setFont(editorFont);
@@ -140,8 +140,8 @@ AppTextField::AppTextField(AppTextFieldConfig config, QWidget* parent)
         connect(m_line, &QLineEdit::textEdited, this, [this] { onUserEdit(); });
         connect(m_line, &QLineEdit::returnPressed, this, [this] { emit submitted(text()); });
         editor = m_line;
-        row->setContentsMargins(14, kLabelRoom, 12, 0);
-        m_box->setMinimumHeight(kLabelRoom + kSingleLineHeight);
+        row->setContentsMargins(14, kAppTextFieldLabelRoom, 12, 0);
+        m_box->setMinimumHeight(kAppTextFieldLabelRoom + kSingleLineHeight);
     }
     editor->setObjectName(u"appTextFieldEditor"_s);
     editor->setStyleSheet(kEditorStyle);
@@ -442,3 +442,5 @@ void AppTextField::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_app_text_field.cpp"

@@ -81,3 +81,5 @@ void BrandLogo::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_brand_logo.cpp"

@@ -116,3 +116,5 @@ void CenteredScrollPage::placeContent()
 }
 
 } // namespace velmora
+
+#include "moc_centered_scroll_page.cpp"

@@ -40,3 +40,5 @@ bool CheckRow::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_check_row.cpp"

@@ -79,3 +79,5 @@ void DateRangeControl::openPicker()
 }
 
 } // namespace velmora
+
+#include "moc_date_range_control.cpp"

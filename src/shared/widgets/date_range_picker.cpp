@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-const QString kTitle = u"Tarih aralığı seçin"_s;
-const QString kSubtitle = u"Önce başlangıç, sonra bitiş gününü seçin."_s;
+const QString kDateRangePickerTitle = u"Tarih aralığı seçin"_s;
+const QString kDateRangePickerSubtitle = u"Önce başlangıç, sonra bitiş gününü seçin."_s;
 const QString kNoSelection = u"Başlangıç – Bitiş"_s;
 const QString kCancel = u"İptal"_s;
 const QString kSave = u"Kaydet"_s;
@@ -130,8 +130,14 @@ QFuture<std::optional<DateRange>> showDateRangePicker(QWidget* context,
     };
     QObject::connect(picker, &DateRangePicker::rangeChanged, save, updateSave);
     updateSave();
-    return AppModal::show<DateRange>(
-        context, {u"date_range"_s, kTitle, kSubtitle, picker, {cancel, save}, 520});
+    return AppModal::show<DateRange>(context, {u"date_range"_s,
+                                               kDateRangePickerTitle,
+                                               kDateRangePickerSubtitle,
+                                               picker,
+                                               {cancel, save},
+                                               520});
 }
 
 } // namespace velmora
+
+#include "moc_date_range_picker.cpp"

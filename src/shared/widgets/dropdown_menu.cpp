@@ -198,3 +198,5 @@ bool DropdownMenu::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_dropdown_menu.cpp"

@@ -160,3 +160,5 @@ void GlassSurface::mousePressEvent(QMouseEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_glass_surface.cpp"

@@ -61,3 +61,5 @@ void IndeterminateBar::hideEvent(QHideEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_indeterminate_bar.cpp"

@@ -52,3 +52,5 @@ void MaterialIconView::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_material_icon_view.cpp"

@@ -102,3 +102,5 @@ void MeshBackground::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_mesh_background.cpp"

@@ -177,3 +177,5 @@ bool ModalBarrier::focusNextPrevChild(bool next)
 }
 
 } // namespace velmora
+
+#include "moc_modal_barrier.cpp"

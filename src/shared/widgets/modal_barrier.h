@@ -15,8 +15,9 @@ class AppModal;
 // keyboard focus inside the dialog, and finishes once, with the dialog's result or with nothing
 // (a tap on the barrier, Esc, the close button, the window going away). It deletes itself then.
 // The dialog follows its content: one that loads more (a statement) grows, up to the window.
-// While a dialog saves it is not dismissible: a tap on the barrier, Esc and the close button do
-// nothing, so that a save that succeeds is never lost with its dialog.
+// While a dialog saves (FormSubmission) it is not dismissible: a tap on the barrier, Esc, the close
+// button and AppModal::dismiss do nothing, so that a save that succeeds is never lost with its
+// dialog.
 class ModalBarrier final : public WindowOverlay, public GlassBackdrop {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ModalBarrier)

@@ -115,3 +115,5 @@ void RoundedShadowEffect::draw(QPainter* painter)
 }
 
 } // namespace velmora
+
+#include "moc_rounded_shadow_effect.cpp"

@@ -85,3 +85,5 @@ void ScreenStack::focusTop()
 }
 
 } // namespace velmora
+
+#include "moc_screen_stack.cpp"

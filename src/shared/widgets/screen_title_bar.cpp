@@ -27,3 +27,5 @@ ScreenTitleBar::ScreenTitleBar(const QString& title, QWidget* parent)
 }
 
 } // namespace velmora
+
+#include "moc_screen_title_bar.cpp"

@@ -18,7 +18,8 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-const QString kSubtitle = u"Dosya yetkili oturumla indirildi; public bağlantı oluşturulmadı."_s;
+const QString kSecureDocumentViewerSubtitle =
+    u"Dosya yetkili oturumla indirildi; public bağlantı oluşturulmadı."_s;
 const QString kUnsupported = u"Bu dosya türü uygulama içinde önizlenemiyor."_s;
 const QString kFailed = u"Dosya güvenli biçimde açılamadı."_s;
 const QString kRetry = u"Tekrar dene"_s;
@@ -184,9 +185,15 @@ QFuture<void> showSecureDocumentViewer(QWidget* context, PdfViewFactory& pdfView
     auto* close = new ActionButton(kClose, {});
     close->setObjectName(u"secureDocumentClose"_s);
     close->setOnPressed([close] { AppModal::dismiss(close); });
-    return AppModal::show<bool>(
-               context, {u"verified_user"_s, title, kSubtitle, box, {close}, kViewerMaxWidth})
+    return AppModal::show<bool>(context, {u"verified_user"_s,
+                                          title,
+                                          kSecureDocumentViewerSubtitle,
+                                          box,
+                                          {close},
+                                          kViewerMaxWidth})
         .then([](const std::optional<bool>&) {});
 }
 
 } // namespace velmora
+
+#include "moc_secure_document_viewer.cpp"

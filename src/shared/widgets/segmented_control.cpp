@@ -18,7 +18,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kHeight = 40;
+constexpr int kSegmentedControlHeight = 40;
 constexpr int kInset = 3;
 
 class Segment final : public QAbstractButton {
@@ -37,9 +37,10 @@ public:
 
     QSize sizeHint() const override
     {
-        return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 32, kHeight - 2 * kInset};
+        return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 32,
+                kSegmentedControlHeight - 2 * kInset};
     }
-    QSize minimumSizeHint() const override { return {48, kHeight - 2 * kInset}; }
+    QSize minimumSizeHint() const override { return {48, kSegmentedControlHeight - 2 * kInset}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -95,7 +96,7 @@ SegmentedControl::SegmentedControl(const QStringList& segments, QWidget* parent)
     , m_group(new QButtonGroup(this))
 {
     setObjectName(u"segmentedControl"_s);
-    setFixedHeight(kHeight);
+    setFixedHeight(kSegmentedControlHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kInset, kInset, kInset, kInset);
@@ -147,3 +148,5 @@ void SegmentedControl::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_segmented_control.cpp"

@@ -150,3 +150,5 @@ SnackBar* showSnackBar(QWidget* anchor, const QString& text, SnackBarOptions opt
 }
 
 } // namespace velmora
+
+#include "moc_snack_bar.cpp"

@@ -15,6 +15,8 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/date_range_picker.h ${AREA_DIR}/date_range_picker.cpp
   ${AREA_DIR}/dropdown_menu.h ${AREA_DIR}/dropdown_menu.cpp
   ${AREA_DIR}/field_decoration.h ${AREA_DIR}/field_decoration.cpp
+  ${AREA_DIR}/form_field.h ${AREA_DIR}/form_field.cpp
+  ${AREA_DIR}/form_submission.h ${AREA_DIR}/form_submission.cpp
   ${AREA_DIR}/gaussian_blur.h ${AREA_DIR}/gaussian_blur.cpp
   ${AREA_DIR}/glass_backdrop.h
   ${AREA_DIR}/glass_surface.h ${AREA_DIR}/glass_surface.cpp

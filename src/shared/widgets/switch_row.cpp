@@ -139,3 +139,5 @@ void SwitchRow::mouseReleaseEvent(QMouseEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_switch_row.cpp"

@@ -83,3 +83,5 @@ void TokenLabel::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_token_label.cpp"

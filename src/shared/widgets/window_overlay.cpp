@@ -65,3 +65,5 @@ bool WindowOverlay::moveFocusWithin(bool next)
 }
 
 } // namespace velmora
+
+#include "moc_window_overlay.cpp"

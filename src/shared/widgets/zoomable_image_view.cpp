@@ -77,3 +77,5 @@ bool ZoomableImageView::viewportEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_zoomable_image_view.cpp"

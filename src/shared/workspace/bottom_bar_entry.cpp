@@ -12,7 +12,7 @@
 namespace velmora {
 
 namespace {
-constexpr qreal kIcon = 24;
+constexpr qreal kBottomBarEntryIcon = 24;
 constexpr qreal kPillWidth = 56;
 constexpr qreal kPillHeight = 30;
 } // namespace
@@ -73,9 +73,10 @@ void BottomBarEntry::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(pill.adjusted(-1, -1, 1, 1), kPillHeight / 2 + 1,
                                 kPillHeight / 2 + 1);
     }
-    QRectF icon(0, 0, kIcon, kIcon);
+    QRectF icon(0, 0, kBottomBarEntryIcon, kBottomBarEntryIcon);
     icon.moveCenter(pill.center());
-    paintMaterialIcon(painter, icon, m_icon, marked ? tokens.accent : tokens.textMuted, kIcon);
+    paintMaterialIcon(painter, icon, m_icon, marked ? tokens.accent : tokens.textMuted,
+                      kBottomBarEntryIcon);
 
     const QRectF textRect(2, pill.bottom() + 4, width() - 4, metrics.height());
     painter.setFont(font);
@@ -99,3 +100,5 @@ void BottomBarEntry::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_bottom_bar_entry.cpp"

@@ -112,3 +112,5 @@ void ElidedLabel::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_elided_label.cpp"

@@ -37,3 +37,5 @@ void FrameDivider::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_frame_divider.cpp"

@@ -12,8 +12,8 @@
 namespace velmora {
 
 namespace {
-constexpr qreal kRadius = 14;
-constexpr qreal kGlyph = 24;
+constexpr qreal kFrameIconButtonRadius = 14;
+constexpr qreal kFrameIconButtonGlyph = 24;
 } // namespace
 
 FrameIconButton::FrameIconButton(const QString& label, const QString& icon,
@@ -76,20 +76,23 @@ void FrameIconButton::paintEvent(QPaintEvent*)
 
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(body, kRadius, kRadius);
+    shape.addRoundedRect(body, kFrameIconButtonRadius, kFrameIconButtonRadius);
     painter.fillPath(shape, fill);
     painter.setPen(QPen(withOpacity(tokens.accent, 0.9), 1));
     painter.drawPath(shape);
     if (showsFocusRing()) {
         // Keyboard focus: a ring inside the edge in the colour on the accent.
         painter.setPen(QPen(withOpacity(onPrimary, 0.85), 1.5));
-        painter.drawRoundedRect(body.adjusted(3, 3, -3, -3), kRadius - 3, kRadius - 3);
+        painter.drawRoundedRect(body.adjusted(3, 3, -3, -3), kFrameIconButtonRadius - 3,
+                                kFrameIconButtonRadius - 3);
     }
 
-    const QRectF glyph(body.center().x() - kGlyph / 2, body.center().y() - kGlyph / 2, kGlyph,
-                       kGlyph);
+    const QRectF glyph(body.center().x() - kFrameIconButtonGlyph / 2,
+                       body.center().y() - kFrameIconButtonGlyph / 2, kFrameIconButtonGlyph,
+                       kFrameIconButtonGlyph);
     paintMaterialIcon(painter, glyph, shownIconName(),
-                      isEnabled() ? onPrimary : withOpacity(onPrimary, 0.55), kGlyph);
+                      isEnabled() ? onPrimary : withOpacity(onPrimary, 0.55),
+                      kFrameIconButtonGlyph);
 }
 
 void FrameIconButton::changeEvent(QEvent* event)
@@ -107,3 +110,5 @@ void FrameIconButton::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_frame_icon_button.cpp"

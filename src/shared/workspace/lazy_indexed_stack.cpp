@@ -154,3 +154,5 @@ void LazyIndexedStack::preloadStep()
 }
 
 } // namespace velmora
+
+#include "moc_lazy_indexed_stack.cpp"

@@ -287,3 +287,5 @@ bool MobileMenuSheet::focusNextPrevChild(bool next)
 }
 
 } // namespace velmora
+
+#include "moc_mobile_menu_sheet.cpp"

@@ -47,3 +47,5 @@ void MobileNavigationBar::setSelectedIndex(int index)
 }
 
 } // namespace velmora
+
+#include "moc_mobile_navigation_bar.cpp"

@@ -15,12 +15,12 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-constexpr qreal kIconSize = 24;
+constexpr qreal kNavTileIconSize = 24;
 constexpr int kSidebarPadding = 12;
 constexpr int kSidebarHeight = 2 * kSidebarPadding + 24;
 constexpr int kSheetPaddingH = 16;
 constexpr int kSheetHeight = 52;
-constexpr int kGap = 12;
+constexpr int kNavTileGap = 12;
 } // namespace
 
 NavTile::NavTile(const QString& label, const QString& icon, Variant variant, QWidget* parent)
@@ -69,10 +69,11 @@ void NavTile::setShowsLabel(bool showsLabel)
 QSize NavTile::sizeHint() const
 {
     if (m_variant == Variant::Sheet)
-        return {2 * kSheetPaddingH + 2 * qRound(kIconSize) + 2 * kGap + 120, kSheetHeight};
+        return {2 * kSheetPaddingH + 2 * qRound(kNavTileIconSize) + 2 * kNavTileGap + 120,
+                kSheetHeight};
     if (!m_showsLabel)
         return {kSidebarHeight, kSidebarHeight};
-    return {2 * kSidebarPadding + qRound(kIconSize) + kGap + 120, kSidebarHeight};
+    return {2 * kSidebarPadding + qRound(kNavTileIconSize) + kNavTileGap + 120, kSidebarHeight};
 }
 
 QSize NavTile::minimumSizeHint() const
@@ -112,24 +113,25 @@ void NavTile::paintEvent(QPaintEvent*)
     }
 
     const int padding = sheet ? kSheetPaddingH : kSidebarPadding;
-    QRectF iconRect(padding, (height() - kIconSize) / 2, kIconSize, kIconSize);
+    QRectF iconRect(padding, (height() - kNavTileIconSize) / 2, kNavTileIconSize, kNavTileIconSize);
     if (!sheet && !m_showsLabel)
         iconRect.moveCenter(body.center());
-    paintMaterialIcon(painter, iconRect, m_icon, iconColor, kIconSize);
+    paintMaterialIcon(painter, iconRect, m_icon, iconColor, kNavTileIconSize);
     if (!sheet && !m_showsLabel)
         return;
 
     qreal textRight = width() - padding;
     if (sheet) {
-        const QRectF trailing(width() - padding - kIconSize, (height() - kIconSize) / 2, kIconSize,
-                              kIconSize);
+        const QRectF trailing(width() - padding - kNavTileIconSize,
+                              (height() - kNavTileIconSize) / 2, kNavTileIconSize,
+                              kNavTileIconSize);
         paintMaterialIcon(painter, trailing, shown ? u"check_circle"_s : u"chevron_right"_s,
-                          shown ? tokens.accent : tokens.textMuted, kIconSize);
-        textRight = trailing.left() - kGap;
+                          shown ? tokens.accent : tokens.textMuted, kNavTileIconSize);
+        textRight = trailing.left() - kNavTileGap;
     }
     const QFont labelFont = fontWithPixelSize(font(), 14, weight);
-    const QRectF textRect(iconRect.right() + kGap, 0, textRight - iconRect.right() - kGap,
-                          height());
+    const QRectF textRect(iconRect.right() + kNavTileGap, 0,
+                          textRight - iconRect.right() - kNavTileGap, height());
     painter.setFont(labelFont);
     painter.setPen(textColor);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
@@ -151,3 +153,5 @@ void NavTile::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_nav_tile.cpp"

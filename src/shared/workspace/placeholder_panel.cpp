@@ -43,3 +43,5 @@ PlaceholderPanel::PlaceholderPanel(const QString& title, const QString& icon, QW
 }
 
 } // namespace velmora
+
+#include "moc_placeholder_panel.cpp"

@@ -26,7 +26,7 @@ constexpr int kWindowMargin = 8;
 
 // The menu's surface: white in the light theme, 0xFF1E1E22 in the dark one, outlined in the
 // glass border colour.
-class MenuPanel final : public QWidget {
+class PreviewMenuPanel final : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -108,7 +108,7 @@ ShellPreviewMenu::ShellPreviewMenu(QWidget* face, ShellPreviewChoice choice)
     : WindowOverlay(face)
     , m_face(face)
     , m_choice(std::move(choice))
-    , m_panel(new MenuPanel(this))
+    , m_panel(new PreviewMenuPanel(this))
 {
     setObjectName(u"shellPreviewMenu"_s);
     m_panel->setObjectName(u"shellPreviewMenuPanel"_s);
@@ -210,3 +210,5 @@ bool ShellPreviewMenu::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_shell_preview_menu.cpp"

@@ -16,11 +16,11 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-constexpr qreal kRadius = 12;
-constexpr int kPaddingV = 8;
-constexpr int kPaddingH = 12;
+constexpr qreal kShellPreviewSelectorRadius = 12;
+constexpr int kShellPreviewSelectorPaddingV = 8;
+constexpr int kShellPreviewSelectorPaddingH = 12;
 constexpr int kPaddingHNarrow = 8;
-constexpr qreal kIcon = 16;
+constexpr qreal kShellPreviewSelectorIcon = 16;
 constexpr qreal kIconNarrow = 18;
 
 QFont faceFont(const QWidget* widget)
@@ -60,8 +60,9 @@ QSize ShellPreviewSelector::sizeHint() const
 {
     const QFontMetrics metrics(faceFont(this));
     const int content = qMax(qRound(kIconNarrow), metrics.height());
-    return {2 * kPaddingH + 2 * qRound(kIcon) + 12 + metrics.horizontalAdvance(text()),
-            2 * kPaddingV + content};
+    return {2 * kShellPreviewSelectorPaddingH + 2 * qRound(kShellPreviewSelectorIcon) + 12
+                + metrics.horizontalAdvance(text()),
+            2 * kShellPreviewSelectorPaddingV + content};
 }
 
 QSize ShellPreviewSelector::minimumSizeHint() const
@@ -78,7 +79,7 @@ void ShellPreviewSelector::paintEvent(QPaintEvent*)
 
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(box, kRadius, kRadius);
+    shape.addRoundedRect(box, kShellPreviewSelectorRadius, kShellPreviewSelectorRadius);
     painter.fillPath(shape, tokens.accentFaint);
     const bool focusRing = showsFocusRing();
     painter.setPen(QPen(focusRing ? tokens.accent : withOpacity(tokens.glassBorder, 0.35), 1));
@@ -91,10 +92,13 @@ void ShellPreviewSelector::paintEvent(QPaintEvent*)
         return;
     }
     const qreal centreY = box.center().y();
-    const QRectF eye(kPaddingH, centreY - kIcon / 2, kIcon, kIcon);
-    paintMaterialIcon(painter, eye, u"visibility", tokens.accent, kIcon);
-    const QRectF unfold(width() - kPaddingH - kIcon, centreY - kIcon / 2, kIcon, kIcon);
-    paintMaterialIcon(painter, unfold, u"unfold_more", tokens.textMuted, kIcon);
+    const QRectF eye(kShellPreviewSelectorPaddingH, centreY - kShellPreviewSelectorIcon / 2,
+                     kShellPreviewSelectorIcon, kShellPreviewSelectorIcon);
+    paintMaterialIcon(painter, eye, u"visibility", tokens.accent, kShellPreviewSelectorIcon);
+    const QRectF unfold(width() - kShellPreviewSelectorPaddingH - kShellPreviewSelectorIcon,
+                        centreY - kShellPreviewSelectorIcon / 2, kShellPreviewSelectorIcon,
+                        kShellPreviewSelectorIcon);
+    paintMaterialIcon(painter, unfold, u"unfold_more", tokens.textMuted, kShellPreviewSelectorIcon);
     const QFont font = faceFont(this);
     const QRectF textRect(eye.right() + 8, 0, unfold.left() - 4 - eye.right() - 8, height());
     painter.setFont(font);
@@ -118,3 +122,5 @@ void ShellPreviewSelector::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_shell_preview_selector.cpp"

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-constexpr int kGap = 14;
+constexpr int kVelmoraAppShellGap = 14;
 } // namespace
 
 VelmoraAppShell::VelmoraAppShell(ThemeModeController& themeMode, Config config, QWidget* body,
@@ -42,7 +42,8 @@ VelmoraAppShell::VelmoraAppShell(ThemeModeController& themeMode, Config config, 
 
     m_sidebarHolder = new QWidget(content);
     auto* sidebarLayout = new QVBoxLayout(m_sidebarHolder);
-    sidebarLayout->setContentsMargins(kGap, kGap, kGap, kGap);
+    sidebarLayout->setContentsMargins(kVelmoraAppShellGap, kVelmoraAppShellGap, kVelmoraAppShellGap,
+                                      kVelmoraAppShellGap);
     m_sidebar = new WorkspaceSidebar(themeMode, m_config.items, m_sidebarHolder);
     m_sidebar->setUser(m_config.userName, m_config.subtitle);
     m_sidebar->setSelectedIndex(m_config.selectedIndex);
@@ -58,7 +59,7 @@ VelmoraAppShell::VelmoraAppShell(ThemeModeController& themeMode, Config config, 
     m_mainColumn = new QWidget(content);
     m_mainColumn->setObjectName(u"frameMainColumn"_s);
     auto* main = new QVBoxLayout(m_mainColumn);
-    main->setSpacing(kGap);
+    main->setSpacing(kVelmoraAppShellGap);
     main->addWidget(buildTitleBar());
     body->setParent(m_mainColumn);
     main->addWidget(body, 1);
@@ -175,7 +176,8 @@ void VelmoraAppShell::applyWidth(int width)
     if (narrow)
         m_mainColumn->layout()->setContentsMargins(10, 8, 10, 8);
     else
-        m_mainColumn->layout()->setContentsMargins(0, kGap, kGap, kGap);
+        m_mainColumn->layout()->setContentsMargins(0, kVelmoraAppShellGap, kVelmoraAppShellGap,
+                                                   kVelmoraAppShellGap);
     m_titleBar->setRadius(narrow ? 15 : 18);
     m_titleBar->layout()->setContentsMargins(narrow ? 14 : 20, narrow ? 11 : 14, narrow ? 14 : 20,
                                              narrow ? 11 : 14);
@@ -183,3 +185,5 @@ void VelmoraAppShell::applyWidth(int width)
 }
 
 } // namespace velmora
+
+#include "moc_velmora_app_shell.cpp"

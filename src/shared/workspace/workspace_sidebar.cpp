@@ -18,10 +18,10 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-constexpr int kRadius = 22;
+constexpr int kWorkspaceSidebarRadius = 22;
 constexpr int kPaddingExpanded = 15;
 constexpr int kPaddingCollapsed = 10;
-constexpr int kPaddingV = 18;
+constexpr int kWorkspaceSidebarPaddingV = 18;
 constexpr int kLogoBoxHeight = 54;
 constexpr int kTileGap = 5;
 const QString kCollapseLabel = u"Menüyü daralt"_s;
@@ -31,7 +31,7 @@ const QString kLogoutLabel = u"Çıkış yap"_s;
 
 WorkspaceSidebar::WorkspaceSidebar(ThemeModeController& themeMode, const QList<AppNavItem>& items,
                                    QWidget* parent)
-    : GlassSurface(kPaddingExpanded, kRadius, parent)
+    : GlassSurface(kPaddingExpanded, kWorkspaceSidebarRadius, parent)
     , m_themeMode(themeMode)
     , m_widthAnimation(new QVariantAnimation(this))
 {
@@ -39,7 +39,8 @@ WorkspaceSidebar::WorkspaceSidebar(ThemeModeController& themeMode, const QList<A
     setFixedWidth(kExpandedWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     auto* column = static_cast<QVBoxLayout*>(layout());
-    column->setContentsMargins(kPaddingExpanded, kPaddingV, kPaddingExpanded, kPaddingV);
+    column->setContentsMargins(kPaddingExpanded, kWorkspaceSidebarPaddingV, kPaddingExpanded,
+                               kWorkspaceSidebarPaddingV);
 
     // The logo picks the first destination.
     m_logoBox = new QWidget(this);
@@ -194,7 +195,8 @@ void WorkspaceSidebar::setExpanded(bool expanded)
         return;
     m_expanded = expanded;
     const int padding = expanded ? kPaddingExpanded : kPaddingCollapsed;
-    layout()->setContentsMargins(padding, kPaddingV, padding, kPaddingV);
+    layout()->setContentsMargins(padding, kWorkspaceSidebarPaddingV, padding,
+                                 kWorkspaceSidebarPaddingV);
     m_toggleButton->setLabel(expanded ? kCollapseLabel : kExpandLabel);
     m_toggleButton->setIconNames(expanded ? u"keyboard_double_arrow_left"_s
                                           : u"keyboard_double_arrow_right"_s);
@@ -257,3 +259,5 @@ void WorkspaceSidebar::applyLabelMode()
 }
 
 } // namespace velmora
+
+#include "moc_workspace_sidebar.cpp"

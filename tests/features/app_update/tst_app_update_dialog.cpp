@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray kInstaller = installerBytes(64 * 1024);
+const QByteArray kAppUpdateDialogInstaller = installerBytes(64 * 1024);
 const QStringList kSilentSwitches{u"/SP-"_s, u"/SILENT"_s, u"/CLOSEAPPLICATIONS"_s,
                                   u"/NORESTART"_s};
 
@@ -39,7 +39,8 @@ private:
     void open(bool mandatory)
     {
         m_closed = showAppUpdateDialog(
-            m_window.get(), m_fixture->release(u"1.0.5"_s, 6, kInstaller, mandatory), *m_service);
+            m_window.get(), m_fixture->release(u"1.0.5"_s, 6, kAppUpdateDialogInstaller, mandatory),
+            *m_service);
         QVERIFY(dialog());
     }
     AppUpdateDialog* dialog() const { return m_window->findChild<AppUpdateDialog*>(); }
@@ -167,7 +168,7 @@ private slots:
     {
         QFETCH(bool, mandatory);
         QFETCH(QStringList, startedActions);
-        serveSlowly(kInstaller);
+        serveSlowly(kAppUpdateDialogInstaller);
         open(mandatory);
         QTest::mouseClick(find(u"updateInstallButton"_s), Qt::LeftButton);
 
@@ -207,7 +208,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(m_closed.isFinished(), !mandatory);
         if (mandatory) {
-            m_fixture->serveInstaller(6, kInstaller);
+            m_fixture->serveInstaller(6, kAppUpdateDialogInstaller);
             QTest::mouseClick(find(u"updateReopenButton"_s), Qt::LeftButton);
             QTRY_COMPARE_WITH_TIMEOUT(m_fixture->launcher->starts.size(), 2, 15000);
             QTRY_VERIFY(find(u"updateReopenButton"_s)->isEnabled());
@@ -221,10 +222,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("served");
         QTest::addColumn<int>("status");
-        QByteArray changed = kInstaller;
+        QByteArray changed = kAppUpdateDialogInstaller;
         changed[7] = char(changed[7] ^ 0x01);
         QTest::newRow("digest mismatch") << changed << 200;
-        QTest::newRow("size mismatch") << kInstaller.left(1000) << 200;
+        QTest::newRow("size mismatch") << kAppUpdateDialogInstaller.left(1000) << 200;
         QTest::newRow("server error") << QByteArray("{\"detail\":\"bakım\"}") << 500;
     }
 
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(visibleActions(), (QStringList{u"Daha sonra"_s, u"Şimdi güncelle"_s}));
         QVERIFY(find(u"updateInstallButton"_s)->isEnabled());
 
-        m_fixture->serveInstaller(6, kInstaller);
+        m_fixture->serveInstaller(6, kAppUpdateDialogInstaller);
         QTest::mouseClick(find(u"updateInstallButton"_s), Qt::LeftButton);
         QVERIFY(!find(u"updateError"_s)->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(find(u"updateStarted"_s)->isVisible(), 15000);

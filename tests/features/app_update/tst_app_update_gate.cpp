@@ -21,7 +21,7 @@ using std::chrono::milliseconds;
 
 namespace {
 
-const QByteArray kInstaller = installerBytes(8 * 1024);
+const QByteArray kAppUpdateGateInstaller = installerBytes(8 * 1024);
 const QDateTime kStart(QDate(2026, 1, 12), QTime(9, 0), Qt::UTC);
 
 } // namespace
@@ -62,7 +62,8 @@ private:
     }
     void publish(const QString& version, int build)
     {
-        m_published = m_fixture->envelope(m_fixture->payload(version, build, kInstaller));
+        m_published =
+            m_fixture->envelope(m_fixture->payload(version, build, kAppUpdateGateInstaller));
     }
     int checks() const { return int(m_fixture->manifestRequests().size()); }
     // Moves the clock by `wait` and lets the check that falls due then finish.

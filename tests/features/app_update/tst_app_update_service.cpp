@@ -16,7 +16,7 @@ namespace messages = velmora::update_messages;
 
 namespace {
 
-const QByteArray kInstaller = installerBytes(48 * 1024);
+const QByteArray kAppUpdateServiceInstaller = installerBytes(48 * 1024);
 
 // The text a failure carries, whichever of the service's failure types it is.
 template <typename T> QString failureText(QFuture<T> future)
@@ -67,11 +67,11 @@ private slots:
 
     void check_asksPastEveryCacheAndVerifiesTheAnswer()
     {
-        m_fixture->publish(m_fixture->payload(u"1.0.5"_s, 6, kInstaller));
+        m_fixture->publish(m_fixture->payload(u"1.0.5"_s, 6, kAppUpdateServiceInstaller));
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         const std::optional<AppRelease> release = await(m_service->check(), 15000);
         QVERIFY(release);
-        QCOMPARE(*release, m_fixture->release(u"1.0.5"_s, 6, kInstaller));
+        QCOMPARE(*release, m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller));
 
         const auto requests = m_fixture->manifestRequests();
         QCOMPARE(requests.size(), 1);
@@ -88,7 +88,7 @@ private slots:
 
     void check_withNoNewerRelease_yieldsNothing()
     {
-        m_fixture->publish(m_fixture->payload(u"1.0.4"_s, 5, kInstaller));
+        m_fixture->publish(m_fixture->payload(u"1.0.4"_s, 5, kAppUpdateServiceInstaller));
         QCOMPARE(await(m_service->check(), 15000), std::nullopt);
     }
 
@@ -108,7 +108,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QString, failure);
-        m_fixture->publish(m_fixture->payload(u"1.0.5"_s, 6, kInstaller));
+        m_fixture->publish(m_fixture->payload(u"1.0.5"_s, 6, kAppUpdateServiceInstaller));
         const QUrl elsewhere = m_fixture->address(u"/elsewhere/latest.json"_s);
         m_fixture->server.route(
             "GET", u"/releases/latest.json"_s,
@@ -126,7 +126,7 @@ private slots:
                 else
                     responder.json(m_fixture->key.envelope(
                         u"another-key"_s,
-                        QJsonDocument(m_fixture->payload(u"1.0.5"_s, 6, kInstaller))
+                        QJsonDocument(m_fixture->payload(u"1.0.5"_s, 6, kAppUpdateServiceInstaller))
                             .toJson(QJsonDocument::Compact)));
             });
         m_fixture->server.route("GET", u"/elsewhere/latest.json"_s,
@@ -150,7 +150,7 @@ private slots:
 
     void check_withoutTrustInTheServersCertificate_fails()
     {
-        m_fixture->publish(m_fixture->payload(u"1.0.5"_s, 6, kInstaller));
+        m_fixture->publish(m_fixture->payload(u"1.0.5"_s, 6, kAppUpdateServiceInstaller));
         AppUpdateSettings settings = m_fixture->settings();
         settings.loopbackCertificates.clear();
         AppUpdateService service(settings, m_fixture->platform());
@@ -160,15 +160,15 @@ private slots:
 
     void check_withoutTheInstalledVersion_fails()
     {
-        m_fixture->publish(m_fixture->payload(u"1.0.5"_s, 6, kInstaller));
+        m_fixture->publish(m_fixture->payload(u"1.0.5"_s, 6, kAppUpdateServiceInstaller));
         m_fixture->versions->installed.reset();
         QVERIFY(!failureText(m_service->check()).isEmpty());
     }
 
     void install_downloadsVerifiesAndStartsTheInstallerSilently()
     {
-        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kInstaller);
-        m_fixture->serveInstaller(6, kInstaller);
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
+        m_fixture->serveInstaller(6, kAppUpdateServiceInstaller);
         QList<std::pair<qint64, qint64>> progress;
         await(m_service->install(release,
                                  [&progress](qint64 received, qint64 expected) {
@@ -182,15 +182,16 @@ private slots:
                  QStringList({u"/SP-"_s, u"/SILENT"_s, u"/CLOSEAPPLICATIONS"_s, u"/NORESTART"_s}));
         QFile installed(target(release));
         QVERIFY(installed.open(QIODevice::ReadOnly));
-        QCOMPARE(installed.readAll(), kInstaller);
+        QCOMPARE(installed.readAll(), kAppUpdateServiceInstaller);
         QVERIFY(installed.permissions() & QFileDevice::ExeOwner);
         QCOMPARE(m_fixture->updateFiles(), QStringList{u"parlune-1.0.5+6.exe"_s});
         QVERIFY(!m_service->isBusy());
 
         QVERIFY(!progress.isEmpty());
-        QCOMPARE(progress.last(), std::pair(qint64(kInstaller.size()), qint64(kInstaller.size())));
+        QCOMPARE(progress.last(), std::pair(qint64(kAppUpdateServiceInstaller.size()),
+                                            qint64(kAppUpdateServiceInstaller.size())));
         for (const auto& [received, expected] : progress)
-            QCOMPARE(expected, qint64(kInstaller.size()));
+            QCOMPARE(expected, qint64(kAppUpdateServiceInstaller.size()));
 
         const auto downloads =
             m_fixture->server.requestsTo("GET", release.windowsArtifact.url().path());
@@ -207,8 +208,8 @@ private slots:
             6,
             false,
             {},
-            UpdateArtifact::fromJson(UpdateFixture::artifactJson(url, kInstaller))};
-        m_fixture->serveInstaller(6, kInstaller);
+            UpdateArtifact::fromJson(UpdateFixture::artifactJson(url, kAppUpdateServiceInstaller))};
+        m_fixture->serveInstaller(6, kAppUpdateServiceInstaller);
         await(m_service->install(release), 15000);
         const auto downloads = m_fixture->server.requestsTo("GET", url.path());
         QCOMPARE(downloads.size(), 1);
@@ -218,18 +219,18 @@ private slots:
 
     void install_replacesAnEarlierInstallerAndALeftoverPartialFile()
     {
-        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kInstaller);
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
         QVERIFY(QDir(m_fixture->supportFolder->path()).mkpath(u"updates"_s));
         for (const QString& path : QStringList{target(release), target(release) + u".partial"_s}) {
             QFile stale(path);
             QVERIFY(stale.open(QIODevice::WriteOnly));
             stale.write("stale");
         }
-        m_fixture->serveInstaller(6, kInstaller);
+        m_fixture->serveInstaller(6, kAppUpdateServiceInstaller);
         await(m_service->install(release), 15000);
         QFile installed(target(release));
         QVERIFY(installed.open(QIODevice::ReadOnly));
-        QCOMPARE(installed.readAll(), kInstaller);
+        QCOMPARE(installed.readAll(), kAppUpdateServiceInstaller);
         QCOMPARE(m_fixture->updateFiles(), QStringList{u"parlune-1.0.5+6.exe"_s});
     }
 
@@ -244,8 +245,8 @@ private slots:
     void install_serverSendingMoreThanTheSize_isCancelledAndLeavesNothing()
     {
         QFETCH(bool, announced);
-        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kInstaller);
-        const QByteArray larger = kInstaller + installerBytes(256 * 1024, 'q');
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
+        const QByteArray larger = kAppUpdateServiceInstaller + installerBytes(256 * 1024, 'q');
         m_fixture->server.route("GET", release.windowsArtifact.url().path(),
                                 [larger, announced](const devservice::RecordedRequest&,
                                                     devservice::Responder responder) {
@@ -261,7 +262,7 @@ private slots:
         QVERIFY(m_fixture->launcher->starts.isEmpty());
         QVERIFY(!m_service->isBusy());
         for (qint64 bytes : std::as_const(received))
-            QVERIFY(bytes <= kInstaller.size());
+            QVERIFY(bytes <= kAppUpdateServiceInstaller.size());
         // The download's file goes once the aborted request is cleaned up.
         QTRY_COMPARE(m_fixture->updateFiles(), QStringList());
     }
@@ -270,18 +271,19 @@ private slots:
     {
         QTest::addColumn<QByteArray>("served");
         QTest::addColumn<QString>("failure");
-        QByteArray changed = kInstaller;
+        QByteArray changed = kAppUpdateServiceInstaller;
         changed[100] = char(changed[100] ^ 0x20);
         QTest::newRow("digest mismatch") << changed << messages::kDigestMismatch.toString();
         QTest::newRow("shorter file")
-            << kInstaller.left(kInstaller.size() - 1) << messages::kSizeMismatch.toString();
+            << kAppUpdateServiceInstaller.left(kAppUpdateServiceInstaller.size() - 1)
+            << messages::kSizeMismatch.toString();
     }
 
     void install_fileThatDoesNotMatchTheManifest_isNeverStarted()
     {
         QFETCH(QByteArray, served);
         QFETCH(QString, failure);
-        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kInstaller);
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
         m_fixture->serveInstaller(6, served);
         QCOMPARE(failureText(m_service->install(release)), failure);
         QVERIFY(m_fixture->launcher->starts.isEmpty());
@@ -291,7 +293,7 @@ private slots:
 
     void install_redirectedDownload_fails()
     {
-        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kInstaller);
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
         const QUrl elsewhere = m_fixture->address(u"/mirror/setup.exe"_s);
         m_fixture->server.route(
             "GET", release.windowsArtifact.url().path(),
@@ -307,11 +309,11 @@ private slots:
 
     void install_whileOneRuns_failsAndLeavesTheRunningOneAlone()
     {
-        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kInstaller);
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
         m_fixture->server.route(
             "GET", release.windowsArtifact.url().path(),
             [](const devservice::RecordedRequest&, devservice::Responder responder) {
-                responder.drip(kInstaller, std::chrono::milliseconds(5), 200, 4096);
+                responder.drip(kAppUpdateServiceInstaller, std::chrono::milliseconds(5), 200, 4096);
             });
         const QFuture<void> first = m_service->install(release);
         QVERIFY(m_service->isBusy());
@@ -333,7 +335,7 @@ private slots:
     {
         QFETCH(QString, version);
         QFETCH(int, build);
-        AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kInstaller);
+        AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
         release.version = version;
         release.buildNumber = build;
         QCOMPARE(failureText(m_service->install(release)), messages::kBadVersion.toString());
@@ -343,8 +345,8 @@ private slots:
 
     void install_whenTheInstallerCannotStart_failsAndClearsTheBusyFlag()
     {
-        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kInstaller);
-        m_fixture->serveInstaller(6, kInstaller);
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
+        m_fixture->serveInstaller(6, kAppUpdateServiceInstaller);
         m_fixture->launcher->fails = true;
         QCOMPARE(failureText(m_service->install(release)), u"UpdateFileError"_s);
         QVERIFY(!m_service->isBusy());

@@ -15,7 +15,7 @@ namespace messages = velmora::update_messages;
 
 namespace {
 
-const QByteArray kInstaller = installerBytes(4096);
+const QByteArray kReleaseManifestInstaller = installerBytes(4096);
 
 QJsonObject with(QJsonObject object, const QString& key, const QJsonValue& value)
 {
@@ -67,7 +67,7 @@ private:
     }
     QJsonObject validPayload(const QString& version = u"1.0.4"_s, int build = 6) const
     {
-        return m_fixture->payload(version, build, kInstaller);
+        return m_fixture->payload(version, build, kReleaseManifestInstaller);
     }
     QJsonObject signedEnvelope(const QByteArray& payload) const
     {
@@ -91,7 +91,7 @@ private slots:
         const Outcome outcome = select(m_fixture->envelope(validPayload(u"1.0.4"_s, 6)));
         QCOMPARE(outcome.failure, QString());
         QVERIFY(outcome.release);
-        QCOMPARE(*outcome.release, m_fixture->release(u"1.0.4"_s, 6, kInstaller));
+        QCOMPARE(*outcome.release, m_fixture->release(u"1.0.4"_s, 6, kReleaseManifestInstaller));
         QCOMPARE(outcome.release->notes, u"Hata düzeltmeleri."_s);
         QVERIFY(!outcome.release->mandatory);
     }
@@ -356,8 +356,9 @@ private slots:
     {
         QTest::addColumn<QJsonObject>("change"); // keys laid over the valid artifact
         QTest::addColumn<QString>("failure");
-        const QString digest =
-            UpdateFixture::artifactJson({}, kInstaller).value(u"sha256"_s).toString();
+        const QString digest = UpdateFixture::artifactJson({}, kReleaseManifestInstaller)
+                                   .value(u"sha256"_s)
+                                   .toString();
         QTest::newRow("upper-case digest")
             << QJsonObject{{u"sha256"_s, digest.toUpper()}} << messages::kBadArtifact.toString();
         QTest::newRow("size above 1 GiB")
@@ -391,7 +392,8 @@ private slots:
         QFETCH(QJsonObject, change);
         QFETCH(QString, failure);
         QJsonObject payload = validPayload();
-        QJsonObject windows = UpdateFixture::artifactJson(m_fixture->installerUrl(6), kInstaller);
+        QJsonObject windows =
+            UpdateFixture::artifactJson(m_fixture->installerUrl(6), kReleaseManifestInstaller);
         for (auto it = change.constBegin(); it != change.constEnd(); ++it)
             windows.insert(it.key(), it.value());
         payload.insert(u"platforms"_s, QJsonObject{{u"windows"_s, windows}});

@@ -14,8 +14,6 @@ using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
 QJsonObject userJson(const QJsonArray& shells, const QJsonArray& memberships = {},

@@ -16,11 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Form {
+struct DropdownForm {
     QWidget window;
     AppDropdownFormField* field;
 
-    explicit Form(int options = 3)
+    explicit DropdownForm(int options = 3)
     {
         window.resize(480, 700);
         auto* layout = new QVBoxLayout(&window);
@@ -49,7 +49,7 @@ private slots:
 
     void startsWithoutAValueAndCarriesItsLabel()
     {
-        Form form;
+        DropdownForm form;
         QCOMPARE(form.field->currentIndex(), -1);
         QCOMPARE(form.field->value<int>(), std::nullopt);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form.field);
@@ -59,7 +59,7 @@ private slots:
 
     void clickingAnItem_choosesItsValue()
     {
-        Form form;
+        DropdownForm form;
         QSignalSpy chosen(form.field, &AppDropdownFormField::valueChosen);
         DropdownMenu* menu = form.open();
         QVERIFY(menu);
@@ -83,7 +83,7 @@ private slots:
     void escapeOrATapOutside_closesWithoutAChoice()
     {
         QFETCH(bool, escape);
-        Form form;
+        DropdownForm form;
         form.field->setValue(std::optional(30));
         QSignalSpy chosen(form.field, &AppDropdownFormField::valueChosen);
         QPointer<DropdownMenu> menu = form.open();
@@ -101,7 +101,7 @@ private slots:
     // page's scroll area.
     void wheel_overTheField_keepsTheValueAndPassesTheTurnOn()
     {
-        Form form;
+        DropdownForm form;
         form.field->setValue(std::optional(20));
         QSignalSpy chosen(form.field, &AppDropdownFormField::valueChosen);
         for (const int delta : {-120, 120, -120}) {
@@ -135,7 +135,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, focusedValue);
-        Form form;
+        DropdownForm form;
         auto* other = new QLineEdit(&form.window);
         form.window.layout()->addWidget(other);
         form.field->setValue(std::optional(20));
@@ -166,7 +166,7 @@ private slots:
 
     void menu_isAtMost340HighAndAsWideAsTheField()
     {
-        Form form(40);
+        DropdownForm form(40);
         DropdownMenu* menu = form.open();
         QVERIFY(menu);
         QVERIFY(menu->panel()->height() <= AppDropdownFormField::kMenuMaxHeight);

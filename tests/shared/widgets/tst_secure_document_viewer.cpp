@@ -5,6 +5,7 @@
 #include "core/widgets/action_button.h"
 #include "core/widgets/progress_spinner.h"
 #include "plugins/pdf/qt_pdf_view_factory.h"
+#include "sample_documents.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/zoomable_image_view.h"
@@ -25,16 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray onePagePdf()
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    QPainter painter(&writer);
-    painter.drawText(QPointF(100, 100), u"Makbuz"_s);
-    painter.end();
-    return buffer.data();
-}
+using test_documents::onePagePdf;
 
 QByteArray pngPicture()
 {

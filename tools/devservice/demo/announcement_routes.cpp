@@ -1,16 +1,18 @@
 #include "demo/announcement_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/tenant_scope.h"
 #include "demo/notification_routes.h"
 #include "demo/property_routes.h"
 #include "demo/record_routes.h"
-#include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
 #include <QJsonArray>
 
 namespace devservice {
+
+namespace announcement_routes {
 
 using namespace tenant_scope;
 
@@ -136,9 +138,11 @@ bool restore(DemoState&, const TenantCaller&, const RecordedRequest&, QJsonObjec
 }
 
 } // namespace
+} // namespace announcement_routes
 
 void registerAnnouncementRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace announcement_routes;
     registerRecordRoutes(server, state,
                          {.path = QStringLiteral("/operations/announcements"),
                           .collection = kAnnouncements,

@@ -1,10 +1,10 @@
 #include "demo/bank_account_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/tenant_scope.h"
 #include "demo/notification_routes.h"
 #include "demo/property_routes.h"
 #include "demo/record_routes.h"
-#include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 
 namespace devservice {
+
+namespace bank_account_routes {
 
 using namespace tenant_scope;
 
@@ -123,9 +125,11 @@ bool deactivate(DemoState& state, const TenantCaller&, const RecordedRequest&, Q
 }
 
 } // namespace
+} // namespace bank_account_routes
 
 void registerBankAccountRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace bank_account_routes;
     registerRecordRoutes(
         server, state,
         {.path = QStringLiteral("/operations/bank-accounts"),

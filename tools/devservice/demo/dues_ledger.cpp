@@ -1,13 +1,13 @@
 #include "demo/dues_ledger.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/kurus.h"
 #include "demo/property_routes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QStringList>
+#include <QTimeZone>
 
 namespace devservice::dues {
 
@@ -48,7 +48,7 @@ void settle(UnitAccount& account, const QDateTime& now)
     }
     qint64 collected = 0;
     for (const auto& collection : account.collections) {
-        qint64 left = storedKurus(collection.value(u"amount"));
+        qint64 left = kurus::fromStored(collection.value(u"amount"));
         collected += left;
         auto& shares = account.shares[collection.value(u"id").toString()];
         for (auto& charge : account.charges) {
@@ -101,7 +101,7 @@ void addRun(QHash<QString, UnitAccount>& accounts, const QJsonObject& run)
                             .unitId = unitId,
                             .description = run.value(u"title").toString(),
                             .chargeType = run.value(u"charge_type").toString(),
-                            .amount = storedKurus(line.value(u"amount")),
+                            .amount = kurus::fromStored(line.value(u"amount")),
                             .dueAt = due,
                             .postedAt = posted,
                             .reversed = reversed,
@@ -110,35 +110,6 @@ void addRun(QHash<QString, UnitAccount>& accounts, const QJsonObject& run)
 }
 
 } // namespace
-
-qint64 storedKurus(const QJsonValue& value)
-{
-    return requestedKurus(value).value_or(0);
-}
-
-QString amountText(qint64 kurus)
-{
-    const qint64 whole = std::llabs(kurus);
-    return (kurus < 0 ? QStringLiteral("-") : QString()) + QString::number(whole / 100)
-           + QLatin1Char('.') + QStringLiteral("%1").arg(whole % 100, 2, 10, QLatin1Char('0'));
-}
-
-std::optional<qint64> requestedKurus(const QJsonValue& value)
-{
-    if (value.isDouble()) {
-        const double cents = std::round(value.toDouble() * 100);
-        return std::isfinite(cents) ? std::optional<qint64>(static_cast<qint64>(cents))
-                                    : std::nullopt;
-    }
-    static const QRegularExpression decimal(
-        QStringLiteral(R"(^\s*(-?)(\d{1,12})(?:\.(\d{1,2}))?\s*$)"));
-    const auto match = decimal.match(value.toString());
-    if (!value.isString() || !match.hasMatch())
-        return std::nullopt;
-    const qint64 cents = match.captured(2).toLongLong() * 100
-                         + match.captured(3).leftJustified(2, u'0').toLongLong();
-    return match.captured(1).isEmpty() ? cents : -cents;
-}
 
 const Charge* UnitAccount::charge(const QString& chargeId) const
 {
@@ -155,6 +126,12 @@ qint64 UnitAccount::settled(const QString& collectionId) const
     for (const auto& share : shares.value(collectionId))
         total += share.amount;
     return total;
+}
+
+qint64 UnitAccount::advance(const QJsonObject& collection) const
+{
+    return kurus::fromStored(collection.value(u"amount"))
+           - settled(collection.value(u"id").toString());
 }
 
 QHash<QString, UnitAccount> accounts(DemoState& state, const QString& tenantId,
@@ -200,9 +177,97 @@ void storeBalances(DemoState& state)
         QJsonObject unit = units.at(i).toObject();
         const auto& tenant = byTenant.value(unit.value(u"tenant_id").toString());
         unit.insert(QStringLiteral("balance"),
-                    amountText(tenant.value(unit.value(u"id").toString()).balance));
+                    kurus::wireText(tenant.value(unit.value(u"id").toString()).balance));
         units.replace(i, unit);
     }
+}
+
+void bookToCashAccount(DemoState& state, const QString& accountId, qint64 amount)
+{
+    auto account = state.findById(QStringLiteral("cash_accounts"), accountId);
+    if (!account)
+        return;
+    for (const auto* key : {"balance", "income_this_month"}) {
+        account->insert(
+            QLatin1String(key),
+            kurus::wireText(kurus::fromStored(account->value(QLatin1String(key))) + amount));
+    }
+    state.replace(QStringLiteral("cash_accounts"), *account);
+}
+
+Figures figuresOf(const QList<UnitAccount>& accounts, const QDateTime& now)
+{
+    const QDate today = now.toLocalTime().date();
+    const auto inThisMonth = [&today](const QDate& day) {
+        return day.year() == today.year() && day.month() == today.month();
+    };
+    Figures figures;
+    for (const auto& account : accounts) {
+        if (account.balance > 0) {
+            ++figures.debtorUnits;
+            figures.receivable += account.balance;
+        } else {
+            figures.advance -= account.balance;
+        }
+        figures.overdue += account.overdue;
+        for (const auto& charge : account.charges) {
+            if (!charge.reversed && inThisMonth(charge.postedAt.toLocalTime().date()))
+                figures.chargedThisMonth += charge.amount;
+        }
+        for (const auto& collection : account.collections) {
+            if (inThisMonth(
+                    QDate::fromString(collection.value(u"occurred_on").toString(), Qt::ISODate)))
+                figures.collectedThisMonth += kurus::fromStored(collection.value(u"amount"));
+        }
+    }
+    return figures;
+}
+
+QList<Movement> movementsOf(const UnitAccount& account)
+{
+    QList<Movement> movements;
+    for (const auto& charge : account.charges) {
+        movements.append({.kind = Movement::Kind::Charge,
+                          .at = charge.postedAt,
+                          .id = charge.id,
+                          .amount = charge.amount,
+                          .description = charge.description,
+                          .collection = {}});
+        if (charge.reversed) {
+            movements.append({.kind = Movement::Kind::Reversal,
+                              .at = charge.reversedAt,
+                              .id = charge.id + u"-r",
+                              .amount = -charge.amount,
+                              .description = charge.description,
+                              .collection = {}});
+        }
+    }
+    for (const auto& collection : account.collections) {
+        const QDate day =
+            QDate::fromString(collection.value(u"occurred_on").toString(), Qt::ISODate);
+        movements.append({.kind = Movement::Kind::Collection,
+                          .at = QDateTime(day, QTime(12, 0), QTimeZone(3 * 3600)),
+                          .id = collection.value(u"id").toString(),
+                          .amount = -kurus::fromStored(collection.value(u"amount")),
+                          .description = {},
+                          .collection = collection});
+    }
+    std::stable_sort(movements.begin(), movements.end(),
+                     [](const Movement& a, const Movement& b) { return a.at < b.at; });
+    qint64 running = 0;
+    for (auto& movement : movements) {
+        running += movement.amount;
+        movement.balanceAfter = running;
+    }
+    return movements;
+}
+
+qint64 linesTotal(const QJsonArray& lines)
+{
+    qint64 total = 0;
+    for (const auto& line : lines)
+        total += kurus::fromStored(line.toObject().value(u"amount"));
+    return total;
 }
 
 QString unitLabel(DemoState& state, const QJsonObject& unit)

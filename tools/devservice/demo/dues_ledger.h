@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -19,12 +19,7 @@ class DemoState;
 // figure at once.
 namespace dues {
 
-// Amounts in whole kuruş. A stored amount is a decimal text with a point ("850.00").
-qint64 storedKurus(const QJsonValue& value);
-QString amountText(qint64 kurus);
-// An amount as a request sends it: a decimal text with a point and at most two decimals, or a
-// JSON number; nothing for anything else.
-std::optional<qint64> requestedKurus(const QJsonValue& value);
+// Amounts are whole kuruş, read and written through the route kit (demo/kit/kurus.h).
 
 // One charge: a line of a run.
 struct Charge {
@@ -59,6 +54,8 @@ struct UnitAccount {
     const Charge* charge(const QString& chargeId) const;
     // The part of a collection that settled charges.
     qint64 settled(const QString& collectionId) const;
+    // The part of one of the unit's collections left over as its credit.
+    qint64 advance(const QJsonObject& collection) const;
 };
 
 // The accounts of every unit of the company, by unit id, as of `now`.
@@ -69,6 +66,38 @@ UnitAccount accountOf(DemoState& state, const QJsonObject& unit,
 
 // Writes every unit's balance into the register, where the unit directory shows it.
 void storeBalances(DemoState& state);
+// Adds a collection of `amount` to the cash account it was booked to (its balance and this
+// month's income); nothing when there is no such account.
+void bookToCashAccount(DemoState& state, const QString& accountId, qint64 amount);
+
+// The company's dues at a glance, from its units' accounts as of `now` (local months).
+struct Figures {
+    int debtorUnits = 0;
+    qint64 receivable = 0; // the debtors' balances
+    qint64 advance = 0;    // the credits of the others
+    qint64 overdue = 0;
+    qint64 collectedThisMonth = 0; // collections dated this month
+    qint64 chargedThisMonth = 0;   // charges of runs posted this month, not reversed
+};
+Figures figuresOf(const QList<UnitAccount>& accounts, const QDateTime& now);
+
+// One line of a unit's statement: a charge when it was posted, its reversal, or a collection
+// at noon of its day in Istanbul; with the balance after it.
+struct Movement {
+    enum class Kind { Charge, Reversal, Collection };
+    Kind kind = Kind::Charge;
+    QDateTime at;
+    QString id;        // the charge's, its reversal's ("<charge>-r") or the collection's
+    qint64 amount = 0; // what it adds to the balance
+    qint64 balanceAfter = 0;
+    QString description;    // the charge's (also for its reversal)
+    QJsonObject collection; // the stored collection, for a collection
+};
+// The unit's movements, oldest first.
+QList<Movement> movementsOf(const UnitAccount& account);
+
+// The total of a run's (or a planned run's) lines.
+qint64 linesTotal(const QJsonArray& lines);
 
 // "A Blok / 5", as the service labels a unit.
 QString unitLabel(DemoState& state, const QJsonObject& unit);

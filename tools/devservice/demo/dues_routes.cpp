@@ -1,26 +1,30 @@
 #include "demo/dues_routes.h"
 
+#include "demo/charge_shares.h"
 #include "demo/demo_state.h"
 #include "demo/dues_ledger.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/idempotent_create.h"
+#include "demo/kit/kurus.h"
+#include "demo/kit/tenant_scope.h"
 #include "demo/notification_routes.h"
 #include "demo/property_routes.h"
 #include "demo/record_routes.h"
-#include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
 #include <QCollator>
 #include <QJsonArray>
-#include <QTimeZone>
 
 namespace devservice {
+
+namespace dues_routes {
 
 using namespace tenant_scope;
 using namespace dues;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kRuns = QStringLiteral("charge_runs");
 const QString kCollections = QStringLiteral("dues_collections");
 const QString kRead = QStringLiteral("dues.read");
@@ -39,14 +43,9 @@ const QStringList kMethods{QStringLiteral("BANK_TRANSFER_FAST"), QStringLiteral(
                            QStringLiteral("MANUAL_BANK"), QStringLiteral("IYZICO"),
                            QStringLiteral("PAYTR")};
 
-QString id(const QJsonObject& record)
+QString nameOf(DemoState& state, const QString& collection, const QJsonValue& id)
 {
-    return record.value(u"id").toString();
-}
-
-QString nameOf(DemoState& state, const QString& collection, const QJsonValue& recordId)
-{
-    const auto record = state.findById(collection, recordId.toString());
+    const auto record = state.findById(collection, id.toString());
     return record ? record->value(u"name").toString() : QString();
 }
 
@@ -63,13 +62,6 @@ QList<QJsonObject> liveUnits(DemoState& state, const QString& tenantId)
     return units;
 }
 
-bool inThisMonth(const QDateTime& instant, const QDateTime& now)
-{
-    const QDate day = instant.toLocalTime().date();
-    const QDate today = now.toLocalTime().date();
-    return day.year() == today.year() && day.month() == today.month();
-}
-
 void summary(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const auto caller = enterQueryTenant(state, request, responder, kRead);
@@ -78,47 +70,25 @@ void summary(DemoState& state, const RecordedRequest& request, Responder& respon
     const QDateTime now = QDateTime::currentDateTime();
     const auto all = accounts(state, caller->tenantId, now);
     const auto units = liveUnits(state, caller->tenantId);
-    int debtors = 0;
-    qint64 receivable = 0;
-    qint64 advance = 0;
-    qint64 overdue = 0;
-    qint64 collected = 0;
-    qint64 charged = 0;
-    for (const auto& unit : units) {
-        const UnitAccount account = all.value(id(unit));
-        if (account.balance > 0) {
-            ++debtors;
-            receivable += account.balance;
-        } else {
-            advance -= account.balance;
-        }
-        overdue += account.overdue;
-        for (const auto& charge : account.charges) {
-            if (!charge.reversed && inThisMonth(charge.postedAt, now))
-                charged += charge.amount;
-        }
-        for (const auto& collection : account.collections) {
-            const QDate day =
-                QDate::fromString(collection.value(u"occurred_on").toString(), Qt::ISODate);
-            if (day.year() == now.date().year() && day.month() == now.date().month())
-                collected += storedKurus(collection.value(u"amount"));
-        }
-    }
+    QList<UnitAccount> unitAccounts;
+    for (const auto& unit : units)
+        unitAccounts.append(all.value(recordId(unit)));
+    const Figures figures = figuresOf(unitAccounts, now);
     const auto& payments = state.collection(QStringLiteral("payments"));
     const auto pending = std::count_if(payments.begin(), payments.end(), [&](const QJsonValue& v) {
         const auto payment = v.toObject();
         return payment.value(u"tenant_id").toString() == caller->tenantId
                && payment.value(u"status").toString() == u"PENDING_REVIEW";
     });
-    responder.json(
-        QJsonObject{{QStringLiteral("unit_count"), units.size()},
-                    {QStringLiteral("debtor_unit_count"), debtors},
-                    {QStringLiteral("total_receivable"), amountText(receivable)},
-                    {QStringLiteral("total_advance"), amountText(advance)},
-                    {QStringLiteral("overdue_amount"), amountText(overdue)},
-                    {QStringLiteral("collected_this_month"), amountText(collected)},
-                    {QStringLiteral("charged_this_month"), amountText(charged)},
-                    {QStringLiteral("pending_payment_count"), static_cast<qint64>(pending)}});
+    responder.json(QJsonObject{
+        {QStringLiteral("unit_count"), units.size()},
+        {QStringLiteral("debtor_unit_count"), figures.debtorUnits},
+        {QStringLiteral("total_receivable"), kurus::wireText(figures.receivable)},
+        {QStringLiteral("total_advance"), kurus::wireText(figures.advance)},
+        {QStringLiteral("overdue_amount"), kurus::wireText(figures.overdue)},
+        {QStringLiteral("collected_this_month"), kurus::wireText(figures.collectedThisMonth)},
+        {QStringLiteral("charged_this_month"), kurus::wireText(figures.chargedThisMonth)},
+        {QStringLiteral("pending_payment_count"), static_cast<qint64>(pending)}});
 }
 
 QJsonObject balanceView(DemoState& state, const QJsonObject& unit, const UnitAccount& account)
@@ -130,7 +100,7 @@ QJsonObject balanceView(DemoState& state, const QJsonObject& unit, const UnitAcc
             break;
         }
     }
-    return {{QStringLiteral("unit_id"), id(unit)},
+    return {{QStringLiteral("unit_id"), recordId(unit)},
             {QStringLiteral("unit_number"), unit.value(u"unit_number")},
             {QStringLiteral("block_id"), unit.value(u"block_id")},
             {QStringLiteral("block_name"),
@@ -138,10 +108,10 @@ QJsonObject balanceView(DemoState& state, const QJsonObject& unit, const UnitAcc
             {QStringLiteral("property_id"), unit.value(u"property_id")},
             {QStringLiteral("property_name"),
              nameOf(state, QStringLiteral("properties"), unit.value(u"property_id"))},
-            {QStringLiteral("owner_names"), ownerNames(state, id(unit))},
-            {QStringLiteral("occupant_names"), occupantNames(state, id(unit))},
-            {QStringLiteral("balance"), amountText(account.balance)},
-            {QStringLiteral("overdue_amount"), amountText(account.overdue)},
+            {QStringLiteral("owner_names"), ownerNames(state, recordId(unit))},
+            {QStringLiteral("occupant_names"), occupantNames(state, recordId(unit))},
+            {QStringLiteral("balance"), kurus::wireText(account.balance)},
+            {QStringLiteral("overdue_amount"), kurus::wireText(account.overdue)},
             {QStringLiteral("oldest_due_at"), oldestDue}};
 }
 
@@ -156,7 +126,7 @@ void balances(DemoState& state, const RecordedRequest& request, Responder& respo
     const auto all = accounts(state, caller->tenantId);
     QList<QJsonObject> rows;
     for (const auto& unit : liveUnits(state, caller->tenantId)) {
-        const UnitAccount account = all.value(id(unit));
+        const UnitAccount account = all.value(recordId(unit));
         if ((onlyDebtors && account.balance <= 0) || (onlyOverdue && account.overdue <= 0))
             continue;
         rows.append(balanceView(state, unit, account));
@@ -164,8 +134,8 @@ void balances(DemoState& state, const RecordedRequest& request, Responder& respo
     QCollator numbers(QLocale(QLocale::Turkish, QLocale::Turkey));
     numbers.setNumericMode(true);
     std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject& a, const QJsonObject& b) {
-        const qint64 balanceA = storedKurus(a.value(u"balance"));
-        const qint64 balanceB = storedKurus(b.value(u"balance"));
+        const qint64 balanceA = kurus::fromStored(a.value(u"balance"));
+        const qint64 balanceB = kurus::fromStored(b.value(u"balance"));
         if (balanceA != balanceB)
             return balanceA > balanceB;
         for (const auto* key : {"property_name", "block_name", "unit_number"}) {
@@ -193,14 +163,25 @@ QString methodName(const QString& method)
     return names.value(method, method);
 }
 
+QString collectionDescription(const QJsonObject& collection)
+{
+    QString description =
+        collection.value(u"payment_id").isString()
+            ? QStringLiteral("Onaylanan ödeme bildirimi")
+            : QStringLiteral("Tahsilat · ") + methodName(collection.value(u"method").toString());
+    if (collection.value(u"bank_reference").isString())
+        description += u" · " + collection.value(u"bank_reference").toString();
+    return description;
+}
+
 QJsonObject openChargeView(const Charge& charge, const QDateTime& now)
 {
     return {{QStringLiteral("id"), charge.id},
             {QStringLiteral("description"), charge.description},
             {QStringLiteral("charge_type"), charge.chargeType},
-            {QStringLiteral("amount"), amountText(charge.amount)},
-            {QStringLiteral("paid_amount"), amountText(charge.paid)},
-            {QStringLiteral("open_amount"), amountText(charge.open())},
+            {QStringLiteral("amount"), kurus::wireText(charge.amount)},
+            {QStringLiteral("paid_amount"), kurus::wireText(charge.paid)},
+            {QStringLiteral("open_amount"), kurus::wireText(charge.open())},
             {QStringLiteral("due_at"), instantText(charge.dueAt)},
             {QStringLiteral("is_overdue"), charge.dueAt < now}};
 }
@@ -209,47 +190,31 @@ QJsonObject openChargeView(const Charge& charge, const QDateTime& now)
 // their day.
 QJsonArray statementLines(const UnitAccount& account)
 {
-    struct Movement {
-        QDateTime at;
-        QString id;
+    QJsonArray lines;
+    for (const auto& movement : movementsOf(account)) {
         QString type;
         QString description;
-        qint64 amount;
-    };
-    QList<Movement> movements;
-    for (const auto& charge : account.charges) {
-        movements.append({charge.postedAt, charge.id, QStringLiteral("CHARGE"), charge.description,
-                          charge.amount});
-        if (charge.reversed) {
-            movements.append({charge.reversedAt, charge.id + u"-r", QStringLiteral("REVERSAL"),
-                              QStringLiteral("İptal: ") + charge.description, -charge.amount});
+        switch (movement.kind) {
+        case Movement::Kind::Charge:
+            type = QStringLiteral("CHARGE");
+            description = movement.description;
+            break;
+        case Movement::Kind::Reversal:
+            type = QStringLiteral("REVERSAL");
+            description = QStringLiteral("İptal: ") + movement.description;
+            break;
+        case Movement::Kind::Collection:
+            type = QStringLiteral("COLLECTION");
+            description = collectionDescription(movement.collection);
+            break;
         }
-    }
-    for (const auto& collection : account.collections) {
-        const QDate day =
-            QDate::fromString(collection.value(u"occurred_on").toString(), Qt::ISODate);
-        QString description = collection.value(u"payment_id").isString()
-                                  ? QStringLiteral("Onaylanan ödeme bildirimi")
-                                  : QStringLiteral("Tahsilat · ")
-                                        + methodName(collection.value(u"method").toString());
-        if (collection.value(u"bank_reference").isString())
-            description += u" · " + collection.value(u"bank_reference").toString();
-        movements.append({QDateTime(day, QTime(12, 0), QTimeZone(3 * 3600)), id(collection),
-                          QStringLiteral("COLLECTION"), description,
-                          -storedKurus(collection.value(u"amount"))});
-    }
-    std::stable_sort(movements.begin(), movements.end(),
-                     [](const Movement& a, const Movement& b) { return a.at < b.at; });
-    QJsonArray lines;
-    qint64 running = 0;
-    for (const auto& movement : movements) {
-        running += movement.amount;
-        lines.append(QJsonObject{{QStringLiteral("id"), movement.id},
-                                 {QStringLiteral("entry_type"), movement.type},
-                                 {QStringLiteral("description"), movement.description},
-                                 {QStringLiteral("amount"), amountText(movement.amount)},
-                                 {QStringLiteral("running_balance"), amountText(running)},
-                                 {QStringLiteral("occurred_at"), instantText(movement.at)}});
+        lines.append(
+            QJsonObject{{QStringLiteral("id"), movement.id},
+                        {QStringLiteral("entry_type"), type},
+                        {QStringLiteral("description"), description},
+                        {QStringLiteral("amount"), kurus::wireText(movement.amount)},
+                        {QStringLiteral("running_balance"), kurus::wireText(movement.balanceAfter)},
+                        {QStringLiteral("occurred_at"), instantText(movement.at)}});
     }
     return lines;
 }
@@ -276,15 +241,15 @@ void statement(DemoState& state, const RecordedRequest& request, Responder& resp
             open.append(openChargeView(charge, now));
     }
     responder.json(
-        QJsonObject{{QStringLiteral("unit_id"), id(*unit)},
+        QJsonObject{{QStringLiteral("unit_id"), recordId(*unit)},
                     {QStringLiteral("unit_number"), unit->value(u"unit_number")},
                     {QStringLiteral("block_name"),
                      nameOf(state, QStringLiteral("blocks"), unit->value(u"block_id"))},
                     {QStringLiteral("property_id"), unit->value(u"property_id")},
                     {QStringLiteral("property_name"),
                      nameOf(state, QStringLiteral("properties"), unit->value(u"property_id"))},
-                    {QStringLiteral("balance"), amountText(account.balance)},
-                    {QStringLiteral("overdue_amount"), amountText(account.overdue)},
+                    {QStringLiteral("balance"), kurus::wireText(account.balance)},
+                    {QStringLiteral("overdue_amount"), kurus::wireText(account.overdue)},
                     {QStringLiteral("open_charges"), open},
                     {QStringLiteral("lines"), statementLines(account)},
                     {QStringLiteral("visibility_start_at"), QJsonValue::Null},
@@ -296,11 +261,8 @@ void statement(DemoState& state, const RecordedRequest& request, Responder& resp
 
 QJsonObject runView(DemoState& state, const QJsonObject& run)
 {
-    qint64 total = 0;
     const QJsonArray lines = run.value(u"lines").toArray();
-    for (const auto& line : lines)
-        total += storedKurus(line.toObject().value(u"amount"));
-    return {{QStringLiteral("id"), id(run)},
+    return {{QStringLiteral("id"), recordId(run)},
             {QStringLiteral("property_id"), run.value(u"property_id")},
             {QStringLiteral("property_name"),
              nameOf(state, QStringLiteral("properties"), run.value(u"property_id"))},
@@ -312,7 +274,7 @@ QJsonObject runView(DemoState& state, const QJsonObject& run)
             {QStringLiteral("period_year"), run.value(u"period_year")},
             {QStringLiteral("period_month"), run.value(u"period_month")},
             {QStringLiteral("input_amount"), run.value(u"input_amount")},
-            {QStringLiteral("total_amount"), amountText(total)},
+            {QStringLiteral("total_amount"), kurus::wireText(linesTotal(lines))},
             {QStringLiteral("unit_count"), lines.size()},
             {QStringLiteral("due_at"), run.value(u"due_at")},
             {QStringLiteral("posted_at"), run.value(u"posted_at")},
@@ -376,7 +338,7 @@ std::optional<RunRequest> readRunRequest(DemoState& state, const TenantCaller& c
     const auto property =
         state.findById(QStringLiteral("properties"), body.value(u"property_id").toString());
     if (!property || property->value(u"tenant_id").toString() != caller.tenantId
-        || !register_records::isLiveProperty(state, id(*property))) {
+        || !register_records::isLiveProperty(state, recordId(*property))) {
         responder.detail(422, QStringLiteral("Seçilen yapı bulunamadı."));
         return std::nullopt;
     }
@@ -397,7 +359,7 @@ std::optional<RunRequest> readRunRequest(DemoState& state, const TenantCaller& c
     run.audience = body.value(u"audience").toString();
     if (!kAudiences.contains(run.audience))
         return refuse(QStringLiteral("audience"), QStringLiteral("Geçersiz kapsam."));
-    const auto amount = requestedKurus(body.value(u"amount"));
+    const auto amount = kurus::fromRequest(body.value(u"amount"));
     if (!amount || *amount < 0 || (*amount == 0 && run.basis != u"DUES_PLAN"))
         return refuse(QStringLiteral("amount"), QStringLiteral("Tutar sıfırdan büyük olmalıdır."));
     run.amount = *amount;
@@ -413,7 +375,7 @@ std::optional<RunRequest> readRunRequest(DemoState& state, const TenantCaller& c
     run.blockId = body.value(u"block_id").toString();
     if (!run.blockId.isEmpty()) {
         const auto block = state.findById(QStringLiteral("blocks"), run.blockId);
-        if (!block || block->value(u"property_id").toString() != id(*property)) {
+        if (!block || block->value(u"property_id").toString() != recordId(*property)) {
             responder.detail(422, QStringLiteral("Seçilen blok bu yapıya ait değil."));
             return std::nullopt;
         }
@@ -421,7 +383,7 @@ std::optional<RunRequest> readRunRequest(DemoState& state, const TenantCaller& c
     run.unitId = body.value(u"unit_id").toString();
     if (!run.unitId.isEmpty()) {
         const auto unit = state.findById(QStringLiteral("units"), run.unitId);
-        if (!unit || unit->value(u"property_id").toString() != id(*property)
+        if (!unit || unit->value(u"property_id").toString() != recordId(*property)
             || (!run.blockId.isEmpty() && unit->value(u"block_id").toString() != run.blockId)) {
             responder.detail(422, QStringLiteral("Seçilen bağımsız bölüm bu kapsamda değil."));
             return std::nullopt;
@@ -432,7 +394,7 @@ std::optional<RunRequest> readRunRequest(DemoState& state, const TenantCaller& c
         return refuse(QStringLiteral("due_at"), QStringLiteral("Geçersiz son ödeme tarihi."));
     for (const auto& value : body.value(u"overrides").toArray()) {
         const auto entry = value.toObject();
-        const auto override = requestedKurus(entry.value(u"amount"));
+        const auto override = kurus::fromRequest(entry.value(u"amount"));
         if (!override || *override < 0)
             return refuse(QStringLiteral("overrides"), QStringLiteral("Geçersiz bölüm tutarı."));
         run.overrides.append({entry.value(u"unit_id").toString(), *override});
@@ -460,27 +422,10 @@ std::optional<QJsonObject> planOf(DemoState& state, const QJsonObject& unit)
     return std::nullopt;
 }
 
-// Splits `total` over `weights` so that the parts add up to it exactly: each its share rounded
-// down, the kuruş left over to the largest remainders.
-QList<qint64> split(qint64 total, const QList<double>& weights)
+// A unit's gross area in whole dm² (hundredths of a m²), its weight in a run by area.
+qint64 areaWeight(const QJsonObject& unit)
 {
-    double sum = 0;
-    for (const double w : weights)
-        sum += w;
-    QList<qint64> parts;
-    QList<std::pair<double, qsizetype>> remainders;
-    qint64 given = 0;
-    for (qsizetype i = 0; i < weights.size(); ++i) {
-        const double exact = sum > 0 ? total * weights.at(i) / sum : 0;
-        parts.append(static_cast<qint64>(std::floor(exact)));
-        given += parts.last();
-        remainders.append({exact - std::floor(exact), i});
-    }
-    std::stable_sort(remainders.begin(), remainders.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (qsizetype i = 0; given < total && i < remainders.size(); ++i, ++given)
-        ++parts[remainders.at(i).second];
-    return parts;
+    return qRound64(unit.value(u"gross_area_m2").toDouble() * 100);
 }
 
 // The amount set by hand for a unit; the last one given counts.
@@ -507,16 +452,16 @@ RunPlan planRun(DemoState& state, const TenantCaller& caller, const RunRequest& 
     int withoutPlan = 0;
     int withoutArea = 0;
     for (const auto& unit : liveUnits(state, caller.tenantId)) {
-        if (unit.value(u"property_id").toString() != id(run.property)
+        if (unit.value(u"property_id").toString() != recordId(run.property)
             || (!run.blockId.isEmpty() && unit.value(u"block_id").toString() != run.blockId)
-            || (!run.unitId.isEmpty() && id(unit) != run.unitId))
+            || (!run.unitId.isEmpty() && recordId(unit) != run.unitId))
             continue;
         if (run.audience == u"OCCUPIED_ONLY"
-            && !hasRelation(state, id(unit),
+            && !hasRelation(state, recordId(unit),
                             {QStringLiteral("TENANT"), QStringLiteral("OWNER_OCCUPIED")}))
             continue;
         if (run.audience == u"OWNED_ONLY"
-            && !hasRelation(state, id(unit),
+            && !hasRelation(state, recordId(unit),
                             {QStringLiteral("OWNER"), QStringLiteral("OWNER_OCCUPIED")}))
             continue;
         if (run.basis == u"DUES_PLAN" && !planOf(state, unit)) {
@@ -531,51 +476,41 @@ RunPlan planRun(DemoState& state, const TenantCaller& caller, const RunRequest& 
     }
     QList<qint64> amounts;
     if (run.basis == u"TOTAL_BY_EQUAL") {
-        amounts = split(run.amount, QList<double>(units.size(), 1.0));
+        amounts = splitByWeight(run.amount, QList<qint64>(units.size(), 1));
     } else if (run.basis == u"TOTAL_BY_GROSS_M2") {
-        QList<double> areas;
+        QList<qint64> areas;
         for (const auto& unit : units)
-            areas.append(unit.value(u"gross_area_m2").toDouble());
-        amounts = split(run.amount, areas);
+            areas.append(areaWeight(unit));
+        amounts = splitByWeight(run.amount, areas);
     } else if (run.basis == u"CUSTOM") {
-        // The units set by hand keep their amounts; what is left of the total is shared equally
-        // by the others.
-        qint64 fixed = 0;
-        QList<qsizetype> shared;
-        for (qsizetype i = 0; i < units.size(); ++i) {
-            const auto override = overrideOf(run, id(units.at(i)));
-            amounts.append(override.value_or(0));
-            if (override)
-                fixed += *override;
-            else
-                shared.append(i);
-        }
-        const QList<qint64> shares =
-            split(std::max<qint64>(0, run.amount - fixed), QList<double>(shared.size(), 1.0));
-        for (qsizetype i = 0; i < shared.size(); ++i)
-            amounts[shared.at(i)] = shares.at(i);
-        if (fixed > run.amount && !shared.isEmpty()) {
+        QList<std::optional<qint64>> fixed;
+        for (const auto& unit : units)
+            fixed.append(overrideOf(run, recordId(unit)));
+        const FixedSplit split = splitAroundFixed(run.amount, fixed);
+        amounts = split.amounts;
+        if (split.overdrawn) {
             result.warnings.append(QStringLiteral(
                 "Elle girilen tutarlar toplam tutarı aşıyor; diğer bölümlere borç yazılmaz."));
         }
     } else {
         for (const auto& unit : units)
-            amounts.append(storedKurus(planOf(state, unit)->value(u"amount")));
+            amounts.append(kurus::fromStored(planOf(state, unit)->value(u"amount")));
     }
     for (qsizetype i = 0; i < units.size(); ++i) {
         const auto& unit = units.at(i);
         const qint64 amount = amounts.at(i);
-        const bool overridden = run.basis == u"CUSTOM" && overrideOf(run, id(unit)).has_value();
+        const bool overridden =
+            run.basis == u"CUSTOM" && overrideOf(run, recordId(unit)).has_value();
         if (amount <= 0)
             continue;
         const auto plan = planOf(state, unit);
-        result.lines.append({{QStringLiteral("unit_id"), id(unit)},
+        result.lines.append({{QStringLiteral("unit_id"), recordId(unit)},
                              {QStringLiteral("unit_number"), unit.value(u"unit_number")},
                              {QStringLiteral("block_name"),
                               nameOf(state, QStringLiteral("blocks"), unit.value(u"block_id"))},
                              {QStringLiteral("dues_plan_name"),
                               plan ? plan->value(u"name") : QJsonValue(QJsonValue::Null)},
-                             {QStringLiteral("amount"), amountText(amount)},
+                             {QStringLiteral("amount"), kurus::wireText(amount)},
                              {QStringLiteral("is_overridden"), overridden}});
     }
     if (withoutPlan > 0) {
@@ -590,7 +525,7 @@ RunPlan planRun(DemoState& state, const TenantCaller& caller, const RunRequest& 
     }
     for (const auto& value : state.collection(kRuns)) {
         const auto earlier = value.toObject();
-        if (earlier.value(u"property_id").toString() == id(run.property)
+        if (earlier.value(u"property_id").toString() == recordId(run.property)
             && earlier.value(u"status").toString() != u"REVERSED"
             && earlier.value(u"charge_type").toString() == run.chargeType
             && earlier.value(u"period_year").toInt() == run.year
@@ -632,15 +567,12 @@ void previewRun(DemoState& state, const RecordedRequest& request, Responder& res
     if (!begun)
         return;
     const auto& plan = begun->second;
-    qint64 total = 0;
     QJsonArray lines;
-    for (const auto& line : plan.lines) {
-        total += storedKurus(line.value(u"amount"));
+    for (const auto& line : plan.lines)
         lines.append(line);
-    }
     responder.json(
         QJsonObject{{QStringLiteral("unit_count"), lines.size()},
-                    {QStringLiteral("total_amount"), amountText(total)},
+                    {QStringLiteral("total_amount"), kurus::wireText(linesTotal(lines))},
                     {QStringLiteral("lines"), lines},
                     {QStringLiteral("warnings"), QJsonArray::fromStringList(plan.warnings)}});
 }
@@ -667,7 +599,7 @@ void applyRun(DemoState& state, const RecordedRequest& request, Responder& respo
     const QJsonObject record{
         {QStringLiteral("id"), runId},
         {QStringLiteral("tenant_id"), caller.tenantId},
-        {QStringLiteral("property_id"), id(run.property)},
+        {QStringLiteral("property_id"), recordId(run.property)},
         {QStringLiteral("block_id"),
          run.blockId.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(run.blockId)},
         {QStringLiteral("unit_id"),
@@ -679,7 +611,7 @@ void applyRun(DemoState& state, const RecordedRequest& request, Responder& respo
         {QStringLiteral("status"), QStringLiteral("POSTED")},
         {QStringLiteral("period_year"), run.year},
         {QStringLiteral("period_month"), run.month},
-        {QStringLiteral("input_amount"), amountText(run.amount)},
+        {QStringLiteral("input_amount"), kurus::wireText(run.amount)},
         {QStringLiteral("due_at"),
          hasDue ? QJsonValue(instantText(*parseInstant(run.dueAt))) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("posted_at"), nowText()},
@@ -711,19 +643,20 @@ void runDetails(DemoState& state, const RecordedRequest& request, Responder& res
             state.findById(QStringLiteral("units"), line.value(u"unit_id").toString());
         if (!unit || (!blockId.isEmpty() && unit->value(u"block_id").toString() != blockId))
             continue;
-        const Charge* charge = all.value(id(*unit)).charge(line.value(u"charge_id").toString());
-        const qint64 amount = storedKurus(line.value(u"amount"));
+        const Charge* charge =
+            all.value(recordId(*unit)).charge(line.value(u"charge_id").toString());
+        const qint64 amount = kurus::fromStored(line.value(u"amount"));
         const qint64 paid = charge && !reversed ? charge->paid : 0;
-        lines.append(
-            QJsonObject{{QStringLiteral("charge_id"), line.value(u"charge_id")},
-                        {QStringLiteral("unit_id"), id(*unit)},
-                        {QStringLiteral("unit_number"), unit->value(u"unit_number")},
-                        {QStringLiteral("block_name"),
-                         nameOf(state, QStringLiteral("blocks"), unit->value(u"block_id"))},
-                        {QStringLiteral("amount"), amountText(amount)},
-                        {QStringLiteral("paid_amount"), amountText(paid)},
-                        {QStringLiteral("open_amount"), amountText(reversed ? 0 : amount - paid)},
-                        {QStringLiteral("reversed"), reversed}});
+        lines.append(QJsonObject{
+            {QStringLiteral("charge_id"), line.value(u"charge_id")},
+            {QStringLiteral("unit_id"), recordId(*unit)},
+            {QStringLiteral("unit_number"), unit->value(u"unit_number")},
+            {QStringLiteral("block_name"),
+             nameOf(state, QStringLiteral("blocks"), unit->value(u"block_id"))},
+            {QStringLiteral("amount"), kurus::wireText(amount)},
+            {QStringLiteral("paid_amount"), kurus::wireText(paid)},
+            {QStringLiteral("open_amount"), kurus::wireText(reversed ? 0 : amount - paid)},
+            {QStringLiteral("reversed"), reversed}});
     }
     responder.json(QJsonObject{{QStringLiteral("run"), runView(state, *run)},
                                {QStringLiteral("lines"), lines}});
@@ -761,25 +694,11 @@ QJsonObject collectionResult(DemoState& state, const QJsonObject& collection)
     const auto unit =
         state.findById(QStringLiteral("units"), collection.value(u"unit_id").toString());
     const UnitAccount account = unit ? accountOf(state, *unit) : UnitAccount();
-    const qint64 settled = account.settled(id(collection));
-    return {{QStringLiteral("payment_id"), id(collection)},
-            {QStringLiteral("settled_amount"), amountText(settled)},
-            {QStringLiteral("advance_amount"),
-             amountText(storedKurus(collection.value(u"amount")) - settled)},
-            {QStringLiteral("balance_after"), amountText(account.balance)}};
-}
-
-// Adds a collection to the cash account it was booked to.
-void bookToCashAccount(DemoState& state, const QString& accountId, qint64 amount)
-{
-    auto account = state.findById(QStringLiteral("cash_accounts"), accountId);
-    if (!account)
-        return;
-    for (const auto* key : {"balance", "income_this_month"}) {
-        account->insert(QLatin1String(key),
-                        amountText(storedKurus(account->value(QLatin1String(key))) + amount));
-    }
-    state.replace(QStringLiteral("cash_accounts"), *account);
+    return {
+        {QStringLiteral("payment_id"), recordId(collection)},
+        {QStringLiteral("settled_amount"), kurus::wireText(account.settled(recordId(collection)))},
+        {QStringLiteral("advance_amount"), kurus::wireText(account.advance(collection))},
+        {QStringLiteral("balance_after"), kurus::wireText(account.balance)}};
 }
 
 void recordCollection(DemoState& state, const RecordedRequest& request, Responder& responder)
@@ -790,28 +709,18 @@ void recordCollection(DemoState& state, const RecordedRequest& request, Responde
     const auto body = jsonBody(request, responder);
     if (!body)
         return;
-    const QString key = trimmed(body->value(u"idempotency_key"));
-    if (key.isEmpty()) {
-        fieldError(responder, QStringLiteral("body"), QStringLiteral("idempotency_key"),
-                   QStringLiteral("Field required"));
-        return;
-    }
     // The same collection sent again (a retry after a lost answer) is booked once.
-    for (const auto& value : state.collection(kCollections)) {
-        const auto earlier = value.toObject();
-        if (earlier.value(u"tenant_id").toString() == caller->tenantId
-            && earlier.value(u"idempotency_key").toString() == key) {
-            responder.json(collectionResult(state, earlier));
-            return;
-        }
-    }
+    const auto key = replayOrKey(state, {.collection = kCollections, .view = collectionResult},
+                                 caller->tenantId, *body, responder);
+    if (!key)
+        return;
     const auto unit = state.findById(QStringLiteral("units"), body->value(u"unit_id").toString());
     if (!unit || unit->value(u"tenant_id").toString() != caller->tenantId
         || !register_records::isLiveProperty(state, unit->value(u"property_id").toString())) {
         responder.detail(422, kUnitNotFound);
         return;
     }
-    const auto amount = requestedKurus(body->value(u"amount"));
+    const auto amount = kurus::fromRequest(body->value(u"amount"));
     if (!amount || *amount <= 0) {
         fieldError(responder, QStringLiteral("body"), QStringLiteral("amount"),
                    QStringLiteral("Tutar sıfırdan büyük olmalıdır."));
@@ -846,8 +755,8 @@ void recordCollection(DemoState& state, const RecordedRequest& request, Responde
     const QJsonObject collection{
         {QStringLiteral("id"), state.newId(QStringLiteral("col"))},
         {QStringLiteral("tenant_id"), caller->tenantId},
-        {QStringLiteral("unit_id"), id(*unit)},
-        {QStringLiteral("amount"), amountText(*amount)},
+        {QStringLiteral("unit_id"), recordId(*unit)},
+        {QStringLiteral("amount"), kurus::wireText(*amount)},
         {QStringLiteral("method"), method},
         {QStringLiteral("occurred_on"), day.toString(Qt::ISODate)},
         {QStringLiteral("bank_reference"), trimmedOrNull(body->value(u"bank_reference"))},
@@ -855,7 +764,7 @@ void recordCollection(DemoState& state, const RecordedRequest& request, Responde
         {QStringLiteral("cash_account_id"),
          cashAccountId.isString() ? cashAccountId : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("payment_id"), QJsonValue::Null},
-        {QStringLiteral("idempotency_key"), key},
+        {QStringLiteral("idempotency_key"), *key},
         {QStringLiteral("created_at"), nowText()},
         {QStringLiteral("created_by_name"), caller->fullName()}};
     state.collection(kCollections).append(collection);
@@ -866,30 +775,24 @@ void recordCollection(DemoState& state, const RecordedRequest& request, Responde
     responder.json(collectionResult(state, collection), 201);
 }
 
-void route(DevHttpServer& server, DemoState& state, const QByteArray& method, const QString& path,
-           void (*handler)(DemoState&, const RecordedRequest&, Responder&))
-{
-    server.route(method, kApi + path,
-                 [&state, handler](const RecordedRequest& request, Responder responder) {
-                     handler(state, request, responder);
-                 });
-}
-
 } // namespace
+} // namespace dues_routes
 
 void registerDuesRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace dues_routes;
     // The register shows the balances the seeded runs and collections make.
     storeBalances(state);
 
-    route(server, state, "GET", QStringLiteral("/dues/summary"), summary);
-    route(server, state, "GET", QStringLiteral("/dues/balances"), balances);
-    route(server, state, "GET", QStringLiteral("/dues/units/{unit}/statement"), statement);
-    route(server, state, "POST", QStringLiteral("/dues/charge-runs/preview"), previewRun);
-    route(server, state, "POST", QStringLiteral("/dues/charge-runs"), applyRun);
-    route(server, state, "GET", QStringLiteral("/dues/charge-runs/{id}/details"), runDetails);
-    route(server, state, "POST", QStringLiteral("/dues/charge-runs/{id}/reverse"), reverseRun);
-    route(server, state, "POST", QStringLiteral("/dues/collections"), recordCollection);
+    ApiRoutes routes(server, state);
+    routes.add("GET", QStringLiteral("/dues/summary"), summary);
+    routes.add("GET", QStringLiteral("/dues/balances"), balances);
+    routes.add("GET", QStringLiteral("/dues/units/{unit}/statement"), statement);
+    routes.add("POST", QStringLiteral("/dues/charge-runs/preview"), previewRun);
+    routes.add("POST", QStringLiteral("/dues/charge-runs"), applyRun);
+    routes.add("GET", QStringLiteral("/dues/charge-runs/{id}/details"), runDetails);
+    routes.add("POST", QStringLiteral("/dues/charge-runs/{id}/reverse"), reverseRun);
+    routes.add("POST", QStringLiteral("/dues/collections"), recordCollection);
     registerRecordRoutes(server, state,
                          {.path = QStringLiteral("/dues/charge-runs"),
                           .collection = kRuns,

@@ -1,8 +1,9 @@
 #include "demo/finance_routes.h"
 
 #include "demo/demo_state.h"
-#include "demo/dues_ledger.h"
-#include "demo/tenant_routes.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/kurus.h"
+#include "demo/kit/tenant_scope.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -11,12 +12,12 @@
 
 namespace devservice {
 
+namespace finance_routes {
+
 using namespace tenant_scope;
-using dues::storedKurus;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kRead = QStringLiteral("dues.read");
 
 // A period of whole days, both ends included.
@@ -86,10 +87,10 @@ Books booksOf(DemoState& state, const QString& tenantId)
     Books books;
     for (const auto& invoice : ofCompany(state, QStringLiteral("service_invoices"), tenantId))
         books.invoices.append(
-            {storedKurus(invoice.value(u"amount")), storedDay(invoice.value(u"issued_on")),
+            {kurus::fromStored(invoice.value(u"amount")), storedDay(invoice.value(u"issued_on")),
              storedDay(invoice.value(u"due_on")), storedDay(invoice.value(u"paid_on"))});
     for (const auto& expense : ofCompany(state, QStringLiteral("company_expenses"), tenantId)) {
-        const qint64 amount = storedKurus(expense.value(u"total_amount"));
+        const qint64 amount = kurus::fromStored(expense.value(u"total_amount"));
         books.expenses.append({amount, storedDay(expense.value(u"expense_date"))});
         if (expense.value(u"payment_status").toString() == u"PAID")
             books.expensesPaid.append({amount, storedDay(expense.value(u"paid_on"))});
@@ -103,16 +104,16 @@ Books booksOf(DemoState& state, const QString& tenantId)
         for (const auto& value : run.value(u"lines").toArray()) {
             const auto line = value.toObject();
             books.charges.append({line.value(u"unit_id").toString(),
-                                  storedKurus(line.value(u"amount")), posted, due});
+                                  kurus::fromStored(line.value(u"amount")), posted, due});
         }
     }
     for (const auto& collection : ofCompany(state, QStringLiteral("dues_collections"), tenantId))
         books.collections.append({collection.value(u"unit_id").toString(),
-                                  {storedKurus(collection.value(u"amount")),
+                                  {kurus::fromStored(collection.value(u"amount")),
                                    storedDay(collection.value(u"occurred_on"))}});
     for (const auto& spending : ofCompany(state, QStringLiteral("property_expenses"), tenantId))
         books.siteSpending.append(
-            {storedKurus(spending.value(u"amount")), storedDay(spending.value(u"spent_on"))});
+            {kurus::fromStored(spending.value(u"amount")), storedDay(spending.value(u"spent_on"))});
     return books;
 }
 
@@ -173,19 +174,14 @@ Period comparisonOf(const Period& period)
     return {period.first.addDays(-days), period.first.addDays(-1)};
 }
 
-double lira(qint64 kurus)
-{
-    return double(kurus) / 100.0;
-}
-
 QJsonObject metric(qint64 current, qint64 previous)
 {
     QJsonValue change(QJsonValue::Null);
     if (previous != 0)
         change =
             std::round(double(current - previous) / double(std::llabs(previous)) * 10000.0) / 100.0;
-    return {{QStringLiteral("current"), lira(current)},
-            {QStringLiteral("previous"), lira(previous)},
+    return {{QStringLiteral("current"), kurus::wireNumber(current)},
+            {QStringLiteral("previous"), kurus::wireNumber(previous)},
             {QStringLiteral("change_percent"), change}};
 }
 
@@ -209,12 +205,12 @@ struct Aging {
         qint64 total = 0;
         for (const qint64 amount : buckets)
             total += amount;
-        return {{QStringLiteral("not_due"), lira(buckets[0])},
-                {QStringLiteral("overdue_1_30"), lira(buckets[1])},
-                {QStringLiteral("overdue_31_60"), lira(buckets[2])},
-                {QStringLiteral("overdue_61_90"), lira(buckets[3])},
-                {QStringLiteral("overdue_over_90"), lira(buckets[4])},
-                {QStringLiteral("total"), lira(total)},
+        return {{QStringLiteral("not_due"), kurus::wireNumber(buckets[0])},
+                {QStringLiteral("overdue_1_30"), kurus::wireNumber(buckets[1])},
+                {QStringLiteral("overdue_31_60"), kurus::wireNumber(buckets[2])},
+                {QStringLiteral("overdue_61_90"), kurus::wireNumber(buckets[3])},
+                {QStringLiteral("overdue_over_90"), kurus::wireNumber(buckets[4])},
+                {QStringLiteral("total"), kurus::wireNumber(total)},
                 {QStringLiteral("record_count"), records}};
     }
 };
@@ -267,14 +263,15 @@ QJsonArray monthlyTrend(const Books& books, const QDate& last)
     for (int back = 5; back >= 0; --back) {
         const QDate start = lastMonth.addMonths(-back);
         const Flows flows = flowsIn(books, {start, start.addMonths(1).addDays(-1)});
-        months.append(QJsonObject{{QStringLiteral("month"), start.toString(Qt::ISODate)},
-                                  {QStringLiteral("company_accrued_revenue"), lira(flows.revenue)},
-                                  {QStringLiteral("company_expense"), lira(flows.expense)},
-                                  {QStringLiteral("company_cash_in"), lira(flows.cashIn)},
-                                  {QStringLiteral("company_cash_out"), lira(flows.cashOut)},
-                                  {QStringLiteral("property_charge"), lira(flows.charges)},
-                                  {QStringLiteral("property_collection"), lira(flows.collections)},
-                                  {QStringLiteral("property_cash_out"), lira(flows.siteCashOut)}});
+        months.append(QJsonObject{
+            {QStringLiteral("month"), start.toString(Qt::ISODate)},
+            {QStringLiteral("company_accrued_revenue"), kurus::wireNumber(flows.revenue)},
+            {QStringLiteral("company_expense"), kurus::wireNumber(flows.expense)},
+            {QStringLiteral("company_cash_in"), kurus::wireNumber(flows.cashIn)},
+            {QStringLiteral("company_cash_out"), kurus::wireNumber(flows.cashOut)},
+            {QStringLiteral("property_charge"), kurus::wireNumber(flows.charges)},
+            {QStringLiteral("property_collection"), kurus::wireNumber(flows.collections)},
+            {QStringLiteral("property_cash_out"), kurus::wireNumber(flows.siteCashOut)}});
     }
     return months;
 }
@@ -357,13 +354,13 @@ void analytics(DemoState& state, const RecordedRequest& request, Responder& resp
 }
 
 } // namespace
+} // namespace finance_routes
 
 void registerFinanceRoutes(DevHttpServer& server, DemoState& state)
 {
-    server.route("GET", kApi + QStringLiteral("/finance/analytics"),
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     analytics(state, request, responder);
-                 });
+    using namespace finance_routes;
+    ApiRoutes routes(server, state);
+    routes.add("GET", QStringLiteral("/finance/analytics"), analytics);
 }
 
 } // namespace devservice

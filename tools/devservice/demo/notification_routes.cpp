@@ -1,8 +1,9 @@
 #include "demo/notification_routes.h"
 
 #include "demo/demo_state.h"
-#include "demo/dues_ledger.h"
-#include "demo/tenant_routes.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/kurus.h"
+#include "demo/kit/tenant_scope.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -11,11 +12,12 @@
 
 namespace devservice {
 
+namespace notification_routes {
+
 using namespace tenant_scope;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kNotifications = QStringLiteral("notifications");
 const QString kPreferences = QStringLiteral("notification_preferences");
 const QString kDevices = QStringLiteral("notification_devices");
@@ -334,26 +336,21 @@ void revokeDevice(DemoState& state, const RecordedRequest& request, Responder& r
 }
 
 } // namespace
+} // namespace notification_routes
 
 void registerNotificationRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace notification_routes;
     dateSeededEntries(state);
-    const auto route = [&server,
-                        &state](const QByteArray& method, const QString& path,
-                                void (*handler)(DemoState&, const RecordedRequest&, Responder&)) {
-        server.route(method, kApi + path,
-                     [&state, handler](const RecordedRequest& request, Responder responder) {
-                         handler(state, request, responder);
-                     });
-    };
-    route("GET", QStringLiteral("/notifications"), listInbox);
-    route("POST", QStringLiteral("/notifications/read-all"), markAllRead);
-    route("PATCH", QStringLiteral("/notifications/{id}/read"), markRead);
-    route("GET", QStringLiteral("/notifications/preferences"), listPreferences);
-    route("PATCH", QStringLiteral("/notifications/preferences/{category}"), updatePreference);
-    route("GET", QStringLiteral("/notifications/devices"), listDevices);
-    route("POST", QStringLiteral("/notifications/devices"), registerDevice);
-    route("DELETE", QStringLiteral("/notifications/devices/{id}"), revokeDevice);
+    ApiRoutes routes(server, state);
+    routes.add("GET", QStringLiteral("/notifications"), listInbox);
+    routes.add("POST", QStringLiteral("/notifications/read-all"), markAllRead);
+    routes.add("PATCH", QStringLiteral("/notifications/{id}/read"), markRead);
+    routes.add("GET", QStringLiteral("/notifications/preferences"), listPreferences);
+    routes.add("PATCH", QStringLiteral("/notifications/preferences/{category}"), updatePreference);
+    routes.add("GET", QStringLiteral("/notifications/devices"), listDevices);
+    routes.add("POST", QStringLiteral("/notifications/devices"), registerDevice);
+    routes.add("DELETE", QStringLiteral("/notifications/devices/{id}"), revokeDevice);
 }
 
 namespace notices {
@@ -373,11 +370,11 @@ struct Notice {
 
 void notify(DemoState& state, const QSet<QString>& userIds, const Notice& notice)
 {
-    const QString now = nowText();
+    const QString now = tenant_scope::nowText();
     for (const QString& userId : userIds) {
         if (userId.isEmpty())
             continue;
-        state.collection(kNotifications)
+        state.collection(notification_routes::kNotifications)
             .append(QJsonObject{{QStringLiteral("id"), state.newId(QStringLiteral("ntf"))},
                                 {QStringLiteral("user_id"), userId},
                                 {QStringLiteral("category"), notice.category},
@@ -405,7 +402,7 @@ QSet<QString> staffOf(DemoState& state, const QString& tenantId)
             const QJsonObject m = membership.toObject();
             if (m.value(u"tenant_id").toString() == tenantId
                 && m.value(u"membership_type").toString() == u"TENANT")
-                users.insert(userIdOf(user));
+                users.insert(notification_routes::userIdOf(user));
         }
     }
     return users;
@@ -469,12 +466,7 @@ QString unitText(DemoState& state, const QJsonValue& unitId)
 // "₺1.250,00", "-₺12,50"
 QString liraText(const QJsonValue& amount)
 {
-    const qint64 kurus = dues::storedKurus(amount);
-    QString whole = QString::number(std::abs(kurus) / 100);
-    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
-        whole.insert(at, u'.');
-    return (kurus < 0 ? u"-₺" : u"₺") + whole + u','
-           + QStringLiteral("%1").arg(std::abs(kurus) % 100, 2, 10, QLatin1Char('0'));
+    return kurus::screenText(kurus::fromStored(amount));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "demo/operations_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/kurus.h"
+#include "demo/kit/tenant_scope.h"
 #include "demo/notification_routes.h"
 #include "demo/record_routes.h"
-#include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -11,11 +13,12 @@
 
 namespace devservice {
 
+namespace operations_routes {
+
 using namespace tenant_scope;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kRequests = QStringLiteral("service_requests");
 const QString kRequestNotFound = QStringLiteral("Talep bulunamadı.");
 const QString kManageRequests = QStringLiteral("requests.manage");
@@ -128,18 +131,18 @@ void cashbookSummary(DemoState& state, const RecordedRequest& request, Responder
         enterQueryTenant(state, request, responder, QStringLiteral("cashbook.read"));
     if (!caller)
         return;
-    double total = 0;
-    double income = 0;
-    double expense = 0;
+    qint64 total = 0;
+    qint64 income = 0;
+    qint64 expense = 0;
     QJsonArray accounts;
     for (const auto& value : state.collection(QStringLiteral("cash_accounts"))) {
         const auto account = value.toObject();
         if (account.value(u"tenant_id").toString() != caller->tenantId)
             continue;
         if (account.value(u"is_active").toBool(true)) {
-            total += account.value(u"balance").toString().toDouble();
-            income += account.value(u"income_this_month").toString().toDouble();
-            expense += account.value(u"expense_this_month").toString().toDouble();
+            total += kurus::fromStored(account.value(u"balance"));
+            income += kurus::fromStored(account.value(u"income_this_month"));
+            expense += kurus::fromStored(account.value(u"expense_this_month"));
         }
         const auto property =
             state.findById(QStringLiteral("properties"), account.value(u"property_id").toString());
@@ -154,9 +157,9 @@ void cashbookSummary(DemoState& state, const RecordedRequest& request, Responder
                         {QStringLiteral("balance"), account.value(u"balance")},
                         {QStringLiteral("is_active"), account.value(u"is_active")}});
     }
-    responder.json(QJsonObject{{QStringLiteral("total_balance"), moneyText(total)},
-                               {QStringLiteral("income_this_month"), moneyText(income)},
-                               {QStringLiteral("expense_this_month"), moneyText(expense)},
+    responder.json(QJsonObject{{QStringLiteral("total_balance"), kurus::wireText(total)},
+                               {QStringLiteral("income_this_month"), kurus::wireText(income)},
+                               {QStringLiteral("expense_this_month"), kurus::wireText(expense)},
                                {QStringLiteral("accounts"), accounts}});
 }
 
@@ -170,7 +173,7 @@ int countOf(DemoState& state, const QString& collection, const QString& tenantId
     }));
 }
 
-void summary(DemoState& state, const RecordedRequest& request, Responder& responder)
+void operationsSummary(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const auto caller = enterQueryTenant(state, request, responder);
     if (!caller)
@@ -194,9 +197,11 @@ void summary(DemoState& state, const RecordedRequest& request, Responder& respon
 }
 
 } // namespace
+} // namespace operations_routes
 
 void registerOperationsRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace operations_routes;
     registerRecordRoutes(server, state,
                          {.path = QStringLiteral("/operations/requests"),
                           .collection = kRequests,
@@ -208,18 +213,10 @@ void registerOperationsRoutes(DevHttpServer& server, DemoState& state)
                           .listOrder = latestActivityFirst,
                           .readable = true,
                           .apply = applyStatus});
-    server.route("POST", kApi + u"/operations/requests/{id}/messages",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     addMessage(state, request, responder);
-                 });
-    server.route("GET", kApi + u"/operations/cashbook/summary",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     cashbookSummary(state, request, responder);
-                 });
-    server.route("GET", kApi + u"/operations/summary",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     summary(state, request, responder);
-                 });
+    ApiRoutes routes(server, state);
+    routes.add("POST", QStringLiteral("/operations/requests/{id}/messages"), addMessage);
+    routes.add("GET", QStringLiteral("/operations/cashbook/summary"), cashbookSummary);
+    routes.add("GET", QStringLiteral("/operations/summary"), operationsSummary);
 }
 
 } // namespace devservice

@@ -2,9 +2,11 @@
 
 #include "demo/demo_state.h"
 #include "demo/dues_ledger.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/kurus.h"
+#include "demo/kit/tenant_scope.h"
 #include "demo/notification_routes.h"
 #include "demo/record_routes.h"
-#include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -12,23 +14,19 @@
 
 namespace devservice {
 
+namespace payment_routes {
+
 using namespace tenant_scope;
 using namespace dues;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kPayments = QStringLiteral("payments");
 const QString kRead = QStringLiteral("dues.read");
 const QString kManage = QStringLiteral("dues.manage");
 const QString kPaymentNotFound = QStringLiteral("Ödeme bildirimi bulunamadı.");
 const QString kRequestNotFound = QStringLiteral("Düzenleme talebi bulunamadı.");
 const QString kFileNotFound = QStringLiteral("Dosya bulunamadı.");
-
-QString id(const QJsonObject& record)
-{
-    return record.value(u"id").toString();
-}
 
 bool isPending(const QJsonObject& payment)
 {
@@ -49,7 +47,7 @@ QByteArray fileBytes(const QJsonObject& file)
 QJsonObject mediaView(DemoState& state, const QJsonObject& media)
 {
     const auto file = storedFile(state, media).value_or(QJsonObject());
-    return {{QStringLiteral("id"), id(media)},
+    return {{QStringLiteral("id"), recordId(media)},
             {QStringLiteral("original_filename"), media.value(u"original_filename")},
             {QStringLiteral("content_type"), file.value(u"content_type")},
             {QStringLiteral("size_bytes"), fileBytes(file).size()},
@@ -74,7 +72,7 @@ QJsonObject editRequestView(DemoState& state, const QJsonObject& payment,
                             const QJsonObject& request)
 {
     QJsonObject view = request;
-    view.insert(QStringLiteral("payment_id"), id(payment));
+    view.insert(QStringLiteral("payment_id"), recordId(payment));
     view.insert(QStringLiteral("tenant_id"), payment.value(u"tenant_id"));
     view.insert(QStringLiteral("proposed_unit_label"),
                 labelOfUnit(state, request.value(u"proposed_unit_id")));
@@ -85,7 +83,7 @@ QJsonObject editRequestView(DemoState& state, const QJsonObject& payment,
 QJsonObject archiveView(DemoState& state, const QJsonObject& payment, const QJsonObject& version)
 {
     QJsonObject view = version;
-    view.insert(QStringLiteral("payment_id"), id(payment));
+    view.insert(QStringLiteral("payment_id"), recordId(payment));
     view.insert(QStringLiteral("unit_label"), labelOfUnit(state, version.value(u"unit_id")));
     view.insert(QStringLiteral("media"), mediaViews(state, version.value(u"media")));
     return view;
@@ -148,8 +146,8 @@ QJsonObject paymentView(DemoState& state, const QJsonObject& payment)
 
     const QDateTime now = QDateTime::currentDateTime();
     const UnitAccount account = unit.isEmpty() ? UnitAccount() : accountOf(state, unit, now);
-    view.insert(QStringLiteral("unit_balance"), amountText(account.balance));
-    view.insert(QStringLiteral("unit_overdue_amount"), amountText(account.overdue));
+    view.insert(QStringLiteral("unit_balance"), kurus::wireText(account.balance));
+    view.insert(QStringLiteral("unit_overdue_amount"), kurus::wireText(account.overdue));
     const QString collectionId = payment.value(u"collection_id").toString();
     QJsonArray allocations;
     QStringList related;
@@ -162,8 +160,8 @@ QJsonObject paymentView(DemoState& state, const QJsonObject& payment)
             QJsonObject{{QStringLiteral("charge_id"), charge->id},
                         {QStringLiteral("charge_description"), charge->description},
                         {QStringLiteral("charge_type"), charge->chargeType},
-                        {QStringLiteral("charge_amount"), amountText(charge->amount)},
-                        {QStringLiteral("allocated_amount"), amountText(share.amount)},
+                        {QStringLiteral("charge_amount"), kurus::wireText(charge->amount)},
+                        {QStringLiteral("allocated_amount"), kurus::wireText(share.amount)},
                         {QStringLiteral("due_at"), instantText(charge->dueAt)}});
     }
     QJsonArray openCharges;
@@ -172,21 +170,23 @@ QJsonObject paymentView(DemoState& state, const QJsonObject& payment)
             continue;
         if (collectionId.isEmpty() && related.size() < 3)
             related.append(charge.description);
-        openCharges.append(QJsonObject{{QStringLiteral("id"), charge.id},
-                                       {QStringLiteral("description"), charge.description},
-                                       {QStringLiteral("charge_type"), charge.chargeType},
-                                       {QStringLiteral("amount"), amountText(charge.amount)},
-                                       {QStringLiteral("paid_amount"), amountText(charge.paid)},
-                                       {QStringLiteral("open_amount"), amountText(charge.open())},
-                                       {QStringLiteral("due_at"), instantText(charge.dueAt)},
-                                       {QStringLiteral("is_overdue"), charge.dueAt < now}});
+        openCharges.append(
+            QJsonObject{{QStringLiteral("id"), charge.id},
+                        {QStringLiteral("description"), charge.description},
+                        {QStringLiteral("charge_type"), charge.chargeType},
+                        {QStringLiteral("amount"), kurus::wireText(charge.amount)},
+                        {QStringLiteral("paid_amount"), kurus::wireText(charge.paid)},
+                        {QStringLiteral("open_amount"), kurus::wireText(charge.open())},
+                        {QStringLiteral("due_at"), instantText(charge.dueAt)},
+                        {QStringLiteral("is_overdue"), charge.dueAt < now}});
     }
     const qint64 settled = account.settled(collectionId);
     view.insert(QStringLiteral("related_charge_summary"), textOrNull(related));
-    view.insert(QStringLiteral("settled_amount"), amountText(settled));
-    view.insert(
-        QStringLiteral("advance_amount"),
-        amountText(collectionId.isEmpty() ? 0 : storedKurus(payment.value(u"amount")) - settled));
+    view.insert(QStringLiteral("settled_amount"), kurus::wireText(settled));
+    view.insert(QStringLiteral("advance_amount"),
+                kurus::wireText(collectionId.isEmpty()
+                                    ? 0
+                                    : kurus::fromStored(payment.value(u"amount")) - settled));
 
     QJsonArray requests;
     QJsonValue pending(QJsonValue::Null);
@@ -261,7 +261,7 @@ void declarationsSummary(DemoState& state, const RecordedRequest& request, Respo
             continue;
         auto& entry = byStatus[payment.value(u"status").toString()];
         ++entry.first;
-        entry.second += storedKurus(payment.value(u"amount"));
+        entry.second += kurus::fromStored(payment.value(u"amount"));
         for (const auto& edit : payment.value(u"edit_requests").toArray())
             pendingRequests += edit.toObject().value(u"status").toString() == u"PENDING";
     }
@@ -269,7 +269,7 @@ void declarationsSummary(DemoState& state, const RecordedRequest& request, Respo
         return byStatus.value(QLatin1String(status)).first;
     };
     const auto total = [&](const char* status) {
-        return amountText(byStatus.value(QLatin1String(status)).second);
+        return kurus::wireText(byStatus.value(QLatin1String(status)).second);
     };
     responder.json(QJsonObject{{QStringLiteral("pending_count"), count("PENDING_REVIEW")},
                                {QStringLiteral("pending_amount"), total("PENDING_REVIEW")},
@@ -375,13 +375,13 @@ void reviewPayment(DemoState& state, const RecordedRequest& request, Responder& 
             {QStringLiteral("bank_reference"), payment.value(u"bank_reference")},
             {QStringLiteral("note"), QJsonValue::Null},
             {QStringLiteral("cash_account_id"), QJsonValue::Null},
-            {QStringLiteral("payment_id"), id(payment)},
-            {QStringLiteral("idempotency_key"), QString(u"payment-" + id(payment))},
+            {QStringLiteral("payment_id"), recordId(payment)},
+            {QStringLiteral("idempotency_key"), QString(u"payment-" + recordId(payment))},
             {QStringLiteral("created_at"), nowText()},
             {QStringLiteral("created_by_name"), reviewer}};
         state.collection(QStringLiteral("dues_collections")).append(collection);
         payment.insert(QStringLiteral("status"), QStringLiteral("APPROVED"));
-        payment.insert(QStringLiteral("collection_id"), id(collection));
+        payment.insert(QStringLiteral("collection_id"), recordId(collection));
         addEvent(payment, event(QStringLiteral("Onaylandı"), reviewer));
     } else {
         const QString reason = trimmed(body->value(u"rejection_reason"));
@@ -421,7 +421,7 @@ void acceptChange(DemoState& state, QJsonObject& payment, const QJsonObject& req
     QJsonArray archived = payment.value(u"archived_versions").toArray();
     archived.append(
         QJsonObject{{QStringLiteral("id"), state.newId(QStringLiteral("av"))},
-                    {QStringLiteral("edit_request_id"), id(request)},
+                    {QStringLiteral("edit_request_id"), recordId(request)},
                     {QStringLiteral("version_number"), archived.size() + 1},
                     {QStringLiteral("unit_id"), payment.value(u"unit_id")},
                     {QStringLiteral("amount"), payment.value(u"amount")},
@@ -456,7 +456,7 @@ void reviewEditRequest(DemoState& state, const RecordedRequest& request, Respond
     QJsonArray requests = payment.value(u"edit_requests").toArray();
     const QString requestId = request.params.value(QStringLiteral("request"));
     const auto at = std::find_if(requests.begin(), requests.end(), [&](const QJsonValue& value) {
-        return id(value.toObject()) == requestId;
+        return recordId(value.toObject()) == requestId;
     });
     if (at == requests.end()) {
         responder.detail(404, kRequestNotFound);
@@ -493,7 +493,7 @@ void reviewEditRequest(DemoState& state, const RecordedRequest& request, Respond
         edit.insert(QStringLiteral("rejection_reason"), reason);
         addEvent(payment, event(QStringLiteral("Düzenleme talebi reddedildi"), reviewer, reason));
     }
-    edit.insert(QStringLiteral("reviewed_by_id"), id(found->caller.user));
+    edit.insert(QStringLiteral("reviewed_by_id"), recordId(found->caller.user));
     edit.insert(QStringLiteral("reviewed_by_name"), reviewer);
     edit.insert(QStringLiteral("reviewed_at"), nowText());
     requests.replace(index, edit);
@@ -506,7 +506,7 @@ void reviewEditRequest(DemoState& state, const RecordedRequest& request, Respond
 std::optional<QJsonObject> findMedia(const QJsonValue& media, const QString& mediaId)
 {
     for (const auto& value : media.toArray()) {
-        if (id(value.toObject()) == mediaId)
+        if (recordId(value.toObject()) == mediaId)
             return value.toObject();
     }
     return std::nullopt;
@@ -555,16 +555,11 @@ QJsonValue requestMediaOf(const QJsonObject& payment, const RecordedRequest& req
 }
 
 } // namespace
+} // namespace payment_routes
 
 void registerPaymentRoutes(DevHttpServer& server, DemoState& state)
 {
-    const auto route = [&server, &state](const QByteArray& method, const QString& path,
-                                         auto handler) {
-        server.route(method, kApi + path,
-                     [&state, handler](const RecordedRequest& request, Responder responder) {
-                         handler(state, request, responder);
-                     });
-    };
+    using namespace payment_routes;
     registerRecordRoutes(
         server, state,
         {.path = QStringLiteral("/dues/payments"),
@@ -582,16 +577,17 @@ void registerPaymentRoutes(DevHttpServer& server, DemoState& state)
              },
          .readable = true});
     // After the record routes, so that it wins over their {id}.
-    route("GET", QStringLiteral("/dues/payments/summary"), declarationsSummary);
-    route("POST", QStringLiteral("/finance/payments/{payment}/review"), reviewPayment);
-    route("POST", QStringLiteral("/finance/payments/{payment}/edit-requests/{request}/review"),
-          reviewEditRequest);
-    const auto file = [&](const QString& path, MediaOf mediaOf, const QString& mediaKey) {
-        server.route(
-            "GET", kApi + path,
-            [&state, mediaOf, mediaKey](const RecordedRequest& request, Responder responder) {
-                sendFile(state, request, responder, mediaOf, mediaKey);
-            });
+    ApiRoutes routes(server, state);
+    routes.add("GET", QStringLiteral("/dues/payments/summary"), declarationsSummary);
+    routes.add("POST", QStringLiteral("/finance/payments/{payment}/review"), reviewPayment);
+    routes.add("POST", QStringLiteral("/finance/payments/{payment}/edit-requests/{request}/review"),
+               reviewEditRequest);
+    const auto file = [&routes](const QString& path, MediaOf mediaOf, const QString& mediaKey) {
+        routes.add("GET", path,
+                   [mediaOf, mediaKey](DemoState& demo, const RecordedRequest& request,
+                                       Responder& responder) {
+                       sendFile(demo, request, responder, mediaOf, mediaKey);
+                   });
     };
     file(QStringLiteral("/finance/payments/{payment}/receipt/file"), receiptsOf, QString());
     file(QStringLiteral("/finance/payments/{payment}/receipts/{receipt}/file"), receiptsOf,

@@ -1,9 +1,10 @@
 #include "demo/people_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/tenant_scope.h"
 #include "demo/property_routes.h"
 #include "demo/record_routes.h"
-#include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -13,12 +14,13 @@
 
 namespace devservice {
 
+namespace people_routes {
+
 using namespace tenant_scope;
 using namespace register_records;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kUnits = QStringLiteral("units");
 const QString kPeople = QStringLiteral("people");
 const QString kRelations = QStringLiteral("unit_relations");
@@ -30,11 +32,6 @@ const QStringList kUnitTypes{QStringLiteral("APARTMENT"), QStringLiteral("SHOP")
                              QStringLiteral("OFFICE"),    QStringLiteral("STORAGE"),
                              QStringLiteral("CARETAKER"), QStringLiteral("COMMON_AREA"),
                              QStringLiteral("OTHER")};
-
-QString id(const QJsonObject& record)
-{
-    return record.value(u"id").toString();
-}
 
 bool isOwnership(const QJsonObject& relation)
 {
@@ -75,7 +72,7 @@ QJsonObject directoryView(DemoState& state, const QJsonObject& unit)
                            .value_or(QJsonObject());
     QJsonArray owners;
     QJsonArray occupants;
-    for (const auto& relation : relationsOfUnit(state, id(unit))) {
+    for (const auto& relation : relationsOfUnit(state, recordId(unit))) {
         if (!isActiveRelation(relation))
             continue;
         (isOwnership(relation) ? owners : occupants).append(relationView(state, relation));
@@ -96,7 +93,7 @@ QJsonObject personView(DemoState& state, const QJsonObject& person)
     QJsonArray relations;
     for (const auto& value : state.collection(kRelations)) {
         const auto relation = value.toObject();
-        if (relation.value(u"person_id").toString() != id(person))
+        if (relation.value(u"person_id").toString() != recordId(person))
             continue;
         const auto unit = state.findById(kUnits, relation.value(u"unit_id").toString());
         if (unit && isLiveProperty(state, unit->value(u"property_id").toString()))
@@ -186,7 +183,7 @@ std::optional<Assignment> checkAssignment(DemoState& state, const QJsonObject& b
     }
     bool alreadyOwner = false;
     bool occupied = false;
-    for (const auto& relation : relationsOfUnit(state, id(unit))) {
+    for (const auto& relation : relationsOfUnit(state, recordId(unit))) {
         if (!isActiveRelation(relation))
             continue;
         if (isOwnership(relation))
@@ -228,7 +225,7 @@ void applyAssignment(DemoState& state, const Assignment& assignment, const QJson
             .append(QJsonObject{{QStringLiteral("id"), state.newId(prefix)},
                                 {QStringLiteral("tenant_id"), unit.value(u"tenant_id")},
                                 {QStringLiteral("person_id"), personId},
-                                {QStringLiteral("unit_id"), id(unit)},
+                                {QStringLiteral("unit_id"), recordId(unit)},
                                 {QStringLiteral("relation_type"), type},
                                 {QStringLiteral("starts_at"), assignment.startsAt},
                                 {QStringLiteral("ends_at"), QJsonValue::Null}});
@@ -331,7 +328,7 @@ bool applyUnit(DemoState& state, const TenantCaller&, const QJsonObject& body, Q
         return false;
     }
     for (const auto& sibling : unitsOfBlock(state, unit.value(u"block_id").toString())) {
-        if (id(sibling) != id(unit)
+        if (recordId(sibling) != recordId(unit)
             && sibling.value(u"unit_number").toString().compare(number, Qt::CaseInsensitive) == 0) {
             responder.detail(422, QStringLiteral("Bu blokta aynı numaralı bir bölüm zaten var."));
             return false;
@@ -367,7 +364,7 @@ void createPerson(DemoState& state, const RecordedRequest& request, Responder& r
                        {QStringLiteral("has_resident_account"), false}};
     if (!applyPersonDetails(*body, person, responder))
         return;
-    const auto assignment = checkAssignment(state, *body, *unit, id(person), responder);
+    const auto assignment = checkAssignment(state, *body, *unit, recordId(person), responder);
     if (!assignment)
         return;
     const bool openAccount = body->value(u"create_resident_account").toBool();
@@ -383,8 +380,8 @@ void createPerson(DemoState& state, const RecordedRequest& request, Responder& r
     if (openAccount)
         password = openResidentAccount(state, person, caller->tenantId);
     state.collection(kPeople).append(person);
-    applyAssignment(state, *assignment, *unit, id(person));
-    responder.json(QJsonObject{{QStringLiteral("id"), id(person)},
+    applyAssignment(state, *assignment, *unit, recordId(person));
+    responder.json(QJsonObject{{QStringLiteral("id"), recordId(person)},
                                {QStringLiteral("full_name"), person.value(u"full_name")},
                                {QStringLiteral("temporary_password"), password}},
                    201);
@@ -407,10 +404,10 @@ void assignPerson(DemoState& state, const RecordedRequest& request, Responder& r
         liveUnit(state, body->value(u"unit_id").toString(), caller->tenantId, responder);
     if (!unit)
         return;
-    const auto assignment = checkAssignment(state, *body, *unit, id(*person), responder);
+    const auto assignment = checkAssignment(state, *body, *unit, recordId(*person), responder);
     if (!assignment)
         return;
-    applyAssignment(state, *assignment, *unit, id(*person));
+    applyAssignment(state, *assignment, *unit, recordId(*person));
     responder.json(personView(state, *person), 201);
 }
 
@@ -454,10 +451,22 @@ void endRelation(DemoState& state, const RecordedRequest& request, Responder& re
     responder.json(relationView(state, *relation));
 }
 
+void endOwnership(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    endRelation(state, request, responder, true);
+}
+
+void endOccupancy(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    endRelation(state, request, responder, false);
+}
+
 } // namespace
+} // namespace people_routes
 
 void registerPeopleRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace people_routes;
     // A unit of a property in the trash is not there.
     registerRecordRoutes(server, state,
                          {.path = QStringLiteral("/properties/directory/units"),
@@ -491,22 +500,11 @@ void registerPeopleRoutes(DevHttpServer& server, DemoState& state)
                           .apply = editPerson});
 
     // Creating and assigning name the company in the body.
-    server.route("POST", kApi + u"/properties/people",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     createPerson(state, request, responder);
-                 });
-    server.route("POST", kApi + u"/properties/people/{id}/assignments",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     assignPerson(state, request, responder);
-                 });
-    server.route("POST", kApi + u"/properties/people/ownerships/{id}/end",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     endRelation(state, request, responder, true);
-                 });
-    server.route("POST", kApi + u"/properties/people/occupancies/{id}/end",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     endRelation(state, request, responder, false);
-                 });
+    ApiRoutes routes(server, state);
+    routes.add("POST", QStringLiteral("/properties/people"), createPerson);
+    routes.add("POST", QStringLiteral("/properties/people/{id}/assignments"), assignPerson);
+    routes.add("POST", QStringLiteral("/properties/people/ownerships/{id}/end"), endOwnership);
+    routes.add("POST", QStringLiteral("/properties/people/occupancies/{id}/end"), endOccupancy);
 }
 
 } // namespace devservice

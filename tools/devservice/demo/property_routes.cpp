@@ -1,19 +1,20 @@
 #include "demo/property_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/tenant_scope.h"
 #include "demo/record_routes.h"
-#include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
 #include <QJsonArray>
 
 namespace devservice {
 
+namespace property_routes {
+
 using namespace tenant_scope;
 
 namespace {
-
-const QString kApi = QStringLiteral("/api/v1");
 const QString kProperties = QStringLiteral("properties");
 const QString kBlocks = QStringLiteral("blocks");
 const QString kUnits = QStringLiteral("units");
@@ -275,25 +276,40 @@ bool takeOutOfTrash(DemoState& state, const TenantCaller& caller, const Recorded
     return true;
 }
 
+void listTrash(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder);
+    if (!caller)
+        return;
+    QJsonArray trash;
+    for (const auto& value : state.collection(kProperties)) {
+        const auto property = value.toObject();
+        if (property.value(u"tenant_id").toString() == caller->tenantId && isInTrash(property))
+            trash.append(deletedView(property));
+    }
+    responder.json(trash);
+}
+
 } // namespace
+} // namespace property_routes
 
 namespace register_records {
 
 bool isLiveProperty(DemoState& state, const QString& propertyId)
 {
-    const auto property = state.findById(kProperties, propertyId);
+    const auto property = state.findById(property_routes::kProperties, propertyId);
     return property && property->value(u"deleted_at").isNull();
 }
 
 bool isActiveRelation(const QJsonObject& relation)
 {
-    return notPassed(relation.value(u"ends_at"));
+    return tenant_scope::notPassed(relation.value(u"ends_at"));
 }
 
 QList<QJsonObject> unitsOfBlock(DemoState& state, const QString& blockId)
 {
     QList<QJsonObject> units;
-    for (const auto& value : state.collection(kUnits)) {
+    for (const auto& value : state.collection(property_routes::kUnits)) {
         if (value.toObject().value(u"block_id").toString() == blockId)
             units.append(value.toObject());
     }
@@ -324,6 +340,7 @@ QJsonObject unitView(const QJsonObject& unit)
 
 void registerPropertyRoutes(DevHttpServer& server, DemoState& state)
 {
+    using namespace property_routes;
     // A property in the trash is listed, changed and deleted as if it were not there.
     registerRecordRoutes(
         server, state,
@@ -339,25 +356,9 @@ void registerPropertyRoutes(DevHttpServer& server, DemoState& state)
          .restore = takeOutOfTrash});
 
     // Creating names the company in the body and lays out the blocks and units.
-    server.route("POST", kApi + u"/properties",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     createProperty(state, request, responder);
-                 });
-
-    server.route("GET", kApi + u"/properties/trash",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     const auto caller = enterQueryTenant(state, request, responder);
-                     if (!caller)
-                         return;
-                     QJsonArray trash;
-                     for (const auto& value : state.collection(kProperties)) {
-                         const auto property = value.toObject();
-                         if (property.value(u"tenant_id").toString() == caller->tenantId
-                             && isInTrash(property))
-                             trash.append(deletedView(property));
-                     }
-                     responder.json(trash);
-                 });
+    ApiRoutes routes(server, state);
+    routes.add("POST", QStringLiteral("/properties"), createProperty);
+    routes.add("GET", QStringLiteral("/properties/trash"), listTrash);
 }
 
 } // namespace devservice

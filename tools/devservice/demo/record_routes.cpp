@@ -1,6 +1,7 @@
 #include "demo/record_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/api_routes.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -9,11 +10,11 @@
 
 namespace devservice {
 
+namespace record_routes {
+
 using namespace tenant_scope;
 
 namespace {
-
-const QString kApi = QStringLiteral("/api/v1");
 
 // The caller and the record the path's {id} names, found among the company's present records
 // (or all of its records where `mustBePresent` is false). Answers 401/403/404 itself.
@@ -129,19 +130,22 @@ void restore(const RecordRoutes& routes, DemoState& state, const RecordedRequest
 using RouteHandler = void (*)(const RecordRoutes&, DemoState&, const RecordedRequest&, Responder&);
 
 } // namespace
+} // namespace record_routes
 
 void registerRecordRoutes(DevHttpServer& server, DemoState& state, RecordRoutes routes)
 {
+    using namespace record_routes;
     // The routes share one copy of the hooks for the life of the server.
     const auto shared = std::make_shared<const RecordRoutes>(std::move(routes));
-    const QString collectionPath = kApi + shared->path;
+    const QString& collectionPath = shared->path;
     const QString recordPath = collectionPath + u"/{id}";
-    const auto add = [&](const QByteArray& method, const QString& pattern, RouteHandler handler) {
-        server.route(
-            method, pattern,
-            [&state, shared, handler](const RecordedRequest& request, Responder responder) {
-                handler(*shared, state, request, responder);
-            });
+    ApiRoutes api(server, state);
+    const auto add = [&](const QByteArray& method, const QString& path, RouteHandler handler) {
+        api.add(method, path,
+                [shared, handler](DemoState& demo, const RecordedRequest& request,
+                                  Responder& responder) {
+                    handler(*shared, demo, request, responder);
+                });
     };
     if (shared->listed)
         add("GET", collectionPath, list);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "demo/tenant_routes.h"
+#include "demo/kit/tenant_scope.h"
 
 #include <functional>
 #include <QJsonObject>
@@ -33,7 +33,7 @@ struct RecordRoutes {
     using Transition = std::function<bool(DemoState&, const tenant_scope::TenantCaller& caller,
                                           const RecordedRequest&, QJsonObject& record, Responder&)>;
 
-    QString path;       // below /api/v1, e.g. "/operations/bank-accounts"
+    QString path;       // below kApi, e.g. "/operations/bank-accounts"
     QString collection; // the DemoState collection, e.g. "bank_accounts"
     QString managePermission;
     QString notFound;

@@ -1,7 +1,9 @@
 #include "demo/report_routes.h"
 
 #include "demo/demo_state.h"
-#include "demo/tenant_routes.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/idempotent_create.h"
+#include "demo/kit/tenant_scope.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -11,11 +13,12 @@
 
 namespace devservice {
 
+namespace report_routes {
+
 using namespace tenant_scope;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kJobs = QStringLiteral("report_jobs");
 const QString kBranding = QStringLiteral("report_branding");
 const QString kManage = QStringLiteral("reports.manage");
@@ -167,7 +170,7 @@ QJsonObject brandingView(DemoState& state, const QJsonObject& record)
     return view;
 }
 
-void list(DemoState& state, const RecordedRequest& request, Responder& responder)
+void listJobs(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const auto caller = enterQueryTenant(state, request, responder);
     if (!caller)
@@ -180,7 +183,7 @@ void list(DemoState& state, const RecordedRequest& request, Responder& responder
     responder.json(answer);
 }
 
-void create(DemoState& state, const RecordedRequest& request, Responder& responder)
+void orderReport(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const auto caller = enterQueryTenant(state, request, responder, kManage);
     if (!caller)
@@ -203,11 +206,19 @@ void create(DemoState& state, const RecordedRequest& request, Responder& respond
                           QStringLiteral("Geçersiz tarih."));
     if (endsOn < startsOn)
         return responder.detail(422, QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz."));
-    const QString key = trimmed(body->value(u"idempotency_key"));
-    // The same order sent again: the job it already made.
-    for (const QJsonObject& job : jobsOf(state, caller->tenantId))
-        if (!key.isEmpty() && job.value(u"idempotency_key").toString() == key)
-            return responder.json(shown(job));
+    // The same order sent again: the job it already made, as it stands now.
+    const auto key = replayOrKey(state,
+                                 {.collection = kJobs,
+                                  .view =
+                                      [](DemoState& demo, const QJsonObject& job) {
+                                          const QJsonObject current = advanced(job);
+                                          demo.replace(kJobs, current);
+                                          return shown(current);
+                                      },
+                                  .key = IdempotentCreate::Key::Optional},
+                                 caller->tenantId, *body, responder);
+    if (!key)
+        return;
 
     QString title = kind->label + QStringLiteral(" · ") + dayText(startsOn) + QStringLiteral(" – ")
                     + dayText(endsOn);
@@ -248,12 +259,12 @@ void create(DemoState& state, const RecordedRequest& request, Responder& respond
                           {QStringLiteral("completed_at"), QJsonValue::Null},
                           {QStringLiteral("archived"), false},
                           {QStringLiteral("scope_id"), scope},
-                          {QStringLiteral("idempotency_key"), key}};
+                          {QStringLiteral("idempotency_key"), *key}};
     state.collection(kJobs).append(job);
     responder.json(shown(job), 201);
 }
 
-void download(DemoState& state, const RecordedRequest& request, Responder& responder)
+void downloadReport(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const auto caller = enterQueryTenant(state, request, responder);
     if (!caller)
@@ -286,48 +297,43 @@ void changeJob(DemoState& state, const RecordedRequest& request, Responder& resp
     responder.json(shown(*job));
 }
 
-void registerJobChanges(DevHttpServer& server, DemoState& state)
+void archiveJob(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    server.route("POST", kApi + QStringLiteral("/reports/{id}/archive"),
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-                     changeJob(state, request, responder,
-                               [&body](QJsonObject& job) -> std::optional<QString> {
-                                   const QString reason = trimmed(body.value(u"reason"));
-                                   if (reason.size() < 5)
-                                       return QStringLiteral(
-                                           "Arşivleme gerekçesi en az 5 karakter olmalı.");
-                                   if (job.value(u"archived").toBool())
-                                       return QStringLiteral("Rapor zaten arşivde.");
-                                   job.insert(QStringLiteral("archived"), true);
-                                   job.insert(QStringLiteral("archive_reason"), reason);
-                                   return std::nullopt;
-                               });
-                 });
-    server.route("POST", kApi + QStringLiteral("/reports/{id}/restore"),
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     changeJob(state, request, responder,
-                               [](QJsonObject& job) -> std::optional<QString> {
-                                   if (!job.value(u"archived").toBool())
-                                       return QStringLiteral("Rapor arşivde değil.");
-                                   job.insert(QStringLiteral("archived"), false);
-                                   job.remove(QStringLiteral("archive_reason"));
-                                   return std::nullopt;
-                               });
-                 });
-    server.route(
-        "POST", kApi + QStringLiteral("/reports/{id}/retry"),
-        [&state](const RecordedRequest& request, Responder responder) {
-            changeJob(state, request, responder, [](QJsonObject& job) -> std::optional<QString> {
-                if (job.value(u"status").toString() != u"FAILED")
-                    return QStringLiteral("Yalnız başarısız raporlar yeniden üretilebilir.");
-                job.insert(QStringLiteral("status"), QStringLiteral("PENDING"));
-                job.insert(QStringLiteral("queued_at"), nowText());
-                job.insert(QStringLiteral("error_code"), QJsonValue::Null);
-                job.insert(QStringLiteral("attempts"), job.value(u"attempts").toInt() + 1);
-                return std::nullopt;
-            });
-        });
+    const QJsonObject body = QJsonDocument::fromJson(request.body).object();
+    changeJob(state, request, responder, [&body](QJsonObject& job) -> std::optional<QString> {
+        const QString reason = trimmed(body.value(u"reason"));
+        if (reason.size() < 5)
+            return QStringLiteral("Arşivleme gerekçesi en az 5 karakter olmalı.");
+        if (job.value(u"archived").toBool())
+            return QStringLiteral("Rapor zaten arşivde.");
+        job.insert(QStringLiteral("archived"), true);
+        job.insert(QStringLiteral("archive_reason"), reason);
+        return std::nullopt;
+    });
+}
+
+void restoreJob(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    changeJob(state, request, responder, [](QJsonObject& job) -> std::optional<QString> {
+        if (!job.value(u"archived").toBool())
+            return QStringLiteral("Rapor arşivde değil.");
+        job.insert(QStringLiteral("archived"), false);
+        job.remove(QStringLiteral("archive_reason"));
+        return std::nullopt;
+    });
+}
+
+void retryJob(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    changeJob(state, request, responder, [](QJsonObject& job) -> std::optional<QString> {
+        if (job.value(u"status").toString() != u"FAILED")
+            return QStringLiteral("Yalnız başarısız raporlar yeniden üretilebilir.");
+        job.insert(QStringLiteral("status"), QStringLiteral("PENDING"));
+        job.insert(QStringLiteral("queued_at"), nowText());
+        job.insert(QStringLiteral("error_code"), QJsonValue::Null);
+        job.insert(QStringLiteral("attempts"), job.value(u"attempts").toInt() + 1);
+        return std::nullopt;
+    });
 }
 
 // The logo part of a multipart body: its content type and its size.
@@ -347,69 +353,64 @@ std::optional<std::pair<QByteArray, qsizetype>> logoPart(const RecordedRequest& 
     return std::pair(type, (end < 0 ? body.size() : end) - (start + 4));
 }
 
-void registerBrandingRoutes(DevHttpServer& server, DemoState& state)
+void readBranding(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    server.route("GET", kApi + QStringLiteral("/reports/branding"),
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     const auto caller = enterQueryTenant(state, request, responder);
-                     if (caller)
-                         responder.json(
-                             brandingView(state, brandingRecord(state, caller->tenantId)));
-                 });
-    server.route("PUT", kApi + QStringLiteral("/reports/branding"),
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     const auto caller = enterQueryTenant(state, request, responder, kManage);
-                     if (!caller)
-                         return;
-                     const auto body = jsonBody(request, responder);
-                     if (!body)
-                         return;
-                     QJsonObject record = brandingRecord(state, caller->tenantId);
-                     for (const char* key : {"legal_name", "email", "phone", "address"})
-                         record.insert(QString::fromLatin1(key),
-                                       trimmedOrNull(body->value(QString::fromLatin1(key))));
-                     state.replace(kBranding, record);
-                     responder.json(brandingView(state, record));
-                 });
-    server.route(
-        "POST", kApi + QStringLiteral("/reports/branding/logo"),
-        [&state](const RecordedRequest& request, Responder responder) {
-            const auto caller = enterQueryTenant(state, request, responder, kManage);
-            if (!caller)
-                return;
-            const auto logo = logoPart(request);
-            if (!logo)
-                return fieldError(responder, QStringLiteral("body"), QStringLiteral("logo"),
-                                  QStringLiteral("Field required"));
-            if (logo->first != "image/png" && logo->first != "image/jpeg")
-                return responder.detail(415, QStringLiteral("Logo PNG veya JPEG olmalı."));
-            if (logo->second > kLogoLimit)
-                return responder.detail(413, QStringLiteral("Logo en fazla 3 MB olabilir."));
-            QJsonObject record = brandingRecord(state, caller->tenantId);
-            record.insert(QStringLiteral("has_logo"), true);
-            state.replace(kBranding, record);
-            responder.json(brandingView(state, record));
-        });
+    const auto caller = enterQueryTenant(state, request, responder);
+    if (caller)
+        responder.json(brandingView(state, brandingRecord(state, caller->tenantId)));
+}
+
+void updateBranding(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kManage);
+    if (!caller)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    QJsonObject record = brandingRecord(state, caller->tenantId);
+    for (const char* key : {"legal_name", "email", "phone", "address"})
+        record.insert(QString::fromLatin1(key),
+                      trimmedOrNull(body->value(QString::fromLatin1(key))));
+    state.replace(kBranding, record);
+    responder.json(brandingView(state, record));
+}
+
+void uploadLogo(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kManage);
+    if (!caller)
+        return;
+    const auto logo = logoPart(request);
+    if (!logo)
+        return fieldError(responder, QStringLiteral("body"), QStringLiteral("logo"),
+                          QStringLiteral("Field required"));
+    if (logo->first != "image/png" && logo->first != "image/jpeg")
+        return responder.detail(415, QStringLiteral("Logo PNG veya JPEG olmalı."));
+    if (logo->second > kLogoLimit)
+        return responder.detail(413, QStringLiteral("Logo en fazla 3 MB olabilir."));
+    QJsonObject record = brandingRecord(state, caller->tenantId);
+    record.insert(QStringLiteral("has_logo"), true);
+    state.replace(kBranding, record);
+    responder.json(brandingView(state, record));
 }
 
 } // namespace
+} // namespace report_routes
 
 void registerReportRoutes(DevHttpServer& server, DemoState& state)
 {
-    server.route("GET", kApi + QStringLiteral("/reports"),
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     list(state, request, responder);
-                 });
-    server.route("POST", kApi + QStringLiteral("/reports"),
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     create(state, request, responder);
-                 });
-    server.route("GET", kApi + QStringLiteral("/reports/{id}/file"),
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     download(state, request, responder);
-                 });
-    registerJobChanges(server, state);
-    registerBrandingRoutes(server, state);
+    using namespace report_routes;
+    ApiRoutes routes(server, state);
+    routes.add("GET", QStringLiteral("/reports"), listJobs);
+    routes.add("POST", QStringLiteral("/reports"), orderReport);
+    routes.add("GET", QStringLiteral("/reports/{id}/file"), downloadReport);
+    routes.add("POST", QStringLiteral("/reports/{id}/archive"), archiveJob);
+    routes.add("POST", QStringLiteral("/reports/{id}/restore"), restoreJob);
+    routes.add("POST", QStringLiteral("/reports/{id}/retry"), retryJob);
+    routes.add("GET", QStringLiteral("/reports/branding"), readBranding);
+    routes.add("PUT", QStringLiteral("/reports/branding"), updateBranding);
+    routes.add("POST", QStringLiteral("/reports/branding/logo"), uploadLogo);
 }
 
 } // namespace devservice

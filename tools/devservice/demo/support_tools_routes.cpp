@@ -2,20 +2,24 @@
 
 #include "demo/demo_state.h"
 #include "demo/dues_ledger.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/idempotent_create.h"
+#include "demo/kit/kurus.h"
+#include "demo/kit/tenant_scope.h"
 #include "demo/notification_routes.h"
 #include "demo/property_routes.h"
-#include "demo/tenant_routes.h"
 #include "server/dev_http_server.h"
 
 #include <QSet>
 
 namespace devservice {
 
+namespace support_tools_routes {
+
 using namespace tenant_scope;
 
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
 const QString kReminders = QStringLiteral("debt_reminders");
 const QString kManage = QStringLiteral("dues.manage");
 
@@ -85,7 +89,7 @@ std::optional<std::pair<qint64, bool>> criteriaOf(const QJsonObject& body, Respo
 {
     qint64 minimum = 1;
     if (body.contains(u"minimum_balance")) {
-        const auto requested = dues::requestedKurus(body.value(u"minimum_balance"));
+        const auto requested = kurus::fromRequest(body.value(u"minimum_balance"));
         if (!requested || *requested < 0) {
             fieldError(responder, QStringLiteral("body"), QStringLiteral("minimum_balance"),
                        QStringLiteral("Geçerli bir tutar girin."));
@@ -96,7 +100,7 @@ std::optional<std::pair<qint64, bool>> criteriaOf(const QJsonObject& body, Respo
     return std::pair{minimum, body.value(u"only_overdue").toBool(true)};
 }
 
-void preview(DemoState& state, const RecordedRequest& request, Responder& responder)
+void previewReminder(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const auto caller = enterRecordCentre(state, request, responder);
     if (!caller)
@@ -113,7 +117,7 @@ void preview(DemoState& state, const RecordedRequest& request, Responder& respon
         QJsonObject{{QStringLiteral("unit_count"), audience.unitCount},
                     {QStringLiteral("recipient_count"), int(audience.recipients.size())},
                     {QStringLiteral("skipped_without_account"), audience.skippedWithoutAccount},
-                    {QStringLiteral("minimum_balance"), dues::amountText(criteria->first)},
+                    {QStringLiteral("minimum_balance"), kurus::wireText(criteria->first)},
                     {QStringLiteral("only_overdue"), criteria->second}});
 }
 
@@ -126,7 +130,7 @@ QJsonObject reminderView(const QJsonObject& stored)
             {QStringLiteral("created_at"), stored.value(u"created_at")}};
 }
 
-void send(DemoState& state, const RecordedRequest& request, Responder& responder)
+void sendReminder(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const auto caller = enterRecordCentre(state, request, responder);
     if (!caller)
@@ -134,21 +138,14 @@ void send(DemoState& state, const RecordedRequest& request, Responder& responder
     const auto body = jsonBody(request, responder);
     if (!body)
         return;
-    const QString key = trimmed(body->value(u"idempotency_key"));
-    if (key.isEmpty()) {
-        fieldError(responder, QStringLiteral("body"), QStringLiteral("idempotency_key"),
-                   QStringLiteral("Field required"));
-        return;
-    }
     // The same key again: the reminder already went, answered as the first time.
-    for (const auto& value : state.collection(kReminders)) {
-        const QJsonObject stored = value.toObject();
-        if (stored.value(u"tenant_id").toString() == caller->tenantId
-            && stored.value(u"idempotency_key").toString() == key) {
-            responder.json(reminderView(stored));
-            return;
-        }
-    }
+    const auto key = replayOrKey(
+        state,
+        {.collection = kReminders,
+         .view = [](DemoState&, const QJsonObject& stored) { return reminderView(stored); }},
+        caller->tenantId, *body, responder);
+    if (!key)
+        return;
     const auto criteria = criteriaOf(*body, responder);
     if (!criteria)
         return;
@@ -157,8 +154,8 @@ void send(DemoState& state, const RecordedRequest& request, Responder& responder
     const QJsonObject stored{
         {QStringLiteral("id"), state.newId(QStringLiteral("rem"))},
         {QStringLiteral("tenant_id"), caller->tenantId},
-        {QStringLiteral("idempotency_key"), key},
-        {QStringLiteral("minimum_balance"), dues::amountText(criteria->first)},
+        {QStringLiteral("idempotency_key"), *key},
+        {QStringLiteral("minimum_balance"), kurus::wireText(criteria->first)},
         {QStringLiteral("only_overdue"), criteria->second},
         {QStringLiteral("unit_count"), audience.unitCount},
         {QStringLiteral("queued_count"), int(audience.recipients.size())},
@@ -171,19 +168,14 @@ void send(DemoState& state, const RecordedRequest& request, Responder& responder
 }
 
 } // namespace
+} // namespace support_tools_routes
 
 void registerSupportToolsRoutes(DevHttpServer& server, DemoState& state)
 {
-    const auto route = [&server,
-                        &state](const QString& path,
-                                void (*handler)(DemoState&, const RecordedRequest&, Responder&)) {
-        server.route("POST", kApi + path,
-                     [&state, handler](const RecordedRequest& request, Responder responder) {
-                         handler(state, request, responder);
-                     });
-    };
-    route(QStringLiteral("/support-tools/debt-reminders/preview"), preview);
-    route(QStringLiteral("/support-tools/debt-reminders/send"), send);
+    using namespace support_tools_routes;
+    ApiRoutes routes(server, state);
+    routes.add("POST", QStringLiteral("/support-tools/debt-reminders/preview"), previewReminder);
+    routes.add("POST", QStringLiteral("/support-tools/debt-reminders/send"), sendReminder);
 }
 
 } // namespace devservice

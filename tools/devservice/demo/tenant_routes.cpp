@@ -1,31 +1,18 @@
 #include "demo/tenant_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/api_routes.h"
+#include "demo/kit/tenant_scope.h"
 #include "server/dev_http_server.h"
 
 #include <QJsonArray>
 
 namespace devservice {
 
+namespace tenant_routes {
 namespace {
 
-const QString kApi = QStringLiteral("/api/v1");
-
-bool isSuperAdmin(const QJsonObject& user)
-{
-    return user.value(u"is_superadmin").toBool();
-}
-
-std::optional<QJsonObject> staffMembership(const QJsonObject& user, const QString& tenantId)
-{
-    for (const auto& value : user.value(u"memberships").toArray()) {
-        const auto membership = value.toObject();
-        if (membership.value(u"tenant_id").toString() == tenantId
-            && membership.value(u"membership_type").toString() == u"TENANT")
-            return membership;
-    }
-    return std::nullopt;
-}
+using namespace tenant_scope;
 
 QJsonObject tenantOption(const QJsonObject& tenant)
 {
@@ -35,181 +22,44 @@ QJsonObject tenantOption(const QJsonObject& tenant)
             {QStringLiteral("is_active"), tenant.value(u"is_active")}};
 }
 
-} // namespace
-
-void registerTenantRoutes(DevHttpServer& server, DemoState& state)
-{
-    server.route("GET", kApi + u"/users/me/tenants",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     const auto user = state.authenticate(request, responder);
-                     if (!user)
-                         return;
-                     QJsonArray tenants;
-                     for (const auto& value : state.collection(QStringLiteral("tenants"))) {
-                         const auto tenant = value.toObject();
-                         if (isSuperAdmin(*user)
-                             || staffMembership(*user, tenant.value(u"id").toString()))
-                             tenants.append(tenantOption(tenant));
-                     }
-                     responder.json(tenants);
-                 });
-
-    server.route("GET", kApi + u"/tenants",
-                 [&state](const RecordedRequest& request, Responder responder) {
-                     const auto user = state.authenticate(request, responder);
-                     if (!user)
-                         return;
-                     if (!isSuperAdmin(*user)) {
-                         responder.detail(403, QStringLiteral("Bu işlem için yetkiniz yok."));
-                         return;
-                     }
-                     QJsonArray tenants;
-                     for (const auto& value : state.collection(QStringLiteral("tenants")))
-                         tenants.append(value);
-                     responder.json(tenants);
-                 });
-}
-
-namespace tenant_scope {
-
-QString TenantCaller::fullName() const
-{
-    return user.value(u"full_name").toString();
-}
-
-std::optional<TenantCaller> enterTenant(DemoState& state, const RecordedRequest& request,
-                                        Responder& responder, const QString& tenantId,
-                                        const QString& managePermission)
+void myTenants(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const auto user = state.authenticate(request, responder);
     if (!user)
-        return std::nullopt;
-    if (!state.findById(QStringLiteral("tenants"), tenantId)) {
-        responder.detail(404, QStringLiteral("Firma bulunamadı."));
-        return std::nullopt;
+        return;
+    QJsonArray tenants;
+    for (const auto& value : state.collection(QStringLiteral("tenants"))) {
+        const auto tenant = value.toObject();
+        if (isPlatformAdmin(*user) || staffMembership(*user, recordId(tenant)))
+            tenants.append(tenantOption(tenant));
     }
-    if (isSuperAdmin(*user))
-        return TenantCaller{*user, tenantId};
-    const auto membership = staffMembership(*user, tenantId);
-    if (!membership) {
-        responder.detail(403, QStringLiteral("Bu firmaya erişim yetkiniz yok."));
-        return std::nullopt;
-    }
-    if (!managePermission.isEmpty() && !membership->value(u"is_owner").toBool()
-        && !membership->value(u"permissions").toArray().contains(managePermission)) {
+    responder.json(tenants);
+}
+
+void allTenants(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto user = state.authenticate(request, responder);
+    if (!user)
+        return;
+    if (!isPlatformAdmin(*user)) {
         responder.detail(403, QStringLiteral("Bu işlem için yetkiniz yok."));
-        return std::nullopt;
+        return;
     }
-    return TenantCaller{*user, tenantId};
+    QJsonArray tenants;
+    for (const auto& value : state.collection(QStringLiteral("tenants")))
+        tenants.append(value);
+    responder.json(tenants);
 }
 
-std::optional<TenantCaller> enterQueryTenant(DemoState& state, const RecordedRequest& request,
-                                             Responder& responder, const QString& managePermission)
+} // namespace
+} // namespace tenant_routes
+
+void registerTenantRoutes(DevHttpServer& server, DemoState& state)
 {
-    if (!state.authenticate(request, responder))
-        return std::nullopt;
-    const QString tenantId = request.queryValue(QStringLiteral("tenant_id"));
-    if (tenantId.isEmpty()) {
-        fieldError(responder, QStringLiteral("query"), QStringLiteral("tenant_id"),
-                   QStringLiteral("Field required"));
-        return std::nullopt;
-    }
-    return enterTenant(state, request, responder, tenantId, managePermission);
+    using namespace tenant_routes;
+    ApiRoutes routes(server, state);
+    routes.add("GET", QStringLiteral("/users/me/tenants"), myTenants);
+    routes.add("GET", QStringLiteral("/tenants"), allTenants);
 }
 
-std::optional<QJsonObject> findOwnRecord(DemoState& state, const QString& collection,
-                                         const QString& id, const QString& tenantId,
-                                         Responder& responder, const QString& notFound)
-{
-    auto record = state.findById(collection, id);
-    if (!record || record->value(u"tenant_id").toString() != tenantId) {
-        responder.detail(404, notFound);
-        return std::nullopt;
-    }
-    return record;
-}
-
-std::optional<RecordChange> beginRecordChange(DemoState& state, const RecordedRequest& request,
-                                              Responder& responder, const QString& managePermission,
-                                              const QString& collection, const QString& notFound)
-{
-    auto caller = enterQueryTenant(state, request, responder, managePermission);
-    if (!caller)
-        return std::nullopt;
-    auto record = findOwnRecord(state, collection, request.params.value(QStringLiteral("id")),
-                                caller->tenantId, responder, notFound);
-    if (!record)
-        return std::nullopt;
-    auto body = jsonBody(request, responder);
-    if (!body)
-        return std::nullopt;
-    return RecordChange{std::move(*caller), std::move(*record), std::move(*body)};
-}
-
-void fieldError(Responder& responder, const QString& location, const QString& field,
-                const QString& message)
-{
-    const QJsonObject error{{QStringLiteral("type"), QStringLiteral("value_error")},
-                            {QStringLiteral("loc"),
-                             field.isEmpty() ? QJsonArray{location} : QJsonArray{location, field}},
-                            {QStringLiteral("msg"), message}};
-    responder.json(QJsonObject{{QStringLiteral("detail"), QJsonArray{error}}}, 422);
-}
-
-std::optional<QJsonObject> jsonBody(const RecordedRequest& request, Responder& responder)
-{
-    const auto body = request.json();
-    if (!body.isObject()) {
-        fieldError(responder, QStringLiteral("body"), QString(),
-                   QStringLiteral("Geçerli bir JSON nesnesi bekleniyor."));
-        return std::nullopt;
-    }
-    return body.toObject();
-}
-
-QString nowText()
-{
-    return instantText(QDateTime::currentDateTimeUtc());
-}
-
-QString instantText(const QDateTime& instant)
-{
-    return instant.toUTC().toString(Qt::ISODateWithMs);
-}
-
-std::optional<QDateTime> parseInstant(const QJsonValue& value)
-{
-    if (!value.isString())
-        return std::nullopt;
-    const auto instant = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    return instant.isValid() ? std::optional<QDateTime>(instant) : std::nullopt;
-}
-
-bool notPassed(const QJsonValue& instant)
-{
-    const auto parsed = parseInstant(instant);
-    return !parsed || *parsed > QDateTime::currentDateTimeUtc();
-}
-
-QString trimmed(const QJsonValue& value)
-{
-    return value.toString().trimmed();
-}
-
-bool isBlank(const QJsonValue& value)
-{
-    return !value.isString() || value.toString().trimmed().isEmpty();
-}
-
-QJsonValue trimmedOrNull(const QJsonValue& value)
-{
-    return isBlank(value) ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed(value));
-}
-
-QString moneyText(double amount)
-{
-    return QString::number(amount, 'f', 2);
-}
-
-} // namespace tenant_scope
 } // namespace devservice

@@ -1,76 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <QDateTime>
-#include <QJsonObject>
-#include <QJsonValue>
-#include <QString>
-
 namespace devservice {
 
 class DevHttpServer;
 class DemoState;
-class Responder;
-struct RecordedRequest;
 
 // The companies a user may open (/users/me/tenants, and /tenants for a platform administrator).
+// The rules of a company's routes are the route kit's (demo/kit/tenant_scope.h).
 void registerTenantRoutes(DevHttpServer& server, DemoState& state);
 
-// The rules every company-scoped route shares.
-namespace tenant_scope {
-
-// The signed-in user, let into one company.
-struct TenantCaller {
-    QJsonObject user;
-    QString tenantId;
-
-    QString fullName() const;
-};
-
-// Lets the bearer's user into `tenantId`: a platform administrator always, a staff member of the
-// company to read, and to change things only as its owner or with `managePermission`. Otherwise
-// answers 401 or 403 and returns nothing.
-std::optional<TenantCaller> enterTenant(DemoState& state, const RecordedRequest& request,
-                                        Responder& responder, const QString& tenantId,
-                                        const QString& managePermission = {});
-// The same for the company named by the query key `tenant_id`, answering 422 without it.
-std::optional<TenantCaller> enterQueryTenant(DemoState& state, const RecordedRequest& request,
-                                             Responder& responder,
-                                             const QString& managePermission = {});
-
-// A record of the company, or 404 with `notFound` when it is missing or another company's.
-std::optional<QJsonObject> findOwnRecord(DemoState& state, const QString& collection,
-                                         const QString& id, const QString& tenantId,
-                                         Responder& responder, const QString& notFound);
-
-// What a change to one of the company's records starts with: the caller (let in with
-// `managePermission` to the company the query names), the record the path's {id} names, and the
-// JSON body. Answers 401/403/404/422 itself and returns nothing then.
-struct RecordChange {
-    TenantCaller caller;
-    QJsonObject record;
-    QJsonObject body;
-};
-std::optional<RecordChange> beginRecordChange(DemoState& state, const RecordedRequest& request,
-                                              Responder& responder, const QString& managePermission,
-                                              const QString& collection, const QString& notFound);
-
-// A validation failure as the service's framework reports it: a list of {loc, msg, type}.
-void fieldError(Responder& responder, const QString& location, const QString& field,
-                const QString& message);
-// The request body as an object, or 422 when it is none.
-std::optional<QJsonObject> jsonBody(const RecordedRequest& request, Responder& responder);
-
-QString nowText();
-QString instantText(const QDateTime& instant);
-std::optional<QDateTime> parseInstant(const QJsonValue& value);
-// An instant that has not passed: none, or later than now.
-bool notPassed(const QJsonValue& instant);
-
-QString trimmed(const QJsonValue& value);
-bool isBlank(const QJsonValue& value);
-QJsonValue trimmedOrNull(const QJsonValue& value);
-QString moneyText(double amount);
-
-} // namespace tenant_scope
 } // namespace devservice

@@ -327,3 +327,5 @@ void DevHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket
 }
 
 } // namespace devservice
+
+#include "moc_dev_http_server.cpp"

@@ -64,17 +64,6 @@ QByteArray decodeBase64(const QString& text)
     return std::move(*decoded);
 }
 
-// A JSON number without a fraction, as the manifest's integers are written.
-std::optional<qint64> wholeNumber(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != std::trunc(number) || std::abs(number) > 9.0e15)
-        return std::nullopt;
-    return qint64(number);
-}
-
 bool isUtf8(const QByteArray& bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -110,8 +99,8 @@ void requireContract(const QJsonObject& payload)
 {
     const QJsonValue version = payload.value(u"version");
     const QJsonValue minimum = payload.value(u"minimumSupportedVersion");
-    const std::optional<qint64> schema = wholeNumber(payload.value(u"schemaVersion"));
-    const std::optional<qint64> build = wholeNumber(payload.value(u"buildNumber"));
+    const std::optional<qint64> schema = manifestWholeNumber(payload.value(u"schemaVersion"));
+    const std::optional<qint64> build = manifestWholeNumber(payload.value(u"buildNumber"));
     const QJsonValue notes = payload.value(u"notes");
     const bool kept =
         schema == 1 && payload.value(u"appId").isString()
@@ -390,3 +379,5 @@ void AppUpdateService::endInstall(const std::shared_ptr<InstallRun>& run,
 }
 
 } // namespace velmora
+
+#include "moc_app_update_service.cpp"

@@ -75,3 +75,5 @@ ApiClient& UpdateHttpClient::clientFor(const QUrl& url, Purpose purpose)
 }
 
 } // namespace velmora
+
+#include "moc_update_http_client.cpp"

@@ -2,6 +2,7 @@
 
 #include "features/app_update/domain/update_errors.h"
 
+#include <cmath>
 #include <QRegularExpression>
 
 namespace velmora {
@@ -41,6 +42,16 @@ int compareVersions(const QString& a, const QString& b)
             return x < y ? -1 : 1;
     }
     return 0;
+}
+
+std::optional<qint64> manifestWholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::trunc(number) || std::abs(number) > 9.0e15)
+        return std::nullopt;
+    return qint64(number);
 }
 
 } // namespace velmora

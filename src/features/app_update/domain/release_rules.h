@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <QJsonValue>
 #include <QString>
 #include <QUrl>
 
@@ -35,5 +37,9 @@ bool isReleaseVersion(const QString& text);
 // Compares two version texts part by part from the left (-1, 0 or 1). A part that is not a whole
 // number counts as 0, and so does a missing one: "1.0" equals "1.0.0".
 int compareVersions(const QString& a, const QString& b);
+
+// A whole number in a manifest: a JSON number without a fraction that a double holds exactly;
+// nothing for any other value.
+std::optional<qint64> manifestWholeNumber(const QJsonValue& value);
 
 } // namespace velmora

@@ -3,27 +3,11 @@
 #include "features/app_update/domain/release_rules.h"
 #include "features/app_update/domain/update_errors.h"
 
-#include <cmath>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace {
-
-// A JSON number without a fraction, as the manifest's integers are written.
-std::optional<qint64> wholeNumber(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != std::trunc(number) || std::abs(number) > 9.0e15)
-        return std::nullopt;
-    return qint64(number);
-}
-
-} // namespace
 
 UpdateArtifact::UpdateArtifact(QUrl url, QString sha256, qint64 size)
     : m_url(std::move(url))
@@ -38,7 +22,7 @@ UpdateArtifact UpdateArtifact::fromJson(const QJsonObject& json)
         QRegularExpression::anchoredPattern(u"[a-f0-9]{64}"_s));
     const QJsonValue url = json.value(u"url");
     const QJsonValue sha256 = json.value(u"sha256");
-    const std::optional<qint64> size = wholeNumber(json.value(u"size"));
+    const std::optional<qint64> size = manifestWholeNumber(json.value(u"size"));
     if (!url.isString() || !sha256.isString() || !digestPattern.match(sha256.toString()).hasMatch()
         || !size || *size < 1 || *size > kMaxSize)
         throw UpdateFormatError(update_messages::kBadArtifact.toString());

@@ -91,3 +91,5 @@ void AppUpdateBanner::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_app_update_banner.cpp"

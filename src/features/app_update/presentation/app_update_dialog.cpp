@@ -180,3 +180,5 @@ QFuture<void> showAppUpdateDialog(QWidget* context, const AppRelease& release,
 }
 
 } // namespace velmora
+
+#include "moc_app_update_dialog.cpp"

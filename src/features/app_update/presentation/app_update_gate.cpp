@@ -174,3 +174,5 @@ void AppUpdateGate::setScope(AppUpdateScope scope)
 }
 
 } // namespace velmora
+
+#include "moc_app_update_gate.cpp"

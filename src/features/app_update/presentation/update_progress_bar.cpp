@@ -40,3 +40,5 @@ void UpdateProgressBar::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_update_progress_bar.cpp"

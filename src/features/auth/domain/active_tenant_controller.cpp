@@ -33,3 +33,5 @@ std::optional<QString> ActiveTenantController::derive(const User* user)
 }
 
 } // namespace velmora
+
+#include "moc_active_tenant_controller.cpp"

@@ -133,3 +133,5 @@ void AuthController::setFailure(std::exception_ptr failure)
 }
 
 } // namespace velmora
+
+#include "moc_auth_controller.cpp"

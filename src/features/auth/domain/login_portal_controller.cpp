@@ -28,3 +28,5 @@ void LoginPortalController::clear()
 }
 
 } // namespace velmora
+
+#include "moc_login_portal_controller.cpp"

@@ -241,3 +241,5 @@ void ChangePasswordPage::updateButton()
 }
 
 } // namespace velmora
+
+#include "moc_change_password_page.cpp"

@@ -71,3 +71,5 @@ void ErrorPanel::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_error_panel.cpp"

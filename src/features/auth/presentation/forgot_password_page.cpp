@@ -192,3 +192,5 @@ void ForgotPasswordPage::close()
 }
 
 } // namespace velmora
+
+#include "moc_forgot_password_page.cpp"

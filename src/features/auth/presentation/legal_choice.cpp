@@ -48,3 +48,5 @@ void LegalChoice::setChecked(bool checked)
 }
 
 } // namespace velmora
+
+#include "moc_legal_choice.cpp"

@@ -219,3 +219,5 @@ void LoginPage::submit()
 }
 
 } // namespace velmora
+
+#include "moc_login_page.cpp"

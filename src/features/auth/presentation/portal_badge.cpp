@@ -12,10 +12,10 @@
 namespace velmora {
 
 namespace {
-constexpr int kIconSize = 17;
-constexpr int kPaddingX = 14;
-constexpr int kHeight = 36;
-constexpr int kGap = 8;
+constexpr int kPortalBadgeIconSize = 17;
+constexpr int kPortalBadgePaddingX = 14;
+constexpr int kPortalBadgeHeight = 36;
+constexpr int kPortalBadgeGap = 8;
 } // namespace
 
 PortalBadge::PortalBadge(LoginPortal portal, QWidget* parent)
@@ -49,11 +49,11 @@ QFont PortalBadge::titleFont() const
 
 QSize PortalBadge::sizeHint() const
 {
-    int width =
-        kPaddingX * 2 + kIconSize + kGap + QFontMetrics(titleFont()).horizontalAdvance(text());
+    int width = kPortalBadgePaddingX * 2 + kPortalBadgeIconSize + kPortalBadgeGap
+                + QFontMetrics(titleFont()).horizontalAdvance(text());
     if (m_switchable)
-        width += kGap + kIconSize;
-    return {width, kHeight};
+        width += kPortalBadgeGap + kPortalBadgeIconSize;
+    return {width, kPortalBadgeHeight};
 }
 
 void PortalBadge::paintEvent(QPaintEvent*)
@@ -70,18 +70,20 @@ void PortalBadge::paintEvent(QPaintEvent*)
     painter.setPen(QPen(withOpacity(tokens.accent, m_switchable && hasFocus() ? 0.8 : 0.28), 1));
     painter.drawPath(shape);
 
-    qreal x = kPaddingX;
-    const qreal iconTop = (height() - kIconSize) / 2.0;
-    paintMaterialIcon(painter, QRectF(x, iconTop, kIconSize, kIconSize),
-                      loginPortalInfo(m_portal).icon, tokens.accent, kIconSize);
-    x += kIconSize + kGap;
+    qreal x = kPortalBadgePaddingX;
+    const qreal iconTop = (height() - kPortalBadgeIconSize) / 2.0;
+    paintMaterialIcon(painter, QRectF(x, iconTop, kPortalBadgeIconSize, kPortalBadgeIconSize),
+                      loginPortalInfo(m_portal).icon, tokens.accent, kPortalBadgeIconSize);
+    x += kPortalBadgeIconSize + kPortalBadgeGap;
     painter.setFont(titleFont());
     painter.setPen(tokens.textPrimary);
     const int textWidth = QFontMetrics(titleFont()).horizontalAdvance(text());
     painter.drawText(QRectF(x, 0, textWidth + 1, height()), Qt::AlignVCenter, text());
     if (m_switchable) {
-        paintMaterialIcon(painter, QRectF(x + textWidth + kGap, iconTop, kIconSize, kIconSize),
-                          u"unfold_more", tokens.textMuted, kIconSize);
+        paintMaterialIcon(painter,
+                          QRectF(x + textWidth + kPortalBadgeGap, iconTop, kPortalBadgeIconSize,
+                                 kPortalBadgeIconSize),
+                          u"unfold_more", tokens.textMuted, kPortalBadgeIconSize);
     }
 }
 
@@ -100,3 +102,5 @@ void PortalBadge::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_portal_badge.cpp"

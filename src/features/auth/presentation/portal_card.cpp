@@ -146,3 +146,5 @@ void PortalCard::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_portal_card.cpp"

@@ -96,3 +96,5 @@ void PortalGatePage::arrangeCards(int width)
 }
 
 } // namespace velmora
+
+#include "moc_portal_gate_page.cpp"

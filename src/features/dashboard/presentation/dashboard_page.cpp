@@ -129,3 +129,5 @@ void DashboardPage::applyDeclarationSwitch(const DeclaredPaymentRedirect& record
 }
 
 } // namespace velmora
+
+#include "moc_dashboard_page.cpp"

@@ -210,3 +210,5 @@ void DestinationWorkspace::setPreviewChoice(const std::optional<ShellPreviewChoi
 }
 
 } // namespace velmora
+
+#include "moc_destination_workspace.cpp"

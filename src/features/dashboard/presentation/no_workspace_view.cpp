@@ -47,3 +47,5 @@ NoWorkspaceView::NoWorkspaceView(std::function<void()> onLogout, QWidget* parent
 }
 
 } // namespace velmora
+
+#include "moc_no_workspace_view.cpp"

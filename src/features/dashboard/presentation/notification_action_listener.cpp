@@ -19,3 +19,5 @@ NotificationActionListener::NotificationActionListener(PushNotificationService& 
 }
 
 } // namespace velmora
+
+#include "moc_notification_action_listener.cpp"

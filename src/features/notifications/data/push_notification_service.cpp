@@ -149,3 +149,5 @@ int PushNotificationService::toastIdentity(QStringView entryId)
 }
 
 } // namespace velmora
+
+#include "moc_push_notification_service.cpp"

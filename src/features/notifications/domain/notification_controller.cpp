@@ -191,3 +191,5 @@ QFuture<void> NotificationController::markAllRead()
 }
 
 } // namespace velmora
+
+#include "moc_notification_controller.cpp"

@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-constexpr qreal kRadius = 14;
-constexpr qreal kGlyph = 25;
+constexpr qreal kNotificationBellRadius = 14;
+constexpr qreal kNotificationBellGlyph = 25;
 constexpr qreal kBadgeHeight = 17;
 constexpr qreal kBadgeTextSize = 10.5;
 } // namespace
@@ -109,7 +109,7 @@ void NotificationBell::paintEvent(QPaintEvent*)
 
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(body, kRadius, kRadius);
+    shape.addRoundedRect(body, kNotificationBellRadius, kNotificationBellRadius);
     if (isDown())
         painter.fillPath(shape, tokens.accentSoft);
     else if (underMouse() || showsFocusRing())
@@ -120,10 +120,11 @@ void NotificationBell::paintEvent(QPaintEvent*)
     }
 
     const int unread = m_controller->unreadCount();
-    const QRectF glyph(body.center().x() - kGlyph / 2, body.center().y() - kGlyph / 2, kGlyph,
-                       kGlyph);
+    const QRectF glyph(body.center().x() - kNotificationBellGlyph / 2,
+                       body.center().y() - kNotificationBellGlyph / 2, kNotificationBellGlyph,
+                       kNotificationBellGlyph);
     paintMaterialIcon(painter, glyph, iconName(), unread > 0 ? tokens.accent : tokens.textSecondary,
-                      kGlyph);
+                      kNotificationBellGlyph);
 
     const std::optional<QString> text = badgeText(unread);
     if (!text)
@@ -157,3 +158,5 @@ void NotificationBell::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_notification_bell.cpp"

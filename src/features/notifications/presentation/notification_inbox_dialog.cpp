@@ -22,7 +22,7 @@ namespace {
 
 // The body keeps this height while it has less to show, so the dialog does not jump in size
 // between the progress indicator and the entries.
-constexpr int kSteadyHeight = 520;
+constexpr int kNotificationInboxDialogSteadyHeight = 520;
 constexpr int kHeaderButtonFace = 44;
 
 // The header's controls start out as the view's children: a control without a parent would
@@ -217,16 +217,19 @@ QFuture<void> showNotificationInbox(QWidget* context, NotificationController& co
                                     PushNotificationService& notifications)
 {
     auto* view = new NotificationInboxView(controller, notifications);
-    return AppModal::show<bool>(context, {.icon = u"notifications"_s,
-                                          .title = u"Bildirimler"_s,
-                                          .subtitle = {},
-                                          .body = new SteadyHeightBox(view, kSteadyHeight),
-                                          .actions = {},
-                                          .maxWidth = NotificationInboxView::kMaxWidth,
-                                          .maxHeight = NotificationInboxView::kMaxHeight,
-                                          .headerActions = view->headerActions(),
-                                          .closeButton = true})
+    return AppModal::show<bool>(
+               context, {.icon = u"notifications"_s,
+                         .title = u"Bildirimler"_s,
+                         .subtitle = {},
+                         .body = new SteadyHeightBox(view, kNotificationInboxDialogSteadyHeight),
+                         .actions = {},
+                         .maxWidth = NotificationInboxView::kMaxWidth,
+                         .maxHeight = NotificationInboxView::kMaxHeight,
+                         .headerActions = view->headerActions(),
+                         .closeButton = true})
         .then([](std::optional<bool>) {});
 }
 
 } // namespace velmora
+
+#include "moc_notification_inbox_dialog.cpp"

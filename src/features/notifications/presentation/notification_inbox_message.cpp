@@ -43,3 +43,5 @@ NotificationInboxMessage::NotificationInboxMessage(const QString& icon, const QS
 }
 
 } // namespace velmora
+
+#include "moc_notification_inbox_message.cpp"

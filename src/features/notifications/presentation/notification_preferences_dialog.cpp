@@ -19,7 +19,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kSteadyHeight = 480;
+constexpr int kNotificationPreferencesDialogSteadyHeight = 480;
 
 const QString kIntroduction =
     u"Uygulama içi bildirimler güvenli işlem tarihçesi olduğu için daima açık kalır. E-posta, "
@@ -256,7 +256,8 @@ QFuture<void> showNotificationPreferences(QWidget* context, NotificationReposito
     return AppModal::show<bool>(context, {.icon = u"tune"_s,
                                           .title = u"Bildirim tercihleri"_s,
                                           .subtitle = {},
-                                          .body = new SteadyHeightBox(form, kSteadyHeight),
+                                          .body = new SteadyHeightBox(
+                                              form, kNotificationPreferencesDialogSteadyHeight),
                                           .actions = {form->closeButton()},
                                           .maxWidth = NotificationPreferencesForm::kWidth,
                                           .closeButton = false})
@@ -264,3 +265,5 @@ QFuture<void> showNotificationPreferences(QWidget* context, NotificationReposito
 }
 
 } // namespace velmora
+
+#include "moc_notification_preferences_dialog.cpp"

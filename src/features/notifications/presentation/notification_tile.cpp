@@ -18,12 +18,12 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPadding = 14;
+constexpr int kNotificationTilePadding = 14;
 constexpr int kDotGap = 12;
-constexpr qreal kRadius = 16;
+constexpr qreal kNotificationTileRadius = 16;
 
-TokenLabel* line(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
-                 const QString& name, QWidget* parent)
+TokenLabel* tileLine(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
+                     const QString& name, QWidget* parent)
 {
     auto* label = new TokenLabel(text, role, size, weight, parent);
     label->setObjectName(name);
@@ -46,13 +46,17 @@ NotificationTile::NotificationTile(AppNotification entry, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding + kDotSize + kDotGap, 12, kPadding, 12);
+    column->setContentsMargins(kNotificationTilePadding + kDotSize + kDotGap, 12,
+                               kNotificationTilePadding, 12);
     column->setSpacing(4);
-    m_title = line({}, TokenLabel::Role::Primary, 14.5, QFont::Bold, u"notificationTitle"_s, this);
+    m_title =
+        tileLine({}, TokenLabel::Role::Primary, 14.5, QFont::Bold, u"notificationTitle"_s, this);
     column->addWidget(m_title);
-    m_body = line({}, TokenLabel::Role::Secondary, 13, QFont::Normal, u"notificationBody"_s, this);
+    m_body =
+        tileLine({}, TokenLabel::Role::Secondary, 13, QFont::Normal, u"notificationBody"_s, this);
     column->addWidget(m_body);
-    m_time = line({}, TokenLabel::Role::Muted, 11.5, QFont::Normal, u"notificationTime"_s, this);
+    m_time =
+        tileLine({}, TokenLabel::Role::Muted, 11.5, QFont::Normal, u"notificationTime"_s, this);
     column->addWidget(m_time);
     showEntry();
     connect(this, &QAbstractButton::clicked, this, [this] { emit openRequested(m_entry); });
@@ -93,16 +97,16 @@ void NotificationTile::paintEvent(QPaintEvent*)
         fill = withOpacity(severity, m_entry.isUnread() ? 0.15 : 0.06);
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(body, kRadius, kRadius);
+    shape.addRoundedRect(body, kNotificationTileRadius, kNotificationTileRadius);
     painter.fillPath(shape, fill);
     painter.setPen(QPen(showsFocusRing() ? withOpacity(tokens.accent, 0.8)
                                          : withOpacity(tokens.glassBorder, 0.8),
                         showsFocusRing() ? 1.5 : 1));
     painter.drawPath(shape);
 
-    // The dot sits level with the first line of the title.
+    // The dot sits level with the first tileLine of the title.
     const qreal centreY = m_title->geometry().top() + m_title->fontMetrics().height() / 2.0;
-    const QRectF dot(kPadding, centreY - kDotSize / 2.0, kDotSize, kDotSize);
+    const QRectF dot(kNotificationTilePadding, centreY - kDotSize / 2.0, kDotSize, kDotSize);
     if (m_entry.isUnread()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(severity);
@@ -129,3 +133,5 @@ void NotificationTile::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_notification_tile.cpp"

@@ -18,8 +18,8 @@ namespace {
 constexpr int kTrackWidth = 36;
 constexpr int kTrackHeight = 20;
 constexpr int kKnobInset = 3;
-constexpr int kPaddingH = 10;
-constexpr qreal kRadius = 12;
+constexpr int kPreferenceSwitchPaddingH = 10;
+constexpr qreal kPreferenceSwitchRadius = 12;
 
 TokenLabel* switchText(const QString& value, TokenLabel::Role role, qreal size,
                        QFont::Weight weight, QWidget* parent)
@@ -44,7 +44,8 @@ PreferenceSwitch::PreferenceSwitch(const QString& title, const QString& subtitle
     setAccessibleDescription(subtitle);
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kPaddingH, 7, kPaddingH + kTrackWidth + 12, 7);
+    row->setContentsMargins(kPreferenceSwitchPaddingH, 7,
+                            kPreferenceSwitchPaddingH + kTrackWidth + 12, 7);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
     texts->addWidget(switchText(title, TokenLabel::Role::Primary, 14, QFont::DemiBold, this));
@@ -72,7 +73,8 @@ void PreferenceSwitch::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     if (isEnabled() && (underMouse() || showsFocusRing())) {
         QPainterPath row;
-        row.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+        row.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kPreferenceSwitchRadius,
+                           kPreferenceSwitchRadius);
         painter.fillPath(row, tokens.accentFaint);
         if (showsFocusRing()) {
             painter.setPen(QPen(withOpacity(tokens.accent, 0.8), 1.5));
@@ -80,8 +82,8 @@ void PreferenceSwitch::paintEvent(QPaintEvent*)
         }
     }
 
-    const QRectF track(width() - kPaddingH - kTrackWidth, (height() - kTrackHeight) / 2.0,
-                       kTrackWidth, kTrackHeight);
+    const QRectF track(width() - kPreferenceSwitchPaddingH - kTrackWidth,
+                       (height() - kTrackHeight) / 2.0, kTrackWidth, kTrackHeight);
     const qreal opacity = isEnabled() ? 1.0 : 0.45;
     painter.setOpacity(opacity);
     painter.setPen(isChecked() ? Qt::NoPen : QPen(tokens.textMuted, 1.5));
@@ -110,3 +112,5 @@ void PreferenceSwitch::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_preference_switch.cpp"

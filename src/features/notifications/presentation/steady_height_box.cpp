@@ -57,3 +57,5 @@ void SteadyHeightBox::placeContent()
 }
 
 } // namespace velmora
+
+#include "moc_steady_height_box.cpp"

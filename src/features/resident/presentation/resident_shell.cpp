@@ -82,3 +82,5 @@ LazyIndexedStack* ResidentShell::pageStack() const
 }
 
 } // namespace velmora
+
+#include "moc_resident_shell.cpp"

@@ -80,3 +80,5 @@ LazyIndexedStack* SuperAdminShell::pageStack() const
 }
 
 } // namespace velmora
+
+#include "moc_super_admin_shell.cpp"

@@ -19,11 +19,6 @@ const QString kChargeRuns = u"/dues/charge-runs"_s;
 const QString kDuesPayments = u"/dues/payments"_s;
 const QString kFinancePayments = u"/finance/payments/"_s;
 
-QString boolText(bool value)
-{
-    return value ? u"true"_s : u"false"_s;
-}
-
 // The body of a run's preview and of applying it.
 QJsonObject runBody(const ChargeRunDraft& draft)
 {
@@ -88,7 +83,7 @@ QFuture<QList<UnitBalanceModel>> DuesRepository::listBalances(bool onlyDebtors)
 {
     // The service can also leave out units without overdue debt; no screen asks for that.
     return decode::listOf<UnitBalanceModel>(m_scope.client->get(
-        u"/dues/balances"_s, m_scope.query({{u"only_debtors"_s, boolText(onlyDebtors)},
+        u"/dues/balances"_s, m_scope.query({{u"only_debtors"_s, queryFlag(onlyDebtors)},
                                             {u"only_overdue"_s, u"false"_s}})));
 }
 
@@ -174,7 +169,7 @@ QFuture<QList<PaymentReviewModel>> DuesRepository::listPayments(const PaymentLis
     if (!search.isEmpty())
         query.append({u"search"_s, search});
     query.append({u"only_declared"_s, u"true"_s});
-    query.append({u"pending_only"_s, boolText(filter.pendingOnly)});
+    query.append({u"pending_only"_s, queryFlag(filter.pendingOnly)});
     query.append({u"limit"_s, u"100"_s});
     return decode::listOf<PaymentReviewModel>(
         m_scope.client->get(kDuesPayments, m_scope.query(query)));

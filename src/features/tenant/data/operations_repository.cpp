@@ -17,11 +17,6 @@ const QString kRequests = u"/operations/requests"_s;
 const QString kAnnouncements = u"/operations/announcements"_s;
 const QString kBankAccounts = u"/operations/bank-accounts"_s;
 
-QString boolText(bool value)
-{
-    return value ? u"true"_s : u"false"_s;
-}
-
 // A property that is not named, or named blank, addresses every property.
 QJsonValue propertyValue(const std::optional<QString>& propertyId)
 {
@@ -79,7 +74,7 @@ OperationsRepository::listRequests(const RequestListFilter& filter)
         query.append({u"unit_id"_s, *filter.unitId});
     if (filter.status)
         query.append({u"status"_s, *filter.status});
-    query.append({u"only_open"_s, boolText(filter.onlyOpen)});
+    query.append({u"only_open"_s, queryFlag(filter.onlyOpen)});
     return decode::listOf<ServiceRequestModel>(
         m_scope.client->get(kRequests, m_scope.query(query)));
 }
@@ -114,8 +109,8 @@ QFuture<QList<AnnouncementModel>> OperationsRepository::listAnnouncements(bool o
                                                                           bool archived)
 {
     return decode::listOf<AnnouncementModel>(
-        m_scope.client->get(kAnnouncements, m_scope.query({{u"only_active"_s, boolText(onlyActive)},
-                                                           {u"archived"_s, boolText(archived)}})));
+        m_scope.client->get(kAnnouncements, m_scope.query({{u"only_active"_s, queryFlag(onlyActive)},
+                                                           {u"archived"_s, queryFlag(archived)}})));
 }
 
 QFuture<AnnouncementModel> OperationsRepository::createAnnouncement(const AnnouncementDraft& draft)

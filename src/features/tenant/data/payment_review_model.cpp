@@ -16,7 +16,7 @@ struct RoleLabel {
     QStringView label;
 };
 
-constexpr std::array kRoleLabels{
+constexpr std::array kPaymentReviewModelRoleLabels{
     RoleLabel{u"TENANT", u"Kiracı"},
     RoleLabel{u"OWNER", u"Ev Sahibi"},
     RoleLabel{u"OWNER_OCCUPIED", u"Ev Sahibi · Oturan"},
@@ -59,7 +59,7 @@ QString PaymentReviewModel::roleDisplay() const
 {
     if (!submitterRole)
         return u"Sakin"_s;
-    for (const auto& entry : kRoleLabels) {
+    for (const auto& entry : kPaymentReviewModelRoleLabels) {
         if (entry.role == *submitterRole)
             return entry.label.toString();
     }

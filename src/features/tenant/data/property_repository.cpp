@@ -14,11 +14,6 @@ namespace {
 namespace decode = response_decoding;
 using json::trimmedOrNull;
 
-QString boolText(bool value)
-{
-    return value ? u"true"_s : u"false"_s;
-}
-
 // A number the form left blank goes as null.
 template <typename T> QJsonValue numberOrNull(const std::optional<T>& number)
 {
@@ -117,7 +112,7 @@ PropertyRepository::listUnits(const std::optional<QString>& propertyId, std::opt
     if (propertyId)
         query.append({u"property_id"_s, *propertyId});
     if (active)
-        query.append({u"active"_s, boolText(*active)});
+        query.append({u"active"_s, queryFlag(*active)});
     return decode::listOf<UnitDirectoryModel>(
         m_scope.client->get(u"/properties/directory/units"_s, m_scope.query(query)));
 }

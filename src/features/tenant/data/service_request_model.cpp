@@ -12,15 +12,17 @@ namespace velmora {
 
 namespace {
 
-struct RoleLabel {
+struct RequestRoleLabel {
     QStringView role;
     QStringView label;
 };
 
-constexpr std::array kRoleLabels{
-    RoleLabel{u"OWNER", u"Ev sahibi"}, RoleLabel{u"OWNER_OCCUPIED", u"Ev sahibi oturuyor"},
-    RoleLabel{u"TENANT", u"Kiracı"},   RoleLabel{u"STAFF", u"Yönetim"},
-    RoleLabel{u"RESIDENT", u"Sakin"},
+constexpr std::array kServiceRequestModelRoleLabels{
+    RequestRoleLabel{u"OWNER", u"Ev sahibi"},
+    RequestRoleLabel{u"OWNER_OCCUPIED", u"Ev sahibi oturuyor"},
+    RequestRoleLabel{u"TENANT", u"Kiracı"},
+    RequestRoleLabel{u"STAFF", u"Yönetim"},
+    RequestRoleLabel{u"RESIDENT", u"Sakin"},
 };
 
 const QString kSeparator = u" · "_s;
@@ -36,7 +38,7 @@ std::optional<QString> ServiceRequestModel::reporterRoleLabel() const
 {
     if (!reporterRole)
         return std::nullopt;
-    for (const auto& entry : kRoleLabels) {
+    for (const auto& entry : kServiceRequestModelRoleLabels) {
         if (entry.role == *reporterRole)
             return entry.label.toString();
     }

@@ -11,7 +11,7 @@ namespace velmora::hub_rules {
 namespace {
 
 // A unit number that is a whole number, read as one.
-std::optional<qlonglong> wholeNumber(const QString& text)
+std::optional<qlonglong> unitNumberValue(const QString& text)
 {
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
@@ -42,7 +42,7 @@ struct OrderKey {
 
 OrderKey orderKeyOf(const UnitBalanceModel& unit)
 {
-    const std::optional<qlonglong> number = wholeNumber(unit.unitNumber);
+    const std::optional<qlonglong> number = unitNumberValue(unit.unitNumber);
     return {&unit.blockName, &unit.unitNumber, number ? 0 : 1, number.value_or(0)};
 }
 

@@ -17,3 +17,5 @@ TenantPlaceholderPage::TenantPlaceholderPage(const WorkspaceDestination& destina
 }
 
 } // namespace velmora
+
+#include "moc_tenant_placeholder_page.cpp"

@@ -166,3 +166,5 @@ void TenantShell::refresh()
 }
 
 } // namespace velmora
+
+#include "moc_tenant_shell.cpp"

@@ -99,3 +99,5 @@ void TenantSwitcher::fillDropdown(const QList<TenantOption>& tenants)
 }
 
 } // namespace velmora
+
+#include "moc_tenant_switcher.cpp"

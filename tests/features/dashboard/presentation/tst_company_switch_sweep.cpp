@@ -32,128 +32,132 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Workspace { Management, Resident, Console };
+enum class SweptWorkspace { Management, Resident, Console };
 
-const QString kOld = u"t-eski"_s;
-const QString kNew = u"t-yeni"_s;
+const QString kSweepOld = u"t-eski"_s;
+const QString kSweepNew = u"t-yeni"_s;
 // Every text of the old company's answers carries the marker and its amounts show the marker
 // amount, so that whatever of them is on screen can be found. (No "i" in it: the upper case of
 // a Turkish "i" does not fold back to it.)
-const QString kMarker = u"Kozalak"_s;
-const QString kMarkerAmount = u"7.777.777"_s;
-constexpr double kAmount = 7777777;
+const QString kSweepMarker = u"Kozalak"_s;
+const QString kSweepMarkerAmount = u"7.777.777"_s;
+constexpr double kSweepAmount = 7777777;
 
-QString marked(const QString& text)
+QString sweepMarked(const QString& text)
 {
-    return kMarker + u' ' + text;
+    return kSweepMarker + u' ' + text;
 }
 
-QJsonObject metric()
+QJsonObject sweepMetric()
 {
-    return {{u"current"_s, kAmount}, {u"previous"_s, kAmount}, {u"change_percent"_s, 12.5}};
+    return {
+        {u"current"_s, kSweepAmount}, {u"previous"_s, kSweepAmount}, {u"change_percent"_s, 12.5}};
 }
 
-QJsonObject aging()
+QJsonObject sweepAging()
 {
-    return {{u"not_due"_s, kAmount},         {u"overdue_1_30"_s, kAmount},
-            {u"overdue_31_60"_s, kAmount},   {u"overdue_61_90"_s, kAmount},
-            {u"overdue_over_90"_s, kAmount}, {u"total"_s, kAmount},
+    return {{u"not_due"_s, kSweepAmount},
+            {u"overdue_1_30"_s, kSweepAmount},
+            {u"overdue_31_60"_s, kSweepAmount},
+            {u"overdue_61_90"_s, kSweepAmount},
+            {u"overdue_over_90"_s, kSweepAmount},
+            {u"total"_s, kSweepAmount},
             {u"record_count"_s, 7}};
 }
 
-QJsonObject analytics()
+QJsonObject sweepAnalytics()
 {
     QJsonObject json{{u"starts_on"_s, u"2026-12-01"_s},
                      {u"ends_on"_s, u"2026-12-31"_s},
                      {u"comparison_starts_on"_s, u"2026-11-01"_s},
                      {u"comparison_ends_on"_s, u"2026-11-30"_s},
-                     {u"property_receivable_aging"_s, aging()},
-                     {u"service_receivable_aging"_s, aging()},
+                     {u"property_receivable_aging"_s, sweepAging()},
+                     {u"service_receivable_aging"_s, sweepAging()},
                      {u"monthly_trend"_s, QJsonArray()},
-                     {u"accounting_basis"_s, QJsonArray{marked(u"tahakkuk esası"_s)}}};
+                     {u"accounting_basis"_s, QJsonArray{sweepMarked(u"tahakkuk esası"_s)}}};
     for (const QString& key :
          {u"company_operational_result"_s, u"company_cash_in"_s, u"company_cash_out"_s,
           u"company_net_cash_flow"_s, u"property_collections"_s, u"property_cash_out"_s,
           u"property_net_cash_flow"_s, u"company_accrued_revenue"_s, u"company_expense"_s,
           u"property_charges"_s})
-        json.insert(key, metric());
+        json.insert(key, sweepMetric());
     return json;
 }
 
-QJsonObject property()
+QJsonObject sweepProperty()
 {
     return {{u"id"_s, u"p-eski"_s},
-            {u"name"_s, marked(u"Sitesi"_s)},
+            {u"name"_s, sweepMarked(u"Sitesi"_s)},
             {u"property_type"_s, u"SITE"_s},
-            {u"address_line"_s, marked(u"Caddesi"_s)},
-            {u"district"_s, marked(u"ilçesi"_s)},
+            {u"address_line"_s, sweepMarked(u"Caddesi"_s)},
+            {u"district"_s, sweepMarked(u"ilçesi"_s)},
             {u"city"_s, u"İstanbul"_s},
             {u"total_units"_s, 1},
             {u"blocks"_s, QJsonArray{QJsonObject{{u"id"_s, u"b-eski"_s},
-                                                 {u"name"_s, marked(u"Blok"_s)},
+                                                 {u"name"_s, sweepMarked(u"Blok"_s)},
                                                  {u"units"_s, QJsonArray()}}}}};
 }
 
-QJsonObject balance()
+QJsonObject sweepBalance()
 {
     return {{u"unit_id"_s, u"u-eski"_s},
-            {u"unit_number"_s, marked(u"1"_s)},
+            {u"unit_number"_s, sweepMarked(u"1"_s)},
             {u"block_id"_s, u"b-eski"_s},
-            {u"block_name"_s, marked(u"Blok"_s)},
+            {u"block_name"_s, sweepMarked(u"Blok"_s)},
             {u"property_id"_s, u"p-eski"_s},
-            {u"property_name"_s, marked(u"Sitesi"_s)},
-            {u"owner_names"_s, marked(u"Malik"_s)},
-            {u"occupant_names"_s, marked(u"Sakin"_s)},
-            {u"balance"_s, kAmount},
-            {u"overdue_amount"_s, kAmount},
+            {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"owner_names"_s, sweepMarked(u"Malik"_s)},
+            {u"occupant_names"_s, sweepMarked(u"Sakin"_s)},
+            {u"balance"_s, kSweepAmount},
+            {u"overdue_amount"_s, kSweepAmount},
             {u"oldest_due_at"_s, u"2026-07-10"_s}};
 }
 
-QJsonObject cashbook()
+QJsonObject sweepCashbook()
 {
-    return {{u"total_balance"_s, kAmount},
-            {u"income_this_month"_s, kAmount},
-            {u"expense_this_month"_s, kAmount},
+    return {{u"total_balance"_s, kSweepAmount},
+            {u"income_this_month"_s, kSweepAmount},
+            {u"expense_this_month"_s, kSweepAmount},
             {u"accounts"_s, QJsonArray{QJsonObject{{u"id"_s, u"ca-eski"_s},
                                                    {u"property_id"_s, u"p-eski"_s},
-                                                   {u"property_name"_s, marked(u"Sitesi"_s)},
-                                                   {u"name"_s, marked(u"kasası"_s)},
+                                                   {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+                                                   {u"name"_s, sweepMarked(u"kasası"_s)},
                                                    {u"account_type"_s, u"CASH"_s},
-                                                   {u"opening_balance"_s, kAmount},
-                                                   {u"balance"_s, kAmount},
+                                                   {u"opening_balance"_s, kSweepAmount},
+                                                   {u"balance"_s, kSweepAmount},
                                                    {u"is_active"_s, true}}}}};
 }
 
-QJsonObject announcement()
+QJsonObject sweepAnnouncement()
 {
     return {{u"id"_s, u"an-eski"_s},
             {u"property_id"_s, u"p-eski"_s},
-            {u"property_name"_s, marked(u"Sitesi"_s)},
-            {u"title"_s, marked(u"duyurusu"_s)},
-            {u"body"_s, marked(u"duyuru metni"_s)},
+            {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"title"_s, sweepMarked(u"duyurusu"_s)},
+            {u"body"_s, sweepMarked(u"duyuru metni"_s)},
             {u"category"_s, u"MAINTENANCE"_s},
             {u"is_pinned"_s, true},
             {u"published_at"_s, u"2026-12-10T06:00:00Z"_s},
             {u"expires_at"_s, u"2026-12-20T21:00:00Z"_s},
             {u"is_expired"_s, false},
             {u"is_archived"_s, false},
-            {u"author_name"_s, marked(u"Yazar"_s)}};
+            {u"author_name"_s, sweepMarked(u"Yazar"_s)}};
 }
 
-QJsonObject bankAccount()
+QJsonObject sweepBankAccount()
 {
     return {{u"id"_s, u"ba-eski"_s},
             {u"property_id"_s, QJsonValue::Null},
             {u"property_name"_s, QJsonValue::Null},
-            {u"bank_name"_s, marked(u"Bankası"_s)},
-            {u"account_holder"_s, marked(u"Yönetim A.Ş."_s)},
+            {u"bank_name"_s, sweepMarked(u"Bankası"_s)},
+            {u"account_holder"_s, sweepMarked(u"Yönetim A.Ş."_s)},
             {u"iban"_s, u"TR330006100519786457841326"_s},
-            {u"description"_s, marked(u"aidat hesabı"_s)},
+            {u"description"_s, sweepMarked(u"aidat hesabı"_s)},
             {u"display_order"_s, 1},
             {u"is_active"_s, true}};
 }
 
-QJsonObject reportJob()
+QJsonObject sweepReportJob()
 {
     return {{u"id"_s, u"rj-eski"_s},
             {u"report_kind"_s, u"FINANCE_SUMMARY"_s},
@@ -161,7 +165,7 @@ QJsonObject reportJob()
             {u"status"_s, u"FAILED"_s},
             {u"starts_on"_s, u"2026-11-01"_s},
             {u"ends_on"_s, u"2026-11-30"_s},
-            {u"title"_s, marked(u"finans özeti"_s)},
+            {u"title"_s, sweepMarked(u"finans özeti"_s)},
             {u"row_count"_s, 12},
             {u"attempts"_s, 1},
             {u"created_at"_s, u"2026-12-01T08:00:00Z"_s},
@@ -171,12 +175,12 @@ QJsonObject reportJob()
             {u"completed_at"_s, QJsonValue::Null}};
 }
 
-QJsonObject branding()
+QJsonObject sweepBranding()
 {
-    return {{u"effective_name"_s, marked(u"Yönetim"_s)},
-            {u"legal_name"_s, marked(u"Yönetim A.Ş."_s)},
+    return {{u"effective_name"_s, sweepMarked(u"Yönetim"_s)},
+            {u"legal_name"_s, sweepMarked(u"Yönetim A.Ş."_s)},
             {u"email"_s, u"rapor@kozalak.test"_s},
-            {u"phone"_s, marked(u"telefonu"_s)},
+            {u"phone"_s, sweepMarked(u"telefonu"_s)},
             {u"address"_s, QJsonValue::Null},
             {u"provider_name"_s, QJsonValue::Null},
             {u"has_logo"_s, false}};
@@ -184,44 +188,45 @@ QJsonObject branding()
 
 // What the old company's pages are answered, by route. A page that asks for more adds its
 // answers here, with the marker in them.
-QList<std::pair<QString, QJsonValue>> oldCompanyAnswers()
+QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
 {
     return {
-        {u"/properties"_s, QJsonArray{property()}},
+        {u"/properties"_s, QJsonArray{sweepProperty()}},
         {u"/properties/directory/units"_s, QJsonArray()},
-        {u"/dues/balances"_s, QJsonArray{balance()}},
+        {u"/dues/balances"_s, QJsonArray{sweepBalance()}},
         {u"/dues/summary"_s, QJsonObject{{u"unit_count"_s, 1},
                                          {u"debtor_unit_count"_s, 1},
-                                         {u"total_receivable"_s, kAmount},
-                                         {u"total_advance"_s, kAmount},
-                                         {u"overdue_amount"_s, kAmount},
-                                         {u"collected_this_month"_s, kAmount},
-                                         {u"charged_this_month"_s, kAmount},
+                                         {u"total_receivable"_s, kSweepAmount},
+                                         {u"total_advance"_s, kSweepAmount},
+                                         {u"overdue_amount"_s, kSweepAmount},
+                                         {u"collected_this_month"_s, kSweepAmount},
+                                         {u"charged_this_month"_s, kSweepAmount},
                                          {u"pending_payment_count"_s, 3}}},
         {u"/operations/summary"_s, QJsonObject{{u"open_request_count"_s, 4},
                                                {u"urgent_request_count"_s, 1},
                                                {u"bank_account_count"_s, 1}}},
-        {u"/operations/cashbook/summary"_s, cashbook()},
-        {u"/operations/announcements"_s, QJsonArray{announcement()}},
-        {u"/operations/bank-accounts"_s, QJsonArray{bankAccount()}},
-        {u"/reports"_s, QJsonArray{reportJob()}},
-        {u"/reports/branding"_s, branding()},
-        {u"/finance/analytics"_s, analytics()},
+        {u"/operations/cashbook/summary"_s, sweepCashbook()},
+        {u"/operations/announcements"_s, QJsonArray{sweepAnnouncement()}},
+        {u"/operations/bank-accounts"_s, QJsonArray{sweepBankAccount()}},
+        {u"/reports"_s, QJsonArray{sweepReportJob()}},
+        {u"/reports/branding"_s, sweepBranding()},
+        {u"/finance/analytics"_s, sweepAnalytics()},
     };
 }
 
-QString companyOf(const devservice::RecordedRequest& request)
+QString sweepCompanyOf(const devservice::RecordedRequest& request)
 {
     return request.hasQuery(u"tenant_id"_s) ? request.queryValue(u"tenant_id"_s)
                                             : QString::fromUtf8(request.header("X-Tenant-ID"));
 }
 
-bool carriesTheMarker(const QString& text)
+bool sweepCarriesTheMarker(const QString& text)
 {
-    return text.contains(kMarker, Qt::CaseInsensitive) || text.contains(kMarkerAmount);
+    return text.contains(kSweepMarker, Qt::CaseInsensitive) || text.contains(kSweepMarkerAmount);
 }
 
-void collectCells(const QAbstractItemModel* model, const QModelIndex& parent, QStringList& texts)
+void sweepCollectCells(const QAbstractItemModel* model, const QModelIndex& parent,
+                       QStringList& texts)
 {
     for (int row = 0; row < model->rowCount(parent); ++row) {
         for (int column = 0; column < model->columnCount(parent); ++column) {
@@ -229,7 +234,7 @@ void collectCells(const QAbstractItemModel* model, const QModelIndex& parent, QS
             for (int role :
                  {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::AccessibleTextRole)})
                 texts.append(cell.data(role).toString());
-            collectCells(model, cell, texts);
+            sweepCollectCells(model, cell, texts);
         }
     }
 }
@@ -237,7 +242,7 @@ void collectCells(const QAbstractItemModel* model, const QModelIndex& parent, QS
 // What a user can read on `page`: every visible label's and button's text, every visible
 // widget's accessible name and tooltip (custom-painted tiles carry their texts there), and every
 // cell of every model under it, shown or not.
-QStringList textsUnder(QWidget* page)
+QStringList sweepTextsUnder(QWidget* page)
 {
     QStringList texts;
     QList<QWidget*> widgets = page->findChildren<QWidget*>();
@@ -260,15 +265,15 @@ QStringList textsUnder(QWidget* page)
             models.append(view->model());
     }
     for (const QAbstractItemModel* model : std::as_const(models))
-        collectCells(model, {}, texts);
+        sweepCollectCells(model, {}, texts);
     return texts;
 }
 
-QStringList markedTexts(QWidget* page)
+QStringList sweepMarkedTexts(QWidget* page)
 {
     QStringList found;
-    for (const QString& text : textsUnder(page)) {
-        if (carriesTheMarker(text))
+    for (const QString& text : sweepTextsUnder(page)) {
+        if (sweepCarriesTheMarker(text))
             found.append(text);
     }
     return found;
@@ -278,7 +283,7 @@ QStringList markedTexts(QWidget* page)
 // "Yenile", which tries the load again) and of its content; the frame's blocks hold the page's
 // filters and views, which act on no data, and its error action tries the load again. On any
 // other page, every button.
-QStringList enabledActions(QWidget* page)
+QStringList sweepEnabledActions(QWidget* page)
 {
     QList<QAbstractButton*> buttons;
     if (auto* frame = page->findChild<TenantPageFrame*>()) {
@@ -297,12 +302,12 @@ QStringList enabledActions(QWidget* page)
     return enabled;
 }
 
-bool isPlaceholder(QWidget* page)
+bool sweepIsPlaceholder(QWidget* page)
 {
     return qobject_cast<PlaceholderPanel*>(page) || page->findChild<PlaceholderPanel*>();
 }
 
-TenantMembership owner(const QString& company)
+TenantMembership sweepOwner(const QString& company)
 {
     TenantMembership membership;
     membership.tenantId = company;
@@ -311,7 +316,7 @@ TenantMembership owner(const QString& company)
     return membership;
 }
 
-// One workspace against a scripted service that answers the old company with marked data and
+// One workspace against a scripted service that answers the old company with sweepMarked data and
 // the new one with a failure, or not at all.
 struct SweepFixture {
     ScriptedService service;
@@ -322,11 +327,11 @@ struct SweepFixture {
 
     explicit SweepFixture(bool holdNew)
     {
-        for (const auto& [route, body] : oldCompanyAnswers()) {
+        for (const auto& [route, body] : sweepOldCompanyAnswers()) {
             service.handle("GET", route,
                            [this, holdNew, body](const devservice::RecordedRequest& request,
                                                  devservice::Responder responder) {
-                               if (companyOf(request) != kNew)
+                               if (sweepCompanyOf(request) != kSweepNew)
                                    responder.json(body);
                                else if (holdNew)
                                    service.server().hold(std::move(responder));
@@ -334,8 +339,9 @@ struct SweepFixture {
                                    responder.detail(503, u"Servis bakımda."_s);
                            });
         }
-        const QJsonArray companies{QJsonObject{{u"id"_s, kOld}, {u"name"_s, u"Eski Yönetim"_s}},
-                                   QJsonObject{{u"id"_s, kNew}, {u"name"_s, u"Yeni Yönetim"_s}}};
+        const QJsonArray companies{
+            QJsonObject{{u"id"_s, kSweepOld}, {u"name"_s, u"Eski Yönetim"_s}},
+            QJsonObject{{u"id"_s, kSweepNew}, {u"name"_s, u"Yeni Yönetim"_s}}};
         service.reply("GET", u"/users/me/tenants"_s, companies);
         service.reply("GET", u"/tenants"_s, companies);
         service.reply("GET", u"/notifications"_s,
@@ -347,18 +353,18 @@ struct SweepFixture {
 
     AppServices& services() { return *app.services; }
 
-    void start(Workspace workspace, int destination)
+    void start(SweptWorkspace workspace, int destination)
     {
-        services().activeTenant().set(kOld);
+        services().activeTenant().set(kSweepOld);
         User user;
         user.id = u"u-1"_s;
         user.fullName = u"Ayşe Yılmaz"_s;
-        user.memberships = {owner(kOld), owner(kNew)};
+        user.memberships = {sweepOwner(kSweepOld), sweepOwner(kSweepNew)};
         const WorkspaceServices workspaceServices{
             services().apiClient(), services().previewTenant(), services().activeTenant(),
             services().themeMode(), services().notifications(), timers};
         switch (workspace) {
-        case Workspace::Management: {
+        case SweptWorkspace::Management: {
             user.shells = {UserShell::Tenant};
             auto* tenant = new TenantShell(AuthSession{user}, workspaceServices,
                                            {.onLogout = {},
@@ -370,7 +376,7 @@ struct SweepFixture {
             stackOf = [](QWidget* built) { return qobject_cast<TenantShell*>(built)->pageStack(); };
             break;
         }
-        case Workspace::Resident: {
+        case SweptWorkspace::Resident: {
             user.shells = {UserShell::Resident};
             auto* resident =
                 new ResidentShell(AuthSession{user}, workspaceServices, {}, std::nullopt, {});
@@ -381,7 +387,7 @@ struct SweepFixture {
             };
             break;
         }
-        case Workspace::Console: {
+        case SweptWorkspace::Console: {
             user.shells = {UserShell::SuperAdmin};
             user.isSuperadmin = true;
             auto* console =
@@ -408,14 +414,15 @@ struct SweepFixture {
     {
         qsizetype count = 0;
         for (const devservice::RecordedRequest& request : service.requests()) {
-            if (companyOf(request) == kNew && !request.path.endsWith(u"/notifications"_s))
+            if (sweepCompanyOf(request) == kSweepNew && !request.path.endsWith(u"/notifications"_s))
                 ++count;
         }
         return count;
     }
 };
 
-void addRows(Workspace workspace, const QString& name, const QList<WorkspaceDestination>& all)
+void sweepAddRows(SweptWorkspace workspace, const QString& name,
+                  const QList<WorkspaceDestination>& all)
 {
     for (int index = 0; index < all.size(); ++index) {
         for (const bool held : {false, true}) {
@@ -443,9 +450,9 @@ private slots:
         QTest::addColumn<int>("workspace");
         QTest::addColumn<int>("destination");
         QTest::addColumn<bool>("held"); // the new company's first load is held, not failed
-        addRows(Workspace::Management, u"management"_s, TenantDestinations::all());
-        addRows(Workspace::Resident, u"resident portal"_s, ResidentDestinations::all());
-        addRows(Workspace::Console, u"console"_s, SuperAdminDestinations::all());
+        sweepAddRows(SweptWorkspace::Management, u"management"_s, TenantDestinations::all());
+        sweepAddRows(SweptWorkspace::Resident, u"resident portal"_s, ResidentDestinations::all());
+        sweepAddRows(SweptWorkspace::Console, u"console"_s, SuperAdminDestinations::all());
     }
 
     void companySwitch_leavesNothingOfTheOldCompany()
@@ -454,15 +461,15 @@ private slots:
         QFETCH(int, destination);
         QFETCH(bool, held);
         SweepFixture f(held);
-        f.start(Workspace(workspace), destination);
+        f.start(SweptWorkspace(workspace), destination);
         QTRY_VERIFY(f.page(destination));
         QPointer<QWidget> page = f.page(destination);
-        const bool placeholder = isPlaceholder(page);
+        const bool placeholder = sweepIsPlaceholder(page);
         // The sweep sees the old company's data where a page shows any.
         if (!placeholder)
-            QTRY_VERIFY2(!markedTexts(page).isEmpty(), "the old company's data never showed");
+            QTRY_VERIFY2(!sweepMarkedTexts(page).isEmpty(), "the old company's data never showed");
 
-        f.services().activeTenant().set(kNew);
+        f.services().activeTenant().set(kSweepNew);
         QCOMPARE(f.page(destination), page.data()); // the shown page stays, for the new company
         auto* frame = page->findChild<TenantPageFrame*>();
         if (!placeholder)
@@ -481,8 +488,8 @@ private slots:
             QVERIFY(!frame->content() || !frame->content()->isVisible());
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(markedTexts(page), QStringList());
-        QCOMPARE(enabledActions(page), QStringList());
+        QCOMPARE(sweepMarkedTexts(page), QStringList());
+        QCOMPARE(sweepEnabledActions(page), QStringList());
     }
 };
 

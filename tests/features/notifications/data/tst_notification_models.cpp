@@ -5,6 +5,7 @@
 #include "features/notifications/data/notification_preference.h"
 #include "model_table.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -19,7 +20,7 @@ using Category = NotificationCategory;
 
 namespace {
 
-const QJsonValue kNull(QJsonValue::Null);
+using namespace velmora::test_values;
 
 QList<QString> idsOf(const NotificationInbox& inbox)
 {

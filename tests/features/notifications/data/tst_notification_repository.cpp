@@ -4,6 +4,7 @@
 #include "features/notifications/data/notification_repository.h"
 #include "repository_fixture.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <functional>
 #include <QtTest>
@@ -17,7 +18,8 @@ using Call = std::function<QFuture<void>(NotificationRepository&)>;
 Q_DECLARE_METATYPE(Call)
 
 namespace {
-const QJsonValue kNoBody(QJsonValue::Undefined);
+
+using namespace velmora::test_values;
 } // namespace
 
 class TestNotificationRepository : public QObject {

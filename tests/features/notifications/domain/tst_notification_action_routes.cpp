@@ -7,8 +7,6 @@
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 constexpr int kIgnored = -1;
 } // namespace

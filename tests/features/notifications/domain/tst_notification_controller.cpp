@@ -26,10 +26,10 @@ using Status = NotificationController::Status;
 
 namespace {
 
-const QString kInbox = u"/notifications"_s;
+const QString kNotificationControllerInbox = u"/notifications"_s;
 
 // The inbox controller over a scripted service, on timers the test steps by hand.
-struct Fixture {
+struct ControllerFixture {
     ScriptedService service;
     TenantIdState previewTenant;
     TenantIdState activeTenant;
@@ -42,7 +42,7 @@ struct Fixture {
     // Answers the test gives by hand, in the order it chooses.
     std::deque<devservice::Responder> held;
 
-    explicit Fixture(bool signedIn = true)
+    explicit ControllerFixture(bool signedIn = true)
     {
         client.addInterceptor(
             std::make_shared<TenantInterceptor>(TenantScope(previewTenant, activeTenant)));
@@ -50,10 +50,13 @@ struct Fixture {
             client.setAccessToken(u"acc-1"_s);
     }
 
-    void answer(const QJsonObject& page) { service.reply("GET", kInbox, page); }
+    void answer(const QJsonObject& page)
+    {
+        service.reply("GET", kNotificationControllerInbox, page);
+    }
     void holdAnswers()
     {
-        service.handle("GET", kInbox,
+        service.handle("GET", kNotificationControllerInbox,
                        [this](const devservice::RecordedRequest&, devservice::Responder responder) {
                            held.push_back(std::move(responder));
                        });
@@ -69,7 +72,10 @@ struct Fixture {
         build();
         QVERIFY(QTest::qWaitFor([this] { return controller->status() == Status::Data; }, 5000));
     }
-    qsizetype inboxRequests() const { return service.requestsTo("GET", kInbox).size(); }
+    qsizetype inboxRequests() const
+    {
+        return service.requestsTo("GET", kNotificationControllerInbox).size();
+    }
     QStringList ids() const
     {
         QStringList list;
@@ -105,7 +111,7 @@ class TestNotificationController : public QObject {
 private slots:
     void withoutAccessToken_theInboxStaysEmptyAndNothingIsLoadedOrPolled()
     {
-        Fixture f(/* signedIn */ false);
+        ControllerFixture f(/* signedIn */ false);
         f.answer(inbox(entries({u"n-1"_s}), 1));
         f.build();
         QCOMPARE(f.controller->status(), Status::Data);
@@ -127,7 +133,7 @@ private slots:
 
     void withAccessToken_loadsTheFirstPageAndPollsEvery45Seconds()
     {
-        Fixture f;
+        ControllerFixture f;
         f.activeTenant.set(u"t-1"_s);
         f.buildLoaded(inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
         QCOMPARE(f.ids(), (QStringList{u"n-2"_s, u"n-1"_s}));
@@ -139,7 +145,7 @@ private slots:
         QCOMPARE(f.inboxRequests(), 1); // only the first page so far
         f.timers.advance(1s);
         QTRY_COMPARE(f.inboxRequests(), 2);
-        const auto tick = f.service.requestsTo("GET", kInbox).constLast();
+        const auto tick = f.service.requestsTo("GET", kNotificationControllerInbox).constLast();
         QCOMPARE(tick.query, (QList<std::pair<QString, QString>>{{u"limit"_s, u"40"_s},
                                                                  {u"offset"_s, u"0"_s}}));
         QCOMPARE(tick.header("Authorization"), QByteArray("Bearer acc-1"));
@@ -151,7 +157,7 @@ private slots:
 
     void pollTick_afterTheTokenWasDropped_sendsNothing()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox({}, 0));
         f.client.setAccessToken(std::nullopt);
         f.timers.advance(45s);
@@ -162,7 +168,7 @@ private slots:
 
     void destroyingTheController_stopsThePoll()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox({}, 0));
         f.controller.reset();
         QCOMPARE(f.timers.pendingTimers(), 0);
@@ -174,7 +180,7 @@ private slots:
 
     void firstPage_showsNoDesktopNotifications_andAPollShowsAtMostThreeNewOnes()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
         QVERIFY(f.shown().isEmpty());
 
@@ -195,7 +201,7 @@ private slots:
 
     void poll_announcesEntriesNewToThisController_readOnesToo_inPageOrder()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1));
         f.answer(inbox(
             QJsonArray{entry(u"n-3"_s), entry(u"n-2"_s, /* read */ true), entry(u"n-1"_s)}, 2));
@@ -205,7 +211,7 @@ private slots:
 
     void aNewController_startsOverWithoutKnownEntries()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1));
         f.answer(inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
         f.build(); // the next workspace's bell
@@ -216,7 +222,7 @@ private slots:
 
     void anOlderRefreshFinishingLast_changesNothing()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1));
         f.holdAnswers();
         const QFuture<void> older = f.controller->refresh(true);
@@ -241,7 +247,7 @@ private slots:
 
     void anOlderRefreshFinishingFirst_isShownUntilTheNewerArrives()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1));
         f.holdAnswers();
         const QFuture<void> older = f.controller->refresh();
@@ -258,7 +264,7 @@ private slots:
 
     void refresh_showsLoadingUnlessSilent_andKeepsTheInboxAsItsValue()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1));
         f.holdAnswers();
         QSignalSpy changes(f.controller.get(), &NotificationController::changed);
@@ -279,9 +285,10 @@ private slots:
 
     void failures_silentKeepsTheInbox_loudShowsTheError_aLaterSuccessReplacesIt()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1));
-        f.service.reply("GET", kInbox, QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
+        f.service.reply("GET", kNotificationControllerInbox,
+                        QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
 
         f.poll(); // silent
         QCOMPARE(f.controller->status(), Status::Data);
@@ -301,8 +308,9 @@ private slots:
 
     void failedFirstPage_isTheErrorState_andTheFirstSuccessAnnouncesNothing()
     {
-        Fixture f;
-        f.service.reply("GET", kInbox, QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 503);
+        ControllerFixture f;
+        f.service.reply("GET", kNotificationControllerInbox,
+                        QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 503);
         f.build();
         QCOMPARE(f.controller->status(), Status::Loading);
         QTRY_COMPARE(f.controller->status(), Status::Error);
@@ -317,7 +325,7 @@ private slots:
 
     void refreshSignal_refreshesSilently()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1));
         f.answer(inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
         QSignalSpy changes(f.controller.get(), &NotificationController::changed);
@@ -329,10 +337,10 @@ private slots:
 
     void aCompanySwitchDuringALoad_asksAgainInsteadOfFailing()
     {
-        Fixture f;
+        ControllerFixture f;
         f.activeTenant.set(u"t-1"_s);
         int asked = 0;
-        f.service.handle("GET", kInbox,
+        f.service.handle("GET", kNotificationControllerInbox,
                          [&](const devservice::RecordedRequest&, devservice::Responder responder) {
                              if (++asked == 1)
                                  f.activeTenant.set(u"t-2"_s); // switched while the page is out
@@ -346,9 +354,9 @@ private slots:
 
     void loadMore_appendsOnlyUnseenEntriesAndTakesTheNewCounts()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-5"_s, u"n-4"_s, u"n-3"_s}), 3, true, 40));
-        f.service.reply("GET", kInbox,
+        f.service.reply("GET", kNotificationControllerInbox,
                         inbox(entries({u"n-3"_s, u"n-2"_s, u"n-2"_s, u"n-1"_s}), 2, false));
         QSignalSpy changes(f.controller.get(), &NotificationController::changed);
         const QFuture<void> more = f.controller->loadMore();
@@ -358,7 +366,7 @@ private slots:
         QCOMPARE(f.controller->unreadCount(), 2);
         QVERIFY(!f.controller->inbox()->hasMore);
         QCOMPARE(changes.count(), 1);
-        const auto request = f.service.requestsTo("GET", kInbox).constLast();
+        const auto request = f.service.requestsTo("GET", kNotificationControllerInbox).constLast();
         QCOMPARE(request.queryValue(u"offset"_s), u"40"_s);
         QVERIFY(f.shown().isEmpty()); // older entries are not news
 
@@ -379,7 +387,7 @@ private slots:
     {
         QFETCH(bool, hasMore);
         QFETCH(QJsonValue, nextOffset);
-        Fixture f;
+        ControllerFixture f;
         QJsonObject page = inbox(entries({u"n-1"_s}), 1, hasMore);
         page.insert(u"next_offset"_s, nextOffset);
         f.buildLoaded(page);
@@ -389,9 +397,10 @@ private slots:
 
     void loadMore_failure_reachesTheCallerAndChangesNothing()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1, true, 40));
-        f.service.reply("GET", kInbox, QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
+        f.service.reply("GET", kNotificationControllerInbox,
+                        QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
         awaitFailure<HttpError>(f.controller->loadMore());
         QCOMPARE(f.controller->status(), Status::Data);
         QCOMPARE(f.ids(), QStringList{u"n-1"_s});
@@ -400,7 +409,7 @@ private slots:
 
     void markRead_ofAnUnreadEntry_marksThenRefreshesSilently()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1));
         f.service.reply("PATCH", u"/notifications/{id}/read"_s, QJsonObject{});
         f.answer(inbox(QJsonArray{entry(u"n-1"_s, true)}, 0));
@@ -414,7 +423,7 @@ private slots:
 
     void markRead_ofAReadEntry_sendsNothing()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(QJsonArray{entry(u"n-1"_s, true)}, 0));
         await(f.controller->markRead(f.controller->inbox()->items.first()));
         f.settle();
@@ -423,7 +432,7 @@ private slots:
 
     void marking_failures_reachTheCallerWithoutARefresh()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-1"_s}), 1));
         f.service.reply("PATCH", u"/notifications/{id}/read"_s,
                         QJsonObject{{u"detail"_s, u"Bildirim bulunamadı."_s}}, 404);
@@ -437,7 +446,7 @@ private slots:
 
     void markAllRead_marksThenRefreshesSilently()
     {
-        Fixture f;
+        ControllerFixture f;
         f.buildLoaded(inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
         f.service.reply("POST", u"/notifications/read-all"_s, QJsonObject{{u"updated"_s, 2}});
         f.answer(inbox(QJsonArray{entry(u"n-2"_s, true), entry(u"n-1"_s, true)}, 0));

@@ -35,7 +35,7 @@ using Status = NotificationController::Status;
 
 namespace {
 
-const QString kInbox = u"/notifications"_s;
+const QString kNotificationInboxInbox = u"/notifications"_s;
 const QString kPreferences = u"/notifications/preferences"_s;
 
 // A window with the bell, over a scripted service, signed in.
@@ -53,7 +53,7 @@ struct BellFixture {
     explicit BellFixture(const QJsonObject& firstPage)
     {
         client.setAccessToken(u"acc-1"_s);
-        service.reply("GET", kInbox, firstPage);
+        service.reply("GET", kNotificationInboxInbox, firstPage);
         window.resize(1100, 720);
         auto* layout = new QVBoxLayout(&window);
         bell = new NotificationBell(client, notifications, timers, &window);
@@ -67,7 +67,10 @@ struct BellFixture {
     }
 
     NotificationController& controller() const { return bell->controller(); }
-    qsizetype inboxRequests() const { return service.requestsTo("GET", kInbox).size(); }
+    qsizetype inboxRequests() const
+    {
+        return service.requestsTo("GET", kNotificationInboxInbox).size();
+    }
 
     template <typename T> T* find(const QString& name = {}) const
     {
@@ -144,7 +147,8 @@ private slots:
     void bell_keepsTheCountWhileLoadingAndAfterAFailedRefresh()
     {
         BellFixture f(inbox(entries({u"n-1"_s}), 4));
-        f.service.reply("GET", kInbox, QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
+        f.service.reply("GET", kNotificationInboxInbox,
+                        QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
         const QFuture<void> refresh = f.controller().refresh();
         QCOMPARE(f.bell->badge(), std::optional(u"4"_s));
         await(refresh);
@@ -155,7 +159,7 @@ private slots:
     void pressingTheBell_refreshesAndOpensTheInbox_progressThenEntries()
     {
         BellFixture f(inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
-        f.service.handle("GET", kInbox,
+        f.service.handle("GET", kNotificationInboxInbox,
                          [&f](const devservice::RecordedRequest&, devservice::Responder r) {
                              f.held.push_back(std::move(r));
                          });
@@ -219,7 +223,8 @@ private slots:
     void inbox_showsItsFailureWithRetry_andItsEmptyState()
     {
         BellFixture f(inbox({}, 0));
-        f.service.reply("GET", kInbox, QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
+        f.service.reply("GET", kNotificationInboxInbox,
+                        QJsonObject{{u"detail"_s, u"Sunucu hatası"_s}}, 500);
         f.openInbox();
         QTRY_VERIFY(f.visible(u"inboxError"_s));
         auto* failed = f.find<NotificationInboxMessage>(u"inboxError"_s);
@@ -229,7 +234,7 @@ private slots:
                  u"Bağlantınızı kontrol edip yeniden deneyin."_s);
         QVERIFY(!f.visible(u"markAllReadButton"_s));
 
-        f.service.reply("GET", kInbox, inbox({}, 0));
+        f.service.reply("GET", kNotificationInboxInbox, inbox({}, 0));
         QTest::mouseClick(failed->retryButton(), Qt::LeftButton);
         QTRY_VERIFY(f.visible(u"inboxEmpty"_s));
         QVERIFY(!f.visible(u"inboxError"_s));
@@ -260,7 +265,7 @@ private slots:
         BellFixture f(inbox(QJsonArray{entry(u"n-1"_s, false, u"system.health"_s)}, 1));
         f.openInbox();
         f.service.reply("PATCH", u"/notifications/{id}/read"_s, QJsonObject{});
-        f.service.reply("GET", kInbox,
+        f.service.reply("GET", kNotificationInboxInbox,
                         inbox(QJsonArray{entry(u"n-1"_s, true, u"system.health"_s)}, 0));
         QSignalSpy actions(&f.notifications, &PushNotificationService::actionDispatched);
         QTest::keyClick(f.tile(u"n-1"_s), Qt::Key_Return);
@@ -318,7 +323,8 @@ private slots:
         auto* more = f.find<TextButton>(u"loadMoreButton"_s);
         QVERIFY(more->isVisible());
         QCOMPARE(more->text(), u"Daha eski bildirimleri göster"_s);
-        f.service.reply("GET", kInbox, inbox(entries({u"n-3"_s, u"n-2"_s, u"n-1"_s}), 3, false));
+        f.service.reply("GET", kNotificationInboxInbox,
+                        inbox(entries({u"n-3"_s, u"n-2"_s, u"n-1"_s}), 3, false));
         NotificationTile* const shownBefore = f.tile(u"n-4"_s);
         more->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(more->hasFocus());
@@ -327,7 +333,10 @@ private slots:
         // The page is appended to what is shown, and the keyboard goes on at its first entry.
         QCOMPARE(f.tile(u"n-4"_s), shownBefore);
         QTRY_VERIFY(f.tile(u"n-2"_s)->hasFocus());
-        QCOMPARE(f.service.requestsTo("GET", kInbox).constLast().queryValue(u"offset"_s), u"40"_s);
+        QCOMPARE(f.service.requestsTo("GET", kNotificationInboxInbox)
+                     .constLast()
+                     .queryValue(u"offset"_s),
+                 u"40"_s);
         QVERIFY(!f.visible(u"loadMoreButton"_s));
         QCOMPARE(f.bell->badge(), std::optional(u"3"_s));
     }
@@ -340,7 +349,7 @@ private slots:
         NotificationTile* const unreadTile = f.tile(u"n-2"_s);
         QVERIFY(unreadTile->accessibleDescription().contains(u"okunmadı"_s));
         f.service.reply("POST", u"/notifications/read-all"_s, QJsonObject{{u"updated"_s, 2}});
-        f.service.reply("GET", kInbox,
+        f.service.reply("GET", kNotificationInboxInbox,
                         inbox(QJsonArray{entry(u"n-2"_s, true), entry(u"n-1"_s, true)}, 0));
         QTest::mouseClick(f.find<QAbstractButton>(u"markAllReadButton"_s), Qt::LeftButton);
         QTRY_VERIFY(!f.visible(u"markAllReadButton"_s));
@@ -357,7 +366,7 @@ private slots:
     {
         BellFixture f(inbox(entries({u"n-1"_s}), 1));
         f.openInbox();
-        f.service.reply("GET", kInbox, inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
+        f.service.reply("GET", kNotificationInboxInbox, inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
         f.timers.advance(NotificationController::kPollInterval);
         QTRY_COMPARE(f.tileIds(), (QStringList{u"n-2"_s, u"n-1"_s}));
         QCOMPARE(f.bell->badge(), std::optional(u"2"_s));

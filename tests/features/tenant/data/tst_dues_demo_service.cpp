@@ -5,6 +5,7 @@
 #include "features/tenant/data/operations_repository.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <algorithm>
 #include <QSet>
@@ -16,13 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kMarmara = u"t-marmara"_s;
-const QString kBogazici = u"t-bogazici"_s;
-
-Money lira(qint64 kurus)
-{
-    return Money::fromKurus(kurus);
-}
+using namespace velmora::test_values;
 
 template <typename T, typename Predicate>
 std::optional<T> findFirst(const QList<T>& items, Predicate predicate)

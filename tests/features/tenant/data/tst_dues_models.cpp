@@ -9,6 +9,7 @@
 #include "features/tenant/data/unit_statement_model.h"
 #include "model_table.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -23,14 +24,9 @@ using OptionalInstant = std::optional<QDateTime>;
 
 namespace {
 
-// A fixed moment standing in for "now" when a record leaves an instant out.
-const QDateTime kNow(QDate(2026, 12, 14), QTime(11, 45), Qt::LocalTime);
-const QJsonValue kNull(QJsonValue::Null);
+using namespace velmora::test_values;
 
-Money lira(qint64 kurus)
-{
-    return Money::fromKurus(kurus);
-}
+// A fixed moment standing in for "now" when a record leaves an instant out.
 
 // The model's table, reading with the fixed clock where the model takes one.
 template <typename T> ModelTable<T> table(const QString& model)

@@ -3,6 +3,7 @@
 #include "features/tenant/data/dues_repository.h"
 #include "repository_fixture.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -20,18 +21,14 @@ Q_DECLARE_METATYPE(DocumentCall)
 
 namespace {
 
-const QJsonValue kNoBody(QJsonValue::Undefined);
+using namespace velmora::test_values;
+
 const QueryPairs kScoped{{u"tenant_id"_s, u"t-1"_s}};
 const QueryPairs kNoQuery;
 
 // Local midnight of 1 April 2026 three hours ahead of UTC, and of the day after 30 April.
 const QDateTime kAprilStart(QDate(2026, 4, 1), QTime(0, 0), QTimeZone(3 * 3600));
 const QDateTime kAprilEnd(QDate(2026, 5, 1), QTime(0, 0), QTimeZone(3 * 3600));
-
-Money lira(qint64 kurus)
-{
-    return Money::fromKurus(kurus);
-}
 
 // A run of the November dues over a block, with a due date and two units set by hand.
 ChargeRunDraft blockRun()

@@ -4,6 +4,7 @@
 #include "model_table.h"
 #include "repository_fixture.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -16,12 +17,7 @@ using OptionalChange = std::optional<double>;
 
 namespace {
 
-const QJsonValue kNull(QJsonValue::Null);
-
-Money lira(qint64 kurus)
-{
-    return Money::fromKurus(kurus);
-}
+using namespace velmora::test_values;
 
 QJsonObject metric()
 {

@@ -5,6 +5,7 @@
 #include "features/tenant/data/finance_repository.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QtTest>
 
@@ -14,14 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kMarmara = u"t-marmara"_s;
+using namespace velmora::test_values;
+
 const QDate kDecemberFirst(2026, 12, 1);
 const QDate kDecemberLast(2026, 12, 31);
-
-Money lira(qint64 kurus)
-{
-    return Money::fromKurus(kurus);
-}
 
 Money bucketsOf(const FinanceAgingModel& aging)
 {

@@ -6,6 +6,7 @@
 #include "model_fixtures.h"
 #include "model_table.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -21,16 +22,15 @@ using OptionalInstant = std::optional<QDateTime>;
 
 namespace {
 
+using namespace velmora::test_values;
+
 // A fixed moment standing in for "now" when a record leaves an instant out.
-const QDateTime kNow(QDate(2026, 12, 14), QTime(11, 45), Qt::LocalTime);
-const QJsonValue kNull(QJsonValue::Null);
-const QJsonValue kMissing(QJsonValue::Undefined);
 
 // The operations key rules: a required key fails the record when it is missing or of another
 // type (a number where a text belongs), an optional one may be missing or null.
 template <typename T>
-void keyRules(const QString& model, const QJsonObject& valid, const QStringList& required,
-              const QStringList& optional)
+void operationsKeyRules(const QString& model, const QJsonObject& valid, const QStringList& required,
+                        const QStringList& optional)
 {
     ModelTable<T>(model)
         .decodes(u"complete"_s, valid)
@@ -48,7 +48,8 @@ ModelTable<ServiceRequestModel> requestTable()
 }
 
 // `value` under `key`, or the key left out when the value is undefined.
-QJsonObject withValue(const QJsonObject& json, const QString& key, const QJsonValue& value)
+QJsonObject operationsWithValue(const QJsonObject& json, const QString& key,
+                                const QJsonValue& value)
 {
     return value.isUndefined() ? without(json, key) : with(json, key, value);
 }
@@ -68,39 +69,41 @@ private slots:
     void recordRules_data()
     {
         addDecodeColumn();
-        keyRules<ServiceRequestModel>(
+        operationsKeyRules<ServiceRequestModel>(
             u"ServiceRequestModel"_s, serviceRequest(),
             {u"id"_s, u"reference_no"_s, u"property_id"_s, u"property_name"_s, u"title"_s,
              u"description"_s, u"category"_s, u"priority"_s, u"status"_s, u"reporter_name"_s},
             {u"unit_id"_s, u"unit_label"_s, u"person_id"_s, u"reporter_role"_s, u"reporter_phone"_s,
              u"reporter_email"_s, u"assigned_to_name"_s, u"resolution_note"_s, u"resolved_at"_s,
              u"created_at"_s, u"last_activity_at"_s, u"message_count"_s, u"messages"_s});
-        keyRules<RequestMessageModel>(u"RequestMessageModel"_s, message(),
-                                      {u"id"_s, u"author_name"_s, u"body"_s},
-                                      {u"is_internal"_s, u"created_at"_s});
-        keyRules<AnnouncementModel>(
+        operationsKeyRules<RequestMessageModel>(u"RequestMessageModel"_s, message(),
+                                                {u"id"_s, u"author_name"_s, u"body"_s},
+                                                {u"is_internal"_s, u"created_at"_s});
+        operationsKeyRules<AnnouncementModel>(
             u"AnnouncementModel"_s, announcement(), {u"id"_s, u"title"_s, u"body"_s, u"category"_s},
             {u"property_id"_s, u"property_name"_s, u"is_pinned"_s, u"published_at"_s,
              u"expires_at"_s, u"is_expired"_s, u"is_archived"_s, u"author_name"_s});
-        keyRules<BankAccountModel>(u"BankAccountModel"_s, bankAccount(),
-                                   {u"id"_s, u"bank_name"_s, u"account_holder"_s, u"iban"_s},
-                                   {u"property_id"_s, u"property_name"_s, u"description"_s,
-                                    u"display_order"_s, u"is_active"_s});
-        keyRules<CashAccountModel>(u"CashAccountModel"_s, cashAccount(),
-                                   {u"id"_s, u"name"_s, u"account_type"_s},
-                                   {u"property_id"_s, u"property_name"_s, u"opening_balance"_s,
-                                    u"balance"_s, u"is_active"_s});
-        keyRules<CashbookSummaryModel>(
+        operationsKeyRules<BankAccountModel>(
+            u"BankAccountModel"_s, bankAccount(),
+            {u"id"_s, u"bank_name"_s, u"account_holder"_s, u"iban"_s},
+            {u"property_id"_s, u"property_name"_s, u"description"_s, u"display_order"_s,
+             u"is_active"_s});
+        operationsKeyRules<CashAccountModel>(u"CashAccountModel"_s, cashAccount(),
+                                             {u"id"_s, u"name"_s, u"account_type"_s},
+                                             {u"property_id"_s, u"property_name"_s,
+                                              u"opening_balance"_s, u"balance"_s, u"is_active"_s});
+        operationsKeyRules<CashbookSummaryModel>(
             u"CashbookSummaryModel"_s, cashbook(), {u"accounts"_s},
             {u"total_balance"_s, u"income_this_month"_s, u"expense_this_month"_s});
-        keyRules<OperationsSummaryModel>(u"OperationsSummaryModel"_s,
-                                         {{u"open_request_count"_s, 3},
-                                          {u"urgent_request_count"_s, 1},
-                                          {u"active_announcement_count"_s, 4},
-                                          {u"bank_account_count"_s, 2}},
-                                         {},
-                                         {u"open_request_count"_s, u"urgent_request_count"_s,
-                                          u"active_announcement_count"_s, u"bank_account_count"_s});
+        operationsKeyRules<OperationsSummaryModel>(
+            u"OperationsSummaryModel"_s,
+            {{u"open_request_count"_s, 3},
+             {u"urgent_request_count"_s, 1},
+             {u"active_announcement_count"_s, 4},
+             {u"bank_account_count"_s, 2}},
+            {},
+            {u"open_request_count"_s, u"urgent_request_count"_s, u"active_announcement_count"_s,
+             u"bank_account_count"_s});
 
         ModelTable<ServiceRequestModel>(u"ServiceRequestModel"_s)
             .fails(u"created at as a number"_s, with(serviceRequest(), u"created_at"_s, 1733040000))
@@ -173,7 +176,8 @@ private slots:
         const QJsonObject bare =
             without(without(serviceRequest(), u"messages"_s), u"message_count"_s);
         const auto withMessages = [&bare](const QJsonValue& messages, const QJsonValue& count) {
-            return withValue(withValue(bare, u"messages"_s, messages), u"message_count"_s, count);
+            return operationsWithValue(operationsWithValue(bare, u"messages"_s, messages),
+                                       u"message_count"_s, count);
         };
         requests
             .reads(u"no messages, count given"_s, withMessages(kMissing, 5), messagesAndCount,

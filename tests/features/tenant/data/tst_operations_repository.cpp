@@ -3,6 +3,7 @@
 #include "model_fixtures.h"
 #include "repository_fixture.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -13,18 +14,17 @@ using namespace velmora::testing;
 using namespace velmora::testing::fixtures;
 using namespace Qt::StringLiterals;
 
-using Call = std::function<QFuture<void>(OperationsRepository&)>;
-Q_DECLARE_METATYPE(Call)
-Q_DECLARE_METATYPE(std::optional<QString>)
+using OperationsCall = std::function<QFuture<void>(OperationsRepository&)>;
+Q_DECLARE_METATYPE(OperationsCall)
 
 namespace {
+
+using namespace velmora::test_values;
 
 const QDateTime kPublished(QDate(2026, 12, 15), QTime(9, 30), QTimeZone(3 * 3600));
 const QString kPublishedUtc = u"2026-12-15T06:30:00.000Z"_s;
 const QDateTime kExpires(QDate(2027, 1, 1), QTime(0, 0), QTimeZone::utc());
 const QString kExpiresUtc = u"2027-01-01T00:00:00.000Z"_s;
-const QJsonValue kNull(QJsonValue::Null);
-const QJsonValue kNoBody(QJsonValue::Undefined);
 
 AnnouncementDraft draft(std::optional<QString> propertyId, std::optional<QDateTime> expiresAt)
 {
@@ -61,7 +61,7 @@ private slots:
 
     void call_sendsItsRequest_data()
     {
-        QTest::addColumn<Call>("call");
+        QTest::addColumn<OperationsCall>("call");
         QTest::addColumn<QJsonValue>("answer");
         QTest::addColumn<ExpectedRequest>("expected");
         const QueryPairs scoped{{u"tenant_id"_s, u"t-1"_s}};
@@ -71,12 +71,12 @@ private slots:
         const QJsonValue account = bankAccount();
 
         QTest::newRow("requests without arguments")
-            << Call([](auto& r) { return settled(r.listRequests()); }) << list
+            << OperationsCall([](auto& r) { return settled(r.listRequests()); }) << list
             << ExpectedRequest{"GET", u"/operations/requests"_s,
                                QueryPairs{{u"tenant_id"_s, u"t-1"_s}, {u"only_open"_s, u"false"_s}},
                                kNoBody};
         QTest::newRow("requests of a unit in a status, only open")
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    return settled(r.listRequests({u"u-1"_s, u"IN_PROGRESS"_s, true}));
                })
             << list
@@ -87,7 +87,7 @@ private slots:
                                           {u"only_open"_s, u"true"_s}},
                                kNoBody};
         QTest::newRow("requests in a status")
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    RequestListFilter filter;
                    filter.status = u"RESOLVED"_s;
                    return settled(r.listRequests(filter));
@@ -99,9 +99,9 @@ private slots:
                                           {u"only_open"_s, u"false"_s}},
                                kNoBody};
         QTest::newRow("one request")
-            << Call([](auto& r) { return settled(r.getRequest(u"sr-1"_s)); }) << request
+            << OperationsCall([](auto& r) { return settled(r.getRequest(u"sr-1"_s)); }) << request
             << ExpectedRequest{"GET", u"/operations/requests/sr-1"_s, scoped, kNoBody};
-        QTest::newRow("update request with a trimmed note") << Call([](auto& r) {
+        QTest::newRow("update request with a trimmed note") << OperationsCall([](auto& r) {
             return settled(r.updateRequest(u"sr-1"_s, {u"RESOLVED"_s, u"  Değiştirildi. "_s}));
         }) << request
                                                             << ExpectedRequest{
@@ -113,21 +113,21 @@ private slots:
                                                                        {u"resolution_note"_s,
                                                                         u"Değiştirildi."_s}})};
         QTest::newRow("update request with a blank note sends only status")
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    return settled(r.updateRequest(u"sr-1"_s, {u"IN_PROGRESS"_s, u"  \n"_s}));
                })
             << request
             << ExpectedRequest{"PATCH", u"/operations/requests/sr-1"_s, scoped,
                                QJsonValue(QJsonObject{{u"status"_s, u"IN_PROGRESS"_s}})};
         QTest::newRow("update request without a note")
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    return settled(r.updateRequest(u"sr-1"_s, {u"CLOSED"_s, std::nullopt}));
                })
             << request
             << ExpectedRequest{"PATCH", u"/operations/requests/sr-1"_s, scoped,
                                QJsonValue(QJsonObject{{u"status"_s, u"CLOSED"_s}})};
         QTest::newRow("internal message")
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    return settled(r.addRequestMessage(u"sr-1"_s, {u"  Usta çağrıldı. "_s, true}));
                })
             << QJsonValue(QJsonObject{})
@@ -136,21 +136,22 @@ private slots:
                                                       {u"is_internal"_s, true}})};
 
         QTest::newRow("active announcements")
-            << Call([](auto& r) { return settled(r.listAnnouncements(true)); }) << list
+            << OperationsCall([](auto& r) { return settled(r.listAnnouncements(true)); }) << list
             << ExpectedRequest{"GET", u"/operations/announcements"_s,
                                QueryPairs{{u"tenant_id"_s, u"t-1"_s},
                                           {u"only_active"_s, u"true"_s},
                                           {u"archived"_s, u"false"_s}},
                                kNoBody};
         QTest::newRow("archived announcements")
-            << Call([](auto& r) { return settled(r.listAnnouncements(false, true)); }) << list
+            << OperationsCall([](auto& r) { return settled(r.listAnnouncements(false, true)); })
+            << list
             << ExpectedRequest{"GET", u"/operations/announcements"_s,
                                QueryPairs{{u"tenant_id"_s, u"t-1"_s},
                                           {u"only_active"_s, u"false"_s},
                                           {u"archived"_s, u"true"_s}},
                                kNoBody};
         QTest::newRow("announcement to all without expiry: null property, no expiry key")
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    return settled(r.createAnnouncement(draft(std::nullopt, std::nullopt)));
                })
             << announcement
@@ -162,7 +163,7 @@ private slots:
                                                       {u"is_pinned"_s, true},
                                                       {u"published_at"_s, kPublishedUtc}})};
         QTest::newRow("announcement to a property with expiry")
-            << Call(
+            << OperationsCall(
                    [](auto& r) { return settled(r.createAnnouncement(draft(u"p-1"_s, kExpires))); })
             << announcement
             << ExpectedRequest{"POST", u"/operations/announcements"_s, scoped,
@@ -174,7 +175,7 @@ private slots:
                                                       {u"published_at"_s, kPublishedUtc},
                                                       {u"expires_at"_s, kExpiresUtc}})};
         QTest::newRow("update announcement")
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    return settled(r.updateAnnouncement(u"an-1"_s, draft(u"p-1"_s, std::nullopt)));
                })
             << announcement
@@ -186,20 +187,20 @@ private slots:
                                                       {u"is_pinned"_s, true},
                                                       {u"published_at"_s, kPublishedUtc}})};
         QTest::newRow("archive announcement")
-            << Call([](auto& r) { return settled(r.deleteAnnouncement(u"an-1"_s)); })
+            << OperationsCall([](auto& r) { return settled(r.deleteAnnouncement(u"an-1"_s)); })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"DELETE", u"/operations/announcements/an-1"_s, scoped, kNoBody};
         QTest::newRow("restore announcement")
-            << Call([](auto& r) { return settled(r.restoreAnnouncement(u"an-1"_s)); })
+            << OperationsCall([](auto& r) { return settled(r.restoreAnnouncement(u"an-1"_s)); })
             << announcement
             << ExpectedRequest{"POST", u"/operations/announcements/an-1/restore"_s, scoped,
                                kNoBody};
 
         QTest::newRow("bank accounts")
-            << Call([](auto& r) { return settled(r.listBankAccounts()); }) << list
+            << OperationsCall([](auto& r) { return settled(r.listBankAccounts()); }) << list
             << ExpectedRequest{"GET", u"/operations/bank-accounts"_s, scoped, kNoBody};
         QTest::newRow("create bank account: order 0, no active flag, IBAN ends trimmed only")
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    return settled(
                        r.createBankAccount({.accountHolder = u" Marmara Yönetim A.Ş. "_s,
                                             .bankName = u" Ziraat Bankası"_s,
@@ -217,7 +218,7 @@ private slots:
                                           {u"description"_s, kNull},
                                           {u"display_order"_s, 0}})};
         QTest::newRow("update bank account: given order and active flag")
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    return settled(r.updateBankAccount(
                        u"ba-1"_s, {.account = {.accountHolder = u"Lale Sitesi Yönetimi"_s,
                                                .bankName = u"Garanti BBVA"_s,
@@ -238,19 +239,21 @@ private slots:
                                           {u"display_order"_s, 3},
                                           {u"is_active"_s, false}})};
         QTest::newRow("deactivate bank account")
-            << Call([](auto& r) { return settled(r.deleteBankAccount(u"ba-1"_s)); })
+            << OperationsCall([](auto& r) { return settled(r.deleteBankAccount(u"ba-1"_s)); })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"DELETE", u"/operations/bank-accounts/ba-1"_s, scoped, kNoBody};
         QTest::newRow("cash book")
-            << Call([](auto& r) { return settled(r.cashbookSummary()); }) << QJsonValue(cashbook())
+            << OperationsCall([](auto& r) { return settled(r.cashbookSummary()); })
+            << QJsonValue(cashbook())
             << ExpectedRequest{"GET", u"/operations/cashbook/summary"_s, scoped, kNoBody};
         QTest::newRow("operations figures")
-            << Call([](auto& r) { return settled(r.summary()); }) << QJsonValue(QJsonObject{})
+            << OperationsCall([](auto& r) { return settled(r.summary()); })
+            << QJsonValue(QJsonObject{})
             << ExpectedRequest{"GET", u"/operations/summary"_s, scoped, kNoBody};
     }
     void call_sendsItsRequest()
     {
-        QFETCH(Call, call);
+        QFETCH(OperationsCall, call);
         QFETCH(QJsonValue, answer);
         QFETCH(ExpectedRequest, expected);
         m_bench->answer(expected.method, expected.path, answer);
@@ -334,23 +337,23 @@ private slots:
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<Call>("call");
+        QTest::addColumn<OperationsCall>("call");
         QTest::newRow("a request without messages key is fine but one without status fails")
             << QByteArray("GET") << u"/operations/requests"_s
             << QJsonDocument(QJsonArray{without(serviceRequest(), u"messages"_s),
                                         without(serviceRequest(), u"status"_s)})
                    .toJson()
-            << Call([](auto& r) { return settled(r.listRequests()); });
+            << OperationsCall([](auto& r) { return settled(r.listRequests()); });
         QTest::newRow("a list where one request belongs")
             << QByteArray("GET") << u"/operations/requests/sr-1"_s << QByteArray("[]")
-            << Call([](auto& r) { return settled(r.getRequest(u"sr-1"_s)); });
+            << OperationsCall([](auto& r) { return settled(r.getRequest(u"sr-1"_s)); });
         QTest::newRow("a cash book without accounts")
             << QByteArray("GET") << u"/operations/cashbook/summary"_s
             << QByteArray(R"({"total_balance": 10})")
-            << Call([](auto& r) { return settled(r.cashbookSummary()); });
+            << OperationsCall([](auto& r) { return settled(r.cashbookSummary()); });
         QTest::newRow("an empty answer to a bank account update")
             << QByteArray("PATCH") << u"/operations/bank-accounts/ba-1"_s << QByteArray()
-            << Call([](auto& r) {
+            << OperationsCall([](auto& r) {
                    return settled(r.updateBankAccount(
                        u"ba-1"_s, {{u"a"_s, u"b"_s, {}, u"TR"_s, {}}, 0, true}));
                });
@@ -360,7 +363,7 @@ private slots:
         QFETCH(QByteArray, method);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        QFETCH(Call, call);
+        QFETCH(OperationsCall, call);
         m_bench->answerRaw(method, path, body);
         awaitFailure<DecodeError>(call(*m_repository));
     }

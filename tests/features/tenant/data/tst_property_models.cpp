@@ -7,6 +7,7 @@
 #include "model_fixtures.h"
 #include "model_table.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -21,14 +22,13 @@ using OptionalText = std::optional<QString>;
 
 namespace {
 
-const QJsonValue kNull(QJsonValue::Null);
-const QJsonValue kMissing(QJsonValue::Undefined);
+using namespace velmora::test_values;
 
 // The register's key rules: a required key fails the record when it is missing or null, an
 // optional one may be left out.
 template <typename T>
-void keyRules(const QString& model, const QJsonObject& valid, const QStringList& required,
-              const QStringList& optional)
+void propertyKeyRules(const QString& model, const QJsonObject& valid, const QStringList& required,
+                      const QStringList& optional)
 {
     ModelTable<T>(model)
         .decodes(u"complete"_s, valid)
@@ -80,42 +80,43 @@ private slots:
     void recordRules_data()
     {
         addDecodeColumn();
-        keyRules<TenantOption>(u"TenantOption"_s, {{u"id"_s, u"t-1"_s}, {u"name"_s, u"Marmara"_s}},
-                               {u"id"_s, u"name"_s}, {});
-        keyRules<ManagedPropertyModel>(
+        propertyKeyRules<TenantOption>(u"TenantOption"_s,
+                                       {{u"id"_s, u"t-1"_s}, {u"name"_s, u"Marmara"_s}},
+                                       {u"id"_s, u"name"_s}, {});
+        propertyKeyRules<ManagedPropertyModel>(
             u"ManagedPropertyModel"_s, propertyRecord(),
             {u"id"_s, u"name"_s, u"property_type"_s, u"total_units"_s, u"blocks"_s},
             {u"address_line"_s, u"district"_s, u"city"_s, u"occupied_units"_s,
              u"owner_assigned_units"_s, u"quota_exceeded_warning"_s});
-        keyRules<PropertyBlockModel>(u"PropertyBlockModel"_s, block(),
-                                     {u"id"_s, u"name"_s, u"units"_s}, {});
-        keyRules<IndependentUnitModel>(
+        propertyKeyRules<PropertyBlockModel>(u"PropertyBlockModel"_s, block(),
+                                             {u"id"_s, u"name"_s, u"units"_s}, {});
+        propertyKeyRules<IndependentUnitModel>(
             u"IndependentUnitModel"_s, unit(), {u"id"_s, u"unit_number"_s, u"is_active"_s},
             {u"unit_type"_s, u"floor"_s, u"gross_area_m2"_s, u"net_area_m2"_s,
              u"land_share_numerator"_s, u"land_share_denominator"_s});
-        keyRules<UnitDirectoryModel>(u"UnitDirectoryModel"_s, directoryUnit(),
-                                     {u"id"_s, u"unit_number"_s, u"unit_type"_s, u"is_active"_s,
-                                      u"property_id"_s, u"property_name"_s, u"property_type"_s,
-                                      u"block_id"_s, u"block_name"_s, u"owners"_s, u"occupants"_s},
-                                     {u"floor"_s, u"gross_area_m2"_s, u"net_area_m2"_s,
-                                      u"land_share_numerator"_s, u"land_share_denominator"_s,
-                                      u"balance"_s});
-        keyRules<UnitRelationModel>(u"UnitRelationModel"_s, relation(),
-                                    {u"relation_id"_s, u"person_id"_s, u"unit_id"_s, u"full_name"_s,
-                                     u"property_name"_s, u"block_name"_s, u"unit_number"_s,
-                                     u"relation_type"_s, u"starts_at"_s, u"is_active"_s},
-                                    {u"ends_at"_s});
-        keyRules<PersonModel>(
+        propertyKeyRules<UnitDirectoryModel>(
+            u"UnitDirectoryModel"_s, directoryUnit(),
+            {u"id"_s, u"unit_number"_s, u"unit_type"_s, u"is_active"_s, u"property_id"_s,
+             u"property_name"_s, u"property_type"_s, u"block_id"_s, u"block_name"_s, u"owners"_s,
+             u"occupants"_s},
+            {u"floor"_s, u"gross_area_m2"_s, u"net_area_m2"_s, u"land_share_numerator"_s,
+             u"land_share_denominator"_s, u"balance"_s});
+        propertyKeyRules<UnitRelationModel>(
+            u"UnitRelationModel"_s, relation(),
+            {u"relation_id"_s, u"person_id"_s, u"unit_id"_s, u"full_name"_s, u"property_name"_s,
+             u"block_name"_s, u"unit_number"_s, u"relation_type"_s, u"starts_at"_s, u"is_active"_s},
+            {u"ends_at"_s});
+        propertyKeyRules<PersonModel>(
             u"PersonModel"_s, person(),
             {u"id"_s, u"first_name"_s, u"full_name"_s, u"has_resident_account"_s, u"relations"_s},
             {u"middle_name"_s, u"last_name"_s, u"email"_s, u"phone_e164"_s});
-        keyRules<ResidentCreated>(
+        propertyKeyRules<ResidentCreated>(
             u"ResidentCreated"_s,
             {{u"full_name"_s, u"Elif Şahin"_s}, {u"temporary_password"_s, u"x"_s}},
             {u"full_name"_s}, {u"temporary_password"_s});
-        keyRules<DeletedPropertyModel>(u"DeletedPropertyModel"_s, deletedProperty(),
-                                       {u"id"_s, u"name"_s, u"property_type"_s, u"deleted_at"_s},
-                                       {u"deletion_reason"_s});
+        propertyKeyRules<DeletedPropertyModel>(
+            u"DeletedPropertyModel"_s, deletedProperty(),
+            {u"id"_s, u"name"_s, u"property_type"_s, u"deleted_at"_s}, {u"deletion_reason"_s});
 
         ModelTable<ManagedPropertyModel>(u"ManagedPropertyModel"_s)
             .fails(u"total units as text"_s, with(propertyRecord(), u"total_units"_s, u"24"_s))

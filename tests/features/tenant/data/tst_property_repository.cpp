@@ -4,6 +4,7 @@
 #include "model_fixtures.h"
 #include "repository_fixture.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <functional>
 #include <QTimeZone>
@@ -14,16 +15,16 @@ using namespace velmora::testing;
 using namespace velmora::testing::fixtures;
 using namespace Qt::StringLiterals;
 
-using Call = std::function<QFuture<void>(PropertyRepository&)>;
-Q_DECLARE_METATYPE(Call)
+using PropertyCall = std::function<QFuture<void>(PropertyRepository&)>;
+Q_DECLARE_METATYPE(PropertyCall)
 
 namespace {
+
+using namespace velmora::test_values;
 
 // 00:00 on 1 February in Istanbul, which is 21:00 UTC the day before.
 const QDateTime kIstanbulMidnight(QDate(2025, 2, 1), QTime(0, 0), QTimeZone(3 * 3600));
 const QString kIstanbulMidnightUtc = u"2025-01-31T21:00:00.000Z"_s;
-const QJsonValue kNull(QJsonValue::Null);
-const QJsonValue kNoBody(QJsonValue::Undefined);
 
 ManagedPropertyModel aProperty()
 {
@@ -77,24 +78,24 @@ private slots:
 
     void call_sendsItsRequest_data()
     {
-        QTest::addColumn<Call>("call");
+        QTest::addColumn<PropertyCall>("call");
         QTest::addColumn<QJsonValue>("answer");
         QTest::addColumn<ExpectedRequest>("expected");
         const QueryPairs scoped{{u"tenant_id"_s, u"t-1"_s}};
         const QJsonValue list = QJsonArray{};
 
-        QTest::newRow("own companies without tenant id") << Call([this](auto&) {
+        QTest::newRow("own companies without tenant id") << PropertyCall([this](auto&) {
             return settled(PropertyRepository::listTenants(m_bench->client(), false));
         }) << list << ExpectedRequest{"GET", u"/users/me/tenants"_s, QueryPairs{}, kNoBody};
-        QTest::newRow("all companies in preview") << Call([this](auto&) {
+        QTest::newRow("all companies in preview") << PropertyCall([this](auto&) {
             return settled(PropertyRepository::listTenants(m_bench->client(), true));
         }) << list << ExpectedRequest{"GET", u"/tenants"_s, QueryPairs{}, kNoBody};
         QTest::newRow("properties")
-            << Call([](auto& r) { return settled(r.listProperties()); }) << list
+            << PropertyCall([](auto& r) { return settled(r.listProperties()); }) << list
             << ExpectedRequest{"GET", u"/properties"_s, scoped, kNoBody};
 
         QTest::newRow("create divided property sends blocks and no unit count")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    PropertyDraft draft{u"  Lale Sitesi "_s,
                                        u"SITE"_s,
                                        u" Bağdat Cad. 5 "_s,
@@ -119,7 +120,7 @@ private slots:
                         QJsonArray{QJsonObject{{u"name"_s, u"A Blok"_s}, {u"unit_count"_s, 12}},
                                    QJsonObject{{u"name"_s, u"B Blok"_s}, {u"unit_count"_s, 8}}}}})};
         QTest::newRow("create undivided property sends unit count and no blocks")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    PropertyDraft draft{
                        u"Gül Apartmanı"_s, u"APARTMENT"_s, QString(), u"Kadıköy"_s,
                        u" İstanbul "_s,    false,          10,        {{u"ignored"_s, 3}}};
@@ -135,7 +136,7 @@ private slots:
                                                       {u"city"_s, u"İstanbul"_s},
                                                       {u"unit_count"_s, 10}})};
         QTest::newRow("update property")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    return settled(r.updateProperty(
                        aProperty(), {u" Lale "_s, u""_s, u" Moda "_s, u"İstanbul"_s}));
                })
@@ -146,38 +147,39 @@ private slots:
                                                       {u"district"_s, u"Moda"_s},
                                                       {u"city"_s, u"İstanbul"_s}})};
         QTest::newRow("delete property with trimmed reason")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    return settled(r.deleteProperty(aProperty(), u"  Sözleşme bitti \n"_s));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"DELETE", u"/properties/p-1"_s, scoped,
                                QJsonValue(QJsonObject{{u"reason"_s, u"Sözleşme bitti"_s}})};
-        QTest::newRow("trash") << Call([](auto& r) { return settled(r.listDeletedProperties()); })
-                               << list
-                               << ExpectedRequest{"GET", u"/properties/trash"_s, scoped, kNoBody};
+        QTest::newRow("trash") << PropertyCall([](auto& r) {
+            return settled(r.listDeletedProperties());
+        }) << list << ExpectedRequest{"GET", u"/properties/trash"_s, scoped, kNoBody};
         QTest::newRow("restore without body")
-            << Call([](auto& r) { return settled(r.restoreProperty(u"p-1"_s)); })
+            << PropertyCall([](auto& r) { return settled(r.restoreProperty(u"p-1"_s)); })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"POST", u"/properties/p-1/restore"_s, scoped, kNoBody};
 
         QTest::newRow("units without property or active flag send only tenant id")
-            << Call([](auto& r) { return settled(r.listUnits()); }) << list
+            << PropertyCall([](auto& r) { return settled(r.listUnits()); }) << list
             << ExpectedRequest{"GET", u"/properties/directory/units"_s, scoped, kNoBody};
         QTest::newRow("units of a property, active")
-            << Call([](auto& r) { return settled(r.listUnits(u"p-1"_s, true)); }) << list
+            << PropertyCall([](auto& r) { return settled(r.listUnits(u"p-1"_s, true)); }) << list
             << ExpectedRequest{"GET", u"/properties/directory/units"_s,
                                QueryPairs{{u"tenant_id"_s, u"t-1"_s},
                                           {u"property_id"_s, u"p-1"_s},
                                           {u"active"_s, u"true"_s}},
                                kNoBody};
         QTest::newRow("inactive units of every property")
-            << Call([](auto& r) { return settled(r.listUnits(std::nullopt, false)); }) << list
+            << PropertyCall([](auto& r) { return settled(r.listUnits(std::nullopt, false)); })
+            << list
             << ExpectedRequest{"GET", u"/properties/directory/units"_s,
                                QueryPairs{{u"tenant_id"_s, u"t-1"_s}, {u"active"_s, u"false"_s}},
                                kNoBody};
 
         QTest::newRow("update unit with blanks sends nulls")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    return settled(r.updateUnit(aUnit(), unitEdit(u""_s, u"  "_s, u""_s, u" "_s)));
                })
             << QJsonValue(QJsonObject{})
@@ -191,7 +193,7 @@ private slots:
                                                       {u"land_share_denominator"_s, kNull},
                                                       {u"is_active"_s, false}})};
         QTest::newRow("update unit sends typed numbers as numbers")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    return settled(r.updateUnit(
                        aUnit(), unitEdit(u"120,75"_s, u" 98 "_s, u"24"_s, u" 1200 "_s)));
                })
@@ -206,10 +208,11 @@ private slots:
                                                       {u"land_share_denominator"_s, 1200},
                                                       {u"is_active"_s, false}})};
 
-        QTest::newRow("people") << Call([](auto& r) { return settled(r.listPeople()); }) << list
+        QTest::newRow("people") << PropertyCall([](auto& r) { return settled(r.listPeople()); })
+                                << list
                                 << ExpectedRequest{"GET", u"/properties/people"_s, scoped, kNoBody};
         QTest::newRow("new resident: tenant id in body, blanks null, UTC start")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    ResidentAssignment assignment{
                        u"u-1"_s,
                        {u" Elif "_s, u"  "_s, u" Şahin"_s, QString(), u"+905321234567 "_s},
@@ -235,7 +238,7 @@ private slots:
                                                       {u"starts_at"_s, kIstanbulMidnightUtc},
                                                       {u"create_resident_account"_s, true}})};
         QTest::newRow("existing person: no query, tenant id in body")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    return settled(r.assignExistingPerson({.personId = u"pe-1"_s,
                                                           .unitId = u"u-2"_s,
                                                           .isTitleOwner = false,
@@ -252,7 +255,7 @@ private slots:
                                                       {u"occupancy_type"_s, u"OWNER_OCCUPIED"_s},
                                                       {u"starts_at"_s, kIstanbulMidnightUtc}})};
         QTest::newRow("update person")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    return settled(r.updatePerson(
                        aPerson(), {u"Elif"_s, u" Nur "_s, u""_s, u" elif@example.com "_s, u" "_s}));
                })
@@ -266,19 +269,19 @@ private slots:
 
         const QJsonValue endBody = QJsonObject{{u"ends_at"_s, kIstanbulMidnightUtc}};
         QTest::newRow("end ownership")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    return settled(r.endRelation(aRelation(u"OWNER"_s), kIstanbulMidnight));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"POST", u"/properties/people/ownerships/r-9/end"_s, scoped, endBody};
         QTest::newRow("end occupancy of an owner living there")
-            << Call([](auto& r) {
+            << PropertyCall([](auto& r) {
                    return settled(r.endRelation(aRelation(u"OWNER_OCCUPIED"_s), kIstanbulMidnight));
                })
             << QJsonValue(QJsonObject{})
             << ExpectedRequest{"POST", u"/properties/people/occupancies/r-9/end"_s, scoped,
                                endBody};
-        QTest::newRow("end tenancy") << Call([](auto& r) {
+        QTest::newRow("end tenancy") << PropertyCall([](auto& r) {
             return settled(r.endRelation(aRelation(u"TENANT"_s), kIstanbulMidnight));
         }) << QJsonValue(QJsonObject{})
                                      << ExpectedRequest{"POST",
@@ -287,7 +290,7 @@ private slots:
     }
     void call_sendsItsRequest()
     {
-        QFETCH(Call, call);
+        QFETCH(PropertyCall, call);
         QFETCH(QJsonValue, answer);
         QFETCH(ExpectedRequest, expected);
         m_bench->answer(expected.method, expected.path, answer);
@@ -329,13 +332,13 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<Call>("call");
+        QTest::addColumn<PropertyCall>("call");
         const auto json = [](const QJsonValue& value) {
             return value.isArray() ? QJsonDocument(value.toArray()).toJson()
                                    : QJsonDocument(value.toObject()).toJson();
         };
-        const Call properties = [](auto& r) { return settled(r.listProperties()); };
-        const Call units = [](auto& r) { return settled(r.listUnits()); };
+        const PropertyCall properties = [](auto& r) { return settled(r.listProperties()); };
+        const PropertyCall units = [](auto& r) { return settled(r.listUnits()); };
         QTest::newRow("a block without units fails the property list")
             << u"/properties"_s
             << json(QJsonArray{propertyRecord(u"p-1"_s),
@@ -355,7 +358,7 @@ private slots:
             << u"/properties/directory/units"_s
             << json(QJsonArray{directoryUnit(), without(directoryUnit(), u"unit_type"_s)}) << units;
         QTest::newRow("a created property answered with a list")
-            << u"/properties"_s << QByteArray("[]") << Call([](auto& r) {
+            << u"/properties"_s << QByteArray("[]") << PropertyCall([](auto& r) {
                    return settled(r.createProperty(
                        PropertyDraft{u"X"_s, u"SITE"_s, {}, {}, {}, false, 1, {}}));
                });
@@ -364,7 +367,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        QFETCH(Call, call);
+        QFETCH(PropertyCall, call);
         m_bench->answerRaw("GET", path, body);
         m_bench->answerRaw("POST", path, body);
         awaitFailure<DecodeError>(call(*m_repository));

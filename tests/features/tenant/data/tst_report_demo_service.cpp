@@ -4,6 +4,7 @@
 #include "demo_service_fixture.h"
 #include "features/tenant/data/reporting_repository.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QtTest>
 
@@ -12,7 +13,8 @@ using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kMarmara = u"t-marmara"_s;
+
+using namespace velmora::test_values;
 } // namespace
 
 // The stand-in's reports through the client's repository: the seeded jobs, their files,

@@ -3,6 +3,7 @@
 #include "model_table.h"
 #include "repository_fixture.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCompany = u"t-marmara"_s;
-const QJsonValue kNull(QJsonValue::Null);
+using namespace velmora::test_values;
+
+const QString kReportingDataCompany = u"t-marmara"_s;
 
 QJsonObject job()
 {
@@ -46,8 +48,8 @@ QJsonObject branding()
             {u"has_logo"_s, true}};
 }
 
-const HeaderList kCompanyHeader{{"X-Tenant-ID", kCompany.toUtf8()}};
-const QueryPairs kCompanyQuery{{u"tenant_id"_s, kCompany}};
+const HeaderList kCompanyHeader{{"X-Tenant-ID", kReportingDataCompany.toUtf8()}};
+const QueryPairs kCompanyQuery{{u"tenant_id"_s, kReportingDataCompany}};
 
 } // namespace
 
@@ -140,14 +142,14 @@ private slots:
         QFETCH(int, call);
         QFETCH(ExpectedRequest, expected);
         RepositoryFixture bench;
-        bench.activeTenant().set(kCompany);
+        bench.activeTenant().set(kReportingDataCompany);
         bench.answer("GET", u"/reports"_s, QJsonArray{job()});
         bench.answer("POST", u"/reports"_s, job());
         bench.answer("GET", u"/reports/branding"_s, branding());
         bench.answer("PUT", u"/reports/branding"_s, branding());
         for (const QString& action : {u"archive"_s, u"restore"_s, u"retry"_s})
             bench.answer("POST", u"/reports/{id}/"_s + action, QJsonObject());
-        ReportingRepository reports({&bench.client(), kCompany});
+        ReportingRepository reports({&bench.client(), kReportingDataCompany});
         const QString id = u"r/1"_s;
         QFuture<void> done;
         switch (call) {
@@ -190,9 +192,9 @@ private slots:
     void reports_nullAnswerIsAnEmptyList()
     {
         RepositoryFixture bench;
-        bench.activeTenant().set(kCompany);
+        bench.activeTenant().set(kReportingDataCompany);
         bench.answerRaw("GET", u"/reports"_s, "null");
-        ReportingRepository reports({&bench.client(), kCompany});
+        ReportingRepository reports({&bench.client(), kReportingDataCompany});
         QVERIFY(await(reports.reports(false)).isEmpty());
     }
 
@@ -214,10 +216,10 @@ private slots:
         QFETCH(QJsonObject, record);
         QFETCH(QString, fileName);
         RepositoryFixture bench;
-        bench.activeTenant().set(kCompany);
+        bench.activeTenant().set(kReportingDataCompany);
         bench.answerRaw("GET", u"/reports/r-1/file"_s, "PK\x03\x04", 200,
                         "application/octet-stream");
-        ReportingRepository reports({&bench.client(), kCompany});
+        ReportingRepository reports({&bench.client(), kReportingDataCompany});
         const ReportFileData file = await(reports.download(ReportJobModel::fromJson(record)));
         QCOMPARE(file.bytes, QByteArray("PK\x03\x04"));
         QCOMPARE(file.fileName, fileName);
@@ -238,13 +240,13 @@ private slots:
         QFETCH(QString, fileName);
         QFETCH(QByteArray, contentType);
         RepositoryFixture bench;
-        bench.activeTenant().set(kCompany);
+        bench.activeTenant().set(kReportingDataCompany);
         bench.answer("POST", u"/reports/branding/logo"_s, branding());
-        ReportingRepository reports({&bench.client(), kCompany});
+        ReportingRepository reports({&bench.client(), kReportingDataCompany});
         QVERIFY(await(reports.uploadLogo("\x89PNG-bytes", fileName)).hasLogo);
         const auto sent = bench.service().requestsTo("POST", u"/reports/branding/logo"_s);
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.constFirst().header("X-Tenant-ID"), kCompany.toUtf8());
+        QCOMPARE(sent.constFirst().header("X-Tenant-ID"), kReportingDataCompany.toUtf8());
         QCOMPARE(sent.constFirst().query, kCompanyQuery);
         const QByteArray body = sent.constFirst().body;
         QVERIFY(body.contains("name=\"logo\""));

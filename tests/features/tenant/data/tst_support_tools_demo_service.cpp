@@ -4,6 +4,7 @@
 #include "demo_service_fixture.h"
 #include "features/tenant/data/support_tools_repository.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -13,7 +14,8 @@ using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kMarmara = u"t-marmara"_s;
+
+using namespace velmora::test_values;
 const QString kSend = u"/support-tools/debt-reminders/send"_s;
 } // namespace
 

@@ -12,9 +12,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCompany = u"t-marmara"_s;
-const QString kPreview = u"/support-tools/debt-reminders/preview"_s;
-const QString kSend = u"/support-tools/debt-reminders/send"_s;
+const QString kSupportToolsRepositoryCompany = u"t-marmara"_s;
+const QString kSupportToolsRepositoryPreview = u"/support-tools/debt-reminders/preview"_s;
+const QString kSupportToolsRepositorySend = u"/support-tools/debt-reminders/send"_s;
 
 } // namespace
 
@@ -28,22 +28,22 @@ private slots:
     void preview_asksForTheOverdueDebts_ofTheCompany()
     {
         RepositoryFixture bench;
-        bench.activeTenant().set(kCompany);
-        bench.answer("POST", kPreview,
+        bench.activeTenant().set(kSupportToolsRepositoryCompany);
+        bench.answer("POST", kSupportToolsRepositoryPreview,
                      QJsonObject{{u"unit_count"_s, 4},
                                  {u"recipient_count"_s, 3},
                                  {u"skipped_without_account"_s, 1}});
-        SupportToolsRepository repository({&bench.client(), kCompany});
+        SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
         const DebtReminderPreviewModel preview = await(repository.previewReminders());
         QCOMPARE(preview.unitCount, 4);
         QCOMPARE(preview.recipientCount, 3);
         QCOMPARE(preview.skippedWithoutAccount, 1);
         bench.verifyOnlyRequest(
             {"POST",
-             kPreview,
-             {{u"tenant_id"_s, kCompany}},
+             kSupportToolsRepositoryPreview,
+             {{u"tenant_id"_s, kSupportToolsRepositoryCompany}},
              QJsonObject{{u"minimum_balance"_s, 0.01}, {u"only_overdue"_s, true}},
-             {{"X-Tenant-ID", kCompany.toUtf8()}},
+             {{"X-Tenant-ID", kSupportToolsRepositoryCompany.toUtf8()}},
              {}});
     }
 
@@ -62,17 +62,17 @@ private slots:
         QFETCH(QByteArray, answer);
         QFETCH(int, queued);
         RepositoryFixture bench;
-        bench.activeTenant().set(kCompany);
-        bench.answerRaw("POST", kSend, answer);
-        SupportToolsRepository repository({&bench.client(), kCompany});
+        bench.activeTenant().set(kSupportToolsRepositoryCompany);
+        bench.answerRaw("POST", kSupportToolsRepositorySend, answer);
+        SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
         QCOMPARE(await(repository.sendReminders(u"remind-1796000000123"_s)).queuedCount, queued);
         bench.verifyOnlyRequest({"POST",
-                                 kSend,
-                                 {{u"tenant_id"_s, kCompany}},
+                                 kSupportToolsRepositorySend,
+                                 {{u"tenant_id"_s, kSupportToolsRepositoryCompany}},
                                  QJsonObject{{u"minimum_balance"_s, 0.01},
                                              {u"only_overdue"_s, true},
                                              {u"idempotency_key"_s, u"remind-1796000000123"_s}},
-                                 {{"X-Tenant-ID", kCompany.toUtf8()}},
+                                 {{"X-Tenant-ID", kSupportToolsRepositoryCompany.toUtf8()}},
                                  {}});
     }
 
@@ -86,18 +86,19 @@ private slots:
     {
         QFETCH(QByteArray, body);
         RepositoryFixture bench;
-        bench.activeTenant().set(kCompany);
-        bench.answerRaw("POST", kPreview, body);
-        SupportToolsRepository repository({&bench.client(), kCompany});
+        bench.activeTenant().set(kSupportToolsRepositoryCompany);
+        bench.answerRaw("POST", kSupportToolsRepositoryPreview, body);
+        SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
         awaitFailure<DecodeError>(repository.previewReminders());
     }
 
     void failures_reachTheCaller()
     {
         RepositoryFixture bench;
-        bench.activeTenant().set(kCompany);
-        bench.answer("POST", kSend, QJsonObject{{u"detail"_s, u"Yetkiniz yok."_s}}, 403);
-        SupportToolsRepository repository({&bench.client(), kCompany});
+        bench.activeTenant().set(kSupportToolsRepositoryCompany);
+        bench.answer("POST", kSupportToolsRepositorySend,
+                     QJsonObject{{u"detail"_s, u"Yetkiniz yok."_s}}, 403);
+        SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
         const HttpError error = awaitFailure<HttpError>(repository.sendReminders(u"remind-1"_s));
         QCOMPARE(error.status(), 403);
     }

@@ -5,6 +5,7 @@
 #include "features/tenant/data/property_repository.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -16,11 +17,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kMarmara = u"t-marmara"_s;
-const QString kBogazici = u"t-bogazici"_s;
+using namespace velmora::test_values;
 
 template <typename T, typename Predicate>
-std::optional<T> findFirst(const QList<T>& items, Predicate predicate)
+std::optional<T> firstMatching(const QList<T>& items, Predicate predicate)
 {
     const auto it = std::find_if(items.cbegin(), items.cend(), predicate);
     return it == items.cend() ? std::nullopt : std::optional<T>(*it);
@@ -80,13 +80,13 @@ private slots:
         const auto properties = await(register_.listProperties());
         QCOMPARE(properties.size(), 2); // the third is in the trash
         const auto site =
-            findFirst(properties, [](const auto& p) { return p.propertyType == u"SITE"; });
+            firstMatching(properties, [](const auto& p) { return p.propertyType == u"SITE"; });
         QVERIFY(site);
         QCOMPARE(site->blocks.size(), 3);
         QVERIFY(!site->quotaExceededWarning);
         QVERIFY(!site->address().isEmpty());
         const auto apartment =
-            findFirst(properties, [](const auto& p) { return p.propertyType == u"APARTMENT"; });
+            firstMatching(properties, [](const auto& p) { return p.propertyType == u"APARTMENT"; });
         QVERIFY(apartment);
         QCOMPARE(apartment->blocks.size(), 1);
 
@@ -127,7 +127,7 @@ private slots:
         PropertyRepository register_({&m_demo->client(), kMarmara});
         const auto people = await(register_.listPeople());
         const auto mehmet =
-            findFirst(people, [](const auto& p) { return p.fullName == u"Mehmet Demir"; });
+            firstMatching(people, [](const auto& p) { return p.fullName == u"Mehmet Demir"; });
         QVERIFY(mehmet);
         QVERIFY(mehmet->hasResidentAccount);
         QCOMPARE(mehmet->phoneE164, std::optional(u"+905339998877"_s));
@@ -209,7 +209,7 @@ private slots:
         await(register_.updateUnit(units.first(), {u"1A"_s, u"SHOP"_s, u"Zemin"_s, 85.5, 80.0,
                                                    std::nullopt, std::nullopt, true}));
         units = await(register_.listUnits(created.id));
-        const auto shop = findFirst(units, [](const auto& u) { return u.unitNumber == u"1A"; });
+        const auto shop = firstMatching(units, [](const auto& u) { return u.unitNumber == u"1A"; });
         QVERIFY(shop);
         QCOMPARE(shop->unitType, u"SHOP"_s);
         QCOMPARE(shop->grossAreaM2, std::optional(85.5));
@@ -226,13 +226,13 @@ private slots:
         QCOMPARE(resident.fullName, u"Nilay Erten"_s);
         QVERIFY(resident.temporaryPassword && !resident.temporaryPassword->isEmpty());
 
-        const auto occupied = findFirst(await(register_.listUnits(created.id)),
-                                        [&](const auto& u) { return u.id == shop->id; });
+        const auto occupied = firstMatching(await(register_.listUnits(created.id)),
+                                            [&](const auto& u) { return u.id == shop->id; });
         QCOMPARE(occupied->owners.size(), 1);
         QCOMPARE(occupied->occupants.size(), 1);
         await(register_.endRelation(occupied->occupants.first(), start.addDays(10)));
-        const auto vacated = findFirst(await(register_.listUnits(created.id)),
-                                       [&](const auto& u) { return u.id == shop->id; });
+        const auto vacated = firstMatching(await(register_.listUnits(created.id)),
+                                           [&](const auto& u) { return u.id == shop->id; });
         QVERIFY(vacated->occupants.isEmpty());
         QCOMPARE(vacated->owners.size(), 1);
 
@@ -289,8 +289,8 @@ private slots:
         QCOMPARE(account.iban, u"TR980004600001888000123456"_s);
         QVERIFY(account.isActive);
         await(operations.deleteBankAccount(account.id));
-        const auto after = findFirst(await(operations.listBankAccounts()),
-                                     [&](const auto& a) { return a.id == account.id; });
+        const auto after = firstMatching(await(operations.listBankAccounts()),
+                                         [&](const auto& a) { return a.id == account.id; });
         QVERIFY(after && !after->isActive);
 
         const auto invalid = awaitFailure<HttpError>(operations.createBankAccount(

@@ -6,8 +6,6 @@
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 const QString kShape = u"IBAN \"TR\" ile başlamalı ve 26 karakter olmalı."_s;
 const QString kCheckDigits = u"IBAN kontrol basamakları geçersiz"_s;

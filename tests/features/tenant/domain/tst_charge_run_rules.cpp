@@ -2,6 +2,7 @@
 #include "features/tenant/domain/collection_rules.h"
 #include "features/tenant/domain/dues_amount_rules.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -12,10 +13,7 @@ namespace rules = charge_run_rules;
 
 namespace {
 
-Money lira(qint64 kurus)
-{
-    return Money::fromKurus(kurus);
-}
+using namespace velmora::test_values;
 
 QStringList wires(const QList<WireLabel>& table)
 {

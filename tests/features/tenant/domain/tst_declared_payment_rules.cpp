@@ -1,6 +1,7 @@
 #include "../data/dues_fixtures.h"
 #include "features/tenant/domain/declared_payment_rules.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QtTest>
 
@@ -17,7 +18,7 @@ Q_DECLARE_METATYPE(velmora::PaymentReviewOffer)
 
 namespace {
 
-const QJsonValue kNull(QJsonValue::Null);
+using namespace velmora::test_values;
 
 PaymentReviewModel payment(const QJsonObject& json = paymentReview())
 {

@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(Table)
 
 namespace {
 
-QStringList wires(std::span<const WireLabel> table)
+QStringList labelWires(std::span<const WireLabel> table)
 {
     QStringList values;
     for (const auto& entry : table)
@@ -103,7 +103,7 @@ private slots:
     {
         QFETCH(Table, table);
         QFETCH(QStringList, values);
-        QCOMPARE(wires(table()), values);
+        QCOMPARE(labelWires(table()), values);
     }
 
     void basisRules_data()

@@ -1,5 +1,6 @@
 #include "features/tenant/domain/finance_rules.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -14,10 +15,7 @@ Q_DECLARE_METATYPE(MetricChangeLine)
 
 namespace {
 
-Money lira(qint64 kurus)
-{
-    return Money::fromKurus(kurus);
-}
+using namespace velmora::test_values;
 
 FinanceMonthlyTrendModel month(qint64 revenue, qint64 expense, qint64 charge, qint64 collection)
 {

@@ -6,7 +6,6 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(velmora::StatusTone)
 
 using namespace velmora;

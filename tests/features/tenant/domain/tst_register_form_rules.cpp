@@ -13,7 +13,7 @@ using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
 const QString kNameMessage = u"Yapı adını girin."_s;
-const QString kCountMessage = u"1 veya daha büyük bir sayı girin."_s;
+const QString kRegisterFormRulesCountMessage = u"1 veya daha büyük bir sayı girin."_s;
 
 json::MicrosecondInstant instantOf(const QDateTime& moment)
 {
@@ -66,7 +66,8 @@ private slots:
         QFETCH(int, read);
         QFETCH(bool, valid);
         QCOMPARE(readCount(typed), read);
-        QCOMPARE(validatePositiveCount(typed), valid ? std::nullopt : std::optional(kCountMessage));
+        QCOMPARE(validatePositiveCount(typed),
+                 valid ? std::nullopt : std::optional(kRegisterFormRulesCountMessage));
     }
 
     void siteUnitCount_addsTheBlocksThatRead()

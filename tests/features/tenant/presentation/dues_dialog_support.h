@@ -4,6 +4,7 @@
 #include "core/money/money.h"
 #include "core/network/http_error.h"
 #include "repository_fixture.h"
+#include "request_body.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -26,10 +27,7 @@ inline const QString kCompany = u"t-marmara"_s;
 inline const QString kPreviewPath = u"/dues/charge-runs/preview"_s;
 inline const QString kRunsPath = u"/dues/charge-runs"_s;
 
-inline QJsonObject bodyOf(const devservice::RecordedRequest& request)
-{
-    return QJsonDocument::fromJson(request.body).object();
-}
+using velmora::testing::bodyOf;
 
 inline QJsonObject property(const QString& id, const QString& name,
                             const QList<std::pair<QString, QString>>& blocks = {})

@@ -15,7 +15,7 @@ namespace velmora::testing::hub {
 
 using namespace Qt::StringLiterals;
 
-inline const QString kCompany = u"t-marmara"_s;
+inline const QString kHubCompany = u"t-marmara"_s;
 inline const QString kBalances = u"/dues/balances"_s;
 
 inline QJsonObject property(const QString& id, const QString& name, const QString& type,

@@ -5,6 +5,7 @@
 #include "core/network/http_error.h"
 #include "features/tenant/data/property_repository.h"
 #include "repository_fixture.h"
+#include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/modal_barrier.h"
@@ -18,11 +19,6 @@
 namespace velmora::testing {
 
 inline const QString kRegisterCompany = QStringLiteral("t-marmara");
-
-inline QJsonObject bodyOf(const devservice::RecordedRequest& request)
-{
-    return QJsonDocument::fromJson(request.body).object();
-}
 
 struct RegisterDialogFixture {
     RepositoryFixture repo;

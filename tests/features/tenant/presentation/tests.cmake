@@ -4,6 +4,8 @@ velmora_add_test(tests_tenant tst_management_overview_page)
 velmora_add_test(tests_tenant tst_property_dialogs)
 velmora_add_test(tests_tenant tst_unit_edit_dialog)
 velmora_add_test(tests_tenant tst_resident_dialogs)
+velmora_add_test(tests_tenant tst_dialog_saves
+  SOURCES ${AREA_DIR}/tst_dialog_saves.cpp ${AREA_DIR}/dues_dialog_support.h)
 velmora_add_test(tests_tenant tst_payment_card
   SOURCES ${AREA_DIR}/tst_payment_card.cpp ${AREA_DIR}/payment_review_fixtures.h)
 velmora_add_test(tests_tenant tst_declared_payments_view

@@ -7,6 +7,7 @@
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
+#include "request_body.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -30,7 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCompany = u"t-marmara"_s;
+const QString kBankAccountsPageCompany = u"t-marmara"_s;
 const QString kAccounts = u"/operations/bank-accounts"_s;
 
 QJsonObject account(const QString& id, const QString& bank, bool active = true,
@@ -57,25 +58,22 @@ QJsonObject property(const QString& id, const QString& name)
             {u"blocks"_s, QJsonArray()}};
 }
 
-QJsonObject bodyOf(const devservice::RecordedRequest& request)
-{
-    return QJsonDocument::fromJson(request.body).object();
-}
+using velmora::testing::bodyOf;
 
 // The page on its own window against the scripted service.
-struct PageFixture {
+struct BankAccountsFixture {
     RepositoryFixture repo;
     PageContextFixture pages;
     QWidget window;
     BankAccountsPage* page = nullptr;
 
-    explicit PageFixture(QJsonArray accounts = {account(u"b-1"_s, u"Ziraat Bankası"_s)})
+    explicit BankAccountsFixture(QJsonArray accounts = {account(u"b-1"_s, u"Ziraat Bankası"_s)})
     {
-        repo.activeTenant().set(kCompany);
+        repo.activeTenant().set(kBankAccountsPageCompany);
         repo.answer("GET", kAccounts, accounts);
         repo.answer("GET", u"/properties"_s, QJsonArray{property(u"p-1"_s, u"Lale Sitesi"_s)});
         window.resize(1100, 800);
-        page = new BankAccountsPage({&repo.client(), kCompany},
+        page = new BankAccountsPage({&repo.client(), kBankAccountsPageCompany},
                                     pages.context(repo.client(), &window), &window);
         page->resize(window.size());
         window.show();
@@ -122,11 +120,12 @@ private slots:
 
     void load_readsAccountsAndPropertiesTogether_andShowsACardEach()
     {
-        PageFixture f({account(u"b-1"_s, u"Ziraat Bankası"_s),
-                       account(u"b-2"_s, u"Vakıfbank"_s, false, u"p-1"_s, u"Blok A aidatları"_s)});
+        BankAccountsFixture f(
+            {account(u"b-1"_s, u"Ziraat Bankası"_s),
+             account(u"b-2"_s, u"Vakıfbank"_s, false, u"p-1"_s, u"Blok A aidatları"_s)});
         const auto accounts = f.repo.service().requestsTo("GET", kAccounts);
         QCOMPARE(accounts.size(), 1);
-        QCOMPARE(accounts.first().query, (QueryPairs{{u"tenant_id"_s, kCompany}}));
+        QCOMPARE(accounts.first().query, (QueryPairs{{u"tenant_id"_s, kBankAccountsPageCompany}}));
         QCOMPARE(f.repo.service().requestsTo("GET", u"/properties"_s).size(), 1);
 
         QCOMPARE(f.cards().size(), 2);
@@ -145,7 +144,7 @@ private slots:
 
     void noAccounts_showsTheEmptyState_butAFailureShowsOnlyTheErrorLine()
     {
-        PageFixture f(QJsonArray{});
+        BankAccountsFixture f(QJsonArray{});
         QVERIFY(!f.page->frame()->emptyState()->isHidden());
         QCOMPARE(f.page->frame()->emptyState()->title(), u"Henüz IBAN eklenmedi"_s);
 
@@ -158,7 +157,7 @@ private slots:
 
     void failedReload_keepsTheCardsShownBefore()
     {
-        PageFixture f;
+        BankAccountsFixture f;
         f.repo.answer("GET", u"/properties"_s, QJsonObject{{u"detail"_s, u"Yetkiniz yok."_s}}, 403);
         f.page->reload();
         f.waitForLoad();
@@ -168,7 +167,7 @@ private slots:
 
     void newAccount_isCheckedThenSentInItsStoredForm_andThePageReloads()
     {
-        PageFixture f(QJsonArray{});
+        BankAccountsFixture f(QJsonArray{});
         f.repo.answer("POST", kAccounts, account(u"b-9"_s, u"Garanti BBVA"_s));
         f.page->frame()->header()->actionButton()->click();
         QVERIFY(f.form());
@@ -197,7 +196,7 @@ private slots:
 
     void wrongCheckDigits_areRefusedBeforeSending()
     {
-        PageFixture f(QJsonArray{});
+        BankAccountsFixture f(QJsonArray{});
         f.page->frame()->header()->actionButton()->click();
         f.field(u"bankNameField"_s)->setText(u"Garanti BBVA"_s);
         f.field(u"holderField"_s)->setText(u"Lale Sitesi Yönetimi"_s);
@@ -210,7 +209,7 @@ private slots:
 
     void editing_prefillsTheAccount_andSendsItsOrderAndTheSwitch()
     {
-        PageFixture f({account(u"b-1"_s, u"Ziraat Bankası"_s, true, u"p-1"_s)});
+        BankAccountsFixture f({account(u"b-1"_s, u"Ziraat Bankası"_s, true, u"p-1"_s)});
         f.repo.answer("PATCH", kAccounts + u"/{id}"_s, account(u"b-1"_s, u"Ziraat Bankası"_s));
         f.click(f.card(u"b-1"_s), u"editAccount"_s);
         QVERIFY(f.form());
@@ -235,7 +234,7 @@ private slots:
 
     void failedSave_staysInTheDialogWithItsMessage()
     {
-        PageFixture f;
+        BankAccountsFixture f;
         f.repo.answer("PATCH", kAccounts + u"/{id}"_s,
                       QJsonObject{{u"detail"_s, u"Bu IBAN zaten kayıtlı."_s}}, 409);
         f.click(f.card(u"b-1"_s), u"editAccount"_s);
@@ -249,7 +248,7 @@ private slots:
 
     void copy_putsTheStoredIbanOnTheClipboard()
     {
-        PageFixture f;
+        BankAccountsFixture f;
         f.click(f.card(u"b-1"_s), u"copyIban"_s);
         // As stored, not as grouped on the card.
         QCOMPARE(QGuiApplication::clipboard()->text(), u"TR330006100519786457841326"_s);
@@ -272,7 +271,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, deletes);
         QFETCH(int, loads);
-        PageFixture f;
+        BankAccountsFixture f;
         f.repo.answer("DELETE", kAccounts + u"/{id}"_s, QJsonObject{});
         f.click(f.card(u"b-1"_s), u"removeAccount"_s);
         auto* question = f.window.findChild<QLabel*>(u"removalText"_s);
@@ -288,7 +287,7 @@ private slots:
 
     void failedRemoval_showsItsMessageInASnackBar_andDoesNotReload()
     {
-        PageFixture f;
+        BankAccountsFixture f;
         f.repo.answer("DELETE", kAccounts + u"/{id}"_s,
                       QJsonObject{{u"detail"_s, u"Hesap bulunamadı."_s}}, 404);
         f.click(f.card(u"b-1"_s), u"removeAccount"_s);
@@ -300,7 +299,7 @@ private slots:
 
     void anotherCompany_loadsForIt()
     {
-        PageFixture f;
+        BankAccountsFixture f;
         f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
         f.waitForLoad();
         QCOMPARE(f.repo.service().requestsTo("GET", kAccounts).last().query,

@@ -14,6 +14,7 @@
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>
@@ -26,10 +27,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCompany = u"t-marmara"_s;
-const QString kList = u"/dues/payments"_s;
-const QString kSummary = u"/dues/payments/summary"_s;
-const QJsonValue kNull(QJsonValue::Null);
+using namespace velmora::test_values;
+
+const QString kDeclaredPaymentsViewCompany = u"t-marmara"_s;
+const QString kDeclaredPaymentsViewList = u"/dues/payments"_s;
+const QString kDeclaredPaymentsViewSummary = u"/dues/payments/summary"_s;
 
 // A payment of `id` in `status`, with its receipt or without, with a pending edit request or not.
 QJsonObject payment(const QString& id, const QString& status = u"PENDING_REVIEW"_s,
@@ -55,7 +57,7 @@ QJsonObject summaryWith(int editRequests, int rejected = 2)
 
 QueryPairs listQuery(QueryPairs own)
 {
-    own.prepend({u"tenant_id"_s, kCompany});
+    own.prepend({u"tenant_id"_s, kDeclaredPaymentsViewCompany});
     return own;
 }
 
@@ -65,7 +67,7 @@ const QueryPairs kAllQuery = listQuery(
 DeclaredPaymentRedirect redirect(const QString& first)
 {
     auto record = std::make_shared<DeclaredPaymentRedirectInfo>();
-    record->tenantId = kCompany;
+    record->tenantId = kDeclaredPaymentsViewCompany;
     record->payerFirstName = first;
     record->payerLastName = u"Demir"_s;
     record->unitLabel = u"Lale Bahçesi Sitesi · A Blok / 5"_s;
@@ -88,14 +90,15 @@ struct ViewFixture {
                                                 payment(u"pay-2"_s, u"APPROVED"_s)},
                          QJsonObject summary = summaryWith(1), DeclaredPaymentRedirect record = {})
     {
-        repo.activeTenant().set(kCompany);
-        repo.answer("GET", kList, payments);
-        repo.answer("GET", kSummary, summary);
+        repo.activeTenant().set(kDeclaredPaymentsViewCompany);
+        repo.answer("GET", kDeclaredPaymentsViewList, payments);
+        repo.answer("GET", kDeclaredPaymentsViewSummary, summary);
         window.resize(1200, 860);
         auto* scroll = new QScrollArea(&window);
         scroll->setWidgetResizable(true);
         scroll->setGeometry(0, 0, 1200, 860);
-        view = new DeclaredPaymentsView({{&repo.client(), kCompany}, std::move(record)}, pdfViews);
+        view = new DeclaredPaymentsView(
+            {{&repo.client(), kDeclaredPaymentsViewCompany}, std::move(record)}, pdfViews);
         scroll->setWidget(view);
         window.show();
         waitForLoad();
@@ -107,8 +110,11 @@ struct ViewFixture {
             qWarning("the declared payments did not load");
     }
 
-    qsizetype loads() { return repo.service().requestsTo("GET", kList).size(); }
-    QueryPairs lastListQuery() { return repo.service().requestsTo("GET", kList).last().query; }
+    qsizetype loads() { return repo.service().requestsTo("GET", kDeclaredPaymentsViewList).size(); }
+    QueryPairs lastListQuery()
+    {
+        return repo.service().requestsTo("GET", kDeclaredPaymentsViewList).last().query;
+    }
     template <typename T = QWidget> T* find(const QString& name) const
     {
         return window.findChild<T*>(name);
@@ -170,7 +176,7 @@ private slots:
     {
         ViewFixture f;
         QCOMPARE(f.lastListQuery(), kAllQuery);
-        QCOMPARE(f.repo.service().requestsTo("GET", kSummary).last().query,
+        QCOMPARE(f.repo.service().requestsTo("GET", kDeclaredPaymentsViewSummary).last().query,
                  listQuery({{u"only_declared"_s, u"true"_s}}));
         QCOMPARE(f.cardIds(), (QStringList{u"pay-1"_s, u"pay-2"_s}));
         QCOMPARE(f.chips(),
@@ -293,7 +299,7 @@ private slots:
         QFETCH(QString, chip);
         QFETCH(QString, message);
         ViewFixture f;
-        f.repo.answer("GET", kList, QJsonArray{});
+        f.repo.answer("GET", kDeclaredPaymentsViewList, QJsonArray{});
         f.choose(chip);
         auto* empty = f.find<TenantEmptyState>(u"paymentsEmptyState"_s);
         QVERIFY(!empty->isHidden());
@@ -498,7 +504,7 @@ private slots:
         // The pending list answers late, after the approved one asked for later.
         auto held = std::make_shared<std::optional<devservice::Responder>>();
         f.repo.service().handle(
-            "GET", kList,
+            "GET", kDeclaredPaymentsViewList,
             [held](const devservice::RecordedRequest& request, devservice::Responder responder) {
                 if (request.queryValue(u"pending_only"_s) == u"true") {
                     held->emplace(std::move(responder));
@@ -522,7 +528,8 @@ private slots:
     void failedLoad_keepsTheCardsUnderTheErrorLine()
     {
         ViewFixture f;
-        f.repo.answer("GET", kSummary, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        f.repo.answer("GET", kDeclaredPaymentsViewSummary,
+                      QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
         f.view->reload();
         f.waitForLoad();
         QCOMPARE(f.find<TenantErrorText>(u"paymentsErrorText"_s)->message(),
@@ -539,8 +546,8 @@ private slots:
         QCOMPARE(f.cardIds(), QStringList{u"pay-1"_s});
         f.repo.answer("POST", u"/finance/payments/pay-1/edit-requests/er-1/review"_s,
                       editRequest());
-        f.repo.answer("GET", kList, QJsonArray{payment(u"pay-1"_s)});
-        f.repo.answer("GET", kSummary, summaryWith(0));
+        f.repo.answer("GET", kDeclaredPaymentsViewList, QJsonArray{payment(u"pay-1"_s)});
+        f.repo.answer("GET", kDeclaredPaymentsViewSummary, summaryWith(0));
         f.click(f.view->card(u"pay-1"_s), u"acceptEditRequest"_s);
         f.click(modalTitled(f.window, u"Düzenleme Talebini Kabul Et"_s),
                 u"confirmEditAcceptance"_s);
@@ -571,11 +578,13 @@ private slots:
 
         f.choose(u"filterChip-approved"_s);
         f.find<AppTextField>(u"paymentSearchField"_s)->setText(u"Demir"_s);
-        f.view->setArguments({{&f.repo.client(), kCompany}, first}); // the same record
+        f.view->setArguments(
+            {{&f.repo.client(), kDeclaredPaymentsViewCompany}, first}); // the same record
         QTest::qWait(30);
         QCOMPARE(f.loads(), 2);
 
-        f.view->setArguments({{&f.repo.client(), kCompany}, redirect(u"Ayşe"_s)});
+        f.view->setArguments(
+            {{&f.repo.client(), kDeclaredPaymentsViewCompany}, redirect(u"Ayşe"_s)});
         QTRY_COMPARE(f.loads(), 3);
         QTRY_COMPARE(labelText(f.find(u"paymentRedirectBanner"_s), u"bannerFirstName"_s),
                      u"Sakin Adı: Ayşe"_s);
@@ -606,9 +615,10 @@ private slots:
         ViewFixture f;
         QCOMPARE(f.cardIds(), (QStringList{u"pay-1"_s, u"pay-2"_s}));
         if (fails)
-            f.repo.answer("GET", kList, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+            f.repo.answer("GET", kDeclaredPaymentsViewList,
+                          QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
         else
-            f.repo.service().hang("GET", kList);
+            f.repo.service().hang("GET", kDeclaredPaymentsViewList);
         f.view->setArguments({{&f.repo.client(), u"t-bogazici"_s}, {}});
         QVERIFY(f.view->cards().isEmpty());
         QVERIFY(f.find(u"summaryCards"_s)->isHidden());
@@ -683,7 +693,7 @@ private slots:
         f.click(f.view->card(u"pay-1"_s), u"showDetail"_s);
         QTRY_VERIFY(modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s));
         QCOMPARE(f.repo.service().requestsTo("GET", u"/dues/payments/pay-1"_s).last().query,
-                 (QueryPairs{{u"tenant_id"_s, kCompany}}));
+                 (QueryPairs{{u"tenant_id"_s, kDeclaredPaymentsViewCompany}}));
         QCOMPARE(
             labelText(modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s), u"appModalSubtitle"_s)
                 .isEmpty(),

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kProperties = u"/properties"_s;
+const QString kDuesPageProperties = u"/properties"_s;
 
 QJsonArray gulAndLale()
 {
@@ -67,7 +67,7 @@ struct PageFixture {
                          QJsonArray properties = gulAndLale())
     {
         repo.activeTenant().set(kCompany);
-        repo.answer("GET", kProperties, properties);
+        repo.answer("GET", kDuesPageProperties, properties);
         repo.answer("GET", kRunsPath, runs);
         window.resize(1200, 900);
         page = new DuesPage({.scope = {&repo.client(), kCompany},

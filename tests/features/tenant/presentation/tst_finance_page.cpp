@@ -15,6 +15,7 @@
 #include "page_context_fixture.h"
 #include "payment_review_fixtures.h"
 #include "repository_fixture.h"
+#include "request_body.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -22,6 +23,7 @@
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,13 +38,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCompany = u"t-marmara"_s;
+using namespace velmora::test_values;
+
+const QString kFinancePageCompany = u"t-marmara"_s;
 const QString kAnalytics = u"/finance/analytics"_s;
-const QString kList = u"/dues/payments"_s;
-const QString kSummary = u"/dues/payments/summary"_s;
-const QString kPreview = u"/support-tools/debt-reminders/preview"_s;
-const QString kSend = u"/support-tools/debt-reminders/send"_s;
-const QJsonValue kNull(QJsonValue::Null);
+const QString kFinancePageList = u"/dues/payments"_s;
+const QString kFinancePageSummary = u"/dues/payments/summary"_s;
+const QString kFinancePagePreview = u"/support-tools/debt-reminders/preview"_s;
+const QString kFinancePageSend = u"/support-tools/debt-reminders/send"_s;
 
 QJsonObject metric(double current, double previous, const QJsonValue& change)
 {
@@ -95,10 +98,10 @@ QJsonObject analytics(const QString& first = u"2026-12-01"_s, const QString& las
     return json;
 }
 
-DeclaredPaymentRedirect redirect(const QString& first)
+DeclaredPaymentRedirect financeRedirect(const QString& first)
 {
     auto record = std::make_shared<DeclaredPaymentRedirectInfo>();
-    record->tenantId = kCompany;
+    record->tenantId = kFinancePageCompany;
     record->payerFirstName = first;
     record->payerLastName = u"Demir"_s;
     record->unitLabel = u"Lale Bahçesi Sitesi · A Blok / 5"_s;
@@ -108,28 +111,25 @@ DeclaredPaymentRedirect redirect(const QString& first)
     return record;
 }
 
-QJsonObject bodyOf(const devservice::RecordedRequest& request)
-{
-    return QJsonDocument::fromJson(request.body).object();
-}
+using velmora::testing::bodyOf;
 
 // The page on its own window against the scripted service.
-struct PageFixture {
+struct FinancePageFixture {
     RepositoryFixture repo;
     FakePdfViews pdfViews;
     PageContextFixture pages;
     QWidget window;
     FinancePage* page = nullptr;
 
-    PageFixture()
+    FinancePageFixture()
     {
         // The workspace's renderer, held by the fixture.
         pages.platform.provide<PdfViewFactory>(
             std::shared_ptr<PdfViewFactory>(std::shared_ptr<void>(), &pdfViews));
-        repo.activeTenant().set(kCompany);
+        repo.activeTenant().set(kFinancePageCompany);
         repo.answer("GET", kAnalytics, analytics());
-        repo.answer("GET", kList, QJsonArray{paymentReview(u"pay-1"_s)});
-        repo.answer("GET", kSummary, declarationSummary());
+        repo.answer("GET", kFinancePageList, QJsonArray{paymentReview(u"pay-1"_s)});
+        repo.answer("GET", kFinancePageSummary, declarationSummary());
         window.resize(1280, 860);
     }
 
@@ -149,7 +149,7 @@ struct PageFixture {
         waitForAnalytics();
     }
 
-    FinanceArguments arguments(const QString& company = kCompany)
+    FinanceArguments arguments(const QString& company = kFinancePageCompany)
     {
         return {.scope = {&repo.client(), company}};
     }
@@ -171,7 +171,7 @@ struct PageFixture {
     }
 
     qsizetype analyticsLoads() { return repo.service().requestsTo("GET", kAnalytics).size(); }
-    qsizetype listLoads() { return repo.service().requestsTo("GET", kList).size(); }
+    qsizetype listLoads() { return repo.service().requestsTo("GET", kFinancePageList).size(); }
     FinanceMetricCard* card(const QString& label) const
     {
         return page->findChild<FinanceMetricCard*>(u"metricCard-"_s + label);
@@ -202,7 +202,7 @@ private slots:
 
     void openDeclaredPayments_showsTheReviewAtOnce_whileTheAnalyticsStillLoad()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.repo.service().hang("GET", kAnalytics);
         f.start(true);
         QCOMPARE(f.page->view(), FinanceView::DeclaredPayments);
@@ -227,12 +227,12 @@ private slots:
 
     void start_asksForTheCurrentMonth()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.startLoaded();
         const DateRange month = monthOf(QDate::currentDate());
         QCOMPARE(f.page->period(), month);
         QCOMPARE(f.repo.service().requestsTo("GET", kAnalytics).constFirst().query,
-                 (QueryPairs{{u"tenant_id"_s, kCompany},
+                 (QueryPairs{{u"tenant_id"_s, kFinancePageCompany},
                              {u"starts_on"_s, month.start.toString(Qt::ISODate)},
                              {u"ends_on"_s, month.end.toString(Qt::ISODate)}}));
         QCOMPARE(f.page->periodControl()->range(), std::optional(month));
@@ -244,7 +244,7 @@ private slots:
 
     void views_neverReloadTheAnalytics_andRefreshReloadsOnlyTheShownViewsData()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.startLoaded();
         f.clickView(FinanceView::CashFlow);
         QVERIFY(f.page->findChild<MonthlyTrendChart*>());
@@ -292,7 +292,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, colour);
         QFETCH(QString, value);
-        PageFixture f;
+        FinancePageFixture f;
         f.startLoaded();
         FinanceMetricCard* card = f.card(label);
         QVERIFY(card);
@@ -311,7 +311,7 @@ private slots:
 
     void clearingThePeriod_changesNothing_butAnotherPeriodLoads()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.startLoaded();
         const DateRange month = f.page->period();
         auto* clear = f.page->periodControl()->findChild<QAbstractButton*>(u"dateRangeClear"_s);
@@ -330,7 +330,7 @@ private slots:
         f.page->periodControl()->findChild<QAbstractButton*>(u"dateRangeButton"_s)->click();
         QTRY_COMPARE(f.analyticsLoads(), 2);
         QCOMPARE(f.repo.service().requestsTo("GET", kAnalytics).last().query,
-                 (QueryPairs{{u"tenant_id"_s, kCompany},
+                 (QueryPairs{{u"tenant_id"_s, kFinancePageCompany},
                              {u"starts_on"_s, u"2026-09-01"_s},
                              {u"ends_on"_s, u"2026-11-30"_s}}));
         QCOMPARE(f.page->period(), autumn);
@@ -338,7 +338,7 @@ private slots:
 
     void anOlderAnswer_neverReplacesANewerPeriodsFigures()
     {
-        PageFixture f;
+        FinancePageFixture f;
         // The current month answers slowly, the period chosen after it at once.
         f.repo.service().replyLater("GET", kAnalytics, analytics(u"2026-12-01"_s), 200, 400);
         f.start();
@@ -355,7 +355,7 @@ private slots:
 
     void failedLoad_keepsTheFiguresBelowTheErrorLine()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.startLoaded();
         f.repo.answer("GET", kAnalytics, QJsonObject{{u"detail"_s, u"Yetkiniz yok."_s}}, 403);
         f.refresh();
@@ -365,7 +365,7 @@ private slots:
 
     void aging_highlightsOnlyTheOldestBucket()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.startLoaded();
         f.clickView(FinanceView::Aging);
         auto* sites = f.page->findChild<QWidget*>(u"propertyAging"_s);
@@ -385,7 +385,7 @@ private slots:
 
     void trend_barsShareOneScale_andAnEmptyTrendShowsNoChart()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.repo.answer("GET", kAnalytics,
                       analytics(u"2026-12-01"_s, u"2026-12-31"_s,
                                 {trendMonth(u"2026-11-01"_s, 0), trendMonth(u"2026-12-01"_s, 0)}));
@@ -410,7 +410,7 @@ private slots:
 
     void accountingBasis_startsCollapsed_andExpandsToItsNotes()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.startLoaded();
         auto* basis = f.page->findChild<AccountingBasisPanel*>();
         QVERIFY(basis);
@@ -431,8 +431,8 @@ private slots:
     {
         QFETCH(int, recipients);
         QFETCH(bool, canSend);
-        PageFixture f;
-        f.repo.answer("POST", kPreview,
+        FinancePageFixture f;
+        f.repo.answer("POST", kFinancePagePreview,
                       QJsonObject{{u"unit_count"_s, 4},
                                   {u"recipient_count"_s, recipients},
                                   {u"skipped_without_account"_s, 1}});
@@ -447,26 +447,26 @@ private slots:
                        u"finans detayı yer almaz.");
         QCOMPARE(f.reminder()->sendButton()->isEnabled(), canSend);
         QCOMPARE(f.reminder()->sendButton()->text(), u"Bildirimleri gönder"_s);
-        const auto previews = f.repo.service().requestsTo("POST", kPreview);
+        const auto previews = f.repo.service().requestsTo("POST", kFinancePagePreview);
         QCOMPARE(previews.size(), 1);
-        QCOMPARE(previews.first().header("X-Tenant-ID"), kCompany.toUtf8());
-        QCOMPARE(previews.first().query, (QueryPairs{{u"tenant_id"_s, kCompany}}));
+        QCOMPARE(previews.first().header("X-Tenant-ID"), kFinancePageCompany.toUtf8());
+        QCOMPARE(previews.first().query, (QueryPairs{{u"tenant_id"_s, kFinancePageCompany}}));
 
         f.reminder()->cancelButton()->click();
         QTRY_VERIFY(!f.reminder());
-        QVERIFY(f.repo.service().requestsTo("POST", kSend).isEmpty());
+        QVERIFY(f.repo.service().requestsTo("POST", kFinancePageSend).isEmpty());
         QVERIFY(!f.page->isReminding());
     }
 
     void reminder_sendCarriesOneKey_andARetryReusesIt()
     {
-        PageFixture f;
-        f.repo.answer("POST", kPreview,
+        FinancePageFixture f;
+        f.repo.answer("POST", kFinancePagePreview,
                       QJsonObject{{u"unit_count"_s, 4},
                                   {u"recipient_count"_s, 3},
                                   {u"skipped_without_account"_s, 1}});
-        f.repo.answer("POST", kSend, QJsonObject{{u"detail"_s, u"Servis şu an yanıt vermiyor."_s}},
-                      503);
+        f.repo.answer("POST", kFinancePageSend,
+                      QJsonObject{{u"detail"_s, u"Servis şu an yanıt vermiyor."_s}}, 503);
         f.startLoaded();
         f.remind();
         QTRY_VERIFY(f.reminder());
@@ -474,25 +474,25 @@ private slots:
         QVERIFY(f.page->isReminding());
         f.remind();
         QTest::qWait(50);
-        QCOMPARE(f.repo.service().requestsTo("POST", kPreview).size(), 1);
+        QCOMPARE(f.repo.service().requestsTo("POST", kFinancePagePreview).size(), 1);
 
         f.reminder()->sendButton()->click();
         auto* error = f.reminder()->findChild<TenantErrorText*>(u"debtReminderError"_s);
         QTRY_COMPARE(error->message(), std::optional(u"Servis şu an yanıt vermiyor."_s));
         QVERIFY(f.reminder()->sendButton()->isEnabled());
 
-        f.repo.answer("POST", kSend, QJsonObject{{u"queued_count"_s, 3}});
+        f.repo.answer("POST", kFinancePageSend, QJsonObject{{u"queued_count"_s, 3}});
         f.reminder()->sendButton()->click();
         QTRY_VERIFY(!f.reminder());
         QTRY_COMPARE(f.snackText(), u"3 kullanıcı için borç hatırlatması kuyruğa alındı."_s);
 
-        const auto sends = f.repo.service().requestsTo("POST", kSend);
+        const auto sends = f.repo.service().requestsTo("POST", kFinancePageSend);
         QCOMPARE(sends.size(), 2);
         QVERIFY(QRegularExpression(u"^remind-\\d+$"_s).match(keyOf(sends.at(0))).hasMatch());
         QCOMPARE(keyOf(sends.at(1)), keyOf(sends.at(0)));
         for (const auto& send : sends) {
-            QCOMPARE(send.header("X-Tenant-ID"), kCompany.toUtf8());
-            QCOMPARE(send.query, (QueryPairs{{u"tenant_id"_s, kCompany}}));
+            QCOMPARE(send.header("X-Tenant-ID"), kFinancePageCompany.toUtf8());
+            QCOMPARE(send.query, (QueryPairs{{u"tenant_id"_s, kFinancePageCompany}}));
             QCOMPARE(bodyOf(send).value(u"minimum_balance"_s), QJsonValue(0.01));
             QCOMPARE(bodyOf(send).value(u"only_overdue"_s), QJsonValue(true));
         }
@@ -503,29 +503,31 @@ private slots:
         QTRY_VERIFY(f.reminder());
         QTest::qWait(2); // at least a millisecond later
         f.reminder()->sendButton()->click();
-        QTRY_COMPARE(f.repo.service().requestsTo("POST", kSend).size(), 3);
-        QVERIFY(keyOf(f.repo.service().requestsTo("POST", kSend).last()) != keyOf(sends.at(0)));
+        QTRY_COMPARE(f.repo.service().requestsTo("POST", kFinancePageSend).size(), 3);
+        QVERIFY(keyOf(f.repo.service().requestsTo("POST", kFinancePageSend).last())
+                != keyOf(sends.at(0)));
     }
 
     void reminder_failedPreview_showsItsMessage_andAllowsAnotherTry()
     {
-        PageFixture f;
-        f.repo.answer("POST", kPreview, QJsonObject{{u"detail"_s, u"Yetkiniz yok."_s}}, 403);
+        FinancePageFixture f;
+        f.repo.answer("POST", kFinancePagePreview, QJsonObject{{u"detail"_s, u"Yetkiniz yok."_s}},
+                      403);
         f.startLoaded();
         f.remind();
         QTRY_COMPARE(f.snackText(), u"Yetkiniz yok."_s);
         QVERIFY(!f.reminder());
         QVERIFY(!f.page->isReminding());
         f.remind();
-        QTRY_COMPARE(f.repo.service().requestsTo("POST", kPreview).size(), 2);
+        QTRY_COMPARE(f.repo.service().requestsTo("POST", kFinancePagePreview).size(), 2);
     }
 
     void aNewDeclarationRecord_opensTheReview_andReloadsIt()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.startLoaded();
         QCOMPARE(f.page->view(), FinanceView::Overview);
-        const DeclaredPaymentRedirect first = redirect(u"Mehmet"_s);
+        const DeclaredPaymentRedirect first = financeRedirect(u"Mehmet"_s);
         f.page->open(first);
         QCOMPARE(f.page->view(), FinanceView::DeclaredPayments);
         f.waitForList();
@@ -536,14 +538,14 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(f.listLoads(), 1);
 
-        f.page->open(redirect(u"Selin"_s));
+        f.page->open(financeRedirect(u"Selin"_s));
         QTRY_COMPARE(f.listLoads(), 2);
         QCOMPARE(f.analyticsLoads(), 1);
     }
 
     void anotherCompany_loadsItsAnalytics()
     {
-        PageFixture f;
+        FinancePageFixture f;
         f.startLoaded();
         f.repo.activeTenant().set(u"t-bogazici"_s);
         f.page->setArguments(f.arguments(u"t-bogazici"_s));

@@ -10,6 +10,7 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_section.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -21,8 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kMarmara = u"t-marmara"_s;
-const QString kBogazici = u"t-bogazici"_s;
+using namespace velmora::test_values;
 
 QJsonObject duesSummary(int pending = 3)
 {

@@ -10,6 +10,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -21,7 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QJsonValue kNull(QJsonValue::Null);
+using namespace velmora::test_values;
 
 // A card of `json` on a window, against the scripted service for its files.
 struct CardFixture {

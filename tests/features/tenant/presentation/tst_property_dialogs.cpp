@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCountMessage = u"1 veya daha büyük bir sayı girin."_s;
+const QString kPropertyDialogsCountMessage = u"1 veya daha büyük bir sayı girin."_s;
 
 QJsonObject createdProperty(bool quotaExceeded)
 {
@@ -92,7 +92,8 @@ private slots:
         QCOMPARE(f.badge(), u"20 bölüm"_s);
 
         f.form()->save();
-        QCOMPARE(rows.at(2)->countField()->errorText(), std::optional(kCountMessage));
+        QCOMPARE(rows.at(2)->countField()->errorText(),
+                 std::optional(kPropertyDialogsCountMessage));
         QVERIFY(f.requests("POST", u"/properties"_s).isEmpty());
         QVERIFY(!f.result.isFinished());
 

@@ -46,14 +46,14 @@ struct HubFixture {
 
     explicit HubFixture(bool answer = true, int width = 1200, int height = 800)
     {
-        repo.activeTenant().set(kCompany);
+        repo.activeTenant().set(kHubCompany);
         if (answer) {
             repo.answer("GET", u"/properties"_s, properties());
             repo.answer("GET", kBalances, balances());
             repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
         }
         window.resize(width, height);
-        page = new PropertyHubPage({{&repo.client(), kCompany}},
+        page = new PropertyHubPage({{&repo.client(), kHubCompany}},
                                    pages.context(repo.client(), &window), &window);
         page->resize(window.size());
         window.show();
@@ -155,7 +155,7 @@ private slots:
         // All three are out before any of them is answered.
         QTRY_VERIFY(properties.count() >= 1 && balances.count() >= 1 && cashbook.count() >= 1);
         const auto balanceRequest = f.repo.service().requestsTo("GET", kBalances).last();
-        QCOMPARE(balanceRequest.query, (QueryPairs{{u"tenant_id"_s, kCompany},
+        QCOMPARE(balanceRequest.query, (QueryPairs{{u"tenant_id"_s, kHubCompany},
                                                    {u"only_debtors"_s, u"false"_s},
                                                    {u"only_overdue"_s, u"false"_s}}));
         QVERIFY(f.page->load().isLoading());

@@ -11,6 +11,7 @@
 #include "features/tenant/presentation/reports/report_order_dialog.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
+#include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -35,11 +36,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString kCompany = u"t-marmara"_s;
+const QString kReportCenterPageCompany = u"t-marmara"_s;
 const QString kReports = u"/reports"_s;
 const QString kBranding = u"/reports/branding"_s;
-const QString kUnits = u"/properties/directory/units"_s;
-const QString kProperties = u"/properties"_s;
+const QString kReportCenterPageUnits = u"/properties/directory/units"_s;
+const QString kReportCenterPageProperties = u"/properties"_s;
 
 QJsonObject job(const QString& id, const QString& status, const QString& format = u"PDF"_s,
                 const QJsonValue& fileName = QJsonValue::Null)
@@ -71,10 +72,7 @@ QJsonObject branding(bool hasLogo = false)
             {u"has_logo"_s, hasLogo}};
 }
 
-QJsonObject bodyOf(const devservice::RecordedRequest& request)
-{
-    return QJsonDocument::fromJson(request.body).object();
-}
+using velmora::testing::bodyOf;
 
 // Renders nothing: the viewer only needs a widget for the bytes.
 class BlankPdfViews final : public PdfViewFactory {
@@ -91,7 +89,7 @@ public:
 
 // The page on its own window against the scripted service, with timers that only move when
 // told to and file dialogs the test answers.
-struct PageFixture {
+struct ReportCenterFixture {
     RepositoryFixture repo;
     PageContextFixture pages;
     ManualTimerFactory& timers = pages.timers;
@@ -101,15 +99,16 @@ struct PageFixture {
     QWidget window;
     ReportCenterPage* page = nullptr;
 
-    explicit PageFixture(QJsonArray jobs = {job(u"r-1"_s, u"READY"_s)}, bool canManage = true)
+    explicit ReportCenterFixture(QJsonArray jobs = {job(u"r-1"_s, u"READY"_s)},
+                                 bool canManage = true)
     {
         platform.provide<FilePickerPlatform>(dialogs);
         platform.provide<PdfViewFactory>(pdfViews);
-        repo.activeTenant().set(kCompany);
+        repo.activeTenant().set(kReportCenterPageCompany);
         setJobs(jobs);
         repo.answer("GET", kBranding, branding());
-        repo.answer("GET", kUnits, QJsonArray{fixtures::directoryUnit()});
-        repo.answer("GET", kProperties, QJsonArray{fixtures::propertyRecord()});
+        repo.answer("GET", kReportCenterPageUnits, QJsonArray{fixtures::directoryUnit()});
+        repo.answer("GET", kReportCenterPageProperties, QJsonArray{fixtures::propertyRecord()});
         window.resize(1100, 800);
         page = new ReportCenterPage(arguments(canManage), pages.context(repo.client(), &window),
                                     &window);
@@ -120,7 +119,7 @@ struct PageFixture {
 
     ReportCenterPage::Arguments arguments(bool canManage)
     {
-        return {.scope = {&repo.client(), kCompany}, .canManage = canManage};
+        return {.scope = {&repo.client(), kReportCenterPageCompany}, .canManage = canManage};
     }
 
     void setJobs(const QJsonArray& jobs) { repo.answer("GET", kReports, jobs); }
@@ -164,18 +163,22 @@ private slots:
 
     void load_sendsFourRequestsForTheCompany_andShowsTheSections()
     {
-        PageFixture f;
-        const QList<std::pair<QByteArray, QString>> loads{
-            {"GET", kBranding}, {"GET", kReports}, {"GET", kUnits}, {"GET", kProperties}};
+        ReportCenterFixture f;
+        const QList<std::pair<QByteArray, QString>> loads{{"GET", kBranding},
+                                                          {"GET", kReports},
+                                                          {"GET", kReportCenterPageUnits},
+                                                          {"GET", kReportCenterPageProperties}};
         for (const auto& [method, path] : loads) {
             const auto requests = f.repo.service().requestsTo(method, path);
             QCOMPARE(requests.size(), 1);
-            QCOMPARE(requests.constFirst().header("X-Tenant-ID"), kCompany.toUtf8());
-            QCOMPARE(requests.constFirst().query.constFirst(), std::pair(u"tenant_id"_s, kCompany));
+            QCOMPARE(requests.constFirst().header("X-Tenant-ID"),
+                     kReportCenterPageCompany.toUtf8());
+            QCOMPARE(requests.constFirst().query.constFirst(),
+                     std::pair(u"tenant_id"_s, kReportCenterPageCompany));
         }
         const auto list = f.repo.service().requestsTo("GET", kReports).constFirst();
         QCOMPARE(list.query.value(1), std::pair(u"trash"_s, u"false"_s));
-        const auto units = f.repo.service().requestsTo("GET", kUnits).constFirst();
+        const auto units = f.repo.service().requestsTo("GET", kReportCenterPageUnits).constFirst();
         QVERIFY(units.query.contains(std::pair(u"active"_s, u"true"_s)));
 
         auto* row = f.page->findChild<ReportJobRow*>(u"reportJobRow-r-1"_s);
@@ -204,7 +207,7 @@ private slots:
 
     void processingJob_reloadsSilentlyEvery6Seconds_untilHiddenOrReady()
     {
-        PageFixture f({job(u"r-1"_s, u"PROCESSING"_s)});
+        ReportCenterFixture f({job(u"r-1"_s, u"PROCESSING"_s)});
         QCOMPARE(f.listLoads(), 1);
         QVERIFY(f.page->isRefreshing());
 
@@ -240,7 +243,7 @@ private slots:
 
     void orderDialog_unitStatementWithoutUnit_cannotBeOrdered()
     {
-        PageFixture f;
+        ReportCenterFixture f;
         f.click(f.page, u"orderReportButton"_s);
         QTRY_VERIFY(f.orderForm());
         ReportOrderForm* form = f.orderForm();
@@ -267,7 +270,7 @@ private slots:
 
     void orderDialog_financeSummary_sendsNoScopeAndAKey_andARetryReusesTheKey()
     {
-        PageFixture f;
+        ReportCenterFixture f;
         f.repo.answer("POST", kReports, QJsonObject{{u"detail"_s, u"Kuyruk dolu."_s}}, 503);
         f.click(f.page, u"orderReportButton"_s);
         QTRY_VERIFY(f.orderForm());
@@ -298,7 +301,7 @@ private slots:
         const QString key = first.value(u"idempotency_key"_s).toString();
         QVERIFY2(QRegularExpression(u"^report-\\d+$"_s).match(key).hasMatch(), qPrintable(key));
         QCOMPARE(bodyOf(orders.at(1)).value(u"idempotency_key"_s).toString(), key);
-        QCOMPARE(orders.at(1).header("X-Tenant-ID"), kCompany.toUtf8());
+        QCOMPARE(orders.at(1).header("X-Tenant-ID"), kReportCenterPageCompany.toUtf8());
     }
 
     void archive_shortReasonSendsNothing_fiveCharactersArchive_data()
@@ -312,7 +315,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, sent);
-        PageFixture f;
+        ReportCenterFixture f;
         f.repo.answer("POST", u"/reports/r-1/archive"_s, QJsonObject());
         const int loadsBefore = f.listLoads();
         f.click(f.page, u"archiveReport"_s);
@@ -335,8 +338,8 @@ private slots:
 
     void excelReport_isDownloadedAndSavedUnderItsName_pdfOpensInTheViewer()
     {
-        PageFixture f({job(u"r-1"_s, u"READY"_s, u"XLSX"_s, u"../finans.xlsx"_s),
-                       job(u"r-2"_s, u"READY"_s, u"PDF"_s)});
+        ReportCenterFixture f({job(u"r-1"_s, u"READY"_s, u"XLSX"_s, u"../finans.xlsx"_s),
+                               job(u"r-2"_s, u"READY"_s, u"PDF"_s)});
         f.repo.answerRaw("GET", u"/reports/r-1/file"_s, "PK-bytes", 200,
                          "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
         f.repo.answerRaw("GET", u"/reports/r-2/file"_s, "%PDF-1.7", 200, "application/pdf");
@@ -362,7 +365,7 @@ private slots:
 
     void withoutManageRight_onlyOpeningRemains()
     {
-        PageFixture f({job(u"r-1"_s, u"READY"_s), job(u"r-2"_s, u"FAILED"_s)}, false);
+        ReportCenterFixture f({job(u"r-1"_s, u"READY"_s), job(u"r-2"_s, u"FAILED"_s)}, false);
         QVERIFY(f.page->findChild<QWidget*>(u"orderReportButton"_s)->isHidden());
         QVERIFY(f.page->findChild<QWidget*>(u"editBrandingButton"_s)->isHidden());
         QVERIFY(f.page->findChild<QAbstractButton*>(u"viewReport"_s));

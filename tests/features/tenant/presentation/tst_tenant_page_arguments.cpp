@@ -13,26 +13,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kCompany = u"t-marmara"_s;
+const QString kTenantPageArgumentsCompany = u"t-marmara"_s;
 
-TenantMembership staff(QStringList permissions)
+TenantMembership argumentsStaff(QStringList permissions)
 {
     TenantMembership membership;
-    membership.tenantId = kCompany;
+    membership.tenantId = kTenantPageArgumentsCompany;
     membership.membershipType = u"TENANT"_s;
     membership.permissions = std::move(permissions);
     return membership;
 }
 
-TenantWorkspaceState stateOf(QStringList permissions = {})
+TenantWorkspaceState workspaceStateOf(QStringList permissions = {})
 {
-    return {.scope = {nullptr, kCompany},
-            .access = TenantWorkspaceAccess({.isPreview = false,
-                                             .isSuperadmin = false,
-                                             .memberships = {staff(std::move(permissions))},
-                                             .activeCompany = kCompany,
-                                             .previewedCompany = std::nullopt,
-                                             .userName = u"Ayşe Yılmaz"_s})};
+    return {.scope = {nullptr, kTenantPageArgumentsCompany},
+            .access =
+                TenantWorkspaceAccess({.isPreview = false,
+                                       .isSuperadmin = false,
+                                       .memberships = {argumentsStaff(std::move(permissions))},
+                                       .activeCompany = kTenantPageArgumentsCompany,
+                                       .previewedCompany = std::nullopt,
+                                       .userName = u"Ayşe Yılmaz"_s})};
 }
 
 } // namespace
@@ -45,7 +46,7 @@ class TestTenantPageArguments : public QObject {
 private slots:
     void everyPage_isBuiltForTheShownCompany()
     {
-        const TenantWorkspaceState state = stateOf();
+        const TenantWorkspaceState state = workspaceStateOf();
         QCOMPARE(overviewArguments(state).scope, state.scope);
         QCOMPARE(propertyHubArguments(state).scope, state.scope);
         QCOMPARE(reportCenterArguments(state).scope, state.scope);
@@ -56,7 +57,8 @@ private slots:
 
     void overview_greetsTheUser_andKnowsWhatTheyMayRead()
     {
-        const ManagementOverviewArguments overview = overviewArguments(stateOf({u"dues.read"_s}));
+        const ManagementOverviewArguments overview =
+            overviewArguments(workspaceStateOf({u"dues.read"_s}));
         QCOMPARE(overview.userName, u"Ayşe Yılmaz"_s);
         QCOMPARE(overview.permissions, QSet<QString>{u"dues.read"_s});
         QVERIFY(!overview.fullAccess);
@@ -64,23 +66,23 @@ private slots:
 
     void serviceContracts_takeTheTypeOfTheirDestination()
     {
-        QCOMPARE(
-            serviceContractsArguments(stateOf(), TenantDestinations::SecurityServices).serviceType,
-            u"SECURITY"_s);
-        QCOMPARE(
-            serviceContractsArguments(stateOf(), TenantDestinations::CleaningServices).serviceType,
-            u"CLEANING"_s);
+        QCOMPARE(serviceContractsArguments(workspaceStateOf(), TenantDestinations::SecurityServices)
+                     .serviceType,
+                 u"SECURITY"_s);
+        QCOMPARE(serviceContractsArguments(workspaceStateOf(), TenantDestinations::CleaningServices)
+                     .serviceType,
+                 u"CLEANING"_s);
     }
 
     void reportCenter_hasItsOwnGate()
     {
         // The roles permission opens roles and team accounts, not the reports.
-        const TenantWorkspaceState roles = stateOf({u"tenant_roles.manage"_s});
+        const TenantWorkspaceState roles = workspaceStateOf({u"tenant_roles.manage"_s});
         QVERIFY(!reportCenterArguments(roles).canManage);
         QVERIFY(managedPageArguments(roles, TenantDestinations::TenantRoles).canManage);
         QVERIFY(managedPageArguments(roles, TenantDestinations::TeamAccounts).canManage);
         QVERIFY(!managedPageArguments(roles, TenantDestinations::OfficeExpenses).canManage);
-        QVERIFY(reportCenterArguments(stateOf({u"reports.manage"_s})).canManage);
+        QVERIFY(reportCenterArguments(workspaceStateOf({u"reports.manage"_s})).canManage);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "shared/workspace/velmora_app_shell.h"
 #include "test_registry.h"
 #include "test_services.h"
+#include "test_values.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -34,8 +35,7 @@ Q_DECLARE_METATYPE(velmora::AuthSession)
 
 namespace {
 
-const QString kMarmara = u"t-marmara"_s;
-const QString kBogazici = u"t-bogazici"_s;
+using namespace velmora::test_values;
 
 TenantMembership membership(const QString& company, bool owner, const QStringList& permissions,
                             const QString& type = u"TENANT"_s,

@@ -20,7 +20,7 @@ namespace {
 
 const QString kStatement = u"/dues/units/{unit}/statement"_s;
 const QString kRequests = u"/operations/requests"_s;
-const QString kUnits = u"/properties/directory/units"_s;
+const QString kUnitDetailSheetUnits = u"/properties/directory/units"_s;
 const QString kUnitId = u"u-lale-b-4"_s;
 
 QJsonObject statementWith(int lines, const QString& balance = u"1700.00"_s)
@@ -75,11 +75,11 @@ struct SheetFixture {
 
     explicit SheetFixture(bool answer = true)
     {
-        repo.activeTenant().set(kCompany);
+        repo.activeTenant().set(kHubCompany);
         if (answer) {
             repo.answer("GET", kStatement, statementWith(20));
             repo.answer("GET", kRequests, requestsOf(10));
-            repo.answer("GET", kUnits, QJsonArray{directoryEntry()});
+            repo.answer("GET", kUnitDetailSheetUnits, QJsonArray{directoryEntry()});
         }
         window.resize(1100, 800);
         window.show();
@@ -87,9 +87,9 @@ struct SheetFixture {
 
     void open()
     {
-        result = showUnitDetailSheet(&window, {}, DuesRepository({&repo.client(), kCompany}),
-                                     OperationsRepository({&repo.client(), kCompany}),
-                                     PropertyRepository({&repo.client(), kCompany}),
+        result = showUnitDetailSheet(&window, {}, DuesRepository({&repo.client(), kHubCompany}),
+                                     OperationsRepository({&repo.client(), kHubCompany}),
+                                     PropertyRepository({&repo.client(), kHubCompany}),
                                      UnitBalanceModel::fromJson(fixtures::unitBalance()));
     }
     UnitDetailSheet* sheet() const { return window.findChild<UnitDetailSheet*>(); }
@@ -109,7 +109,7 @@ struct SheetFixture {
 };
 
 // Answers to one path that wait until the test releases them.
-struct HeldAnswers {
+struct SheetHeldAnswers {
     std::shared_ptr<std::vector<devservice::Responder>> held =
         std::make_shared<std::vector<devservice::Responder>>();
 
@@ -135,20 +135,20 @@ private slots:
     void load_readsStatementRequestsAndUnitsTogether()
     {
         SheetFixture f(false);
-        HeldAnswers statement, requests, units;
+        SheetHeldAnswers statement, requests, units;
         statement.holdOn(f.repo.service(), kStatement);
         requests.holdOn(f.repo.service(), kRequests);
-        units.holdOn(f.repo.service(), kUnits);
+        units.holdOn(f.repo.service(), kUnitDetailSheetUnits);
         f.open();
         QTRY_VERIFY(statement.count() == 1 && requests.count() == 1 && units.count() == 1);
         QVERIFY(f.sheet()->load().isLoading());
         QVERIFY(!f.window.findChild<TextButton*>(u"sheetCharge"_s)->isEnabled());
         QCOMPARE(f.repo.service().requestsTo("GET", kRequests).first().query,
-                 (QueryPairs{{u"tenant_id"_s, kCompany},
+                 (QueryPairs{{u"tenant_id"_s, kHubCompany},
                              {u"unit_id"_s, kUnitId},
                              {u"only_open"_s, u"false"_s}}));
-        QCOMPARE(f.repo.service().requestsTo("GET", kUnits).first().query,
-                 (QueryPairs{{u"tenant_id"_s, kCompany}, {u"property_id"_s, u"p-lale"_s}}));
+        QCOMPARE(f.repo.service().requestsTo("GET", kUnitDetailSheetUnits).first().query,
+                 (QueryPairs{{u"tenant_id"_s, kHubCompany}, {u"property_id"_s, u"p-lale"_s}}));
         statement.held->at(0).json(statementWith(1));
         requests.held->at(0).json(QJsonArray());
         units.held->at(0).json(QJsonArray{directoryEntry()});
@@ -241,7 +241,7 @@ private slots:
     void aUnitMissingFromTheDirectory_showsItsBalanceNumber_andNobody()
     {
         SheetFixture f;
-        f.repo.answer("GET", kUnits, QJsonArray());
+        f.repo.answer("GET", kUnitDetailSheetUnits, QJsonArray());
         f.open();
         f.waitForLoad();
         QCOMPARE(f.sheet()->title(), u"Bağımsız bölüm 4"_s);

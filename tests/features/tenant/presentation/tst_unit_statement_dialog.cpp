@@ -63,7 +63,7 @@ QJsonObject movement(const QString& id, const QString& description, const QStrin
             {u"occurred_at"_s, at}};
 }
 
-QJsonObject collectionResult()
+QJsonObject statementCollectionResult()
 {
     return {{u"payment_id"_s, u"col-1"_s},
             {u"settled_amount"_s, u"1250.50"_s},
@@ -253,7 +253,7 @@ private slots:
                      ->currentText(),
                  u"Kasaya işleme"_s);
 
-        f.repo.answer("POST", kCollections, collectionResult(), 201);
+        f.repo.answer("POST", kCollections, statementCollectionResult(), 201);
         QTest::mouseClick(f.field(u"collectionReferenceField"_s)->editor(), Qt::LeftButton);
         f.form()->saveButton()->click();
         QTRY_VERIFY(!f.form());
@@ -361,7 +361,7 @@ private slots:
         choose(cash, u"Site kasası"_s);
         typeInto(f.field(u"collectionReferenceField"_s), u"   "_s);
         typeInto(f.field(u"collectionNoteField"_s), u"  Elden alındı. "_s);
-        f.repo.answer("POST", kCollections, collectionResult(), 201);
+        f.repo.answer("POST", kCollections, statementCollectionResult(), 201);
         f.form()->saveButton()->click();
         QTRY_VERIFY(f.result.isFinished());
         QCOMPARE(f.result.result(), true);
@@ -381,7 +381,7 @@ private slots:
                 f.form()->findChild<AppDropdownFormField*>(u"collectionCashAccountField"_s);
             choose(cash, u"Merkez kasa"_s);
             choose(cash, u"Kasaya işleme"_s);
-            f.repo.answer("POST", kCollections, collectionResult(), 201);
+            f.repo.answer("POST", kCollections, statementCollectionResult(), 201);
             f.form()->saveButton()->click();
             QTRY_VERIFY(f.result.isFinished());
             QVERIFY(!bodyOf(f.collections().first()).contains(u"cash_account_id"_s));
@@ -389,7 +389,7 @@ private slots:
         Fixture f;
         f.openCollection(balanceRow(u"500.00"_s), {});
         QVERIFY(!f.form()->findChild<AppDropdownFormField*>(u"collectionCashAccountField"_s));
-        f.repo.answer("POST", kCollections, collectionResult(), 201);
+        f.repo.answer("POST", kCollections, statementCollectionResult(), 201);
         f.form()->saveButton()->click();
         QTRY_VERIFY(f.result.isFinished());
         QVERIFY(!bodyOf(f.collections().first()).contains(u"cash_account_id"_s));
@@ -417,7 +417,7 @@ private slots:
         QVERIFY(!f.form()->saveButton()->isLoading());
         QCOMPARE(f.field(u"collectionAmountField"_s)->text(), u"1250.50"_s);
 
-        f.repo.answer("POST", kCollections, collectionResult(), 201);
+        f.repo.answer("POST", kCollections, statementCollectionResult(), 201);
         f.form()->saveButton()->click();
         QTRY_VERIFY(f.result.isFinished());
         QCOMPARE(f.result.result(), true);
@@ -443,7 +443,7 @@ private slots:
         day->click();
         QCOMPARE(first, QDate(QDate::currentDate().year() - 3, 1, 1));
         QCOMPARE(last, QDate::currentDate());
-        f.repo.answer("POST", kCollections, collectionResult(), 201);
+        f.repo.answer("POST", kCollections, statementCollectionResult(), 201);
         f.form()->saveButton()->click();
         QTRY_VERIFY(f.result.isFinished());
         QCOMPARE(bodyOf(f.collections().first()).value(u"occurred_on"_s).toString(),

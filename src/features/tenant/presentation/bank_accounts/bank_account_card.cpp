@@ -14,8 +14,8 @@ namespace velmora {
 
 namespace {
 
-TokenLabel* line(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
-                 QWidget* parent, const QString& name)
+TokenLabel* cardLine(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
+                     QWidget* parent, const QString& name)
 {
     auto* label = new TokenLabel(text, role, size, weight, parent);
     label->setObjectName(name);
@@ -38,9 +38,9 @@ BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* paren
     auto* top = new QHBoxLayout();
     top->setSpacing(10);
     top->addWidget(new MaterialIconView(u"account_balance"_s, 22, TokenLabel::Role::Accent, this));
-    top->addWidget(
-        line(account.bankName, TokenLabel::Role::Primary, 16, QFont::Black, this, u"bankName"_s),
-        1);
+    top->addWidget(cardLine(account.bankName, TokenLabel::Role::Primary, 16, QFont::Black, this,
+                            u"bankName"_s),
+                   1);
     if (!account.isActive) {
         auto* inactive = new StatusChip(u"Pasif"_s, StatusTone::neutral, {}, this);
         inactive->setObjectName(u"inactiveChip"_s);
@@ -48,20 +48,21 @@ BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* paren
     }
     column->addLayout(top);
 
-    auto* iban =
-        line(account.formattedIban(), TokenLabel::Role::Primary, 15, QFont::Bold, this, u"iban"_s);
+    auto* iban = cardLine(account.formattedIban(), TokenLabel::Role::Primary, 15, QFont::Bold, this,
+                          u"iban"_s);
     QFont ibanFont = iban->font();
     ibanFont.setLetterSpacing(QFont::PercentageSpacing, 106);
     iban->setFont(ibanFont);
     iban->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     column->addWidget(iban);
-    column->addWidget(line(account.accountHolder, TokenLabel::Role::Muted, 14, QFont::Normal, this,
-                           u"accountHolder"_s));
-    column->addWidget(line(account.propertyName.value_or(kAllProperties.toString()),
-                           TokenLabel::Role::Muted, 12, QFont::Normal, this, u"propertyName"_s));
+    column->addWidget(cardLine(account.accountHolder, TokenLabel::Role::Muted, 14, QFont::Normal,
+                               this, u"accountHolder"_s));
+    column->addWidget(cardLine(account.propertyName.value_or(kAllProperties.toString()),
+                               TokenLabel::Role::Muted, 12, QFont::Normal, this,
+                               u"propertyName"_s));
     if (account.description && !account.description->trimmed().isEmpty())
-        column->addWidget(line(*account.description, TokenLabel::Role::Muted, 12, QFont::Normal,
-                               this, u"description"_s));
+        column->addWidget(cardLine(*account.description, TokenLabel::Role::Muted, 12, QFont::Normal,
+                                   this, u"description"_s));
 
     auto* actions = new QHBoxLayout();
     actions->setSpacing(4);
@@ -87,3 +88,5 @@ BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* paren
 }
 
 } // namespace velmora
+
+#include "moc_bank_account_card.cpp"

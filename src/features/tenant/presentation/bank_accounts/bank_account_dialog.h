@@ -16,7 +16,7 @@ namespace velmora {
 class AppButton;
 class AppDropdownFormField;
 class AppTextField;
-class TenantErrorText;
+class FormSubmission;
 class TextButton;
 
 // The form of the account dialog: bank, holder, IBAN, the property it is for, a description and,
@@ -32,13 +32,14 @@ public:
     BankAccountForm(OperationsRepository operations, const QList<ManagedPropertyModel>& properties,
                     std::optional<BankAccountModel> account, QWidget* parent = nullptr);
 
-    // The dialog's footer buttons, owned by the dialog once it opens.
-    TextButton* cancelButton() const { return m_cancel; }
-    AppButton* saveButton() const { return m_save; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
+    AppButton* saveButton() const;
     void save();
 
 private:
-    void setSaving(bool saving);
+    // The request of a press of "Kaydet", or nothing when a field is wrong.
+    std::optional<QFuture<QVariant>> request();
 
     OperationsRepository m_operations;
     std::optional<BankAccountModel> m_account;
@@ -48,9 +49,7 @@ private:
     AppDropdownFormField* m_property;
     AppTextField* m_description;
     QCheckBox* m_isActive = nullptr;
-    TenantErrorText* m_error;
-    TextButton* m_cancel;
-    AppButton* m_save;
+    FormSubmission* m_submission;
 };
 
 // Opens the account dialog over `context` for a new account (no `account`) or a change; true

@@ -198,3 +198,5 @@ void BankAccountsPage::copyIban(const BankAccountModel& account)
 }
 
 } // namespace velmora
+
+#include "moc_bank_accounts_page.cpp"

@@ -22,7 +22,7 @@ namespace {
 using namespace review_pieces;
 namespace colors = review_colors;
 
-constexpr int kCardWidth = 250;
+constexpr int kDeclarationSummaryCardWidth = 250;
 
 struct CardLook {
     QString title;
@@ -38,7 +38,7 @@ ToneBox* cardFrame(const CardLook& look, const QString& name, QWidget* parent)
     auto* card =
         new ToneBox(QColor(look.fill), QColor(look.border), look.borderWidth, 18, 16, parent);
     card->setObjectName(name);
-    card->setFixedWidth(kCardWidth);
+    card->setFixedWidth(kDeclarationSummaryCardWidth);
     card->column()->setSpacing(6);
     auto* top = new QHBoxLayout();
     top->setSpacing(8);

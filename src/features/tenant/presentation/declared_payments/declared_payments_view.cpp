@@ -422,3 +422,5 @@ void DeclaredPaymentsView::decide(const QString& paymentId, QFuture<void> reques
 }
 
 } // namespace velmora
+
+#include "moc_declared_payments_view.cpp"

@@ -337,3 +337,5 @@ void PaymentCard::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_payment_card.cpp"

@@ -274,3 +274,5 @@ QFuture<void> showPaymentDetailDialog(QWidget* context, const PaymentReviewDetai
 }
 
 } // namespace velmora
+
+#include "moc_payment_detail_dialog.cpp"

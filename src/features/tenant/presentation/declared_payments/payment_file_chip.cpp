@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-constexpr int kHeight = 30;
-constexpr int kPaddingH = 11;
-constexpr int kIconSize = 16;
-constexpr int kIconGap = 6;
+constexpr int kPaymentFileChipHeight = 30;
+constexpr int kPaymentFileChipPaddingH = 11;
+constexpr int kPaymentFileChipIconSize = 16;
+constexpr int kPaymentFileChipIconGap = 6;
 constexpr int kMaxLabelWidth = 300;
 } // namespace
 
@@ -53,12 +53,14 @@ QSize PaymentFileChip::sizeHint() const
     // A few pixels beyond the label's advance, so that rounding never cuts a name that fits.
     const int label =
         std::min(QFontMetrics(labelFont()).horizontalAdvance(text()) + 4, kMaxLabelWidth);
-    return {label + kIconSize + kIconGap + 2 * kPaddingH, kHeight};
+    return {label + kPaymentFileChipIconSize + kPaymentFileChipIconGap
+                + 2 * kPaymentFileChipPaddingH,
+            kPaymentFileChipHeight};
 }
 
 QSize PaymentFileChip::minimumSizeHint() const
 {
-    return {kIconSize + 2 * kPaddingH, kHeight};
+    return {kPaymentFileChipIconSize + 2 * kPaymentFileChipPaddingH, kPaymentFileChipHeight};
 }
 
 void PaymentFileChip::paintEvent(QPaintEvent*)
@@ -84,11 +86,15 @@ void PaymentFileChip::paintEvent(QPaintEvent*)
     painter.setPen(QPen(border, 1));
     painter.drawPath(shape);
 
-    const QRectF icon(body.left() + kPaddingH, body.center().y() - kIconSize / 2.0, kIconSize,
-                      kIconSize);
-    paintMaterialIcon(painter, icon, m_icon, m_iconColor.value_or(tokens.accent), kIconSize);
-    const QRectF label(icon.right() + kIconGap, body.top(),
-                       body.right() - kPaddingH - icon.right() - kIconGap, body.height());
+    const QRectF icon(body.left() + kPaymentFileChipPaddingH,
+                      body.center().y() - kPaymentFileChipIconSize / 2.0, kPaymentFileChipIconSize,
+                      kPaymentFileChipIconSize);
+    paintMaterialIcon(painter, icon, m_icon, m_iconColor.value_or(tokens.accent),
+                      kPaymentFileChipIconSize);
+    const QRectF label(icon.right() + kPaymentFileChipIconGap, body.top(),
+                       body.right() - kPaymentFileChipPaddingH - icon.right()
+                           - kPaymentFileChipIconGap,
+                       body.height());
     painter.setFont(labelFont());
     painter.setPen(ink);
     painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
@@ -102,3 +108,5 @@ void PaymentFileChip::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_payment_file_chip.cpp"

@@ -8,6 +8,8 @@
 #include "shared/format/date_formats.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 
 #include <QVBoxLayout>
 
@@ -30,24 +32,29 @@ TokenLabel* questionText(const QString& text)
                                u"promptText"_s);
 }
 
-TextButton* goBack()
+// The footer of a question, "Vazgeç" and its decision, over `body`. The question sends nothing
+// itself: the opener decides once it has the answer.
+FormSubmission* decision(QWidget* body, ReviewButton* decide,
+                         std::function<FormSubmission::Request()> answer)
 {
-    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    cancel->setObjectName(u"cancelPrompt"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel, [cancel] { AppModal::dismiss(cancel); });
-    return cancel;
+    return new FormSubmission(body,
+                              {.submitButton = decide,
+                               .cancelName = u"cancelPrompt"_s,
+                               .submitName = decide->objectName()},
+                              std::move(answer));
 }
 
 // A yes-or-no question: true only on its confirming button.
 QFuture<bool> confirm(QWidget* context, const QString& icon, const QString& title,
                       const QString& text, ReviewButton* yes)
 {
-    QObject::connect(yes, &ReviewButton::clicked, yes, [yes] { AppModal::close(yes, true); });
+    TokenLabel* body = questionText(text);
+    FormSubmission* footer = decision(body, yes, [] { return FormSubmission::answer(true); });
     return AppModal::show<bool>(context, {.icon = icon,
                                           .title = title,
                                           .subtitle = {},
-                                          .body = questionText(text),
-                                          .actions = {goBack(), yes},
+                                          .body = body,
+                                          .actions = footer->actions(),
                                           .maxWidth = 560,
                                           .closeButton = false})
         .then([](std::optional<bool> answer) { return answer.value_or(false); });
@@ -102,21 +109,22 @@ QFuture<std::optional<QString>> askEditRequestRefusal(QWidget* context,
         + u"düzenleme talebini reddetmek üzeresiniz. Eski ödeme bildirimi değişmeden kalacak ve "
           u"talep \"Reddedildi\" olarak kaydedilecektir."));
     auto* explanation =
-        new AppTextField({.label = u"Red açıklaması (opsiyonel)"_s, .maxLines = 2}, body);
-    explanation->setObjectName(u"refusalExplanation"_s);
+        makeFormField({.name = u"refusalExplanation"_s,
+                       .config = {.label = u"Red açıklaması (opsiyonel)"_s, .maxLines = 2}},
+                      body);
     column->addWidget(explanation);
 
     auto* refuse =
         new ReviewButton(u"Reddet"_s, u"close"_s, {QColor(colors::kRed), QColor(colors::kWhite)});
     refuse->setObjectName(u"confirmEditRefusal"_s);
-    QObject::connect(refuse, &ReviewButton::clicked, refuse, [refuse, explanation] {
-        AppModal::close(refuse, explanation->text().trimmed());
+    FormSubmission* footer = decision(body, refuse, [explanation] {
+        return FormSubmission::answer(explanation->text().trimmed());
     });
     return AppModal::show<QString>(context, {.icon = u"edit_off"_s,
                                              .title = u"Düzenleme Talebini Reddet"_s,
                                              .subtitle = {},
                                              .body = body,
-                                             .actions = {goBack(), refuse},
+                                             .actions = footer->actions(),
                                              .maxWidth = 560,
                                              .closeButton = false});
 }

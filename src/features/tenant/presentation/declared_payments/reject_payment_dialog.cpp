@@ -7,6 +7,8 @@
 #include "features/tenant/presentation/declared_payments/review_pieces.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 
 #include <QVBoxLayout>
 
@@ -25,31 +27,40 @@ RejectPaymentForm::RejectPaymentForm(QWidget* parent)
         u"Lütfen apartman sakinine iletilecek red gerekçesini belirtin. Bu gerekçe sakinin "
         u"paneline ve bildirimlerine gönderilecektir."_s,
         TokenLabel::Role::Secondary, 14, QFont::Normal, u"rejectionNote"_s, this));
-    m_reason = new AppTextField({.label = u"Red gerekçesi (zorunlu)"_s,
-                                 .maxLines = 3,
-                                 .validator = [](const QString& text) -> std::optional<QString> {
-                                     if (text.trimmed().isEmpty())
-                                         return kReasonRequired.toString();
-                                     return std::nullopt;
-                                 }},
-                                this);
-    m_reason->setObjectName(u"rejectionReasonField"_s);
+    m_reason =
+        makeFormField({.name = u"rejectionReasonField"_s,
+                       .config = {.label = u"Red gerekçesi (zorunlu)"_s,
+                                  .maxLines = 3,
+                                  .validator = [](const QString& text) -> std::optional<QString> {
+                                      if (text.trimmed().isEmpty())
+                                          return kReasonRequired.toString();
+                                      return std::nullopt;
+                                  }}},
+                      this);
     column->addWidget(m_reason);
 
-    m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    m_cancel->setObjectName(u"cancelRejection"_s);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
     m_reject = new ReviewButton(u"Reddet"_s, u"block"_s,
                                 {QColor(review_colors::kRed), QColor(review_colors::kWhite)});
-    m_reject->setObjectName(u"confirmRejection"_s);
-    connect(m_reject, &ReviewButton::clicked, this, &RejectPaymentForm::submit);
+    // The form sends nothing itself: the opener rejects the payment with the reason.
+    m_submission = new FormSubmission(this,
+                                      {.submitButton = m_reject,
+                                       .cancelName = u"cancelRejection"_s,
+                                       .submitName = u"confirmRejection"_s},
+                                      [this]() -> FormSubmission::Request {
+                                          if (m_reason->validate())
+                                              return std::nullopt;
+                                          return FormSubmission::answer(m_reason->text().trimmed());
+                                      });
+}
+
+TextButton* RejectPaymentForm::cancelButton() const
+{
+    return m_submission->cancelButton();
 }
 
 void RejectPaymentForm::submit()
 {
-    if (m_reason->validate())
-        return;
-    AppModal::close(m_reject, m_reason->text().trimmed());
+    m_submission->submit();
 }
 
 QFuture<std::optional<QString>> showRejectPaymentDialog(QWidget* context,
@@ -63,9 +74,11 @@ QFuture<std::optional<QString>> showRejectPaymentDialog(QWidget* context,
                               + payment.amount.toDisplayText()
                               + u" tutarındaki bildirimi reddetmek üzeresiniz.",
                   .body = form,
-                  .actions = {form->cancelButton(), form->rejectButton()},
+                  .actions = form->submission()->actions(),
                   .maxWidth = 520,
                   .closeButton = false});
 }
 
 } // namespace velmora
+
+#include "moc_reject_payment_dialog.cpp"

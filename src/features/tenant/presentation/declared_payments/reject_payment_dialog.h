@@ -7,6 +7,7 @@
 namespace velmora {
 
 class AppTextField;
+class FormSubmission;
 class ReviewButton;
 class TextButton;
 struct PaymentReviewModel;
@@ -23,16 +24,16 @@ public:
 
     explicit RejectPaymentForm(QWidget* parent = nullptr);
 
-    // The dialog's footer buttons, owned by the dialog once it opens.
-    TextButton* cancelButton() const { return m_cancel; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
     ReviewButton* rejectButton() const { return m_reject; }
     AppTextField* reasonField() const { return m_reason; }
     void submit();
 
 private:
     AppTextField* m_reason;
-    TextButton* m_cancel;
     ReviewButton* m_reject;
+    FormSubmission* m_submission;
 };
 
 // Opens "Ödeme Bildirimini Reddet" for `payment`; the trimmed reason, or nothing when the dialog

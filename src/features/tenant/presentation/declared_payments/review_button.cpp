@@ -11,11 +11,11 @@
 namespace velmora {
 
 namespace {
-constexpr int kHeight = 38;
-constexpr int kPaddingH = 16;
-constexpr int kIconSize = 17;
-constexpr int kIconGap = 7;
-constexpr qreal kRadius = 12;
+constexpr int kReviewButtonHeight = 38;
+constexpr int kReviewButtonPaddingH = 16;
+constexpr int kReviewButtonIconSize = 17;
+constexpr int kReviewButtonIconGap = 7;
+constexpr qreal kReviewButtonRadius = 12;
 } // namespace
 
 ReviewButton::ReviewButton(const QString& label, const QString& icon, Colors colors,
@@ -39,10 +39,10 @@ QFont ReviewButton::labelFont() const
 
 QSize ReviewButton::sizeHint() const
 {
-    int width = QFontMetrics(labelFont()).horizontalAdvance(text()) + 2 * kPaddingH + 2;
+    int width = QFontMetrics(labelFont()).horizontalAdvance(text()) + 2 * kReviewButtonPaddingH + 2;
     if (!m_icon.isEmpty())
-        width += kIconSize + kIconGap;
-    return {width, kHeight};
+        width += kReviewButtonIconSize + kReviewButtonIconGap;
+    return {width, kReviewButtonHeight};
 }
 
 QSize ReviewButton::minimumSizeHint() const
@@ -60,7 +60,7 @@ void ReviewButton::paintEvent(QPaintEvent*)
 
     const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(body, kRadius, kRadius);
+    shape.addRoundedRect(body, kReviewButtonRadius, kReviewButtonRadius);
     QColor fill = m_colors.fill;
     if (isEnabled() && isDown())
         fill = blend(fill, QColor::fromRgbF(0, 0, 0, 0.14));
@@ -73,18 +73,21 @@ void ReviewButton::paintEvent(QPaintEvent*)
     }
     if (hasFocus()) {
         painter.setPen(QPen(withOpacity(m_colors.text, 0.6), 1.5));
-        painter.drawRoundedRect(body.adjusted(2, 2, -2, -2), kRadius - 2, kRadius - 2);
+        painter.drawRoundedRect(body.adjusted(2, 2, -2, -2), kReviewButtonRadius - 2,
+                                kReviewButtonRadius - 2);
     }
 
     const QFont font = labelFont();
     const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text());
-    const qreal contentWidth = textWidth + (m_icon.isEmpty() ? 0 : kIconSize + kIconGap);
+    const qreal contentWidth =
+        textWidth + (m_icon.isEmpty() ? 0 : kReviewButtonIconSize + kReviewButtonIconGap);
     qreal x = body.center().x() - contentWidth / 2;
     if (!m_icon.isEmpty()) {
         paintMaterialIcon(painter,
-                          QRectF(x, body.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
-                          m_icon, m_colors.text, kIconSize);
-        x += kIconSize + kIconGap;
+                          QRectF(x, body.center().y() - kReviewButtonIconSize / 2.0,
+                                 kReviewButtonIconSize, kReviewButtonIconSize),
+                          m_icon, m_colors.text, kReviewButtonIconSize);
+        x += kReviewButtonIconSize + kReviewButtonIconGap;
     }
     painter.setFont(font);
     painter.setPen(m_colors.text);
@@ -99,3 +102,5 @@ void ReviewButton::keyPressEvent(QKeyEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_review_button.cpp"

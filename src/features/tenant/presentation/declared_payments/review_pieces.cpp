@@ -84,9 +84,9 @@ private:
     BoxFill m_fill;
 };
 
-class Divider final : public QWidget {
+class ReviewDivider final : public QWidget {
 public:
-    explicit Divider(QWidget* parent)
+    explicit ReviewDivider(QWidget* parent)
         : QWidget(parent)
     {
         setFixedHeight(1);
@@ -120,7 +120,7 @@ QWidget* wrapRow(int spacing, QWidget* parent)
 
 QWidget* divider(QWidget* parent)
 {
-    return new Divider(parent);
+    return new ReviewDivider(parent);
 }
 
 QWidget* fixedIcon(const QString& name, QColor color, int size, QWidget* parent)

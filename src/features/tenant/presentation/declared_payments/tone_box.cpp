@@ -34,3 +34,5 @@ void ToneBox::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_tone_box.cpp"

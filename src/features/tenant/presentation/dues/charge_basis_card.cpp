@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-constexpr int kPadding = 14;
+constexpr int kChargeBasisCardPadding = 14;
 constexpr int kMarkSize = 18;
 constexpr int kMarkGap = 12;
 } // namespace
@@ -37,7 +37,8 @@ ChargeBasisCard::ChargeBasisCard(const QString& basis, const QString& label,
     setAccessibleDescription(description);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kPadding + kMarkSize + kMarkGap, kPadding, kPadding, kPadding);
+    row->setContentsMargins(kChargeBasisCardPadding + kMarkSize + kMarkGap, kChargeBasisCardPadding,
+                            kChargeBasisCardPadding, kChargeBasisCardPadding);
     auto* texts = new QVBoxLayout();
     texts->setSpacing(3);
     for (TokenLabel* text : {m_label, m_description}) {
@@ -89,8 +90,8 @@ void ChargeBasisCard::paintEvent(QPaintEvent*)
     }
 
     // The radio mark beside the label's first line.
-    const QRectF mark(kPadding, m_label->geometry().center().y() - kMarkSize / 2.0, kMarkSize,
-                      kMarkSize);
+    const QRectF mark(kChargeBasisCardPadding, m_label->geometry().center().y() - kMarkSize / 2.0,
+                      kMarkSize, kMarkSize);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(chosen ? tokens.accent : tokens.textMuted, 2));
     painter.drawEllipse(mark.adjusted(1, 1, -1, -1));
@@ -116,3 +117,5 @@ void ChargeBasisCard::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_charge_basis_card.cpp"

@@ -90,3 +90,5 @@ void ChargeLineEditor::formatTyped()
 }
 
 } // namespace velmora
+
+#include "moc_charge_line_editor.cpp"

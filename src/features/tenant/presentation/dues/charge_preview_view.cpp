@@ -290,3 +290,5 @@ ChargeLineEditor* ChargePreviewView::editor(const QString& unitId) const
 }
 
 } // namespace velmora
+
+#include "moc_charge_preview_view.cpp"

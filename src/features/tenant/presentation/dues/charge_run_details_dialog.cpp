@@ -1,7 +1,6 @@
 #include "features/tenant/presentation/dues/charge_run_details_dialog.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
 #include "core/widgets/text_button.h"
 #include "features/tenant/domain/charge_run_rules.h"
 #include "features/tenant/presentation/dues/dues_line_list.h"
@@ -9,6 +8,8 @@
 #include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/token_label.h"
 
@@ -119,15 +120,19 @@ QFuture<void> showChargeRunDetails(QWidget* context, DuesRepository dues,
 
 QFuture<std::optional<QString>> askReversalReason(QWidget* context, const ChargeBatchModel& run)
 {
-    auto* reason = new AppTextField(
-        {.label = u"İptal gerekçesi"_s, .hint = u"Örn: Yanlış dönem seçildi"_s, .maxLines = 3});
-    reason->setObjectName(u"reversalReasonField"_s);
-    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    cancel->setObjectName(u"cancelReversal"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel, [cancel] { AppModal::dismiss(cancel); });
-    auto* confirm = new AppButton(u"İptal et"_s, {}, u"undo"_s);
-    confirm->setObjectName(u"confirmReversal"_s);
-    confirm->setOnPressed([confirm, reason] { AppModal::close(confirm, reason->text()); });
+    auto* reason = makeFormField({.name = u"reversalReasonField"_s,
+                                  .config = {.label = u"İptal gerekçesi"_s,
+                                             .hint = u"Örn: Yanlış dönem seçildi"_s,
+                                             .maxLines = 3}},
+                                 nullptr);
+    // The question sends nothing itself: the opener reverses the run with the reason.
+    auto* submission =
+        new FormSubmission(reason,
+                           {.submitText = u"İptal et"_s,
+                            .submitIcon = u"undo"_s,
+                            .cancelName = u"cancelReversal"_s,
+                            .submitName = u"confirmReversal"_s},
+                           [reason] { return FormSubmission::answer(reason->text()); });
     return AppModal::show<QString>(
         context, {.icon = u"undo"_s,
                   .title = u"Borçlandırmayı iptal et"_s,
@@ -135,9 +140,11 @@ QFuture<std::optional<QString>> askReversalReason(QWidget* context, const Charge
                               + QString::number(run.unitCount)
                               + u" borç kaydı ters kayıtla kapatılır. Finans kayıtları silinmez."_s,
                   .body = reason,
-                  .actions = {cancel, confirm},
+                  .actions = submission->actions(),
                   .maxWidth = 560,
                   .closeButton = false});
 }
 
 } // namespace velmora
+
+#include "moc_charge_run_details_dialog.cpp"

@@ -10,12 +10,13 @@
 #include "features/tenant/presentation/dues/form_rows.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
-#include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 
 #include <QHBoxLayout>
 #include <QSet>
@@ -53,6 +54,12 @@ ChargeRunForm::ChargeRunForm(DuesRepository dues, ChargeRunTarget target, QDate 
     , m_today(today)
 {
     setObjectName(u"chargeRunForm"_s);
+    m_submission = new FormSubmission(this,
+                                      {.submitText = u"Borçlandır"_s,
+                                       .submitName = u"applyButton"_s,
+                                       .errorName = u"chargeRunError"_s},
+                                      [this] { return request(); });
+    connect(m_submission, &FormSubmission::runningChanged, this, [this] { updateActions(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
@@ -72,31 +79,49 @@ ChargeRunForm::ChargeRunForm(DuesRepository dues, ChargeRunTarget target, QDate 
     m_previewSection->hide();
     layout->addWidget(m_previewSection);
 
-    m_error = new TenantErrorText(std::nullopt, this);
-    m_error->setObjectName(u"chargeRunError"_s);
-    layout->addWidget(m_error);
+    layout->addWidget(m_submission->errorLine());
 
-    m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
     m_previewButton = new ActionButton(u"Önizle"_s, [this] { requestPreview(); });
     m_previewButton->setObjectName(u"previewButton"_s);
     m_previewButton->setIconName(u"calculate"_s);
-    m_apply = new AppButton(u"Borçlandır"_s, {}, u"check"_s);
-    m_apply->setObjectName(u"applyButton"_s);
-    updateApply();
+    // Owned by the dialog once it opens, like the submission's buttons.
+    connect(this, &QObject::destroyed, m_previewButton, [button = m_previewButton] {
+        if (!button->parent())
+            delete button;
+    });
+    updateActions();
+}
+
+QList<QWidget*> ChargeRunForm::actions() const
+{
+    return {m_submission->cancelButton(), m_previewButton, m_submission->submitButton()};
+}
+
+TextButton* ChargeRunForm::cancelButton() const
+{
+    return m_submission->cancelButton();
+}
+
+AppButton* ChargeRunForm::applyButton() const
+{
+    return m_submission->appButton();
+}
+
+bool ChargeRunForm::isBusy() const
+{
+    return m_previewing || m_submission->isRunning();
 }
 
 QWidget* ChargeRunForm::purposeSection()
 {
     const bool single = m_target.isSingleUnit();
     QWidget* body = column(nullptr);
-    m_title = new AppTextField({.label = u"Açıklama / başlık"_s,
-                                .prefixIcon = u"title"_s,
-                                .validator = &rules::validateTitle},
-                               body);
-    m_title->setObjectName(u"chargeTitleField"_s);
-    m_title->setText(rules::defaultTitle(m_today));
+    m_title = makeFormField({.name = u"chargeTitleField"_s,
+                             .config = {.label = u"Açıklama / başlık"_s,
+                                        .prefixIcon = u"title"_s,
+                                        .validator = &rules::validateTitle},
+                             .text = rules::defaultTitle(m_today)},
+                            body);
     body->layout()->addWidget(m_title);
 
     m_chargeType = new AppDropdownFormField(u"Borç türü"_s, body);
@@ -107,9 +132,10 @@ QWidget* ChargeRunForm::purposeSection()
     if (single) {
         body->layout()->addWidget(m_chargeType);
         auto* unit =
-            new AppTextField({.label = u"Borçlandırılacak bölüm"_s, .readOnly = true}, body);
-        unit->setObjectName(u"unitScopeField"_s);
-        unit->setText(u"Daire "_s + m_target.unitNumber + u" · yalnız bu bölüm"_s);
+            makeFormField({.name = u"unitScopeField"_s,
+                           .config = {.label = u"Borçlandırılacak bölüm"_s, .readOnly = true},
+                           .text = u"Daire "_s + m_target.unitNumber + u" · yalnız bu bölüm"_s},
+                          body);
         if (auto* editor = unit->editor()) {
             QFont bold = editor->font();
             bold.setWeight(QFont::Bold);
@@ -161,14 +187,14 @@ QWidget* ChargeRunForm::amountSection()
         }
         static_cast<QVBoxLayout*>(body->layout())->addSpacing(6);
     }
-    m_amount = new AppTextField(
-        {.kind = AppInputKind::Currency,
-         .label = single ? u"Daireye yazılacak tutar (₺)"_s : u"Paylaştırılacak toplam tutar (₺)"_s,
-         .prefixIcon = u"payments"_s,
-         .required = true,
-         .validator = &validatePositiveAmount},
-        body);
-    m_amount->setObjectName(u"chargeAmountField"_s);
+    m_amount = makeFormField({.name = u"chargeAmountField"_s,
+                              .config = {.kind = AppInputKind::Currency,
+                                         .label = single ? u"Daireye yazılacak tutar (₺)"_s
+                                                         : u"Paylaştırılacak toplam tutar (₺)"_s,
+                                         .prefixIcon = u"payments"_s,
+                                         .required = true,
+                                         .validator = &validatePositiveAmount}},
+                             body);
     // Another amount drops the preview. The field's rewriting of what was typed when it loses
     // the focus ("1000" to "1.000,00") reads the same amount and keeps it: otherwise a click into
     // a unit's field of the preview would take the preview away.
@@ -260,48 +286,43 @@ bool ChargeRunForm::validate()
 
 void ChargeRunForm::requestPreview()
 {
-    if (m_busy || !validate())
+    if (isBusy() || !validate())
         return;
-    setBusy(true);
-    m_error->clear();
+    setPreviewing(true);
+    m_submission->clearError();
     const quint64 generation = m_previewGeneration;
     whenDone(
         m_dues.previewChargeRun(draft()), this,
         [this, generation](const ChargeRunPreviewModel& preview) {
-            setBusy(false);
+            setPreviewing(false);
             if (generation != m_previewGeneration)
                 return; // asked for values the user has changed since
             m_preview = preview;
             showPreview();
         },
         [this, generation](const std::exception_ptr& error) {
-            setBusy(false);
+            setPreviewing(false);
             if (generation == m_previewGeneration)
-                m_error->setMessage(tenantApiMessage(error));
+                m_submission->showError(tenantApiMessage(error));
         });
 }
 
 void ChargeRunForm::apply()
 {
-    if (m_busy || !m_preview || m_preview->unitCount == 0 || !validate())
-        return;
-    setBusy(true);
-    m_error->clear();
-    // An applied run must reach its opener: the dialog stays until the answer is in.
-    AppModal::setDismissible(this, false);
-    whenDone(
-        m_dues.applyChargeRun(draft()), this,
-        [this](const ChargeBatchModel&) { AppModal::close(m_apply, true); },
-        [this](const std::exception_ptr& error) {
-            m_error->setMessage(tenantApiMessage(error));
-            setBusy(false);
-            AppModal::setDismissible(this, true);
-        });
+    m_submission->submit();
+}
+
+std::optional<QFuture<QVariant>> ChargeRunForm::request()
+{
+    if (m_previewing || !m_preview || m_preview->unitCount == 0 || !validate())
+        return std::nullopt;
+    return closingWith(m_dues.applyChargeRun(draft()),
+                       [](const ChargeBatchModel&) { return true; });
 }
 
 void ChargeRunForm::chooseBasis(const QString& basis)
 {
-    if (m_busy) {
+    if (isBusy()) {
         // A card cannot be changed while a request runs; keep the mark on the chosen one.
         for (ChargeBasisCard* card : std::as_const(m_basisCards))
             card->setChecked(card->basis() == m_basis);
@@ -319,14 +340,14 @@ void ChargeRunForm::discardPreview()
         m_preview.reset();
         showPreview();
     }
-    updateApply();
+    updateActions();
 }
 
 void ChargeRunForm::setOverride(const ChargeRunLineModel& line, const QString& text)
 {
     const std::optional<Money> amount = rules::readLineAmount(text);
     if (!amount) {
-        m_error->setMessage(rules::invalidLineAmountMessage(line.unitNumber));
+        m_submission->showError(rules::invalidLineAmountMessage(line.unitNumber));
         return;
     }
     auto existing =
@@ -348,16 +369,16 @@ void ChargeRunForm::clearOverride(const QString& unitId)
     requestPreview();
 }
 
-void ChargeRunForm::setBusy(bool busy)
+void ChargeRunForm::setPreviewing(bool previewing)
 {
-    m_busy = busy;
-    m_cancel->setEnabled(!busy);
-    m_previewButton->setOnPressed(busy ? ActionButton::Action() : [this] { requestPreview(); });
+    m_previewing = previewing;
+    // The figures are being computed: the basis and the footer wait for them (the amount stays
+    // editable; a new amount drops the answer).
+    m_submission->cancelButton()->setEnabled(!previewing);
     for (ChargeBasisCard* card : std::as_const(m_basisCards))
-        card->setEnabled(!busy);
-    m_previewView->setBusy(busy);
-    m_apply->setLoading(busy);
-    updateApply();
+        card->setEnabled(!previewing);
+    m_previewView->setBusy(previewing);
+    updateActions();
 }
 
 void ChargeRunForm::showPreview()
@@ -370,14 +391,14 @@ void ChargeRunForm::showPreview()
         m_previewView->show(*m_preview, basisIsPerUnitEditable(m_basis) && !m_target.isSingleUnit(),
                             overridden);
     }
-    updateApply();
+    updateActions();
 }
 
-void ChargeRunForm::updateApply()
+void ChargeRunForm::updateActions()
 {
-    const bool ready = m_preview && m_preview->unitCount != 0;
-    m_apply->setOnPressed(ready ? ActionButton::Action([this] { apply(); })
-                                : ActionButton::Action());
+    m_previewButton->setOnPressed(isBusy() ? ActionButton::Action()
+                                           : ActionButton::Action([this] { requestPreview(); }));
+    m_submission->setReady(!m_previewing && m_preview && m_preview->unitCount != 0);
 }
 
 QFuture<bool> showChargeRunDialog(QWidget* context, DuesRepository dues, ChargeRunTarget target,
@@ -388,8 +409,7 @@ QFuture<bool> showChargeRunDialog(QWidget* context, DuesRepository dues, ChargeR
                                           .title = form->dialogTitle(),
                                           .subtitle = form->dialogSubtitle(),
                                           .body = form,
-                                          .actions = {form->cancelButton(), form->previewButton(),
-                                                      form->applyButton()},
+                                          .actions = form->actions(),
                                           .maxWidth = 820,
                                           .closeButton = false})
         .then([](std::optional<bool> applied) { return applied.value_or(false); });
@@ -406,3 +426,5 @@ QFuture<bool> showUnitChargeForm(QWidget* context, const ManagedPropertyModel& p
 }
 
 } // namespace velmora
+
+#include "moc_charge_run_form.cpp"

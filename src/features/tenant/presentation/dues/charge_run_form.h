@@ -20,7 +20,7 @@ class AppModalSection;
 class AppTextField;
 class ChargeBasisCard;
 class ChargePreviewView;
-class TenantErrorText;
+class FormSubmission;
 class TextButton;
 
 // What a charge run is raised for: every unit of a property, of one of its blocks, or one unit.
@@ -36,7 +36,8 @@ struct ChargeRunTarget {
 
 // The form of the charge-run dialog: title, charge type, audience, how the amount is split, the
 // amount, period and due date. The user asks for a preview first, may set single units' amounts
-// in it (basis "CUSTOM"), then applies the run, which closes the dialog with true.
+// in it (basis "CUSTOM"), then applies the run (through FormSubmission), which closes the dialog
+// with true.
 //
 // A preview belongs to the amount, audience and basis it was asked with: changing one of them
 // drops it, and an answer to a request sent before such a change is dropped too, so "Borçlandır"
@@ -50,17 +51,20 @@ public:
     ChargeRunForm(DuesRepository dues, ChargeRunTarget target, QDate today,
                   QWidget* parent = nullptr);
 
-    // The dialog's footer buttons, owned by the dialog once it opens.
-    TextButton* cancelButton() const { return m_cancel; }
+    FormSubmission* submission() const { return m_submission; }
+    // The dialog's footer: cancel, "Önizle" and "Borçlandır".
+    QList<QWidget*> actions() const;
+    TextButton* cancelButton() const;
     ActionButton* previewButton() const { return m_previewButton; }
-    AppButton* applyButton() const { return m_apply; }
+    AppButton* applyButton() const;
 
     QString dialogTitle() const;
     QString dialogSubtitle() const;
 
     const std::optional<ChargeRunPreviewModel>& preview() const { return m_preview; }
     const QList<ChargeOverride>& overrides() const { return m_overrides; }
-    bool isBusy() const { return m_busy; }
+    // Whether a preview is being computed or the run applied.
+    bool isBusy() const;
     // The run as the form would send it now.
     ChargeRunDraft draft() const;
 
@@ -77,9 +81,11 @@ private:
     void discardPreview();
     void setOverride(const ChargeRunLineModel& line, const QString& text);
     void clearOverride(const QString& unitId);
-    void setBusy(bool busy);
+    void setPreviewing(bool previewing);
     void showPreview();
-    void updateApply();
+    void updateActions();
+    // The request of a press of "Borçlandır", or nothing without a preview of what is shown.
+    std::optional<QFuture<QVariant>> request();
 
     DuesRepository m_dues;
     ChargeRunTarget m_target;
@@ -90,7 +96,7 @@ private:
     std::optional<Money> m_typedAmount; // what the amount field reads as
     // Counts the discarded previews; an answer asked for before the last discard is dropped.
     quint64 m_previewGeneration = 0;
-    bool m_busy = false;
+    bool m_previewing = false;
 
     AppTextField* m_title = nullptr;
     AppDropdownFormField* m_chargeType = nullptr;
@@ -102,10 +108,8 @@ private:
     AppDateField* m_dueDate = nullptr;
     AppModalSection* m_previewSection = nullptr;
     ChargePreviewView* m_previewView = nullptr;
-    TenantErrorText* m_error = nullptr;
-    TextButton* m_cancel = nullptr;
+    FormSubmission* m_submission = nullptr;
     ActionButton* m_previewButton = nullptr;
-    AppButton* m_apply = nullptr;
 };
 
 // Opens the charge-run dialog over `context` for `target`: a property or one of its blocks, or a

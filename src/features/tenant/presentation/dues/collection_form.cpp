@@ -1,18 +1,15 @@
 #include "features/tenant/presentation/dues/collection_form.h"
 
-#include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/collection_rules.h"
 #include "features/tenant/domain/dues_amount_rules.h"
 #include "features/tenant/presentation/dues/form_rows.h"
-#include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
-#include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -29,17 +26,19 @@ CollectionForm::CollectionForm(DuesRepository dues, CollectionTarget target, QDa
     , m_idempotencyKey(collectionIdempotencyKey(m_target.unitId))
 {
     setObjectName(u"collectionForm"_s);
+    m_submission =
+        new FormSubmission(this, {.errorName = u"collectionError"_s}, [this] { return request(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
 
-    m_amount = new AppTextField({.kind = AppInputKind::Currency,
-                                 .label = u"Tahsil edilen tutar (₺)"_s,
-                                 .required = true,
-                                 .validator = &validatePositiveAmount},
-                                this);
-    m_amount->setObjectName(u"collectionAmountField"_s);
-    m_amount->setText(collection_rules::initialAmountText(m_target.initialAmount));
+    m_amount = makeFormField({.name = u"collectionAmountField"_s,
+                              .config = {.kind = AppInputKind::Currency,
+                                         .label = u"Tahsil edilen tutar (₺)"_s,
+                                         .required = true,
+                                         .validator = &validatePositiveAmount},
+                              .text = collection_rules::initialAmountText(m_target.initialAmount)},
+                             this);
     m_method = new AppDropdownFormField(u"Yöntem"_s, this);
     m_method->setObjectName(u"collectionMethodField"_s);
     const QList<WireLabel> methods = collection_rules::collectionMethods();
@@ -52,8 +51,9 @@ CollectionForm::CollectionForm(DuesRepository dues, CollectionTarget target, QDa
     const DateRange bounds = collection_rules::collectionDateBounds(today);
     m_date = new AppDateField(u"Tahsilat tarihi"_s, today, bounds.start, bounds.end, this);
     m_date->setObjectName(u"collectionDateField"_s);
-    m_reference = new AppTextField({.label = u"Dekont / referans no"_s}, this);
-    m_reference->setObjectName(u"collectionReferenceField"_s);
+    m_reference = makeFormField(
+        {.name = u"collectionReferenceField"_s, .config = {.label = u"Dekont / referans no"_s}},
+        this);
     column->addLayout(sideBySide(m_date, m_reference));
 
     if (!m_target.cashAccounts.isEmpty()) {
@@ -65,35 +65,32 @@ CollectionForm::CollectionForm(DuesRepository dues, CollectionTarget target, QDa
         m_cashAccount->setCurrentIndex(0);
         column->addWidget(m_cashAccount);
     }
-    m_note = new AppTextField({.label = u"Not (opsiyonel)"_s, .maxLines = 2}, this);
-    m_note->setObjectName(u"collectionNoteField"_s);
+    m_note = makeFormField({.name = u"collectionNoteField"_s,
+                            .config = {.label = u"Not (opsiyonel)"_s, .maxLines = 2}},
+                           this);
     column->addWidget(m_note);
-    m_error = new TenantErrorText(std::nullopt, this);
-    m_error->setObjectName(u"collectionError"_s);
-    column->addWidget(m_error);
-
-    m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
-    m_save = new AppButton(
-        u"Kaydet"_s, [this] { save(); }, u"check"_s);
-    m_save->setObjectName(u"saveButton"_s);
+    column->addWidget(m_submission->errorLine());
 }
 
-void CollectionForm::setSaving(bool saving)
+TextButton* CollectionForm::cancelButton() const
 {
-    m_save->setLoading(saving);
-    m_cancel->setEnabled(!saving);
-    // A collection that is booked must reach the opener: no dismissal until the answer is in.
-    AppModal::setDismissible(this, !saving);
+    return m_submission->cancelButton();
+}
+
+AppButton* CollectionForm::saveButton() const
+{
+    return m_submission->appButton();
 }
 
 void CollectionForm::save()
 {
-    if (m_save->isLoading() || m_amount->validate())
-        return;
-    setSaving(true);
-    m_error->clear();
+    m_submission->submit();
+}
+
+std::optional<QFuture<QVariant>> CollectionForm::request()
+{
+    if (m_amount->validate())
+        return std::nullopt;
     const std::optional<QString> account =
         m_cashAccount ? m_cashAccount->value<QString>() : std::nullopt;
     const CollectionInput collection{
@@ -107,13 +104,8 @@ void CollectionForm::save()
         // The same key on every attempt: a retry after a lost answer is booked once.
         .idempotencyKey = m_idempotencyKey,
     };
-    whenDone(
-        m_dues.recordCollection(collection), this,
-        [this](const CollectionResultModel&) { AppModal::close(m_save, true); },
-        [this](const std::exception_ptr& error) {
-            m_error->setMessage(tenantApiMessage(error));
-            setSaving(false);
-        });
+    return closingWith(m_dues.recordCollection(collection),
+                       [](const CollectionResultModel&) { return true; });
 }
 
 QFuture<bool> showCollectionDialog(QWidget* context, DuesRepository dues, CollectionTarget target,
@@ -125,7 +117,7 @@ QFuture<bool> showCollectionDialog(QWidget* context, DuesRepository dues, Collec
                                           .title = u"Tahsilat kaydet"_s,
                                           .subtitle = subtitle,
                                           .body = form,
-                                          .actions = {form->cancelButton(), form->saveButton()},
+                                          .actions = form->submission()->actions(),
                                           .maxWidth = 620,
                                           .closeButton = false})
         .then([](std::optional<bool> saved) { return saved.value_or(false); });
@@ -144,3 +136,5 @@ QFuture<bool> showUnitCollectionForm(QWidget* context, const QList<CashAccountMo
 }
 
 } // namespace velmora
+
+#include "moc_collection_form.cpp"

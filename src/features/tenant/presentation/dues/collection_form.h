@@ -16,7 +16,7 @@ class AppButton;
 class AppDateField;
 class AppDropdownFormField;
 class AppTextField;
-class TenantErrorText;
+class FormSubmission;
 class TextButton;
 
 // The unit a collection is recorded for, as the opener names it.
@@ -33,8 +33,8 @@ struct CollectionTarget {
 // booked to and a note. Saving records the collection and closes the dialog with true.
 //
 // The form makes one idempotency key when it opens and sends it with every attempt, so a save
-// retried after a lost answer (a time-out) is booked once; while a save runs the dialog cannot be
-// dismissed.
+// retried after a lost answer (a time-out) is booked once. The save goes through FormSubmission:
+// while it runs the dialog cannot be dismissed.
 class CollectionForm final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CollectionForm)
@@ -46,15 +46,17 @@ public:
     CollectionForm(DuesRepository dues, CollectionTarget target, QDateTime now,
                    QWidget* parent = nullptr);
 
-    TextButton* cancelButton() const { return m_cancel; }
-    AppButton* saveButton() const { return m_save; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
+    AppButton* saveButton() const;
     const QString& idempotencyKey() const { return m_idempotencyKey; }
     const CollectionTarget& target() const { return m_target; }
 
     void save();
 
 private:
-    void setSaving(bool saving);
+    // The request of a press of "Kaydet", or nothing when the amount is wrong.
+    std::optional<QFuture<QVariant>> request();
 
     DuesRepository m_dues;
     CollectionTarget m_target;
@@ -65,9 +67,7 @@ private:
     AppTextField* m_reference;
     AppDropdownFormField* m_cashAccount = nullptr;
     AppTextField* m_note;
-    TenantErrorText* m_error;
-    TextButton* m_cancel;
-    AppButton* m_save;
+    FormSubmission* m_submission;
 };
 
 // Opens the collection dialog over `context`; true once the collection was saved, false when the

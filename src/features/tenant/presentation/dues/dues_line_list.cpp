@@ -17,9 +17,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int kPaddingH = 14;
-constexpr int kIconSize = 20;
-constexpr int kGap = 12;
+constexpr int kDuesLineListPaddingH = 14;
+constexpr int kDuesLineListIconSize = 20;
+constexpr int kDuesLineListGap = 12;
 constexpr qreal kSmallPixelSize = 12;
 
 QColor colorOf(const QWidget* context, DuesLineColor color)
@@ -66,13 +66,13 @@ public:
                 QRectF(cell.left(), cell.bottom(), cell.width(), 1),
                 TenantTableDelegate::dividerColor(m_view, TenantTableDelegate::kRowDividerOpacity));
         }
-        QRectF inner = cell.adjusted(kPaddingH, 0, -kPaddingH, 0);
+        QRectF inner = cell.adjusted(kDuesLineListPaddingH, 0, -kDuesLineListPaddingH, 0);
         if (!line.icon.isEmpty()) {
-            paintMaterialIcon(
-                *painter,
-                QRectF(inner.left(), cell.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
-                line.icon, colorOf(m_view, line.iconColor), kIconSize);
-            inner.setLeft(inner.left() + kIconSize + kGap);
+            paintMaterialIcon(*painter,
+                              QRectF(inner.left(), cell.center().y() - kDuesLineListIconSize / 2.0,
+                                     kDuesLineListIconSize, kDuesLineListIconSize),
+                              line.icon, colorOf(m_view, line.iconColor), kDuesLineListIconSize);
+            inner.setLeft(inner.left() + kDuesLineListIconSize + kDuesLineListGap);
         }
 
         const QFont base = option.font;
@@ -104,7 +104,7 @@ public:
                                          smallMetrics.height()),
                                   Qt::AlignRight | Qt::AlignVCenter, line.valueSubtitle);
             }
-            right -= valueWidth + kGap;
+            right -= valueWidth + kDuesLineListGap;
         }
         if (!line.chip.isEmpty()) {
             const QSize pill = StatusChip::pillSize(base, line.chip, false);
@@ -112,7 +112,7 @@ public:
                                   pill.width(), pill.height());
             StatusChip::paintPill(*painter, pillRect, base, line.chip, {},
                                   statusToneColor(m_view, line.chipTone));
-            right -= pill.width() + kGap;
+            right -= pill.width() + kDuesLineListGap;
         }
 
         const qreal available = qMax<qreal>(0, right - inner.left());
@@ -239,3 +239,5 @@ void DuesLineList::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_dues_line_list.cpp"

@@ -325,3 +325,5 @@ void DuesPage::reverse(int row)
 }
 
 } // namespace velmora
+
+#include "moc_dues_page.cpp"

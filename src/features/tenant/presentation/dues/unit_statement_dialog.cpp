@@ -23,7 +23,7 @@ namespace velmora {
 
 namespace {
 
-constexpr qreal kCardWidth = 226;
+constexpr qreal kUnitStatementDialogCardWidth = 226;
 
 DuesLine openChargeLine(const OpenChargeModel& charge)
 {
@@ -84,12 +84,13 @@ UnitStatementDialog::UnitStatementDialog(DuesRepository dues, QString unitId,
     auto* cardRow = new WrapLayout(12, Qt::AlignLeft, cards);
     cardRow->setContentsMargins(0, 0, 0, 0);
     m_balance = new TenantMetricCard(u"Güncel bakiye"_s, {}, u"account_balance_wallet"_s,
-                                     kCardWidth, cards);
+                                     kUnitStatementDialogCardWidth, cards);
     m_balance->setObjectName(u"balanceCard"_s);
-    m_overdue = new TenantMetricCard(u"Vadesi geçen"_s, {}, u"schedule"_s, kCardWidth, cards);
+    m_overdue = new TenantMetricCard(u"Vadesi geçen"_s, {}, u"schedule"_s,
+                                     kUnitStatementDialogCardWidth, cards);
     m_overdue->setObjectName(u"overdueCard"_s);
-    m_openCount =
-        new TenantMetricCard(u"Açık borç kalemi"_s, {}, u"receipt_long"_s, kCardWidth, cards);
+    m_openCount = new TenantMetricCard(u"Açık borç kalemi"_s, {}, u"receipt_long"_s,
+                                       kUnitStatementDialogCardWidth, cards);
     m_openCount->setObjectName(u"openChargeCountCard"_s);
     for (QWidget* card : {static_cast<QWidget*>(m_balance), static_cast<QWidget*>(m_overdue),
                           static_cast<QWidget*>(m_openCount)})
@@ -221,3 +222,5 @@ QFuture<bool> showUnitStatementDialog(QWidget* context, DuesRepository dues, con
 }
 
 } // namespace velmora
+
+#include "moc_unit_statement_dialog.cpp"

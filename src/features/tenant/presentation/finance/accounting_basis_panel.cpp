@@ -12,14 +12,14 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-const QString kTitle = u"Hesaplama kapsamı ve önemli notlar"_s;
+const QString kAccountingBasisPanelTitle = u"Hesaplama kapsamı ve önemli notlar"_s;
 } // namespace
 
 AccountingBasisPanel::AccountingBasisPanel(const QStringList& notes, QWidget* parent)
     : GlassSurface(14, 18, parent)
 {
     setObjectName(u"accountingBasis"_s);
-    m_toggle = new TextButton(kTitle, TextButton::Tone::Accent, this);
+    m_toggle = new TextButton(kAccountingBasisPanelTitle, TextButton::Tone::Accent, this);
     m_toggle->setObjectName(u"accountingBasisToggle"_s);
     connect(m_toggle, &TextButton::clicked, this, [this] { setExpanded(!isExpanded()); });
 
@@ -60,3 +60,5 @@ void AccountingBasisPanel::setExpanded(bool expanded)
 }
 
 } // namespace velmora
+
+#include "moc_accounting_basis_panel.cpp"

@@ -55,3 +55,5 @@ void AgingBucketTile::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_aging_bucket_tile.cpp"

@@ -61,3 +61,5 @@ AgingPanel::AgingPanel(const QString& title, const QString& note, const FinanceA
 }
 
 } // namespace velmora
+
+#include "moc_aging_panel.cpp"

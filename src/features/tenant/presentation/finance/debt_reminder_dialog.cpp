@@ -1,12 +1,8 @@
 #include "features/tenant/presentation/finance/debt_reminder_dialog.h"
 
-#include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/finance_rules.h"
-#include "shared/errors/tenant_api_message.h"
-#include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <QDateTime>
@@ -24,6 +20,21 @@ DebtReminderForm::DebtReminderForm(SupportToolsRepository repository,
     , m_key(std::move(idempotencyKey))
 {
     setObjectName(u"debtReminderForm"_s);
+    m_submission =
+        new FormSubmission(this,
+                           {.submitText = u"Bildirimleri gönder"_s,
+                            .submitIcon = u"send"_s,
+                            .cancelName = u"cancelDebtReminder"_s,
+                            .submitName = u"sendDebtReminders"_s,
+                            .errorName = u"debtReminderError"_s},
+                           [this]() -> FormSubmission::Request {
+                               return closingWith(m_repository.sendReminders(m_key),
+                                                  [](const DebtReminderResultModel& result) {
+                                                      return result.queuedCount;
+                                                  });
+                           });
+    // Without recipients there is nobody to send to.
+    m_submission->setReady(preview.recipientCount > 0);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -32,43 +43,22 @@ DebtReminderForm::DebtReminderForm(SupportToolsRepository repository,
     m_text->setObjectName(u"debtReminderText"_s);
     m_text->setWordWrap(true);
     column->addWidget(m_text);
-    m_error = new TenantErrorText(std::nullopt, this);
-    m_error->setObjectName(u"debtReminderError"_s);
-    column->addWidget(m_error);
-
-    m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    m_cancel->setObjectName(u"cancelDebtReminder"_s);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
-    // Without recipients the button has no action, which leaves it disabled.
-    m_send = new AppButton(u"Bildirimleri gönder"_s,
-                           preview.recipientCount > 0 ? AppButton::Action([this] { send(); })
-                                                      : AppButton::Action(),
-                           u"send"_s);
-    m_send->setObjectName(u"sendDebtReminders"_s);
+    column->addWidget(m_submission->errorLine());
 }
 
-void DebtReminderForm::setSending(bool sending)
+TextButton* DebtReminderForm::cancelButton() const
 {
-    m_send->setLoading(sending);
-    m_cancel->setEnabled(!sending);
-    AppModal::setDismissible(this, !sending);
+    return m_submission->cancelButton();
+}
+
+AppButton* DebtReminderForm::sendButton() const
+{
+    return m_submission->appButton();
 }
 
 void DebtReminderForm::send()
 {
-    if (m_send->isLoading())
-        return;
-    setSending(true);
-    m_error->clear();
-    whenDone(
-        m_repository.sendReminders(m_key), this,
-        [this](const DebtReminderResultModel& result) {
-            AppModal::close(m_send, result.queuedCount);
-        },
-        [this](std::exception_ptr error) {
-            m_error->setMessage(tenantApiMessage(error));
-            setSending(false);
-        });
+    m_submission->submit();
 }
 
 QFuture<std::optional<int>> showDebtReminderDialog(QWidget* context,
@@ -81,9 +71,11 @@ QFuture<std::optional<int>> showDebtReminderDialog(QWidget* context,
                                          .title = u"Borç hatırlatması önizlemesi"_s,
                                          .subtitle = {},
                                          .body = form,
-                                         .actions = {form->cancelButton(), form->sendButton()},
+                                         .actions = form->submission()->actions(),
                                          .maxWidth = 560,
                                          .closeButton = false});
 }
 
 } // namespace velmora
+
+#include "moc_debt_reminder_dialog.cpp"

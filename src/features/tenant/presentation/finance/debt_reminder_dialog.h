@@ -10,14 +10,15 @@
 namespace velmora {
 
 class AppButton;
-class TenantErrorText;
+class FormSubmission;
 class TextButton;
 class TokenLabel;
 
 // The body of "Borç hatırlatması önizlemesi": who the reminder reaches, and the send. The form
 // makes one idempotency key when it opens and sends it with every attempt, so pressing
-// "Bildirimleri gönder" again after a failure cannot queue the reminder twice. While the send
-// runs the dialog cannot be dismissed; a failure stays in the dialog with its message.
+// "Bildirimleri gönder" again after a failure cannot queue the reminder twice. The send goes
+// through FormSubmission: while it runs the dialog cannot be dismissed; a failure stays in the
+// dialog with its message.
 class DebtReminderForm final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DebtReminderForm)
@@ -27,20 +28,16 @@ public:
                      QString idempotencyKey, QWidget* parent = nullptr);
 
     const QString& idempotencyKey() const { return m_key; }
-    // The dialog's footer buttons, owned by the dialog once it opens.
-    TextButton* cancelButton() const { return m_cancel; }
-    AppButton* sendButton() const { return m_send; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
+    AppButton* sendButton() const;
     void send();
 
 private:
-    void setSending(bool sending);
-
     SupportToolsRepository m_repository;
     QString m_key;
     TokenLabel* m_text;
-    TenantErrorText* m_error;
-    TextButton* m_cancel;
-    AppButton* m_send;
+    FormSubmission* m_submission;
 };
 
 // Opens the preview over `context`; the number of users a reminder was queued for once it was

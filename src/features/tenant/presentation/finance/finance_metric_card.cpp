@@ -42,3 +42,5 @@ QString FinanceMetricCard::value() const
 }
 
 } // namespace velmora
+
+#include "moc_finance_metric_card.cpp"

@@ -342,3 +342,5 @@ void FinancePage::startDebtReminder()
 }
 
 } // namespace velmora
+
+#include "moc_finance_page.cpp"

@@ -9,9 +9,9 @@
 namespace velmora {
 
 namespace {
-constexpr int kIconSize = 16;
-constexpr int kIconGap = 4;
-constexpr int kHeight = 20;
+constexpr int kMetricChangeLineViewIconSize = 16;
+constexpr int kMetricChangeLineViewIconGap = 4;
+constexpr int kMetricChangeLineViewHeight = 20;
 } // namespace
 
 MetricChangeLineView::MetricChangeLineView(MetricChangeLine line, QWidget* parent)
@@ -43,13 +43,15 @@ QFont MetricChangeLineView::textFont() const
 
 QSize MetricChangeLineView::sizeHint() const
 {
-    const int icon = m_line.icon.isEmpty() ? 0 : kIconSize + kIconGap;
-    return {icon + QFontMetrics(textFont()).horizontalAdvance(m_line.text) + 1, kHeight};
+    const int icon =
+        m_line.icon.isEmpty() ? 0 : kMetricChangeLineViewIconSize + kMetricChangeLineViewIconGap;
+    return {icon + QFontMetrics(textFont()).horizontalAdvance(m_line.text) + 1,
+            kMetricChangeLineViewHeight};
 }
 
 QSize MetricChangeLineView::minimumSizeHint() const
 {
-    return {kIconSize, kHeight};
+    return {kMetricChangeLineViewIconSize, kMetricChangeLineViewHeight};
 }
 
 void MetricChangeLineView::paintEvent(QPaintEvent*)
@@ -60,9 +62,11 @@ void MetricChangeLineView::paintEvent(QPaintEvent*)
     const QColor ink = color();
     qreal x = 0;
     if (!m_line.icon.isEmpty()) {
-        paintMaterialIcon(painter, QRectF(0, (height() - kIconSize) / 2.0, kIconSize, kIconSize),
-                          m_line.icon, ink, kIconSize);
-        x = kIconSize + kIconGap;
+        paintMaterialIcon(painter,
+                          QRectF(0, (height() - kMetricChangeLineViewIconSize) / 2.0,
+                                 kMetricChangeLineViewIconSize, kMetricChangeLineViewIconSize),
+                          m_line.icon, ink, kMetricChangeLineViewIconSize);
+        x = kMetricChangeLineViewIconSize + kMetricChangeLineViewIconGap;
     }
     const QFont font = textFont();
     painter.setFont(font);
@@ -73,3 +77,5 @@ void MetricChangeLineView::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_metric_change_line_view.cpp"

@@ -82,3 +82,5 @@ MonthlyTrendChart::MonthlyTrendChart(const QList<FinanceMonthlyTrendModel>& mont
 }
 
 } // namespace velmora
+
+#include "moc_monthly_trend_chart.cpp"

@@ -33,3 +33,5 @@ void TrendBar::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_trend_bar.cpp"

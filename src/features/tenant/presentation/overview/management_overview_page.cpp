@@ -24,7 +24,7 @@ const QString kRequestsRead = u"requests.read"_s;
 const QString kCashbookRead = u"cashbook.read"_s;
 const QString kAnnouncementsRead = u"announcements.read"_s;
 
-QWidget* column(QWidget* parent = nullptr)
+QWidget* overviewColumn(QWidget* parent = nullptr)
 {
     auto* widget = new QWidget(parent);
     auto* layout = new QVBoxLayout(widget);
@@ -77,24 +77,25 @@ ManagementOverviewPage::ManagementOverviewPage(const Arguments& arguments,
                                      u"savings"_s, u"account_balance_wallet"_s, u"door_front"_s},
                                     content);
     layout->addWidget(m_figures);
-    m_todos = new TenantSection(u"Yapılacaklar"_s, u"Bugün ilgilenmeniz gerekenler."_s, column(),
-                                nullptr, content);
+    m_todos = new TenantSection(u"Yapılacaklar"_s, u"Bugün ilgilenmeniz gerekenler."_s,
+                                overviewColumn(), nullptr, content);
     m_todos->setObjectName(u"todoSection"_s);
     layout->addWidget(m_todos);
     const auto select = [this](int destination) { m_context.open(destination); };
     m_debtors =
         new TenantSection(u"En yüksek borçlu bağımsız bölümler"_s,
-                          u"Daire, dükkân ve ofis bazında tahsilat öncelik listesi."_s, column(),
+                          u"Daire, dükkân ve ofis bazında tahsilat öncelik listesi."_s, overviewColumn(),
                           sectionLink(u"Tümünü gör"_s, u"allDebtors"_s,
                                       [select] { select(TenantDestinations::PropertyHub); }),
                           content);
     m_debtors->setObjectName(u"debtorSection"_s);
     layout->addWidget(m_debtors);
-    m_announcements = new TenantSection(
-        u"Yayındaki duyurular"_s, u"Sakinlerin portalda gördüğü aktif duyurular."_s, column(),
-        sectionLink(u"Duyurulara git"_s, u"allAnnouncements"_s,
-                    [select] { select(TenantDestinations::Announcements); }),
-        content);
+    m_announcements =
+        new TenantSection(u"Yayındaki duyurular"_s,
+                          u"Sakinlerin portalda gördüğü aktif duyurular."_s, overviewColumn(),
+                          sectionLink(u"Duyurulara git"_s, u"allAnnouncements"_s,
+                                      [select] { select(TenantDestinations::Announcements); }),
+                          content);
     m_announcements->setObjectName(u"announcementSection"_s);
     layout->addWidget(m_announcements);
     m_frame->setContent(content);
@@ -198,7 +199,7 @@ void ManagementOverviewPage::showTodos()
                        .overdueAmount = data.dues.overdueAmount,
                        .bankAccountCount = data.operations.bankAccountCount});
     m_todos->setVisible(!todos.isEmpty());
-    QWidget* rows = column();
+    QWidget* rows = overviewColumn();
     for (const OverviewTodo& todo : todos) {
         auto* row = new OverviewTodoRow(todo, rows);
         connect(row, &OverviewTodoRow::clicked, this,
@@ -211,7 +212,7 @@ void ManagementOverviewPage::showTodos()
 void ManagementOverviewPage::showDebtors()
 {
     const Data& data = m_load.value();
-    QWidget* rows = column();
+    QWidget* rows = overviewColumn();
     if (data.debtors.isEmpty()) {
         rows->layout()->addWidget(mutedLine(m_load.isLoading()
                                                 ? u"Yükleniyor…"_s
@@ -226,7 +227,7 @@ void ManagementOverviewPage::showDebtors()
 void ManagementOverviewPage::showAnnouncements()
 {
     const Data& data = m_load.value();
-    QWidget* rows = column();
+    QWidget* rows = overviewColumn();
     if (data.announcements.isEmpty())
         rows->layout()->addWidget(mutedLine(u"Yayında duyuru yok."_s, u"announcementsNote"_s));
     for (const AnnouncementModel& announcement : data.announcements)
@@ -235,3 +236,5 @@ void ManagementOverviewPage::showAnnouncements()
 }
 
 } // namespace velmora
+
+#include "moc_management_overview_page.cpp"

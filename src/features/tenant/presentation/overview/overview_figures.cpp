@@ -78,3 +78,5 @@ void OverviewFigures::resizeEvent(QResizeEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_overview_figures.cpp"

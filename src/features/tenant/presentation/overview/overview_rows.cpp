@@ -20,11 +20,11 @@ namespace velmora {
 namespace {
 
 constexpr int kRowPadding = 10;
-constexpr int kIconSize = 22;
-constexpr int kGap = 12;
+constexpr int kOverviewRowsIconSize = 22;
+constexpr int kOverviewRowsGap = 12;
 
-TokenLabel* text(const QString& value, TokenLabel::Role role, qreal size, QFont::Weight weight,
-                 const QString& name, QWidget* parent)
+TokenLabel* rowText(const QString& value, TokenLabel::Role role, qreal size, QFont::Weight weight,
+                    const QString& name, QWidget* parent)
 {
     auto* label = new TokenLabel(value, role, size, weight, parent);
     label->setObjectName(name);
@@ -99,14 +99,18 @@ void OverviewTodoRow::paintEvent(QPaintEvent*)
     }
     const QRectF area =
         QRectF(rect()).adjusted(kRowPadding, kRowPadding, -kRowPadding, -kRowPadding);
-    paintMaterialIcon(
-        painter, QRectF(area.left(), area.center().y() - kIconSize / 2.0, kIconSize, kIconSize),
-        m_todo.icon, tokens.accent, kIconSize);
-    const QRectF chevron(area.right() - kIconSize, area.center().y() - kIconSize / 2.0, kIconSize,
-                         kIconSize);
-    paintMaterialIcon(painter, chevron, u"chevron_right"_s, tokens.textMuted, kIconSize);
+    paintMaterialIcon(painter,
+                      QRectF(area.left(), area.center().y() - kOverviewRowsIconSize / 2.0,
+                             kOverviewRowsIconSize, kOverviewRowsIconSize),
+                      m_todo.icon, tokens.accent, kOverviewRowsIconSize);
+    const QRectF chevron(area.right() - kOverviewRowsIconSize,
+                         area.center().y() - kOverviewRowsIconSize / 2.0, kOverviewRowsIconSize,
+                         kOverviewRowsIconSize);
+    paintMaterialIcon(painter, chevron, u"chevron_right"_s, tokens.textMuted,
+                      kOverviewRowsIconSize);
 
-    QRectF texts = area.adjusted(kIconSize + kGap, 0, -(kIconSize + kGap), 0);
+    QRectF texts = area.adjusted(kOverviewRowsIconSize + kOverviewRowsGap, 0,
+                                 -(kOverviewRowsIconSize + kOverviewRowsGap), 0);
     QFont title = font();
     title.setWeight(QFont::Bold);
     QFont hint = font();
@@ -141,19 +145,19 @@ QWidget* debtorRow(const UnitBalanceModel& unit, QWidget* parent)
     row->setObjectName(u"debtor-"_s + unit.unitId);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(kRowPadding, 6, kRowPadding, 6);
-    layout->setSpacing(kGap);
+    layout->setSpacing(kOverviewRowsGap);
     layout->addWidget(new UnitBadge(unit.unitNumber, row));
 
     auto* middle = new QVBoxLayout();
     middle->setSpacing(2);
-    middle->addWidget(text(unit.propertyName + u" · " + unit.blockName, TokenLabel::Role::Primary,
-                           14, QFont::Bold, u"debtorPlace"_s, row));
+    middle->addWidget(rowText(unit.propertyName + u" · " + unit.blockName,
+                              TokenLabel::Role::Primary, 14, QFont::Bold, u"debtorPlace"_s, row));
     const QString people = unit.occupantNames && !unit.occupantNames->isEmpty()
                                ? *unit.occupantNames
                            : unit.ownerNames && !unit.ownerNames->isEmpty() ? *unit.ownerNames
                                                                             : u"Boş bölüm"_s;
     middle->addWidget(
-        text(people, TokenLabel::Role::Muted, 12, QFont::Normal, u"debtorPeople"_s, row));
+        rowText(people, TokenLabel::Role::Muted, 12, QFont::Normal, u"debtorPeople"_s, row));
     layout->addLayout(middle, 1);
 
     auto* right = new QVBoxLayout();
@@ -163,8 +167,9 @@ QWidget* debtorRow(const UnitBalanceModel& unit, QWidget* parent)
     balance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     right->addWidget(balance);
     if (unit.overdueAmount > Money()) {
-        auto* overdue = text(u"Vadesi geçen "_s + unit.overdueAmount.toDisplayText(),
-                             TokenLabel::Role::Muted, 11, QFont::Normal, u"debtorOverdue"_s, row);
+        auto* overdue =
+            rowText(u"Vadesi geçen "_s + unit.overdueAmount.toDisplayText(),
+                    TokenLabel::Role::Muted, 11, QFont::Normal, u"debtorOverdue"_s, row);
         overdue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         right->addWidget(overdue);
     }
@@ -178,18 +183,21 @@ QWidget* announcementRow(const AnnouncementModel& announcement, QWidget* parent)
     row->setObjectName(u"announcement-"_s + announcement.id);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(kRowPadding, 6, kRowPadding, 6);
-    layout->setSpacing(kGap);
+    layout->setSpacing(kOverviewRowsGap);
     layout->addWidget(new MaterialIconView(announcement.isPinned ? u"push_pin"_s : u"campaign"_s,
-                                           kIconSize, TokenLabel::Role::Accent, row));
+                                           kOverviewRowsIconSize, TokenLabel::Role::Accent, row));
     auto* column = new QVBoxLayout();
     column->setSpacing(2);
-    column->addWidget(text(announcement.title, TokenLabel::Role::Primary, 14, QFont::Bold,
-                           u"announcementTitle"_s, row));
-    column->addWidget(text(announcementCategoryLabel(announcement.category) + u" · "
-                               + formatDay(std::optional(announcement.publishedAt)),
-                           TokenLabel::Role::Muted, 12, QFont::Normal, u"announcementLine"_s, row));
+    column->addWidget(rowText(announcement.title, TokenLabel::Role::Primary, 14, QFont::Bold,
+                              u"announcementTitle"_s, row));
+    column->addWidget(rowText(announcementCategoryLabel(announcement.category) + u" · "
+                                  + formatDay(std::optional(announcement.publishedAt)),
+                              TokenLabel::Role::Muted, 12, QFont::Normal, u"announcementLine"_s,
+                              row));
     layout->addLayout(column, 1);
     return row;
 }
 
 } // namespace velmora
+
+#include "moc_overview_rows.cpp"

@@ -36,3 +36,5 @@ BlockTile::BlockTile(const PropertyBlockModel& block, int units,
 }
 
 } // namespace velmora
+
+#include "moc_block_tile.cpp"

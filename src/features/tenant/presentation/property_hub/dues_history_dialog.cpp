@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kWidth = 1100;
 // The history scrolls inside itself; the dialog asks for the height of a page for it.
-constexpr int kHeight = 640;
+constexpr int kDuesHistoryDialogHeight = 640;
 
 } // namespace
 
@@ -28,7 +28,7 @@ QFuture<bool> showDuesHistoryDialog(QWidget* context, const PageContext& pages,
                                           .title = propertyName,
                                           .body = page,
                                           .maxWidth = kWidth,
-                                          .scrollingBodyHeight = kHeight})
+                                          .scrollingBodyHeight = kDuesHistoryDialogHeight})
         .then([changed](const std::optional<bool>&) { return *changed; });
 }
 

@@ -83,3 +83,5 @@ QString HubBreadcrumb::subtitle() const
 }
 
 } // namespace velmora
+
+#include "moc_hub_breadcrumb.cpp"

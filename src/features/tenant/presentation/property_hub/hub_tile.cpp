@@ -111,3 +111,5 @@ void HubTile::setAccessibleText(const QString& text)
 }
 
 } // namespace velmora
+
+#include "moc_hub_tile.cpp"

@@ -303,3 +303,5 @@ void HubTileGrid::arrange()
 }
 
 } // namespace velmora
+
+#include "moc_hub_tile_grid.cpp"

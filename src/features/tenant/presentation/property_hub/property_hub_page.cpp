@@ -440,3 +440,5 @@ void PropertyHubPage::afterDialog(QFuture<bool> changed)
 }
 
 } // namespace velmora
+
+#include "moc_property_hub_page.cpp"

@@ -86,3 +86,5 @@ void PropertyTile::openMenu()
 }
 
 } // namespace velmora
+
+#include "moc_property_tile.cpp"

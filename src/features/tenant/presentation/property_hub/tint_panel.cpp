@@ -73,3 +73,5 @@ void DebtBanner::paintEvent(QPaintEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_tint_panel.cpp"

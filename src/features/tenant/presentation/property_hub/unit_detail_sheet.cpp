@@ -37,8 +37,8 @@ namespace {
 
 constexpr int kMetricWidth = 240;
 
-TokenLabel* text(const QString& value, TokenLabel::Role role, qreal size,
-                 QFont::Weight weight = QFont::Normal, const QString& name = {})
+TokenLabel* sheetText(const QString& value, TokenLabel::Role role, qreal size,
+                      QFont::Weight weight = QFont::Normal, const QString& name = {})
 {
     auto* label = new TokenLabel(value, role, size, weight);
     label->setTextFormat(Qt::PlainText); // service texts are never markup
@@ -50,7 +50,7 @@ TokenLabel* text(const QString& value, TokenLabel::Role role, qreal size,
 TokenLabel* oneLine(const QString& value, TokenLabel::Role role, qreal size, QFont::Weight weight,
                     const QString& name)
 {
-    auto* label = text(value, role, size, weight, name);
+    auto* label = sheetText(value, role, size, weight, name);
     label->setMinimumWidth(0);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setToolTip(value);
@@ -78,7 +78,7 @@ QHBoxLayout* rowOf(QWidget* list, const QString& name)
     return layout;
 }
 
-// An amount in the fixed green of a payment, the same in both themes (no text role has it).
+// An amount in the fixed green of a payment, the same in both themes (no sheetText role has it).
 QLabel* greenAmount(const QString& value, const QString& name)
 {
     auto* label = new QLabel(value);
@@ -225,9 +225,10 @@ QWidget* UnitDetailSheet::peopleSection()
     const QList<rules::PersonRow> rows =
         known ? rules::personRows(known->owners, known->occupants) : QList<rules::PersonRow>();
     if (rows.isEmpty()) {
-        auto* none = text(u"Bu daireye henüz kimse bağlanmamış. \"Ev sahibi ekle\" veya \"Kiracı "
-                          u"ekle\" ile kişi kaydedebilirsiniz."_s,
-                          TokenLabel::Role::Muted, 13, QFont::Normal, u"sheetNoPeople"_s);
+        auto* none =
+            sheetText(u"Bu daireye henüz kimse bağlanmamış. \"Ev sahibi ekle\" veya \"Kiracı "
+                      u"ekle\" ile kişi kaydedebilirsiniz."_s,
+                      TokenLabel::Role::Muted, 13, QFont::Normal, u"sheetNoPeople"_s);
         none->setWordWrap(true);
         people->layout()->addWidget(none);
     }
@@ -283,8 +284,8 @@ QWidget* UnitDetailSheet::openChargesSection()
     QWidget* charges = list(u"sheetOpenCharges"_s);
     const QList<OpenChargeModel>& open = m_load.value().statement->openCharges;
     if (open.isEmpty())
-        charges->layout()->addWidget(text(u"Ödenmemiş borç yok."_s, TokenLabel::Role::Muted, 13,
-                                          QFont::Normal, u"sheetNoOpenCharges"_s));
+        charges->layout()->addWidget(sheetText(u"Ödenmemiş borç yok."_s, TokenLabel::Role::Muted,
+                                               13, QFont::Normal, u"sheetNoOpenCharges"_s));
     for (const OpenChargeModel& charge : open) {
         QHBoxLayout* line = rowOf(charges, u"sheetOpenCharge-"_s + charge.id);
         auto* texts = new QVBoxLayout;
@@ -292,15 +293,15 @@ QWidget* UnitDetailSheet::openChargesSection()
         texts->addWidget(oneLine(charge.description, TokenLabel::Role::Primary, 14, QFont::Bold,
                                  u"chargeDescription"_s));
         texts->addWidget(
-            text(charge.dueAt ? u"Son ödeme "_s + formatDay(charge.dueAt) : u"Vade yok"_s,
-                 charge.isOverdue ? TokenLabel::Role::Accent : TokenLabel::Role::Muted, 12,
-                 QFont::Normal, u"chargeDue"_s));
+            sheetText(charge.dueAt ? u"Son ödeme "_s + formatDay(charge.dueAt) : u"Vade yok"_s,
+                      charge.isOverdue ? TokenLabel::Role::Accent : TokenLabel::Role::Muted, 12,
+                      QFont::Normal, u"chargeDue"_s));
         line->addLayout(texts, 1);
         if (charge.paidAmount > Money())
-            line->addWidget(text(charge.paidAmount.toDisplayText() + u" ödendi"_s,
-                                 TokenLabel::Role::Muted, 12, QFont::Normal, u"chargePaid"_s));
-        line->addWidget(text(charge.openAmount.toDisplayText(), TokenLabel::Role::Accent, 15,
-                             QFont::Black, u"chargeOpen"_s));
+            line->addWidget(sheetText(charge.paidAmount.toDisplayText() + u" ödendi"_s,
+                                      TokenLabel::Role::Muted, 12, QFont::Normal, u"chargePaid"_s));
+        line->addWidget(sheetText(charge.openAmount.toDisplayText(), TokenLabel::Role::Accent, 15,
+                                  QFont::Black, u"chargeOpen"_s));
     }
     return new AppModalSection(u"pending_actions"_s, u"Ödenmemiş borçlar"_s,
                                u"Hangi borç ne kadar açık kaldı."_s, charges);
@@ -311,15 +312,15 @@ QWidget* UnitDetailSheet::movementsSection()
     QWidget* movements = list(u"sheetMovements"_s);
     const QList<StatementLineModel> recent = rules::recentLines(m_load.value().statement->lines);
     if (recent.isEmpty())
-        movements->layout()->addWidget(text(u"Henüz hareket yok."_s, TokenLabel::Role::Muted, 13,
-                                            QFont::Normal, u"sheetNoMovements"_s));
+        movements->layout()->addWidget(sheetText(u"Henüz hareket yok."_s, TokenLabel::Role::Muted,
+                                                 13, QFont::Normal, u"sheetNoMovements"_s));
     for (const StatementLineModel& movement : recent) {
         QHBoxLayout* line = rowOf(movements, u"sheetMovement-"_s + movement.id);
         const bool charge = movement.amount >= Money();
         if (charge) {
             line->addWidget(new MaterialIconView(u"north_east"_s, 20, TokenLabel::Role::Accent));
         } else {
-            // A payment's arrow and amount are in the fixed green, which is no text role.
+            // A payment's arrow and amount are in the fixed green, which is no sheetText role.
             auto* arrow = new QLabel;
             arrow->setPixmap(
                 materialIcon(u"south_west", QColor::fromRgba(kPositiveToneRgb), 20).pixmap(20, 20));
@@ -329,13 +330,13 @@ QWidget* UnitDetailSheet::movementsSection()
         texts->setSpacing(2);
         texts->addWidget(oneLine(movement.description, TokenLabel::Role::Primary, 14, QFont::Normal,
                                  u"movementDescription"_s));
-        texts->addWidget(text(formatDayTime(movement.occurredAt), TokenLabel::Role::Muted, 12,
-                              QFont::Normal, u"movementTime"_s));
+        texts->addWidget(sheetText(formatDayTime(movement.occurredAt), TokenLabel::Role::Muted, 12,
+                                   QFont::Normal, u"movementTime"_s));
         line->addLayout(texts, 1);
         // The amount without its sign: the arrow and the colour say which way it went.
         QLabel* figure = charge
-                             ? text(movement.amount.toDisplayText(), TokenLabel::Role::Accent, 14,
-                                    QFont::Bold, u"movementAmount"_s)
+                             ? sheetText(movement.amount.toDisplayText(), TokenLabel::Role::Accent,
+                                         14, QFont::Bold, u"movementAmount"_s)
                              : greenAmount((-movement.amount).toDisplayText(), u"movementAmount"_s);
         line->addWidget(figure);
     }
@@ -348,17 +349,17 @@ QWidget* UnitDetailSheet::requestsSection()
     QWidget* requests = list(u"sheetRequests"_s);
     const QList<ServiceRequestModel> shown = rules::shownRequests(m_load.value().requests);
     if (shown.isEmpty())
-        requests->layout()->addWidget(text(u"Bu daireden açılmış talep yok."_s,
-                                           TokenLabel::Role::Muted, 13, QFont::Normal,
-                                           u"sheetNoRequests"_s));
+        requests->layout()->addWidget(sheetText(u"Bu daireden açılmış talep yok."_s,
+                                                TokenLabel::Role::Muted, 13, QFont::Normal,
+                                                u"sheetNoRequests"_s));
     for (const ServiceRequestModel& request : shown) {
         QHBoxLayout* line = rowOf(requests, u"sheetRequest-"_s + request.id);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(
             oneLine(request.title, TokenLabel::Role::Primary, 14, QFont::Bold, u"requestTitle"_s));
-        auto* detail = text(rules::requestLine(request), TokenLabel::Role::Muted, 12, QFont::Normal,
-                            u"requestDetail"_s);
+        auto* detail = sheetText(rules::requestLine(request), TokenLabel::Role::Muted, 12,
+                                 QFont::Normal, u"requestDetail"_s);
         detail->setWordWrap(true);
         texts->addWidget(detail);
         line->addLayout(texts, 1);
@@ -440,7 +441,7 @@ void UnitDetailSheet::chargeUnit()
                 }
             }
             // The unit's property is gone from the list (moved to the trash meanwhile): the
-            // general message, as for a failure without a text of the service's.
+            // general message, as for a failure without a sheetText of the service's.
             fail(std::exception_ptr());
         },
         [this](std::exception_ptr error) { fail(error); });
@@ -467,3 +468,5 @@ QFuture<bool> showUnitDetailSheet(QWidget* context, const QList<CashAccountModel
 }
 
 } // namespace velmora
+
+#include "moc_unit_detail_sheet.cpp"

@@ -161,3 +161,5 @@ bool UnitTile::isOverdueShown() const
 }
 
 } // namespace velmora
+
+#include "moc_unit_tile.cpp"

@@ -75,3 +75,5 @@ bool BlockDraftRow::validate()
 }
 
 } // namespace velmora
+
+#include "moc_block_draft_row.cpp"

@@ -104,3 +104,5 @@ void BreakpointRow::arrange(bool sideBySide)
 }
 
 } // namespace velmora
+
+#include "moc_breakpoint_row.cpp"

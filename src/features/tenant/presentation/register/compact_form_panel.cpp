@@ -20,8 +20,8 @@ namespace velmora {
 
 namespace {
 
-constexpr qreal kRadius = 18;
-constexpr int kPadding = 16;
+constexpr qreal kCompactFormPanelRadius = 18;
+constexpr int kCompactFormPanelPadding = 16;
 
 // The header of an optional section: icon, title, "İsteğe bağlı" and a chevron; a click folds or
 // unfolds the body.
@@ -90,7 +90,8 @@ CompactFormPanel::CompactFormPanel(const QString& icon, const QString& title, QW
     , m_body(body)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setContentsMargins(kCompactFormPanelPadding, kCompactFormPanelPadding,
+                               kCompactFormPanelPadding, kCompactFormPanelPadding);
     column->setSpacing(14);
     if (kind == Kind::Open) {
         auto* header = new QHBoxLayout;
@@ -105,13 +106,14 @@ CompactFormPanel::CompactFormPanel(const QString& icon, const QString& title, QW
         header->addWidget(m_badge);
         column->addLayout(header);
     } else {
-        column->setContentsMargins(kPadding, 6, kPadding, 6);
+        column->setContentsMargins(kCompactFormPanelPadding, 6, kCompactFormPanelPadding, 6);
         auto* header = new SectionHeader(icon, title, this);
         header->setObjectName(u"panelExpander"_s);
         m_expander = header;
         connect(header, &QAbstractButton::toggled, this, [this](bool open) {
             m_body->setVisible(open);
-            layout()->setContentsMargins(kPadding, 6, kPadding, open ? kPadding : 6);
+            layout()->setContentsMargins(kCompactFormPanelPadding, 6, kCompactFormPanelPadding,
+                                         open ? kCompactFormPanelPadding : 6);
         });
         column->addWidget(header);
     }
@@ -147,7 +149,8 @@ void CompactFormPanel::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(tokens.glassBorder, 1));
     painter.setBrush(withOpacity(tokens.accentFaint, 0.55));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCompactFormPanelRadius,
+                            kCompactFormPanelRadius);
 }
 
 void CompactFormPanel::changeEvent(QEvent* event)
@@ -158,3 +161,5 @@ void CompactFormPanel::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_compact_form_panel.cpp"

@@ -9,8 +9,8 @@
 namespace velmora {
 
 namespace {
-constexpr int kPaddingX = 10;
-constexpr int kPaddingY = 4;
+constexpr int kCountBadgePaddingX = 10;
+constexpr int kCountBadgePaddingY = 4;
 } // namespace
 
 CountBadge::CountBadge(const QString& text, QWidget* parent)
@@ -24,7 +24,8 @@ CountBadge::CountBadge(const QString& text, QWidget* parent)
 QSize CountBadge::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text()) + 2 * kPaddingX, metrics.height() + 2 * kPaddingY};
+    return {metrics.horizontalAdvance(text()) + 2 * kCountBadgePaddingX,
+            metrics.height() + 2 * kCountBadgePaddingY};
 }
 
 void CountBadge::paintEvent(QPaintEvent*)
@@ -49,3 +50,5 @@ void CountBadge::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_count_badge.cpp"

@@ -98,3 +98,5 @@ QFuture<void> showCredentialDialog(QWidget* context, const QString& fullName,
 }
 
 } // namespace velmora
+
+#include "moc_credential_dialog.cpp"

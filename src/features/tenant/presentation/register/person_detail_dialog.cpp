@@ -7,13 +7,13 @@
 #include "features/tenant/domain/register_form_rules.h"
 #include "features/tenant/presentation/register/person_relation_row.h"
 #include "features/tenant/presentation/register/resident_form.h"
-#include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
-#include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/date_picker.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>
@@ -23,15 +23,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-AppTextField* field(AppTextFieldConfig config, const QString& name, const QString& text,
-                    QWidget* parent)
-{
-    auto* input = new AppTextField(std::move(config), parent);
-    input->setObjectName(name);
-    input->setText(text);
-    return input;
-}
 
 QString placeOf(const UnitRelationModel& relation)
 {
@@ -50,21 +41,28 @@ PersonDetailForm::PersonDetailForm(PropertyRepository properties, PersonModel pe
     , m_clipboardTimers(clipboardTimers)
 {
     setObjectName(u"personDetailForm"_s);
+    m_submission = new FormSubmission(this,
+                                      {.cancelText = u"Kapat"_s,
+                                       .submitText = u"Bilgileri kaydet"_s,
+                                       .submitIcon = u"save"_s,
+                                       .cancelName = u"closeButton"_s},
+                                      [this] { return request(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     column->addWidget(buildContact());
     column->addWidget(buildRelations());
-    m_error = new TenantErrorText(std::nullopt, this);
-    m_error->setObjectName(u"dialogErrorText"_s);
-    column->addWidget(m_error);
+    column->addWidget(m_submission->errorLine());
+}
 
-    m_close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
-    m_close->setObjectName(u"closeButton"_s);
-    connect(m_close, &TextButton::clicked, this, [this] { AppModal::close(m_close, false); });
-    m_save = new AppButton(
-        u"Bilgileri kaydet"_s, [this] { save(); }, u"save"_s);
-    m_save->setObjectName(u"saveButton"_s);
+TextButton* PersonDetailForm::closeButton() const
+{
+    return m_submission->cancelButton();
+}
+
+AppButton* PersonDetailForm::saveButton() const
+{
+    return m_submission->appButton();
 }
 
 QWidget* PersonDetailForm::buildContact()
@@ -73,15 +71,25 @@ QWidget* PersonDetailForm::buildContact()
     auto* fields = new QVBoxLayout(body);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(12);
-    m_firstName = field({.label = u"Ad"_s}, u"firstNameField"_s, m_person.firstName, body);
-    m_middleName = field({.label = u"İkinci ad"_s}, u"middleNameField"_s,
-                         m_person.middleName.value_or(QString()), body);
-    m_lastName = field({.label = u"Soyad"_s}, u"lastNameField"_s,
-                       m_person.lastName.value_or(QString()), body);
-    m_email = field({.kind = AppInputKind::Email, .label = u"E-posta"_s}, u"emailField"_s,
-                    m_person.email.value_or(QString()), body);
-    m_phone = field({.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s}, u"phoneField"_s,
-                    InputRules::formatPhoneForEditing(m_person.phoneE164), body);
+    m_firstName = makeFormField(
+        {.name = u"firstNameField"_s, .config = {.label = u"Ad"_s}, .text = m_person.firstName},
+        body);
+    m_middleName = makeFormField({.name = u"middleNameField"_s,
+                                  .config = {.label = u"İkinci ad"_s},
+                                  .text = m_person.middleName.value_or(QString())},
+                                 body);
+    m_lastName = makeFormField({.name = u"lastNameField"_s,
+                                .config = {.label = u"Soyad"_s},
+                                .text = m_person.lastName.value_or(QString())},
+                               body);
+    m_email = makeFormField({.name = u"emailField"_s,
+                             .config = {.kind = AppInputKind::Email, .label = u"E-posta"_s},
+                             .text = m_person.email.value_or(QString())},
+                            body);
+    m_phone = makeFormField({.name = u"phoneField"_s,
+                             .config = {.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s},
+                             .text = InputRules::formatPhoneForEditing(m_person.phoneE164)},
+                            body);
     for (AppTextField* input : {m_firstName, m_middleName, m_lastName, m_email, m_phone})
         fields->addWidget(input);
     auto* section = new AppModalSection(u"badge"_s, u"Kişi kartı"_s,
@@ -136,19 +144,13 @@ QWidget* PersonDetailForm::buildRelations()
     return section;
 }
 
-void PersonDetailForm::setSaving(bool saving)
-{
-    m_saving = saving;
-    m_save->setLoading(saving);
-    m_close->setEnabled(!saving);
-}
-
 void PersonDetailForm::save()
 {
-    if (m_saving)
-        return;
-    setSaving(true);
-    m_error->clear();
+    m_submission->submit();
+}
+
+std::optional<QFuture<QVariant>> PersonDetailForm::request()
+{
     // Sent as typed; the service decides what it accepts.
     const PersonDetails details{
         .firstName = m_firstName->text(),
@@ -157,13 +159,7 @@ void PersonDetailForm::save()
         .email = InputRules::normalizeEmail(m_email->text()),
         .phoneE164 = InputRules::phoneToE164(m_phone->text()).value_or(QString()),
     };
-    whenDone(
-        m_properties.updatePerson(m_person, details), this,
-        [this] { AppModal::close(m_save, true); },
-        [this](std::exception_ptr error) {
-            m_error->setMessage(tenantApiMessage(error));
-            setSaving(false);
-        });
+    return closingWith(m_properties.updatePerson(m_person, details), [] { return true; });
 }
 
 void PersonDetailForm::endRelation(const UnitRelationModel& relation)
@@ -183,11 +179,9 @@ void PersonDetailForm::endRelation(const UnitRelationModel& relation)
                 return;
             const auto endsAt =
                 register_rules::relationEndMoment(*day, QDateTime::currentDateTime());
-            m_error->clear();
-            whenDone(
-                m_properties.endRelation(relation, endsAt), this,
-                [this] { AppModal::close(m_save, true); },
-                [this](std::exception_ptr error) { m_error->setMessage(tenantApiMessage(error)); });
+            m_submission->submit([this, relation, endsAt]() -> FormSubmission::Request {
+                return closingWith(m_properties.endRelation(relation, endsAt), [] { return true; });
+            });
         },
         [](std::exception_ptr) {});
 }
@@ -204,7 +198,7 @@ void PersonDetailForm::addToAnotherUnit()
                 this,
                 [this](const std::optional<ResidentCreated>& added) {
                     if (added)
-                        AppModal::close(m_save, true);
+                        AppModal::close(this, true);
                 },
                 [](std::exception_ptr) {});
         },
@@ -221,7 +215,7 @@ QFuture<bool> showPersonDetail(QWidget* context, PropertyRepository properties,
                          .title = person.fullName,
                          .subtitle = u"Kimlik, iletişim ve bağımsız bölüm ilişki geçmişi."_s,
                          .body = form,
-                         .actions = {form->closeButton(), form->saveButton()},
+                         .actions = form->submission()->actions(),
                          .maxWidth = 760,
                          .closeButton = false})
         .then([](std::optional<bool> changed) { return changed.value_or(false); });
@@ -254,3 +248,5 @@ QFuture<std::optional<bool>> chooseRelationRole(QWidget* context, const QString&
 }
 
 } // namespace velmora
+
+#include "moc_person_detail_dialog.cpp"

@@ -11,14 +11,15 @@ namespace velmora {
 
 class AppButton;
 class AppTextField;
-class TenantErrorText;
+class FormSubmission;
 class TextButton;
 class TimerFactory;
 
 // A person's card: the contact data, which can be changed, and every relation to a unit with
 // its history. An active relation can be ended at a day; "Başka daireye ekle" adds the person to
 // another unit of the property the card was opened in. A save, an ended relation or an added one
-// closes the card with true.
+// closes the card with true; the save and a relation's end go through one FormSubmission, so only
+// one of them runs at a time and the card stays until it has answered.
 class PersonDetailForm final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PersonDetailForm)
@@ -28,8 +29,9 @@ public:
                      QList<UnitDirectoryModel> units, TimerFactory* clipboardTimers = nullptr,
                      QWidget* parent = nullptr);
 
-    TextButton* closeButton() const { return m_close; }
-    AppButton* saveButton() const { return m_save; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* closeButton() const;
+    AppButton* saveButton() const;
     void save();
     // Asks for the last day of `relation` and ends it then.
     void endRelation(const UnitRelationModel& relation);
@@ -39,7 +41,8 @@ public:
 private:
     QWidget* buildContact();
     QWidget* buildRelations();
-    void setSaving(bool saving);
+    // The request of a press of "Bilgileri kaydet".
+    std::optional<QFuture<QVariant>> request();
 
     PropertyRepository m_properties;
     PersonModel m_person;
@@ -50,10 +53,7 @@ private:
     AppTextField* m_lastName = nullptr;
     AppTextField* m_email = nullptr;
     AppTextField* m_phone = nullptr;
-    TenantErrorText* m_error;
-    TextButton* m_close;
-    AppButton* m_save;
-    bool m_saving = false;
+    FormSubmission* m_submission;
 };
 
 // Opens the person's card over `context`; true once it changed something (contact data, an

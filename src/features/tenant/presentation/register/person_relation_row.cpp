@@ -97,3 +97,5 @@ void PersonRelationRow::paintEvent(QPaintEvent*)
 }
 
 } // namespace velmora
+
+#include "moc_person_relation_row.cpp"

@@ -1,6 +1,6 @@
 #include "features/tenant/presentation/register/property_form.h"
 
-#include "core/async/guarded.h"
+#include "core/async/futures.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/text_button.h"
 #include "features/tenant/domain/register_form_rules.h"
@@ -9,10 +9,10 @@
 #include "features/tenant/presentation/register/compact_form_panel.h"
 #include "features/tenant/presentation/register/property_type_card.h"
 #include "features/tenant/presentation/register/register_fields.h"
-#include "shared/errors/tenant_api_message.h"
-#include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPointer>
@@ -42,6 +42,9 @@ PropertyForm::PropertyForm(PropertyRepository properties,
     , m_type(m_property ? m_property->propertyType : kApartment)
 {
     setObjectName(u"propertyForm"_s);
+    m_submission = new FormSubmission(
+        this, {.submitText = isEditing() ? u"Değişiklikleri kaydet"_s : u"Yapıyı oluştur"_s},
+        [this] { return request(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
@@ -53,18 +56,23 @@ PropertyForm::PropertyForm(PropertyRepository properties,
         addBlockRow();
     }
     column->addWidget(buildAddressPanel());
-    m_error = new TenantErrorText(std::nullopt, this);
-    m_error->setObjectName(u"dialogErrorText"_s);
-    column->addWidget(m_error);
-
-    m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
-    m_save = new AppButton(
-        isEditing() ? u"Değişiklikleri kaydet"_s : u"Yapıyı oluştur"_s, [this] { save(); },
-        u"check"_s);
-    m_save->setObjectName(u"saveButton"_s);
+    column->addWidget(m_submission->errorLine());
     setType(m_type);
+}
+
+TextButton* PropertyForm::cancelButton() const
+{
+    return m_submission->cancelButton();
+}
+
+AppButton* PropertyForm::saveButton() const
+{
+    return m_submission->appButton();
+}
+
+bool PropertyForm::isSaving() const
+{
+    return m_submission->isRunning();
 }
 
 QWidget* PropertyForm::buildTypeSelector()
@@ -85,16 +93,15 @@ QWidget* PropertyForm::buildTypeSelector()
 QWidget* PropertyForm::buildBasicsPanel()
 {
     auto* fields = new BreakpointRow(560 - 32, {.sideBySide = 12, .stacked = 10});
-    m_name = new AppTextField({.label = u"Yapı adı"_s,
-                               .hint = nameHint(m_type),
-                               .prefixIcon = u"badge"_s,
-                               .required = true,
-                               .maxLength = 255,
-                               .validator = &register_rules::validatePropertyName},
-                              fields);
-    m_name->setObjectName(u"propertyNameField"_s);
-    if (m_property)
-        m_name->setText(m_property->name);
+    m_name = makeFormField({.name = u"propertyNameField"_s,
+                            .config = {.label = u"Yapı adı"_s,
+                                       .hint = nameHint(m_type),
+                                       .prefixIcon = u"badge"_s,
+                                       .required = true,
+                                       .maxLength = 255,
+                                       .validator = &register_rules::validatePropertyName},
+                            .text = m_property ? m_property->name : QString()},
+                           fields);
     fields->addWidget(m_name, 2);
     if (!isEditing()) {
         m_unitCount = countField(u"Bağımsız bölüm sayısı"_s, u"Örn. 24"_s, fields);
@@ -136,23 +143,27 @@ QWidget* PropertyForm::buildAddressPanel()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     auto* cityAndDistrict = new BreakpointRow(420, {.sideBySide = 12, .stacked = 10}, body);
-    m_city = new AppTextField({.label = u"İl"_s, .maxLength = 100}, cityAndDistrict);
-    m_city->setObjectName(u"cityField"_s);
-    m_district = new AppTextField({.label = u"İlçe"_s, .maxLength = 100}, cityAndDistrict);
-    m_district->setObjectName(u"districtField"_s);
+    m_city = makeFormField({.name = u"cityField"_s,
+                            .config = {.label = u"İl"_s, .maxLength = 100},
+                            .text = m_property ? m_property->city.value_or(QString()) : QString()},
+                           cityAndDistrict);
+    m_district =
+        makeFormField({.name = u"districtField"_s,
+                       .config = {.label = u"İlçe"_s, .maxLength = 100},
+                       .text = m_property ? m_property->district.value_or(QString()) : QString()},
+                      cityAndDistrict);
     cityAndDistrict->addWidget(m_city, 1);
     cityAndDistrict->addWidget(m_district, 1);
     column->addWidget(cityAndDistrict);
-    m_addressLine = new AppTextField(
-        {.label = u"Açık adres"_s, .prefixIcon = u"signpost"_s, .maxLines = 2, .maxLength = 500},
+    m_addressLine = makeFormField(
+        {.name = u"addressLineField"_s,
+         .config = {.label = u"Açık adres"_s,
+                    .prefixIcon = u"signpost"_s,
+                    .maxLines = 2,
+                    .maxLength = 500},
+         .text = m_property ? m_property->addressLine.value_or(QString()) : QString()},
         body);
-    m_addressLine->setObjectName(u"addressLineField"_s);
     column->addWidget(m_addressLine);
-    if (m_property) {
-        m_city->setText(m_property->city.value_or(QString()));
-        m_district->setText(m_property->district.value_or(QString()));
-        m_addressLine->setText(m_property->addressLine.value_or(QString()));
-    }
     auto* panel = new CompactFormPanel(
         u"location_on"_s, u"Adres bilgileri"_s, body,
         isEditing() ? CompactFormPanel::Kind::Open : CompactFormPanel::Kind::Optional, this);
@@ -193,7 +204,7 @@ void PropertyForm::addBlockRow()
 
 void PropertyForm::removeBlockRow(BlockDraftRow* row)
 {
-    if (m_blocks.size() < 2 || m_saving)
+    if (m_blocks.size() < 2 || isSaving())
         return;
     m_blocks.removeOne(row);
     row->deleteLater();
@@ -220,38 +231,23 @@ bool PropertyForm::validate()
     return valid;
 }
 
-void PropertyForm::setSaving(bool saving)
-{
-    m_saving = saving;
-    m_save->setLoading(saving);
-    m_cancel->setEnabled(!saving);
-    // A tap outside, Esc or the close button would leave the answer unknown.
-    AppModal::setDismissible(this, !saving);
-}
-
 void PropertyForm::save()
 {
-    if (m_saving || !validate())
-        return;
-    setSaving(true);
-    m_error->clear();
-    auto onFailure = [this](std::exception_ptr error) {
-        m_error->setMessage(tenantApiMessage(error));
-        setSaving(false);
-    };
+    m_submission->submit();
+}
+
+std::optional<QFuture<QVariant>> PropertyForm::request()
+{
+    if (!validate())
+        return std::nullopt;
+    const std::shared_ptr<bool> saved = m_saved;
     if (isEditing()) {
-        whenDone(
+        return closingWith(
             m_properties.updateProperty(*m_property, {.name = m_name->text(),
                                                       .addressLine = m_addressLine->text(),
                                                       .district = m_district->text(),
                                                       .city = m_city->text()}),
-            this,
-            [this] {
-                *m_saved = true;
-                finishSaved();
-            },
-            onFailure);
-        return;
+            [saved] { return *saved = true; });
     }
     PropertyDraft draft{.name = m_name->text(),
                         .propertyType = m_type,
@@ -263,25 +259,16 @@ void PropertyForm::save()
                         .blocks = {}};
     for (const BlockDraftRow* row : std::as_const(m_blocks))
         draft.blocks.append({row->name(), register_rules::readCount(row->count())});
-    whenDone(
-        m_properties.createProperty(draft), this,
-        [this](const ManagedPropertyModel& created) {
-            *m_saved = true;
-            if (!created.quotaExceededWarning) {
-                finishSaved();
-                return;
-            }
-            whenDone(
-                showQuotaNotice(this), this, [this] { finishSaved(); },
-                [this](std::exception_ptr) { finishSaved(); });
-        },
-        onFailure);
-}
-
-void PropertyForm::finishSaved()
-{
-    // The saving state stays: the dialog is on its way out.
-    AppModal::close(m_save, true);
+    // Over the quota, the notice is part of the save: the dialog closes once it is read.
+    QPointer<PropertyForm> self(this);
+    return m_properties.createProperty(draft)
+        .then([self, saved](const ManagedPropertyModel& created) {
+            *saved = true;
+            if (!created.quotaExceededWarning || !self)
+                return readyFuture(QVariant(true));
+            return ignoringFailure(showQuotaNotice(self)).then([] { return QVariant(true); });
+        })
+        .unwrap();
 }
 
 QFuture<bool> showPropertyForm(QWidget* context, PropertyRepository properties,
@@ -297,7 +284,7 @@ QFuture<bool> showPropertyForm(QWidget* context, PropertyRepository properties,
                 .subtitle = isNew ? u"Yapı türünü seç, temel bilgileri gir ve kurulumu tamamla."_s
                                   : u"Finans ve kişi geçmişini bozmadan yapı kimliğini güncelle."_s,
                 .body = form,
-                .actions = {form->cancelButton(), form->saveButton()},
+                .actions = form->submission()->actions(),
                 .maxWidth = 720})
         .then([saved](std::optional<bool> closedWith) {
             // A form that closed after the service took the property (the window went away
@@ -328,3 +315,5 @@ QFuture<void> showQuotaNotice(QWidget* context)
 }
 
 } // namespace velmora
+
+#include "moc_property_form.cpp"

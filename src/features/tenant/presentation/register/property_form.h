@@ -18,14 +18,14 @@ class AppTextField;
 class BlockDraftRow;
 class BreakpointRow;
 class CompactFormPanel;
+class FormSubmission;
 class PropertyTypeCard;
-class TenantErrorText;
 class TextButton;
 
 // The property form: a new apartment building with its unit count, or a new site with its
 // blocks and their unit counts, set up in one step; or the name and address of an existing
-// property (never its type or blocks). Saving keeps the dialog open until the service has
-// answered; a create the service flags as over the unit quota shows the quota notice first.
+// property (never its type or blocks). The save goes through FormSubmission; a create the service
+// flags as over the unit quota shows the quota notice before the dialog closes.
 class PropertyForm final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PropertyForm)
@@ -41,13 +41,14 @@ public:
     int siteUnitCount() const;
     QList<BlockDraftRow*> blockRows() const { return m_blocks; }
     void addBlockRow();
-    bool isSaving() const { return m_saving; }
+    bool isSaving() const;
     // Set once the service has taken the property; the dialog reports a change from then on,
     // however it is closed.
     std::shared_ptr<const bool> savedFlag() const { return m_saved; }
 
-    TextButton* cancelButton() const { return m_cancel; }
-    AppButton* saveButton() const { return m_save; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
+    AppButton* saveButton() const;
     void save();
 
 private:
@@ -58,8 +59,8 @@ private:
     void removeBlockRow(BlockDraftRow* row);
     void updateBlocks();
     bool validate();
-    void setSaving(bool saving);
-    void finishSaved();
+    // The request of a press of the primary action, or nothing when a field is wrong.
+    std::optional<QFuture<QVariant>> request();
 
     PropertyRepository m_properties;
     std::optional<ManagedPropertyModel> m_property;
@@ -73,10 +74,7 @@ private:
     AppTextField* m_city = nullptr;
     AppTextField* m_district = nullptr;
     AppTextField* m_addressLine = nullptr;
-    TenantErrorText* m_error;
-    TextButton* m_cancel;
-    AppButton* m_save;
-    bool m_saving = false;
+    FormSubmission* m_submission;
     std::shared_ptr<bool> m_saved = std::make_shared<bool>(false);
 };
 

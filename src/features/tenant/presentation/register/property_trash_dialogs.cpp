@@ -8,6 +8,8 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
@@ -81,26 +83,40 @@ PropertyDeleteForm::PropertyDeleteForm(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(u"propertyDeleteForm"_s);
+    // The question sends nothing itself: the opener moves the property once it has the reason.
+    m_submission = new FormSubmission(this,
+                                      {.submitText = u"Çöp kutusuna taşı"_s,
+                                       .submitIcon = u"delete_outline"_s,
+                                       .submitName = u"confirmButton"_s},
+                                      [this]() -> FormSubmission::Request {
+                                          if (const auto reason =
+                                                  register_rules::trashReason(m_reason->text()))
+                                              return FormSubmission::answer(*reason);
+                                          return std::nullopt;
+                                      });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     m_reason =
-        new AppTextField({.label = u"İşlem nedeni (zorunlu)"_s, .prefixIcon = u"notes"_s}, this);
-    m_reason->setObjectName(u"reasonField"_s);
+        makeFormField({.name = u"reasonField"_s,
+                       .config = {.label = u"İşlem nedeni (zorunlu)"_s, .prefixIcon = u"notes"_s}},
+                      this);
     connect(m_reason, &AppTextField::submitted, this, &PropertyDeleteForm::confirm);
     column->addWidget(m_reason);
+}
 
-    m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
-    m_confirm = new AppButton(
-        u"Çöp kutusuna taşı"_s, [this] { confirm(); }, u"delete_outline"_s);
-    m_confirm->setObjectName(u"confirmButton"_s);
+TextButton* PropertyDeleteForm::cancelButton() const
+{
+    return m_submission->cancelButton();
+}
+
+AppButton* PropertyDeleteForm::confirmButton() const
+{
+    return m_submission->appButton();
 }
 
 void PropertyDeleteForm::confirm()
 {
-    if (const auto reason = register_rules::trashReason(m_reason->text()))
-        AppModal::close(m_confirm, *reason);
+    m_submission->submit();
 }
 
 PropertyTrashList::PropertyTrashList(const QList<DeletedPropertyModel>& deleted, QWidget* parent)
@@ -134,7 +150,7 @@ QFuture<bool> showPropertyDelete(QWidget* context, PropertyRepository properties
                   .subtitle = property.name
                               + u" ve alt hiyerarşisi soft-delete edilecek; geri yüklenebilir."_s,
                   .body = form,
-                  .actions = {form->cancelButton(), form->confirmButton()},
+                  .actions = form->submission()->actions(),
                   .maxWidth = 560})
         .then([promise, opener, properties, property](std::optional<QString> reason) mutable {
             if (!reason || !opener) {
@@ -195,3 +211,5 @@ QFuture<bool> showPropertyTrash(QWidget* context, PropertyRepository properties)
 }
 
 } // namespace velmora
+
+#include "moc_property_trash_dialogs.cpp"

@@ -13,6 +13,7 @@ namespace velmora {
 
 class AppButton;
 class AppTextField;
+class FormSubmission;
 class TextButton;
 
 // The question before a property goes to the trash: the reason, required to be at least three
@@ -25,15 +26,15 @@ public:
     explicit PropertyDeleteForm(QWidget* parent = nullptr);
 
     AppTextField* reasonField() const { return m_reason; }
-    TextButton* cancelButton() const { return m_cancel; }
-    AppButton* confirmButton() const { return m_confirm; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
+    AppButton* confirmButton() const;
     // Closes the dialog with the trimmed reason when it is long enough.
     void confirm();
 
 private:
     AppTextField* m_reason;
-    TextButton* m_cancel;
-    AppButton* m_confirm;
+    FormSubmission* m_submission;
 };
 
 // The properties in the trash, each with its reason and "Geri yükle", which closes the dialog

@@ -14,8 +14,8 @@
 namespace velmora {
 
 namespace {
-constexpr int kPadding = 14;
-constexpr int kGap = 12;
+constexpr int kPropertyTypeCardPadding = 14;
+constexpr int kPropertyTypeCardGap = 12;
 constexpr int kCheckSize = 22;
 constexpr int kLabelHeight = 20;
 } // namespace
@@ -50,9 +50,9 @@ QFont PropertyTypeCard::descriptionFont() const
 
 QRectF PropertyTypeCard::descriptionRect(int width) const
 {
-    const qreal left = kPadding + kTileSize + kGap;
-    const qreal right = width - kPadding - kCheckSize - kGap;
-    return {left, qreal(kPadding + kLabelHeight + 2), qMax(40.0, right - left), 0};
+    const qreal left = kPropertyTypeCardPadding + kTileSize + kPropertyTypeCardGap;
+    const qreal right = width - kPropertyTypeCardPadding - kCheckSize - kPropertyTypeCardGap;
+    return {left, qreal(kPropertyTypeCardPadding + kLabelHeight + 2), qMax(40.0, right - left), 0};
 }
 
 int PropertyTypeCard::heightForWidth(int width) const
@@ -61,7 +61,8 @@ int PropertyTypeCard::heightForWidth(int width) const
     const QRect text = QFontMetrics(descriptionFont())
                            .boundingRect(QRect(0, 0, int(area.width()), 1000), Qt::TextWordWrap,
                                          m_option.description);
-    return qMax(kTileSize + 2 * kPadding, int(area.top()) + text.height() + kPadding);
+    return qMax(kTileSize + 2 * kPropertyTypeCardPadding,
+                int(area.top()) + text.height() + kPropertyTypeCardPadding);
 }
 
 QSize PropertyTypeCard::sizeHint() const
@@ -71,7 +72,7 @@ QSize PropertyTypeCard::sizeHint() const
 
 QSize PropertyTypeCard::minimumSizeHint() const
 {
-    return {200, kTileSize + 2 * kPadding};
+    return {200, kTileSize + 2 * kPropertyTypeCardPadding};
 }
 
 void PropertyTypeCard::paintEvent(QPaintEvent*)
@@ -89,7 +90,7 @@ void PropertyTypeCard::paintEvent(QPaintEvent*)
                             : withOpacity(tokens.accentFaint, 0.5));
     painter.drawRoundedRect(card, kRadius, kRadius);
 
-    const QRectF tile(kPadding, kPadding, kTileSize, kTileSize);
+    const QRectF tile(kPropertyTypeCardPadding, kPropertyTypeCardPadding, kTileSize, kTileSize);
     painter.setPen(Qt::NoPen);
     painter.setBrush(chosen ? tokens.accent : tokens.accentSoft);
     painter.drawRoundedRect(tile, 13, 13);
@@ -99,16 +100,17 @@ void PropertyTypeCard::paintEvent(QPaintEvent*)
     const QRectF description = descriptionRect(width());
     painter.setPen(tokens.textPrimary);
     painter.setFont(labelFont());
-    painter.drawText(QRectF(description.left(), kPadding, description.width(), kLabelHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, m_option.label);
+    painter.drawText(
+        QRectF(description.left(), kPropertyTypeCardPadding, description.width(), kLabelHeight),
+        Qt::AlignLeft | Qt::AlignVCenter, m_option.label);
     painter.setPen(tokens.textSecondary);
     painter.setFont(descriptionFont());
     painter.drawText(QRectF(description.left(), description.top(), description.width(),
-                            height() - description.top() - kPadding / 2.0),
+                            height() - description.top() - kPropertyTypeCardPadding / 2.0),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_option.description);
 
-    const QRectF check(width() - kPadding - kCheckSize, (height() - kCheckSize) / 2.0, kCheckSize,
-                       kCheckSize);
+    const QRectF check(width() - kPropertyTypeCardPadding - kCheckSize,
+                       (height() - kCheckSize) / 2.0, kCheckSize, kCheckSize);
     paintMaterialIcon(painter, check, chosen ? u"check_circle" : u"radio_button_unchecked",
                       chosen ? tokens.accent : tokens.textMuted, kCheckSize);
 }
@@ -128,3 +130,5 @@ void PropertyTypeCard::changeEvent(QEvent* event)
 }
 
 } // namespace velmora
+
+#include "moc_property_type_card.cpp"

@@ -18,6 +18,8 @@
 #include "shared/widgets/check_row.h"
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/field_decoration.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/segmented_control.h"
@@ -131,6 +133,9 @@ ResidentForm::ResidentForm(PropertyRepository properties, QList<UnitDirectoryMod
     , m_existing(initialPerson.has_value())
 {
     setObjectName(u"residentForm"_s);
+    m_submission =
+        new FormSubmission(this, {.submitText = u"Kaydı oluştur"_s, .submitIcon = u"person_add"_s},
+                           [this] { return request(); });
     if (initialPerson)
         m_people.append(*initialPerson);
     auto* layout = new QVBoxLayout(this);
@@ -144,21 +149,22 @@ ResidentForm::ResidentForm(PropertyRepository properties, QList<UnitDirectoryMod
     layout->addWidget(buildExistingPanel());
     layout->addWidget(buildNewPersonPanel());
     layout->addWidget(buildRelationSection());
-    m_error = new TenantErrorText(std::nullopt, this);
-    m_error->setObjectName(u"dialogErrorText"_s);
-    layout->addWidget(m_error);
-
-    m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
-    m_save = new AppButton(
-        u"Kaydı oluştur"_s, [this] { save(); }, u"person_add"_s);
-    m_save->setObjectName(u"saveButton"_s);
+    layout->addWidget(m_submission->errorLine());
 
     fillPeople();
     if (initialPerson)
         m_person->setValue(std::optional(initialPerson->id));
     setExisting(m_existing);
+}
+
+TextButton* ResidentForm::cancelButton() const
+{
+    return m_submission->cancelButton();
+}
+
+AppButton* ResidentForm::saveButton() const
+{
+    return m_submission->appButton();
 }
 
 QWidget* ResidentForm::buildExistingPanel()
@@ -190,25 +196,26 @@ QWidget* ResidentForm::buildNewPersonPanel()
 {
     auto* body = column(nullptr, 12);
     m_firstName =
-        new AppTextField({.label = u"Ad"_s,
-                          .validator = [](const QString& typed) -> std::optional<QString> {
-                              if (typed.trimmed().isEmpty())
-                                  return u"Ad zorunlu"_s;
-                              return std::nullopt;
-                          }},
-                         body);
-    m_firstName->setObjectName(u"firstNameField"_s);
-    m_middleName = new AppTextField({.label = u"İkinci ad (opsiyonel)"_s}, body);
-    m_middleName->setObjectName(u"middleNameField"_s);
-    m_lastName = new AppTextField({.label = u"Soyad (opsiyonel)"_s}, body);
-    m_lastName->setObjectName(u"lastNameField"_s);
-    m_email = new AppTextField({.kind = AppInputKind::Email,
-                                .label = u"E-posta (hesap açılacaksa zorunlu)"_s,
-                                .required = true},
-                               body);
-    m_email->setObjectName(u"emailField"_s);
-    m_phone = new AppTextField({.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s}, body);
-    m_phone->setObjectName(u"phoneField"_s);
+        makeFormField({.name = u"firstNameField"_s,
+                       .config = {.label = u"Ad"_s,
+                                  .validator = [](const QString& typed) -> std::optional<QString> {
+                                      if (typed.trimmed().isEmpty())
+                                          return u"Ad zorunlu"_s;
+                                      return std::nullopt;
+                                  }}},
+                      body);
+    m_middleName = makeFormField(
+        {.name = u"middleNameField"_s, .config = {.label = u"İkinci ad (opsiyonel)"_s}}, body);
+    m_lastName = makeFormField(
+        {.name = u"lastNameField"_s, .config = {.label = u"Soyad (opsiyonel)"_s}}, body);
+    m_email = makeFormField({.name = u"emailField"_s,
+                             .config = {.kind = AppInputKind::Email,
+                                        .label = u"E-posta (hesap açılacaksa zorunlu)"_s,
+                                        .required = true}},
+                            body);
+    m_phone = makeFormField({.name = u"phoneField"_s,
+                             .config = {.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s}},
+                            body);
     for (AppTextField* input : {m_firstName, m_middleName, m_lastName, m_email, m_phone})
         add(body, input);
     auto* section = new AppModalSection(
@@ -299,7 +306,7 @@ void ResidentForm::loadPeople()
             m_peopleBar->hide();
         },
         [this](std::exception_ptr error) {
-            m_error->setMessage(tenantApiMessage(error));
+            m_submission->showError(tenantApiMessage(error));
             m_peopleLoading = false;
             m_peopleBar->hide();
         });
@@ -351,64 +358,42 @@ bool ResidentForm::validateNewPerson()
     return valid;
 }
 
-void ResidentForm::setSaving(bool saving)
-{
-    m_saving = saving;
-    m_save->setLoading(saving);
-    m_cancel->setEnabled(!saving);
-    m_source->setEnabled(!saving);
-    m_person->setEnabled(!saving);
-    if (m_unit)
-        m_unit->setEnabled(!saving);
-    m_startDate->setEnabled(!saving);
-    if (m_occupies)
-        m_occupies->setEnabled(!saving);
-}
-
 void ResidentForm::save()
 {
-    if (m_saving)
-        return;
+    m_submission->submit();
+}
+
+std::optional<QFuture<QVariant>> ResidentForm::request()
+{
     const bool occupies = m_occupies ? m_occupies->isOn() : true;
     const QString occupancyType = register_rules::occupancyTypeFor(m_owner);
     if (m_existing) {
         const std::optional<QString> personId = m_person->value<QString>();
         if (!personId || personId->isEmpty()) {
             m_personError->show();
-            return;
+            return std::nullopt;
         }
-        setSaving(true);
-        m_error->clear();
         QString fullName;
         for (const PersonModel& person : std::as_const(m_people)) {
             if (person.id == *personId)
                 fullName = person.fullName;
         }
-        whenDone(
-            m_properties.assignExistingPerson({.personId = *personId,
-                                               .unitId = chosenUnitId(),
-                                               .isTitleOwner = m_owner,
-                                               .occupiesUnit = occupies,
-                                               .occupancyType = occupancyType,
-                                               .startsAt = m_startsAt}),
-            this,
-            [this, fullName] {
-                AppModal::close(m_save, ResidentCreated{fullName, std::nullopt});
-            },
-            [this](std::exception_ptr error) {
-                m_error->setMessage(tenantApiMessage(error));
-                setSaving(false);
-            });
-        return;
+        return closingWith(m_properties.assignExistingPerson({.personId = *personId,
+                                                              .unitId = chosenUnitId(),
+                                                              .isTitleOwner = m_owner,
+                                                              .occupiesUnit = occupies,
+                                                              .occupancyType = occupancyType,
+                                                              .startsAt = m_startsAt}),
+                           [fullName] {
+                               return ResidentCreated{fullName, std::nullopt};
+                           });
     }
     if (!validateNewPerson())
-        return;
+        return std::nullopt;
     if (m_createAccount->isChecked() && m_email->text().trimmed().isEmpty()) {
-        m_error->setMessage(u"Giriş hesabı için e-posta zorunludur."_s);
-        return;
+        m_submission->showError(u"Giriş hesabı için e-posta zorunludur."_s);
+        return std::nullopt;
     }
-    setSaving(true);
-    m_error->clear();
     const PersonDetails person{
         .firstName = m_firstName->text(),
         .middleName = m_middleName->text(),
@@ -416,7 +401,7 @@ void ResidentForm::save()
         .email = InputRules::normalizeEmail(m_email->text()),
         .phoneE164 = InputRules::phoneToE164(m_phone->text()).value_or(QString()),
     };
-    whenDone(
+    return closingWith(
         m_properties.assignResident({.unitId = chosenUnitId(),
                                      .person = person,
                                      .isTitleOwner = m_owner,
@@ -424,11 +409,7 @@ void ResidentForm::save()
                                      .occupancyType = occupancyType,
                                      .startsAt = m_startsAt,
                                      .createResidentAccount = m_createAccount->isChecked()}),
-        this, [this](const ResidentCreated& created) { AppModal::close(m_save, created); },
-        [this](std::exception_ptr error) {
-            m_error->setMessage(tenantApiMessage(error));
-            setSaving(false);
-        });
+        [](const ResidentCreated& created) { return created; });
 }
 
 QFuture<std::optional<ResidentCreated>>
@@ -449,7 +430,7 @@ showResidentForm(QWidget* context, PropertyRepository properties,
                                      .title = owner ? u"Ev sahibi ekle"_s : u"Kiracı ekle"_s,
                                      .subtitle = unitText(units.constFirst()),
                                      .body = form,
-                                     .actions = {form->cancelButton(), form->saveButton()},
+                                     .actions = form->submission()->actions(),
                                      .maxWidth = 760,
                                      .closeButton = false})
         .then([promise, opener, clipboardTimers](std::optional<ResidentCreated> created) {
@@ -475,3 +456,5 @@ showResidentForm(QWidget* context, PropertyRepository properties,
 }
 
 } // namespace velmora
+
+#include "moc_resident_form.cpp"

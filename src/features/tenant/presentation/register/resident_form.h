@@ -19,10 +19,10 @@ namespace velmora {
 class AppButton;
 class AppDropdownFormField;
 class AppTextField;
+class FormSubmission;
 class IndeterminateBar;
 class SegmentedControl;
 class SwitchRow;
-class TenantErrorText;
 class TextButton;
 class TimerFactory;
 class TokenLabel;
@@ -45,8 +45,9 @@ public:
     QDate startDay() const { return m_startsAt.date(); }
     void setStartDay(QDate day);
 
-    TextButton* cancelButton() const { return m_cancel; }
-    AppButton* saveButton() const { return m_save; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
+    AppButton* saveButton() const;
     void save();
 
 private:
@@ -56,7 +57,8 @@ private:
     void loadPeople();
     void fillPeople();
     void pickStartDay();
-    void setSaving(bool saving);
+    // The request of a press of "Kaydı oluştur", or nothing when the form is not complete.
+    std::optional<QFuture<QVariant>> request();
     QString chosenUnitId() const;
     bool validateNewPerson();
 
@@ -65,7 +67,6 @@ private:
     bool m_owner;
     QDateTime m_startsAt;
     bool m_existing;
-    bool m_saving = false;
     bool m_peopleLoading = false;
     QList<PersonModel> m_people;
 
@@ -85,9 +86,7 @@ private:
     SwitchRow* m_occupies = nullptr;
     QWidget* m_accountRow = nullptr;
     QCheckBox* m_createAccount = nullptr;
-    TenantErrorText* m_error;
-    TextButton* m_cancel;
-    AppButton* m_save;
+    FormSubmission* m_submission;
 };
 
 // Opens the resident form over `context`. Nothing when it was left; else the person who was

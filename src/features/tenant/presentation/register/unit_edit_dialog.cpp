@@ -1,19 +1,16 @@
 #include "features/tenant/presentation/register/unit_edit_dialog.h"
 
-#include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/property_labels.h"
 #include "features/tenant/domain/register_form_rules.h"
 #include "features/tenant/domain/unit_edit_rules.h"
 #include "features/tenant/presentation/register/breakpoint_row.h"
 #include "features/tenant/presentation/register/person_relation_row.h"
-#include "shared/errors/tenant_api_message.h"
-#include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label.h"
 
@@ -24,15 +21,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-AppTextField* field(const QString& label, const QString& name, const QString& text, QWidget* parent,
-                    std::optional<Qt::InputMethodHints> keyboard = {})
-{
-    auto* input = new AppTextField({.label = label, .keyboard = keyboard}, parent);
-    input->setObjectName(name);
-    input->setText(text);
-    return input;
-}
 
 BreakpointRow* fieldRow(QWidget* parent)
 {
@@ -48,21 +36,25 @@ UnitEditForm::UnitEditForm(PropertyRepository properties, UnitDirectoryModel uni
     , m_unit(std::move(unit))
 {
     setObjectName(u"unitEditForm"_s);
+    m_submission = new FormSubmission(
+        this, {.cancelText = u"Kapat"_s, .submitIcon = u"save"_s, .cancelName = u"closeButton"_s},
+        [this] { return request(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     column->addWidget(buildDetails());
     column->addWidget(buildRelations());
-    m_error = new TenantErrorText(std::nullopt, this);
-    m_error->setObjectName(u"dialogErrorText"_s);
-    column->addWidget(m_error);
+    column->addWidget(m_submission->errorLine());
+}
 
-    m_close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
-    m_close->setObjectName(u"closeButton"_s);
-    connect(m_close, &TextButton::clicked, this, [this] { AppModal::dismiss(m_close); });
-    m_save = new AppButton(
-        u"Kaydet"_s, [this] { save(); }, u"save"_s);
-    m_save->setObjectName(u"saveButton"_s);
+TextButton* UnitEditForm::closeButton() const
+{
+    return m_submission->cancelButton();
+}
+
+AppButton* UnitEditForm::saveButton() const
+{
+    return m_submission->appButton();
 }
 
 QWidget* UnitEditForm::buildDetails()
@@ -71,18 +63,19 @@ QWidget* UnitEditForm::buildDetails()
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(12);
-    const auto decimal = std::optional<Qt::InputMethodHints>(Qt::ImhFormattedNumbersOnly);
+    const Qt::InputMethodHints decimal = Qt::ImhFormattedNumbersOnly;
 
     auto* first = fieldRow(body);
-    m_number = new AppTextField({.label = u"Bölüm numarası"_s,
-                                 .validator = [](const QString& typed) -> std::optional<QString> {
-                                     if (typed.trimmed().isEmpty())
-                                         return u"Gerekli"_s;
-                                     return std::nullopt;
-                                 }},
-                                first);
-    m_number->setObjectName(u"unitNumberField"_s);
-    m_number->setText(m_unit.unitNumber);
+    m_number =
+        makeFormField({.name = u"unitNumberField"_s,
+                       .config = {.label = u"Bölüm numarası"_s,
+                                  .validator = [](const QString& typed) -> std::optional<QString> {
+                                      if (typed.trimmed().isEmpty())
+                                          return u"Gerekli"_s;
+                                      return std::nullopt;
+                                  }},
+                       .text = m_unit.unitNumber},
+                      first);
     m_type = new AppDropdownFormField(u"Bölüm türü"_s, first);
     m_type->setObjectName(u"unitTypeField"_s);
     for (const QString& type : register_rules::unitTypeWireValues())
@@ -96,22 +89,33 @@ QWidget* UnitEditForm::buildDetails()
     rows->addWidget(first);
 
     auto* second = fieldRow(body);
-    m_floor = field(u"Kat"_s, u"floorField"_s, m_unit.floor.value_or(QString()), second);
-    m_gross = field(u"Brüt m²"_s, u"grossAreaField"_s,
-                    register_rules::unitAreaEditText(m_unit.grossAreaM2), second, decimal);
-    m_net = field(u"Net m²"_s, u"netAreaField"_s,
-                  register_rules::unitAreaEditText(m_unit.netAreaM2), second, decimal);
+    m_floor = makeFormField({.name = u"floorField"_s,
+                             .config = {.label = u"Kat"_s},
+                             .text = m_unit.floor.value_or(QString())},
+                            second);
+    m_gross = makeFormField({.name = u"grossAreaField"_s,
+                             .config = {.label = u"Brüt m²"_s, .keyboard = decimal},
+                             .text = register_rules::unitAreaEditText(m_unit.grossAreaM2)},
+                            second);
+    m_net = makeFormField({.name = u"netAreaField"_s,
+                           .config = {.label = u"Net m²"_s, .keyboard = decimal},
+                           .text = register_rules::unitAreaEditText(m_unit.netAreaM2)},
+                          second);
     for (AppTextField* input : {m_floor, m_gross, m_net})
         second->addWidget(input, 1);
     rows->addWidget(second);
 
     auto* third = fieldRow(body);
     m_numerator =
-        field(u"Arsa payı pay"_s, u"landShareNumeratorField"_s,
-              register_rules::landSharePartText(m_unit.landShareNumerator), third, decimal);
+        makeFormField({.name = u"landShareNumeratorField"_s,
+                       .config = {.label = u"Arsa payı pay"_s, .keyboard = decimal},
+                       .text = register_rules::landSharePartText(m_unit.landShareNumerator)},
+                      third);
     m_denominator =
-        field(u"Arsa payı payda"_s, u"landShareDenominatorField"_s,
-              register_rules::landSharePartText(m_unit.landShareDenominator), third, decimal);
+        makeFormField({.name = u"landShareDenominatorField"_s,
+                       .config = {.label = u"Arsa payı payda"_s, .keyboard = decimal},
+                       .text = register_rules::landSharePartText(m_unit.landShareDenominator)},
+                      third);
     third->addWidget(m_numerator, 1);
     third->addWidget(m_denominator, 1);
     rows->addWidget(third);
@@ -157,17 +161,15 @@ QWidget* UnitEditForm::buildRelations()
     return section;
 }
 
-void UnitEditForm::setSaving(bool saving)
-{
-    m_saving = saving;
-    m_save->setLoading(saving);
-    m_close->setEnabled(!saving);
-}
-
 void UnitEditForm::save()
 {
-    if (m_saving || m_number->validate())
-        return;
+    m_submission->submit();
+}
+
+std::optional<QFuture<QVariant>> UnitEditForm::request()
+{
+    if (m_number->validate())
+        return std::nullopt;
     const auto read = readUnitEdit({.unitNumber = m_number->text(),
                                     .unitType = m_type->value<QString>().value_or(m_unit.unitType),
                                     .floor = m_floor->text(),
@@ -178,18 +180,11 @@ void UnitEditForm::save()
                                     .isActive = m_active->isOn()});
     if (const auto* broken = std::get_if<UnitEditError>(&read)) {
         // A land share that is not a whole number is the form's own failure: nothing is sent.
-        m_error->setMessage(register_rules::unitEditErrorText(*broken));
-        return;
+        m_submission->showError(register_rules::unitEditErrorText(*broken));
+        return std::nullopt;
     }
-    setSaving(true);
-    m_error->clear();
-    whenDone(
-        m_properties.updateUnit(m_unit, std::get<UnitEdit>(read)), this,
-        [this] { AppModal::close(m_save, true); },
-        [this](std::exception_ptr error) {
-            m_error->setMessage(tenantApiMessage(error));
-            setSaving(false);
-        });
+    return closingWith(m_properties.updateUnit(m_unit, std::get<UnitEdit>(read)),
+                       [] { return true; });
 }
 
 QFuture<bool> showUnitEditDialog(QWidget* context, PropertyRepository properties,
@@ -202,10 +197,12 @@ QFuture<bool> showUnitEditDialog(QWidget* context, PropertyRepository properties
                                  .title = unit.propertyName + u" · Bölüm "_s + unit.unitNumber,
                                  .subtitle = place + u" · operasyon ve ilişki detayı"_s,
                                  .body = form,
-                                 .actions = {form->closeButton(), form->saveButton()},
+                                 .actions = form->submission()->actions(),
                                  .maxWidth = 760,
                                  .closeButton = false})
         .then([](std::optional<bool> saved) { return saved.value_or(false); });
 }
 
 } // namespace velmora
+
+#include "moc_unit_edit_dialog.cpp"

@@ -11,8 +11,8 @@ namespace velmora {
 class AppButton;
 class AppDropdownFormField;
 class AppTextField;
+class FormSubmission;
 class SwitchRow;
-class TenantErrorText;
 class TextButton;
 
 // The edit form of one unit: number, type, floor, gross and net area, land share and whether it
@@ -25,14 +25,16 @@ class UnitEditForm final : public QWidget {
 public:
     UnitEditForm(PropertyRepository properties, UnitDirectoryModel unit, QWidget* parent = nullptr);
 
-    TextButton* closeButton() const { return m_close; }
-    AppButton* saveButton() const { return m_save; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* closeButton() const;
+    AppButton* saveButton() const;
     void save();
 
 private:
     QWidget* buildDetails();
     QWidget* buildRelations();
-    void setSaving(bool saving);
+    // The request of a press of "Kaydet", or nothing when a field is wrong.
+    std::optional<QFuture<QVariant>> request();
 
     PropertyRepository m_properties;
     UnitDirectoryModel m_unit;
@@ -44,10 +46,7 @@ private:
     AppTextField* m_numerator = nullptr;
     AppTextField* m_denominator = nullptr;
     SwitchRow* m_active = nullptr;
-    TenantErrorText* m_error;
-    TextButton* m_close;
-    AppButton* m_save;
-    bool m_saving = false;
+    FormSubmission* m_submission;
 };
 
 // Opens the unit's edit form over `context`; true once the change was saved, false when the

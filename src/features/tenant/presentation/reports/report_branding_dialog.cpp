@@ -1,10 +1,9 @@
 #include "features/tenant/presentation/reports/report_branding_dialog.h"
 
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "shared/widgets/app_modal.h"
-#include "shared/widgets/app_text_field.h"
 #include "shared/widgets/check_row.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <QCheckBox>
@@ -14,33 +13,30 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-namespace {
-
-AppTextField* field(const QString& label, const QString& text, const QString& name, int lines,
-                    QWidget* parent)
-{
-    auto* input = new AppTextField({.label = label, .maxLines = lines}, parent);
-    input->setObjectName(name);
-    input->setText(text);
-    return input;
-}
-
-} // namespace
-
 ReportBrandingForm::ReportBrandingForm(const ReportBrandingModel& branding, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(u"reportBrandingForm"_s);
+    m_submission = new FormSubmission(this, {}, [this] { return FormSubmission::answer(edit()); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    m_legalName =
-        field(u"Ticari ad / firma adı"_s, branding.legalName.value_or(branding.effectiveName),
-              u"legalNameField"_s, 1, this);
-    m_email =
-        field(u"Kurumsal e-posta"_s, branding.email.value_or(QString()), u"emailField"_s, 1, this);
-    m_phone = field(u"Telefon"_s, branding.phone.value_or(QString()), u"phoneField"_s, 1, this);
-    m_address = field(u"Adres"_s, branding.address.value_or(QString()), u"addressField"_s, 2, this);
+    m_legalName = makeFormField({.name = u"legalNameField"_s,
+                                 .config = {.label = u"Ticari ad / firma adı"_s},
+                                 .text = branding.legalName.value_or(branding.effectiveName)},
+                                this);
+    m_email = makeFormField({.name = u"emailField"_s,
+                             .config = {.label = u"Kurumsal e-posta"_s},
+                             .text = branding.email.value_or(QString())},
+                            this);
+    m_phone = makeFormField({.name = u"phoneField"_s,
+                             .config = {.label = u"Telefon"_s},
+                             .text = branding.phone.value_or(QString())},
+                            this);
+    m_address = makeFormField({.name = u"addressField"_s,
+                               .config = {.label = u"Adres"_s, .maxLines = 2},
+                               .text = branding.address.value_or(QString())},
+                              this);
     for (AppTextField* input : {m_legalName, m_email, m_phone, m_address})
         column->addWidget(input);
 
@@ -54,13 +50,16 @@ ReportBrandingForm::ReportBrandingForm(const ReportBrandingModel& branding, QWid
                                  QFont::Normal, this);
     limit->setObjectName(u"logoLimitText"_s);
     column->addWidget(limit);
+}
 
-    m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
-    m_save = new AppButton(
-        u"Kaydet"_s, [this] { AppModal::close(m_save, edit()); }, u"check"_s);
-    m_save->setObjectName(u"saveButton"_s);
+TextButton* ReportBrandingForm::cancelButton() const
+{
+    return m_submission->cancelButton();
+}
+
+AppButton* ReportBrandingForm::saveButton() const
+{
+    return m_submission->appButton();
 }
 
 ReportBrandingEdit ReportBrandingForm::edit() const
@@ -76,14 +75,15 @@ QFuture<std::optional<ReportBrandingEdit>>
 showReportBrandingDialog(QWidget* context, const ReportBrandingModel& branding)
 {
     auto* form = new ReportBrandingForm(branding);
-    return AppModal::show<ReportBrandingEdit>(
-        context, {.icon = u"badge"_s,
-                  .title = u"Rapor kimliğini düzenle"_s,
-                  .subtitle = {},
-                  .body = form,
-                  .actions = {form->cancelButton(), form->saveButton()},
-                  .maxWidth = 620,
-                  .closeButton = false});
+    return AppModal::show<ReportBrandingEdit>(context, {.icon = u"badge"_s,
+                                                        .title = u"Rapor kimliğini düzenle"_s,
+                                                        .subtitle = {},
+                                                        .body = form,
+                                                        .actions = form->submission()->actions(),
+                                                        .maxWidth = 620,
+                                                        .closeButton = false});
 }
 
 } // namespace velmora
+
+#include "moc_report_branding_dialog.cpp"

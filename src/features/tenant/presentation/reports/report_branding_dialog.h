@@ -13,6 +13,7 @@ namespace velmora {
 
 class AppButton;
 class AppTextField;
+class FormSubmission;
 class TextButton;
 
 // What "Rapor kimliğini düzenle" gives back: the four texts as typed and whether a logo is to be
@@ -23,7 +24,8 @@ struct ReportBrandingEdit {
 };
 
 // The form of the identity dialog: trade name, e-mail, phone, address (free text, not checked)
-// and whether to choose a logo after saving.
+// and whether to choose a logo after saving. The form sends nothing itself: the opener saves the
+// identity once it has it.
 class ReportBrandingForm final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReportBrandingForm)
@@ -31,8 +33,9 @@ class ReportBrandingForm final : public QWidget {
 public:
     explicit ReportBrandingForm(const ReportBrandingModel& branding, QWidget* parent = nullptr);
 
-    TextButton* cancelButton() const { return m_cancel; }
-    AppButton* saveButton() const { return m_save; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
+    AppButton* saveButton() const;
     ReportBrandingEdit edit() const;
 
 private:
@@ -41,8 +44,7 @@ private:
     AppTextField* m_phone;
     AppTextField* m_address;
     QCheckBox* m_changeLogo;
-    TextButton* m_cancel;
-    AppButton* m_save;
+    FormSubmission* m_submission;
 };
 
 // Opens the identity dialog over `context`: the edit on "Kaydet", nothing when it was left.

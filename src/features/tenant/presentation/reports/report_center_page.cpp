@@ -445,3 +445,5 @@ void ReportCenterPage::chooseLogo()
 }
 
 } // namespace velmora
+
+#include "moc_report_center_page.cpp"

@@ -89,3 +89,5 @@ QString ReportJobRow::subtitleOf(const ReportJobModel& job)
 }
 
 } // namespace velmora
+
+#include "moc_report_job_row.cpp"

@@ -1,15 +1,13 @@
 #include "features/tenant/presentation/reports/report_order_dialog.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
 #include "core/widgets/text_button.h"
 #include "features/tenant/domain/report_labels.h"
-#include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
-#include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/date_picker.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/token_label.h"
 
@@ -43,6 +41,11 @@ ReportOrderForm::ReportOrderForm(ReportingRepository reports,
     , m_endsOn(now.date())
 {
     setObjectName(u"reportOrderForm"_s);
+    m_submission = new FormSubmission(this,
+                                      {.submitText = u"Üretim kuyruğuna al"_s,
+                                       .submitIcon = u"schedule_send"_s,
+                                       .submitName = u"orderButton"_s},
+                                      [this] { return request(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
@@ -100,19 +103,20 @@ ReportOrderForm::ReportOrderForm(ReportingRepository reports,
     note->setObjectName(u"reportOrderNote"_s);
     note->setWordWrap(true);
     column->addWidget(note);
-    m_error = new TenantErrorText(std::nullopt, this);
-    m_error->setObjectName(u"dialogErrorText"_s);
-    column->addWidget(m_error);
-
-    m_cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    m_cancel->setObjectName(u"cancelButton"_s);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
-    m_order = new AppButton(
-        u"Üretim kuyruğuna al"_s, [this] { order(); }, u"schedule_send"_s);
-    m_order->setObjectName(u"orderButton"_s);
+    column->addWidget(m_submission->errorLine());
 
     showPeriod();
     kindChanged();
+}
+
+TextButton* ReportOrderForm::cancelButton() const
+{
+    return m_submission->cancelButton();
+}
+
+AppButton* ReportOrderForm::orderButton() const
+{
+    return m_submission->appButton();
 }
 
 QString ReportOrderForm::kind() const
@@ -130,9 +134,7 @@ void ReportOrderForm::kindChanged()
         m_property->setCurrentIndex(0);
     m_unit->setVisible(chosen == kUnitStatementReport);
     m_property->setVisible(chosen == kUnitBalancesReport);
-    const bool ready = chosen != kUnitStatementReport || m_unit->currentIndex() >= 0;
-    m_order->setOnPressed(ready ? ActionButton::Action([this] { order(); })
-                                : ActionButton::Action());
+    m_submission->setReady(chosen != kUnitStatementReport || m_unit->currentIndex() >= 0);
 }
 
 void ReportOrderForm::showPeriod()
@@ -176,30 +178,24 @@ void ReportOrderForm::pickEnd()
         [](std::exception_ptr) {});
 }
 
-void ReportOrderForm::setOrdering(bool ordering)
-{
-    m_order->setLoading(ordering);
-    m_cancel->setEnabled(!ordering);
-    AppModal::setDismissible(this, !ordering);
-}
-
 void ReportOrderForm::order()
 {
-    if (m_order->isLoading())
-        return;
+    m_submission->submit();
+}
+
+std::optional<QFuture<QVariant>> ReportOrderForm::request()
+{
     const QString chosen = kind();
     std::optional<QString> scope;
     if (chosen == kUnitStatementReport) {
         scope = m_unit->value<QString>();
         if (!scope)
-            return;
+            return std::nullopt;
     } else if (chosen == kUnitBalancesReport) {
         const std::optional<QString> property = m_property->value<QString>();
         if (property && !property->isEmpty())
             scope = property;
     }
-    setOrdering(true);
-    m_error->clear();
     const ReportOrder order{
         .reportKind = chosen,
         .fileFormat =
@@ -209,13 +205,7 @@ void ReportOrderForm::order()
         .scopeId = scope,
         .idempotencyKey = m_key,
     };
-    whenDone(
-        m_reports.createReport(order), this,
-        [this](const ReportJobModel&) { AppModal::close(m_order, true); },
-        [this](std::exception_ptr error) {
-            setOrdering(false);
-            m_error->setMessage(tenantApiMessage(error));
-        });
+    return closingWith(m_reports.createReport(order), [](const ReportJobModel&) { return true; });
 }
 
 QFuture<bool> showReportOrderDialog(QWidget* context, ReportingRepository reports,
@@ -228,10 +218,12 @@ QFuture<bool> showReportOrderDialog(QWidget* context, ReportingRepository report
                                           .title = u"Yeni rapor oluştur"_s,
                                           .subtitle = {},
                                           .body = form,
-                                          .actions = {form->cancelButton(), form->orderButton()},
+                                          .actions = form->submission()->actions(),
                                           .maxWidth = 620,
                                           .closeButton = false})
         .then([](std::optional<bool> ordered) { return ordered.value_or(false); });
 }
 
 } // namespace velmora
+
+#include "moc_report_order_dialog.cpp"

@@ -13,14 +13,14 @@ namespace velmora {
 
 class AppButton;
 class AppDropdownFormField;
+class FormSubmission;
 class SegmentedControl;
-class TenantErrorText;
 class TextButton;
 
 // The form of "Yeni rapor oluştur": the report's content, its format, its period and, for the
 // kinds that have one, its unit or property scope. The order's idempotency key is made when the
-// form opens, so ordering again after a failure cannot queue the report twice; a failure stays
-// in the form with its message.
+// form opens, so ordering again after a failure cannot queue the report twice. The order goes
+// through FormSubmission; a failure stays in the form with its message.
 class ReportOrderForm final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReportOrderForm)
@@ -31,8 +31,9 @@ public:
                     const QList<ManagedPropertyModel>& properties, const QDateTime& now,
                     QWidget* parent = nullptr);
 
-    TextButton* cancelButton() const { return m_cancel; }
-    AppButton* orderButton() const { return m_order; }
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
+    AppButton* orderButton() const;
     const QString& idempotencyKey() const { return m_key; }
     QDate startsOn() const { return m_startsOn; }
     QDate endsOn() const { return m_endsOn; }
@@ -45,7 +46,8 @@ private:
     void pickStart();
     void pickEnd();
     void showPeriod();
-    void setOrdering(bool ordering);
+    // The request of a press of "Üretim kuyruğuna al", or nothing without its unit.
+    std::optional<QFuture<QVariant>> request();
 
     ReportingRepository m_reports;
     QString m_key;
@@ -57,9 +59,7 @@ private:
     TextButton* m_end;
     AppDropdownFormField* m_unit;
     AppDropdownFormField* m_property;
-    TenantErrorText* m_error;
-    TextButton* m_cancel;
-    AppButton* m_order;
+    FormSubmission* m_submission;
 };
 
 // Opens the order dialog over `context`; true once a report was queued, false when the dialog

@@ -8,11 +8,10 @@ using namespace velmora;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(velmora::TenantMembership)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-const QString kCompany = u"tenant-1"_s;
+const QString kTenantWorkspaceRulesCompany = u"tenant-1"_s;
 const QString kOtherCompany = u"tenant-2"_s;
 
 TenantMembership membership(QString company, QString type, bool owner, QStringList permissions = {},
@@ -28,7 +27,7 @@ TenantMembership membership(QString company, QString type, bool owner, QStringLi
 
 TenantMembership staff(QStringList permissions)
 {
-    return membership(kCompany, u"TENANT"_s, false, std::move(permissions));
+    return membership(kTenantWorkspaceRulesCompany, u"TENANT"_s, false, std::move(permissions));
 }
 
 } // namespace
@@ -48,11 +47,11 @@ private slots:
         QTest::addColumn<QList<bool>>("expected");
         QTest::addColumn<bool>("fullAccess");
 
-        const std::optional<QString> company = kCompany;
+        const std::optional<QString> company = kTenantWorkspaceRulesCompany;
         const std::optional<QString> none;
         QTest::newRow("owner of the shown company")
-            << false << false << QList{membership(kCompany, u"TENANT"_s, true)} << company << none
-            << QList<bool>{true, true, true, true} << true;
+            << false << false << QList{membership(kTenantWorkspaceRulesCompany, u"TENANT"_s, true)}
+            << company << none << QList<bool>{true, true, true, true} << true;
         QTest::newRow("tenant_roles.manage only")
             << false << false << QList{staff({u"tenant_roles.manage"_s})} << company << none
             << QList<bool>{false, false, true, true} << false;
@@ -72,24 +71,25 @@ private slots:
             << true << false << QList<TenantMembership>{} << none << company
             << QList<bool>{false, true, true, true} << true;
         QTest::newRow("preview, owner of the previewed company through another active one")
-            << true << false << QList{membership(kCompany, u"TENANT"_s, true)}
+            << true << false << QList{membership(kTenantWorkspaceRulesCompany, u"TENANT"_s, true)}
             << std::optional(kOtherCompany) << company << QList<bool>{true, true, true, true}
             << true;
         QTest::newRow("RESIDENT membership with is_owner grants nothing")
-            << false << false << QList{membership(kCompany, u"RESIDENT"_s, true)} << company << none
-            << QList<bool>{false, false, false, false} << false;
+            << false << false
+            << QList{membership(kTenantWorkspaceRulesCompany, u"RESIDENT"_s, true)} << company
+            << none << QList<bool>{false, false, false, false} << false;
         QTest::newRow("RESIDENT membership with every permission grants nothing")
             << false << false
             << QList{membership(
-                   kCompany, u"RESIDENT"_s, true,
+                   kTenantWorkspaceRulesCompany, u"RESIDENT"_s, true,
                    {u"company_operations.manage"_s, u"reports.manage"_s, u"tenant_roles.manage"_s})}
             << company << none << QList<bool>{false, false, false, false} << false;
         QTest::newRow("owner of another company only")
             << false << false << QList{membership(kOtherCompany, u"TENANT"_s, true)} << company
             << none << QList<bool>{false, false, false, false} << false;
         QTest::newRow("owner, but no active company")
-            << false << false << QList{membership(kCompany, u"TENANT"_s, true)} << none << none
-            << QList<bool>{false, false, false, false} << false;
+            << false << false << QList{membership(kTenantWorkspaceRulesCompany, u"TENANT"_s, true)}
+            << none << none << QList<bool>{false, false, false, false} << false;
     }
 
     void canManage_perDestination()
@@ -121,7 +121,7 @@ private slots:
         const TenantWorkspaceAccess access({.isPreview = false,
                                             .isSuperadmin = true,
                                             .memberships = {},
-                                            .activeCompany = kCompany,
+                                            .activeCompany = kTenantWorkspaceRulesCompany,
                                             .previewedCompany = std::nullopt});
         for (int destination = 0; destination < TenantDestinations::kCount; ++destination) {
             const bool gated =
@@ -133,12 +133,14 @@ private slots:
     void membershipLookup_takesTheFirstManagementMembershipInTheActiveCompany()
     {
         const QList<TenantMembership> memberships{
-            membership(kCompany, u"RESIDENT"_s, true, {}, u"Sakin"_s),
+            membership(kTenantWorkspaceRulesCompany, u"RESIDENT"_s, true, {}, u"Sakin"_s),
             membership(kOtherCompany, u"TENANT"_s, false, {}, u"Muhasebe"_s),
-            membership(kCompany, u"TENANT"_s, false, {u"dues.read"_s}, u"Saha ekibi"_s),
-            membership(kCompany, u"TENANT"_s, true, {}, u"İkinci"_s),
+            membership(kTenantWorkspaceRulesCompany, u"TENANT"_s, false, {u"dues.read"_s},
+                       u"Saha ekibi"_s),
+            membership(kTenantWorkspaceRulesCompany, u"TENANT"_s, true, {}, u"İkinci"_s),
         };
-        const auto found = TenantWorkspaceAccess::findMembership(memberships, kCompany);
+        const auto found =
+            TenantWorkspaceAccess::findMembership(memberships, kTenantWorkspaceRulesCompany);
         QVERIFY(found);
         QCOMPARE(found->tenantRoleName, std::optional(u"Saha ekibi"_s));
 
@@ -149,7 +151,7 @@ private slots:
         const TenantWorkspaceAccess access({.isPreview = false,
                                             .isSuperadmin = false,
                                             .memberships = memberships,
-                                            .activeCompany = kCompany,
+                                            .activeCompany = kTenantWorkspaceRulesCompany,
                                             .previewedCompany = std::nullopt});
         QCOMPARE(access.permissions(), QSet<QString>{u"dues.read"_s});
     }
@@ -162,13 +164,13 @@ private slots:
         QTest::addColumn<std::optional<QString>>("expected");
         const std::optional<QString> none;
         QTest::newRow("preview -> previewed")
-            << true << std::optional(kOtherCompany) << std::optional(kCompany)
+            << true << std::optional(kOtherCompany) << std::optional(kTenantWorkspaceRulesCompany)
             << std::optional(kOtherCompany);
         QTest::newRow("preview without previewed -> none, not the active one")
-            << true << none << std::optional(kCompany) << none;
+            << true << none << std::optional(kTenantWorkspaceRulesCompany) << none;
         QTest::newRow("outside preview -> active")
-            << false << std::optional(kOtherCompany) << std::optional(kCompany)
-            << std::optional(kCompany);
+            << false << std::optional(kOtherCompany) << std::optional(kTenantWorkspaceRulesCompany)
+            << std::optional(kTenantWorkspaceRulesCompany);
         QTest::newRow("empty active -> none") << false << none << std::optional(u""_s) << none;
     }
 
@@ -187,21 +189,25 @@ private slots:
         QTest::addColumn<QList<TenantMembership>>("memberships");
         QTest::addColumn<QString>("expected");
         QTest::newRow("preview, even as owner")
-            << true << QList{membership(kCompany, u"TENANT"_s, true)}
+            << true << QList{membership(kTenantWorkspaceRulesCompany, u"TENANT"_s, true)}
             << u"Velmora sistem yönetimi · şirket görünümü"_s;
         QTest::newRow("owner") << false
-                               << QList{membership(kCompany, u"TENANT"_s, true, {}, u"Yönetici"_s)}
+                               << QList{membership(kTenantWorkspaceRulesCompany, u"TENANT"_s, true,
+                                                   {}, u"Yönetici"_s)}
                                << u"Firma sahibi"_s;
-        QTest::newRow("role name")
-            << false << QList{membership(kCompany, u"TENANT"_s, false, {}, u"Muhasebe"_s)}
-            << u"Muhasebe"_s;
+        QTest::newRow("role name") << false
+                                   << QList{membership(kTenantWorkspaceRulesCompany, u"TENANT"_s,
+                                                       false, {}, u"Muhasebe"_s)}
+                                   << u"Muhasebe"_s;
         QTest::newRow("blank role name")
-            << false << QList{membership(kCompany, u"TENANT"_s, false, {}, u"  "_s)}
+            << false
+            << QList{membership(kTenantWorkspaceRulesCompany, u"TENANT"_s, false, {}, u"  "_s)}
             << u"Yönetim ekibi üyesi"_s;
         QTest::newRow("no membership")
             << false << QList<TenantMembership>{} << u"Yönetim ekibi üyesi"_s;
         QTest::newRow("resident owner is no company owner")
-            << false << QList{membership(kCompany, u"RESIDENT"_s, true, {}, u"Sakin"_s)}
+            << false
+            << QList{membership(kTenantWorkspaceRulesCompany, u"RESIDENT"_s, true, {}, u"Sakin"_s)}
             << u"Yönetim ekibi üyesi"_s;
     }
 
@@ -213,8 +219,8 @@ private slots:
         const TenantWorkspaceAccess access({.isPreview = isPreview,
                                             .isSuperadmin = false,
                                             .memberships = memberships,
-                                            .activeCompany = kCompany,
-                                            .previewedCompany = kCompany});
+                                            .activeCompany = kTenantWorkspaceRulesCompany,
+                                            .previewedCompany = kTenantWorkspaceRulesCompany});
         QCOMPARE(access.roleLine(), expected);
     }
 

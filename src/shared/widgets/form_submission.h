@@ -1,0 +1,151 @@
+#pragma once
+
+#include "shared/kit/tenant_error_text.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QStringBuilder>
+#include <QVariant>
+#include <type_traits>
+
+class QAbstractButton;
+
+namespace velmora {
+
+class AppButton;
+class TextButton;
+
+namespace detail {
+
+template <typename T> struct IsStringBuilder : std::false_type {
+};
+template <typename A, typename B> struct IsStringBuilder<QStringBuilder<A, B>> : std::true_type {
+};
+
+// A dialog's result as its own type. A string expression (with QT_USE_QSTRINGBUILDER, `a + b`)
+// becomes the QString it builds, or the dialog's QString future would not recognise it.
+template <typename V> QVariant closingValue(V value)
+{
+    if constexpr (IsStringBuilder<V>::value)
+        return QVariant::fromValue(QString(std::move(value)));
+    else
+        return QVariant::fromValue(std::move(value));
+}
+
+} // namespace detail
+
+// The texts and object names of a dialog's save.
+struct FormSubmissionConfig {
+    QString cancelText = QStringLiteral("Vazgeç");
+    QString submitText = QStringLiteral("Kaydet");
+    QString submitIcon = QStringLiteral("check");
+    // A primary action of the dialog's own look (a review's coloured decision) instead of the
+    // brand's button made from the two texts above; the submission takes it over.
+    QAbstractButton* submitButton = nullptr;
+    QString cancelName = QStringLiteral("cancelButton");
+    QString submitName = QStringLiteral("saveButton");
+    QString errorName = QStringLiteral("dialogErrorText");
+};
+
+// A dialog's save: the error line, the footer (cancel and the primary action) and the request a
+// press of the primary action sends.
+//
+// A press asks the form for its request; the form checks its fields first and sends nothing when
+// they are wrong (it shows why). While the request runs the form's inputs and the footer are
+// disabled, the primary action shows its loading state, further presses send nothing, and the
+// dialog cannot be dismissed: Esc, a tap beside it, its close icon and `AppModal::dismiss` do
+// nothing. So a success always reaches the caller's future, whatever the user pressed meanwhile:
+// the dialog closes with the value the request's success maps to. A failure shows its message
+// (`tenantApiMessage`) in the error line and gives the form back.
+//
+// The submission lives on the form (its parent). The form places `errorLine()` in its layout and
+// hands `actions()` to the dialog's content.
+//
+// `errorLine()`, `cancelButton()`, `submitButton()` and `appButton()` keep the names given in
+// the configuration, which tests and style rules reach them by.
+class FormSubmission final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FormSubmission)
+
+public:
+    // What a press sends: the request, whose value closes the dialog (see `closingWith`), or
+    // nothing when the form refuses to send.
+    using Request = std::optional<QFuture<QVariant>>;
+    using Submit = std::function<Request()>;
+
+    FormSubmission(QWidget* form, FormSubmissionConfig config, Submit request);
+
+    // Made when first asked for: a question that cannot fail places none.
+    TenantErrorText* errorLine();
+    TextButton* cancelButton() const { return m_cancel; }
+    QAbstractButton* submitButton() const { return m_submit; }
+    // The primary action when it is the brand's button; none when the dialog gave its own.
+    AppButton* appButton() const { return m_brandSubmit; }
+    // The footer as the dialog's content takes it: cancel, then the primary action.
+    QList<QWidget*> actions() const;
+
+    bool isRunning() const { return m_running; }
+    // Whether the primary action can be pressed now (a charge run before its preview cannot).
+    void setReady(bool ready);
+    bool isReady() const { return m_ready; }
+
+    // A press of the primary action: nothing while a request runs, else the form's request.
+    void submit();
+    // Another action of the form that sends and closes the dialog on success (ending one of a
+    // person's relations), under the same rules as the primary action.
+    void submit(const Submit& submit);
+
+    // The form's own messages (a rule the fields cannot show, a load that failed).
+    void showError(const QString& message);
+    void clearError();
+
+    // A request that is no request: the answer the dialog closes with at once (a question whose
+    // answer the opener acts on).
+    template <typename T> static Request answer(T value)
+    {
+        return QtFuture::makeReadyFuture(detail::closingValue(std::move(value)));
+    }
+
+signals:
+    void runningChanged(bool running);
+
+private:
+    void start(QFuture<QVariant> request);
+    void setRunning(bool running);
+    void succeed(const QVariant& result);
+    void fail(const std::exception_ptr& error);
+    void updateSubmitButton();
+
+    QWidget* m_form;
+    Submit m_submitForm;
+    QString m_errorName;
+    TenantErrorText* m_error = nullptr;
+    TextButton* m_cancel;
+    QAbstractButton* m_submit;
+    AppButton* m_brandSubmit = nullptr;
+    bool m_ready = true;
+    bool m_running = false;
+    // The dialog's own dismissibility before the request, given back after a failure.
+    bool m_wasDismissible = true;
+    // The control that had the focus when the request started, given it back after a failure.
+    QPointer<QWidget> m_focusBefore;
+};
+
+// `request` with its success mapped to the value the dialog closes with: `value()` for a request
+// without a result, `value(result)` otherwise.
+template <typename T, typename F> QFuture<QVariant> closingWith(QFuture<T> request, F value)
+{
+    if constexpr (std::is_void_v<T>) {
+        return request.then([value = std::move(value)]() { return detail::closingValue(value()); });
+    } else {
+        return request.then([value = std::move(value)](const T& result) {
+            return detail::closingValue(value(result));
+        });
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,329 @@
+#include "../../support/await.h"
+#include "core/network/http_error.h"
+#include "core/widgets/action_button.h"
+#include "core/widgets/app_button.h"
+#include "core/widgets/text_button.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
+#include "shared/widgets/modal_barrier.h"
+#include "test_registry.h"
+#include "themed_application.h"
+
+#include <memory>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPromise>
+#include <QPushButton>
+#include <QtTest>
+#include <QVBoxLayout>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A form with one field in a dialog whose save the test answers: each press that sends takes a
+// new request, which stays open until the test settles it.
+struct SavingDialog {
+    QWidget window;
+    QWidget* form = nullptr;
+    AppTextField* name = nullptr;
+    FormSubmission* submission = nullptr;
+    QFuture<std::optional<QString>> result;
+    QList<std::shared_ptr<QPromise<QString>>> requests;
+    // Whether a press finds the form complete.
+    bool complete = true;
+
+    explicit SavingDialog(AppModalContent content = {}, QAbstractButton* ownSubmit = nullptr)
+    {
+        window.resize(1100, 760);
+        window.show();
+        // Focus moves as it does for a user.
+        QApplication::setActiveWindow(&window);
+        form = new QWidget;
+        auto* column = new QVBoxLayout(form);
+        name = makeFormField({.name = u"nameField"_s, .config = {.label = u"Ad"_s}}, form);
+        column->addWidget(name);
+        submission =
+            new FormSubmission(form, {.submitButton = ownSubmit}, [this] { return send(); });
+        column->addWidget(submission->errorLine());
+        content.icon = u"check"_s;
+        content.title = u"Kaydet"_s;
+        content.body = form;
+        content.actions = submission->actions();
+        result = AppModal::show<QString>(&window, std::move(content));
+    }
+
+    FormSubmission::Request send()
+    {
+        if (!complete)
+            return std::nullopt;
+        auto request = std::make_shared<QPromise<QString>>();
+        request->start();
+        requests.append(request);
+        // A string expression, as callers write them: the dialog still closes with a QString.
+        return closingWith(request->future(),
+                           [](const QString& saved) { return u"kaydedildi: "_s + saved; });
+    }
+
+    ModalBarrier* barrier() const { return window.findChild<ModalBarrier*>(); }
+    AppModal* dialog() const { return window.findChild<AppModal*>(); }
+    void press() const { submission->submitButton()->click(); }
+    void succeed(const QString& value) const
+    {
+        requests.constLast()->addResult(value);
+        requests.constLast()->finish();
+    }
+    void fail(const HttpError& error) const
+    {
+        requests.constLast()->setException(std::make_exception_ptr(error));
+        requests.constLast()->finish();
+    }
+};
+
+} // namespace
+
+class TestFormSubmission : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void opened_showsTheFooterItWasGiven()
+    {
+        SavingDialog dialog;
+        const QList<QWidget*> actions = dialog.submission->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.first(), dialog.submission->cancelButton());
+        QCOMPARE(dialog.submission->cancelButton()->text(), u"Vazgeç"_s);
+        QCOMPARE(dialog.submission->cancelButton()->objectName(), u"cancelButton"_s);
+        QCOMPARE(dialog.submission->submitButton()->text(), u"Kaydet"_s);
+        QCOMPARE(dialog.submission->submitButton()->objectName(), u"saveButton"_s);
+        QCOMPARE(dialog.submission->errorLine()->objectName(), u"dialogErrorText"_s);
+        QVERIFY(dialog.submission->submitButton()->isEnabled());
+        QVERIFY(!dialog.submission->errorLine()->isVisible());
+    }
+
+    // Whatever the user tries while the request runs, the dialog stays and the success that
+    // follows reaches the caller.
+    void running_dismissalAttempts_changeNothing_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("escape") << u"escape"_s;
+        QTest::newRow("tap on the barrier") << u"barrier"_s;
+        QTest::newRow("close icon") << u"close"_s;
+        QTest::newRow("reject") << u"reject"_s;
+        QTest::newRow("cancel button") << u"cancel"_s;
+    }
+
+    void running_dismissalAttempts_changeNothing()
+    {
+        QFETCH(QString, how);
+        SavingDialog dialog;
+        QPointer<ModalBarrier> barrier = dialog.barrier();
+        auto* close = dialog.dialog()->findChild<ActionButton*>(u"appModalClose"_s);
+        QVERIFY(close);
+        QVERIFY(close->isVisible());
+        dialog.press();
+        QCOMPARE(dialog.requests.size(), 1);
+        QVERIFY(dialog.submission->isRunning());
+        QVERIFY(!close->isVisible());
+
+        if (how == u"escape") {
+            QTest::keyClick(barrier, Qt::Key_Escape);
+        } else if (how == u"barrier") {
+            QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(6, 6));
+        } else if (how == u"close") {
+            close->click(); // hidden, but its action must not close the dialog either
+        } else if (how == u"reject") {
+            AppModal::dismiss(dialog.form);
+        } else {
+            dialog.submission->cancelButton()->click();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(barrier);
+        QVERIFY(barrier->isVisible());
+        QVERIFY(!dialog.result.isFinished());
+        QVERIFY(dialog.submission->isRunning());
+
+        dialog.succeed(u"Ayşe"_s);
+        QCOMPARE(testing::await(dialog.result), std::optional(u"kaydedildi: Ayşe"_s));
+        QTRY_VERIFY(!barrier);
+    }
+
+    void running_showsTheBusyState()
+    {
+        SavingDialog dialog;
+        QSignalSpy running(dialog.submission, &FormSubmission::runningChanged);
+        dialog.name->setFocusToEditor();
+        dialog.press();
+        QCOMPARE(running.size(), 1);
+        QCOMPARE(running.first().first().toBool(), true);
+        QVERIFY(dialog.submission->appButton()->isLoading());
+        QVERIFY(!dialog.submission->cancelButton()->isEnabled());
+        QVERIFY(!dialog.form->isEnabled());
+        QVERIFY(!dialog.name->isEnabled());
+        // The barrier holds the focus, so that Esc reaches it and the body does not scroll.
+        QCOMPARE(QApplication::focusWidget(), dialog.barrier());
+    }
+
+    void pressWhileRunning_sendsNothing()
+    {
+        SavingDialog dialog;
+        dialog.press();
+        dialog.press();
+        dialog.submission->submit();
+        int otherActions = 0;
+        dialog.submission->submit([&otherActions]() -> FormSubmission::Request {
+            ++otherActions;
+            return std::nullopt;
+        });
+        QCOMPARE(dialog.requests.size(), 1);
+        QCOMPARE(otherActions, 0);
+    }
+
+    void formRefusing_sendsNothingAndStaysOpen()
+    {
+        SavingDialog dialog;
+        dialog.complete = false;
+        dialog.press();
+        QVERIFY(dialog.requests.isEmpty());
+        QVERIFY(!dialog.submission->isRunning());
+        QVERIFY(dialog.form->isEnabled());
+        QVERIFY(!dialog.result.isFinished());
+        // A refused press does not use up the form: the next one sends.
+        dialog.complete = true;
+        dialog.press();
+        QCOMPARE(dialog.requests.size(), 1);
+    }
+
+    void notReady_pressSendsNothing()
+    {
+        SavingDialog dialog;
+        dialog.submission->setReady(false);
+        QVERIFY(!dialog.submission->submitButton()->isEnabled());
+        dialog.submission->submit();
+        QVERIFY(dialog.requests.isEmpty());
+        dialog.submission->setReady(true);
+        QVERIFY(dialog.submission->submitButton()->isEnabled());
+        dialog.press();
+        QCOMPARE(dialog.requests.size(), 1);
+    }
+
+    void failure_showsTheMessageAndGivesTheFormBack()
+    {
+        SavingDialog dialog;
+        QPointer<ModalBarrier> barrier = dialog.barrier();
+        dialog.name->setFocusToEditor();
+        QWidget* editor = dialog.name->editor();
+        dialog.press();
+        dialog.fail(HttpError::badResponse(422, R"({"detail":"Bu ad kullanılıyor."})"));
+        QTRY_VERIFY(!dialog.submission->isRunning());
+        QCOMPARE(dialog.submission->errorLine()->message(),
+                 std::optional(u"Bu ad kullanılıyor."_s));
+        QVERIFY(dialog.submission->errorLine()->isVisible());
+        QVERIFY(dialog.form->isEnabled());
+        QVERIFY(dialog.name->isEnabled());
+        QVERIFY(dialog.submission->cancelButton()->isEnabled());
+        QVERIFY(!dialog.submission->appButton()->isLoading());
+        QVERIFY(dialog.submission->submitButton()->isEnabled());
+        QVERIFY(dialog.dialog()->findChild<ActionButton*>(u"appModalClose"_s)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(!dialog.result.isFinished());
+
+        // The next press sends again and clears the old message.
+        dialog.press();
+        QCOMPARE(dialog.requests.size(), 2);
+        QVERIFY(!dialog.submission->errorLine()->message());
+        dialog.fail(HttpError(HttpErrorKind::ConnectionError, u"refused"_s));
+        QTRY_VERIFY(!dialog.submission->isRunning());
+        QCOMPARE(dialog.submission->errorLine()->message(),
+                 std::optional(u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s));
+
+        // Dismissible again.
+        QTest::keyClick(barrier, Qt::Key_Escape);
+        QCOMPARE(testing::await(dialog.result), std::optional<QString>());
+    }
+
+    void failure_ofADialogThatIsNeverDismissible_keepsItSo()
+    {
+        SavingDialog dialog({.closeButton = false, .dismissible = false});
+        QPointer<ModalBarrier> barrier = dialog.barrier();
+        dialog.press();
+        dialog.fail(HttpError::badResponse(500, {}));
+        QTRY_VERIFY(!dialog.submission->isRunning());
+        QVERIFY(!barrier->isDismissible());
+        QTest::keyClick(barrier, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(barrier);
+        QVERIFY(!dialog.result.isFinished());
+    }
+
+    void otherAction_sendsUnderTheSameRules()
+    {
+        SavingDialog dialog;
+        auto ending = std::make_shared<QPromise<void>>();
+        ending->start();
+        dialog.submission->submit([ending]() -> FormSubmission::Request {
+            return closingWith(ending->future(), [] { return u"sona erdi"_s; });
+        });
+        QVERIFY(dialog.submission->isRunning());
+        dialog.press();
+        QVERIFY(dialog.requests.isEmpty());
+        QTest::keyClick(dialog.barrier(), Qt::Key_Escape);
+        ending->finish();
+        QCOMPARE(testing::await(dialog.result), std::optional(u"sona erdi"_s));
+    }
+
+    void answer_closesAtOnceWithTheValue()
+    {
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        auto* body = new QWidget;
+        auto* submission = new FormSubmission(body, {.submitText = u"Onayla"_s},
+                                              [] { return FormSubmission::answer(u"evet"_s); });
+        const auto result = AppModal::show<QString>(
+            &window, {.title = u"Soru"_s, .body = body, .actions = submission->actions()});
+        submission->submitButton()->click();
+        QCOMPARE(testing::await(result), std::optional(u"evet"_s));
+    }
+
+    // A primary action of the dialog's own look is taken over: disabled while the request runs.
+    void ownSubmitButton_isPressedAndDisabledWhileRunning()
+    {
+        auto* own = new QPushButton(u"Reddet"_s);
+        SavingDialog dialog({}, own);
+        QCOMPARE(dialog.submission->submitButton(), own);
+        QVERIFY(!dialog.submission->appButton());
+        QCOMPARE(own->objectName(), u"saveButton"_s);
+        own->click();
+        QCOMPARE(dialog.requests.size(), 1);
+        QVERIFY(!own->isEnabled());
+        own->click();
+        QCOMPARE(dialog.requests.size(), 1);
+        dialog.fail(HttpError::badResponse(500, {}));
+        QTRY_VERIFY(own->isEnabled());
+    }
+
+    void formField_makesTheDescribedField()
+    {
+        QWidget parent;
+        AppTextField* field = makeFormField({.name = u"ibanField"_s,
+                                             .config = {.label = u"IBAN"_s, .maxLength = 34},
+                                             .text = u"TR12"_s},
+                                            &parent);
+        QCOMPARE(field->parentWidget(), &parent);
+        QCOMPARE(field->objectName(), u"ibanField"_s);
+        QCOMPARE(field->text(), u"TR12"_s);
+        // The configuration reached the field: its length limit holds what is typed.
+        QTest::keyClicks(field->editor(), QString(40, u'3'));
+        QCOMPARE(field->text().size(), 34);
+    }
+};
+
+#include "tst_form_submission.moc"
+VELMORA_TEST(TestFormSubmission)
