@@ -108,9 +108,9 @@ QFuture<void> OperationsRepository::addRequestMessage(const QString& id,
 QFuture<QList<AnnouncementModel>> OperationsRepository::listAnnouncements(bool onlyActive,
                                                                           bool archived)
 {
-    return decode::listOf<AnnouncementModel>(
-        m_scope.client->get(kAnnouncements, m_scope.query({{u"only_active"_s, queryFlag(onlyActive)},
-                                                           {u"archived"_s, queryFlag(archived)}})));
+    return decode::listOf<AnnouncementModel>(m_scope.client->get(
+        kAnnouncements, m_scope.query({{u"only_active"_s, queryFlag(onlyActive)},
+                                       {u"archived"_s, queryFlag(archived)}})));
 }
 
 QFuture<AnnouncementModel> OperationsRepository::createAnnouncement(const AnnouncementDraft& draft)

@@ -82,12 +82,12 @@ ManagementOverviewPage::ManagementOverviewPage(const Arguments& arguments,
     m_todos->setObjectName(u"todoSection"_s);
     layout->addWidget(m_todos);
     const auto select = [this](int destination) { m_context.open(destination); };
-    m_debtors =
-        new TenantSection(u"En yüksek borçlu bağımsız bölümler"_s,
-                          u"Daire, dükkân ve ofis bazında tahsilat öncelik listesi."_s, overviewColumn(),
-                          sectionLink(u"Tümünü gör"_s, u"allDebtors"_s,
-                                      [select] { select(TenantDestinations::PropertyHub); }),
-                          content);
+    m_debtors = new TenantSection(
+        u"En yüksek borçlu bağımsız bölümler"_s,
+        u"Daire, dükkân ve ofis bazında tahsilat öncelik listesi."_s, overviewColumn(),
+        sectionLink(u"Tümünü gör"_s, u"allDebtors"_s,
+                    [select] { select(TenantDestinations::PropertyHub); }),
+        content);
     m_debtors->setObjectName(u"debtorSection"_s);
     layout->addWidget(m_debtors);
     m_announcements =
