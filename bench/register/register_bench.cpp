@@ -10,6 +10,7 @@
 #include "bench_answers.h"
 #include "core/async/guarded.h"
 #include "core/network/api_client.h"
+#include "core/time/system_timer_factory.h"
 #include "features/tenant/data/dues_repository.h"
 #include "features/tenant/presentation/property_hub/hub_tile_grid.h"
 #include "features/tenant/presentation/property_hub/property_hub_page.h"
@@ -19,6 +20,7 @@
 #include "shared/format/balance_label.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
+#include "shared/workspace/page_context.h"
 
 #include <algorithm>
 #include <optional>
@@ -69,7 +71,9 @@ int measure(QApplication& application, const QString& mode, const QUrl& base)
     registerAppFonts(QDir(QCoreApplication::applicationDirPath()).filePath(u"data"_s));
     applyBrandTheme(application, buildBrandTheme(ThemeMode::Light));
     ApiClient client(base);
+    SystemTimerFactory timers;
     bench::MeasuredWindow window;
+    const PageContext pages(client, timers, nullptr, &window, {});
     window.resize(1280, 720);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -100,8 +104,7 @@ int measure(QApplication& application, const QString& mode, const QUrl& base)
         clock.start();
         if (mode == u"hub") {
             // What the workspace does when the destination is chosen: build the page and show it.
-            hub = new PropertyHubPage(
-                {{&client, QString::fromLatin1(bench::kCompany)}, u"property-hub-bench-0"_s});
+            hub = new PropertyHubPage({{&client, QString::fromLatin1(bench::kCompany)}}, pages);
             layout->addWidget(hub);
             window.startRecording([&hub] { return hub->load().hasLoaded(); });
             return;
@@ -112,7 +115,7 @@ int measure(QApplication& application, const QString& mode, const QUrl& base)
         layout->addWidget(list);
         window.startRecording([&rows] { return rows.rowCount() > 0; });
         whenDone(
-            DuesRepository(client, QString::fromLatin1(bench::kCompany)).listBalances(false),
+            DuesRepository({&client, QString::fromLatin1(bench::kCompany)}).listBalances(false),
             &window,
             [&rows](const QList<UnitBalanceModel>& balances) {
                 QStringList lines;

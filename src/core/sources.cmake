@@ -7,6 +7,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/network/api_interceptor.h
   ${AREA_DIR}/network/api_path.h ${AREA_DIR}/network/api_path.cpp
   ${AREA_DIR}/network/api_request.h ${AREA_DIR}/network/api_request.cpp
+  ${AREA_DIR}/network/company_scope.h ${AREA_DIR}/network/company_scope.cpp
   ${AREA_DIR}/network/http_error.h ${AREA_DIR}/network/http_error.cpp
   ${AREA_DIR}/network/request_id_interceptor.h ${AREA_DIR}/network/request_id_interceptor.cpp
   ${AREA_DIR}/network/single_use_body.h ${AREA_DIR}/network/single_use_body.cpp

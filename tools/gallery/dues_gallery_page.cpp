@@ -5,6 +5,7 @@
 #include "core/network/api_client.h"
 #include "core/network/tenant_interceptor.h"
 #include "core/state/tenant_id_state.h"
+#include "core/time/system_timer_factory.h"
 #include "core/widgets/action_button.h"
 #include "demo/demo_routes.h"
 #include "demo/demo_state.h"
@@ -26,6 +27,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
+#include "shared/workspace/page_context.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -143,9 +145,9 @@ void DuesGalleryPage::loadCompany(const QString& company)
 {
     m_company = company;
     m_active->set(company);
-    PropertyRepository properties(*m_client, company);
-    DuesRepository dues(*m_client, company);
-    OperationsRepository operations(*m_client, company);
+    PropertyRepository properties({m_client.get(), company});
+    DuesRepository dues({m_client.get(), company});
+    OperationsRepository operations({m_client.get(), company});
     whenDone(
         joinAll(properties.listProperties(), dues.listBalances(false),
                 operations.cashbookSummary()),
@@ -231,14 +233,19 @@ void DuesGalleryPage::showHistory()
         m_history->setArguments(arguments);
         return;
     }
-    m_history = new DuesPage(arguments, m_historyHolder);
+    if (!m_pages) {
+        m_timers = std::make_unique<SystemTimerFactory>();
+        m_pages = std::make_unique<PageContext>(*m_client, *m_timers, nullptr, this,
+                                                PageContext::Opener());
+    }
+    m_history = new DuesPage(arguments, *m_pages, m_historyHolder);
     m_historyHolder->layout()->addWidget(m_history);
 }
 
 void DuesGalleryPage::loadCompanyBalances()
 {
     whenDone(
-        DuesRepository(*m_client, m_company).listBalances(false), this,
+        DuesRepository({m_client.get(), m_company}).listBalances(false), this,
         [this](const QList<UnitBalanceModel>& balances) {
             const auto chosen = m_unit->value<QString>();
             m_balances = balances;
@@ -254,7 +261,7 @@ void DuesGalleryPage::openStatement()
     if (!unit)
         return;
     whenDone(
-        showUnitStatementDialog(this, DuesRepository(*m_client, m_company), unit->unitId,
+        showUnitStatementDialog(this, DuesRepository({m_client.get(), m_company}), unit->unitId,
                                 m_cashAccounts),
         this,
         [this](bool changed) {
@@ -270,7 +277,8 @@ void DuesGalleryPage::openCollection()
     if (!unit)
         return;
     whenDone(
-        showUnitCollectionForm(this, m_cashAccounts, DuesRepository(*m_client, m_company), *unit),
+        showUnitCollectionForm(this, m_cashAccounts, DuesRepository({m_client.get(), m_company}),
+                               *unit),
         this,
         [this](bool saved) {
             if (saved) {
@@ -288,8 +296,8 @@ void DuesGalleryPage::openUnitCharge()
     if (!unit || !property)
         return;
     whenDone(
-        showUnitChargeForm(this, *property, DuesRepository(*m_client, m_company), unit->unitId,
-                           unit->unitNumber),
+        showUnitChargeForm(this, *property, DuesRepository({m_client.get(), m_company}),
+                           unit->unitId, unit->unitNumber),
         this,
         [this](bool applied) {
             if (applied)

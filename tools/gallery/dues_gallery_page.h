@@ -13,6 +13,8 @@ namespace velmora {
 class ApiClient;
 class AppDropdownFormField;
 class DuesPage;
+class PageContext;
+class SystemTimerFactory;
 class TenantIdState;
 } // namespace velmora
 
@@ -59,6 +61,9 @@ private:
     std::unique_ptr<TenantIdState> m_previewed;
     std::unique_ptr<TenantIdState> m_active;
     std::unique_ptr<ApiClient> m_client;
+    // What the history page is built in, as in a workspace.
+    std::unique_ptr<SystemTimerFactory> m_timers;
+    std::unique_ptr<PageContext> m_pages;
     QString m_open;
     QString m_company;
     QList<ManagedPropertyModel> m_properties;

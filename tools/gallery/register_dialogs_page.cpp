@@ -144,7 +144,7 @@ QStringList RegisterDialogsPage::dialogNames()
 
 void RegisterDialogsPage::open(const QString& name)
 {
-    PropertyRepository properties(m_client, u"t-demo"_s);
+    PropertyRepository properties({&m_client, u"t-demo"_s});
     if (name == u"property-new") {
         showPropertyForm(this, properties);
     } else if (name == u"property-site") {

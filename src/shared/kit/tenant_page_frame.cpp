@@ -59,6 +59,14 @@ void TenantPageFrame::setEmptyState(TenantEmptyState* emptyState)
     m_column->insertWidget(m_column->indexOf(m_error) + 1, m_empty);
 }
 
+void TenantPageFrame::setErrorAction(QWidget* action)
+{
+    delete m_errorAction;
+    m_errorAction = action;
+    m_errorAction->setVisible(m_error->message().has_value());
+    m_column->insertWidget(m_column->indexOf(m_error) + 1, m_errorAction, 0, Qt::AlignLeft);
+}
+
 void TenantPageFrame::setContent(QWidget* content)
 {
     delete m_content;
@@ -67,15 +75,19 @@ void TenantPageFrame::setContent(QWidget* content)
     m_column->insertWidget(m_column->count() - 1, m_content);
 }
 
-void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& error, bool empty)
+void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& error, bool empty,
+                                    bool data)
 {
     m_loadingLine->setVisible(loading);
     m_header->setRefreshing(loading);
+    m_header->setActionsEnabled(data);
     m_error->setMessage(error);
+    if (m_errorAction)
+        m_errorAction->setVisible(error.has_value());
     if (m_empty)
         m_empty->setVisible(empty);
     if (m_content)
-        m_content->setVisible(!empty);
+        m_content->setVisible(data && !empty);
 }
 
 bool TenantPageFrame::isLoadingLineShown() const

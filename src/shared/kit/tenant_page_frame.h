@@ -16,9 +16,11 @@ class TenantErrorText;
 
 // The one scrolling column a management page is built in, top to bottom: the header, the page's
 // own blocks (an information panel, filters), a thin loading line, the error line, the empty
-// state and the content. showLoadState() shows a load the way every page does: the loading line
-// (and the header's spinner) while loading, the error line over the data kept from before, the
-// empty state only when a load ended with nothing and no error.
+// state and the content. showLoad() shows a page's load by the one rule of PageLoad: the loading
+// line (and the header's spinner) while loading; the content only once data of what is shown now
+// was stored, kept under the loading or the error line when a later load runs or fails; the
+// empty state only when a load ended with nothing and no error. The page's actions (the header's
+// action and control) wait for that data too, so nothing is offered for data not on screen.
 class TenantPageFrame final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantPageFrame)
@@ -34,18 +36,23 @@ public:
     void addBlock(QWidget* block);
     // What shows when there is nothing to list; the frame takes ownership.
     void setEmptyState(TenantEmptyState* emptyState);
+    // What the page offers below its error line (a retry), shown with it; the frame takes
+    // ownership.
+    void setErrorAction(QWidget* action);
     // The page's data; the frame takes ownership.
     void setContent(QWidget* content);
 
-    void showLoadState(bool loading, const std::optional<QString>& error, bool empty);
     // The usual call: a page's PageLoad as it stands.
     template <typename Load> void showLoad(const Load& load)
     {
-        showLoadState(load.isLoading(), load.error(), load.showsEmptyState());
+        showLoadState(load.isLoading(), load.error(), load.showsEmptyState(), load.showsData());
     }
+    // The same from its parts, for a page whose data is not one PageLoad alone.
+    void showLoadState(bool loading, const std::optional<QString>& error, bool empty, bool data);
 
     bool isLoadingLineShown() const;
     TenantErrorText* errorText() const { return m_error; }
+    QWidget* content() const { return m_content; }
     TenantEmptyState* emptyState() const { return m_empty; }
 
 private:
@@ -55,6 +62,7 @@ private:
     IndeterminateBar* m_loadingLine;
     TenantErrorText* m_error;
     TenantEmptyState* m_empty = nullptr;
+    QWidget* m_errorAction = nullptr;
     QWidget* m_content = nullptr;
 };
 

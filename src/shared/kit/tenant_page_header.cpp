@@ -62,15 +62,17 @@ TenantPageHeader::TenantPageHeader(TenantPageHeaderConfig config, QWidget* paren
     row->addWidget(block);
 
     if (config.actionLabel && config.actionIcon) {
-        m_action = new AppButton(*config.actionLabel, std::move(config.onAction),
-                                 *config.actionIcon, false, false, this);
+        m_onAction = std::move(config.onAction);
+        m_action =
+            new AppButton(*config.actionLabel, m_onAction, *config.actionIcon, false, false, this);
         m_action->setObjectName(u"tenantPageHeaderAction"_s);
         m_action->setAccessibleName(*config.actionLabel);
         row->addWidget(m_action);
     }
     if (config.trailing) {
-        config.trailing->setParent(this);
-        row->addWidget(config.trailing);
+        m_trailing = config.trailing;
+        m_trailing->setParent(this);
+        row->addWidget(m_trailing);
     }
 
     m_refresh->setObjectName(u"tenantPageHeaderRefresh"_s);
@@ -118,6 +120,15 @@ void TenantPageHeader::setRefreshing(bool refreshing)
 bool TenantPageHeader::isRefreshing() const
 {
     return m_refresh->isLoading();
+}
+
+void TenantPageHeader::setActionsEnabled(bool enabled)
+{
+    // A button without its action is disabled, and comes back with it.
+    if (m_action)
+        m_action->setOnPressed(enabled ? m_onAction : std::function<void()>());
+    if (m_trailing)
+        m_trailing->setEnabled(enabled);
 }
 
 bool TenantPageHeader::hasHeightForWidth() const

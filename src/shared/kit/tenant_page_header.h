@@ -46,6 +46,8 @@ public:
     // The refresh button's loading state: disabled and spinning while the page reloads.
     void setRefreshing(bool refreshing);
     bool isRefreshing() const;
+    // The page's action and its control; the refresh stays enabled, to try a failed load again.
+    void setActionsEnabled(bool enabled);
 
     ActionButton* refreshButton() const { return m_refresh; }
     // The page's action button, or none when the header has no action.
@@ -61,6 +63,8 @@ private:
     TokenLabel* m_title;
     TokenLabel* m_subtitle;
     AppButton* m_action = nullptr;
+    std::function<void()> m_onAction;
+    QWidget* m_trailing = nullptr;
     ActionButton* m_refresh;
 };
 

@@ -29,12 +29,18 @@ inline bool isCancellation(const std::exception_ptr& error)
     }
 }
 
-// The load of a page's data and what the page shows for it: a progress line while loading, the
-// error line after a failure (over the data stored before, which stays), the empty state when a
-// load ended with nothing, else the data. Every start() is a new generation and only the newest
-// load may store its value, its error or its end, so a slow older load never overwrites a newer
-// one. Results are dropped once `context` (the page) is gone. `T` is one value: join parallel
-// requests with joinAll/joinInto so that their results are stored together or not at all.
+// The load of a page's data and the one rule for what a page shows while it loads:
+//   first load (nothing stored yet)   the loading state only;
+//   reload                            the data kept, under the loading line;
+//   failed reload                     the data kept, under the error line;
+//   failed first load                 the error state only;
+//   a load that ended with nothing    the empty state.
+// Another company (or whatever else the data belongs to) starts afresh: what was stored is
+// dropped at once, so nothing of it stays shown or actionable however the new load ends.
+// Every start is a new generation and only the newest load may store its value, its error or
+// its end, so a slow older load never overwrites a newer one. Results are dropped once `context`
+// (the page) is gone. `T` is one value: join parallel requests with joinAll/joinInto so that
+// their results are stored together or not at all. TenantPageFrame::showLoad shows it.
 template <typename T> class PageLoad final {
 public:
     using MessageOf = std::function<QString(const std::exception_ptr&)>;
@@ -48,7 +54,7 @@ public:
     }
     Q_DISABLE_COPY_MOVE(PageLoad)
 
-    // Starts a load: loading on, the error cleared, any older load dropped.
+    // Starts a load of the same data: loading on, the error cleared, any older load dropped.
     void start(QFuture<T> future)
     {
         const quint64 generation = ++m_generation;
@@ -56,6 +62,18 @@ public:
         m_error.reset();
         m_changed();
         follow(std::move(future), generation);
+    }
+
+    // Starts the first load of other data (another company's): a stored value is dropped
+    // first and the page is told (a new version, of nothing), then it loads as start() does.
+    void startAfresh(QFuture<T> future)
+    {
+        if (m_loaded) {
+            m_value = T{};
+            m_loaded = false;
+            ++m_version;
+        }
+        start(std::move(future));
     }
 
     // A load the user does not see start (a periodic refresh): no loading state, and an error
@@ -75,14 +93,18 @@ public:
 
     bool isLoading() const { return m_loading; }
     const std::optional<QString>& error() const { return m_error; }
-    // Whether any load has stored a value yet.
+    // Whether a load has stored a value since the first start (or the last fresh one).
     bool hasLoaded() const { return m_loaded; }
+    // The data is shown: a value was stored for what is loaded now. Until then only the loading
+    // or the error state shows.
+    bool showsData() const { return m_loaded; }
     // The last stored value; a default one before the first.
     const T& value() const { return m_value; }
-    // Counts stored values, so a page redraws its data only when new data arrived.
+    // Counts stored values (and the fresh starts that dropped one), so a page redraws its data
+    // only when it changed.
     quint64 version() const { return m_version; }
-    // The empty state: no load running, no error, and the stored value has nothing to show.
-    bool showsEmptyState() const { return !m_loading && !m_error && m_value.isEmpty(); }
+    // The empty state: a value stored, no load running, no error, and nothing in it to show.
+    bool showsEmptyState() const { return m_loaded && !m_loading && !m_error && m_value.isEmpty(); }
 
 private:
     // Stores what the load of this generation brings, unless a newer load has started since.

@@ -22,12 +22,12 @@ DestinationRegistry::destinationForAction(const std::optional<QString>& key) con
 
 DestinationEntry placeholderDestination(WorkspaceDestination destination, QString objectName)
 {
-    auto build = [destination, objectName]() -> DestinationPage {
+    auto build = [destination, objectName](const PageContext&) -> DestinationPage {
         auto* page = new PlaceholderPanel(destination.title, destination.nav.icon);
         page->setObjectName(objectName);
         return {page, [] {}};
     };
-    return {std::move(destination), std::move(build), {}};
+    return {std::move(destination), std::move(build)};
 }
 
 } // namespace velmora

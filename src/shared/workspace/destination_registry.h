@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shared/navigation/workspace_destination.h"
+#include "shared/workspace/page_context.h"
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <QHash>
@@ -12,20 +14,25 @@
 
 namespace velmora {
 
-// The page built for a destination, and how the workspace keeps it current.
+// The page built for a destination, and how the workspace keeps it current. The hooks are the
+// page's own, where it has them (pageDestination finds them at compile time).
 struct DestinationPage {
     QWidget* widget = nullptr;
     // Hands the page its arguments afresh; the workspace calls it whenever its state changes.
     std::function<void()> refresh;
+    // The destination was shown (true) or left (false).
+    std::function<void(bool)> setShown = {};
+    // The user picked the shown destination again: the page starts afresh.
+    std::function<void()> restart = {};
+    // Another part of the workspace opened the destination with a payload for it.
+    std::function<void(const std::any&)> open = {};
 };
 
-// One destination of a workspace: how the frame lists it and how its page is made.
+// One destination of a workspace: how the frame lists it and how its page is made in the
+// workspace's page context.
 struct DestinationEntry {
     WorkspaceDestination destination;
-    std::function<DestinationPage()> build;
-    // The page's identity, when it has one: a page whose identity changed is built anew
-    // instead of being handed new arguments.
-    std::function<QString()> identity;
+    std::function<DestinationPage(const PageContext&)> build;
 };
 
 // A workspace's destinations in index order, the notification action keys that open them and
@@ -51,23 +58,51 @@ private:
     QList<int> m_mobileIndices;
 };
 
-// A destination whose page `Page` is made from its own argument record, `Page::Arguments`,
-// which `arguments` derives from the workspace's state of the moment; the page is handed a
-// fresh record through `Page::setArguments` whenever that state changes.
+// A destination whose page `Page` is built as `Page(arguments, context, parent)` from its own
+// argument record, `Page::Arguments`, which `arguments` derives from the workspace's state of
+// the moment; the page is handed a fresh record through `Page::setArguments` whenever that state
+// changes. A page may also have these hooks, each called only where it exists:
+//   setShown(bool)             the destination was shown or left;
+//   restart()                  the user picked the shown destination again;
+//   open(const Page::Payload&) another part of the workspace opened it with a payload.
 template <typename Page>
 DestinationEntry pageDestination(WorkspaceDestination destination,
-                                 std::function<typename Page::Arguments()> arguments,
-                                 std::function<QString()> identity = {})
+                                 std::function<typename Page::Arguments()> arguments)
 {
-    auto build = [arguments]() -> DestinationPage {
-        auto* page = new Page(arguments());
+    auto build = [arguments](const PageContext& context) -> DestinationPage {
+        auto* page = new Page(arguments(), context, nullptr);
         QPointer<Page> guard(page);
-        return {page, [guard, arguments] {
-                    if (guard)
-                        guard->setArguments(arguments());
-                }};
+        DestinationPage built{page, [guard, arguments] {
+                                  if (guard)
+                                      guard->setArguments(arguments());
+                              }};
+        if constexpr (requires(Page & shown) { shown.setShown(true); }) {
+            built.setShown = [guard](bool shown) {
+                if (guard)
+                    guard->setShown(shown);
+            };
+        }
+        if constexpr (requires(Page & picked) { picked.restart(); }) {
+            built.restart = [guard] {
+                if (guard)
+                    guard->restart();
+            };
+        }
+        if constexpr (requires(Page & opened, const typename Page::Payload& payload) {
+                          opened.open(payload);
+                      }) {
+            built.open = [guard](const std::any& payload) {
+                if (!guard)
+                    return;
+                if (!payload.has_value())
+                    guard->open(typename Page::Payload{});
+                else if (const auto* typed = std::any_cast<typename Page::Payload>(&payload))
+                    guard->open(*typed);
+            };
+        }
+        return built;
     };
-    return {std::move(destination), std::move(build), std::move(identity)};
+    return {std::move(destination), std::move(build)};
 }
 
 // The registry of a destinations table (its `all()`, `mobileIndices()` and `actionRoutes()`),

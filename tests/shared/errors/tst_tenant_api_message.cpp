@@ -142,7 +142,7 @@ private slots:
         ScriptedService service;
         ApiClient client(service.apiBaseUrl());
         client.setTimeouts({std::chrono::milliseconds(2000), std::chrono::milliseconds(200)});
-        OperationsRepository repository(client, u"t-1"_s);
+        OperationsRepository repository({&client, u"t-1"_s});
 
         service.reply("GET", u"/operations/summary"_s,
                       QJsonObject{{u"detail"_s, u"Bu firmaya erişim yetkiniz yok."_s}}, 403);
@@ -164,7 +164,7 @@ private slots:
         const quint16 port = closed.serverPort();
         closed.close();
         ApiClient unreachable(QUrl(u"http://127.0.0.1:%1/api/v1"_s.arg(port)));
-        OperationsRepository nowhere(unreachable, u"t-1"_s);
+        OperationsRepository nowhere({&unreachable, u"t-1"_s});
         const auto refused = awaitFailure<HttpError>(nowhere.summary());
         QCOMPARE(refused.kind(), HttpErrorKind::ConnectionError);
         QCOMPARE(tenantApiMessage(refused), kFallback);

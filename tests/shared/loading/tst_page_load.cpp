@@ -3,6 +3,7 @@
 #include "shared/loading/page_load.h"
 #include "test_registry.h"
 
+#include <list>
 #include <QJsonDocument>
 #include <QPromise>
 #include <QtTest>
@@ -165,6 +166,84 @@ private slots:
         page.reset();
         pending.succeed({u"late"_s}); // must not touch the destroyed page
         QVERIFY(pending.future().isFinished());
+    }
+
+    // What a page shows while it loads, in every case of the rule.
+    void rule_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // start, afresh, succeed, empty, fail
+        QTest::addColumn<bool>("loading");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<QStringList>("value");
+        const QStringList none;
+        const QStringList old{u"eski"_s};
+        QTest::newRow("first load: the loading state only")
+            << QStringList{u"start"_s} << true << false << false << false << none;
+        QTest::newRow("loaded") << QStringList{u"start"_s, u"succeed"_s} << false << false << true
+                                << false << old;
+        QTest::newRow("reload: the data under the loading line")
+            << QStringList{u"start"_s, u"succeed"_s, u"start"_s} << true << false << true << false
+            << old;
+        QTest::newRow("failed reload: the data under the error line")
+            << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s} << false << true << true
+            << false << old;
+        QTest::newRow("failed first load: the error only")
+            << QStringList{u"start"_s, u"fail"_s} << false << true << false << false << none;
+        QTest::newRow("loaded nothing: the empty state")
+            << QStringList{u"start"_s, u"empty"_s} << false << false << true << true << none;
+        QTest::newRow("another company: its loading state only, the old data dropped")
+            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s} << true << false << false << false
+            << none;
+        QTest::newRow("another company failed: its error only")
+            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s, u"fail"_s} << false << true
+            << false << false << none;
+        QTest::newRow("another company loaded nothing: the empty state")
+            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s, u"empty"_s} << false << false
+            << true << true << none;
+    }
+    void rule()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, loading);
+        QFETCH(bool, error);
+        QFETCH(bool, data);
+        QFETCH(bool, empty);
+        QFETCH(QStringList, value);
+        Page page;
+        std::list<Pending> loads;
+        for (const QString& step : std::as_const(steps)) {
+            if (step == u"start") {
+                page.load.start(loads.emplace_back().future());
+            } else if (step == u"afresh") {
+                const quint64 version = page.load.version();
+                page.load.startAfresh(loads.emplace_back().future());
+                // The page is told to redraw its data: with nothing.
+                QCOMPARE(page.load.version(), version + 1);
+            } else if (step == u"succeed") {
+                loads.back().succeed({u"eski"_s});
+            } else if (step == u"empty") {
+                loads.back().succeed({});
+            } else {
+                loads.back().fail(detailError(u"Servis bakımda."_s));
+            }
+        }
+        QCOMPARE(page.load.isLoading(), loading);
+        QCOMPARE(page.load.error().has_value(), error);
+        QCOMPARE(page.load.showsData(), data);
+        QCOMPARE(page.load.showsEmptyState(), empty);
+        QCOMPARE(page.load.value(), value);
+    }
+
+    void afresh_beforeAnyData_changesNoVersion()
+    {
+        Page page;
+        Pending first;
+        page.load.startAfresh(first.future());
+        QCOMPARE(page.load.version(), quint64(0));
+        first.succeed({u"ilk"_s});
+        QCOMPARE(page.load.version(), quint64(1));
     }
 
     void abandon_dropsTheRunningLoad()

@@ -56,7 +56,7 @@ void DashboardPage::rebuild()
         auto* current = qobject_cast<TenantShell*>(m_view);
         if (current && current->isPreview() == m_state.tenantIsPreview()) {
             current->setPreviewChoice(selector);
-            current->setPaymentRedirect(m_redirect, m_state.tenantOpensDeclaredPayments());
+            current->setPaymentRedirect(m_redirect);
             return;
         }
         replaceView(new TenantShell(m_session, m_services,
@@ -64,7 +64,6 @@ void DashboardPage::rebuild()
                                      .previewChoice = selector,
                                      .isPreview = m_state.tenantIsPreview(),
                                      .initialIndex = m_state.tenantInitialIndex(),
-                                     .openDeclaredPayments = m_state.tenantOpensDeclaredPayments(),
                                      .paymentRedirect = m_redirect}));
         return;
     }

@@ -19,6 +19,8 @@ DestinationWorkspace::DestinationWorkspace(const AuthSession& session, Workspace
     : QWidget(parent)
     , m_services(services)
     , m_registry(std::move(registry))
+    , m_context(services.client, services.timers, services.platform, this,
+                [this](int index, std::any payload) { open(index, std::move(payload)); })
     , m_scoped(config.unscopedText.has_value())
     , m_shown(qBound(0, config.initialIndex, m_registry.count() - 1))
     , m_preload(config.preload)
@@ -63,7 +65,7 @@ DestinationWorkspace::DestinationWorkspace(const AuthSession& session, Workspace
         m_services.notifications, m_services.timers,
         [this](const std::optional<QString>& key) { openNotificationAction(key); }, this);
     if (!m_scoped)
-        setScope(QString());
+        setScope(std::nullopt);
 }
 
 DestinationWorkspace::~DestinationWorkspace() = default;
@@ -77,8 +79,11 @@ void DestinationWorkspace::selectDestination(int index)
 {
     if (index < 0 || index >= m_registry.count())
         return;
-    if (index == m_shown)
+    if (index == m_shown) {
         ++m_reselections[index];
+        if (const DestinationPage* page = built(index); page && page->restart)
+            page->restart();
+    }
     show(index);
 }
 
@@ -86,6 +91,14 @@ void DestinationWorkspace::showDestination(int index)
 {
     if (index < 0 || index >= m_registry.count())
         return;
+    show(index);
+}
+
+void DestinationWorkspace::open(int index, std::any payload)
+{
+    if (index < 0 || index >= m_registry.count())
+        return;
+    m_pending.insert(index, std::move(payload));
     show(index);
 }
 
@@ -97,12 +110,19 @@ void DestinationWorkspace::openNotificationAction(const std::optional<QString>& 
 
 void DestinationWorkspace::show(int index)
 {
+    const int left = m_shown;
     m_shown = index;
     m_frame->setTitle(m_registry.title(index));
     m_frame->setSelectedIndex(index);
     if (m_stack)
         m_stack->setIndex(index);
-    refreshPages();
+    deliverPending();
+    if (left == index)
+        return;
+    if (const DestinationPage* page = built(left); page && page->setShown)
+        page->setShown(false);
+    if (const DestinationPage* page = built(index); page && page->setShown)
+        page->setShown(true);
 }
 
 void DestinationWorkspace::setScope(const std::optional<QString>& scope)
@@ -110,7 +130,7 @@ void DestinationWorkspace::setScope(const std::optional<QString>& scope)
     m_scope = scope;
     if (m_unscoped)
         m_unscoped->setVisible(!scope);
-    if (!scope) {
+    if (!scope && m_scoped) {
         if (m_stack) {
             m_stack->hide();
             m_stack->setObjectName(QString()); // a new stack takes over the name at once
@@ -122,47 +142,61 @@ void DestinationWorkspace::setScope(const std::optional<QString>& scope)
     }
     const LazyIndexedStack::Options options{.index = m_shown,
                                             .itemCount = m_registry.count(),
-                                            .resetKey = *scope,
+                                            .resetKey = scope.value_or(QString()),
                                             .preload = m_preload,
                                             .preloadInterval = 250ms};
     if (!m_stack) {
         m_stack = new LazyIndexedStack(
             m_services.timers, [this](int index) { return buildPage(index); }, options, m_body);
         m_bodyLayout->addWidget(m_stack, 1);
-        return;
+    } else {
+        // Another scope forgets every page but the shown one, which is handed the new scope.
+        m_stack->setOptions(options);
+        refreshPages();
     }
-    // Another scope forgets every page but the shown one, which is handed the new scope.
-    m_stack->setOptions(options);
-    refreshPages();
+    deliverPending();
 }
 
 void DestinationWorkspace::refreshPages()
 {
-    if (!m_stack)
-        return;
     for (int index = 0; index < m_registry.count(); ++index) {
-        QWidget* page = m_stack->page(index);
-        const auto built = m_built.constFind(index);
-        if (!page || built == m_built.cend() || built->widget != page)
-            continue;
-        if (identityOf(index) != built->identity)
-            m_stack->rebuild(index);
-        else
-            built->refresh();
+        if (const DestinationPage* page = built(index))
+            page->refresh();
     }
 }
 
-QString DestinationWorkspace::identityOf(int index) const
+const DestinationPage* DestinationWorkspace::built(int index) const
 {
-    const DestinationEntry& entry = m_registry.entry(index);
-    return entry.identity ? entry.identity() : QString();
+    if (!m_stack)
+        return nullptr;
+    const auto entry = m_built.constFind(index);
+    if (entry == m_built.cend() || !entry->widget || entry->widget != m_stack->page(index))
+        return nullptr;
+    return &entry->page;
+}
+
+void DestinationWorkspace::deliverPending()
+{
+    for (const int index : m_pending.keys()) {
+        const DestinationPage* page = built(index);
+        if (!page)
+            continue;
+        const std::any payload = m_pending.take(index);
+        // A copy: what the page does may build others, and move the one held here.
+        if (const auto open = page->open)
+            open(payload);
+    }
 }
 
 QWidget* DestinationWorkspace::buildPage(int index)
 {
-    DestinationPage page = m_registry.entry(index).build();
-    m_built.insert(index, BuiltPage{page.widget, std::move(page.refresh), identityOf(index)});
-    return page.widget;
+    DestinationPage page = m_registry.entry(index).build(m_context);
+    // A page is built shown; one built ahead is told at once that it is not.
+    if (page.setShown && index != m_shown)
+        page.setShown(false);
+    QWidget* widget = page.widget;
+    m_built.insert(index, BuiltPage{widget, std::move(page)});
+    return widget;
 }
 
 void DestinationWorkspace::setSubtitle(const QString& subtitle)

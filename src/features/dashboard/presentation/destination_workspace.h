@@ -5,6 +5,7 @@
 #include "shared/workspace/destination_registry.h"
 #include "shared/workspace/shell_preview_choice.h"
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <QHash>
@@ -23,12 +24,14 @@ class VelmoraAppShell;
 
 // The body every workspace shares: the workspace frame over a lazy page stack whose pages come
 // from the workspace's destination registry, and the notification actions that move it to the
-// destination a key names. Built pages are handed fresh arguments whenever the workspace's state
-// changes (refreshPages); a page whose identity changed is built anew.
+// destination a key names. It makes the one PageContext its pages are built in; built pages are
+// handed fresh arguments whenever the workspace's state changes (refreshPages), and their hooks
+// when they are shown or left, picked again while shown, or opened with a payload.
 //
-// A scoped workspace (the management one) builds pages only for a scope, the shown company:
-// without one it shows `unscopedText`; another scope forgets every page but the shown one, which
-// is handed the new scope.
+// Every workspace's pages belong to a company, the scope: another scope forgets every page but
+// the shown one, which is handed the new scope and drops what it showed of the old one. A scoped
+// workspace (the management one) builds pages only for a company: without one it shows
+// `unscopedText`. The others build them for none too.
 class DestinationWorkspace final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DestinationWorkspace)
@@ -71,10 +74,14 @@ public:
     // Moves to a destination on the workspace's own account (an action key, a handed record):
     // not a reselection.
     void showDestination(int index);
+    // Shows a destination and hands its page `payload` through its `open` hook, at once or, when
+    // the page is not built yet, once it is.
+    void open(int index, std::any payload);
     void openNotificationAction(const std::optional<QString>& key);
-    // Scoped workspaces only: the scope pages are built for; nothing removes every page.
+    // The company pages are built for. In a scoped workspace nothing removes every page; in the
+    // others it is no company.
     void setScope(const std::optional<QString>& scope);
-    // Hands every built page its arguments afresh, building anew those whose identity changed.
+    // Hands every built page its arguments afresh.
     void refreshPages();
 
     void setSubtitle(const QString& subtitle);
@@ -85,27 +92,34 @@ public:
     int reselections(int index) const { return m_reselections.value(index); }
     VelmoraAppShell* frame() const { return m_frame; }
     NotificationBell* notificationBell() const { return m_bell; }
+    // The context every page of this workspace is built in.
+    const PageContext& pageContext() const { return m_context; }
     // The page stack; none while a scoped workspace has no scope.
     LazyIndexedStack* pageStack() const;
 
 private:
     struct BuiltPage {
         QPointer<QWidget> widget;
-        std::function<void()> refresh;
-        QString identity;
+        DestinationPage page;
     };
 
     QWidget* buildPage(int index);
     void show(int index);
-    QString identityOf(int index) const;
+    // The built page of a destination, if it is still the one in the stack.
+    const DestinationPage* built(int index) const;
+    // Hands the payloads waiting for built pages to them.
+    void deliverPending();
 
     WorkspaceServices m_services;
     DestinationRegistry m_registry;
+    PageContext m_context;
     bool m_scoped;
     int m_shown;
     std::optional<QString> m_scope;
     QHash<int, int> m_reselections;
     QHash<int, BuiltPage> m_built;
+    // Payloads for destinations whose page is not built yet.
+    QHash<int, std::any> m_pending;
     bool m_preload;
     QWidget* m_body = nullptr;
     QVBoxLayout* m_bodyLayout = nullptr;

@@ -1,7 +1,9 @@
 #include "features/resident/presentation/resident_shell.h"
 
+#include "core/state/tenant_id_state.h"
 #include "features/dashboard/presentation/destination_workspace.h"
 #include "features/resident/domain/resident_destinations.h"
+#include "features/resident/presentation/resident_destination_registry.h"
 
 #include <QVBoxLayout>
 
@@ -14,17 +16,23 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
                              std::optional<ShellPreviewChoice> previewChoice,
                              PaymentDeclaredAction onPaymentDeclared, QWidget* parent)
     : QWidget(parent)
+    , m_session(session)
+    , m_services(services)
     , m_onPaymentDeclared(std::move(onPaymentDeclared))
 {
     setObjectName(u"residentShell"_s);
     m_workspace = new DestinationWorkspace(
-        session, services, placeholderRegistry<ResidentDestinations>(u"residentPage-"_s),
+        session, services, residentDestinationRegistry([this] { return state(); }),
         DestinationWorkspace::Config::preloaded(ResidentDestinations::kSubtitle.toString(),
                                                 std::move(onLogout), std::move(previewChoice)),
         this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_workspace);
+
+    connect(&m_services.previewTenant, &TenantIdState::changed, this, &ResidentShell::refresh);
+    connect(&m_services.activeTenant, &TenantIdState::changed, this, &ResidentShell::refresh);
+    refresh();
 }
 
 ResidentShell::~ResidentShell() = default;
@@ -42,6 +50,20 @@ void ResidentShell::selectDestination(int index)
 void ResidentShell::openNotificationAction(const std::optional<QString>& key)
 {
     m_workspace->openNotificationAction(key);
+}
+
+ResidentWorkspaceState ResidentShell::state() const
+{
+    const std::optional<QString> company =
+        TenantScope(m_services.previewTenant, m_services.activeTenant).current();
+    return {.scope = {&m_services.client, company.value_or(QString())},
+            .residentName = m_session.user.fullName};
+}
+
+void ResidentShell::refresh()
+{
+    m_workspace->setScope(TenantScope(m_services.previewTenant, m_services.activeTenant).current());
+    m_workspace->refreshPages();
 }
 
 int ResidentShell::shownDestination() const

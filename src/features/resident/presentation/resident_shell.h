@@ -3,6 +3,7 @@
 #include "features/auth/domain/user.h"
 #include "features/dashboard/presentation/workspace_services.h"
 #include "features/resident/domain/declared_payment_redirect_info.h"
+#include "features/resident/domain/resident_workspace_state.h"
 #include "shared/workspace/shell_preview_choice.h"
 
 #include <functional>
@@ -35,12 +36,19 @@ public:
     void openNotificationAction(const std::optional<QString>& key);
 
     int shownDestination() const;
+    // What the pages' arguments are derived from.
+    ResidentWorkspaceState state() const;
     // What the payments page calls after a declaration.
     const PaymentDeclaredAction& onPaymentDeclared() const { return m_onPaymentDeclared; }
     VelmoraAppShell* frame() const;
     LazyIndexedStack* pageStack() const;
 
 private:
+    // Another company: the workspace forgets the pages of the one before.
+    void refresh();
+
+    AuthSession m_session;
+    WorkspaceServices m_services;
     PaymentDeclaredAction m_onPaymentDeclared;
     DestinationWorkspace* m_workspace;
 };

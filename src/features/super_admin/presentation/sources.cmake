@@ -1,2 +1,3 @@
 target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/super_admin_destination_registry.h ${AREA_DIR}/super_admin_destination_registry.cpp
   ${AREA_DIR}/super_admin_shell.h ${AREA_DIR}/super_admin_shell.cpp)

@@ -1,7 +1,9 @@
 #include "features/super_admin/presentation/super_admin_shell.h"
 
+#include "core/state/tenant_id_state.h"
 #include "features/dashboard/presentation/destination_workspace.h"
 #include "features/super_admin/domain/super_admin_destinations.h"
+#include "features/super_admin/presentation/super_admin_destination_registry.h"
 
 #include <QVBoxLayout>
 
@@ -13,16 +15,22 @@ SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices s
                                  std::function<void()> onLogout,
                                  std::optional<ShellPreviewChoice> previewChoice, QWidget* parent)
     : QWidget(parent)
+    , m_session(session)
+    , m_services(services)
 {
     setObjectName(u"superAdminShell"_s);
     m_workspace = new DestinationWorkspace(
-        session, services, placeholderRegistry<SuperAdminDestinations>(u"consolePage-"_s),
+        session, services, superAdminDestinationRegistry([this] { return state(); }),
         DestinationWorkspace::Config::preloaded(SuperAdminDestinations::kSubtitle.toString(),
                                                 std::move(onLogout), std::move(previewChoice)),
         this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_workspace);
+
+    connect(&m_services.previewTenant, &TenantIdState::changed, this, &SuperAdminShell::refresh);
+    connect(&m_services.activeTenant, &TenantIdState::changed, this, &SuperAdminShell::refresh);
+    refresh();
 }
 
 SuperAdminShell::~SuperAdminShell() = default;
@@ -40,6 +48,20 @@ void SuperAdminShell::selectDestination(int index)
 void SuperAdminShell::openNotificationAction(const std::optional<QString>& key)
 {
     m_workspace->openNotificationAction(key);
+}
+
+SuperAdminWorkspaceState SuperAdminShell::state() const
+{
+    const std::optional<QString> company =
+        TenantScope(m_services.previewTenant, m_services.activeTenant).current();
+    return {.scope = {&m_services.client, company.value_or(QString())},
+            .userName = m_session.user.fullName};
+}
+
+void SuperAdminShell::refresh()
+{
+    m_workspace->setScope(TenantScope(m_services.previewTenant, m_services.activeTenant).current());
+    m_workspace->refreshPages();
 }
 
 int SuperAdminShell::shownDestination() const

@@ -2,6 +2,7 @@
 
 #include "features/auth/domain/user.h"
 #include "features/dashboard/presentation/workspace_services.h"
+#include "features/super_admin/domain/super_admin_workspace_state.h"
 #include "shared/workspace/shell_preview_choice.h"
 
 #include <functional>
@@ -31,10 +32,17 @@ public:
     void openNotificationAction(const std::optional<QString>& key);
 
     int shownDestination() const;
+    // What the pages' arguments are derived from.
+    SuperAdminWorkspaceState state() const;
     VelmoraAppShell* frame() const;
     LazyIndexedStack* pageStack() const;
 
 private:
+    // Another company: the workspace forgets the pages of the one before.
+    void refresh();
+
+    AuthSession m_session;
+    WorkspaceServices m_services;
     DestinationWorkspace* m_workspace;
 };
 

@@ -68,29 +68,23 @@ QFuture<SecureDocumentData> document(QFuture<ApiResponse> answer)
 
 } // namespace
 
-DuesRepository::DuesRepository(ApiClient& client, QString tenantId)
-    : m_client(client)
-    , m_tenantId(std::move(tenantId))
+DuesRepository::DuesRepository(CompanyScope scope)
+    : m_scope(std::move(scope))
 {
-}
-
-QueryParams DuesRepository::scoped(QueryParams own) const
-{
-    own.prepend({u"tenant_id"_s, m_tenantId});
-    return own;
 }
 
 QFuture<DuesSummaryModel> DuesRepository::summary()
 {
-    return decode::objectOf<DuesSummaryModel>(m_client.get(u"/dues/summary"_s, scoped()));
+    return decode::objectOf<DuesSummaryModel>(
+        m_scope.client->get(u"/dues/summary"_s, m_scope.query()));
 }
 
 QFuture<QList<UnitBalanceModel>> DuesRepository::listBalances(bool onlyDebtors)
 {
     // The service can also leave out units without overdue debt; no screen asks for that.
-    return decode::listOf<UnitBalanceModel>(m_client.get(
-        u"/dues/balances"_s,
-        scoped({{u"only_debtors"_s, queryFlag(onlyDebtors)}, {u"only_overdue"_s, u"false"_s}})));
+    return decode::listOf<UnitBalanceModel>(m_scope.client->get(
+        u"/dues/balances"_s, m_scope.query({{u"only_debtors"_s, queryFlag(onlyDebtors)},
+                                            {u"only_overdue"_s, u"false"_s}})));
 }
 
 QFuture<QList<ChargeBatchModel>> DuesRepository::listChargeRuns(const ChargeRunFilter& filter)
@@ -105,18 +99,19 @@ QFuture<QList<ChargeBatchModel>> DuesRepository::listChargeRuns(const ChargeRunF
         query.append({u"starts_at"_s, json::instantText(*filter.startsAt)});
     if (filter.endsAt)
         query.append({u"ends_at"_s, json::instantText(*filter.endsAt)});
-    return decode::listOf<ChargeBatchModel>(m_client.get(kChargeRuns, scoped(query)));
+    return decode::listOf<ChargeBatchModel>(m_scope.client->get(kChargeRuns, m_scope.query(query)));
 }
 
 QFuture<ChargeRunPreviewModel> DuesRepository::previewChargeRun(const ChargeRunDraft& draft)
 {
     return decode::objectOf<ChargeRunPreviewModel>(
-        m_client.post(kChargeRuns + u"/preview", runBody(draft), scoped()));
+        m_scope.client->post(kChargeRuns + u"/preview", runBody(draft), m_scope.query()));
 }
 
 QFuture<ChargeBatchModel> DuesRepository::applyChargeRun(const ChargeRunDraft& draft)
 {
-    return decode::objectOf<ChargeBatchModel>(m_client.post(kChargeRuns, runBody(draft), scoped()));
+    return decode::objectOf<ChargeBatchModel>(
+        m_scope.client->post(kChargeRuns, runBody(draft), m_scope.query()));
 }
 
 QFuture<QJsonObject> DuesRepository::chargeRunDetails(const QString& runId,
@@ -125,7 +120,8 @@ QFuture<QJsonObject> DuesRepository::chargeRunDetails(const QString& runId,
     QueryParams query;
     if (blockId)
         query.append({u"block_id"_s, *blockId});
-    return m_client.get(kChargeRuns + u'/' + pathSegment(runId) + u"/details", scoped(query))
+    return m_scope.client
+        ->get(kChargeRuns + u'/' + pathSegment(runId) + u"/details", m_scope.query(query))
         .then([](const ApiResponse& response) { return response.object(); });
 }
 
@@ -133,14 +129,14 @@ QFuture<ChargeBatchModel> DuesRepository::reverseChargeRun(const QString& runId,
                                                            const QString& reason)
 {
     return decode::objectOf<ChargeBatchModel>(
-        m_client.post(kChargeRuns + u'/' + pathSegment(runId) + u"/reverse",
-                      QJsonObject{{u"reason"_s, reason.trimmed()}}, scoped()));
+        m_scope.client->post(kChargeRuns + u'/' + pathSegment(runId) + u"/reverse",
+                             QJsonObject{{u"reason"_s, reason.trimmed()}}, m_scope.query()));
 }
 
 QFuture<UnitStatementModel> DuesRepository::unitStatement(const QString& unitId)
 {
-    return decode::objectOf<UnitStatementModel>(
-        m_client.get(u"/dues/units/"_s + pathSegment(unitId) + u"/statement", scoped()));
+    return decode::objectOf<UnitStatementModel>(m_scope.client->get(
+        u"/dues/units/"_s + pathSegment(unitId) + u"/statement", m_scope.query()));
 }
 
 QFuture<CollectionResultModel> DuesRepository::recordCollection(const CollectionInput& collection)
@@ -161,7 +157,7 @@ QFuture<CollectionResultModel> DuesRepository::recordCollection(const Collection
         body.insert(u"cash_account_id"_s, *collection.cashAccountId);
     body.insert(u"idempotency_key"_s, collection.idempotencyKey);
     return decode::objectOf<CollectionResultModel>(
-        m_client.post(u"/dues/collections"_s, body, scoped()));
+        m_scope.client->post(u"/dues/collections"_s, body, m_scope.query()));
 }
 
 QFuture<QList<PaymentReviewModel>> DuesRepository::listPayments(const PaymentListFilter& filter)
@@ -175,64 +171,66 @@ QFuture<QList<PaymentReviewModel>> DuesRepository::listPayments(const PaymentLis
     query.append({u"only_declared"_s, u"true"_s});
     query.append({u"pending_only"_s, queryFlag(filter.pendingOnly)});
     query.append({u"limit"_s, u"100"_s});
-    return decode::listOf<PaymentReviewModel>(m_client.get(kDuesPayments, scoped(query)));
+    return decode::listOf<PaymentReviewModel>(
+        m_scope.client->get(kDuesPayments, m_scope.query(query)));
 }
 
 QFuture<PaymentDeclarationSummaryModel> DuesRepository::paymentDeclarationsSummary()
 {
-    return decode::objectOf<PaymentDeclarationSummaryModel>(
-        m_client.get(kDuesPayments + u"/summary", scoped({{u"only_declared"_s, u"true"_s}})));
+    return decode::objectOf<PaymentDeclarationSummaryModel>(m_scope.client->get(
+        kDuesPayments + u"/summary", m_scope.query({{u"only_declared"_s, u"true"_s}})));
 }
 
 QFuture<PaymentReviewDetailModel> DuesRepository::getPaymentDetail(const QString& paymentId)
 {
     return decode::objectOf<PaymentReviewDetailModel>(
-        m_client.get(kDuesPayments + u'/' + pathSegment(paymentId), scoped()));
+        m_scope.client->get(kDuesPayments + u'/' + pathSegment(paymentId), m_scope.query()));
 }
 
 QFuture<void> DuesRepository::reviewPayment(const QString& paymentId,
                                             const ReviewDecision& decision)
 {
     return decode::nothing(
-        m_client.post(paymentPath(paymentId) + u"/review", reviewBody(decision)));
+        m_scope.client->post(paymentPath(paymentId) + u"/review", reviewBody(decision)));
 }
 
 QFuture<PaymentEditRequestModel> DuesRepository::reviewEditRequest(const QString& paymentId,
                                                                    const QString& requestId,
                                                                    const ReviewDecision& decision)
 {
-    return decode::objectOf<PaymentEditRequestModel>(m_client.post(
+    return decode::objectOf<PaymentEditRequestModel>(m_scope.client->post(
         paymentPath(paymentId) + u"/edit-requests/" + pathSegment(requestId) + u"/review",
         reviewBody(decision)));
 }
 
 QFuture<SecureDocumentData> DuesRepository::receipt(const QString& paymentId)
 {
-    return document(m_client.get(paymentPath(paymentId) + u"/receipt/file"));
+    return document(m_scope.client->get(paymentPath(paymentId) + u"/receipt/file"));
 }
 
 QFuture<SecureDocumentData> DuesRepository::receiptById(const QString& paymentId,
                                                         const QString& receiptId)
 {
-    return document(
-        m_client.get(paymentPath(paymentId) + u"/receipts/" + pathSegment(receiptId) + u"/file"));
+    return document(m_scope.client->get(paymentPath(paymentId) + u"/receipts/"
+                                        + pathSegment(receiptId) + u"/file"));
 }
 
 QFuture<SecureDocumentData> DuesRepository::archiveMedia(const QString& paymentId,
                                                          const QString& archiveId,
                                                          const QString& mediaId)
 {
-    return document(m_client.get(paymentPath(paymentId) + u"/archives/" + pathSegment(archiveId)
-                                 + u"/media/" + pathSegment(mediaId) + u"/file"));
+    return document(m_scope.client->get(paymentPath(paymentId) + u"/archives/"
+                                        + pathSegment(archiveId) + u"/media/" + pathSegment(mediaId)
+                                        + u"/file"));
 }
 
 QFuture<SecureDocumentData> DuesRepository::editRequestMedia(const QString& paymentId,
                                                              const QString& requestId,
                                                              const QString& mediaId)
 {
-    return document(m_client.get(paymentPath(paymentId) + u"/edit-requests/"
-                                 + pathSegment(requestId) + u"/media/" + pathSegment(mediaId)
-                                 + u"/file"));
+    return document(m_scope.client->get(paymentPath(paymentId) + u"/edit-requests/"
+                                        + pathSegment(requestId) + u"/media/" + pathSegment(mediaId)
+                                        + u"/file"));
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_request.h"
+#include "core/network/company_scope.h"
 #include "features/tenant/data/charge_batch_model.h"
 #include "features/tenant/data/charge_run_preview_model.h"
 #include "features/tenant/data/collection_result_model.h"
@@ -20,8 +21,6 @@
 
 namespace velmora {
 
-class ApiClient;
-
 // The service's dues and payment-review resources of one company: the dues figures and unit
 // balances, charge runs, unit statements, collections, the payments residents declare, their
 // review and their files. Every request below /dues/ names the company as the first query
@@ -29,9 +28,10 @@ class ApiClient;
 // on the client's company header. A page that shows another company builds a new repository.
 class DuesRepository final {
 public:
-    DuesRepository(ApiClient& client, QString tenantId);
+    explicit DuesRepository(CompanyScope scope);
 
-    const QString& tenantId() const { return m_tenantId; }
+    const CompanyScope& scope() const { return m_scope; }
+    const QString& tenantId() const { return m_scope.company; }
 
     QFuture<DuesSummaryModel> summary();
     // Every unit's balance, or only the units in debt.
@@ -70,10 +70,7 @@ public:
                                                  const QString& mediaId);
 
 private:
-    QueryParams scoped(QueryParams own = {}) const;
-
-    ApiClient& m_client;
-    QString m_tenantId;
+    CompanyScope m_scope;
 };
 
 } // namespace velmora

@@ -8,18 +8,16 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-FinanceRepository::FinanceRepository(ApiClient& client, QString tenantId)
-    : m_client(client)
-    , m_tenantId(std::move(tenantId))
+FinanceRepository::FinanceRepository(CompanyScope scope)
+    : m_scope(std::move(scope))
 {
 }
 
 QFuture<FinanceAnalyticsModel> FinanceRepository::analytics(QDate first, QDate last)
 {
-    return response_decoding::objectOf<FinanceAnalyticsModel>(
-        m_client.get(u"/finance/analytics"_s, {{u"tenant_id"_s, m_tenantId},
-                                               {u"starts_on"_s, json::dayText(first)},
-                                               {u"ends_on"_s, json::dayText(last)}}));
+    return response_decoding::objectOf<FinanceAnalyticsModel>(m_scope.client->get(
+        u"/finance/analytics"_s, m_scope.query({{u"starts_on"_s, json::dayText(first)},
+                                                {u"ends_on"_s, json::dayText(last)}})));
 }
 
 } // namespace velmora

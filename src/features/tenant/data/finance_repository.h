@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/company_scope.h"
 #include "features/tenant/data/finance_analytics_model.h"
 
 #include <QDate>
@@ -8,23 +9,21 @@
 
 namespace velmora {
 
-class ApiClient;
-
 // The finance centre's data of one company: its analytics for a period of days. A page that
 // shows another company builds a new repository.
 class FinanceRepository final {
 public:
-    FinanceRepository(ApiClient& client, QString tenantId);
+    explicit FinanceRepository(CompanyScope scope);
 
-    const QString& tenantId() const { return m_tenantId; }
+    const CompanyScope& scope() const { return m_scope; }
+    const QString& tenantId() const { return m_scope.company; }
 
     // The analytics from `first` to `last`, both days included: they are sent as they are
     // ("yyyy-MM-dd"), nothing added to the last one.
     QFuture<FinanceAnalyticsModel> analytics(QDate first, QDate last);
 
 private:
-    ApiClient& m_client;
-    QString m_tenantId;
+    CompanyScope m_scope;
 };
 
 } // namespace velmora

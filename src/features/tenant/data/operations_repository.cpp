@@ -61,16 +61,9 @@ QJsonObject bankBody(const BankAccountDraft& account, int displayOrder,
 
 } // namespace
 
-OperationsRepository::OperationsRepository(ApiClient& client, QString tenantId)
-    : m_client(client)
-    , m_tenantId(std::move(tenantId))
+OperationsRepository::OperationsRepository(CompanyScope scope)
+    : m_scope(std::move(scope))
 {
-}
-
-QueryParams OperationsRepository::scoped(QueryParams own) const
-{
-    own.prepend({u"tenant_id"_s, m_tenantId});
-    return own;
 }
 
 QFuture<QList<ServiceRequestModel>>
@@ -82,13 +75,14 @@ OperationsRepository::listRequests(const RequestListFilter& filter)
     if (filter.status)
         query.append({u"status"_s, *filter.status});
     query.append({u"only_open"_s, queryFlag(filter.onlyOpen)});
-    return decode::listOf<ServiceRequestModel>(m_client.get(kRequests, scoped(query)));
+    return decode::listOf<ServiceRequestModel>(
+        m_scope.client->get(kRequests, m_scope.query(query)));
 }
 
 QFuture<ServiceRequestModel> OperationsRepository::getRequest(const QString& id)
 {
     return decode::objectOf<ServiceRequestModel>(
-        m_client.get(kRequests + u'/' + pathSegment(id), scoped()));
+        m_scope.client->get(kRequests + u'/' + pathSegment(id), m_scope.query()));
 }
 
 QFuture<ServiceRequestModel> OperationsRepository::updateRequest(const QString& id,
@@ -99,86 +93,87 @@ QFuture<ServiceRequestModel> OperationsRepository::updateRequest(const QString& 
     if (!note.isEmpty())
         body.insert(u"resolution_note"_s, note);
     return decode::objectOf<ServiceRequestModel>(
-        m_client.patch(kRequests + u'/' + pathSegment(id), body, scoped()));
+        m_scope.client->patch(kRequests + u'/' + pathSegment(id), body, m_scope.query()));
 }
 
 QFuture<void> OperationsRepository::addRequestMessage(const QString& id,
                                                       const RequestMessageDraft& message)
 {
-    return decode::nothing(m_client.post(
+    return decode::nothing(m_scope.client->post(
         kRequests + u'/' + pathSegment(id) + u"/messages",
         QJsonObject{{u"body"_s, message.body.trimmed()}, {u"is_internal"_s, message.isInternal}},
-        scoped()));
+        m_scope.query()));
 }
 
 QFuture<QList<AnnouncementModel>> OperationsRepository::listAnnouncements(bool onlyActive,
                                                                           bool archived)
 {
-    return decode::listOf<AnnouncementModel>(m_client.get(
-        kAnnouncements,
-        scoped({{u"only_active"_s, queryFlag(onlyActive)}, {u"archived"_s, queryFlag(archived)}})));
+    return decode::listOf<AnnouncementModel>(m_scope.client->get(
+        kAnnouncements, m_scope.query({{u"only_active"_s, queryFlag(onlyActive)},
+                                       {u"archived"_s, queryFlag(archived)}})));
 }
 
 QFuture<AnnouncementModel> OperationsRepository::createAnnouncement(const AnnouncementDraft& draft)
 {
     return decode::objectOf<AnnouncementModel>(
-        m_client.post(kAnnouncements, announcementBody(draft), scoped()));
+        m_scope.client->post(kAnnouncements, announcementBody(draft), m_scope.query()));
 }
 
 QFuture<AnnouncementModel> OperationsRepository::updateAnnouncement(const QString& id,
                                                                     const AnnouncementDraft& draft)
 {
-    return decode::objectOf<AnnouncementModel>(
-        m_client.patch(kAnnouncements + u'/' + pathSegment(id), announcementBody(draft), scoped()));
+    return decode::objectOf<AnnouncementModel>(m_scope.client->patch(
+        kAnnouncements + u'/' + pathSegment(id), announcementBody(draft), m_scope.query()));
 }
 
 QFuture<void> OperationsRepository::deleteAnnouncement(const QString& id)
 {
-    return decode::nothing(m_client.deleteResource(kAnnouncements + u'/' + pathSegment(id),
-                                                   QJsonValue::Undefined, scoped()));
+    return decode::nothing(m_scope.client->deleteResource(kAnnouncements + u'/' + pathSegment(id),
+                                                          QJsonValue::Undefined, m_scope.query()));
 }
 
 QFuture<AnnouncementModel> OperationsRepository::restoreAnnouncement(const QString& id)
 {
-    return decode::objectOf<AnnouncementModel>(m_client.post(
-        kAnnouncements + u'/' + pathSegment(id) + u"/restore", QJsonValue::Undefined, scoped()));
+    return decode::objectOf<AnnouncementModel>(
+        m_scope.client->post(kAnnouncements + u'/' + pathSegment(id) + u"/restore",
+                             QJsonValue::Undefined, m_scope.query()));
 }
 
 QFuture<QList<BankAccountModel>> OperationsRepository::listBankAccounts()
 {
-    return decode::listOf<BankAccountModel>(m_client.get(kBankAccounts, scoped()));
+    return decode::listOf<BankAccountModel>(m_scope.client->get(kBankAccounts, m_scope.query()));
 }
 
 QFuture<BankAccountModel> OperationsRepository::createBankAccount(const BankAccountDraft& draft)
 {
     return decode::objectOf<BankAccountModel>(
-        m_client.post(kBankAccounts, bankBody(draft, 0, std::nullopt), scoped()));
+        m_scope.client->post(kBankAccounts, bankBody(draft, 0, std::nullopt), m_scope.query()));
 }
 
 QFuture<BankAccountModel> OperationsRepository::updateBankAccount(const QString& id,
                                                                   const BankAccountEdit& edit)
 {
-    return decode::objectOf<BankAccountModel>(
-        m_client.patch(kBankAccounts + u'/' + pathSegment(id),
-                       bankBody(edit.account, edit.displayOrder, edit.isActive), scoped()));
+    return decode::objectOf<BankAccountModel>(m_scope.client->patch(
+        kBankAccounts + u'/' + pathSegment(id),
+        bankBody(edit.account, edit.displayOrder, edit.isActive), m_scope.query()));
 }
 
 QFuture<void> OperationsRepository::deleteBankAccount(const QString& id)
 {
-    return decode::nothing(m_client.deleteResource(kBankAccounts + u'/' + pathSegment(id),
-                                                   QJsonValue::Undefined, scoped()));
+    return decode::nothing(m_scope.client->deleteResource(kBankAccounts + u'/' + pathSegment(id),
+                                                          QJsonValue::Undefined, m_scope.query()));
 }
 
 QFuture<CashbookSummaryModel> OperationsRepository::cashbookSummary()
 {
     return decode::objectOf<CashbookSummaryModel>(
-        m_client.get(u"/operations/cashbook/summary"_s, scoped()));
+        m_scope.client->get(u"/operations/cashbook/summary"_s, m_scope.query()));
 }
 
 QFuture<OperationsSummaryModel> OperationsRepository::summary()
 {
     return decode::objectOf<OperationsSummaryModel>(
-        m_client.get(u"/operations/summary"_s, scoped()));
+        m_scope.client->get(u"/operations/summary"_s, m_scope.query()));
 }
 
 } // namespace velmora

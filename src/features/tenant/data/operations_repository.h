@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_request.h"
+#include "core/network/company_scope.h"
 #include "features/tenant/data/announcement_model.h"
 #include "features/tenant/data/bank_account_model.h"
 #include "features/tenant/data/cashbook_summary_model.h"
@@ -13,17 +14,16 @@
 
 namespace velmora {
 
-class ApiClient;
-
 // The service's operations resources of one company: service requests with their
 // conversation, announcements, the bank accounts residents pay to, and two read-only
 // summaries. Every call sends the company as the first query key, `tenant_id`; a page that
 // shows another company builds a new repository.
 class OperationsRepository final {
 public:
-    OperationsRepository(ApiClient& client, QString tenantId);
+    explicit OperationsRepository(CompanyScope scope);
 
-    const QString& tenantId() const { return m_tenantId; }
+    const CompanyScope& scope() const { return m_scope; }
+    const QString& tenantId() const { return m_scope.company; }
 
     QFuture<QList<ServiceRequestModel>> listRequests(const RequestListFilter& filter = {});
     QFuture<ServiceRequestModel> getRequest(const QString& id);
@@ -49,10 +49,7 @@ public:
     QFuture<OperationsSummaryModel> summary();
 
 private:
-    QueryParams scoped(QueryParams own = {}) const;
-
-    ApiClient& m_client;
-    QString m_tenantId;
+    CompanyScope m_scope;
 };
 
 } // namespace velmora

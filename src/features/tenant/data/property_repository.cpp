@@ -31,16 +31,9 @@ void putPersonDetails(QJsonObject& body, const PersonDetails& person)
 
 } // namespace
 
-PropertyRepository::PropertyRepository(ApiClient& client, QString tenantId)
-    : m_client(client)
-    , m_tenantId(std::move(tenantId))
+PropertyRepository::PropertyRepository(CompanyScope scope)
+    : m_scope(std::move(scope))
 {
-}
-
-QueryParams PropertyRepository::scoped(QueryParams own) const
-{
-    own.prepend({u"tenant_id"_s, m_tenantId});
-    return own;
 }
 
 QFuture<QList<TenantOption>> PropertyRepository::listTenants(ApiClient& client, bool preview)
@@ -51,13 +44,14 @@ QFuture<QList<TenantOption>> PropertyRepository::listTenants(ApiClient& client, 
 
 QFuture<QList<ManagedPropertyModel>> PropertyRepository::listProperties()
 {
-    return decode::listOf<ManagedPropertyModel>(m_client.get(u"/properties"_s, scoped()));
+    return decode::listOf<ManagedPropertyModel>(
+        m_scope.client->get(u"/properties"_s, m_scope.query()));
 }
 
 QFuture<ManagedPropertyModel> PropertyRepository::createProperty(const PropertyDraft& draft)
 {
     QJsonObject body{
-        {u"tenant_id"_s, m_tenantId},
+        {u"tenant_id"_s, m_scope.company},
         {u"name"_s, draft.name.trimmed()},
         {u"property_type"_s, draft.propertyType},
         {u"address_line"_s, trimmedOrNull(draft.addressLine)},
@@ -74,7 +68,7 @@ QFuture<ManagedPropertyModel> PropertyRepository::createProperty(const PropertyD
     } else {
         body.insert(u"unit_count"_s, draft.unitCount);
     }
-    return decode::objectOf<ManagedPropertyModel>(m_client.post(u"/properties"_s, body));
+    return decode::objectOf<ManagedPropertyModel>(m_scope.client->post(u"/properties"_s, body));
 }
 
 QFuture<void> PropertyRepository::updateProperty(const ManagedPropertyModel& property,
@@ -87,26 +81,28 @@ QFuture<void> PropertyRepository::updateProperty(const ManagedPropertyModel& pro
         {u"city"_s, trimmedOrNull(edit.city)},
     };
     return decode::nothing(
-        m_client.patch(u"/properties/"_s + pathSegment(property.id), body, scoped()));
+        m_scope.client->patch(u"/properties/"_s + pathSegment(property.id), body, m_scope.query()));
 }
 
 QFuture<void> PropertyRepository::deleteProperty(const ManagedPropertyModel& property,
                                                  const QString& reason)
 {
-    return decode::nothing(m_client.deleteResource(u"/properties/"_s + pathSegment(property.id),
-                                                   QJsonObject{{u"reason"_s, reason.trimmed()}},
-                                                   scoped()));
+    return decode::nothing(m_scope.client->deleteResource(
+        u"/properties/"_s + pathSegment(property.id), QJsonObject{{u"reason"_s, reason.trimmed()}},
+        m_scope.query()));
 }
 
 QFuture<QList<DeletedPropertyModel>> PropertyRepository::listDeletedProperties()
 {
-    return decode::listOf<DeletedPropertyModel>(m_client.get(u"/properties/trash"_s, scoped()));
+    return decode::listOf<DeletedPropertyModel>(
+        m_scope.client->get(u"/properties/trash"_s, m_scope.query()));
 }
 
 QFuture<void> PropertyRepository::restoreProperty(const QString& propertyId)
 {
-    return decode::nothing(m_client.post(u"/properties/"_s + pathSegment(propertyId) + u"/restore",
-                                         QJsonValue::Undefined, scoped()));
+    return decode::nothing(
+        m_scope.client->post(u"/properties/"_s + pathSegment(propertyId) + u"/restore",
+                             QJsonValue::Undefined, m_scope.query()));
 }
 
 QFuture<QList<UnitDirectoryModel>>
@@ -118,7 +114,7 @@ PropertyRepository::listUnits(const std::optional<QString>& propertyId, std::opt
     if (active)
         query.append({u"active"_s, queryFlag(*active)});
     return decode::listOf<UnitDirectoryModel>(
-        m_client.get(u"/properties/directory/units"_s, scoped(query)));
+        m_scope.client->get(u"/properties/directory/units"_s, m_scope.query(query)));
 }
 
 QFuture<void> PropertyRepository::updateUnit(const UnitDirectoryModel& unit, const UnitEdit& edit)
@@ -133,38 +129,39 @@ QFuture<void> PropertyRepository::updateUnit(const UnitDirectoryModel& unit, con
         {u"land_share_denominator"_s, numberOrNull(edit.landShareDenominator)},
         {u"is_active"_s, edit.isActive},
     };
-    return decode::nothing(
-        m_client.patch(u"/properties/directory/units/"_s + pathSegment(unit.id), body, scoped()));
+    return decode::nothing(m_scope.client->patch(
+        u"/properties/directory/units/"_s + pathSegment(unit.id), body, m_scope.query()));
 }
 
 QFuture<QList<PersonModel>> PropertyRepository::listPeople()
 {
-    return decode::listOf<PersonModel>(m_client.get(u"/properties/people"_s, scoped()));
+    return decode::listOf<PersonModel>(
+        m_scope.client->get(u"/properties/people"_s, m_scope.query()));
 }
 
 QFuture<ResidentCreated> PropertyRepository::assignResident(const ResidentAssignment& assignment)
 {
-    QJsonObject body{{u"tenant_id"_s, m_tenantId}, {u"unit_id"_s, assignment.unitId}};
+    QJsonObject body{{u"tenant_id"_s, m_scope.company}, {u"unit_id"_s, assignment.unitId}};
     putPersonDetails(body, assignment.person);
     body.insert(u"is_title_owner"_s, assignment.isTitleOwner);
     body.insert(u"occupies_unit"_s, assignment.occupiesUnit);
     body.insert(u"occupancy_type"_s, assignment.occupancyType);
     body.insert(u"starts_at"_s, json::instantText(assignment.startsAt));
     body.insert(u"create_resident_account"_s, assignment.createResidentAccount);
-    return decode::objectOf<ResidentCreated>(m_client.post(u"/properties/people"_s, body));
+    return decode::objectOf<ResidentCreated>(m_scope.client->post(u"/properties/people"_s, body));
 }
 
 QFuture<void> PropertyRepository::assignExistingPerson(const ExistingPersonAssignment& assignment)
 {
     const QJsonObject body{
-        {u"tenant_id"_s, m_tenantId},
+        {u"tenant_id"_s, m_scope.company},
         {u"unit_id"_s, assignment.unitId},
         {u"is_title_owner"_s, assignment.isTitleOwner},
         {u"occupies_unit"_s, assignment.occupiesUnit},
         {u"occupancy_type"_s, assignment.occupancyType},
         {u"starts_at"_s, json::instantText(assignment.startsAt)},
     };
-    return decode::nothing(m_client.post(
+    return decode::nothing(m_scope.client->post(
         u"/properties/people/"_s + pathSegment(assignment.personId) + u"/assignments", body));
 }
 
@@ -173,8 +170,8 @@ QFuture<void> PropertyRepository::updatePerson(const PersonModel& person,
 {
     QJsonObject body;
     putPersonDetails(body, details);
-    return decode::nothing(
-        m_client.patch(u"/properties/people/"_s + pathSegment(person.id), body, scoped()));
+    return decode::nothing(m_scope.client->patch(u"/properties/people/"_s + pathSegment(person.id),
+                                                 body, m_scope.query()));
 }
 
 QFuture<void> PropertyRepository::endRelation(const UnitRelationModel& relation,
@@ -193,9 +190,9 @@ QFuture<void> PropertyRepository::sendRelationEnd(const UnitRelationModel& relat
                                                   const QString& endsAt)
 {
     const QString kind = relation.isOwnership() ? u"ownerships"_s : u"occupancies"_s;
-    return decode::nothing(m_client.post(u"/properties/people/"_s + kind + u'/'
-                                             + pathSegment(relation.relationId) + u"/end",
-                                         QJsonObject{{u"ends_at"_s, endsAt}}, scoped()));
+    return decode::nothing(m_scope.client->post(
+        u"/properties/people/"_s + kind + u'/' + pathSegment(relation.relationId) + u"/end",
+        QJsonObject{{u"ends_at"_s, endsAt}}, m_scope.query()));
 }
 
 } // namespace velmora

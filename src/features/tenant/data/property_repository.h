@@ -2,6 +2,7 @@
 
 #include "core/json/json_reader.h"
 #include "core/network/api_request.h"
+#include "core/network/company_scope.h"
 #include "features/tenant/data/deleted_property_model.h"
 #include "features/tenant/data/managed_property_model.h"
 #include "features/tenant/data/person_model.h"
@@ -22,13 +23,14 @@ class ApiClient;
 // calls, in the body. A page that shows another company builds a new repository.
 class PropertyRepository final {
 public:
-    PropertyRepository(ApiClient& client, QString tenantId);
+    explicit PropertyRepository(CompanyScope scope);
 
     // The companies the user may work in: all of them in preview, else the user's own. Needs no
     // company, so it is asked before there is one.
     static QFuture<QList<TenantOption>> listTenants(ApiClient& client, bool preview);
 
-    const QString& tenantId() const { return m_tenantId; }
+    const CompanyScope& scope() const { return m_scope; }
+    const QString& tenantId() const { return m_scope.company; }
 
     QFuture<QList<ManagedPropertyModel>> listProperties();
     QFuture<ManagedPropertyModel> createProperty(const PropertyDraft& draft);
@@ -52,11 +54,9 @@ public:
     QFuture<void> endRelation(const UnitRelationModel& relation, json::MicrosecondInstant endsAt);
 
 private:
-    QueryParams scoped(QueryParams own = {}) const;
     QFuture<void> sendRelationEnd(const UnitRelationModel& relation, const QString& endsAt);
 
-    ApiClient& m_client;
-    QString m_tenantId;
+    CompanyScope m_scope;
 };
 
 } // namespace velmora

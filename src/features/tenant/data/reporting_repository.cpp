@@ -19,27 +19,15 @@ QString jobPath(const QString& id, QStringView action)
 
 } // namespace
 
-ReportingRepository::ReportingRepository(ApiClient& client, QString tenantId)
-    : m_client(client)
-    , m_tenantId(std::move(tenantId))
+ReportingRepository::ReportingRepository(CompanyScope scope)
+    : m_scope(std::move(scope))
 {
-}
-
-QueryParams ReportingRepository::query(QueryParams more) const
-{
-    more.prepend({u"tenant_id"_s, m_tenantId});
-    return more;
-}
-
-HeaderList ReportingRepository::headers() const
-{
-    return {{"X-Tenant-ID", m_tenantId.toUtf8()}};
 }
 
 QFuture<QList<ReportJobModel>> ReportingRepository::reports(bool trash)
 {
-    return m_client
-        .get(u"/reports"_s, query({{u"trash"_s, trash ? u"true"_s : u"false"_s}}), headers())
+    return m_scope.client
+        ->get(u"/reports"_s, m_scope.query({{u"trash"_s, trash ? u"true"_s : u"false"_s}}))
         .then([](const ApiResponse& response) {
             // The service answers null for a company without jobs.
             if (response.body.trimmed() == "null")
@@ -59,12 +47,12 @@ QFuture<ReportJobModel> ReportingRepository::createReport(const ReportOrder& ord
         {u"idempotency_key"_s, order.idempotencyKey},
     };
     return response_decoding::objectOf<ReportJobModel>(
-        m_client.post(u"/reports"_s, body, query(), headers()));
+        m_scope.client->post(u"/reports"_s, body, m_scope.query()));
 }
 
 QFuture<ReportFileData> ReportingRepository::download(const ReportJobModel& job)
 {
-    return m_client.get(jobPath(job.id, u"file"), query(), headers())
+    return m_scope.client->get(jobPath(job.id, u"file"), m_scope.query())
         .then([fileName = reportFileName(job)](const ApiResponse& response) {
             return ReportFileData{response.body, fileName};
         });
@@ -72,26 +60,26 @@ QFuture<ReportFileData> ReportingRepository::download(const ReportJobModel& job)
 
 QFuture<void> ReportingRepository::archive(const QString& id, const QString& reason)
 {
-    return response_decoding::nothing(m_client.post(
-        jobPath(id, u"archive"), QJsonObject{{u"reason"_s, reason}}, query(), headers()));
+    return response_decoding::nothing(m_scope.client->post(
+        jobPath(id, u"archive"), QJsonObject{{u"reason"_s, reason}}, m_scope.query()));
 }
 
 QFuture<void> ReportingRepository::restore(const QString& id)
 {
     return response_decoding::nothing(
-        m_client.post(jobPath(id, u"restore"), QJsonValue::Undefined, query(), headers()));
+        m_scope.client->post(jobPath(id, u"restore"), QJsonValue::Undefined, m_scope.query()));
 }
 
 QFuture<void> ReportingRepository::retry(const QString& id)
 {
     return response_decoding::nothing(
-        m_client.post(jobPath(id, u"retry"), QJsonValue::Undefined, query(), headers()));
+        m_scope.client->post(jobPath(id, u"retry"), QJsonValue::Undefined, m_scope.query()));
 }
 
 QFuture<ReportBrandingModel> ReportingRepository::branding()
 {
     return response_decoding::objectOf<ReportBrandingModel>(
-        m_client.get(u"/reports/branding"_s, query(), headers()));
+        m_scope.client->get(u"/reports/branding"_s, m_scope.query()));
 }
 
 QFuture<ReportBrandingModel> ReportingRepository::saveBranding(const ReportBrandingDraft& draft)
@@ -103,7 +91,7 @@ QFuture<ReportBrandingModel> ReportingRepository::saveBranding(const ReportBrand
         {u"address"_s, json::trimmedOrNull(draft.address)},
     };
     return response_decoding::objectOf<ReportBrandingModel>(
-        m_client.put(u"/reports/branding"_s, body, query(), headers()));
+        m_scope.client->put(u"/reports/branding"_s, body, m_scope.query()));
 }
 
 QFuture<ReportBrandingModel> ReportingRepository::uploadLogo(const QByteArray& bytes,
@@ -111,10 +99,10 @@ QFuture<ReportBrandingModel> ReportingRepository::uploadLogo(const QByteArray& b
 {
     const QString contentType =
         fileName.toLower().endsWith(u".png"_s) ? u"image/png"_s : u"image/jpeg"_s;
-    return response_decoding::objectOf<ReportBrandingModel>(m_client.sendMultipart(
+    return response_decoding::objectOf<ReportBrandingModel>(m_scope.client->sendMultipart(
         "POST", u"/reports/branding/logo"_s,
         {{.name = u"logo"_s, .data = bytes, .fileName = fileName, .contentType = contentType}},
-        query(), headers()));
+        m_scope.query()));
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_request.h"
+#include "core/network/company_scope.h"
 #include "features/tenant/data/report_branding_model.h"
 #include "features/tenant/data/report_file_data.h"
 #include "features/tenant/data/report_job_model.h"
@@ -13,16 +14,15 @@
 
 namespace velmora {
 
-class ApiClient;
-
-// The report jobs and the report identity of one company. Every call names the company twice,
-// as the query key `tenant_id` and as the `X-Tenant-ID` header; failures reach the caller as
-// they come.
+// The report jobs and the report identity of one company. Every call names the company as the
+// first query key, `tenant_id` (the client adds the `X-Tenant-ID` header the service checks it
+// against); failures reach the caller as they come.
 class ReportingRepository final {
 public:
-    ReportingRepository(ApiClient& client, QString tenantId);
+    explicit ReportingRepository(CompanyScope scope);
 
-    const QString& tenantId() const { return m_tenantId; }
+    const CompanyScope& scope() const { return m_scope; }
+    const QString& tenantId() const { return m_scope.company; }
 
     // The active jobs, or the archived ones (`trash`), in the order received.
     QFuture<QList<ReportJobModel>> reports(bool trash);
@@ -40,12 +40,7 @@ public:
     QFuture<ReportBrandingModel> uploadLogo(const QByteArray& bytes, const QString& fileName);
 
 private:
-    // The company's query key first, then `more`; and its header.
-    QueryParams query(QueryParams more = {}) const;
-    HeaderList headers() const;
-
-    ApiClient& m_client;
-    QString m_tenantId;
+    CompanyScope m_scope;
 };
 
 } // namespace velmora

@@ -12,9 +12,8 @@ namespace {
 constexpr double kMinimumBalance = 0.01;
 } // namespace
 
-SupportToolsRepository::SupportToolsRepository(ApiClient& client, QString tenantId)
-    : m_client(client)
-    , m_tenantId(std::move(tenantId))
+SupportToolsRepository::SupportToolsRepository(CompanyScope scope)
+    : m_scope(std::move(scope))
 {
 }
 
@@ -25,9 +24,8 @@ QJsonObject SupportToolsRepository::reminderBody() const
 
 QFuture<DebtReminderPreviewModel> SupportToolsRepository::previewReminders()
 {
-    return response_decoding::objectOf<DebtReminderPreviewModel>(
-        m_client.post(u"/support-tools/debt-reminders/preview"_s, reminderBody(),
-                      {{u"tenant_id"_s, m_tenantId}}, {{"X-Tenant-ID", m_tenantId.toUtf8()}}));
+    return response_decoding::objectOf<DebtReminderPreviewModel>(m_scope.client->post(
+        u"/support-tools/debt-reminders/preview"_s, reminderBody(), m_scope.query()));
 }
 
 QFuture<DebtReminderResultModel>
@@ -37,9 +35,7 @@ SupportToolsRepository::sendReminders(const QString& idempotencyKey)
     body.insert(u"idempotency_key"_s, idempotencyKey);
     // The reminders are queued once the service said yes: an answer without a count (or without
     // a body) is a success that queued nobody we know of, never a failure.
-    return m_client
-        .post(u"/support-tools/debt-reminders/send"_s, body, {{u"tenant_id"_s, m_tenantId}},
-              {{"X-Tenant-ID", m_tenantId.toUtf8()}})
+    return m_scope.client->post(u"/support-tools/debt-reminders/send"_s, body, m_scope.query())
         .then([](const ApiResponse& response) {
             return DebtReminderResultModel::fromJson(response.json().toObject());
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/network/company_scope.h"
 #include "features/tenant/data/debt_reminder_preview_model.h"
 #include "features/tenant/data/debt_reminder_result_model.h"
 
@@ -8,16 +9,15 @@
 
 namespace velmora {
 
-class ApiClient;
-
 // The record centre's data of one company; for now the debt reminders the finance centre sends
-// to residents in debt. Every call names the company twice, in the query key `tenant_id` and in
-// the `X-Tenant-ID` header, as the record centre's service expects.
+// to residents in debt. Every call names the company as the query key `tenant_id`; the record
+// centre's service also expects it in the `X-Tenant-ID` header, which the client adds.
 class SupportToolsRepository final {
 public:
-    SupportToolsRepository(ApiClient& client, QString tenantId);
+    explicit SupportToolsRepository(CompanyScope scope);
 
-    const QString& tenantId() const { return m_tenantId; }
+    const CompanyScope& scope() const { return m_scope; }
+    const QString& tenantId() const { return m_scope.company; }
 
     // Who a reminder of the overdue debts (a balance of 0.01 or more) would reach.
     QFuture<DebtReminderPreviewModel> previewReminders();
@@ -28,8 +28,7 @@ public:
 private:
     QJsonObject reminderBody() const;
 
-    ApiClient& m_client;
-    QString m_tenantId;
+    CompanyScope m_scope;
 };
 
 } // namespace velmora

@@ -17,10 +17,9 @@ namespace {
 using State = std::function<TenantWorkspaceState()>;
 
 // A destination whose page has not arrived yet, built for the shown company like a real page.
-DestinationEntry placeholder(int index, const WorkspaceDestination& destination, State state,
-                             std::function<QString()> identity = {})
+DestinationEntry placeholder(int index, const WorkspaceDestination& destination, State state)
 {
-    auto build = [index, destination, state]() -> DestinationPage {
+    auto build = [index, destination, state](const PageContext&) -> DestinationPage {
         auto* page = new TenantPlaceholderPage(destination, state().scope);
         page->setObjectName(u"tenantPage-"_s + QString::number(index));
         QPointer<TenantPlaceholderPage> guard(page);
@@ -29,7 +28,7 @@ DestinationEntry placeholder(int index, const WorkspaceDestination& destination,
                         guard->setArguments(state().scope);
                 }};
     };
-    return {destination, std::move(build), std::move(identity)};
+    return {destination, std::move(build)};
 }
 
 } // namespace
@@ -42,20 +41,18 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::Overview:
                 return pageDestination<ManagementOverviewPage>(
                     destination, [state] { return overviewArguments(state()); });
+            case TenantDestinations::PropertyHub:
+                return pageDestination<PropertyHubPage>(
+                    destination, [state] { return propertyHubArguments(state()); });
             case TenantDestinations::BankAccounts:
                 return pageDestination<BankAccountsPage>(destination,
                                                          [state] { return state().scope; });
-            case TenantDestinations::Finance:
-                return pageDestination<FinancePage>(destination,
-                                                    [state] { return financeArguments(state()); });
-            case TenantDestinations::PropertyHub:
-                // Picking the hub again while it is shown starts it afresh.
-                return pageDestination<PropertyHubPage>(
-                    destination, [state] { return propertyHubArguments(state()); },
-                    [state] { return propertyHubArguments(state()).identityKey; });
             case TenantDestinations::ReportCenter:
                 return pageDestination<ReportCenterPage>(
                     destination, [state] { return reportCenterArguments(state()); });
+            case TenantDestinations::Finance:
+                return pageDestination<FinancePage>(destination,
+                                                    [state] { return financeArguments(state()); });
             default:
                 return placeholder(index, destination, state);
             }

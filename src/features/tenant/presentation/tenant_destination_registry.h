@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "features/tenant/domain/workspace/tenant_workspace_state.h"
 #include "shared/workspace/destination_registry.h"
 
 #include <functional>
@@ -8,7 +8,7 @@
 namespace velmora {
 
 // The management workspace's fifteen destinations, each page made from its own argument record,
-// derived from `state`, the workspace's state of the moment.
+// derived from `state`, the workspace's state of the moment. A new page is one entry here.
 DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState()> state);
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "core/network/company_scope.h"
 #include "shared/navigation/workspace_destination.h"
 
 #include <QWidget>
@@ -15,7 +15,7 @@ class TenantPlaceholderPage final : public QWidget {
     Q_DISABLE_COPY_MOVE(TenantPlaceholderPage)
 
 public:
-    using Arguments = TenantPageScope;
+    using Arguments = CompanyScope;
 
     TenantPlaceholderPage(const WorkspaceDestination& destination, const Arguments& arguments,
                           QWidget* parent = nullptr);

@@ -31,8 +31,6 @@ TenantShell::TenantShell(const AuthSession& session, WorkspaceServices services,
     , m_arguments(std::move(arguments))
 {
     setObjectName(u"tenantShell"_s);
-    // Pages are children of the shell, so the selector they are handed never outlives it.
-    m_selectDestination = [this](int index) { selectDestination(index); };
     m_switcher = new TenantSwitcher();
     connect(m_switcher, &TenantSwitcher::companyChosen, this, [this](const QString& id) {
         (m_arguments.isPreview ? m_services.previewTenant : m_services.activeTenant).set(id);
@@ -56,6 +54,8 @@ TenantShell::TenantShell(const AuthSession& session, WorkspaceServices services,
     connect(&m_services.previewTenant, &TenantIdState::changed, this, &TenantShell::refresh);
     connect(&m_services.activeTenant, &TenantIdState::changed, this, &TenantShell::refresh);
     refresh();
+    if (m_arguments.paymentRedirect)
+        m_workspace->open(TenantDestinations::Finance, m_arguments.paymentRedirect);
     loadTenants();
 }
 
@@ -67,22 +67,20 @@ TenantWorkspaceAccess TenantShell::access() const
                                   .isSuperadmin = m_session.user.isSuperadmin,
                                   .memberships = m_session.user.memberships,
                                   .activeCompany = m_services.activeTenant.value(),
-                                  .previewedCompany = m_services.previewTenant.value()});
+                                  .previewedCompany = m_services.previewTenant.value(),
+                                  .userName = m_session.user.fullName});
 }
 
 TenantWorkspaceState TenantShell::state() const
 {
     const TenantWorkspaceAccess current = access();
     return {.scope = {&m_services.client, current.shownCompany().value_or(QString())},
-            .userFullName = m_session.user.fullName,
-            .access = current,
-            .shownDestination = shownDestination(),
-            .propertyHubResets = hubResetCounter(),
-            .openDeclaredPayments = m_arguments.openDeclaredPayments,
-            .paymentRedirect = m_arguments.paymentRedirect,
-            .selectDestination = m_selectDestination,
-            .timers = &m_services.timers,
-            .platform = m_services.platform};
+            .access = current};
+}
+
+const PageContext& TenantShell::pageContext() const
+{
+    return m_workspace->pageContext();
 }
 
 int TenantShell::shownDestination() const
@@ -112,15 +110,12 @@ void TenantShell::setPreviewChoice(const std::optional<ShellPreviewChoice>& choi
     m_workspace->setPreviewChoice(choice);
 }
 
-void TenantShell::setPaymentRedirect(const DeclaredPaymentRedirect& record,
-                                     bool openDeclaredPayments)
+void TenantShell::setPaymentRedirect(const DeclaredPaymentRedirect& record)
 {
-    const bool isNew = record && record != m_arguments.paymentRedirect;
+    if (!record || record == m_arguments.paymentRedirect)
+        return;
     m_arguments.paymentRedirect = record;
-    m_arguments.openDeclaredPayments = openDeclaredPayments;
-    if (isNew)
-        m_workspace->showDestination(TenantDestinations::Finance);
-    refresh();
+    m_workspace->open(TenantDestinations::Finance, record);
 }
 
 void TenantShell::selectDestination(int index)

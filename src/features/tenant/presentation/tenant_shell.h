@@ -4,8 +4,8 @@
 #include "features/dashboard/presentation/workspace_services.h"
 #include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/tenant/data/tenant_option.h"
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
 #include "features/tenant/domain/workspace/tenant_workspace_access.h"
+#include "features/tenant/domain/workspace/tenant_workspace_state.h"
 #include "shared/workspace/shell_preview_choice.h"
 
 #include <functional>
@@ -17,6 +17,7 @@ namespace velmora {
 
 class DestinationWorkspace;
 class LazyIndexedStack;
+class PageContext;
 class TenantSwitcher;
 class VelmoraAppShell;
 
@@ -36,7 +37,7 @@ public:
         std::optional<ShellPreviewChoice> previewChoice;
         bool isPreview = false; // the user's primary shell is not the management one
         int initialIndex = 0;   // 12 with a payment-declaration record, else 0
-        bool openDeclaredPayments = false;
+        // A declaration just made: the finance centre opens its review with it.
         DeclaredPaymentRedirect paymentRedirect;
     };
 
@@ -47,8 +48,8 @@ public:
 
     bool isPreview() const { return m_arguments.isPreview; }
     void setPreviewChoice(const std::optional<ShellPreviewChoice>& choice);
-    // A new record (not the one held) moves the workspace to the finance centre.
-    void setPaymentRedirect(const DeclaredPaymentRedirect& record, bool openDeclaredPayments);
+    // A new record (not the one held) opens the finance centre's review with it.
+    void setPaymentRedirect(const DeclaredPaymentRedirect& record);
 
     // Shows a destination; picking "Yönetilen yapılar" while it is shown starts the property hub
     // afresh.
@@ -65,6 +66,8 @@ public:
     TenantWorkspaceAccess access() const;
     // What the pages' arguments are derived from; the scope's company is empty without one.
     TenantWorkspaceState state() const;
+    // The context the pages are built in.
+    const PageContext& pageContext() const;
     VelmoraAppShell* frame() const;
     TenantSwitcher* switcher() const { return m_switcher; }
     // The page stack; none while no company is shown.
@@ -78,7 +81,6 @@ private:
     Arguments m_arguments;
     QList<TenantOption> m_tenants;
     bool m_loading = false;
-    std::function<void(int)> m_selectDestination;
     TenantSwitcher* m_switcher = nullptr;
     DestinationWorkspace* m_workspace = nullptr;
 };

@@ -1,1 +1,2 @@
 velmora_add_test(tests_dashboard tst_dashboard_page)
+velmora_add_test(tests_dashboard tst_company_switch_sweep)

@@ -244,9 +244,7 @@ private slots:
         QVERIFY(finance);
         QCOMPARE(finance->arguments().scope.company, u"t-9"_s);
         QCOMPARE(finance->view(), FinanceView::DeclaredPayments);
-        const FinanceArguments handed = financeArguments(tenant->state());
-        QCOMPARE(handed.paymentRedirect, record);
-        QVERIFY(handed.openDeclaredPayments);
+        QCOMPARE(finance->paymentRedirect(), record);
         auto* face = tenant->findChild<ShellPreviewSelector*>();
         QVERIFY(face);
         QCOMPARE(face->text(), u"Önizleme: Yönetim şirketi paneli"_s);

@@ -208,7 +208,7 @@ private slots:
         QTRY_COMPARE(controller.status(), NotificationController::Status::Data);
         const int unreadBefore = controller.unreadCount();
 
-        OperationsRepository operations(m_demo->client(), u"t-marmara"_s);
+        OperationsRepository operations({&m_demo->client(), u"t-marmara"_s});
         const auto account =
             await(operations.createBankAccount({u"Marmara Yönetim A.Ş."_s, u"Akbank"_s, u""_s,
                                                 u"TR980004600001888000123456"_s, std::nullopt}));
@@ -223,7 +223,7 @@ private slots:
         Q_UNUSED(account);
 
         // A collection on the resident's flat reaches the resident too.
-        DuesRepository dues(m_demo->client(), u"t-marmara"_s);
+        DuesRepository dues({&m_demo->client(), u"t-marmara"_s});
         await(dues.recordCollection({.unitId = u"u-lale-a-5"_s,
                                      .amount = Money::fromKurus(125000),
                                      .method = u"CASH"_s,

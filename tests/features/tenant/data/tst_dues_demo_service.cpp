@@ -69,7 +69,7 @@ private:
 
     QList<UnitBalanceModel> balances(const QString& tenantId = u"t-marmara"_s)
     {
-        return await(DuesRepository(m_demo->client(), tenantId).listBalances(false));
+        return await(DuesRepository({&m_demo->client(), tenantId}).listBalances(false));
     }
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
     void figures_agreeWithBalancesStatementsAndTheRegister()
     {
         QFETCH(QString, tenantId);
-        DuesRepository dues(m_demo->client(), tenantId);
+        DuesRepository dues({&m_demo->client(), tenantId});
         const auto summary = await(dues.summary());
         const auto all = await(dues.listBalances(false));
         const auto debtors = await(dues.listBalances(true));
@@ -144,8 +144,8 @@ private slots:
 
     void companies_haveTheirOwnFigures()
     {
-        const auto marmara = await(DuesRepository(m_demo->client(), kMarmara).summary());
-        const auto bogazici = await(DuesRepository(m_demo->client(), kBogazici).summary());
+        const auto marmara = await(DuesRepository({&m_demo->client(), kMarmara}).summary());
+        const auto bogazici = await(DuesRepository({&m_demo->client(), kBogazici}).summary());
         QVERIFY(marmara.unitCount > bogazici.unitCount);
         QVERIFY(marmara.totalReceivable != bogazici.totalReceivable);
         QCOMPARE(marmara.pendingPaymentCount, 3);
@@ -154,7 +154,7 @@ private slots:
 
     void chargeRun_raisesTheBalancesAndItsReversalUndoesThem()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         const auto before = balances();
 
         const auto preview = await(dues.previewChargeRun(waterBill()));
@@ -196,7 +196,7 @@ private slots:
 
     void chargeRun_dividesAndWarnsAsItsBasisSays()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         // By hand: the unit set keeps its amount and the other nine share what is left of the
         // total, to the kuruş.
         ChargeRunDraft custom = waterBill();
@@ -253,8 +253,8 @@ private slots:
 
     void collection_lowersTheBalanceOnceForItsKey()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
-        OperationsRepository operations(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
+        OperationsRepository operations({&m_demo->client(), kMarmara});
         const Money cashBefore = await(operations.cashbookSummary()).totalBalance;
         const Money balanceBefore = balanceOf(balances(), u"u-gul-6"_s);
         QCOMPARE(balanceBefore, lira(255000));
@@ -294,7 +294,7 @@ private slots:
 
     void declaredPayments_coverEveryStatusAndAgreeWithTheirSummary()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         const auto payments = await(dues.listPayments());
         QSet<QString> statuses;
         for (const auto& payment : payments)
@@ -337,7 +337,7 @@ private slots:
 
     void review_approvesIntoTheBalanceAndRejectsWithAReason()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         const Money before = balanceOf(balances(), u"u-gul-4"_s);
         await(dues.reviewPayment(u"pay-2004"_s, {true, {}}));
         const auto approved = await(dues.getPaymentDetail(u"pay-2004"_s));
@@ -364,7 +364,7 @@ private slots:
 
     void editRequest_acceptedArchivesTheEarlierVersion()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         const auto before = await(dues.getPaymentDetail(u"pay-2001"_s));
         QVERIFY(before.pendingEditRequest);
         const auto request = *before.pendingEditRequest;
@@ -387,7 +387,7 @@ private slots:
 
     void files_comeWithTheirMediaType()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         const auto receipt = await(dues.receipt(u"pay-2001"_s));
         QCOMPARE(receipt.contentType, u"application/pdf"_s);
         QVERIFY(receipt.bytes.startsWith("%PDF-1.4"));
@@ -417,7 +417,7 @@ private slots:
 
     void access_isRefusedOutsideTheCompanyOrRights()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         const auto missing = awaitFailure<HttpError>(dues.unitStatement(u"u-yok"_s));
         QCOMPARE(missing.status(), 404);
         QCOMPARE(tenantApiMessage(missing), u"Bağımsız bölüm bulunamadı."_s);
@@ -447,9 +447,9 @@ private slots:
                                                            .cashAccountId = {},
                                                            .idempotencyKey = u"k"_s}));
         QCOMPARE(readOnly.status(), 403);
-        QCOMPARE(
-            awaitFailure<HttpError>(DuesRepository(m_demo->client(), kBogazici).summary()).status(),
-            403);
+        QCOMPARE(awaitFailure<HttpError>(DuesRepository({&m_demo->client(), kBogazici}).summary())
+                     .status(),
+                 403);
     }
 };
 

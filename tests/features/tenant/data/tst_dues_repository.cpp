@@ -115,7 +115,7 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<RepositoryFixture>();
-        m_repository = std::make_unique<DuesRepository>(m_bench->client(), u"t-1"_s);
+        m_repository = std::make_unique<DuesRepository>(CompanyScope{&m_bench->client(), u"t-1"_s});
     }
     void cleanup()
     {
@@ -334,7 +334,7 @@ private slots:
     {
         m_bench->activeTenant().set(u"t-2"_s);
         m_bench->answer("GET", u"/dues/summary"_s, duesSummary());
-        DuesRepository other(m_bench->client(), u"t-bogazici"_s);
+        DuesRepository other({&m_bench->client(), u"t-bogazici"_s});
         await(other.summary());
         QCOMPARE(m_bench->service().last().query.first(),
                  (std::pair<QString, QString>(u"tenant_id"_s, u"t-bogazici"_s)));

@@ -218,7 +218,7 @@ private slots:
         QFETCH(QString, endsOn);
         RepositoryFixture bench;
         bench.answer("GET", u"/finance/analytics"_s, analytics());
-        FinanceRepository repository(bench.client(), u"t-marmara"_s);
+        FinanceRepository repository({&bench.client(), u"t-marmara"_s});
         const FinanceAnalyticsModel read = await(repository.analytics(first, last));
         QCOMPARE(read.propertyReceivableAging.recordCount, 7);
         bench.verifyOnlyRequest(
@@ -243,7 +243,7 @@ private slots:
         QFETCH(QByteArray, body);
         RepositoryFixture bench;
         bench.answerRaw("GET", u"/finance/analytics"_s, body);
-        FinanceRepository repository(bench.client(), u"t-marmara"_s);
+        FinanceRepository repository({&bench.client(), u"t-marmara"_s});
         awaitFailure<DecodeError>(repository.analytics(QDate(2026, 3, 1), QDate(2026, 3, 31)));
     }
 };

@@ -43,8 +43,8 @@ private:
 
     FinanceAnalyticsModel december()
     {
-        return await(
-            FinanceRepository(m_demo->client(), kMarmara).analytics(kDecemberFirst, kDecemberLast));
+        return await(FinanceRepository({&m_demo->client(), kMarmara})
+                         .analytics(kDecemberFirst, kDecemberLast));
     }
 
 private slots:
@@ -95,12 +95,12 @@ private slots:
 
     void periodOfDays_isComparedWithTheDaysJustBefore()
     {
-        const auto a = await(FinanceRepository(m_demo->client(), kMarmara)
+        const auto a = await(FinanceRepository({&m_demo->client(), kMarmara})
                                  .analytics(QDate(2026, 12, 1), QDate(2026, 12, 10)));
         QCOMPARE(day(a.comparisonStartsOn), QDate(2026, 11, 21));
         QCOMPARE(day(a.comparisonEndsOn), QDate(2026, 11, 30));
         // A period without a comparison figure gives no change.
-        const auto empty = await(FinanceRepository(m_demo->client(), kMarmara)
+        const auto empty = await(FinanceRepository({&m_demo->client(), kMarmara})
                                      .analytics(QDate(2026, 1, 1), QDate(2026, 1, 31)));
         QCOMPARE(empty.companyAccruedRevenue.current, Money());
         QVERIFY(!empty.companyAccruedRevenue.changePercent);
@@ -109,7 +109,7 @@ private slots:
     void approvedPayment_andCollection_moveTheSiteFigures()
     {
         const FinanceAnalyticsModel before = december();
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         // Declared on 9 December: approving it books a collection on that day.
         await(dues.reviewPayment(u"pay-2004"_s, {true, std::nullopt}));
         const FinanceAnalyticsModel after = december();
@@ -145,7 +145,7 @@ private slots:
 
     void declaredPayments_offerBothEditRequestDecisions_andAReceiptWaitingPaymentWithOne()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         const auto flagged = await(dues.listPayments());
         QCOMPARE(std::count_if(flagged.cbegin(), flagged.cend(),
                                [](const auto& p) { return p.hasPendingEditRequest; }),
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, search);
         QFETCH(QString, found);
         const auto payments =
-            await(DuesRepository(m_demo->client(), kMarmara).listPayments({false, search, {}}));
+            await(DuesRepository({&m_demo->client(), kMarmara}).listPayments({false, search, {}}));
         QStringList ids;
         for (const auto& payment : payments)
             ids.append(payment.id);

@@ -47,7 +47,7 @@ private slots:
         RepositoryFixture f;
         const QJsonArray rows = manyBalances();
         f.answer("GET", kBalances, rows);
-        DuesRepository dues(f.client(), u"t-marmara"_s);
+        DuesRepository dues({&f.client(), u"t-marmara"_s});
         QThread* arrivedOn = nullptr;
         QList<UnitBalanceModel> balances;
         whenDone(
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(body.size() > ApiClient::kParseOnWorkerBytes);
         RepositoryFixture f;
         f.answerRaw("GET", kBalances, body);
-        DuesRepository dues(f.client(), u"t-marmara"_s);
+        DuesRepository dues({&f.client(), u"t-marmara"_s});
         awaitFailure<DecodeError>(dues.listBalances(false));
     }
 };

@@ -50,7 +50,8 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<RepositoryFixture>();
-        m_repository = std::make_unique<OperationsRepository>(m_bench->client(), u"t-1"_s);
+        m_repository =
+            std::make_unique<OperationsRepository>(CompanyScope{&m_bench->client(), u"t-1"_s});
     }
     void cleanup()
     {
@@ -265,7 +266,7 @@ private slots:
     void everyCall_namesTheRepositorysOwnCompany()
     {
         m_bench->answer("GET", u"/operations/summary"_s, QJsonObject{});
-        OperationsRepository other(m_bench->client(), u"t-bogazici"_s);
+        OperationsRepository other({&m_bench->client(), u"t-bogazici"_s});
         await(other.summary());
         QCOMPARE(m_bench->service().last().query.first(),
                  (std::pair<QString, QString>(u"tenant_id"_s, u"t-bogazici"_s)));

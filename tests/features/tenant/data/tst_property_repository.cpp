@@ -67,7 +67,8 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<RepositoryFixture>();
-        m_repository = std::make_unique<PropertyRepository>(m_bench->client(), u"t-1"_s);
+        m_repository =
+            std::make_unique<PropertyRepository>(CompanyScope{&m_bench->client(), u"t-1"_s});
     }
     void cleanup()
     {

@@ -25,7 +25,7 @@ class TestReportDemoService : public QObject {
 private:
     std::optional<DemoServiceFixture> m_demo;
 
-    ReportingRepository reports() { return ReportingRepository(m_demo->client(), kMarmara); }
+    ReportingRepository reports() { return ReportingRepository({&m_demo->client(), kMarmara}); }
 
     ReportJobModel jobNamed(const QString& id, bool trash = false)
     {

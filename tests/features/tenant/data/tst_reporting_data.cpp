@@ -149,7 +149,7 @@ private slots:
         bench.answer("PUT", u"/reports/branding"_s, branding());
         for (const QString& action : {u"archive"_s, u"restore"_s, u"retry"_s})
             bench.answer("POST", u"/reports/{id}/"_s + action, QJsonObject());
-        ReportingRepository reports(bench.client(), kReportingDataCompany);
+        ReportingRepository reports({&bench.client(), kReportingDataCompany});
         const QString id = u"r/1"_s;
         QFuture<void> done;
         switch (call) {
@@ -194,7 +194,7 @@ private slots:
         RepositoryFixture bench;
         bench.activeTenant().set(kReportingDataCompany);
         bench.answerRaw("GET", u"/reports"_s, "null");
-        ReportingRepository reports(bench.client(), kReportingDataCompany);
+        ReportingRepository reports({&bench.client(), kReportingDataCompany});
         QVERIFY(await(reports.reports(false)).isEmpty());
     }
 
@@ -219,7 +219,7 @@ private slots:
         bench.activeTenant().set(kReportingDataCompany);
         bench.answerRaw("GET", u"/reports/r-1/file"_s, "PK\x03\x04", 200,
                         "application/octet-stream");
-        ReportingRepository reports(bench.client(), kReportingDataCompany);
+        ReportingRepository reports({&bench.client(), kReportingDataCompany});
         const ReportFileData file = await(reports.download(ReportJobModel::fromJson(record)));
         QCOMPARE(file.bytes, QByteArray("PK\x03\x04"));
         QCOMPARE(file.fileName, fileName);
@@ -242,7 +242,7 @@ private slots:
         RepositoryFixture bench;
         bench.activeTenant().set(kReportingDataCompany);
         bench.answer("POST", u"/reports/branding/logo"_s, branding());
-        ReportingRepository reports(bench.client(), kReportingDataCompany);
+        ReportingRepository reports({&bench.client(), kReportingDataCompany});
         QVERIFY(await(reports.uploadLogo("\x89PNG-bytes", fileName)).hasLogo);
         const auto sent = bench.service().requestsTo("POST", u"/reports/branding/logo"_s);
         QCOMPARE(sent.size(), 1);

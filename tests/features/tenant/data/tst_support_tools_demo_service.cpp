@@ -46,7 +46,9 @@ private slots:
 
     void preview_countsTheOverdueUnits_andTheirResidentsWithAnAccount()
     {
-        SupportToolsRepository repository(m_demo->signIn(u"yonetim@velmora.test"_s), kMarmara);
+        // The company header is the client's, as in the application.
+        m_demo->client().setDefaultHeader("X-Tenant-ID", kMarmara.toUtf8());
+        SupportToolsRepository repository({&m_demo->signIn(u"yonetim@velmora.test"_s), kMarmara});
         const DebtReminderPreviewModel preview = await(repository.previewReminders());
         // Fifteen units of the company are past due; only Mehmet Demir's (the demo resident) has
         // a resident with an account.
@@ -57,7 +59,9 @@ private slots:
 
     void send_notifiesOncePerKey_andKeepsARecord()
     {
-        SupportToolsRepository repository(m_demo->signIn(u"yonetim@velmora.test"_s), kMarmara);
+        // The company header is the client's, as in the application.
+        m_demo->client().setDefaultHeader("X-Tenant-ID", kMarmara.toUtf8());
+        SupportToolsRepository repository({&m_demo->signIn(u"yonetim@velmora.test"_s), kMarmara});
         const DebtReminderPreviewModel preview = await(repository.previewReminders());
         const int before = residentReminders();
         const DebtReminderResultModel sent = await(repository.sendReminders(u"remind-1"_s));

@@ -33,7 +33,7 @@ private slots:
                      QJsonObject{{u"unit_count"_s, 4},
                                  {u"recipient_count"_s, 3},
                                  {u"skipped_without_account"_s, 1}});
-        SupportToolsRepository repository(bench.client(), kSupportToolsRepositoryCompany);
+        SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
         const DebtReminderPreviewModel preview = await(repository.previewReminders());
         QCOMPARE(preview.unitCount, 4);
         QCOMPARE(preview.recipientCount, 3);
@@ -64,7 +64,7 @@ private slots:
         RepositoryFixture bench;
         bench.activeTenant().set(kSupportToolsRepositoryCompany);
         bench.answerRaw("POST", kSupportToolsRepositorySend, answer);
-        SupportToolsRepository repository(bench.client(), kSupportToolsRepositoryCompany);
+        SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
         QCOMPARE(await(repository.sendReminders(u"remind-1796000000123"_s)).queuedCount, queued);
         bench.verifyOnlyRequest({"POST",
                                  kSupportToolsRepositorySend,
@@ -88,7 +88,7 @@ private slots:
         RepositoryFixture bench;
         bench.activeTenant().set(kSupportToolsRepositoryCompany);
         bench.answerRaw("POST", kSupportToolsRepositoryPreview, body);
-        SupportToolsRepository repository(bench.client(), kSupportToolsRepositoryCompany);
+        SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
         awaitFailure<DecodeError>(repository.previewReminders());
     }
 
@@ -98,7 +98,7 @@ private slots:
         bench.activeTenant().set(kSupportToolsRepositoryCompany);
         bench.answer("POST", kSupportToolsRepositorySend,
                      QJsonObject{{u"detail"_s, u"Yetkiniz yok."_s}}, 403);
-        SupportToolsRepository repository(bench.client(), kSupportToolsRepositoryCompany);
+        SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
         const HttpError error = awaitFailure<HttpError>(repository.sendReminders(u"remind-1"_s));
         QCOMPARE(error.status(), 403);
     }

@@ -76,7 +76,7 @@ private slots:
 
     void ownerPortfolio_readsAsSiteApartmentUnitsAndPeople()
     {
-        PropertyRepository register_(m_demo->client(), kMarmara);
+        PropertyRepository register_({&m_demo->client(), kMarmara});
         const auto properties = await(register_.listProperties());
         QCOMPARE(properties.size(), 2); // the third is in the trash
         const auto site =
@@ -117,14 +117,14 @@ private slots:
         }));
 
         const auto smaller =
-            await(PropertyRepository(m_demo->client(), kBogazici).listProperties());
+            await(PropertyRepository({&m_demo->client(), kBogazici}).listProperties());
         QCOMPARE(smaller.size(), 2);
         QVERIFY(smaller.first().quotaExceededWarning);
     }
 
     void demoResident_ownsAndOccupiesTwoUnits()
     {
-        PropertyRepository register_(m_demo->client(), kMarmara);
+        PropertyRepository register_({&m_demo->client(), kMarmara});
         const auto people = await(register_.listPeople());
         const auto mehmet =
             firstMatching(people, [](const auto& p) { return p.fullName == u"Mehmet Demir"; });
@@ -144,7 +144,7 @@ private slots:
 
     void ownerOperations_agreeWithTheirSummary()
     {
-        OperationsRepository operations(m_demo->client(), kMarmara);
+        OperationsRepository operations({&m_demo->client(), kMarmara});
         const auto requests = await(operations.listRequests());
         QVERIFY(requests.size() >= 8);
         const int open = static_cast<int>(std::count_if(requests.cbegin(), requests.cend(),
@@ -190,7 +190,7 @@ private slots:
 
     void propertyWrites_changeTheRegisterAndMoveThroughTheTrash()
     {
-        PropertyRepository register_(m_demo->client(), kBogazici);
+        PropertyRepository register_({&m_demo->client(), kBogazici});
         PropertyDraft draft{u" Papatya Evleri "_s,
                             u"MASS_HOUSING"_s,
                             u"Çiçek Sk. 1"_s,
@@ -248,7 +248,7 @@ private slots:
 
     void operationsWrites_changeRequestsAnnouncementsAndAccounts()
     {
-        OperationsRepository operations(m_demo->client(), kMarmara);
+        OperationsRepository operations({&m_demo->client(), kMarmara});
         const auto open = await(operations.listRequests({std::nullopt, u"OPEN"_s, false}));
         QVERIFY(!open.isEmpty());
         const auto target = open.first();
@@ -301,7 +301,7 @@ private slots:
 
     void access_isRefusedOutsideTheCompanyOrRights()
     {
-        OperationsRepository operations(m_demo->client(), kMarmara);
+        OperationsRepository operations({&m_demo->client(), kMarmara});
         const auto missing = awaitFailure<HttpError>(operations.getRequest(u"sr/0142?x"_s));
         QCOMPARE(missing.status(), 404);
         QCOMPARE(tenantApiMessage(missing), u"Talep bulunamadı."_s);
@@ -320,7 +320,7 @@ private slots:
             operations.updateRequest(u"sr-0142"_s, {u"CLOSED"_s, std::nullopt}));
         QCOMPARE(readOnly.status(), 403);
         QCOMPARE(awaitFailure<HttpError>(
-                     OperationsRepository(m_demo->client(), kBogazici).listBankAccounts())
+                     OperationsRepository({&m_demo->client(), kBogazici}).listBankAccounts())
                      .status(),
                  403);
     }

@@ -23,7 +23,7 @@ inline const QString kRegisterCompany = QStringLiteral("t-marmara");
 struct RegisterDialogFixture {
     RepositoryFixture repo;
     QWidget window;
-    PropertyRepository properties{repo.client(), kRegisterCompany};
+    PropertyRepository properties{CompanyScope{&repo.client(), kRegisterCompany}};
 
     RegisterDialogFixture()
     {

@@ -5,6 +5,7 @@
 #include "features/tenant/presentation/bank_accounts/bank_account_card.h"
 #include "features/tenant/presentation/bank_accounts/bank_account_dialog.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
+#include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -62,6 +63,7 @@ using velmora::testing::bodyOf;
 // The page on its own window against the scripted service.
 struct BankAccountsFixture {
     RepositoryFixture repo;
+    PageContextFixture pages;
     QWidget window;
     BankAccountsPage* page = nullptr;
 
@@ -71,7 +73,8 @@ struct BankAccountsFixture {
         repo.answer("GET", kAccounts, accounts);
         repo.answer("GET", u"/properties"_s, QJsonArray{property(u"p-1"_s, u"Lale Sitesi"_s)});
         window.resize(1100, 800);
-        page = new BankAccountsPage({&repo.client(), kBankAccountsPageCompany}, &window);
+        page = new BankAccountsPage({&repo.client(), kBankAccountsPageCompany},
+                                    pages.context(repo.client(), &window), &window);
         page->resize(window.size());
         window.show();
         waitForLoad();

@@ -59,7 +59,7 @@ struct DialogFixture {
         QApplication::setActiveWindow(&window);
     }
 
-    DuesRepository dues() { return DuesRepository(repo.client(), kCompany); }
+    DuesRepository dues() { return DuesRepository({&repo.client(), kCompany}); }
 
     void open(ChargeRunTarget target = wholeProperty(), QDate today = kMarch15)
     {

@@ -601,6 +601,40 @@ private slots:
         QCOMPARE(f.lastListQuery().first(), (std::pair{u"tenant_id"_s, u"t-bogazici"_s}));
     }
 
+    // Nothing of the company before stays to be approved or rejected under the new one, whether
+    // its first load is out or failed.
+    void anotherCompany_dropsTheCardsOfTheOneBefore_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("its first load is out") << false;
+        QTest::newRow("its first load failed") << true;
+    }
+    void anotherCompany_dropsTheCardsOfTheOneBefore()
+    {
+        QFETCH(bool, fails);
+        ViewFixture f;
+        QCOMPARE(f.cardIds(), (QStringList{u"pay-1"_s, u"pay-2"_s}));
+        if (fails)
+            f.repo.answer("GET", kDeclaredPaymentsViewList,
+                          QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        else
+            f.repo.service().hang("GET", kDeclaredPaymentsViewList);
+        f.view->setArguments({{&f.repo.client(), u"t-bogazici"_s}, {}});
+        QVERIFY(f.view->cards().isEmpty());
+        QVERIFY(f.find(u"summaryCards"_s)->isHidden());
+        QVERIFY(f.find(u"paymentsEmptyState"_s)->isHidden());
+        if (fails) {
+            f.waitForLoad();
+            QCOMPARE(f.find<TenantErrorText>(u"paymentsErrorText"_s)->message(),
+                     std::optional(u"Servis bakımda."_s));
+        } else {
+            QVERIFY(f.view->load().isLoading());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.window.findChildren<PaymentCard*>().isEmpty());
+        QVERIFY(f.find(u"summaryCards"_s)->isHidden());
+    }
+
     void archivedPanel_listsTheVersionsOfTheListedPayments()
     {
         QJsonObject withVersions = payment(u"pay-1"_s);

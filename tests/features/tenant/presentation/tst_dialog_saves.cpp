@@ -43,8 +43,8 @@ struct SaveFixture {
         QApplication::setActiveWindow(&window);
     }
 
-    PropertyRepository properties() { return {repo.client(), kSavesCompany}; }
-    DuesRepository dues() { return {repo.client(), kSavesCompany}; }
+    PropertyRepository properties() { return PropertyRepository({&repo.client(), kSavesCompany}); }
+    DuesRepository dues() { return DuesRepository({&repo.client(), kSavesCompany}); }
 
     void hold(const QByteArray& method, const QString& route)
     {
@@ -277,7 +277,7 @@ const QList<DialogCase>& savesDialogCases()
          fixtures::bankAccount(),
          [](SaveFixture& f) {
              return asText(showBankAccountDialog(
-                 &f.window, OperationsRepository(f.repo.client(), kSavesCompany), {},
+                 &f.window, OperationsRepository({&f.repo.client(), kSavesCompany}), {},
                  std::nullopt));
          },
          [](SaveFixture& f) {
@@ -344,7 +344,7 @@ const QList<DialogCase>& savesDialogCases()
          QJsonObject{{u"queued_count"_s, 3}},
          [](SaveFixture& f) {
              return asText(showDebtReminderDialog(
-                 &f.window, SupportToolsRepository(f.repo.client(), kSavesCompany),
+                 &f.window, SupportToolsRepository({&f.repo.client(), kSavesCompany}),
                  {.unitCount = 3, .recipientCount = 3, .skippedWithoutAccount = 0}));
          },
          [](SaveFixture& f) { f.press(u"sendDebtReminders"_s); },
@@ -356,7 +356,7 @@ const QList<DialogCase>& savesDialogCases()
          savesReportJob(),
          [](SaveFixture& f) {
              return asText(showReportOrderDialog(
-                 &f.window, ReportingRepository(f.repo.client(), kSavesCompany), {}, {}));
+                 &f.window, ReportingRepository({&f.repo.client(), kSavesCompany}), {}, {}));
          },
          [](SaveFixture& f) { f.press(u"orderButton"_s); },
          {},

@@ -6,6 +6,7 @@
 #include "features/tenant/presentation/dues/charge_run_form.h"
 #include "features/tenant/presentation/dues/dues_line_list.h"
 #include "features/tenant/presentation/dues/dues_page.h"
+#include "page_context_fixture.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -57,6 +58,7 @@ QJsonObject detailLine(const QString& unit, const QJsonValue& amount, const QJso
 // The history page of the Gül Sitesi (or of its A Blok) against the scripted service.
 struct PageFixture {
     RepositoryFixture repo;
+    PageContextFixture pages;
     QWidget window;
     DuesPage* page = nullptr;
     int changes = 0;
@@ -72,7 +74,7 @@ struct PageFixture {
                              .propertyId = u"p-gul"_s,
                              .blockId = std::move(block),
                              .onChanged = [this] { ++changes; }},
-                            &window);
+                            pages.context(repo.client(), &window), &window);
         page->resize(window.size());
         window.show();
         waitForLoad();

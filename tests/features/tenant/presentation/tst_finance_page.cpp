@@ -12,6 +12,7 @@
 #include "features/tenant/presentation/finance/metric_change_line_view.h"
 #include "features/tenant/presentation/finance/monthly_trend_chart.h"
 #include "features/tenant/presentation/finance/trend_bar.h"
+#include "page_context_fixture.h"
 #include "payment_review_fixtures.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -116,11 +117,15 @@ using velmora::testing::bodyOf;
 struct FinancePageFixture {
     RepositoryFixture repo;
     FakePdfViews pdfViews;
+    PageContextFixture pages;
     QWidget window;
     FinancePage* page = nullptr;
 
     FinancePageFixture()
     {
+        // The workspace's renderer, held by the fixture.
+        pages.platform.provide<PdfViewFactory>(
+            std::shared_ptr<PdfViewFactory>(std::shared_ptr<void>(), &pdfViews));
         repo.activeTenant().set(kFinancePageCompany);
         repo.answer("GET", kAnalytics, analytics());
         repo.answer("GET", kFinancePageList, QJsonArray{paymentReview(u"pay-1"_s)});
@@ -128,9 +133,12 @@ struct FinancePageFixture {
         window.resize(1280, 860);
     }
 
+    // Opened on the declared payments, as the workspace opens it with a declaration's record.
     void start(bool openDeclared = false, DeclaredPaymentRedirect record = {})
     {
-        page = new FinancePage(arguments(openDeclared, std::move(record)), &window);
+        page = new FinancePage(arguments(), pages.context(repo.client(), &window), &window);
+        if (openDeclared)
+            page->open(record);
         page->resize(window.size());
         window.show();
     }
@@ -141,13 +149,9 @@ struct FinancePageFixture {
         waitForAnalytics();
     }
 
-    FinanceArguments arguments(bool openDeclared, DeclaredPaymentRedirect record,
-                               const QString& company = kFinancePageCompany)
+    FinanceArguments arguments(const QString& company = kFinancePageCompany)
     {
-        return {.scope = {&repo.client(), company},
-                .openDeclaredPayments = openDeclared,
-                .paymentRedirect = std::move(record),
-                .pdfViews = &pdfViews};
+        return {.scope = {&repo.client(), company}};
     }
 
     void waitForAnalytics()
@@ -524,17 +528,17 @@ private slots:
         f.startLoaded();
         QCOMPARE(f.page->view(), FinanceView::Overview);
         const DeclaredPaymentRedirect first = financeRedirect(u"Mehmet"_s);
-        f.page->setArguments(f.arguments(true, first));
+        f.page->open(first);
         QCOMPARE(f.page->view(), FinanceView::DeclaredPayments);
         f.waitForList();
         QVERIFY(f.window.findChild<QWidget*>(u"paymentRedirectBanner"_s));
         QCOMPARE(f.listLoads(), 1);
 
-        f.page->setArguments(f.arguments(true, first)); // the same record: nothing
+        f.page->open(first); // the same record: nothing
         QTest::qWait(50);
         QCOMPARE(f.listLoads(), 1);
 
-        f.page->setArguments(f.arguments(true, financeRedirect(u"Selin"_s)));
+        f.page->open(financeRedirect(u"Selin"_s));
         QTRY_COMPARE(f.listLoads(), 2);
         QCOMPARE(f.analyticsLoads(), 1);
     }
@@ -544,12 +548,12 @@ private slots:
         FinancePageFixture f;
         f.startLoaded();
         f.repo.activeTenant().set(u"t-bogazici"_s);
-        f.page->setArguments(f.arguments(false, {}, u"t-bogazici"_s));
+        f.page->setArguments(f.arguments(u"t-bogazici"_s));
         QTRY_COMPARE(f.analyticsLoads(), 2);
         QCOMPARE(f.repo.service().requestsTo("GET", kAnalytics).last().query.constFirst(),
                  (std::pair{u"tenant_id"_s, u"t-bogazici"_s}));
         f.waitForAnalytics();
-        f.page->setArguments(f.arguments(false, {}, u"t-bogazici"_s));
+        f.page->setArguments(f.arguments(u"t-bogazici"_s));
         QTest::qWait(50);
         QCOMPARE(f.analyticsLoads(), 2);
     }

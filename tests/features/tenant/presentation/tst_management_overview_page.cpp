@@ -3,6 +3,7 @@
 #include "features/tenant/presentation/overview/management_overview_page.h"
 #include "features/tenant/presentation/overview/overview_figures.h"
 #include "features/tenant/presentation/overview/overview_rows.h"
+#include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
@@ -68,9 +69,11 @@ QJsonObject announcementNumber(int index)
 
 struct OverviewFixture {
     RepositoryFixture repo;
+    PageContextFixture pages;
     QWidget window;
     ManagementOverviewPage* page = nullptr;
-    QList<int> selected;
+    // The destinations the page opened.
+    const QList<int>& selected = pages.opened;
 
     OverviewFixture()
     {
@@ -91,15 +94,15 @@ struct OverviewFixture {
     {
         return {.scope = {&repo.client(), company},
                 .userName = u"Ayşe Yılmaz"_s,
-                .onSelectDestination = [this](int destination) { selected.append(destination); },
                 .permissions = QSet<QString>(permissions.cbegin(), permissions.cend()),
                 .fullAccess = fullAccess};
     }
+    PageContext context() { return pages.context(repo.client(), &window); }
 
     void open(QStringList permissions, bool fullAccess)
     {
         page = new ManagementOverviewPage(arguments(kMarmara, std::move(permissions), fullAccess),
-                                          &window, QDate(2026, 3, 15));
+                                          context(), &window, QDate(2026, 3, 15));
         page->resize(window.size());
         window.show();
         waitForLoad();
@@ -232,7 +235,7 @@ private slots:
     {
         OverviewFixture f;
         f.repo.service().hang("GET", u"/dues/balances"_s);
-        f.page = new ManagementOverviewPage(f.arguments(kMarmara, {}, true), &f.window,
+        f.page = new ManagementOverviewPage(f.arguments(kMarmara, {}, true), f.context(), &f.window,
                                             QDate(2026, 3, 15));
         f.window.show();
         QVERIFY(f.page->load().isLoading());
@@ -247,16 +250,14 @@ private slots:
         f.repo.answer("GET", u"/operations/summary"_s,
                       QJsonObject{{u"open_request_count"_s, 0}, {u"bank_account_count"_s, 0}});
         auto arguments = f.arguments(kMarmara, {}, true);
-        arguments.isShown = true;
-        f.page = new ManagementOverviewPage(arguments, &f.window, QDate(2026, 3, 15));
+        f.page = new ManagementOverviewPage(arguments, f.context(), &f.window, QDate(2026, 3, 15));
         f.window.show();
         f.waitForLoad();
         QVERIFY(f.todoTitles().contains(u"Henüz IBAN tanımlamadınız"_s));
         const qsizetype before = f.requests();
 
         // Away and back: nothing is asked while hidden or for a mere change of rights.
-        arguments.isShown = false;
-        f.page->setArguments(arguments);
+        f.page->setShown(false);
         arguments.permissions = {u"dues.read"_s};
         f.page->setArguments(arguments);
         QCOMPARE(f.requests(), before);
@@ -264,8 +265,7 @@ private slots:
         // An account was added on the bank-accounts page meanwhile.
         f.repo.answer("GET", u"/operations/summary"_s,
                       QJsonObject{{u"open_request_count"_s, 0}, {u"bank_account_count"_s, 1}});
-        arguments.isShown = true;
-        f.page->setArguments(arguments);
+        f.page->setShown(true);
         QVERIFY(!f.page->frame()->isLoadingLineShown()); // the figures stay while it loads
         QTRY_VERIFY(!f.todoTitles().contains(u"Henüz IBAN tanımlamadınız"_s));
         QCOMPARE(f.requests(), before + 5);
@@ -275,7 +275,7 @@ private slots:
     {
         OverviewFixture f;
         f.repo.service().replyLater("GET", u"/dues/summary"_s, duesSummary(1), 200, 300);
-        f.page = new ManagementOverviewPage(f.arguments(kMarmara, {}, true), &f.window,
+        f.page = new ManagementOverviewPage(f.arguments(kMarmara, {}, true), f.context(), &f.window,
                                             QDate(2026, 3, 15));
         f.window.show();
         // The user picks another company while the first load is out: the client turns the old

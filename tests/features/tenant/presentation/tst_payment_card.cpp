@@ -42,7 +42,7 @@ struct CardFixture {
         const PaymentReviewModel payment = PaymentReviewModel::fromJson(json);
         window.resize(1100, 800);
         card = new PaymentCard(
-            payment, PaymentDocuments(DuesRepository(repo.client(), u"t-marmara"_s), pdfViews),
+            payment, PaymentDocuments(DuesRepository({&repo.client(), u"t-marmara"_s}), pdfViews),
             paymentReviewOffer(payment, busy), busy, &window);
         card->setGeometry(10, 10, 1000,
                           card->heightForWidth(1000) > 0 ? card->heightForWidth(1000)
@@ -282,8 +282,8 @@ private slots:
         const auto detail = PaymentReviewDetailModel::fromJson(json);
         RepositoryFixture repo;
         FakePdfViews pdfViews;
-        PaymentDetailView view(detail,
-                               PaymentDocuments(DuesRepository(repo.client(), u"t"_s), pdfViews));
+        PaymentDetailView view(
+            detail, PaymentDocuments(DuesRepository({&repo.client(), u"t"_s}), pdfViews));
         QCOMPARE(labelText(&view, u"submittedBy"_s), u"Mehmet Demir"_s);
         QCOMPARE(labelText(&view, u"payerFirstName"_s), u"Mehmet"_s);
         QVERIFY(!view.findChild<QLabel*>(u"submitterEmail"_s));
@@ -307,8 +307,8 @@ private slots:
             with(with(with(paymentDetail(), u"receipts"_s, QJsonArray{}), u"allocations"_s,
                       QJsonArray{}),
                  u"archived_versions"_s, QJsonArray{}));
-        PaymentDetailView empty(bare,
-                                PaymentDocuments(DuesRepository(repo.client(), u"t"_s), pdfViews));
+        PaymentDetailView empty(
+            bare, PaymentDocuments(DuesRepository({&repo.client(), u"t"_s}), pdfViews));
         QCOMPARE(labelText(&empty, u"noReceipts"_s), u"Medya eklenmemiş"_s);
         QVERIFY(!empty.findChild<QWidget*>(u"allocation-ch-1"_s));
         QVERIFY(!empty.findChild<QWidget*>(u"archivedVersion-av-1"_s));
@@ -327,7 +327,7 @@ private slots:
         QFuture<void> closed = showPaymentDetailDialog(
             &f.window,
             PaymentReviewDetailModel::fromJson(with(paymentDetail(), u"has_receipt"_s, hasReceipt)),
-            PaymentDocuments(DuesRepository(f.repo.client(), u"t-marmara"_s), f.pdfViews));
+            PaymentDocuments(DuesRepository({&f.repo.client(), u"t-marmara"_s}), f.pdfViews));
         AppModal* dialog = modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s);
         QVERIFY(dialog);
         QCOMPARE(dialog->maxWidth(), 680);

@@ -10,6 +10,7 @@
 #include "features/tenant/presentation/property_hub/unit_detail_sheet.h"
 #include "features/tenant/presentation/property_hub/unit_tile.h"
 #include "features/tenant/presentation/register/unit_edit_dialog.h"
+#include "page_context_fixture.h"
 #include "property_hub_fixture.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -39,6 +40,7 @@ namespace {
 // The hub on its own window against the scripted service.
 struct HubFixture {
     mutable RepositoryFixture repo;
+    PageContextFixture pages;
     QWidget window;
     PropertyHubPage* page = nullptr;
 
@@ -51,8 +53,8 @@ struct HubFixture {
             repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
         }
         window.resize(width, height);
-        page = new PropertyHubPage({{&repo.client(), kHubCompany}, u"property-hub-t-marmara-0"_s},
-                                   &window);
+        page = new PropertyHubPage({{&repo.client(), kHubCompany}},
+                                   pages.context(repo.client(), &window), &window);
         page->resize(window.size());
         window.show();
         if (answer)
@@ -195,7 +197,7 @@ private slots:
         QCOMPARE(f.tiles<PropertyTile>().size(), 3);
 
         const qsizetype asked = properties.count();
-        f.page->setArguments({{&f.repo.client(), u"t-other"_s}, u"property-hub-t-other-0"_s});
+        f.page->setArguments({{&f.repo.client(), u"t-other"_s}});
         QTRY_COMPARE(properties.count(), asked + 1);
         f.settle();
         QVERIFY(f.page->load().isLoading());

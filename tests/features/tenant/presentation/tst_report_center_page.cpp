@@ -9,6 +9,7 @@
 #include "features/tenant/presentation/reports/report_center_page.h"
 #include "features/tenant/presentation/reports/report_job_row.h"
 #include "features/tenant/presentation/reports/report_order_dialog.h"
+#include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
@@ -90,8 +91,9 @@ public:
 // told to and file dialogs the test answers.
 struct ReportCenterFixture {
     RepositoryFixture repo;
-    ManualTimerFactory timers;
-    PlatformRegistry platform;
+    PageContextFixture pages;
+    ManualTimerFactory& timers = pages.timers;
+    PlatformRegistry& platform = pages.platform;
     std::shared_ptr<FakeFileDialogs> dialogs = std::make_shared<FakeFileDialogs>();
     std::shared_ptr<BlankPdfViews> pdfViews = std::make_shared<BlankPdfViews>();
     QWidget window;
@@ -108,19 +110,16 @@ struct ReportCenterFixture {
         repo.answer("GET", kReportCenterPageUnits, QJsonArray{fixtures::directoryUnit()});
         repo.answer("GET", kReportCenterPageProperties, QJsonArray{fixtures::propertyRecord()});
         window.resize(1100, 800);
-        page = new ReportCenterPage(arguments(canManage, true), &window);
+        page = new ReportCenterPage(arguments(canManage), pages.context(repo.client(), &window),
+                                    &window);
         page->resize(window.size());
         window.show();
         waitForLoad();
     }
 
-    ReportCenterPage::Arguments arguments(bool canManage, bool shown)
+    ReportCenterPage::Arguments arguments(bool canManage)
     {
-        return {.scope = {&repo.client(), kReportCenterPageCompany},
-                .canManage = canManage,
-                .isShown = shown,
-                .timers = &timers,
-                .platform = &platform};
+        return {.scope = {&repo.client(), kReportCenterPageCompany}, .canManage = canManage};
     }
 
     void setJobs(const QJsonArray& jobs) { repo.answer("GET", kReports, jobs); }
@@ -223,12 +222,12 @@ private slots:
         QVERIFY(f.listLoadsReach(3));
 
         // Hidden: the refresh stops; shown again: a silent load at once, and the refresh resumes.
-        f.page->setArguments(f.arguments(true, false));
+        f.page->setShown(false);
         QVERIFY(!f.page->isRefreshing());
         f.timers.advance(30s);
         QTest::qWait(50);
         QCOMPARE(f.listLoads(), 3);
-        f.page->setArguments(f.arguments(true, true));
+        f.page->setShown(true);
         QVERIFY(f.listLoadsReach(4));
         QTRY_VERIFY(f.page->isRefreshing());
 

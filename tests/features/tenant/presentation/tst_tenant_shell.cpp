@@ -4,6 +4,7 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
+#include "features/tenant/presentation/declared_payments/declared_payments_view.h"
 #include "features/tenant/presentation/finance/finance_page.h"
 #include "features/tenant/presentation/overview/management_overview_page.h"
 #include "features/tenant/presentation/property_hub/property_hub_page.h"
@@ -14,6 +15,7 @@
 #include "scripted_service.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/app_text_field.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/velmora_app_shell.h"
 #include "test_registry.h"
@@ -92,7 +94,6 @@ struct ShellFixture {
                                                                      .previewChoice = std::nullopt,
                                                                      .isPreview = preview,
                                                                      .initialIndex = initialIndex,
-                                                                     .openDeclaredPayments = false,
                                                                      .paymentRedirect = nullptr});
         shell->resize(1280, 720);
         shell->show();
@@ -119,7 +120,7 @@ struct ShellFixture {
     }
 
     // What a built page was handed: the shared client and the shown company.
-    std::optional<TenantPageScope> scopeOf(int index) const
+    std::optional<CompanyScope> scopeOf(int index) const
     {
         QWidget* built = shell->pageStack() ? shell->pageStack()->page(index) : nullptr;
         if (auto* placeholder = qobject_cast<TenantPlaceholderPage*>(built))
@@ -344,21 +345,28 @@ private slots:
         f.service.reply("GET", u"/users/me/tenants"_s, QJsonArray());
         f.active().set(kMarmara);
         f.startLoaded(sessionOf({membership(kMarmara, true, {})}), false);
+        f.service.reply("GET", u"/properties"_s, QJsonArray());
         f.shell->selectDestination(1);
-        QPointer<QWidget> hub = f.builtPage(1);
-        QVERIFY(qobject_cast<PropertyHubPage*>(hub));
-        QCOMPARE(propertyHubArguments(f.shell->state()).identityKey, u"property-hub-t-marmara-0"_s);
+        QPointer<PropertyHubPage> hub = qobject_cast<PropertyHubPage*>(f.builtPage(1));
+        QVERIFY(hub);
+        QTRY_VERIFY(!hub->load().isLoading());
+        hub->setSearch(u"Lale"_s);
+        const qsizetype asked = f.service.requestsTo("GET", u"/properties"_s).size();
 
         f.shell->selectDestination(0);
         f.shell->selectDestination(1);
         QCOMPARE(f.builtPage(1), hub.data());
         QCOMPARE(f.shell->hubResetCounter(), 0);
+        QCOMPARE(hub->searchField()->text(), u"Lale"_s);
+        QCOMPARE(f.service.requestsTo("GET", u"/properties"_s).size(), asked);
 
+        // Picked again while shown: the hub starts afresh, from its first load.
         f.shell->selectDestination(1);
         QCOMPARE(f.shell->hubResetCounter(), 1);
-        QVERIFY(f.builtPage(1) != hub.data());
-        QCOMPARE(propertyHubArguments(f.shell->state()).identityKey, u"property-hub-t-marmara-1"_s);
-        QTRY_VERIFY(!hub);
+        QVERIFY(hub->searchField()->text().isEmpty());
+        QVERIFY(hub->load().isLoading());
+        QVERIFY(!hub->load().showsData());
+        QTRY_COMPARE(f.service.requestsTo("GET", u"/properties"_s).size(), asked + 1);
     }
 
     void pages_getTheManagementFlagsOfTheUsersRights_data()
@@ -408,7 +416,7 @@ private slots:
             f.shell->selectDestination(index);
         // Every page was built for the shown company with the shared client.
         for (int index = 0; index < 15; ++index) {
-            const std::optional<TenantPageScope> scope = f.scopeOf(index);
+            const std::optional<CompanyScope> scope = f.scopeOf(index);
             QVERIFY(scope);
             QCOMPARE(scope->company, kMarmara);
             QCOMPARE(scope->client, &f.services().apiClient());
@@ -423,11 +431,12 @@ private slots:
         QCOMPARE(overview.userName, u"Ayşe Yılmaz"_s);
         QCOMPARE(overview.scope.company, kMarmara);
         // The report centre learned that it was left (14 was the last picked).
-        QVERIFY(!reportCenterArguments(state).isShown);
+        auto* reports = qobject_cast<ReportCenterPage*>(f.builtPage(10));
+        QVERIFY(!reports->isShown());
         f.shell->selectDestination(10);
-        QVERIFY(reportCenterArguments(f.shell->state()).isShown);
+        QVERIFY(reports->isShown());
         // The overview's destination selector moves the workspace.
-        overview.onSelectDestination(7);
+        f.builtPage(0)->findChild<QAbstractButton*>(u"allAnnouncements"_s)->click();
         QCOMPARE(f.shell->shownDestination(), 7);
     }
 
@@ -455,19 +464,17 @@ private slots:
                                         .amount = Money::fromKurus(125050),
                                         .paidAt = {},
                                         .declaredAt = {}});
-        f.shell->setPaymentRedirect(record, true);
+        f.shell->setPaymentRedirect(record);
         QCOMPARE(f.shell->shownDestination(), 12);
         auto* page = qobject_cast<FinancePage*>(f.builtPage(12));
         QVERIFY(page);
         QCOMPARE(page->view(), FinanceView::DeclaredPayments);
-        QCOMPARE(page->arguments().paymentRedirect, record);
-        const FinanceArguments finance = financeArguments(f.shell->state());
-        QCOMPARE(finance.paymentRedirect, record);
-        QVERIFY(finance.openDeclaredPayments);
+        QCOMPARE(page->paymentRedirect(), record);
+        QCOMPARE(page->declaredPayments()->arguments().paymentRedirect, record);
 
         // The same record again does not move the workspace.
         f.shell->selectDestination(0);
-        f.shell->setPaymentRedirect(record, true);
+        f.shell->setPaymentRedirect(record);
         QCOMPARE(f.shell->shownDestination(), 0);
     }
 };

@@ -87,9 +87,9 @@ struct SheetFixture {
 
     void open()
     {
-        result = showUnitDetailSheet(&window, {}, DuesRepository(repo.client(), kHubCompany),
-                                     OperationsRepository(repo.client(), kHubCompany),
-                                     PropertyRepository(repo.client(), kHubCompany),
+        result = showUnitDetailSheet(&window, {}, DuesRepository({&repo.client(), kHubCompany}),
+                                     OperationsRepository({&repo.client(), kHubCompany}),
+                                     PropertyRepository({&repo.client(), kHubCompany}),
                                      UnitBalanceModel::fromJson(fixtures::unitBalance()));
     }
     UnitDetailSheet* sheet() const { return window.findChild<UnitDetailSheet*>(); }

@@ -102,7 +102,7 @@ struct Fixture {
         QApplication::setActiveWindow(&window);
     }
 
-    DuesRepository dues() { return DuesRepository(repo.client(), kCompany); }
+    DuesRepository dues() { return DuesRepository({&repo.client(), kCompany}); }
 
     UnitStatementDialog* openStatement(const QJsonObject& answer,
                                        QList<CashAccountModel> accounts = cashAccounts())

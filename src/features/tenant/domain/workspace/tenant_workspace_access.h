@@ -9,8 +9,8 @@
 
 namespace velmora {
 
-// What the signed-in user may do in the management workspace, derived afresh on every build from
-// the user, the preview flag and the active and previewed company.
+// Who the signed-in user is in the management workspace and what they may do there, derived
+// afresh on every build from the user, the preview flag and the active and previewed company.
 class TenantWorkspaceAccess final {
 public:
     static constexpr QStringView kPermissionCompanyOperations = u"company_operations.manage";
@@ -23,6 +23,7 @@ public:
         QList<TenantMembership> memberships;
         std::optional<QString> activeCompany;
         std::optional<QString> previewedCompany;
+        QString userName = {}; // the user's full name
     };
 
     explicit TenantWorkspaceAccess(Input input);
@@ -38,6 +39,7 @@ public:
                    const std::optional<QString>& activeCompany);
 
     std::optional<QString> shownCompany() const;
+    const QString& userName() const { return m_input.userName; }
     const std::optional<TenantMembership>& membership() const { return m_membership; }
     // The membership's permissions; empty without one.
     QSet<QString> permissions() const;

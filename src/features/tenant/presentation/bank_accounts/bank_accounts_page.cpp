@@ -77,9 +77,11 @@ QFuture<bool> confirmRemoval(QWidget* context, const BankAccountModel& account)
 
 } // namespace
 
-BankAccountsPage::BankAccountsPage(const Arguments& arguments, QWidget* parent)
+BankAccountsPage::BankAccountsPage(const Arguments& arguments, const PageContext& context,
+                                   QWidget* parent)
     : QWidget(parent)
     , m_arguments(arguments)
+    , m_context(context)
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"bankAccountsPage"_s);
@@ -118,23 +120,28 @@ void BankAccountsPage::setArguments(const Arguments& arguments)
 
 void BankAccountsPage::bind()
 {
-    m_operations.emplace(*m_arguments.client, m_arguments.company);
-    m_properties.emplace(*m_arguments.client, m_arguments.company);
-    reload();
+    m_operations.emplace(m_arguments);
+    m_properties.emplace(m_arguments);
+    m_load.startAfresh(fetch());
 }
 
 void BankAccountsPage::reload()
 {
-    m_load.start(joinInto<Data>(m_operations->listBankAccounts(), m_properties->listProperties()));
+    m_load.start(fetch());
+}
+
+QFuture<BankAccountsPage::Data> BankAccountsPage::fetch()
+{
+    return joinInto<Data>(m_operations->listBankAccounts(), m_properties->listProperties());
 }
 
 void BankAccountsPage::show()
 {
-    m_frame->showLoad(m_load);
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
         showCards();
     }
+    m_frame->showLoad(m_load);
 }
 
 void BankAccountsPage::showCards()
@@ -178,7 +185,7 @@ void BankAccountsPage::deactivate(const BankAccountModel& account)
             whenDone(
                 operations.deleteBankAccount(id), this, [this] { reload(); },
                 [this](std::exception_ptr error) {
-                    showSnackBar(this, tenantApiMessage(error), {.kind = SnackBarKind::Error});
+                    m_context.showSnack(tenantApiMessage(error), {.kind = SnackBarKind::Error});
                 });
         },
         [](std::exception_ptr) {});
@@ -187,7 +194,7 @@ void BankAccountsPage::deactivate(const BankAccountModel& account)
 void BankAccountsPage::copyIban(const BankAccountModel& account)
 {
     QGuiApplication::clipboard()->setText(account.iban);
-    showSnackBar(this, u"IBAN kopyalandı."_s, {.kind = SnackBarKind::Success, .durationMs = 4000});
+    m_context.showSnack(u"IBAN kopyalandı."_s, {.kind = SnackBarKind::Success, .durationMs = 4000});
 }
 
 } // namespace velmora

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/network/company_scope.h"
 #include "features/tenant/data/bank_account_model.h"
 #include "features/tenant/data/managed_property_model.h"
 #include "features/tenant/data/operations_repository.h"
 #include "features/tenant/data/property_repository.h"
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
 #include "shared/loading/page_load.h"
+#include "shared/workspace/page_context.h"
 
 #include <optional>
 #include <QList>
@@ -23,7 +24,8 @@ class BankAccountsPage final : public QWidget {
     Q_DISABLE_COPY_MOVE(BankAccountsPage)
 
 public:
-    using Arguments = TenantPageScope;
+    // The shown company.
+    using Arguments = CompanyScope;
 
     static constexpr QStringView kTitle = u"Tahsilat hesapları";
 
@@ -36,9 +38,11 @@ public:
         bool isEmpty() const { return accounts.isEmpty(); }
     };
 
-    explicit BankAccountsPage(const Arguments& arguments, QWidget* parent = nullptr);
+    BankAccountsPage(const Arguments& arguments, const PageContext& context,
+                     QWidget* parent = nullptr);
 
-    // Another company: repositories for it and a new load; the same one changes nothing.
+    // Another company: repositories for it and a first load, with nothing of the one before
+    // left; the same one changes nothing.
     void setArguments(const Arguments& arguments);
     void reload();
 
@@ -48,6 +52,7 @@ public:
 
 private:
     void bind();
+    QFuture<Data> fetch();
     void show();
     void showCards();
     void openEditor(std::optional<BankAccountModel> account);
@@ -55,6 +60,7 @@ private:
     void copyIban(const BankAccountModel& account);
 
     Arguments m_arguments;
+    PageContext m_context;
     std::optional<OperationsRepository> m_operations;
     std::optional<PropertyRepository> m_properties;
     PageLoad<Data> m_load;

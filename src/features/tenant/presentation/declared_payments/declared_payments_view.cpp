@@ -150,19 +150,32 @@ void DeclaredPaymentsView::setArguments(const Arguments& arguments)
 {
     if (arguments == m_arguments)
         return;
+    const bool otherCompany = arguments.scope != m_arguments.scope;
     m_arguments = arguments;
-    bind();
-}
-
-void DeclaredPaymentsView::bind()
-{
-    m_repository.emplace(*m_arguments.scope.client, m_arguments.scope.company);
-    m_documents.emplace(*m_repository, *m_pdfViews);
+    if (otherCompany) {
+        bind();
+        return;
+    }
     showBanner();
     reload();
 }
 
+void DeclaredPaymentsView::bind()
+{
+    m_repository.emplace(m_arguments.scope);
+    m_documents.emplace(*m_repository, *m_pdfViews);
+    // Decisions still out belong to the company before.
+    m_busy.clear();
+    showBanner();
+    m_load.startAfresh(fetch());
+}
+
 void DeclaredPaymentsView::reload()
+{
+    m_load.start(fetch());
+}
+
+QFuture<DeclaredPaymentsView::Data> DeclaredPaymentsView::fetch()
 {
     const DeclaredPaymentFilter filter = m_filter;
     QFuture<QList<PaymentReviewModel>> listed =
@@ -171,7 +184,7 @@ void DeclaredPaymentsView::reload()
                 return keptForFilter(filter, std::move(payments));
             });
     // The load's generations keep a slower, older answer from replacing a newer one.
-    m_load.start(joinInto<Data>(m_repository->paymentDeclarationsSummary(), listed));
+    return joinInto<Data>(m_repository->paymentDeclarationsSummary(), listed);
 }
 
 QList<PaymentCard*> DeclaredPaymentsView::cards() const
@@ -195,9 +208,13 @@ void DeclaredPaymentsView::show()
     }
     m_empty->setTexts(kEmptyTitle, declaredPaymentsEmptyMessage(m_filter));
     m_empty->setVisible(m_load.showsEmptyState());
-    // While a load runs the cards wait hidden; after a failure the earlier ones show again.
-    m_cardList->setVisible(!loading && !m_load.value().payments.isEmpty());
-    m_archived->setVisible(!loading && m_archived->layout()->count() > 0);
+    // The page load's rule: the figures and the cards once stored, kept under the loading or the
+    // error line of a later load.
+    const bool data = m_load.showsData();
+    m_summary->setVisible(data);
+    m_notice->setVisible(data && m_notice->layout()->count() > 0);
+    m_cardList->setVisible(data && !m_load.value().payments.isEmpty());
+    m_archived->setVisible(data && m_archived->layout()->count() > 0);
 }
 
 void DeclaredPaymentsView::showData()

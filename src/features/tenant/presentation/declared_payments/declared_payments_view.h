@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/network/company_scope.h"
 #include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/tenant/data/dues_repository.h"
 #include "features/tenant/data/payment_declaration_summary_model.h"
 #include "features/tenant/data/payment_review_model.h"
 #include "features/tenant/domain/declared_payment_rules.h"
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
 #include "features/tenant/presentation/declared_payments/payment_documents.h"
 #include "shared/loading/page_load.h"
 
@@ -44,7 +44,7 @@ class DeclaredPaymentsView final : public QWidget {
 
 public:
     struct Arguments {
-        TenantPageScope scope;
+        CompanyScope scope;
         // The record of a declaration just made, compared by identity.
         DeclaredPaymentRedirect paymentRedirect;
 
@@ -62,8 +62,9 @@ public:
     DeclaredPaymentsView(const Arguments& arguments, PdfViewFactory& pdfViews,
                          QWidget* parent = nullptr);
 
-    // Another company, client or declaration record: a repository for it and a new load, with
-    // the filter and the search kept. The same arguments change nothing.
+    // Another company or client: a repository for it and a first load, with nothing of the
+    // company before left; another declaration record: a new load. The filter and the search
+    // are kept. The same arguments change nothing.
     void setArguments(const Arguments& arguments);
     // Loads the figures and the list again for the current filter and search.
     void reload();
@@ -77,6 +78,7 @@ public:
 
 private:
     void bind();
+    QFuture<Data> fetch();
     void show();
     void showData();
     void showChips();

@@ -84,9 +84,10 @@ TenantTableRow runRow(const ChargeBatchModel& run, bool mayReverse)
 
 } // namespace
 
-DuesPage::DuesPage(const Arguments& arguments, QWidget* parent)
+DuesPage::DuesPage(const Arguments& arguments, const PageContext& context, QWidget* parent)
     : QWidget(parent)
     , m_arguments(arguments)
+    , m_context(context)
     , m_load(
           this, [this] { show(); }, loadMessage)
 {
@@ -172,11 +173,11 @@ void DuesPage::setArguments(const Arguments& arguments)
 
 void DuesPage::bind()
 {
-    m_dues.emplace(*m_arguments.scope.client, m_arguments.scope.company);
-    m_properties.emplace(*m_arguments.scope.client, m_arguments.scope.company);
+    m_dues.emplace(m_arguments.scope);
+    m_properties.emplace(m_arguments.scope);
     // What was shown belongs to the page's former property.
     m_propertyField->clear();
-    reload();
+    m_load.startAfresh(fetch());
 }
 
 void DuesPage::reload()
@@ -223,17 +224,15 @@ std::optional<ManagedPropertyModel> DuesPage::property() const
 
 void DuesPage::show()
 {
-    const bool empty = !m_load.isLoading() && m_load.value().properties.isEmpty();
-    m_frame->showLoadState(m_load.isLoading(), m_load.error(), empty);
-    // Nothing of the history shows before the page's property was found.
-    m_content->setVisible(!m_load.value().properties.isEmpty());
+    // Nothing of the history shows, and no run is offered, before the page's property was
+    // found; a failed search for it shows the empty state with its message.
+    const bool found = property().has_value();
+    m_frame->showLoadState(m_load.isLoading(), m_load.error(), !m_load.isLoading() && !found,
+                           found);
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
         showData();
     }
-    const bool canCharge = property().has_value();
-    m_frame->header()->actionButton()->setOnPressed(
-        canCharge ? ActionButton::Action([this] { openChargeRun(); }) : ActionButton::Action());
 }
 
 void DuesPage::showData()
@@ -311,15 +310,15 @@ void DuesPage::reverse(int row)
             if (!reason)
                 return;
             if (!rules::isReversalReasonLongEnough(*reason)) {
-                showSnackBar(this, kReasonTooShort.toString(),
-                             {.kind = SnackBarKind::Error, .durationMs = 4000});
+                m_context.showSnack(kReasonTooShort.toString(),
+                                    {.kind = SnackBarKind::Error, .durationMs = 4000});
                 return;
             }
             whenDone(
                 dues.reverseChargeRun(id, *reason), this,
                 [this](const ChargeBatchModel&) { changed(); },
                 [this](const std::exception_ptr& error) {
-                    showSnackBar(this, tenantApiMessage(error), {.kind = SnackBarKind::Error});
+                    m_context.showSnack(tenantApiMessage(error), {.kind = SnackBarKind::Error});
                 });
         },
         [](const std::exception_ptr&) {});

@@ -4,9 +4,10 @@
 #include "features/tenant/data/dues_repository.h"
 #include "features/tenant/data/managed_property_model.h"
 #include "features/tenant/data/property_repository.h"
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "features/tenant/presentation/dues/dues_page_arguments.h"
 #include "shared/forms/date_range.h"
 #include "shared/loading/page_load.h"
+#include "shared/workspace/page_context.h"
 
 #include <optional>
 #include <QList>
@@ -45,10 +46,10 @@ public:
         bool isEmpty() const { return properties.isEmpty(); }
     };
 
-    explicit DuesPage(const Arguments& arguments, QWidget* parent = nullptr);
+    DuesPage(const Arguments& arguments, const PageContext& context, QWidget* parent = nullptr);
 
-    // Another company, property or block: repositories for it and a new load; a new change
-    // action alone is only kept.
+    // Another company, property or block: repositories for it and a first load, with nothing of
+    // the history before left; a new change action alone is only kept.
     void setArguments(const Arguments& arguments);
     void reload();
 
@@ -72,6 +73,7 @@ private:
     void changed();
 
     Arguments m_arguments;
+    PageContext m_context;
     std::optional<DuesRepository> m_dues;
     std::optional<PropertyRepository> m_properties;
     std::optional<DateRange> m_days;

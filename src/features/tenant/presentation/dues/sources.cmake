@@ -7,5 +7,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/collection_form.h ${AREA_DIR}/collection_form.cpp
   ${AREA_DIR}/dues_line_list.h ${AREA_DIR}/dues_line_list.cpp
   ${AREA_DIR}/dues_page.h ${AREA_DIR}/dues_page.cpp
+  ${AREA_DIR}/dues_page_arguments.h
   ${AREA_DIR}/form_rows.h
   ${AREA_DIR}/unit_statement_dialog.h ${AREA_DIR}/unit_statement_dialog.cpp)

@@ -126,22 +126,18 @@ void replaceChild(QWidget* slot, QWidget* child)
         layout->addWidget(child);
 }
 
-bool opensDeclaredPayments(const FinanceArguments& arguments)
-{
-    return arguments.openDeclaredPayments || arguments.paymentRedirect;
-}
-
 } // namespace
 
-FinancePage::FinancePage(const Arguments& arguments, QWidget* parent)
+FinancePage::FinancePage(const Arguments& arguments, const PageContext& context, QWidget* parent)
     : QWidget(parent)
     , m_arguments(arguments)
+    , m_context(context)
     , m_period(monthOf(QDate::currentDate()))
-    , m_view(opensDeclaredPayments(arguments) ? FinanceView::DeclaredPayments
-                                              : FinanceView::Overview)
     , m_load(this, [this] { show(); })
-    , m_noPdfViews(std::make_unique<NoPdfViews>())
+    , m_pdfViews(context.find<PdfViewFactory>())
 {
+    if (!m_pdfViews)
+        m_pdfViews = std::make_shared<NoPdfViews>();
     setObjectName(u"financePage"_s);
     m_frame = new TenantPageFrame(
         {.title = kTitle.toString(),
@@ -191,8 +187,6 @@ FinancePage::FinancePage(const Arguments& arguments, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
 
-    if (m_view == FinanceView::DeclaredPayments)
-        openDeclaredPayments();
     bind();
 }
 
@@ -200,36 +194,40 @@ FinancePage::~FinancePage() = default;
 
 void FinancePage::setArguments(const Arguments& arguments)
 {
-    const bool newRecord =
-        arguments.paymentRedirect && arguments.paymentRedirect != m_arguments.paymentRedirect;
-    const bool newScope = arguments.scope != m_arguments.scope;
-    const bool newRenderer = arguments.pdfViews != m_arguments.pdfViews;
+    if (arguments == m_arguments)
+        return;
     m_arguments = arguments;
-    if (m_declared && newRenderer) {
-        // The review holds the renderer it was made with: make it anew with this one.
-        closeDeclaredPayments();
-        openDeclaredPayments();
-    } else if (m_declared) {
-        // Another company or record reloads the review; the same arguments change nothing.
-        m_declared->setArguments({m_arguments.scope, m_arguments.paymentRedirect});
-    }
-    if (newRecord && m_view != FinanceView::DeclaredPayments)
+    if (m_declared)
+        m_declared->setArguments({m_arguments.scope, m_paymentRedirect});
+    bind();
+}
+
+void FinancePage::open(const DeclaredPaymentRedirect& record)
+{
+    const bool newRecord = record && record != m_paymentRedirect;
+    if (newRecord)
+        m_paymentRedirect = record;
+    if (m_view != FinanceView::DeclaredPayments)
         showView(FinanceView::DeclaredPayments);
-    if (newScope)
-        bind();
+    else if (newRecord && m_declared)
+        m_declared->setArguments({m_arguments.scope, m_paymentRedirect});
 }
 
 void FinancePage::bind()
 {
-    m_repository.emplace(*m_arguments.scope.client, m_arguments.scope.company);
-    loadAnalytics();
+    m_repository.emplace(m_arguments.scope);
+    m_load.startAfresh(analytics());
+}
+
+QFuture<FinancePage::Data> FinancePage::analytics()
+{
+    return m_repository->analytics(m_period.start, m_period.end)
+        .then([](FinanceAnalyticsModel analytics) { return Data{std::move(analytics)}; });
 }
 
 void FinancePage::loadAnalytics()
 {
-    m_load.start(
-        m_repository->analytics(m_period.start, m_period.end)
-            .then([](FinanceAnalyticsModel analytics) { return Data{std::move(analytics)}; }));
+    m_load.start(analytics());
 }
 
 void FinancePage::reload()
@@ -266,8 +264,7 @@ void FinancePage::choosePeriod(const std::optional<DateRange>& period)
 
 void FinancePage::openDeclaredPayments()
 {
-    m_declared =
-        new DeclaredPaymentsView({m_arguments.scope, m_arguments.paymentRedirect}, pdfViews());
+    m_declared = new DeclaredPaymentsView({m_arguments.scope, m_paymentRedirect}, *m_pdfViews);
     m_declaredHost->layout()->addWidget(m_declared);
 }
 
@@ -275,11 +272,6 @@ void FinancePage::closeDeclaredPayments()
 {
     replaceChild(m_declaredHost, nullptr);
     m_declared = nullptr;
-}
-
-PdfViewFactory& FinancePage::pdfViews() const
-{
-    return m_arguments.pdfViews ? *m_arguments.pdfViews : *m_noPdfViews;
 }
 
 ChoicePill* FinancePage::viewButton(FinanceView view) const
@@ -294,24 +286,24 @@ void FinancePage::show()
         m_viewButtons.at(index)->setChecked(index == int(m_view));
     m_periodControl->setVisible(!declared);
     m_declaredHost->setVisible(declared);
-    if (declared) {
-        // The review shows its own loading and error lines.
-        m_frame->showLoadState(false, std::nullopt, false);
-    } else {
-        m_frame->showLoad(m_load);
-    }
     if (m_load.version() != m_shownVersion || m_view != m_shownView) {
         m_shownVersion = m_load.version();
         m_shownView = m_view;
         showFigures();
     }
-    // While a load runs the figures wait hidden; after a failure the earlier ones show again.
-    m_figures->setVisible(!declared && m_load.hasLoaded() && !m_load.isLoading());
+    m_figures->setVisible(!declared);
+    if (declared) {
+        // The review shows its own load by the same rule.
+        m_frame->showLoadState(false, std::nullopt, false, true);
+    } else {
+        m_frame->showLoad(m_load);
+    }
 }
 
 void FinancePage::showFigures()
 {
     if (!m_load.hasLoaded() || m_view == FinanceView::DeclaredPayments) {
+        m_comparison->clear();
         replaceChild(m_body, nullptr);
         replaceChild(m_basisSlot, nullptr);
         return;
@@ -328,7 +320,7 @@ void FinancePage::startDebtReminder()
         return;
     m_reminding = true;
     // A repository of its own for each reminder, for the company shown when it started.
-    SupportToolsRepository repository(*m_arguments.scope.client, m_arguments.scope.company);
+    SupportToolsRepository repository(m_arguments.scope);
     whenDone(
         repository.previewReminders(), this,
         [this, repository](const DebtReminderPreviewModel& preview) {
@@ -337,15 +329,15 @@ void FinancePage::startDebtReminder()
                 [this](std::optional<int> queued) {
                     m_reminding = false;
                     if (queued)
-                        showSnackBar(this, debtReminderQueuedText(*queued),
-                                     {.kind = SnackBarKind::Success});
+                        m_context.showSnack(debtReminderQueuedText(*queued),
+                                            {.kind = SnackBarKind::Success});
                 },
                 [this](std::exception_ptr) { m_reminding = false; });
         },
         [this](std::exception_ptr error) {
             m_reminding = false;
             if (!isCancellation(error))
-                showSnackBar(this, tenantApiMessage(error), {.kind = SnackBarKind::Error});
+                m_context.showSnack(tenantApiMessage(error), {.kind = SnackBarKind::Error});
         });
 }
 

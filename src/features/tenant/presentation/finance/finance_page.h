@@ -1,11 +1,13 @@
 #pragma once
 
+#include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/tenant/data/finance_analytics_model.h"
 #include "features/tenant/data/finance_repository.h"
 #include "features/tenant/domain/finance_rules.h"
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "features/tenant/presentation/finance/finance_arguments.h"
 #include "shared/forms/date_range.h"
 #include "shared/loading/page_load.h"
+#include "shared/workspace/page_context.h"
 
 #include <memory>
 #include <optional>
@@ -29,13 +31,16 @@ class TokenLabel;
 // The analytics load once at start whatever the view, and again only for another period, another
 // company or a refresh on one of their views; a newer load always wins over an older one. The
 // declared-payment review exists only while it is the view: leaving it forgets its filter and
-// search, a refresh on it reloads only its list.
+// search, a refresh on it reloads only its list. The workspace opens the review with the record
+// of a declaration just made (`open`), which then heads it.
 class FinancePage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FinancePage)
 
 public:
     using Arguments = FinanceArguments;
+    // What `open` takes: the record of a declaration just made, or none.
+    using Payload = DeclaredPaymentRedirect;
 
     static constexpr QStringView kTitle = u"Finans merkezi";
 
@@ -46,12 +51,15 @@ public:
         bool isEmpty() const { return false; }
     };
 
-    explicit FinancePage(const Arguments& arguments, QWidget* parent = nullptr);
+    FinancePage(const Arguments& arguments, const PageContext& context, QWidget* parent = nullptr);
     ~FinancePage() override;
 
-    // A new declaration record opens the declared payments (reloading them when shown); another
-    // company or client builds the repository for it and loads the analytics again.
+    // Another company or client builds the repository for it and loads the analytics afresh,
+    // with nothing of the company before left; the review, if shown, loads for it too.
     void setArguments(const Arguments& arguments);
+    // Shows the declared payments; a record not shown yet heads them and reloads them, the
+    // one shown (or none) changes nothing else.
+    void open(const DeclaredPaymentRedirect& record);
     // The header's refresh: the declared payments when they are shown, else the analytics.
     void reload();
     // Makes `view` current; the analytics are not loaded again.
@@ -63,6 +71,8 @@ public:
     void startDebtReminder();
 
     const Arguments& arguments() const { return m_arguments; }
+    // The record the review was last opened with; none before.
+    const DeclaredPaymentRedirect& paymentRedirect() const { return m_paymentRedirect; }
     FinanceView view() const { return m_view; }
     DateRange period() const { return m_period; }
     const PageLoad<Data>& load() const { return m_load; }
@@ -75,15 +85,17 @@ public:
 
 private:
     void bind();
+    QFuture<Data> analytics();
     void loadAnalytics();
     void show();
     void showFigures();
     void openDeclaredPayments();
     void closeDeclaredPayments();
     QWidget* viewBody() const;
-    PdfViewFactory& pdfViews() const;
 
     Arguments m_arguments;
+    PageContext m_context;
+    DeclaredPaymentRedirect m_paymentRedirect;
     std::optional<FinanceRepository> m_repository;
     DateRange m_period;
     FinanceView m_view = FinanceView::Overview;
@@ -91,9 +103,9 @@ private:
     quint64 m_shownVersion = 0;
     FinanceView m_shownView = FinanceView::Overview;
     bool m_reminding = false;
-    // What receipts open with when the workspace has no renderer: nothing, so the viewer says
-    // the document cannot be shown.
-    std::unique_ptr<PdfViewFactory> m_noPdfViews;
+    // What receipts open with: the workspace's renderer, else one that renders nothing, so that
+    // the viewer says the document cannot be shown.
+    std::shared_ptr<PdfViewFactory> m_pdfViews;
 
     TenantPageFrame* m_frame;
     DateRangeControl* m_periodControl;

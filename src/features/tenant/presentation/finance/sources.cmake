@@ -3,6 +3,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/aging_bucket_tile.h ${AREA_DIR}/aging_bucket_tile.cpp
   ${AREA_DIR}/aging_panel.h ${AREA_DIR}/aging_panel.cpp
   ${AREA_DIR}/debt_reminder_dialog.h ${AREA_DIR}/debt_reminder_dialog.cpp
+  ${AREA_DIR}/finance_arguments.h ${AREA_DIR}/finance_arguments.cpp
   ${AREA_DIR}/finance_metric_card.h ${AREA_DIR}/finance_metric_card.cpp
   ${AREA_DIR}/finance_page.h ${AREA_DIR}/finance_page.cpp
   ${AREA_DIR}/metric_change_line_view.h ${AREA_DIR}/metric_change_line_view.cpp

@@ -52,10 +52,12 @@ TextButton* sectionLink(const QString& label, const QString& name,
 
 } // namespace
 
-ManagementOverviewPage::ManagementOverviewPage(const Arguments& arguments, QWidget* parent,
+ManagementOverviewPage::ManagementOverviewPage(const Arguments& arguments,
+                                               const PageContext& context, QWidget* parent,
                                                QDate today)
     : QWidget(parent)
     , m_arguments(arguments)
+    , m_context(context)
     , m_today(today)
     , m_load(this, [this] { show(); })
 {
@@ -79,10 +81,7 @@ ManagementOverviewPage::ManagementOverviewPage(const Arguments& arguments, QWidg
                                 overviewColumn(), nullptr, content);
     m_todos->setObjectName(u"todoSection"_s);
     layout->addWidget(m_todos);
-    const auto select = [this](int destination) {
-        if (m_arguments.onSelectDestination)
-            m_arguments.onSelectDestination(destination);
-    };
+    const auto select = [this](int destination) { m_context.open(destination); };
     m_debtors = new TenantSection(
         u"En yüksek borçlu bağımsız bölümler"_s,
         u"Daire, dükkân ve ofis bazında tahsilat öncelik listesi."_s, overviewColumn(),
@@ -109,13 +108,18 @@ ManagementOverviewPage::ManagementOverviewPage(const Arguments& arguments, QWidg
 
 void ManagementOverviewPage::setArguments(const Arguments& arguments)
 {
-    const bool otherCompany = !(arguments.scope == m_arguments.scope);
-    const bool shownAgain = arguments.isShown && !m_arguments.isShown;
+    const bool otherCompany = arguments.scope != m_arguments.scope;
     m_arguments = arguments;
     m_frame->header()->setTitle(u"Merhaba, "_s + m_arguments.userName);
     if (otherCompany)
         bind();
-    else if (shownAgain && m_load.hasLoaded())
+}
+
+void ManagementOverviewPage::setShown(bool shown)
+{
+    const bool shownAgain = shown && !m_shown;
+    m_shown = shown;
+    if (shownAgain && m_load.hasLoaded())
         // What was done on other pages (an IBAN added, a collection recorded) shows on return,
         // without the page blinking through its loading state.
         m_load.startSilently(fetch());
@@ -128,9 +132,9 @@ bool ManagementOverviewPage::mayRead(const QString& permission) const
 
 void ManagementOverviewPage::bind()
 {
-    m_dues.emplace(*m_arguments.scope.client, m_arguments.scope.company);
-    m_operations.emplace(*m_arguments.scope.client, m_arguments.scope.company);
-    reload();
+    m_dues.emplace(m_arguments.scope);
+    m_operations.emplace(m_arguments.scope);
+    m_load.startAfresh(fetch());
 }
 
 void ManagementOverviewPage::reload()
@@ -198,10 +202,8 @@ void ManagementOverviewPage::showTodos()
     QWidget* rows = overviewColumn();
     for (const OverviewTodo& todo : todos) {
         auto* row = new OverviewTodoRow(todo, rows);
-        connect(row, &OverviewTodoRow::clicked, this, [this, destination = todo.destination] {
-            if (m_arguments.onSelectDestination)
-                m_arguments.onSelectDestination(destination);
-        });
+        connect(row, &OverviewTodoRow::clicked, this,
+                [this, destination = todo.destination] { m_context.open(destination); });
         rows->layout()->addWidget(row);
     }
     m_todos->setChild(rows);

@@ -5,8 +5,9 @@
 #include "features/tenant/data/dues_repository.h"
 #include "features/tenant/data/operations_repository.h"
 #include "features/tenant/data/operations_summary_model.h"
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "features/tenant/presentation/overview/management_overview_arguments.h"
 #include "shared/loading/page_load.h"
+#include "shared/workspace/page_context.h"
 
 #include <optional>
 #include <QDate>
@@ -45,14 +46,15 @@ public:
         bool isEmpty() const { return false; }
     };
 
-    // `today` is the day whose month names the collections card.
-    explicit ManagementOverviewPage(const Arguments& arguments, QWidget* parent = nullptr,
-                                    QDate today = QDate::currentDate());
+    // Built shown. `today` is the day whose month names the collections card.
+    ManagementOverviewPage(const Arguments& arguments, const PageContext& context,
+                           QWidget* parent = nullptr, QDate today = QDate::currentDate());
 
-    // Another company: repositories for it and a new load (its figures stay until the new ones
-    // arrive). Shown again: a quiet load, so work done on other pages shows. New rights alone
-    // change nothing until the next load.
+    // Another company: repositories for it and a first load, with nothing of the company before
+    // left. New rights alone change nothing until the next load.
     void setArguments(const Arguments& arguments);
+    // Shown again: a quiet load, so work done on other pages shows.
+    void setShown(bool shown);
     void reload();
 
     const Arguments& arguments() const { return m_arguments; }
@@ -71,6 +73,8 @@ private:
     void showAnnouncements();
 
     Arguments m_arguments;
+    PageContext m_context;
+    bool m_shown = true;
     QDate m_today;
     std::optional<DuesRepository> m_dues;
     std::optional<OperationsRepository> m_operations;

@@ -17,12 +17,12 @@ constexpr int kDuesHistoryDialogHeight = 640;
 
 } // namespace
 
-QFuture<bool> showDuesHistoryDialog(QWidget* context, DuesPageArguments arguments,
-                                    const QString& propertyName)
+QFuture<bool> showDuesHistoryDialog(QWidget* context, const PageContext& pages,
+                                    DuesPageArguments arguments, const QString& propertyName)
 {
     auto changed = std::make_shared<bool>(false);
     arguments.onChanged = [changed] { *changed = true; };
-    auto* page = new DuesPage(arguments);
+    auto* page = new DuesPage(arguments, pages);
     page->setObjectName(u"hubDuesPage"_s);
     return AppModal::show<bool>(context, {.icon = u"request_quote"_s,
                                           .title = propertyName,

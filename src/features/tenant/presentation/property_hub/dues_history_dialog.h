@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "features/tenant/presentation/dues/dues_page_arguments.h"
 
 #include <QFuture>
 
@@ -8,9 +8,11 @@ class QWidget;
 
 namespace velmora {
 
+class PageContext;
+
 // The charge-run history of a property or block (DuesPage) in a dialog 1100 wide, titled with
 // the property's name. True once a run was applied or reversed in it, however it was closed.
-QFuture<bool> showDuesHistoryDialog(QWidget* context, DuesPageArguments arguments,
-                                    const QString& propertyName);
+QFuture<bool> showDuesHistoryDialog(QWidget* context, const PageContext& pages,
+                                    DuesPageArguments arguments, const QString& propertyName);
 
 } // namespace velmora

@@ -32,9 +32,11 @@ namespace velmora {
 
 using hub_rules::HubLevel;
 
-PropertyHubPage::PropertyHubPage(const Arguments& arguments, QWidget* parent)
+PropertyHubPage::PropertyHubPage(const Arguments& arguments, const PageContext& context,
+                                 QWidget* parent)
     : QWidget(parent)
     , m_arguments(arguments)
+    , m_context(context)
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"propertyHubPage"_s);
@@ -60,6 +62,10 @@ PropertyHubPage::PropertyHubPage(const Arguments& arguments, QWidget* parent)
     connect(m_breadcrumb, &HubBreadcrumb::chargeRequested, this, &PropertyHubPage::openDues);
     connect(m_breadcrumb, &HubBreadcrumb::refreshRequested, this, &PropertyHubPage::reload);
     m_frame->addBlock(m_breadcrumb);
+    m_retry = new AppButton(
+        u"Tekrar dene"_s, [this] { reload(); }, u"refresh"_s);
+    m_retry->setObjectName(u"hubRetry"_s);
+    m_frame->setErrorAction(m_retry);
     m_frame->setEmptyState(
         new TenantEmptyState(u"apartment"_s, u"Henüz yapı eklenmemiş"_s,
                              u"Yönetmeye başlayacağınız ilk yapıyı tanımlayın."_s));
@@ -70,11 +76,6 @@ PropertyHubPage::PropertyHubPage(const Arguments& arguments, QWidget* parent)
     // The grid leaves room for its tiles' shadows; a little more marks the list's end.
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(16);
-
-    m_retry = new AppButton(
-        u"Tekrar dene"_s, [this] { reload(); }, u"refresh"_s);
-    m_retry->setObjectName(u"hubRetry"_s);
-    column->addWidget(m_retry, 0, Qt::AlignLeft);
 
     m_searchRow = new QWidget;
     m_searchRow->setObjectName(u"hubSearchRow"_s);
@@ -129,41 +130,35 @@ PropertyHubPage::PropertyHubPage(const Arguments& arguments, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
-    showFirstLoad(std::move(firstLoad));
+    m_load.start(std::move(firstLoad));
 }
 
 void PropertyHubPage::setArguments(const Arguments& arguments)
 {
-    if (arguments.scope == m_arguments.scope) {
-        m_arguments.identityKey = arguments.identityKey;
+    if (arguments == m_arguments)
         return;
-    }
     m_arguments = arguments;
-    // Another company starts from its properties, with the full-page progress of a first load.
-    resetNavigation();
+    bind();
+}
+
+void PropertyHubPage::restart()
+{
     bind();
 }
 
 void PropertyHubPage::bind()
 {
+    // From the properties, with the progress of a first load alone.
+    resetNavigation();
     makeRepositories();
-    showFirstLoad(fetch());
+    m_load.startAfresh(fetch());
 }
 
 void PropertyHubPage::makeRepositories()
 {
-    ApiClient& client = *m_arguments.scope.client;
-    m_properties.emplace(client, m_arguments.scope.company);
-    m_dues.emplace(client, m_arguments.scope.company);
-    m_operations.emplace(client, m_arguments.scope.company);
-}
-
-void PropertyHubPage::showFirstLoad(QFuture<Data> load)
-{
-    // What was loaded for another company is not shown for this one.
-    m_boundAt = m_load.version();
-    m_content->hide();
-    m_load.start(std::move(load));
+    m_properties.emplace(m_arguments.scope);
+    m_dues.emplace(m_arguments.scope);
+    m_operations.emplace(m_arguments.scope);
 }
 
 QFuture<PropertyHubPage::Data> PropertyHubPage::fetch()
@@ -213,14 +208,6 @@ void PropertyHubPage::show()
     m_frame->showLoad(m_load);
     m_breadcrumb->setRefreshing(m_load.isLoading());
     const bool failed = m_load.error().has_value();
-    m_retry->setVisible(failed);
-    if (m_load.version() > m_boundAt || failed)
-        m_content->setVisible(!m_load.showsEmptyState());
-    else
-        // Nothing of this company is loaded yet: the frame shows its progress alone, not the
-        // levels' empty states and blank figures (nor another company's tiles), which the
-        // frame's loading state would show.
-        m_content->hide();
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
         // A reload that no longer lists the shown property goes back to the properties.
@@ -415,7 +402,8 @@ void PropertyHubPage::openDues()
     if (!property)
         return;
     afterDialog(showDuesHistoryDialog(
-        this, {.scope = m_arguments.scope, .propertyId = property->id, .blockId = m_block},
+        this, m_context,
+        {.scope = m_arguments.scope, .propertyId = property->id, .blockId = m_block},
         property->name));
 }
 
@@ -447,7 +435,7 @@ void PropertyHubPage::afterDialog(QFuture<bool> changed)
                 this->reload();
         },
         [this](std::exception_ptr error) {
-            showSnackBar(this, tenantApiMessage(error), {.kind = SnackBarKind::Error});
+            m_context.showSnack(tenantApiMessage(error), {.kind = SnackBarKind::Error});
         });
 }
 

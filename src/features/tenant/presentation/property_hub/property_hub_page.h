@@ -8,8 +8,9 @@
 #include "features/tenant/data/property_repository.h"
 #include "features/tenant/data/unit_balance_model.h"
 #include "features/tenant/domain/property_hub_rules.h"
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "features/tenant/presentation/property_hub/property_hub_arguments.h"
 #include "shared/loading/page_load.h"
+#include "shared/workspace/page_context.h"
 
 #include <optional>
 #include <QList>
@@ -54,10 +55,14 @@ public:
         bool isEmpty() const { return properties.isEmpty(); }
     };
 
-    explicit PropertyHubPage(const Arguments& arguments, QWidget* parent = nullptr);
+    PropertyHubPage(const Arguments& arguments, const PageContext& context,
+                    QWidget* parent = nullptr);
 
-    // Another company: back to its properties, a full load; the same company changes nothing.
+    // Another company: back to its properties and a first load, with nothing of the company
+    // before left; the same company changes nothing.
     void setArguments(const Arguments& arguments);
+    // Picked again while shown: the hub starts afresh, as if just opened.
+    void restart();
     void reload();
 
     const Arguments& arguments() const { return m_arguments; }
@@ -95,8 +100,6 @@ public:
 private:
     void bind();
     void makeRepositories();
-    // Starts a load of the bound company, with nothing shown of an earlier one meanwhile.
-    void showFirstLoad(QFuture<Data> load);
     void show();
     void showLevel();
     void showProperties();
@@ -108,12 +111,12 @@ private:
     QFuture<Data> fetch();
 
     Arguments m_arguments;
+    PageContext m_context;
     std::optional<PropertyRepository> m_properties;
     std::optional<DuesRepository> m_dues;
     std::optional<OperationsRepository> m_operations;
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
-    quint64 m_boundAt = 0; // the load's version when the shown company was bound
     std::optional<QString> m_property;
     std::optional<QString> m_block;
     QString m_searchText;

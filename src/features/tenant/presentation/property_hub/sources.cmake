@@ -6,6 +6,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/hub_figure.h ${AREA_DIR}/hub_figure.cpp
   ${AREA_DIR}/hub_tile.h ${AREA_DIR}/hub_tile.cpp
   ${AREA_DIR}/hub_tile_grid.h ${AREA_DIR}/hub_tile_grid.cpp
+  ${AREA_DIR}/property_hub_arguments.h ${AREA_DIR}/property_hub_arguments.cpp
   ${AREA_DIR}/property_hub_page.h ${AREA_DIR}/property_hub_page.cpp
   ${AREA_DIR}/property_tile.h ${AREA_DIR}/property_tile.cpp
   ${AREA_DIR}/tint_panel.h ${AREA_DIR}/tint_panel.cpp

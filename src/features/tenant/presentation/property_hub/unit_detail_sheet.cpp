@@ -195,7 +195,8 @@ void UnitDetailSheet::show()
     for (TextButton* button : {m_addOwner, m_addTenant, m_charge})
         button->setEnabled(!loading);
     m_error->setMessage(loading ? std::nullopt : error());
-    m_sections->setVisible(!loading && !error() && m_load.hasLoaded());
+    // The page load's rule, with an action's failure standing in for the sections.
+    m_sections->setVisible(m_load.showsData() && !m_actionError);
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
         showSections();

@@ -4,7 +4,6 @@
 #include "core/async/guarded.h"
 #include "core/files/file_picker.h"
 #include "core/platform/pdf_view_factory.h"
-#include "core/platform/platform_registry.h"
 #include "core/widgets/app_button.h"
 #include "features/tenant/domain/report_labels.h"
 #include "features/tenant/presentation/reports/report_archive_dialog.h"
@@ -93,9 +92,11 @@ AppButton* sectionAction(const QString& label, const QString& icon, const QStrin
 
 } // namespace
 
-ReportCenterPage::ReportCenterPage(const Arguments& arguments, QWidget* parent)
+ReportCenterPage::ReportCenterPage(const Arguments& arguments, const PageContext& context,
+                                   QWidget* parent)
     : QWidget(parent)
     , m_arguments(arguments)
+    , m_context(context)
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"reportCenterPage"_s);
@@ -157,48 +158,53 @@ void ReportCenterPage::setArguments(const Arguments& arguments)
     if (arguments == m_arguments)
         return;
     const Arguments before = std::exchange(m_arguments, arguments);
-    if (arguments.scope != before.scope || arguments.timers != before.timers
-        || arguments.platform != before.platform) {
+    if (arguments.scope != before.scope) {
         bind();
         return;
     }
-    if (arguments.canManage != before.canManage)
-        showHistory(); // the actions change with the rights
-    if (arguments.isShown && !before.isShown)
-        silentLoad();
-    else if (!arguments.isShown)
-        m_refresh.reset();
+    showHistory(); // the actions change with the rights
     show();
+}
+
+void ReportCenterPage::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    if (shown)
+        silentLoad();
+    else
+        m_refresh.reset();
 }
 
 void ReportCenterPage::bind()
 {
     m_refresh.reset();
-    m_reports.emplace(*m_arguments.scope.client, m_arguments.scope.company);
-    m_properties.emplace(*m_arguments.scope.client, m_arguments.scope.company);
-    reload();
+    m_reports.emplace(m_arguments.scope);
+    m_properties.emplace(m_arguments.scope);
+    m_load.startAfresh(fetch());
+}
+
+QFuture<ReportCenterPage::Data> ReportCenterPage::fetch()
+{
+    return joinInto<Data>(m_reports->branding(), m_reports->reports(m_archivedView),
+                          m_properties->listUnits(std::nullopt, true),
+                          m_properties->listProperties());
 }
 
 void ReportCenterPage::reload()
 {
-    m_load.start(joinInto<Data>(m_reports->branding(), m_reports->reports(m_archivedView),
-                                m_properties->listUnits(std::nullopt, true),
-                                m_properties->listProperties()));
+    m_load.start(fetch());
 }
 
 void ReportCenterPage::silentLoad()
 {
-    m_load.startSilently(joinInto<Data>(m_reports->branding(), m_reports->reports(m_archivedView),
-                                        m_properties->listUnits(std::nullopt, true),
-                                        m_properties->listProperties()));
+    m_load.startSilently(fetch());
 }
 
 void ReportCenterPage::show()
 {
     m_frame->showLoad(m_load);
-    // The sections give way to the loading line until the first load has stored its data;
-    // later full loads keep them (and the user's place in them) under the loading line.
-    m_sections->setVisible(!m_load.isLoading() || m_load.hasLoaded());
     m_order->setVisible(m_arguments.canManage);
     m_editBranding->setVisible(m_arguments.canManage && m_load.value().branding.has_value());
     if (m_load.version() != m_shownVersion) {
@@ -219,7 +225,7 @@ void ReportCenterPage::syncRefreshTimer()
     const QList<ReportJobModel>& jobs = m_load.value().jobs;
     const bool pending = std::any_of(jobs.cbegin(), jobs.cend(),
                                      [](const ReportJobModel& job) { return job.isInProgress(); });
-    if (m_arguments.isShown && pending && m_arguments.timers) {
+    if (m_shown && pending) {
         if (!m_refresh)
             scheduleRefresh();
     } else {
@@ -229,7 +235,7 @@ void ReportCenterPage::syncRefreshTimer()
 
 void ReportCenterPage::scheduleRefresh()
 {
-    m_refresh = m_arguments.timers->singleShot(kRefreshInterval, [this] {
+    m_refresh = m_context.timers().singleShot(kRefreshInterval, [this] {
         scheduleRefresh(); // every 6 seconds until a load settles it otherwise
         silentLoad();
     });
@@ -299,7 +305,7 @@ void ReportCenterPage::flipArchivedView()
 
 void ReportCenterPage::showFailure(const std::exception_ptr& error)
 {
-    showSnackBar(this, tenantApiMessage(error), {.kind = SnackBarKind::Error});
+    m_context.showSnack(tenantApiMessage(error), {.kind = SnackBarKind::Error});
 }
 
 void ReportCenterPage::changeThenReload(QFuture<void> call)
@@ -320,8 +326,8 @@ void ReportCenterPage::orderReport()
             if (!ordered)
                 return;
             reload();
-            showSnackBar(this, u"Rapor üretim kuyruğuna alındı."_s,
-                         {.kind = SnackBarKind::Success});
+            m_context.showSnack(u"Rapor üretim kuyruğuna alındı."_s,
+                                {.kind = SnackBarKind::Success});
         },
         [](std::exception_ptr) {});
 }
@@ -329,14 +335,13 @@ void ReportCenterPage::orderReport()
 FilePicker ReportCenterPage::filePicker() const
 {
     // Without a platform the picker fails every call with its "not implemented" text.
-    return m_arguments.platform ? FilePicker::from(*m_arguments.platform) : FilePicker(nullptr);
+    return m_context.platform() ? FilePicker::from(*m_context.platform()) : FilePicker(nullptr);
 }
 
 void ReportCenterPage::openReport(const ReportJobModel& job)
 {
     if (job.isPdf()) {
-        PdfViewFactory* pdfViews =
-            m_arguments.platform ? m_arguments.platform->find<PdfViewFactory>().get() : nullptr;
+        const std::shared_ptr<PdfViewFactory> pdfViews = m_context.find<PdfViewFactory>();
         if (!pdfViews) {
             showFailure(nullptr);
             return;

@@ -7,8 +7,9 @@
 #include "features/tenant/data/report_job_model.h"
 #include "features/tenant/data/reporting_repository.h"
 #include "features/tenant/data/unit_directory_model.h"
-#include "features/tenant/domain/workspace/tenant_page_arguments.h"
+#include "features/tenant/presentation/reports/report_center_arguments.h"
 #include "shared/loading/page_load.h"
+#include "shared/workspace/page_context.h"
 
 #include <optional>
 #include <QList>
@@ -47,16 +48,21 @@ public:
         bool isEmpty() const { return false; }
     };
 
-    explicit ReportCenterPage(const Arguments& arguments, QWidget* parent = nullptr);
+    // Built shown.
+    ReportCenterPage(const Arguments& arguments, const PageContext& context,
+                     QWidget* parent = nullptr);
     ~ReportCenterPage() override;
 
-    // Another company loads anew; becoming shown loads silently, becoming hidden stops the
-    // refresh.
+    // Another company loads afresh, with nothing of the one before left; other rights change
+    // the actions offered.
     void setArguments(const Arguments& arguments);
+    // Shown again: a silent load at once. Hidden: the refresh stops.
+    void setShown(bool shown);
     // A full load (the header's refresh).
     void reload();
 
     const Arguments& arguments() const { return m_arguments; }
+    bool isShown() const { return m_shown; }
     const PageLoad<Data>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
     bool isArchivedView() const { return m_archivedView; }
@@ -64,6 +70,7 @@ public:
 
 private:
     void bind();
+    QFuture<Data> fetch();
     void silentLoad();
     void show();
     void syncRefreshTimer();
@@ -85,6 +92,8 @@ private:
     void showFailure(const std::exception_ptr& error);
 
     Arguments m_arguments;
+    PageContext m_context;
+    bool m_shown = true;
     std::optional<ReportingRepository> m_reports;
     std::optional<PropertyRepository> m_properties;
     PageLoad<Data> m_load;

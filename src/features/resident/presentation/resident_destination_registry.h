@@ -1,0 +1,14 @@
+#pragma once
+
+#include "features/resident/domain/resident_workspace_state.h"
+#include "shared/workspace/destination_registry.h"
+
+#include <functional>
+
+namespace velmora {
+
+// The resident portal's six destinations, each page made from its own argument record derived
+// from `state`, the portal's state of the moment. A new page is one entry here.
+DestinationRegistry residentDestinationRegistry(std::function<ResidentWorkspaceState()> state);
+
+} // namespace velmora

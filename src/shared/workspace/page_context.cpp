@@ -1,0 +1,27 @@
+#include "shared/workspace/page_context.h"
+
+namespace velmora {
+
+PageContext::PageContext(ApiClient& client, TimerFactory& timers, const PlatformRegistry* platform,
+                         QWidget* snackHost, Opener opener)
+    : m_client(&client)
+    , m_timers(&timers)
+    , m_platform(platform)
+    , m_snackHost(snackHost)
+    , m_opener(std::move(opener))
+{
+}
+
+void PageContext::showSnack(const QString& text, SnackBarOptions options) const
+{
+    if (m_snackHost)
+        showSnackBar(m_snackHost, text, std::move(options));
+}
+
+void PageContext::open(int destination, std::any payload) const
+{
+    if (m_opener)
+        m_opener(destination, std::move(payload));
+}
+
+} // namespace velmora

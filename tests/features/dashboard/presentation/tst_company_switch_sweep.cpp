@@ -1,0 +1,497 @@
+#include "app/app_services.h"
+#include "core/state/tenant_id_state.h"
+#include "core/time/manual_timer_factory.h"
+#include "core/widgets/action_button.h"
+#include "features/auth/domain/auth_controller.h"
+#include "features/resident/domain/resident_destinations.h"
+#include "features/resident/presentation/resident_shell.h"
+#include "features/super_admin/domain/super_admin_destinations.h"
+#include "features/super_admin/presentation/super_admin_shell.h"
+#include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "features/tenant/presentation/tenant_shell.h"
+#include "scripted_service.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/kit/tenant_page_header.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/workspace/lazy_indexed_stack.h"
+#include "shared/workspace/placeholder_panel.h"
+#include "test_registry.h"
+#include "test_services.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QJsonArray>
+#include <QLabel>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class SweptWorkspace { Management, Resident, Console };
+
+const QString kSweepOld = u"t-eski"_s;
+const QString kSweepNew = u"t-yeni"_s;
+// Every text of the old company's answers carries the marker and its amounts show the marker
+// amount, so that whatever of them is on screen can be found. (No "i" in it: the upper case of
+// a Turkish "i" does not fold back to it.)
+const QString kSweepMarker = u"Kozalak"_s;
+const QString kSweepMarkerAmount = u"7.777.777"_s;
+constexpr double kSweepAmount = 7777777;
+
+QString sweepMarked(const QString& text)
+{
+    return kSweepMarker + u' ' + text;
+}
+
+QJsonObject sweepMetric()
+{
+    return {
+        {u"current"_s, kSweepAmount}, {u"previous"_s, kSweepAmount}, {u"change_percent"_s, 12.5}};
+}
+
+QJsonObject sweepAging()
+{
+    return {{u"not_due"_s, kSweepAmount},
+            {u"overdue_1_30"_s, kSweepAmount},
+            {u"overdue_31_60"_s, kSweepAmount},
+            {u"overdue_61_90"_s, kSweepAmount},
+            {u"overdue_over_90"_s, kSweepAmount},
+            {u"total"_s, kSweepAmount},
+            {u"record_count"_s, 7}};
+}
+
+QJsonObject sweepAnalytics()
+{
+    QJsonObject json{{u"starts_on"_s, u"2026-12-01"_s},
+                     {u"ends_on"_s, u"2026-12-31"_s},
+                     {u"comparison_starts_on"_s, u"2026-11-01"_s},
+                     {u"comparison_ends_on"_s, u"2026-11-30"_s},
+                     {u"property_receivable_aging"_s, sweepAging()},
+                     {u"service_receivable_aging"_s, sweepAging()},
+                     {u"monthly_trend"_s, QJsonArray()},
+                     {u"accounting_basis"_s, QJsonArray{sweepMarked(u"tahakkuk esası"_s)}}};
+    for (const QString& key :
+         {u"company_operational_result"_s, u"company_cash_in"_s, u"company_cash_out"_s,
+          u"company_net_cash_flow"_s, u"property_collections"_s, u"property_cash_out"_s,
+          u"property_net_cash_flow"_s, u"company_accrued_revenue"_s, u"company_expense"_s,
+          u"property_charges"_s})
+        json.insert(key, sweepMetric());
+    return json;
+}
+
+QJsonObject sweepProperty()
+{
+    return {{u"id"_s, u"p-eski"_s},
+            {u"name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"property_type"_s, u"SITE"_s},
+            {u"address_line"_s, sweepMarked(u"Caddesi"_s)},
+            {u"district"_s, sweepMarked(u"ilçesi"_s)},
+            {u"city"_s, u"İstanbul"_s},
+            {u"total_units"_s, 1},
+            {u"blocks"_s, QJsonArray{QJsonObject{{u"id"_s, u"b-eski"_s},
+                                                 {u"name"_s, sweepMarked(u"Blok"_s)},
+                                                 {u"units"_s, QJsonArray()}}}}};
+}
+
+QJsonObject sweepBalance()
+{
+    return {{u"unit_id"_s, u"u-eski"_s},
+            {u"unit_number"_s, sweepMarked(u"1"_s)},
+            {u"block_id"_s, u"b-eski"_s},
+            {u"block_name"_s, sweepMarked(u"Blok"_s)},
+            {u"property_id"_s, u"p-eski"_s},
+            {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"owner_names"_s, sweepMarked(u"Malik"_s)},
+            {u"occupant_names"_s, sweepMarked(u"Sakin"_s)},
+            {u"balance"_s, kSweepAmount},
+            {u"overdue_amount"_s, kSweepAmount},
+            {u"oldest_due_at"_s, u"2026-07-10"_s}};
+}
+
+QJsonObject sweepCashbook()
+{
+    return {{u"total_balance"_s, kSweepAmount},
+            {u"income_this_month"_s, kSweepAmount},
+            {u"expense_this_month"_s, kSweepAmount},
+            {u"accounts"_s, QJsonArray{QJsonObject{{u"id"_s, u"ca-eski"_s},
+                                                   {u"property_id"_s, u"p-eski"_s},
+                                                   {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+                                                   {u"name"_s, sweepMarked(u"kasası"_s)},
+                                                   {u"account_type"_s, u"CASH"_s},
+                                                   {u"opening_balance"_s, kSweepAmount},
+                                                   {u"balance"_s, kSweepAmount},
+                                                   {u"is_active"_s, true}}}}};
+}
+
+QJsonObject sweepAnnouncement()
+{
+    return {{u"id"_s, u"an-eski"_s},
+            {u"property_id"_s, u"p-eski"_s},
+            {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"title"_s, sweepMarked(u"duyurusu"_s)},
+            {u"body"_s, sweepMarked(u"duyuru metni"_s)},
+            {u"category"_s, u"MAINTENANCE"_s},
+            {u"is_pinned"_s, true},
+            {u"published_at"_s, u"2026-12-10T06:00:00Z"_s},
+            {u"expires_at"_s, u"2026-12-20T21:00:00Z"_s},
+            {u"is_expired"_s, false},
+            {u"is_archived"_s, false},
+            {u"author_name"_s, sweepMarked(u"Yazar"_s)}};
+}
+
+QJsonObject sweepBankAccount()
+{
+    return {{u"id"_s, u"ba-eski"_s},
+            {u"property_id"_s, QJsonValue::Null},
+            {u"property_name"_s, QJsonValue::Null},
+            {u"bank_name"_s, sweepMarked(u"Bankası"_s)},
+            {u"account_holder"_s, sweepMarked(u"Yönetim A.Ş."_s)},
+            {u"iban"_s, u"TR330006100519786457841326"_s},
+            {u"description"_s, sweepMarked(u"aidat hesabı"_s)},
+            {u"display_order"_s, 1},
+            {u"is_active"_s, true}};
+}
+
+QJsonObject sweepReportJob()
+{
+    return {{u"id"_s, u"rj-eski"_s},
+            {u"report_kind"_s, u"FINANCE_SUMMARY"_s},
+            {u"file_format"_s, u"PDF"_s},
+            {u"status"_s, u"FAILED"_s},
+            {u"starts_on"_s, u"2026-11-01"_s},
+            {u"ends_on"_s, u"2026-11-30"_s},
+            {u"title"_s, sweepMarked(u"finans özeti"_s)},
+            {u"row_count"_s, 12},
+            {u"attempts"_s, 1},
+            {u"created_at"_s, u"2026-12-01T08:00:00Z"_s},
+            {u"original_filename"_s, QJsonValue::Null},
+            {u"size_bytes"_s, QJsonValue::Null},
+            {u"error_code"_s, QJsonValue::Null},
+            {u"completed_at"_s, QJsonValue::Null}};
+}
+
+QJsonObject sweepBranding()
+{
+    return {{u"effective_name"_s, sweepMarked(u"Yönetim"_s)},
+            {u"legal_name"_s, sweepMarked(u"Yönetim A.Ş."_s)},
+            {u"email"_s, u"rapor@kozalak.test"_s},
+            {u"phone"_s, sweepMarked(u"telefonu"_s)},
+            {u"address"_s, QJsonValue::Null},
+            {u"provider_name"_s, QJsonValue::Null},
+            {u"has_logo"_s, false}};
+}
+
+// What the old company's pages are answered, by route. A page that asks for more adds its
+// answers here, with the marker in them.
+QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
+{
+    return {
+        {u"/properties"_s, QJsonArray{sweepProperty()}},
+        {u"/properties/directory/units"_s, QJsonArray()},
+        {u"/dues/balances"_s, QJsonArray{sweepBalance()}},
+        {u"/dues/summary"_s, QJsonObject{{u"unit_count"_s, 1},
+                                         {u"debtor_unit_count"_s, 1},
+                                         {u"total_receivable"_s, kSweepAmount},
+                                         {u"total_advance"_s, kSweepAmount},
+                                         {u"overdue_amount"_s, kSweepAmount},
+                                         {u"collected_this_month"_s, kSweepAmount},
+                                         {u"charged_this_month"_s, kSweepAmount},
+                                         {u"pending_payment_count"_s, 3}}},
+        {u"/operations/summary"_s, QJsonObject{{u"open_request_count"_s, 4},
+                                               {u"urgent_request_count"_s, 1},
+                                               {u"bank_account_count"_s, 1}}},
+        {u"/operations/cashbook/summary"_s, sweepCashbook()},
+        {u"/operations/announcements"_s, QJsonArray{sweepAnnouncement()}},
+        {u"/operations/bank-accounts"_s, QJsonArray{sweepBankAccount()}},
+        {u"/reports"_s, QJsonArray{sweepReportJob()}},
+        {u"/reports/branding"_s, sweepBranding()},
+        {u"/finance/analytics"_s, sweepAnalytics()},
+    };
+}
+
+QString sweepCompanyOf(const devservice::RecordedRequest& request)
+{
+    return request.hasQuery(u"tenant_id"_s) ? request.queryValue(u"tenant_id"_s)
+                                            : QString::fromUtf8(request.header("X-Tenant-ID"));
+}
+
+bool sweepCarriesTheMarker(const QString& text)
+{
+    return text.contains(kSweepMarker, Qt::CaseInsensitive) || text.contains(kSweepMarkerAmount);
+}
+
+void sweepCollectCells(const QAbstractItemModel* model, const QModelIndex& parent,
+                       QStringList& texts)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            const QModelIndex cell = model->index(row, column, parent);
+            for (int role :
+                 {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::AccessibleTextRole)})
+                texts.append(cell.data(role).toString());
+            sweepCollectCells(model, cell, texts);
+        }
+    }
+}
+
+// What a user can read on `page`: every visible label's and button's text, every visible
+// widget's accessible name and tooltip (custom-painted tiles carry their texts there), and every
+// cell of every model under it, shown or not.
+QStringList sweepTextsUnder(QWidget* page)
+{
+    QStringList texts;
+    QList<QWidget*> widgets = page->findChildren<QWidget*>();
+    widgets.prepend(page);
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts.append(label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts.append(button->text());
+        texts.append(widget->accessibleName());
+        texts.append(widget->toolTip());
+    }
+    QList<const QAbstractItemModel*> models;
+    for (const QAbstractItemModel* model : page->findChildren<QAbstractItemModel*>())
+        models.append(model);
+    for (const QAbstractItemView* view : page->findChildren<QAbstractItemView*>()) {
+        if (view->model() && !models.contains(view->model()))
+            models.append(view->model());
+    }
+    for (const QAbstractItemModel* model : std::as_const(models))
+        sweepCollectCells(model, {}, texts);
+    return texts;
+}
+
+QStringList sweepMarkedTexts(QWidget* page)
+{
+    QStringList found;
+    for (const QString& text : sweepTextsUnder(page)) {
+        if (sweepCarriesTheMarker(text))
+            found.append(text);
+    }
+    return found;
+}
+
+// The page's actions a user could use: on a page in a frame, the buttons of its header (but
+// "Yenile", which tries the load again) and of its content; the frame's blocks hold the page's
+// filters and views, which act on no data, and its error action tries the load again. On any
+// other page, every button.
+QStringList sweepEnabledActions(QWidget* page)
+{
+    QList<QAbstractButton*> buttons;
+    if (auto* frame = page->findChild<TenantPageFrame*>()) {
+        buttons = frame->header()->findChildren<QAbstractButton*>();
+        buttons.removeAll(static_cast<QAbstractButton*>(frame->header()->refreshButton()));
+        if (frame->content())
+            buttons += frame->content()->findChildren<QAbstractButton*>();
+    } else {
+        buttons = page->findChildren<QAbstractButton*>();
+    }
+    QStringList enabled;
+    for (QAbstractButton* button : std::as_const(buttons)) {
+        if (button->isVisible() && button->isEnabled())
+            enabled.append(button->objectName() + u": "_s + button->text());
+    }
+    return enabled;
+}
+
+bool sweepIsPlaceholder(QWidget* page)
+{
+    return qobject_cast<PlaceholderPanel*>(page) || page->findChild<PlaceholderPanel*>();
+}
+
+TenantMembership sweepOwner(const QString& company)
+{
+    TenantMembership membership;
+    membership.tenantId = company;
+    membership.membershipType = u"TENANT"_s;
+    membership.isOwner = true;
+    return membership;
+}
+
+// One workspace against a scripted service that answers the old company with sweepMarked data and
+// the new one with a failure, or not at all.
+struct SweepFixture {
+    ScriptedService service;
+    TestServices app{service.apiBaseUrl()};
+    ManualTimerFactory timers;
+    std::unique_ptr<QWidget> shell;
+    LazyIndexedStack* (*stackOf)(QWidget*) = nullptr;
+
+    explicit SweepFixture(bool holdNew)
+    {
+        for (const auto& [route, body] : sweepOldCompanyAnswers()) {
+            service.handle("GET", route,
+                           [this, holdNew, body](const devservice::RecordedRequest& request,
+                                                 devservice::Responder responder) {
+                               if (sweepCompanyOf(request) != kSweepNew)
+                                   responder.json(body);
+                               else if (holdNew)
+                                   service.server().hold(std::move(responder));
+                               else
+                                   responder.detail(503, u"Servis bakımda."_s);
+                           });
+        }
+        const QJsonArray companies{
+            QJsonObject{{u"id"_s, kSweepOld}, {u"name"_s, u"Eski Yönetim"_s}},
+            QJsonObject{{u"id"_s, kSweepNew}, {u"name"_s, u"Yeni Yönetim"_s}}};
+        service.reply("GET", u"/users/me/tenants"_s, companies);
+        service.reply("GET", u"/tenants"_s, companies);
+        service.reply("GET", u"/notifications"_s,
+                      QJsonObject{{u"items"_s, QJsonArray()}, {u"unread_count"_s, 0}});
+        // The session restore re-derives the active company when it ends: let it end first.
+        if (!QTest::qWaitFor([this] { return services().auth().hasValue(); }, 5000))
+            qWarning("the session restore did not finish");
+    }
+
+    AppServices& services() { return *app.services; }
+
+    void start(SweptWorkspace workspace, int destination)
+    {
+        services().activeTenant().set(kSweepOld);
+        User user;
+        user.id = u"u-1"_s;
+        user.fullName = u"Ayşe Yılmaz"_s;
+        user.memberships = {sweepOwner(kSweepOld), sweepOwner(kSweepNew)};
+        const WorkspaceServices workspaceServices{
+            services().apiClient(), services().previewTenant(), services().activeTenant(),
+            services().themeMode(), services().notifications(), timers};
+        switch (workspace) {
+        case SweptWorkspace::Management: {
+            user.shells = {UserShell::Tenant};
+            auto* tenant = new TenantShell(AuthSession{user}, workspaceServices,
+                                           {.onLogout = {},
+                                            .previewChoice = std::nullopt,
+                                            .isPreview = false,
+                                            .initialIndex = destination,
+                                            .paymentRedirect = nullptr});
+            shell.reset(tenant);
+            stackOf = [](QWidget* built) { return qobject_cast<TenantShell*>(built)->pageStack(); };
+            break;
+        }
+        case SweptWorkspace::Resident: {
+            user.shells = {UserShell::Resident};
+            auto* resident =
+                new ResidentShell(AuthSession{user}, workspaceServices, {}, std::nullopt, {});
+            resident->selectDestination(destination);
+            shell.reset(resident);
+            stackOf = [](QWidget* built) {
+                return qobject_cast<ResidentShell*>(built)->pageStack();
+            };
+            break;
+        }
+        case SweptWorkspace::Console: {
+            user.shells = {UserShell::SuperAdmin};
+            user.isSuperadmin = true;
+            auto* console =
+                new SuperAdminShell(AuthSession{user}, workspaceServices, {}, std::nullopt);
+            console->selectDestination(destination);
+            shell.reset(console);
+            stackOf = [](QWidget* built) {
+                return qobject_cast<SuperAdminShell*>(built)->pageStack();
+            };
+            break;
+        }
+        }
+        shell->resize(1280, 900);
+        shell->show();
+    }
+
+    QWidget* page(int destination) const
+    {
+        LazyIndexedStack* stack = stackOf(shell.get());
+        return stack ? stack->page(destination) : nullptr;
+    }
+
+    qsizetype askedForTheNewCompany() const
+    {
+        qsizetype count = 0;
+        for (const devservice::RecordedRequest& request : service.requests()) {
+            if (sweepCompanyOf(request) == kSweepNew && !request.path.endsWith(u"/notifications"_s))
+                ++count;
+        }
+        return count;
+    }
+};
+
+void sweepAddRows(SweptWorkspace workspace, const QString& name,
+                  const QList<WorkspaceDestination>& all)
+{
+    for (int index = 0; index < all.size(); ++index) {
+        for (const bool held : {false, true}) {
+            QTest::addRow("%s %d %s (%s)", qPrintable(name), index, qPrintable(all.at(index).title),
+                          held ? "slow" : "fails")
+                << int(workspace) << index << held;
+        }
+    }
+}
+
+} // namespace
+
+// A company change is one event every page of every workspace obeys: after it nothing of the
+// old company is on screen or can be acted on, whether the new company's first load fails or has
+// not answered yet. Every registered destination is swept, placeholders too, so a page joins the
+// sweep by its registration.
+class TestCompanySwitchSweep : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void companySwitch_leavesNothingOfTheOldCompany_data()
+    {
+        QTest::addColumn<int>("workspace");
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<bool>("held"); // the new company's first load is held, not failed
+        sweepAddRows(SweptWorkspace::Management, u"management"_s, TenantDestinations::all());
+        sweepAddRows(SweptWorkspace::Resident, u"resident portal"_s, ResidentDestinations::all());
+        sweepAddRows(SweptWorkspace::Console, u"console"_s, SuperAdminDestinations::all());
+    }
+
+    void companySwitch_leavesNothingOfTheOldCompany()
+    {
+        QFETCH(int, workspace);
+        QFETCH(int, destination);
+        QFETCH(bool, held);
+        SweepFixture f(held);
+        f.start(SweptWorkspace(workspace), destination);
+        QTRY_VERIFY(f.page(destination));
+        QPointer<QWidget> page = f.page(destination);
+        const bool placeholder = sweepIsPlaceholder(page);
+        // The sweep sees the old company's data where a page shows any.
+        if (!placeholder)
+            QTRY_VERIFY2(!sweepMarkedTexts(page).isEmpty(), "the old company's data never showed");
+
+        f.services().activeTenant().set(kSweepNew);
+        QCOMPARE(f.page(destination), page.data()); // the shown page stays, for the new company
+        auto* frame = page->findChild<TenantPageFrame*>();
+        if (!placeholder)
+            QTRY_VERIFY(f.askedForTheNewCompany() > 0);
+        if (frame && held) {
+            // Only the loading state.
+            QVERIFY(frame->isLoadingLineShown());
+            QVERIFY(!frame->errorText()->message());
+            QVERIFY(!frame->emptyState() || frame->emptyState()->isHidden());
+            QVERIFY(!frame->content() || !frame->content()->isVisible());
+        } else if (frame) {
+            // Only the error state.
+            QTRY_VERIFY(!frame->isLoadingLineShown());
+            QVERIFY(frame->errorText()->message());
+            QVERIFY(!frame->emptyState() || frame->emptyState()->isHidden());
+            QVERIFY(!frame->content() || !frame->content()->isVisible());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(sweepMarkedTexts(page), QStringList());
+        QCOMPARE(sweepEnabledActions(page), QStringList());
+    }
+};
+
+VELMORA_TEST(TestCompanySwitchSweep)
+#include "tst_company_switch_sweep.moc"

@@ -1,0 +1,144 @@
+#include "core/network/http_error.h"
+#include "core/widgets/app_button.h"
+#include "core/widgets/text_button.h"
+#include "kit_test_support.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/loading/page_load.h"
+#include "test_registry.h"
+
+#include <list>
+#include <QJsonDocument>
+#include <QPromise>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A page in the frame, with an action, a control beside it, a retry below the error line, an
+// empty state and content, and its load settled by hand.
+struct FramedPage {
+    QWidget window;
+    TenantPageFrame* frame = nullptr;
+    TextButton* control = nullptr;
+    AppButton* retry = nullptr;
+    QWidget* content = nullptr;
+    int actions = 0;
+    PageLoad<QStringList> load{&window, [this] { frame->showLoad(load); }};
+    std::list<QPromise<QStringList>> answers;
+
+    FramedPage()
+    {
+        control = new TextButton(u"Çöp kutusu"_s, TextButton::Tone::Accent);
+        frame = new TenantPageFrame({.title = u"Sayfa"_s,
+                                     .actionLabel = u"Ekle"_s,
+                                     .actionIcon = u"add"_s,
+                                     .onAction = [this] { ++actions; },
+                                     .trailing = control},
+                                    &window);
+        retry = new AppButton(
+            u"Tekrar dene"_s, [] {}, u"refresh"_s);
+        frame->setErrorAction(retry);
+        frame->setEmptyState(new TenantEmptyState(u"inbox"_s, u"Boş"_s, u"Kayıt yok."_s));
+        content = new QLabel(u"Veri"_s);
+        frame->setContent(content);
+        window.resize(800, 600);
+        frame->resize(window.size());
+        window.show();
+    }
+
+    QFuture<QStringList> next()
+    {
+        QPromise<QStringList>& answer = answers.emplace_back();
+        answer.start();
+        return answer.future();
+    }
+    void settle(const QString& how)
+    {
+        QPromise<QStringList>& answer = answers.back();
+        if (how == u"fail") {
+            answer.setException(std::make_exception_ptr(HttpError::badResponse(
+                503, QJsonDocument(QJsonObject{{u"detail"_s, u"Servis bakımda."_s}})
+                         .toJson(QJsonDocument::Compact))));
+        } else {
+            answer.addResult(how == u"empty" ? QStringList() : QStringList{u"kayıt"_s});
+        }
+        answer.finish();
+    }
+};
+
+} // namespace
+
+// The frame shows a page's load by the page load's one rule, and offers the page's actions only
+// with data on screen; the refresh and the retry stay, to try a failed load again.
+class TestTenantPageFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void showLoad_followsTheRule_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // start, afresh, succeed, empty, fail
+        QTest::addColumn<bool>("loadingLine");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("content");
+        QTest::addColumn<bool>("actions");
+        QTest::newRow("first load")
+            << QStringList{u"start"_s} << true << false << false << false << false;
+        QTest::newRow("loaded") << QStringList{u"start"_s, u"succeed"_s} << false << false << false
+                                << true << true;
+        QTest::newRow("reload") << QStringList{u"start"_s, u"succeed"_s, u"start"_s} << true
+                                << false << false << true << true;
+        QTest::newRow("failed reload")
+            << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s} << false << true
+            << false << true << true;
+        QTest::newRow("failed first load")
+            << QStringList{u"start"_s, u"fail"_s} << false << true << false << false << false;
+        QTest::newRow("nothing to list")
+            << QStringList{u"start"_s, u"empty"_s} << false << false << true << false << true;
+        QTest::newRow("another company's first load")
+            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s} << true << false << false << false
+            << false;
+        QTest::newRow("another company's failed first load")
+            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s, u"fail"_s} << false << true
+            << false << false << false;
+    }
+    void showLoad_followsTheRule()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, loadingLine);
+        QFETCH(bool, error);
+        QFETCH(bool, empty);
+        QFETCH(bool, content);
+        QFETCH(bool, actions);
+        FramedPage page;
+        for (const QString& step : std::as_const(steps)) {
+            if (step == u"start")
+                page.load.start(page.next());
+            else if (step == u"afresh")
+                page.load.startAfresh(page.next());
+            else
+                page.settle(step);
+        }
+        QCOMPARE(page.frame->isLoadingLineShown(), loadingLine);
+        QCOMPARE(page.frame->errorText()->message().has_value(), error);
+        QCOMPARE(page.retry->isVisible(), error);
+        QCOMPARE(page.frame->emptyState()->isVisible(), empty);
+        QCOMPARE(page.content->isVisible(), content);
+        QCOMPARE(page.frame->header()->actionButton()->isEnabled(), actions);
+        QCOMPARE(page.control->isEnabled(), actions);
+        // "Yenile" tries again whenever no load runs.
+        QCOMPARE(page.frame->header()->refreshButton()->isEnabled(), !loadingLine);
+
+        page.frame->header()->actionButton()->click();
+        QCOMPARE(page.actions, actions ? 1 : 0);
+    }
+};
+
+VELMORA_TEST(TestTenantPageFrame)
+#include "tst_tenant_page_frame.moc"
