@@ -78,11 +78,6 @@ TenantWorkspaceState TenantShell::state() const
             .access = current};
 }
 
-const PageContext& TenantShell::pageContext() const
-{
-    return m_workspace->pageContext();
-}
-
 int TenantShell::shownDestination() const
 {
     return m_workspace ? m_workspace->shownDestination()

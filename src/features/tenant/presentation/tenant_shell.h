@@ -17,7 +17,6 @@ namespace velmora {
 
 class DestinationWorkspace;
 class LazyIndexedStack;
-class PageContext;
 class TenantSwitcher;
 class VelmoraAppShell;
 
@@ -66,8 +65,6 @@ public:
     TenantWorkspaceAccess access() const;
     // What the pages' arguments are derived from; the scope's company is empty without one.
     TenantWorkspaceState state() const;
-    // The context the pages are built in.
-    const PageContext& pageContext() const;
     VelmoraAppShell* frame() const;
     TenantSwitcher* switcher() const { return m_switcher; }
     // The page stack; none while no company is shown.
