@@ -1,6 +1,7 @@
 #include "demo/charge_shares.h"
 #include "test_registry.h"
 
+#include <limits>
 #include <QtTest>
 
 namespace dues = devservice::dues;
@@ -43,7 +44,25 @@ private slots:
         QFETCH(qint64, total);
         QFETCH(KurusList, weights);
         QFETCH(KurusList, parts);
-        QCOMPARE(dues::splitByWeight(total, weights), parts);
+        QCOMPARE(dues::splitByWeight(total, weights), std::optional(parts));
+    }
+
+    // Weights (areas) so large that their sum or a share's product leaves a qint64 make no
+    // split, rather than a wrapped one.
+    void splitByWeight_refusesWeightsThatOverflow_data()
+    {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<KurusList>("weights");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("weights past the largest") << qint64(100) << KurusList{max, 1};
+        QTest::newRow("a remainder times a large weight")
+            << qint64(1000000000000000) << KurusList{3000000000000000000, 3000000000000000001};
+    }
+    void splitByWeight_refusesWeightsThatOverflow()
+    {
+        QFETCH(qint64, total);
+        QFETCH(KurusList, weights);
+        QVERIFY(!dues::splitByWeight(total, weights));
     }
 
     void splitAroundFixed_keepsTheFixedAndSharesTheRest_data()
@@ -65,6 +84,10 @@ private slots:
             << qint64(1000) << FixedKurus{600, 600, open} << KurusList{600, 600, 0} << true;
         QTest::newRow("all fixed, above the total")
             << qint64(100) << FixedKurus{200} << KurusList{200} << false;
+        const qint64 limit = 1000000000000000;
+        QTest::newRow("fixed amounts past the largest qint64 overdraw")
+            << limit << FixedKurus{limit * 5000, limit * 5000, open}
+            << KurusList{limit * 5000, limit * 5000, 0} << true;
     }
     void splitAroundFixed_keepsTheFixedAndSharesTheRest()
     {

@@ -1,3 +1,4 @@
+#include "core/money/money.h"
 #include "demo/kit/kurus.h"
 #include "test_registry.h"
 
@@ -79,6 +80,9 @@ private slots:
         QTest::newRow("negative number -0.285 rounds away from zero")
             << QJsonValue(-0.285) << RequestedKurus(-29);
         QTest::newRow("number beyond the kuruş range") << QJsonValue(1e20) << none;
+        QTest::newRow("number at the limit")
+            << QJsonValue(1e13) << RequestedKurus(velmora::Money::kLimitKurus);
+        QTest::newRow("number a kuruş beyond the limit") << QJsonValue(10000000000000.01) << none;
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << none;
         QTest::newRow("flag") << QJsonValue(true) << none;
     }
@@ -87,8 +91,34 @@ private slots:
         QFETCH(QJsonValue, amount);
         QFETCH(RequestedKurus, expected);
         QCOMPARE(kurus::fromRequest(amount), expected);
-        // A stored amount reads the same way, and as 0 where a request's would be refused.
-        QCOMPARE(kurus::fromStored(amount), expected.value_or(0));
+        // What a request may send reads the same once stored.
+        if (expected)
+            QCOMPARE(kurus::fromStored(amount), *expected);
+    }
+
+    // Stored amounts include the stand-in's own sums (balances, cash totals), which may have
+    // more digits than a request: they read as the client reads them, up to the bound.
+    void fromStored_readsWhatTheClientReadsUpToTheLimit_data()
+    {
+        QTest::addColumn<QJsonValue>("amount");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("request form") << QJsonValue(u"1250.50"_s) << qint64(125050);
+        QTest::newRow("thirteen integer digits")
+            << QJsonValue(u"1000000000000"_s) << qint64(100000000000000);
+        QTest::newRow("the limit")
+            << QJsonValue(u"-10000000000000.00"_s) << -velmora::Money::kLimitKurus;
+        QTest::newRow("one kuruş beyond the limit")
+            << QJsonValue(u"10000000000000.01"_s) << qint64(0);
+        QTest::newRow("number beyond the kuruş range") << QJsonValue(1e20) << qint64(0);
+        QTest::newRow("decimal comma") << QJsonValue(u"1,5"_s) << qint64(0);
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << qint64(0);
+        QTest::newRow("flag") << QJsonValue(true) << qint64(0);
+    }
+    void fromStored_readsWhatTheClientReadsUpToTheLimit()
+    {
+        QFETCH(QJsonValue, amount);
+        QFETCH(qint64, expected);
+        QCOMPARE(kurus::fromStored(amount), expected);
     }
 
     void wireText_readsBackAsTheSameKurus()

@@ -32,7 +32,7 @@ double requireNumber(const QJsonObject& object, QStringView key);
 std::optional<double> optionalNumber(const QJsonObject& object, QStringView key);
 
 // Money never fails: whatever `Money::fromWire` reads (a number, a numeric text "12.50"),
-// else 0.
+// else 0; an amount beyond ±Money::kLimitKurus does not read either.
 Money money(const QJsonObject& object, QStringView key);
 // The same, but a missing key or null reads as nothing.
 std::optional<Money> optionalMoney(const QJsonObject& object, QStringView key);

@@ -19,10 +19,14 @@ constexpr int kKurusPerLira = 100;
 
 enum class Notation { Plain, WithExponent };
 
+// Whatever does not fit a qint64 is beyond the limit as well, and reads as the first amount
+// beyond it.
+constexpr qint64 kBeyondLimit = Money::kLimitKurus + 1;
+
 // A decimal sign·digits·10^exponent rounded half away from zero to the kuruş. Worked on the
 // digits themselves: the first digit past the kuruş decides, so 1.005 is 1,01 exactly as 2.675
-// is 2,68. Nothing when the kuruş do not fit a qint64.
-std::optional<qint64> roundedKurus(bool negative, QStringView digits, qint64 pointPosition)
+// is 2,68.
+qint64 roundedKurus(bool negative, QStringView digits, qint64 pointPosition)
 {
     qsizetype first = 0;
     while (first < digits.size() && digits.at(first) == u'0') {
@@ -31,11 +35,12 @@ std::optional<qint64> roundedKurus(bool negative, QStringView digits, qint64 poi
     }
     if (first == digits.size())
         return 0;
+    const qint64 beyond = negative ? -kBeyondLimit : kBeyondLimit;
     // The significant digits that make whole kuruş; the one after them rounds.
     const qint64 kept = pointPosition + 2;
     // The leading digit is not 0, so 20 kept digits are at least 10^19 kuruş: out of range.
     if (kept > 19)
-        return std::nullopt;
+        return beyond;
     const auto digitAt = [&](qint64 index) {
         return index >= 0 && first + index < digits.size()
                    ? digits.at(first + static_cast<qsizetype>(index)).unicode() - u'0'
@@ -45,10 +50,10 @@ std::optional<qint64> roundedKurus(bool negative, QStringView digits, qint64 poi
     for (qint64 i = 0; i < kept; ++i) {
         if (qMulOverflow(kurus, qint64(10), &kurus)
             || qAddOverflow(kurus, qint64(digitAt(i)), &kurus))
-            return std::nullopt;
+            return beyond;
     }
     if (kept >= 0 && digitAt(kept) >= 5 && qAddOverflow(kurus, qint64(1), &kurus))
-        return std::nullopt;
+        return beyond;
     return negative ? -kurus : kurus;
 }
 
@@ -77,9 +82,8 @@ std::optional<Money> fromDecimalText(QStringView text, Notation notation)
     }
     QString digits = integer.toString();
     digits.append(fraction);
-    const auto kurus =
-        roundedKurus(match.capturedView(1) == u"-", digits, integer.size() + exponent);
-    return kurus ? std::optional(Money::fromKurus(*kurus)) : std::nullopt;
+    return Money::fromKurus(
+        roundedKurus(match.capturedView(1) == u"-", digits, integer.size() + exponent));
 }
 
 std::optional<Money> fromNumber(const QJsonValue& value)
@@ -92,7 +96,7 @@ std::optional<Money> fromNumber(const QJsonValue& value)
     if (const qint64 whole = value.toInteger(notWhole); whole != notWhole) {
         qint64 kurus = 0;
         if (qMulOverflow(whole, qint64(kKurusPerLira), &kurus))
-            return std::nullopt;
+            return Money::fromKurus(whole < 0 ? -kBeyondLimit : kBeyondLimit);
         return Money::fromKurus(kurus);
     }
     // The shortest text that reads back as the same double is the decimal the sender wrote.
@@ -136,18 +140,15 @@ QString withoutSpaces(QStringView text)
     return result;
 }
 
-} // namespace
-
-std::optional<Money> Money::fromWire(const QJsonValue& value)
+std::optional<Money> withinLimit(std::optional<Money> amount)
 {
-    if (value.isDouble())
-        return fromNumber(value);
-    if (value.isString())
-        return fromDecimalText(value.toString().trimmed(), Notation::WithExponent);
-    return std::nullopt;
+    if (amount && !Money::isWithinLimit(amount->kurus()))
+        return std::nullopt;
+    return amount;
 }
 
-std::optional<Money> Money::fromInput(QStringView text)
+// A typed amount in point notation, not yet held to the limit.
+std::optional<Money> fromTypedText(QStringView text)
 {
     QString value = withoutSpaces(text);
     value.remove(kLira);
@@ -162,6 +163,44 @@ std::optional<Money> Money::fromInput(QStringView text)
             value.remove(u'.');
     }
     return fromDecimalText(value, Notation::Plain);
+}
+
+} // namespace
+
+std::optional<Money> Money::fromWire(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return withinLimit(fromNumber(value));
+    if (value.isString())
+        return withinLimit(fromDecimalText(value.toString().trimmed(), Notation::WithExponent));
+    return std::nullopt;
+}
+
+std::optional<Money> Money::fromInput(QStringView text)
+{
+    return withinLimit(fromTypedText(text));
+}
+
+bool Money::isInputBeyondLimit(QStringView text)
+{
+    const auto amount = fromTypedText(text);
+    return amount && !isWithinLimit(amount->kurus());
+}
+
+std::optional<Money> Money::checkedSum(Money a, Money b)
+{
+    qint64 kurus = 0;
+    if (qAddOverflow(a.m_kurus, b.m_kurus, &kurus))
+        return std::nullopt;
+    return Money(kurus);
+}
+
+std::optional<Money> Money::checkedProduct(Money a, qint64 count)
+{
+    qint64 kurus = 0;
+    if (qMulOverflow(a.m_kurus, count, &kurus))
+        return std::nullopt;
+    return Money(kurus);
 }
 
 QString Money::toDisplayText() const

@@ -14,6 +14,15 @@ namespace velmora {
 // 1,00 on one path and 1,01 on another.
 class Money final {
 public:
+    // Every amount read from the wire or a field lies within ±kLimitKurus (ten trillion lira):
+    // far above any real figure and far enough below the edge of a qint64 that thousands of
+    // such amounts add up without overflow.
+    static constexpr qint64 kLimitKurus = 1'000'000'000'000'000;
+    static constexpr bool isWithinLimit(qint64 kurus)
+    {
+        return kurus >= -kLimitKurus && kurus <= kLimitKurus;
+    }
+
     constexpr Money() = default;
     static constexpr Money fromKurus(qint64 kurus) { return Money(kurus); }
     constexpr qint64 kurus() const { return m_kurus; }
@@ -22,13 +31,17 @@ public:
     // exponent, white space around it allowed ("1250.50", " -3 ", "1.25e3"). Rounded half away
     // from zero to the kuruş from its decimal digits (a number from its shortest decimal text).
     // Anything else is nothing: a decimal comma ("1.250,50"), other JSON types, null, an amount
-    // beyond the range.
+    // beyond ±kLimitKurus.
     static std::optional<Money> fromWire(const QJsonValue& value);
     // An amount typed the Turkish way ("₺1.234,56", "1234,5", " 1 234 ₺"): every "₺" and white
     // space go; with a comma, the comma is the decimal separator and dots group thousands;
     // without one, a single dot followed by at most two characters is the decimal point and any
-    // other dots group thousands. The rest must be plain decimal notation (no exponent).
+    // other dots group thousands. The rest must be plain decimal notation (no exponent). Nothing
+    // beyond ±kLimitKurus either.
     static std::optional<Money> fromInput(QStringView text);
+    // Whether `text` is an amount as `fromInput` reads it, but one beyond ±kLimitKurus: a field
+    // says so instead of treating it as no amount at all.
+    static bool isInputBeyondLimit(QStringView text);
 
     constexpr bool isZero() const { return m_kurus == 0; }
     // -1, 0 or 1.
@@ -51,7 +64,12 @@ public:
     // "1234567" gives "1.234.567".
     static QString groupThousands(QStringView digits);
 
-    // Whole kuruş in a qint64 hold about ±92 quadrillion lira: the arithmetic does not check.
+    // Whole kuruş in a qint64 hold about ±92 quadrillion lira. The operators do not check: two
+    // amounts within the limit, or a sum of up to 9,000 of them, cannot overflow. Longer sums
+    // and products (amount × count) go through the checked forms, which give nothing when the
+    // result would not fit.
+    static std::optional<Money> checkedSum(Money a, Money b);
+    static std::optional<Money> checkedProduct(Money a, qint64 count);
     friend constexpr Money operator+(Money a, Money b) { return Money(a.m_kurus + b.m_kurus); }
     friend constexpr Money operator-(Money a, Money b) { return Money(a.m_kurus - b.m_kurus); }
     friend constexpr Money operator-(Money a) { return Money(-a.m_kurus); }

@@ -25,6 +25,7 @@ const QString kIbanForm = u"TR ile başlayan 26 karakterli bir IBAN girin"_s;
 const QString kIbanCheck = u"IBAN kontrol basamakları geçersiz"_s;
 const QString kTcknLength = u"T.C. kimlik numarası 11 haneli olmalıdır"_s;
 const QString kTcknInvalid = u"Geçerli bir T.C. kimlik numarası girin"_s;
+const QString kAmountInvalid = u"Geçerli bir tutar girin."_s;
 
 bool isAsciiDigit(QChar c)
 {
@@ -135,8 +136,22 @@ QString InputRules::formatCurrencyForEditing(Money amount)
 
 QString InputRules::normalizeCurrencyText(const QString& text)
 {
+    if (Money::isInputBeyondLimit(text))
+        return text;
     const auto amount = tryParseCurrency(text);
     return amount ? formatCurrencyForEditing(*amount) : QString();
+}
+
+std::optional<QString> InputRules::validateCurrencyLimit(const std::optional<QString>& text)
+{
+    if (Money::isInputBeyondLimit(text.value_or(QString())))
+        return kAmountInvalid;
+    return std::nullopt;
+}
+
+QString InputRules::invalidCurrencyMessage()
+{
+    return kAmountInvalid;
 }
 
 QString InputRules::normalizeTurkishIban(const QString& text)

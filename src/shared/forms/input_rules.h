@@ -31,8 +31,14 @@ public:
     static std::optional<Money> tryParseCurrency(const std::optional<QString>& text);
     // "#,##0.00" in tr-TR: 1.234,50 lira → "1.234,50".
     static QString formatCurrencyForEditing(Money amount);
-    // The editing form of the parsed amount, or the empty text when it does not parse.
+    // The editing form of the parsed amount, or the empty text when it does not parse. An amount
+    // beyond the limit stays as typed, so that its field can say what is wrong with it.
     static QString normalizeCurrencyText(const QString& text);
+    // "Geçerli bir tutar girin." for an amount beyond ±Money::kLimitKurus; nothing for any other
+    // text (whether one is required is the field's own rule).
+    static std::optional<QString> validateCurrencyLimit(const std::optional<QString>& text);
+    // "Geçerli bir tutar girin.": also what a form's own rule says of an amount it refuses.
+    static QString invalidCurrencyMessage();
 
     static QString normalizeTurkishIban(const QString& text);
     // Empty passes (the field is optional); otherwise "TR", 24 digits and the mod-97 check.

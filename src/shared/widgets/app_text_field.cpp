@@ -359,7 +359,8 @@ std::optional<QString> AppTextField::validationMessage() const
         message = InputRules::validateTurkishPhone(value, m_config.required);
         break;
     case AppInputKind::Currency:
-        if (m_config.required && !InputRules::tryParseCurrency(value))
+        message = InputRules::validateCurrencyLimit(value);
+        if (!message && m_config.required && !InputRules::tryParseCurrency(value))
             message = kAmountRequired;
         break;
     }

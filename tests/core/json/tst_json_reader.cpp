@@ -35,6 +35,12 @@ private slots:
         QTest::newRow("missing") << QByteArray(R"({})") << qint64(0) << false;
         QTest::newRow("null") << QByteArray(R"({"v": null})") << qint64(0) << false;
         QTest::newRow("boolean") << QByteArray(R"({"v": true})") << qint64(0) << true;
+        QTest::newRow("the limit")
+            << QByteArray(R"({"v": "-10000000000000.00"})") << -Money::kLimitKurus << true;
+        QTest::newRow("beyond the limit reads 0")
+            << QByteArray(R"({"v": 92233720368547757})") << qint64(0) << true;
+        QTest::newRow("beyond the limit in text reads 0")
+            << QByteArray(R"({"v": "1e17"})") << qint64(0) << true;
     }
 
     void money_readsLeniently()

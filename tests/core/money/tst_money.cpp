@@ -73,8 +73,10 @@ private slots:
         QTest::newRow("large number") << QJsonValue(99999999999.99) << OptionalKurus(9999999999999);
         QTest::newRow("large text")
             << QJsonValue(u"-99999999999.99"_s) << OptionalKurus(-9999999999999);
-        QTest::newRow("integer beyond 2^53 stays exact")
-            << QJsonValue(qint64(12345678901234567)) << OptionalKurus(1234567890123456700);
+        QTest::newRow("whole number stays exact")
+            << QJsonValue(qint64(9999999999999)) << OptionalKurus(999999999999900);
+        QTest::newRow("integer beyond 2^53 is beyond the limit")
+            << QJsonValue(qint64(12345678901234567)) << none();
         QTest::newRow("beyond the range as a number") << QJsonValue(1e20) << none();
         QTest::newRow("beyond the range as a text") << QJsonValue(u"1e17"_s) << none();
         QTest::newRow("Turkish grouping and comma") << QJsonValue(u"1.250,50"_s) << none();
@@ -106,11 +108,72 @@ private slots:
     void fromWire_readsAParsedAnswerLikeItsText()
     {
         const QJsonArray answer =
-            QJsonDocument::fromJson("[1.005, 2.675, 99999999999.99, 12345678901234567]").array();
+            QJsonDocument::fromJson("[1.005, 2.675, 99999999999.99, 9999999999999.99, "
+                                    "10000000000000.01, 9223372036854775807]")
+                .array();
         QCOMPARE(kurusOf(Money::fromWire(answer.at(0))), OptionalKurus(101));
         QCOMPARE(kurusOf(Money::fromWire(answer.at(1))), OptionalKurus(268));
         QCOMPARE(kurusOf(Money::fromWire(answer.at(2))), OptionalKurus(9999999999999));
-        QCOMPARE(kurusOf(Money::fromWire(answer.at(3))), OptionalKurus(1234567890123456700));
+        QCOMPARE(kurusOf(Money::fromWire(answer.at(3))), OptionalKurus(999999999999999));
+        QCOMPARE(kurusOf(Money::fromWire(answer.at(4))), none());
+        QCOMPARE(kurusOf(Money::fromWire(answer.at(5))), none());
+    }
+
+    // The one bound of every amount read, on both ways in: what lies within ±10^15 kuruş reads,
+    // anything beyond does not, however far beyond and in whatever notation.
+    void limit_bordersWhatTheWireAndTheFieldsRead_data()
+    {
+        QTest::addColumn<QJsonValue>("wire");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<OptionalKurus>("expected");
+        const OptionalKurus limit(Money::kLimitKurus);
+        QTest::newRow("the limit")
+            << QJsonValue(qint64(10000000000000)) << u"10.000.000.000.000"_s << limit;
+        QTest::newRow("the limit in text")
+            << QJsonValue(u"10000000000000.00"_s) << u"₺10.000.000.000.000,00"_s << limit;
+        QTest::newRow("the limit below zero")
+            << QJsonValue(-1e13) << u"-10000000000000,00"_s << OptionalKurus(-Money::kLimitKurus);
+        QTest::newRow("one kuruş within")
+            << QJsonValue(9999999999999.99) << u"9.999.999.999.999,99"_s
+            << OptionalKurus(Money::kLimitKurus - 1);
+        QTest::newRow("one kuruş beyond")
+            << QJsonValue(u"10000000000000.01"_s) << u"10.000.000.000.000,01"_s << none();
+        QTest::newRow("one kuruş beyond as a number")
+            << QJsonValue(10000000000000.01) << u"10000000000000.01"_s << none();
+        QTest::newRow("one kuruş beyond below zero")
+            << QJsonValue(u"-10000000000000.01"_s) << u"-10000000000000,01"_s << none();
+        QTest::newRow("half a kuruş beyond rounds out")
+            << QJsonValue(u"10000000000000.005"_s) << u"10000000000000,005"_s << none();
+        QTest::newRow("1e17") << QJsonValue(1e17) << u"100000000000000000"_s << none();
+        QTest::newRow("-1e17") << QJsonValue(-1e17) << u"-100000000000000000"_s << none();
+        QTest::newRow("qint64 edge in lira")
+            << QJsonValue(u"92233720368547757"_s) << u"92233720368547757"_s << none();
+        QTest::newRow("1e308") << QJsonValue(1e308) << (u"1"_s + QString(308, u'0')) << none();
+    }
+    void limit_bordersWhatTheWireAndTheFieldsRead()
+    {
+        QFETCH(QJsonValue, wire);
+        QFETCH(QString, typed);
+        QFETCH(OptionalKurus, expected);
+        QCOMPARE(kurusOf(Money::fromWire(wire)), expected);
+        QCOMPARE(kurusOf(Money::fromInput(typed)), expected);
+        // Beyond the limit, not merely unreadable: the field can say so.
+        QCOMPARE(Money::isInputBeyondLimit(typed), !expected.has_value());
+    }
+
+    void isInputBeyondLimit_holdsOnlyForAmounts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("word") << u"abc"_s;
+        QTest::newRow("exponent") << u"1e20"_s;
+        QTest::newRow("two commas") << u"1,2,3"_s;
+        QTest::newRow("ordinary amount") << u"1.250,50"_s;
+    }
+    void isInputBeyondLimit_holdsOnlyForAmounts()
+    {
+        QFETCH(QString, typed);
+        QVERIFY(!Money::isInputBeyondLimit(typed));
     }
 
     void fromInput_readsTurkishAmountsToTheKurus_data()
@@ -253,6 +316,53 @@ private slots:
         QCOMPARE(total, Money::fromKurus(100));
         total -= Money::fromKurus(100);
         QVERIFY(total.isZero());
+    }
+
+    // Within the limit thousands of amounts add up; past that the checked forms refuse instead of
+    // wrapping (a sanitizer build reports any overflow the plain operators would make).
+    void limit_leavesRoomForThousandsOfAmounts()
+    {
+        const Money limit = Money::fromKurus(Money::kLimitKurus);
+        Money total;
+        for (int i = 0; i < 9000; ++i)
+            total += limit;
+        QCOMPARE(total.kurus(), Money::kLimitKurus * 9000);
+        Money credit;
+        for (int i = 0; i < 9000; ++i)
+            credit -= limit;
+        QCOMPARE(credit, -total);
+        QCOMPARE(Money::checkedProduct(limit, 9000), std::optional(total));
+    }
+
+    void checkedArithmetic_refusesWhatDoesNotFit_data()
+    {
+        QTest::addColumn<qint64>("a");
+        QTest::addColumn<qint64>("b");
+        QTest::addColumn<OptionalKurus>("sum");
+        QTest::addColumn<OptionalKurus>("product");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("ordinary") << qint64(125050) << qint64(3) << OptionalKurus(125053)
+                                  << OptionalKurus(375150);
+        QTest::newRow("the limit ten thousand times")
+            << Money::kLimitKurus << qint64(10000) << OptionalKurus(Money::kLimitKurus + 10000)
+            << none();
+        QTest::newRow("past the largest") << max - 5 << qint64(6) << none() << none();
+        QTest::newRow("up to the largest") << max - 5 << qint64(5) << OptionalKurus(max) << none();
+        QTest::newRow("past the smallest") << min + 5 << qint64(-6) << none() << none();
+        QTest::newRow("the largest by -1")
+            << max << qint64(-1) << OptionalKurus(max - 1) << OptionalKurus(-max);
+        QTest::newRow("the smallest by -1") << min << qint64(-1) << none() << none();
+        QTest::newRow("by zero") << max << qint64(0) << OptionalKurus(max) << OptionalKurus(0);
+    }
+    void checkedArithmetic_refusesWhatDoesNotFit()
+    {
+        QFETCH(qint64, a);
+        QFETCH(qint64, b);
+        QFETCH(OptionalKurus, sum);
+        QFETCH(OptionalKurus, product);
+        QCOMPARE(kurusOf(Money::checkedSum(Money::fromKurus(a), Money::fromKurus(b))), sum);
+        QCOMPARE(kurusOf(Money::checkedProduct(Money::fromKurus(a), b)), product);
     }
 
     void comparisonAndSign_followTheKurus_data()

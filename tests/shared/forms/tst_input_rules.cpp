@@ -212,6 +212,10 @@ private slots:
         QTest::newRow("not a number") << text(u"NaN"_s) << OptionalAmount();
         QTest::newRow("infinity") << text(u"Infinity"_s) << OptionalAmount();
         QTest::newRow("exponent") << text(u"1e5"_s) << OptionalAmount();
+        QTest::newRow("the limit")
+            << text(u"10.000.000.000.000,00"_s) << OptionalAmount(Money::kLimitKurus);
+        QTest::newRow("one kuruş beyond the limit")
+            << text(u"10.000.000.000.000,01"_s) << OptionalAmount();
     }
 
     void tryParseCurrency()
@@ -259,6 +263,8 @@ private slots:
         QTest::newRow("third decimal rounded") << u"2,675"_s << u"2,68"_s;
         QTest::newRow("letters") << u"abc"_s << QString();
         QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("beyond the limit stays as typed")
+            << u"10000000000000,01"_s << u"10000000000000,01"_s;
     }
 
     void normalizeCurrencyText()
@@ -266,6 +272,34 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, expected);
         QCOMPARE(InputRules::normalizeCurrencyText(input), expected);
+    }
+
+    // A typed amount beyond the limit is a wrong amount, not a missing one; everything else is
+    // left to the field's other rules.
+    void validateCurrencyLimit_data()
+    {
+        QTest::addColumn<OptionalText>("input");
+        QTest::addColumn<OptionalText>("expected");
+        const OptionalText invalid = u"Geçerli bir tutar girin."_s;
+        QTest::newRow("the limit") << text(u"₺10.000.000.000.000,00"_s) << none();
+        QTest::newRow("the limit below zero") << text(u"-10.000.000.000.000,00"_s) << none();
+        QTest::newRow("ordinary amount") << text(u"1.234,50"_s) << none();
+        QTest::newRow("one kuruş beyond") << text(u"10.000.000.000.000,01"_s) << invalid;
+        QTest::newRow("one kuruş beyond below zero") << text(u"-10000000000000,01"_s) << invalid;
+        QTest::newRow("qint64 edge in lira") << text(u"92233720368547757"_s) << invalid;
+        QTest::newRow("far beyond") << text(u"1"_s + QString(308, u'0')) << invalid;
+        QTest::newRow("letters") << text(u"abc"_s) << none();
+        QTest::newRow("empty") << text(QString()) << none();
+        QTest::newRow("none") << none() << none();
+    }
+
+    void validateCurrencyLimit()
+    {
+        QFETCH(OptionalText, input);
+        QFETCH(OptionalText, expected);
+        QCOMPARE(InputRules::validateCurrencyLimit(input), expected);
+        if (expected)
+            QCOMPARE(*expected, InputRules::invalidCurrencyMessage());
     }
 
     void validateTurkishIban_data()

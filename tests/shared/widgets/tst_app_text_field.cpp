@@ -55,6 +55,9 @@ private slots:
         QTest::newRow("unreadable text is emptied") << u"abc"_s << QString() << 1;
         QTest::newRow("dot decimal") << u"12.5"_s << u"12,50"_s << 1;
         QTest::newRow("empty stays empty") << QString() << QString() << 0;
+        // Kept, so that the field can say what is wrong with it.
+        QTest::newRow("amount beyond the limit stays as typed")
+            << u"10000000000000,01"_s << u"10000000000000,01"_s << 0;
     }
 
     void currency_onLeaving_normalisesAndReportsOnlyAChange()
@@ -108,6 +111,12 @@ private slots:
             << currency << false << QString() << u"Ek kural"_s;
         QTest::newRow("required readable amount defers")
             << currency << true << u"12,50"_s << u"Ek kural"_s;
+        QTest::newRow("amount at the limit defers")
+            << currency << true << u"10.000.000.000.000,00"_s << u"Ek kural"_s;
+        QTest::newRow("required amount beyond the limit")
+            << currency << true << u"10.000.000.000.000,01"_s << u"Geçerli bir tutar girin."_s;
+        QTest::newRow("optional amount beyond the limit")
+            << currency << false << u"92233720368547757"_s << u"Geçerli bir tutar girin."_s;
         QTest::newRow("required empty e-mail")
             << email << true << QString() << u"E-posta adresi zorunludur"_s;
         QTest::newRow("bad e-mail wins over the extra validator")

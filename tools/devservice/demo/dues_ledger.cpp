@@ -1,10 +1,12 @@
 #include "demo/dues_ledger.h"
 
+#include "core/money/money.h"
 #include "demo/demo_state.h"
 #include "demo/kit/kurus.h"
 #include "demo/property_routes.h"
 
 #include <algorithm>
+#include <limits>
 #include <QJsonArray>
 #include <QStringList>
 #include <QTimeZone>
@@ -268,6 +270,38 @@ qint64 linesTotal(const QJsonArray& lines)
     for (const auto& line : lines)
         total += kurus::fromStored(line.toObject().value(u"amount"));
     return total;
+}
+
+bool ledgerTakes(DemoState& state, const QString& tenantId, const QList<qint64>& added)
+{
+    qint64 volume = 0;
+    bool fits = true;
+    const auto add = [&](qint64 amount) {
+        fits = fits && amount > std::numeric_limits<qint64>::min()
+               && !qAddOverflow(volume, amount < 0 ? -amount : amount, &volume)
+               && kurus::isWithinLimit(volume);
+    };
+    for (const qint64 amount : added)
+        add(amount);
+    for (const auto& value : state.collection(QStringLiteral("charge_runs"))) {
+        const auto run = value.toObject();
+        if (run.value(u"tenant_id").toString() != tenantId)
+            continue;
+        for (const auto& line : run.value(u"lines").toArray())
+            add(kurus::fromStored(line.toObject().value(u"amount")));
+    }
+    for (const auto& value : state.collection(QStringLiteral("dues_collections"))) {
+        const auto collection = value.toObject();
+        if (collection.value(u"tenant_id").toString() == tenantId)
+            add(kurus::fromStored(collection.value(u"amount")));
+    }
+    return fits;
+}
+
+QString ledgerFullDetail()
+{
+    return QStringLiteral("Bu kayıtla şirketin aidat tutarları ")
+           + kurus::screenText(velmora::Money::kLimitKurus) + QStringLiteral(" sınırını aşar.");
 }
 
 QString unitLabel(DemoState& state, const QJsonObject& unit)

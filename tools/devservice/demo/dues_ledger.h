@@ -99,6 +99,14 @@ QList<Movement> movementsOf(const UnitAccount& account);
 // The total of a run's (or a planned run's) lines.
 qint64 linesTotal(const QJsonArray& lines);
 
+// Whether the company's ledger takes `added` (a run's lines, a collection): the amounts of all
+// its runs and collections, added up without their signs, stay within the amounts' bound. Every
+// balance, figure and running balance summed from them then does too, so none overflows and the
+// client reads every one.
+bool ledgerTakes(DemoState& state, const QString& tenantId, const QList<qint64>& added);
+// "Bu kayıtla şirketin aidat tutarları ₺10.000.000.000.000,00 sınırını aşar."
+QString ledgerFullDetail();
+
 // "A Blok / 5", as the service labels a unit.
 QString unitLabel(DemoState& state, const QJsonObject& unit);
 // The names of the unit's owners, and of those who live in it, joined by ", "; null when none.

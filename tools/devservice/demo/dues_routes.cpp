@@ -359,6 +359,8 @@ std::optional<RunRequest> readRunRequest(DemoState& state, const TenantCaller& c
     run.audience = body.value(u"audience").toString();
     if (!kAudiences.contains(run.audience))
         return refuse(QStringLiteral("audience"), QStringLiteral("Geçersiz kapsam."));
+    if (kurus::refuseBeyondLimit(responder, QStringLiteral("amount"), body.value(u"amount")))
+        return std::nullopt;
     const auto amount = kurus::fromRequest(body.value(u"amount"));
     if (!amount || *amount < 0 || (*amount == 0 && run.basis != u"DUES_PLAN"))
         return refuse(QStringLiteral("amount"), QStringLiteral("Tutar sıfırdan büyük olmalıdır."));
@@ -394,6 +396,9 @@ std::optional<RunRequest> readRunRequest(DemoState& state, const TenantCaller& c
         return refuse(QStringLiteral("due_at"), QStringLiteral("Geçersiz son ödeme tarihi."));
     for (const auto& value : body.value(u"overrides").toArray()) {
         const auto entry = value.toObject();
+        if (kurus::refuseBeyondLimit(responder, QStringLiteral("overrides"),
+                                     entry.value(u"amount")))
+            return std::nullopt;
         const auto override = kurus::fromRequest(entry.value(u"amount"));
         if (!override || *override < 0)
             return refuse(QStringLiteral("overrides"), QStringLiteral("Geçersiz bölüm tutarı."));
@@ -422,10 +427,12 @@ std::optional<QJsonObject> planOf(DemoState& state, const QJsonObject& unit)
     return std::nullopt;
 }
 
-// A unit's gross area in whole dm² (hundredths of a m²), its weight in a run by area.
+// A unit's gross area in whole dm² (hundredths of a m²), its weight in a run by area; -1 for an
+// area no qint64 holds.
 qint64 areaWeight(const QJsonObject& unit)
 {
-    return qRound64(unit.value(u"gross_area_m2").toDouble() * 100);
+    const double dm2 = unit.value(u"gross_area_m2").toDouble() * 100;
+    return dm2 < 1e18 ? qRound64(dm2) : -1;
 }
 
 // The amount set by hand for a unit; the last one given counts.
@@ -443,6 +450,7 @@ std::optional<qint64> overrideOf(const RunRequest& run, const QString& unitId)
 struct RunPlan {
     QList<QJsonObject> lines;
     QStringList warnings;
+    QString refusal; // why the run cannot be shared, if it cannot
 };
 
 RunPlan planRun(DemoState& state, const TenantCaller& caller, const RunRequest& run)
@@ -476,12 +484,19 @@ RunPlan planRun(DemoState& state, const TenantCaller& caller, const RunRequest& 
     }
     QList<qint64> amounts;
     if (run.basis == u"TOTAL_BY_EQUAL") {
-        amounts = splitByWeight(run.amount, QList<qint64>(units.size(), 1));
+        // Weights of 1 never overflow.
+        amounts = *splitByWeight(run.amount, QList<qint64>(units.size(), 1));
     } else if (run.basis == u"TOTAL_BY_GROSS_M2") {
         QList<qint64> areas;
         for (const auto& unit : units)
             areas.append(areaWeight(unit));
-        amounts = splitByWeight(run.amount, areas);
+        const auto split = areas.contains(-1) ? std::nullopt : splitByWeight(run.amount, areas);
+        if (!split) {
+            result.refusal = QStringLiteral("Bölümlerin alanları bu tutarı paylaştırmak için çok "
+                                            "büyük.");
+            return result;
+        }
+        amounts = *split;
     } else if (run.basis == u"CUSTOM") {
         QList<std::optional<qint64>> fixed;
         for (const auto& unit : units)
@@ -552,9 +567,20 @@ beginRun(DemoState& state, const RecordedRequest& request, Responder& responder,
         return std::nullopt;
     *run = std::move(*checked);
     RunPlan plan = planRun(state, *caller, *run);
+    if (!plan.refusal.isEmpty()) {
+        responder.detail(422, plan.refusal);
+        return std::nullopt;
+    }
     if (plan.lines.isEmpty()) {
         responder.detail(
             422, QStringLiteral("Seçilen kapsamda borçlandırılacak bağımsız bölüm bulunamadı."));
+        return std::nullopt;
+    }
+    QList<qint64> amounts;
+    for (const auto& line : plan.lines)
+        amounts.append(kurus::fromStored(line.value(u"amount")));
+    if (!ledgerTakes(state, caller->tenantId, amounts)) {
+        responder.detail(422, ledgerFullDetail());
         return std::nullopt;
     }
     return std::pair(std::move(*caller), std::move(plan));
@@ -720,6 +746,8 @@ void recordCollection(DemoState& state, const RecordedRequest& request, Responde
         responder.detail(422, kUnitNotFound);
         return;
     }
+    if (kurus::refuseBeyondLimit(responder, QStringLiteral("amount"), body->value(u"amount")))
+        return;
     const auto amount = kurus::fromRequest(body->value(u"amount"));
     if (!amount || *amount <= 0) {
         fieldError(responder, QStringLiteral("body"), QStringLiteral("amount"),
@@ -740,6 +768,10 @@ void recordCollection(DemoState& state, const RecordedRequest& request, Responde
     }
     if (day > QDate::currentDate().addDays(1)) {
         responder.detail(422, QStringLiteral("Tahsilat tarihi ileri bir tarih olamaz."));
+        return;
+    }
+    if (!ledgerTakes(state, caller->tenantId, {*amount})) {
+        responder.detail(422, ledgerFullDetail());
         return;
     }
     const QJsonValue cashAccountId = body->value(u"cash_account_id");

@@ -89,6 +89,9 @@ std::optional<std::pair<qint64, bool>> criteriaOf(const QJsonObject& body, Respo
 {
     qint64 minimum = 1;
     if (body.contains(u"minimum_balance")) {
+        if (kurus::refuseBeyondLimit(responder, QStringLiteral("minimum_balance"),
+                                     body.value(u"minimum_balance")))
+            return std::nullopt;
         const auto requested = kurus::fromRequest(body.value(u"minimum_balance"));
         if (!requested || *requested < 0) {
             fieldError(responder, QStringLiteral("body"), QStringLiteral("minimum_balance"),

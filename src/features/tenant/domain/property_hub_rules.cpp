@@ -94,6 +94,20 @@ std::optional<QString> blockName(const ManagedPropertyModel& property,
     return std::nullopt;
 }
 
+bool debtsAddUp(const QList<UnitBalanceModel>& balances)
+{
+    Money debt;
+    for (const UnitBalanceModel& unit : balances) {
+        if (unit.balance <= Money())
+            continue;
+        const std::optional<Money> sum = Money::checkedSum(debt, unit.balance);
+        if (!sum)
+            return false;
+        debt = *sum;
+    }
+    return true;
+}
+
 DebtPosition debtOf(const QList<UnitBalanceModel>& balances, const QString& propertyId,
                     const std::optional<QString>& blockId)
 {

@@ -24,6 +24,11 @@ std::optional<ManagedPropertyModel> findProperty(const QList<ManagedPropertyMode
 std::optional<QString> blockName(const ManagedPropertyModel& property,
                                  const std::optional<QString>& id);
 
+// Whether the balances above 0 of every unit add up without overflow, so that every debt summed
+// from them (a property's, a block's, the units shown) does too. Amounts within the limit do
+// unless thousands of units owe near it; a hub loaded with balances that do not is refused.
+bool debtsAddUp(const QList<UnitBalanceModel>& balances);
+
 // The debt of a set of units: the sum of the balances above 0 (credits do not reduce it) and the
 // number of units in debt.
 struct DebtPosition {

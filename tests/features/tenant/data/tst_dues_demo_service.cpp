@@ -292,6 +292,65 @@ private slots:
         QCOMPARE(awaitFailure<HttpError>(dues.recordCollection(collection)).status(), 422);
     }
 
+    // Amounts up to the bound add up everywhere the ledger sums them (a sanitizer build reports
+    // any overflow); an amount beyond the bound, or a run that would take the company's ledger
+    // past it, is refused with a detail.
+    void largestAmounts_addUp_andThoseBeyondTheLimitAreRefused()
+    {
+        DuesRepository dues(m_demo->client(), kMarmara);
+        const Money largest = lira(99999999999999); // twelve integer digits, a request's most
+        const DuesSummaryModel before = await(dues.summary());
+
+        ChargeRunDraft run = waterBill();
+        run.amount = largest;
+        const auto preview = await(dues.previewChargeRun(run));
+        QCOMPARE(preview.totalAmount, largest);
+        Money charged;
+        int applied = 0;
+        std::optional<HttpError> refused;
+        while (!refused && applied < 12) {
+            try {
+                QCOMPARE(await(dues.applyChargeRun(run)).totalAmount, largest);
+                charged += largest;
+                ++applied;
+            } catch (const HttpError& error) {
+                refused = error;
+            }
+        }
+        // Nine of them, with what the company had booked before, take its ledger to the bound.
+        QCOMPARE(applied, 9);
+        QVERIFY(refused);
+        QCOMPARE(refused->status(), 422);
+        QCOMPARE(tenantApiMessage(*refused),
+                 u"Bu kayıtla şirketin aidat tutarları ₺10.000.000.000.000,00 sınırını aşar."_s);
+        const DuesSummaryModel after = await(dues.summary());
+        QCOMPARE(after.chargedThisMonth, before.chargedThisMonth + charged);
+        QCOMPARE(after.totalReceivable - after.totalAdvance,
+                 before.totalReceivable - before.totalAdvance + charged);
+        QVERIFY(Money::isWithinLimit(after.totalReceivable.kurus()));
+        QCOMPARE(await(dues.unitStatement(u"u-gul-6"_s)).balance,
+                 balanceOf(balances(), u"u-gul-6"_s));
+
+        ChargeRunDraft beyond = waterBill();
+        beyond.amount = Money::fromKurus(Money::kLimitKurus + 1);
+        const auto tooLarge = awaitFailure<HttpError>(dues.previewChargeRun(beyond));
+        QCOMPARE(tooLarge.status(), 422);
+        QCOMPARE(tenantApiMessage(tooLarge), u"Tutar en fazla ₺10.000.000.000.000,00 olabilir."_s);
+
+        CollectionInput collection{.unitId = u"u-gul-6"_s,
+                                   .amount = Money::fromKurus(100000000000000000),
+                                   .method = u"CASH"_s,
+                                   .occurredOn = QDate::currentDate(),
+                                   .bankReference = {},
+                                   .note = {},
+                                   .cashAccountId = {},
+                                   .idempotencyKey = collectionIdempotencyKey(u"u-gul-6"_s)};
+        const auto refusedCollection = awaitFailure<HttpError>(dues.recordCollection(collection));
+        QCOMPARE(refusedCollection.status(), 422);
+        QCOMPARE(tenantApiMessage(refusedCollection),
+                 u"Tutar en fazla ₺10.000.000.000.000,00 olabilir."_s);
+    }
+
     void declaredPayments_coverEveryStatusAndAgreeWithTheirSummary()
     {
         DuesRepository dues({&m_demo->client(), kMarmara});

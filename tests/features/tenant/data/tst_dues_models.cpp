@@ -271,6 +271,23 @@ private slots:
             .reads(u"unreadable collections read 0"_s,
                    with(duesSummary(), u"collected_this_month"_s, u"on sekiz bin"_s),
                    &DuesSummaryModel::collectedThisMonth, Money());
+        // The bound of every amount: at it a figure reads, a kuruş beyond it reads 0.
+        summaries
+            .reads(u"receivable at the limit"_s,
+                   with(duesSummary(), u"total_receivable"_s, u"10000000000000.00"_s),
+                   &DuesSummaryModel::totalReceivable, lira(Money::kLimitKurus))
+            .reads(u"receivable a kuruş beyond the limit reads 0"_s,
+                   with(duesSummary(), u"total_receivable"_s, u"10000000000000.01"_s),
+                   &DuesSummaryModel::totalReceivable, Money())
+            .reads(u"advance at the qint64 edge reads 0"_s,
+                   with(duesSummary(), u"total_advance"_s, u"92233720368547757"_s),
+                   &DuesSummaryModel::totalAdvance, Money());
+        table<ChargeRunPreviewModel>(u"ChargeRunPreviewModel"_s)
+            .reads(u"total at the limit"_s, with(chargeRunPreview(), u"total_amount"_s, -1e13),
+                   &ChargeRunPreviewModel::totalAmount, lira(-Money::kLimitKurus))
+            .reads(u"total beyond the limit reads 0"_s,
+                   with(chargeRunPreview(), u"total_amount"_s, 1e17),
+                   &ChargeRunPreviewModel::totalAmount, Money());
     }
     void balance_readsLeniently() { runDecodeCheck(); }
 

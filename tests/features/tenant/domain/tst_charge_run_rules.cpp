@@ -165,6 +165,11 @@ private slots:
         QTest::newRow("a half rounds up") << qint64(5) << 2 << qint64(3);
         QTest::newRow("negative half rounds away") << qint64(-5) << 2 << qint64(-3);
         QTest::newRow("no units") << qint64(100000) << 0 << qint64(0);
+        // A preview's total at the bound of what reads (a sanitizer build reports any overflow).
+        QTest::newRow("the limit over three") << Money::kLimitKurus << 3 << qint64(333333333333333);
+        QTest::newRow("the limit below zero over seven")
+            << -Money::kLimitKurus << 7 << qint64(-142857142857143);
+        QTest::newRow("the limit over one") << Money::kLimitKurus << 1 << Money::kLimitKurus;
     }
     void average_roundsHalfAwayFromZero()
     {

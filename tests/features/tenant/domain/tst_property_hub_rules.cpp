@@ -3,6 +3,7 @@
 #include "test_registry.h"
 
 #include <algorithm>
+#include <numeric>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -206,6 +207,27 @@ private slots:
         QCOMPARE(debtBannerText(all), u"₺100 · 1 daire borçlu"_s);
         QCOMPARE(debtBannerText(debtOf(units, u"p-1"_s, u"b-B Blok"_s)), u"Borç yok"_s);
         QCOMPARE(debtBannerText(debtOf(units.mid(1), u"p-1"_s)), u"Borç yok"_s);
+    }
+
+    // Balances read up to the limit; thousands of debtors there still add up, and a hub whose
+    // debts would not is refused before any tile sums them.
+    void debts_addUpWithinTheLimit_orTheHubRefusesThem()
+    {
+        QList<UnitBalanceModel> units;
+        for (int i = 0; i < 9000; ++i)
+            units.append(unitOf(QString::number(i), u"A Blok"_s, Money::kLimitKurus));
+        units.append(unitOf(u"credit"_s, u"B Blok"_s, -Money::kLimitKurus));
+        QVERIFY(debtsAddUp(units));
+        const DebtPosition all = debtOf(units, u"p-1"_s);
+        QCOMPARE(all.debt.kurus(), Money::kLimitKurus * 9000);
+        QCOMPARE(all.debtors, 9000);
+        QList<qsizetype> shown(units.size());
+        std::iota(shown.begin(), shown.end(), 0);
+        QCOMPARE(unitFigures(units, shown).receivable, all.debt);
+
+        for (int i = 0; i < 300; ++i)
+            units.append(unitOf(u"more-"_s + QString::number(i), u"B Blok"_s, Money::kLimitKurus));
+        QVERIFY(!debtsAddUp(units));
     }
 
     void levels_followTheBlocksOfTheProperty()

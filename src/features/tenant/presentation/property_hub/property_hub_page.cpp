@@ -2,6 +2,7 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
+#include "core/network/http_error.h"
 #include "core/widgets/app_button.h"
 #include "core/widgets/text_button.h"
 #include "features/tenant/presentation/dues/charge_run_form.h"
@@ -164,7 +165,13 @@ void PropertyHubPage::makeRepositories()
 QFuture<PropertyHubPage::Data> PropertyHubPage::fetch()
 {
     return joinInto<Data>(m_properties->listProperties(), m_dues->listBalances(false),
-                          m_operations->cashbookSummary());
+                          m_operations->cashbookSummary())
+        .then([](Data data) {
+            // The tiles and figures sum these debts without checking each time.
+            if (!hub_rules::debtsAddUp(data.balances))
+                throw DecodeError(u"unit balances: the debts do not add up"_s);
+            return data;
+        });
 }
 
 void PropertyHubPage::reload()
