@@ -297,7 +297,7 @@ private slots:
     // past it, is refused with a detail.
     void largestAmounts_addUp_andThoseBeyondTheLimitAreRefused()
     {
-        DuesRepository dues(m_demo->client(), kMarmara);
+        DuesRepository dues({&m_demo->client(), kMarmara});
         const Money largest = lira(99999999999999); // twelve integer digits, a request's most
         const DuesSummaryModel before = await(dues.summary());
 
