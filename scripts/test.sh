@@ -34,6 +34,9 @@ if ! report=$(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*
   exit 1
 fi
 
+# Includes point down the layers only (core, shared, features, app); the script names any that do not.
+bash scripts/check_layers.sh
+
 configure_and_build() {
   local dir=$1
   shift

@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/app_splash.h"
+#include "app/workspace_services_of.h"
 #include "core/network/api_client.h"
 #include "features/app_update/data/app_update_service.h"
 #include "features/app_update/presentation/app_update_gate.h"
@@ -112,7 +113,8 @@ QWidget* VelmoraApp::createPage(const RootScreen& screen)
     case RootScreen::Kind::Dashboard:
         break;
     }
-    return new DashboardPage(*auth.session(), m_services, this);
+    return new DashboardPage(*auth.session(), m_services.auth(), workspaceServicesOf(m_services),
+                             this);
 }
 
 } // namespace velmora

@@ -1,6 +1,5 @@
 #include "register_dialogs_page.h"
 
-#include "core/widgets/app_button.h"
 #include "features/tenant/data/property_repository.h"
 #include "features/tenant/presentation/register/credential_dialog.h"
 #include "features/tenant/presentation/register/person_detail_dialog.h"
@@ -8,6 +7,7 @@
 #include "features/tenant/presentation/register/property_trash_dialogs.h"
 #include "features/tenant/presentation/register/resident_form.h"
 #include "features/tenant/presentation/register/unit_edit_dialog.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/mesh_background.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"

@@ -9,8 +9,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/domain/login_portal_controller.h ${AREA_DIR}/domain/login_portal_controller.cpp
   ${AREA_DIR}/domain/sign_in_messages.h ${AREA_DIR}/domain/sign_in_messages.cpp
   ${AREA_DIR}/domain/tenant_membership.h ${AREA_DIR}/domain/tenant_membership.cpp
-  ${AREA_DIR}/domain/user.h ${AREA_DIR}/domain/user.cpp
-  ${AREA_DIR}/domain/user_shell.h ${AREA_DIR}/domain/user_shell.cpp)
+  ${AREA_DIR}/domain/user.h ${AREA_DIR}/domain/user.cpp)
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/presentation/change_password_page.h ${AREA_DIR}/presentation/change_password_page.cpp
   ${AREA_DIR}/presentation/error_panel.h ${AREA_DIR}/presentation/error_panel.cpp

@@ -14,5 +14,4 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/tenant_table_delegate.h ${AREA_DIR}/tenant_table_delegate.cpp
   ${AREA_DIR}/tenant_table_header.h ${AREA_DIR}/tenant_table_header.cpp
   ${AREA_DIR}/tenant_table_model.h ${AREA_DIR}/tenant_table_model.cpp
-  ${AREA_DIR}/tenant_table_view.h ${AREA_DIR}/tenant_table_view.cpp
-  ${AREA_DIR}/tenant_ui.h)
+  ${AREA_DIR}/tenant_table_view.h ${AREA_DIR}/tenant_table_view.cpp)

@@ -1,7 +1,7 @@
 #include "shared/kit/tenant_page_header.h"
 
-#include "core/widgets/app_button.h"
 #include "shared/kit/tenant_kit_accessibility.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 

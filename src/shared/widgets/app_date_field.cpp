@@ -1,10 +1,10 @@
 #include "shared/widgets/app_date_field.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/enter_activation.h"
 #include "shared/format/date_formats.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/date_picker.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/field_decoration.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"

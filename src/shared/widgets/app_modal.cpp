@@ -1,9 +1,9 @@
 #include "shared/widgets/app_modal.h"
 
-#include "core/widgets/action_button.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/accessible_roles.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"

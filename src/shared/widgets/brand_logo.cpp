@@ -1,7 +1,7 @@
 #include "shared/widgets/brand_logo.h"
 
-#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "shared/widgets/date_picker.h"
 
-#include "core/widgets/action_button.h"
-#include "core/widgets/text_button.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/text_button.h"
 
 #include <QCalendarWidget>
 #include <QToolButton>

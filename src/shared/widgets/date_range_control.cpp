@@ -1,8 +1,8 @@
 #include "shared/widgets/date_range_control.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/action_button.h"
 #include "shared/format/date_formats.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/wrap_layout.h"
 

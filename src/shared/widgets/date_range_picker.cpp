@@ -1,8 +1,8 @@
 #include "shared/widgets/date_range_picker.h"
 
-#include "core/widgets/action_button.h"
 #include "shared/format/date_formats.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"

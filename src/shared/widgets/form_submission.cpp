@@ -1,12 +1,12 @@
 #include "shared/widgets/form_submission.h"
 
 #include "core/async/futures.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/tenant_error_text.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/text_button.h"
 
 #include <QApplication>
 

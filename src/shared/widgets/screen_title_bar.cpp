@@ -1,6 +1,6 @@
 #include "shared/widgets/screen_title_bar.h"
 
-#include "core/widgets/action_button.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "shared/widgets/secure_document_viewer.h"
 
 #include "core/platform/pdf_view_factory.h"
-#include "core/widgets/action_button.h"
-#include "core/widgets/progress_spinner.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/zoomable_image_view.h"
 

@@ -1,8 +1,8 @@
 #include "shared/widgets/snack_bar.h"
 
-#include "core/widgets/action_button.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"

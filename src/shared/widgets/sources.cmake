@@ -1,6 +1,8 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/accent_icon_tile.h ${AREA_DIR}/accent_icon_tile.cpp
   ${AREA_DIR}/accessible_roles.h ${AREA_DIR}/accessible_roles.cpp
+  ${AREA_DIR}/action_button.h ${AREA_DIR}/action_button.cpp
+  ${AREA_DIR}/app_button.h ${AREA_DIR}/app_button.cpp
   ${AREA_DIR}/app_date_field.h ${AREA_DIR}/app_date_field.cpp
   ${AREA_DIR}/app_dropdown_form_field.h ${AREA_DIR}/app_dropdown_form_field.cpp
   ${AREA_DIR}/app_modal.h ${AREA_DIR}/app_modal.cpp
@@ -10,10 +12,12 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/brand_logo.h ${AREA_DIR}/brand_logo.cpp
   ${AREA_DIR}/centered_scroll_page.h ${AREA_DIR}/centered_scroll_page.cpp
   ${AREA_DIR}/check_row.h ${AREA_DIR}/check_row.cpp
+  ${AREA_DIR}/custom_button.h ${AREA_DIR}/custom_button.cpp
   ${AREA_DIR}/date_picker.h ${AREA_DIR}/date_picker.cpp
   ${AREA_DIR}/date_range_control.h ${AREA_DIR}/date_range_control.cpp
   ${AREA_DIR}/date_range_picker.h ${AREA_DIR}/date_range_picker.cpp
   ${AREA_DIR}/dropdown_menu.h ${AREA_DIR}/dropdown_menu.cpp
+  ${AREA_DIR}/enter_activation.h
   ${AREA_DIR}/field_decoration.h ${AREA_DIR}/field_decoration.cpp
   ${AREA_DIR}/form_field.h ${AREA_DIR}/form_field.cpp
   ${AREA_DIR}/form_submission.h ${AREA_DIR}/form_submission.cpp
@@ -25,6 +29,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/material_icon_view.h ${AREA_DIR}/material_icon_view.cpp
   ${AREA_DIR}/mesh_background.h ${AREA_DIR}/mesh_background.cpp
   ${AREA_DIR}/modal_barrier.h ${AREA_DIR}/modal_barrier.cpp
+  ${AREA_DIR}/progress_spinner.h ${AREA_DIR}/progress_spinner.cpp
   ${AREA_DIR}/rounded_shadow_effect.h ${AREA_DIR}/rounded_shadow_effect.cpp
   ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
   ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp
@@ -33,6 +38,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/segmented_control.h ${AREA_DIR}/segmented_control.cpp
   ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
   ${AREA_DIR}/switch_row.h ${AREA_DIR}/switch_row.cpp
+  ${AREA_DIR}/text_button.h ${AREA_DIR}/text_button.cpp
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp
   ${AREA_DIR}/window_overlay.h ${AREA_DIR}/window_overlay.cpp
   ${AREA_DIR}/wrap_layout.h ${AREA_DIR}/wrap_layout.cpp

@@ -1,8 +1,8 @@
 #include "shared/workspace/mobile_menu_sheet.h"
 
-#include "core/widgets/app_button.h"
 #include "shared/navigation/workspace_frame_rules.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/brand_logo.h"
 #include "shared/workspace/elided_label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/auth/domain/user_shell.h"
+#include "shared/navigation/user_shell.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "shared/workspace/shell_preview_selector.h"
 
-#include "core/widgets/enter_activation.h"
 #include "shared/navigation/shell_preview_labels.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 #include "shared/workspace/shell_preview_menu.h"

@@ -1,11 +1,11 @@
 #include "core/network/http_error.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "kit_test_support.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/loading/page_load.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <list>

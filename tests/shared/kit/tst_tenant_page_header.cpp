@@ -1,6 +1,6 @@
-#include "core/widgets/app_button.h"
 #include "kit_test_support.h"
 #include "shared/kit/tenant_page_header.h"
+#include "shared/widgets/app_button.h"
 #include "test_registry.h"
 
 #include <QAccessible>

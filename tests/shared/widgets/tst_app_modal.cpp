@@ -1,5 +1,5 @@
 #include "../../support/await.h"
-#include "core/widgets/action_button.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/modal_barrier.h"
 #include "test_registry.h"

@@ -1,4 +1,4 @@
-#include "core/widgets/action_button.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/date_range_picker.h"

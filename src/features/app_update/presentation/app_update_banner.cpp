@@ -1,8 +1,8 @@
 #include "features/app_update/presentation/app_update_banner.h"
 
-#include "core/widgets/text_button.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "features/app_update/presentation/app_update_dialog.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/app_update/data/app_update_service.h"
 #include "features/app_update/presentation/update_progress_bar.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/indeterminate_bar.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <cmath>

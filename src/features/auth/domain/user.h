@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/auth/domain/tenant_membership.h"
-#include "features/auth/domain/user_shell.h"
+#include "shared/navigation/user_shell.h"
 
 #include <QList>
 

@@ -1,7 +1,6 @@
 #include "features/auth/presentation/change_password_page.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/custom_button.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/sign_in_messages.h"
@@ -11,6 +10,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/centered_scroll_page.h"
 #include "shared/widgets/check_row.h"
+#include "shared/widgets/custom_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/material_icon_view.h"

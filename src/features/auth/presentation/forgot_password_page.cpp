@@ -1,18 +1,18 @@
 #include "features/auth/presentation/forgot_password_page.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/custom_button.h"
-#include "core/widgets/text_button.h"
 #include "features/auth/data/auth_repository.h"
 #include "features/auth/domain/sign_in_messages.h"
 #include "features/auth/presentation/password_fields.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/centered_scroll_page.h"
+#include "shared/widgets/custom_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/screen_stack.h"
 #include "shared/widgets/screen_title_bar.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "features/auth/presentation/legal_choice.h"
 
-#include "core/widgets/text_button.h"
 #include "shared/widgets/check_row.h"
+#include "shared/widgets/text_button.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

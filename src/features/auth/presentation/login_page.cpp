@@ -1,9 +1,6 @@
 #include "features/auth/presentation/login_page.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/action_button.h"
-#include "core/widgets/custom_button.h"
-#include "core/widgets/text_button.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/login_portal_controller.h"
 #include "features/auth/domain/sign_in_messages.h"
@@ -14,11 +11,14 @@
 #include "features/auth/presentation/service_host_caption.h"
 #include "shared/forms/input_rules.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/brand_logo.h"
 #include "shared/widgets/centered_scroll_page.h"
+#include "shared/widgets/custom_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/screen_stack.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "features/auth/presentation/password_fields.h"
 
-#include "core/widgets/action_button.h"
 #include "features/auth/domain/sign_in_messages.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_text_field.h"
 
 #include <QLineEdit>

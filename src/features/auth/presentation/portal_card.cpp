@@ -1,8 +1,8 @@
 #include "features/auth/presentation/portal_card.h"
 
-#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"

@@ -1,6 +1,5 @@
 #include "features/dashboard/presentation/dashboard_page.h"
 
-#include "app/app_services.h"
 #include "core/state/tenant_id_state.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/dashboard/presentation/no_workspace_view.h"
@@ -13,11 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-DashboardPage::DashboardPage(const AuthSession& session, AppServices& services, QWidget* parent)
-    : DashboardPage(session, services.auth(), WorkspaceServices::from(services), parent)
-{
-}
 
 DashboardPage::DashboardPage(const AuthSession& session, AuthController& auth,
                              WorkspaceServices services, QWidget* parent)

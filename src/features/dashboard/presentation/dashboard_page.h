@@ -2,15 +2,14 @@
 
 #include "features/auth/domain/user.h"
 #include "features/dashboard/domain/dashboard_shell_state.h"
-#include "features/dashboard/presentation/workspace_services.h"
-#include "features/resident/domain/declared_payment_redirect_info.h"
+#include "features/workspace/presentation/workspace_services.h"
+#include "shared/navigation/declared_payment_redirect_info.h"
 
 #include <QPointer>
 #include <QWidget>
 
 namespace velmora {
 
-class AppServices;
 class AuthController;
 
 // The signed-in user's workspace: the console, the management workspace or the resident portal,
@@ -23,7 +22,6 @@ class DashboardPage final : public QWidget {
     Q_DISABLE_COPY_MOVE(DashboardPage)
 
 public:
-    DashboardPage(const AuthSession& session, AppServices& services, QWidget* parent = nullptr);
     DashboardPage(const AuthSession& session, AuthController& auth, WorkspaceServices services,
                   QWidget* parent = nullptr);
 

@@ -1,6 +1,6 @@
 #include "features/dashboard/presentation/no_workspace_view.h"
 
-#include "core/widgets/app_button.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/brand_logo.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/mesh_background.h"

@@ -1,6 +1,3 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/dashboard_page.h ${AREA_DIR}/dashboard_page.cpp
-  ${AREA_DIR}/destination_workspace.h ${AREA_DIR}/destination_workspace.cpp
-  ${AREA_DIR}/no_workspace_view.h ${AREA_DIR}/no_workspace_view.cpp
-  ${AREA_DIR}/notification_action_listener.h ${AREA_DIR}/notification_action_listener.cpp
-  ${AREA_DIR}/workspace_services.h ${AREA_DIR}/workspace_services.cpp)
+  ${AREA_DIR}/no_workspace_view.h ${AREA_DIR}/no_workspace_view.cpp)

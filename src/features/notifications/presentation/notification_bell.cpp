@@ -1,11 +1,11 @@
 #include "features/notifications/presentation/notification_bell.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/enter_activation.h"
 #include "features/notifications/domain/notification_controller.h"
 #include "features/notifications/presentation/notification_inbox_dialog.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 

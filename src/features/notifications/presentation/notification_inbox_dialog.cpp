@@ -1,16 +1,16 @@
 #include "features/notifications/presentation/notification_inbox_dialog.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/action_button.h"
-#include "core/widgets/progress_spinner.h"
-#include "core/widgets/text_button.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "features/notifications/domain/notification_controller.h"
 #include "features/notifications/presentation/notification_inbox_message.h"
 #include "features/notifications/presentation/notification_preferences_dialog.h"
 #include "features/notifications/presentation/notification_tile.h"
 #include "features/notifications/presentation/steady_height_box.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/text_button.h"
 
 #include <QVBoxLayout>
 

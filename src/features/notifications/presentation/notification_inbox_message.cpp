@@ -1,6 +1,6 @@
 #include "features/notifications/presentation/notification_inbox_message.h"
 
-#include "core/widgets/app_button.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 

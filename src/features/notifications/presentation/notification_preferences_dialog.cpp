@@ -1,14 +1,14 @@
 #include "features/notifications/presentation/notification_preferences_dialog.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/progress_spinner.h"
-#include "core/widgets/text_button.h"
 #include "features/notifications/presentation/preference_switch.h"
 #include "features/notifications/presentation/steady_height_box.h"
 #include "shared/kit/tenant_error_text.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>

@@ -1,10 +1,10 @@
 #include "features/notifications/presentation/notification_tile.h"
 
-#include "core/widgets/enter_activation.h"
 #include "features/notifications/presentation/notification_severity_color.h"
 #include "shared/format/date_formats.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "features/notifications/presentation/preference_switch.h"
 
-#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>

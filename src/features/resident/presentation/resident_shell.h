@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/dashboard/presentation/workspace_services.h"
-#include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/resident/domain/resident_workspace_state.h"
+#include "features/workspace/presentation/workspace_services.h"
+#include "shared/navigation/declared_payment_redirect_info.h"
 #include "shared/workspace/shell_preview_choice.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "features/super_admin/presentation/super_admin_shell.h"
 
 #include "core/state/tenant_id_state.h"
-#include "features/dashboard/presentation/destination_workspace.h"
 #include "features/super_admin/domain/super_admin_destinations.h"
 #include "features/super_admin/presentation/super_admin_destination_registry.h"
+#include "features/workspace/presentation/destination_workspace.h"
 
 #include <QVBoxLayout>
 

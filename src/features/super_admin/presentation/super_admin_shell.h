@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/dashboard/presentation/workspace_services.h"
 #include "features/super_admin/domain/super_admin_workspace_state.h"
+#include "features/workspace/presentation/workspace_services.h"
 #include "shared/workspace/shell_preview_choice.h"
 
 #include <functional>

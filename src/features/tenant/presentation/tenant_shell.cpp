@@ -2,11 +2,11 @@
 
 #include "core/async/guarded.h"
 #include "core/state/tenant_id_state.h"
-#include "features/dashboard/presentation/destination_workspace.h"
 #include "features/tenant/data/property_repository.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/presentation/tenant_destination_registry.h"
 #include "features/tenant/presentation/tenant_switcher.h"
+#include "features/workspace/presentation/destination_workspace.h"
 
 #include <QVBoxLayout>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/dashboard/presentation/workspace_services.h"
-#include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/tenant/data/tenant_option.h"
 #include "features/tenant/domain/workspace/tenant_workspace_access.h"
 #include "features/tenant/domain/workspace/tenant_workspace_state.h"
+#include "features/workspace/presentation/workspace_services.h"
+#include "shared/navigation/declared_payment_redirect_info.h"
 #include "shared/workspace/shell_preview_choice.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 #include "features/tenant/presentation/tenant_switcher.h"
 
-#include "core/widgets/progress_spinner.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/token_label.h"
 #include "shared/workspace/frame_icon_button.h"
 

@@ -2,8 +2,6 @@
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/time/manual_timer_factory.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "fake_desktop_notifications.h"
 #include "fake_preferences.h"
 #include "features/notifications/data/push_notification_service.h"
@@ -17,7 +15,9 @@
 #include "scripted_service.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <deque>

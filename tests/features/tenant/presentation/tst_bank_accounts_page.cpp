@@ -1,7 +1,5 @@
 #include "../../../shared/widgets/themed_application.h"
 #include "await.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/presentation/bank_accounts/bank_account_card.h"
 #include "features/tenant/presentation/bank_accounts/bank_account_dialog.h"
 #include "features/tenant/presentation/bank_accounts/bank_accounts_page.h"
@@ -11,10 +9,12 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <QCheckBox>

@@ -1,7 +1,5 @@
 #include "await.h"
 #include "core/json/json_reader.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "dues_dialog_support.h"
 #include "features/tenant/presentation/dues/charge_basis_card.h"
 #include "features/tenant/presentation/dues/charge_line_editor.h"
@@ -10,9 +8,11 @@
 #include "features/tenant/presentation/dues/dues_line_list.h"
 #include "shared/forms/input_rules.h"
 #include "shared/kit/tenant_error_text.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <QLineEdit>

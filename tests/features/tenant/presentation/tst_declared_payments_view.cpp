@@ -1,6 +1,5 @@
 #include "../../../shared/widgets/themed_application.h"
 #include "await.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/presentation/declared_payments/declared_payments_view.h"
 #include "features/tenant/presentation/declared_payments/payment_card.h"
 #include "features/tenant/presentation/declared_payments/reject_payment_dialog.h"
@@ -13,6 +12,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "test_values.h"
 

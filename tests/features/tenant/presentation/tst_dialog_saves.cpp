@@ -1,6 +1,5 @@
 #include "../../../support/await.h"
 #include "../data/model_fixtures.h"
-#include "core/widgets/action_button.h"
 #include "dues_dialog_support.h"
 #include "features/tenant/presentation/bank_accounts/bank_account_dialog.h"
 #include "features/tenant/presentation/dues/charge_run_form.h"
@@ -11,6 +10,7 @@
 #include "features/tenant/presentation/register/resident_form.h"
 #include "features/tenant/presentation/register/unit_edit_dialog.h"
 #include "features/tenant/presentation/reports/report_order_dialog.h"
+#include "shared/widgets/action_button.h"
 #include "test_registry.h"
 
 #include <functional>

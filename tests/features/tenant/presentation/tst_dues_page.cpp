@@ -1,6 +1,4 @@
 #include "await.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "dues_dialog_support.h"
 #include "features/tenant/presentation/dues/charge_run_details_dialog.h"
 #include "features/tenant/presentation/dues/charge_run_form.h"
@@ -12,8 +10,10 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_table.h"
 #include "shared/kit/tenant_table_view.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <ctime>

@@ -1,5 +1,3 @@
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/presentation/dues/dues_page.h"
 #include "features/tenant/presentation/property_hub/block_tile.h"
 #include "features/tenant/presentation/property_hub/hub_breadcrumb.h"
@@ -17,9 +15,11 @@
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/rounded_shadow_effect.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <memory>

@@ -3,8 +3,6 @@
 #include "core/platform/pdf_view_factory.h"
 #include "core/platform/platform_registry.h"
 #include "core/time/manual_timer_factory.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "fake_file_dialogs.h"
 #include "features/tenant/presentation/reports/report_center_page.h"
 #include "features/tenant/presentation/reports/report_job_row.h"
@@ -14,11 +12,13 @@
 #include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <QFile>

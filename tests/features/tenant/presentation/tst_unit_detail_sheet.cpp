@@ -1,10 +1,10 @@
-#include "core/widgets/text_button.h"
 #include "features/tenant/presentation/property_hub/unit_detail_sheet.h"
 #include "features/tenant/presentation/register/unit_edit_dialog.h"
 #include "property_hub_fixture.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <memory>

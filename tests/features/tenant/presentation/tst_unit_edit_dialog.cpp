@@ -1,10 +1,10 @@
 #include "../data/model_fixtures.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/presentation/register/unit_edit_dialog.h"
 #include "register_dialog_fixture.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/switch_row.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <QJsonArray>

@@ -1,6 +1,4 @@
 #include "await.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "dues_dialog_support.h"
 #include "features/tenant/presentation/dues/collection_form.h"
 #include "features/tenant/presentation/dues/dues_line_list.h"
@@ -8,7 +6,9 @@
 #include "shared/format/date_formats.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_date_field.h"
+#include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
 #include <QtTest>

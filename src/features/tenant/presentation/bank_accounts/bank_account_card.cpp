@@ -1,8 +1,8 @@
 #include "features/tenant/presentation/bank_accounts/bank_account_card.h"
 
-#include "core/widgets/text_button.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

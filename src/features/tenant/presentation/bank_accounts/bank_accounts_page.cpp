@@ -2,7 +2,6 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/presentation/bank_accounts/bank_account_card.h"
 #include "features/tenant/presentation/bank_accounts/bank_account_dialog.h"
 #include "shared/errors/tenant_api_message.h"
@@ -12,6 +11,7 @@
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 

@@ -1,11 +1,11 @@
 #include "features/tenant/presentation/declared_payments/declaration_summary.h"
 
-#include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/tenant/data/payment_declaration_summary_model.h"
 #include "features/tenant/presentation/declared_payments/review_colors.h"
 #include "features/tenant/presentation/declared_payments/review_pieces.h"
 #include "features/tenant/presentation/declared_payments/tone_box.h"
 #include "shared/format/date_formats.h"
+#include "shared/navigation/declared_payment_redirect_info.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/wrap_layout.h"
 

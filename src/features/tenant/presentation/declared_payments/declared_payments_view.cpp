@@ -2,7 +2,6 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/presentation/declared_payments/archived_versions_panel.h"
 #include "features/tenant/presentation/declared_payments/declaration_summary.h"
 #include "features/tenant/presentation/declared_payments/payment_card.h"
@@ -17,6 +16,7 @@
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QVBoxLayout>

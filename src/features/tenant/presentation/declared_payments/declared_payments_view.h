@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/network/company_scope.h"
-#include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/tenant/data/dues_repository.h"
 #include "features/tenant/data/payment_declaration_summary_model.h"
 #include "features/tenant/data/payment_review_model.h"
 #include "features/tenant/domain/declared_payment_rules.h"
 #include "features/tenant/presentation/declared_payments/payment_documents.h"
 #include "shared/loading/page_load.h"
+#include "shared/navigation/declared_payment_redirect_info.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "features/tenant/presentation/declared_payments/payment_card.h"
 
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/dues_labels.h"
 #include "features/tenant/presentation/declared_payments/payment_file_chip.h"
 #include "features/tenant/presentation/declared_payments/review_button.h"
@@ -10,6 +9,7 @@
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "features/tenant/presentation/declared_payments/payment_detail_dialog.h"
 
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/declared_payment_rules.h"
 #include "features/tenant/domain/dues_labels.h"
 #include "features/tenant/presentation/declared_payments/payment_file_chip.h"
@@ -10,6 +9,7 @@
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/text_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "features/tenant/presentation/declared_payments/payment_file_chip.h"
 
-#include "core/widgets/enter_activation.h"
 #include "features/tenant/data/payment_media_model.h"
 #include "features/tenant/presentation/declared_payments/review_colors.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 

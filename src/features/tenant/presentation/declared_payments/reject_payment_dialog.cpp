@@ -1,6 +1,5 @@
 #include "features/tenant/presentation/declared_payments/reject_payment_dialog.h"
 
-#include "core/widgets/text_button.h"
 #include "features/tenant/data/payment_review_model.h"
 #include "features/tenant/presentation/declared_payments/review_button.h"
 #include "features/tenant/presentation/declared_payments/review_colors.h"
@@ -9,6 +8,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/text_button.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "features/tenant/presentation/declared_payments/review_button.h"
 
-#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,7 +1,7 @@
 #include "features/tenant/presentation/dues/charge_basis_card.h"
 
-#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "features/tenant/presentation/dues/charge_line_editor.h"
 
-#include "core/widgets/text_button.h"
 #include "shared/forms/input_rules.h"
 #include "shared/forms/turkish_currency_input_formatter.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "features/tenant/presentation/dues/charge_preview_view.h"
 
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/charge_run_rules.h"
 #include "features/tenant/presentation/dues/charge_line_editor.h"
 #include "features/tenant/presentation/dues/dues_line_list.h"
@@ -8,6 +7,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 

@@ -1,7 +1,6 @@
 #include "features/tenant/presentation/dues/charge_run_details_dialog.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/charge_run_rules.h"
 #include "features/tenant/presentation/dues/dues_line_list.h"
 #include "shared/errors/tenant_api_message.h"
@@ -11,6 +10,7 @@
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/indeterminate_bar.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>

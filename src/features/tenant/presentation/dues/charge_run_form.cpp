@@ -1,8 +1,6 @@
 #include "features/tenant/presentation/dues/charge_run_form.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/charge_run_rules.h"
 #include "features/tenant/domain/dues_amount_rules.h"
 #include "features/tenant/presentation/dues/charge_basis_card.h"
@@ -10,6 +8,7 @@
 #include "features/tenant/presentation/dues/form_rows.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
@@ -17,6 +16,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/text_button.h"
 
 #include <QHBoxLayout>
 #include <QSet>

@@ -1,7 +1,6 @@
 #include "features/tenant/presentation/dues/dues_page.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
 #include "features/tenant/domain/charge_run_rules.h"
 #include "features/tenant/domain/dues_labels.h"
 #include "features/tenant/presentation/dues/charge_run_details_dialog.h"
@@ -12,6 +11,7 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_section.h"
 #include "shared/kit/tenant_table.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/glass_surface.h"

@@ -1,7 +1,7 @@
 #include "features/tenant/presentation/finance/accounting_basis_panel.h"
 
-#include "core/widgets/text_button.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

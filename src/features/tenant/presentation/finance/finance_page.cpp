@@ -2,7 +2,6 @@
 
 #include "core/async/guarded.h"
 #include "core/platform/pdf_view_factory.h"
-#include "core/widgets/app_button.h"
 #include "features/tenant/data/support_tools_repository.h"
 #include "features/tenant/presentation/declared_payments/declared_payments_view.h"
 #include "features/tenant/presentation/finance/accounting_basis_panel.h"
@@ -14,6 +13,7 @@
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_section.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "features/resident/domain/declared_payment_redirect_info.h"
 #include "features/tenant/data/finance_analytics_model.h"
 #include "features/tenant/data/finance_repository.h"
 #include "features/tenant/domain/finance_rules.h"
 #include "features/tenant/presentation/finance/finance_arguments.h"
 #include "shared/forms/date_range.h"
 #include "shared/loading/page_load.h"
+#include "shared/navigation/declared_payment_redirect_info.h"
 #include "shared/workspace/page_context.h"
 
 #include <memory>

@@ -1,13 +1,13 @@
 #include "features/tenant/presentation/overview/management_overview_page.h"
 
 #include "core/async/futures.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/management_overview_rules.h"
 #include "features/tenant/domain/workspace/tenant_destinations.h"
 #include "features/tenant/presentation/overview/overview_figures.h"
 #include "features/tenant/presentation/overview/overview_rows.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_section.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>

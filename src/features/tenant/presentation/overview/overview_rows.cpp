@@ -1,9 +1,9 @@
 #include "features/tenant/presentation/overview/overview_rows.h"
 
-#include "core/widgets/enter_activation.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/balance_text.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"

@@ -1,7 +1,7 @@
 #include "features/tenant/presentation/property_hub/hub_breadcrumb.h"
 
-#include "core/widgets/action_button.h"
-#include "core/widgets/text_button.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

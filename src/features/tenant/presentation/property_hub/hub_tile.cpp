@@ -1,8 +1,8 @@
 #include "features/tenant/presentation/property_hub/hub_tile.h"
 
-#include "core/widgets/enter_activation.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
 
 #include <QAbstractButton>
 #include <QPainter>

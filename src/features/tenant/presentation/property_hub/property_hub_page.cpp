@@ -3,8 +3,6 @@
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
 #include "core/network/http_error.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/presentation/dues/charge_run_form.h"
 #include "features/tenant/presentation/dues/collection_form.h"
 #include "features/tenant/presentation/property_hub/block_tile.h"
@@ -21,8 +19,10 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
 #include "features/tenant/presentation/property_hub/property_tile.h"
 
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/property_labels.h"
 #include "features/tenant/presentation/property_hub/elided_text.h"
 #include "features/tenant/presentation/property_hub/hub_figure.h"
 #include "features/tenant/presentation/property_hub/tint_panel.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

@@ -2,9 +2,6 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/progress_spinner.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/unit_detail_rules.h"
 #include "features/tenant/presentation/dues/charge_run_form.h"
 #include "features/tenant/presentation/dues/unit_statement_dialog.h"
@@ -17,10 +14,13 @@
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 

@@ -1,11 +1,11 @@
 #include "features/tenant/presentation/property_hub/unit_tile.h"
 
-#include "core/widgets/app_button.h"
 #include "features/tenant/presentation/property_hub/elided_text.h"
 #include "features/tenant/presentation/property_hub/tint_panel.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,10 +1,10 @@
 #include "features/tenant/presentation/register/block_draft_row.h"
 
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/register_form_rules.h"
 #include "features/tenant/presentation/register/breakpoint_row.h"
 #include "features/tenant/presentation/register/register_fields.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/text_button.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "features/tenant/presentation/register/compact_form_panel.h"
 
-#include "core/widgets/enter_activation.h"
 #include "features/tenant/presentation/register/count_badge.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"

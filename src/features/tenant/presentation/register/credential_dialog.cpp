@@ -1,11 +1,11 @@
 #include "features/tenant/presentation/register/credential_dialog.h"
 
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/secret_clipboard.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

@@ -1,19 +1,19 @@
 #include "features/tenant/presentation/register/person_detail_dialog.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/property_labels.h"
 #include "features/tenant/domain/register_form_rules.h"
 #include "features/tenant/presentation/register/person_relation_row.h"
 #include "features/tenant/presentation/register/resident_form.h"
 #include "shared/forms/input_rules.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>

@@ -1,18 +1,18 @@
 #include "features/tenant/presentation/register/property_form.h"
 
 #include "core/async/futures.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/register_form_rules.h"
 #include "features/tenant/presentation/register/block_draft_row.h"
 #include "features/tenant/presentation/register/breakpoint_row.h"
 #include "features/tenant/presentation/register/compact_form_panel.h"
 #include "features/tenant/presentation/register/property_type_card.h"
 #include "features/tenant/presentation/register/register_fields.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPointer>

@@ -1,16 +1,16 @@
 #include "features/tenant/presentation/register/property_trash_dialogs.h"
 
 #include "core/async/futures.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/register_form_rules.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "features/tenant/presentation/register/property_type_card.h"
 
-#include "core/widgets/enter_activation.h"
 #include "features/tenant/domain/property_labels.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 

@@ -1,9 +1,6 @@
 #include "features/tenant/presentation/register/resident_form.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/enter_activation.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/register_form_rules.h"
 #include "features/tenant/presentation/register/credential_dialog.h"
 #include "shared/errors/tenant_api_message.h"
@@ -11,12 +8,14 @@
 #include "shared/forms/input_rules.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/check_row.h"
 #include "shared/widgets/date_picker.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/field_decoration.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
@@ -24,6 +23,7 @@
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/switch_row.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "features/tenant/presentation/reports/report_archive_dialog.h"
 
-#include "core/widgets/text_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/text_button.h"
 
 using namespace Qt::StringLiterals;
 

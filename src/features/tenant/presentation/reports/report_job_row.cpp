@@ -1,10 +1,10 @@
 #include "features/tenant/presentation/reports/report_job_row.h"
 
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/report_labels.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

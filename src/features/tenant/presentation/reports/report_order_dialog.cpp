@@ -1,7 +1,6 @@
 #include "features/tenant/presentation/reports/report_order_dialog.h"
 
 #include "core/async/guarded.h"
-#include "core/widgets/text_button.h"
 #include "features/tenant/domain/report_labels.h"
 #include "shared/format/date_formats.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -9,6 +8,7 @@
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/segmented_control.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/app_button.h"
+#include "shared/widgets/app_button.h"
 
 namespace velmora {
 

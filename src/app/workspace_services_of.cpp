@@ -1,10 +1,10 @@
-#include "features/dashboard/presentation/workspace_services.h"
+#include "app/workspace_services_of.h"
 
 #include "app/app_services.h"
 
 namespace velmora {
 
-WorkspaceServices WorkspaceServices::from(AppServices& services)
+WorkspaceServices workspaceServicesOf(AppServices& services)
 {
     return {services.apiClient(), services.previewTenant(), services.activeTenant(),
             services.themeMode(), services.notifications(), services.timers(),

@@ -3,7 +3,6 @@
 namespace velmora {
 
 class ApiClient;
-class AppServices;
 class PlatformRegistry;
 class PushNotificationService;
 class TenantIdState;
@@ -11,7 +10,7 @@ class ThemeModeController;
 class TimerFactory;
 
 // The application-wide states and services the workspaces use, by reference. The dashboard takes
-// them from the composition root; tests put their own timers in.
+// them from the composition root (`workspaceServicesOf` in app/); tests put their own timers in.
 struct WorkspaceServices {
     ApiClient& client;
     TenantIdState& previewTenant;
@@ -22,8 +21,6 @@ struct WorkspaceServices {
     // The platform services pages reach (document rendering, file dialogs); none in tests of
     // screens that use none.
     const PlatformRegistry* platform = nullptr;
-
-    static WorkspaceServices from(AppServices& services);
 };
 
 } // namespace velmora

@@ -1,4 +1,4 @@
-#include "features/auth/domain/user_shell.h"
+#include "shared/navigation/user_shell.h"
 
 #include "core/network/http_error.h"
 

@@ -1,4 +1,4 @@
-#include "core/widgets/custom_button.h"
+#include "shared/widgets/custom_button.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
-#include "features/dashboard/presentation/destination_workspace.h"
+#include "features/workspace/presentation/destination_workspace.h"
 
-#include "features/dashboard/presentation/notification_action_listener.h"
 #include "features/notifications/presentation/notification_bell.h"
+#include "features/workspace/presentation/notification_action_listener.h"
 #include "shared/widgets/token_label.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/velmora_app_shell.h"

@@ -1,4 +1,4 @@
-#include "features/dashboard/presentation/notification_action_listener.h"
+#include "features/workspace/presentation/notification_action_listener.h"
 
 #include "features/notifications/data/push_notification_service.h"
 

@@ -1,8 +1,8 @@
-#include "core/widgets/text_button.h"
+#include "shared/widgets/text_button.h"
 
-#include "core/widgets/enter_activation.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 
 #include <QEvent>

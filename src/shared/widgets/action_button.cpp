@@ -1,10 +1,10 @@
-#include "core/widgets/action_button.h"
+#include "shared/widgets/action_button.h"
 
-#include "core/widgets/enter_activation.h"
-#include "core/widgets/progress_spinner.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/progress_spinner.h"
 
 #include <QEnterEvent>
 #include <QPainter>

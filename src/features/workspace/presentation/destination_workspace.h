@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/dashboard/presentation/workspace_services.h"
+#include "features/workspace/presentation/workspace_services.h"
 #include "shared/workspace/destination_registry.h"
 #include "shared/workspace/shell_preview_choice.h"
 

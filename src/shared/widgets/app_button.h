@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/action_button.h"
+#include "shared/widgets/action_button.h"
 
 #include <optional>
 

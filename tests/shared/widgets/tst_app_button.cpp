@@ -1,6 +1,6 @@
 #include "../../shared/widgets/themed_application.h"
-#include "core/widgets/app_button.h"
-#include "core/widgets/custom_button.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/custom_button.h"
 #include "test_registry.h"
 
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "core/widgets/progress_spinner.h"
+#include "shared/widgets/progress_spinner.h"
 
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"

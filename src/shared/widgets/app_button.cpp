@@ -1,4 +1,4 @@
-#include "core/widgets/app_button.h"
+#include "shared/widgets/app_button.h"
 
 namespace velmora {
 

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Checks that every #include in src/ points down the layers, never back up:
+#   core  <-  shared  <-  features  <-  app, plugins  <-  main, embedding
+# A feature uses only the features named for it below; inside a feature, data/ and domain/ never
+# include presentation/. Prints each include that breaks a rule and exits 1.
+#   scripts/check_layers.sh [source root]   (default: the repository's src/)
+set -euo pipefail
+src=${1:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src"}
+
+# What each feature may use besides itself. A feature missing here uses none.
+feature_uses="notifications:auth
+workspace:auth notifications
+tenant:auth notifications workspace
+resident:auth notifications workspace
+super_admin:auth notifications workspace
+dashboard:auth notifications workspace tenant resident super_admin"
+
+# The folders an area of src/ that is not a feature may include from. An area missing here (the
+# hosts and the Windows services: plain C++, checked by their own builds) is not checked.
+area_uses="core:core
+shared:core shared
+app:core shared features app
+plugins:core shared plugins
+main:core shared features app plugins main
+embedding:app main embedding"
+
+tops=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
+grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" |
+  awk -v src="$src/" -v tops=" $tops" -v feature_uses="$feature_uses" -v area_uses="$area_uses" '
+    function load(table, into,    n, rows, i, kv) {
+      n = split(table, rows, "\n")
+      for (i = 1; i <= n; i++) { split(rows[i], kv, ":"); into[kv[1]] = " " kv[2] " " }
+    }
+    function report(why) { print file ":" line ": includes \"" target "\": " why; bad++ }
+    BEGIN { load(feature_uses, uses); load(area_uses, areas) }
+    {
+      file = substr($0, length(src) + 1)
+      split(file, head, ":"); file = head[1]; line = head[2]
+      target = $0; sub(/^[^"]*"/, "", target); sub(/".*$/, "", target)
+      split(file, from, "/"); split(target, to, "/")
+      if (index(tops, " " to[1] " ") == 0) next  # a system or generated header
+      if (from[1] != "features") {
+        if (!(from[1] in areas)) next
+        if (index(areas[from[1]], " " to[1] " ") == 0)
+          report(from[1] "/ may include only from:" areas[from[1]])
+        next
+      }
+      if (to[1] == "core" || to[1] == "shared") next
+      if (to[1] != "features") { report("a feature may include core/, shared/ and features/ only"); next }
+      if (to[2] == from[2]) {
+        if (to[3] == "presentation" && from[3] != "presentation")
+          report(from[3] "/ may not include presentation/")
+      } else if (index(uses[from[2]], " " to[2] " ") == 0) {
+        report("features/" from[2] " uses only:" (from[2] in uses ? uses[from[2]] : " no other feature"))
+      }
+    }
+    END {
+      if (bad) {
+        print bad " include(s) point up the layers (see scripts/check_layers.sh for the rules)."
+        exit 1
+      }
+    }' >&2

@@ -1,1 +1,0 @@
-velmora_add_test(tests_core tst_app_button)

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The layer check passes on the tree as it is and fails, naming the file, on a copy with one
+# include planted in each direction that points back up.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+check="$root/scripts/check_layers.sh"
+bash "$check" "$root/src"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+plant() { # <file below src> <include>
+  rm -rf "$scratch/src"
+  cp -r "$root/src" "$scratch/src"
+  printf '#include "%s"\n' "$2" >>"$scratch/src/$1"
+  if output=$(bash "$check" "$scratch/src" 2>&1); then
+    echo "FAIL: an include of $2 in $1 passed the layer check" >&2
+    exit 1
+  fi
+  grep -q "^$1:" <<<"$output" || { echo "FAIL: the report does not name $1: $output" >&2; exit 1; }
+}
+plant core/money/money.cpp shared/theme/velmora_tokens.h
+plant shared/kit/status_chip.cpp features/tenant/domain/property_labels.h
+plant features/auth/domain/user.cpp features/dashboard/presentation/dashboard_page.h
+plant features/tenant/data/dues_repository.cpp features/tenant/presentation/finance/finance_page.h
+plant features/workspace/presentation/destination_workspace.cpp app/app_services.h
