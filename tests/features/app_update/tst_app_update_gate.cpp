@@ -247,9 +247,8 @@ private slots:
         publish(u"1.0.5"_s, 6);
         showGate();
         QFuture<std::optional<int>> otherDialog;
-        auto* screen = new QLabel(u"Şifre sıfırlama"_s);
         if (above == u"screen")
-            m_screens->push(screen);
+            m_screens->push(new QLabel(u"Şifre sıfırlama"_s));
         else
             otherDialog = AppModal::show<int>(m_screens->base(), {.title = u"Başka"_s});
         expectNextCheckAfter(2s);
