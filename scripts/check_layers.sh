@@ -31,6 +31,12 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       n = split(table, rows, "\n")
       for (i = 1; i <= n; i++) { split(rows[i], kv, ":"); into[kv[1]] = " " kv[2] " " }
     }
+    # The layer folder of a path in a feature: features/<feature>[/<area>]/<layer>/...
+    function layer(path,    parts, n, i) {
+      n = split(path, parts, "/")
+      for (i = 3; i < n; i++) if (parts[i] ~ /^(data|domain|presentation)$/) return parts[i]
+      return ""
+    }
     function report(why) { print file ":" line ": includes \"" target "\": " why; bad++ }
     BEGIN { load(feature_uses, uses); load(area_uses, areas) }
     {
@@ -48,8 +54,8 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       if (to[1] == "core" || to[1] == "shared") next
       if (to[1] != "features") { report("a feature may include core/, shared/ and features/ only"); next }
       if (to[2] == from[2]) {
-        if (to[3] == "presentation" && from[3] != "presentation")
-          report(from[3] "/ may not include presentation/")
+        if (layer(target) == "presentation" && layer(file) != "presentation")
+          report(layer(file) "/ may not include presentation/")
       } else if (index(uses[from[2]], " " to[2] " ") == 0) {
         report("features/" from[2] " uses only:" (from[2] in uses ? uses[from[2]] : " no other feature"))
       }

@@ -1,6 +1,7 @@
 target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/async/futures.h
   ${AREA_DIR}/async/guarded.h
+  ${AREA_DIR}/json/instant_rules.h ${AREA_DIR}/json/instant_rules.cpp
   ${AREA_DIR}/json/json_reader.h ${AREA_DIR}/json/json_reader.cpp
   ${AREA_DIR}/money/money.h ${AREA_DIR}/money/money.cpp
   ${AREA_DIR}/network/api_client.h ${AREA_DIR}/network/api_client.cpp
@@ -9,6 +10,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/network/api_request.h ${AREA_DIR}/network/api_request.cpp
   ${AREA_DIR}/network/company_scope.h ${AREA_DIR}/network/company_scope.cpp
   ${AREA_DIR}/network/http_error.h ${AREA_DIR}/network/http_error.cpp
+  ${AREA_DIR}/network/response_decoding.h
   ${AREA_DIR}/network/request_id_interceptor.h ${AREA_DIR}/network/request_id_interceptor.cpp
   ${AREA_DIR}/network/single_use_body.h ${AREA_DIR}/network/single_use_body.cpp
   ${AREA_DIR}/network/tenant_interceptor.h ${AREA_DIR}/network/tenant_interceptor.cpp

@@ -19,7 +19,7 @@ plant() { # <file below src> <include>
   grep -q "^$1:" <<<"$output" || { echo "FAIL: the report does not name $1: $output" >&2; exit 1; }
 }
 plant core/money/money.cpp shared/theme/velmora_tokens.h
-plant shared/kit/status_chip.cpp features/tenant/domain/property_labels.h
+plant shared/kit/status_chip.cpp features/tenant/register/domain/property_labels.h
 plant features/auth/domain/user.cpp features/dashboard/presentation/dashboard_page.h
-plant features/tenant/data/dues_repository.cpp features/tenant/presentation/finance/finance_page.h
+plant features/tenant/dues/data/dues_repository.cpp features/tenant/finance/presentation/finance_page.h
 plant features/workspace/presentation/destination_workspace.cpp app/app_services.h

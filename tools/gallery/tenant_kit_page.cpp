@@ -1,7 +1,7 @@
 #include "tenant_kit_page.h"
 
-#include "features/tenant/domain/property_labels.h"
-#include "features/tenant/presentation/property_type_icon.h"
+#include "features/tenant/register/domain/property_labels.h"
+#include "features/tenant/register/presentation/property_type_icon.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/balance_label.h"
 #include "shared/format/date_formats.h"

@@ -1,4 +1,3 @@
-#include "../../shared/widgets/themed_application.h"
 #include "await.h"
 #include "features/app_update/presentation/app_update_dialog.h"
 #include "features/app_update/presentation/update_progress_bar.h"
@@ -6,6 +5,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/modal_barrier.h"
 #include "test_registry.h"
+#include "themed_application.h"
 #include "update_fixture.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,3 @@
-#include "../../shared/widgets/themed_application.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/app_update/presentation/app_update_banner.h"
 #include "features/app_update/presentation/app_update_dialog.h"
@@ -7,6 +6,7 @@
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/screen_stack.h"
 #include "test_registry.h"
+#include "themed_application.h"
 #include "update_fixture.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "features/tenant/domain/property_labels.h"
+#include "features/tenant/register/domain/property_labels.h"
 #include "shared/format/balance_label.h"
 #include "test_registry.h"
 

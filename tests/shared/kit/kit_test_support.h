@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../widgets/themed_application.h"
+#include "themed_application.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "features/tenant/domain/property_labels.h"
-#include "features/tenant/presentation/property_type_icon.h"
+#include "features/tenant/register/domain/property_labels.h"
+#include "features/tenant/register/presentation/property_type_icon.h"
 #include "kit_test_support.h"
 #include "shared/format/balance_label.h"
 #include "shared/kit/balance_text.h"

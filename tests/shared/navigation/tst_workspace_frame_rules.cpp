@@ -1,4 +1,4 @@
-#include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "shared/navigation/mobile_navigation.h"
 #include "shared/navigation/workspace_frame_rules.h"
 #include "test_registry.h"

@@ -1,7 +1,7 @@
-#include "../../shared/widgets/themed_application.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/custom_button.h"
 #include "test_registry.h"
+#include "themed_application.h"
 
 #include <QAccessible>
 #include <QEnterEvent>

@@ -1,4 +1,3 @@
-#include "../widgets/themed_application.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/brand_logo.h"
@@ -9,6 +8,7 @@
 #include "shared/workspace/nav_tile.h"
 #include "shared/workspace/shell_preview_selector.h"
 #include "test_registry.h"
+#include "themed_application.h"
 
 #include <QApplication>
 #include <QSignalSpy>

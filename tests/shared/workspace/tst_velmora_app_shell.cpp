@@ -1,5 +1,5 @@
 #include "fake_preferences.h"
-#include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "markup_labels.h"
 #include "shared/navigation/shell_preview_labels.h"
 #include "shared/theme/app_fonts.h"

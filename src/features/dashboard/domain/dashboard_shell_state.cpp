@@ -1,6 +1,6 @@
 #include "features/dashboard/domain/dashboard_shell_state.h"
 
-#include "features/tenant/domain/workspace/tenant_destinations.h"
+#include "features/tenant/workspace/domain/tenant_destinations.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "features/dashboard/presentation/no_workspace_view.h"
 #include "features/resident/presentation/resident_shell.h"
 #include "features/super_admin/presentation/super_admin_shell.h"
-#include "features/tenant/presentation/tenant_shell.h"
+#include "features/tenant/workspace/presentation/tenant_shell.h"
 
 #include <QVBoxLayout>
 

@@ -1,0 +1,92 @@
+#include "features/tenant/bank_accounts/presentation/bank_account_card.h"
+
+#include "shared/kit/status_chip.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+TokenLabel* cardLine(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
+                     QWidget* parent, const QString& name)
+{
+    auto* label = new TokenLabel(text, role, size, weight, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText); // service texts are never markup
+    return label;
+}
+
+} // namespace
+
+BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* parent)
+    : GlassSurface(18, 22, parent)
+    , m_account(account)
+{
+    setObjectName(u"bankAccountCard-"_s + account.id);
+    setFixedWidth(kWidth);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setSpacing(8);
+
+    auto* top = new QHBoxLayout();
+    top->setSpacing(10);
+    top->addWidget(new MaterialIconView(u"account_balance"_s, 22, TokenLabel::Role::Accent, this));
+    top->addWidget(cardLine(account.bankName, TokenLabel::Role::Primary, 16, QFont::Black, this,
+                            u"bankName"_s),
+                   1);
+    if (!account.isActive) {
+        auto* inactive = new StatusChip(u"Pasif"_s, StatusTone::neutral, {}, this);
+        inactive->setObjectName(u"inactiveChip"_s);
+        top->addWidget(inactive);
+    }
+    column->addLayout(top);
+
+    auto* iban = cardLine(account.formattedIban(), TokenLabel::Role::Primary, 15, QFont::Bold, this,
+                          u"iban"_s);
+    QFont ibanFont = iban->font();
+    ibanFont.setLetterSpacing(QFont::PercentageSpacing, 106);
+    iban->setFont(ibanFont);
+    iban->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    column->addWidget(iban);
+    column->addWidget(cardLine(account.accountHolder, TokenLabel::Role::Muted, 14, QFont::Normal,
+                               this, u"accountHolder"_s));
+    column->addWidget(cardLine(account.propertyName.value_or(kAllProperties.toString()),
+                               TokenLabel::Role::Muted, 12, QFont::Normal, this,
+                               u"propertyName"_s));
+    if (account.description && !account.description->trimmed().isEmpty())
+        column->addWidget(cardLine(*account.description, TokenLabel::Role::Muted, 12, QFont::Normal,
+                                   this, u"description"_s));
+
+    auto* actions = new QHBoxLayout();
+    actions->setSpacing(4);
+    auto* copy = new TextButton(u"Kopyala"_s, TextButton::Tone::Accent, this);
+    copy->setObjectName(u"copyIban"_s);
+    copy->setIconName(u"content_copy"_s);
+    connect(copy, &TextButton::clicked, this, [this] { emit copyRequested(m_account); });
+    auto* edit = new TextButton(u"Düzenle"_s, TextButton::Tone::Accent, this);
+    edit->setObjectName(u"editAccount"_s);
+    edit->setIconName(u"edit"_s);
+    connect(edit, &TextButton::clicked, this, [this] { emit editRequested(m_account); });
+    auto* remove = new TextButton(QString(), TextButton::Tone::Danger, this);
+    remove->setObjectName(u"removeAccount"_s);
+    remove->setIconName(u"delete_outline"_s);
+    remove->setToolTip(u"Kaldır"_s);
+    remove->setAccessibleName(u"Kaldır"_s);
+    connect(remove, &TextButton::clicked, this, [this] { emit removeRequested(m_account); });
+    actions->addWidget(copy);
+    actions->addWidget(edit);
+    actions->addStretch(1);
+    actions->addWidget(remove);
+    column->addLayout(actions);
+}
+
+} // namespace velmora
+
+#include "moc_bank_account_card.cpp"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "features/tenant/bank_accounts/data/bank_account_model.h"
+#include "features/tenant/operations/data/operations_repository.h"
+#include "features/tenant/register/data/managed_property_model.h"
+
+#include <optional>
+#include <QFuture>
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+
+namespace velmora {
+
+class AppButton;
+class AppDropdownFormField;
+class AppTextField;
+class FormSubmission;
+class TextButton;
+
+// The form of the account dialog: bank, holder, IBAN, the property it is for, a description and,
+// for an existing account, whether residents see it. Saving sends the account and closes the
+// dialog with true; a failure stays in the dialog with its message.
+class BankAccountForm final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(BankAccountForm)
+
+public:
+    static constexpr QStringView kAllProperties = u"Tüm yapılar";
+
+    BankAccountForm(OperationsRepository operations, const QList<ManagedPropertyModel>& properties,
+                    std::optional<BankAccountModel> account, QWidget* parent = nullptr);
+
+    FormSubmission* submission() const { return m_submission; }
+    TextButton* cancelButton() const;
+    AppButton* saveButton() const;
+    void save();
+
+private:
+    // The request of a press of "Kaydet", or nothing when a field is wrong.
+    std::optional<QFuture<QVariant>> request();
+
+    OperationsRepository m_operations;
+    std::optional<BankAccountModel> m_account;
+    AppTextField* m_bankName;
+    AppTextField* m_holder;
+    AppTextField* m_iban;
+    AppDropdownFormField* m_property;
+    AppTextField* m_description;
+    QCheckBox* m_isActive = nullptr;
+    FormSubmission* m_submission;
+};
+
+// Opens the account dialog over `context` for a new account (no `account`) or a change; true
+// once the account was saved, false when the dialog was left.
+QFuture<bool> showBankAccountDialog(QWidget* context, OperationsRepository operations,
+                                    const QList<ManagedPropertyModel>& properties,
+                                    std::optional<BankAccountModel> account);
+
+} // namespace velmora

@@ -1,0 +1,2 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/finance_rules.h ${AREA_DIR}/finance_rules.cpp)

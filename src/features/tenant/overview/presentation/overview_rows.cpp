@@ -1,0 +1,203 @@
+#include "features/tenant/overview/presentation/overview_rows.h"
+
+#include "shared/format/date_formats.h"
+#include "shared/kit/balance_text.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
+#include "shared/widgets/material_icon.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr int kRowPadding = 10;
+constexpr int kOverviewRowsIconSize = 22;
+constexpr int kOverviewRowsGap = 12;
+
+TokenLabel* rowText(const QString& value, TokenLabel::Role role, qreal size, QFont::Weight weight,
+                    const QString& name, QWidget* parent)
+{
+    auto* label = new TokenLabel(value, role, size, weight, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // service texts are never markup
+    return label;
+}
+
+// The unit's number on a round badge in the accent tint.
+class UnitBadge final : public QWidget {
+public:
+    UnitBadge(const QString& number, QWidget* parent)
+        : QWidget(parent)
+        , m_number(number)
+    {
+        setFixedSize(40, 40);
+        setAccessibleName(number);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto& tokens = velmoraTokens(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tokens.accentSoft);
+        painter.drawEllipse(QRectF(rect()));
+        QFont font = this->font();
+        font.setPixelSize(12);
+        font.setWeight(QFont::Black);
+        painter.setFont(font);
+        painter.setPen(tokens.accent);
+        const QString shown = QFontMetrics(font).elidedText(m_number, Qt::ElideRight, width() - 6);
+        painter.drawText(rect(), Qt::AlignCenter, shown);
+    }
+
+private:
+    QString m_number;
+};
+
+} // namespace
+
+OverviewTodoRow::OverviewTodoRow(const OverviewTodo& todo, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_todo(todo)
+{
+    setObjectName(u"todo-"_s + QString::number(todo.destination));
+    setText(todo.title);
+    setAccessibleName(todo.title);
+    setAccessibleDescription(todo.hint);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize OverviewTodoRow::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {320, 2 * kRowPadding + 2 * metrics.height() + 4};
+}
+
+void OverviewTodoRow::paintEvent(QPaintEvent*)
+{
+    const auto& tokens = velmoraTokens(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (underMouse() || hasFocus()) {
+        painter.setPen(hasFocus() ? QPen(tokens.accent, 1.5) : Qt::NoPen);
+        painter.setBrush(tokens.accentFaint);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 12, 12);
+    }
+    const QRectF area =
+        QRectF(rect()).adjusted(kRowPadding, kRowPadding, -kRowPadding, -kRowPadding);
+    paintMaterialIcon(painter,
+                      QRectF(area.left(), area.center().y() - kOverviewRowsIconSize / 2.0,
+                             kOverviewRowsIconSize, kOverviewRowsIconSize),
+                      m_todo.icon, tokens.accent, kOverviewRowsIconSize);
+    const QRectF chevron(area.right() - kOverviewRowsIconSize,
+                         area.center().y() - kOverviewRowsIconSize / 2.0, kOverviewRowsIconSize,
+                         kOverviewRowsIconSize);
+    paintMaterialIcon(painter, chevron, u"chevron_right"_s, tokens.textMuted,
+                      kOverviewRowsIconSize);
+
+    QRectF texts = area.adjusted(kOverviewRowsIconSize + kOverviewRowsGap, 0,
+                                 -(kOverviewRowsIconSize + kOverviewRowsGap), 0);
+    QFont title = font();
+    title.setWeight(QFont::Bold);
+    QFont hint = font();
+    hint.setPixelSize(qMax(11, font().pixelSize() - 1));
+    const QFontMetricsF titleMetrics(title);
+    const QFontMetricsF hintMetrics(hint);
+    const qreal block = titleMetrics.height() + 2 + hintMetrics.height();
+    const qreal top = texts.center().y() - block / 2;
+    painter.setFont(title);
+    painter.setPen(tokens.textPrimary);
+    painter.drawText(QRectF(texts.left(), top, texts.width(), titleMetrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     titleMetrics.elidedText(m_todo.title, Qt::ElideRight, texts.width()));
+    painter.setFont(hint);
+    painter.setPen(tokens.textMuted);
+    painter.drawText(
+        QRectF(texts.left(), top + titleMetrics.height() + 2, texts.width(), hintMetrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        hintMetrics.elidedText(m_todo.hint, Qt::ElideRight, texts.width()));
+}
+
+void OverviewTodoRow::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
+}
+
+QWidget* debtorRow(const UnitBalanceModel& unit, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(u"debtor-"_s + unit.unitId);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(kRowPadding, 6, kRowPadding, 6);
+    layout->setSpacing(kOverviewRowsGap);
+    layout->addWidget(new UnitBadge(unit.unitNumber, row));
+
+    auto* middle = new QVBoxLayout();
+    middle->setSpacing(2);
+    middle->addWidget(rowText(unit.propertyName + u" · " + unit.blockName,
+                              TokenLabel::Role::Primary, 14, QFont::Bold, u"debtorPlace"_s, row));
+    const QString people = unit.occupantNames && !unit.occupantNames->isEmpty()
+                               ? *unit.occupantNames
+                           : unit.ownerNames && !unit.ownerNames->isEmpty() ? *unit.ownerNames
+                                                                            : u"Boş bölüm"_s;
+    middle->addWidget(
+        rowText(people, TokenLabel::Role::Muted, 12, QFont::Normal, u"debtorPeople"_s, row));
+    layout->addLayout(middle, 1);
+
+    auto* right = new QVBoxLayout();
+    right->setSpacing(2);
+    auto* balance = new BalanceText(unit.balance, 14, QFont::Black, row, BalanceText::Form::Amount);
+    balance->setObjectName(u"debtorBalance"_s);
+    balance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->addWidget(balance);
+    if (unit.overdueAmount > Money()) {
+        auto* overdue =
+            rowText(u"Vadesi geçen "_s + unit.overdueAmount.toDisplayText(),
+                    TokenLabel::Role::Muted, 11, QFont::Normal, u"debtorOverdue"_s, row);
+        overdue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        right->addWidget(overdue);
+    }
+    layout->addLayout(right);
+    return row;
+}
+
+QWidget* announcementRow(const AnnouncementModel& announcement, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(u"announcement-"_s + announcement.id);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(kRowPadding, 6, kRowPadding, 6);
+    layout->setSpacing(kOverviewRowsGap);
+    layout->addWidget(new MaterialIconView(announcement.isPinned ? u"push_pin"_s : u"campaign"_s,
+                                           kOverviewRowsIconSize, TokenLabel::Role::Accent, row));
+    auto* column = new QVBoxLayout();
+    column->setSpacing(2);
+    column->addWidget(rowText(announcement.title, TokenLabel::Role::Primary, 14, QFont::Bold,
+                              u"announcementTitle"_s, row));
+    column->addWidget(rowText(announcementCategoryLabel(announcement.category) + u" · "
+                                  + formatDay(std::optional(announcement.publishedAt)),
+                              TokenLabel::Role::Muted, 12, QFont::Normal, u"announcementLine"_s,
+                              row));
+    layout->addLayout(column, 1);
+    return row;
+}
+
+} // namespace velmora
+
+#include "moc_overview_rows.cpp"

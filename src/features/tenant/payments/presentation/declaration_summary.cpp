@@ -1,0 +1,161 @@
+#include "features/tenant/payments/presentation/declaration_summary.h"
+
+#include "features/tenant/payments/data/payment_declaration_summary_model.h"
+#include "features/tenant/payments/presentation/review_colors.h"
+#include "features/tenant/payments/presentation/review_pieces.h"
+#include "features/tenant/payments/presentation/tone_box.h"
+#include "shared/format/date_formats.h"
+#include "shared/navigation/declared_payment_redirect_info.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+using namespace review_pieces;
+namespace colors = review_colors;
+
+constexpr int kDeclarationSummaryCardWidth = 250;
+
+struct CardLook {
+    QString title;
+    QString icon;
+    QRgb color;
+    QRgb fill;
+    QRgb border;
+    qreal borderWidth = 1;
+};
+
+ToneBox* cardFrame(const CardLook& look, const QString& name, QWidget* parent)
+{
+    auto* card =
+        new ToneBox(QColor(look.fill), QColor(look.border), look.borderWidth, 18, 16, parent);
+    card->setObjectName(name);
+    card->setFixedWidth(kDeclarationSummaryCardWidth);
+    card->column()->setSpacing(6);
+    auto* top = new QHBoxLayout();
+    top->setSpacing(8);
+    top->addWidget(fixedIcon(look.icon, QColor(look.color), 20, card));
+    top->addWidget(
+        fixedLine(look.title, QColor(look.color), 13, QFont::Bold, u"summaryTitle"_s, card), 1);
+    card->column()->addLayout(top);
+    return card;
+}
+
+QWidget* figureCard(const CardLook& look, int count, Money amount, const QString& caption,
+                    const QString& name, QWidget* parent)
+{
+    ToneBox* card = cardFrame(look, name, parent);
+    card->column()->addWidget(fixedLine(amount.toDisplayText(), QColor(look.color), 22,
+                                        QFont::Black, u"summaryAmount"_s, card));
+    auto* bottom = new QHBoxLayout();
+    bottom->setSpacing(8);
+    QLabel* counted = fixedLine(QString::number(count) + u" bildirim", QColor(colors::kInkMuted),
+                                12.5, QFont::DemiBold, u"summaryCount"_s, card);
+    counted->setWordWrap(false);
+    bottom->addWidget(counted);
+    bottom->addStretch(1);
+    QLabel* captionLabel = fixedLine(caption, withOpacity(QColor(look.color), 0.85), 12,
+                                     QFont::Normal, u"summaryCaption"_s, card);
+    captionLabel->setWordWrap(false);
+    bottom->addWidget(captionLabel);
+    card->column()->addLayout(bottom);
+    return card;
+}
+
+} // namespace
+
+QWidget* declarationSummaryCards(const PaymentDeclarationSummaryModel& summary, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(u"declarationSummary"_s);
+    auto* cards = new WrapLayout(12, Qt::AlignLeft | Qt::AlignTop, row);
+    cards->addWidget(
+        figureCard({u"Bekleyen Bildirimler"_s, u"hourglass_top"_s, colors::kAmber,
+                    colors::kAmberFill, colors::kAmberBorder},
+                   summary.pendingCount, summary.pendingAmount,
+                   summary.pendingReceiptCount >= 1
+                       ? QString::number(summary.pendingReceiptCount) + u" dekont bekleniyor"
+                       : u"İnceleme bekliyor"_s,
+                   u"pendingSummary"_s, row));
+    cards->addWidget(figureCard({u"Onaylanan Ödemeler"_s, u"check_circle"_s, colors::kGreen,
+                                 colors::kGreenFill, colors::kGreenBorder},
+                                summary.approvedCount, summary.approvedAmount, u"Borçtan düşüldü"_s,
+                                u"approvedSummary"_s, row));
+    cards->addWidget(figureCard({u"Reddedilen Bildirimler"_s, u"cancel"_s, colors::kRed,
+                                 colors::kRedFaint, colors::kRedBorder},
+                                summary.rejectedCount, summary.rejectedAmount, u"Uyarı durumunda"_s,
+                                u"rejectedSummary"_s, row));
+    if (summary.pendingEditRequestCount > 0) {
+        ToneBox* card = cardFrame({u"Bekleyen Düzenleme Talebi"_s, u"edit_note"_s, colors::kRed,
+                                   colors::kRedFaint, colors::kRedBright, 1.5},
+                                  u"editRequestSummary"_s, row);
+        card->column()->addWidget(
+            fixedLine(QString::number(summary.pendingEditRequestCount) + u" talep",
+                      QColor(colors::kRed), 22, QFont::Black, u"summaryCount"_s, card));
+        card->column()->addWidget(fixedLine(u"Kabul / Red kararı bekliyor"_s,
+                                            withOpacity(QColor(colors::kRed), 0.85), 12,
+                                            QFont::Normal, u"summaryCaption"_s, card));
+        cards->addWidget(card);
+    }
+    return row;
+}
+
+QWidget* rejectedDeclarationsNotice(int rejectedCount, QWidget* parent)
+{
+    auto* notice =
+        new ToneBox(QColor(colors::kRedFaint), QColor(colors::kRedBorder), 1, 14, 12, parent);
+    notice->setObjectName(u"rejectedNotice"_s);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(10);
+    row->addWidget(fixedIcon(u"warning_amber"_s, QColor(colors::kRed), 20, notice), 0,
+                   Qt::AlignTop);
+    row->addWidget(fixedLine(QString::number(rejectedCount)
+                                 + u" adet ödeme bildirimi reddedilmiş durumda. Reddedilen "
+                                   u"ödemeler borç bakiyesine yansıtılmamış olup kontrol amaçlı "
+                                   u"listede uyarı durumuyla tutulmaktadır.",
+                             QColor(colors::kRedText), 13, QFont::DemiBold, u"noticeText"_s,
+                             notice),
+                   1);
+    notice->column()->addLayout(row);
+    return notice;
+}
+
+QWidget* paymentRedirectBanner(const DeclaredPaymentRedirectInfo& redirect, QWidget* parent)
+{
+    auto* banner =
+        new ToneBox(QColor(colors::kGreenFill), QColor(colors::kGreenBright), 1.5, 16, 16, parent);
+    banner->setObjectName(u"paymentRedirectBanner"_s);
+    auto* top = new QHBoxLayout();
+    top->setSpacing(10);
+    top->addWidget(fixedIcon(u"verified"_s, QColor(colors::kGreen), 22, banner));
+    top->addWidget(fixedLine(u"Yeni Ödeme Bildirimi Kaydedildi · Tenant Shell Görünümü"_s,
+                             QColor(colors::kGreen), 15, QFont::Black, u"bannerTitle"_s, banner),
+                   1);
+    banner->column()->addLayout(top);
+    auto* facts = new QWidget(banner);
+    auto* wrap = new WrapLayout(18, Qt::AlignLeft, facts);
+    const auto fact = [&](const QString& text, const QString& name) {
+        QLabel* label = fixedLine(text, QColor(colors::kInk), 13, QFont::DemiBold, name, facts);
+        label->setWordWrap(false); // the row wraps between the facts, not inside them
+        wrap->addWidget(label);
+    };
+    fact(u"Sakin Adı: "_s + redirect.payerFirstName, u"bannerFirstName"_s);
+    fact(u"Sakin Soyadı: "_s + redirect.payerLastName, u"bannerLastName"_s);
+    fact(u"Bölüm: "_s + redirect.unitLabel, u"bannerUnit"_s);
+    fact(u"Tutar: "_s + redirect.amount.toDisplayText(), u"bannerAmount"_s);
+    fact(u"Ödeme Tarihi ve Saati: "_s + formatDayTime(redirect.paidAt), u"bannerPaidAt"_s);
+    fact(u"Bildirim Oluşturulma Tarihi ve Saati: "_s + formatDayTime(redirect.declaredAt),
+         u"bannerDeclaredAt"_s);
+    banner->column()->addWidget(facts);
+    return banner;
+}
+
+} // namespace velmora

@@ -1,0 +1,84 @@
+#include "features/tenant/payments/presentation/reject_payment_dialog.h"
+
+#include "features/tenant/payments/data/payment_review_model.h"
+#include "features/tenant/payments/presentation/review_button.h"
+#include "features/tenant/payments/presentation/review_colors.h"
+#include "features/tenant/payments/presentation/review_pieces.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
+#include "shared/widgets/text_button.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+RejectPaymentForm::RejectPaymentForm(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(u"rejectPaymentForm"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(review_pieces::line(
+        u"Lütfen apartman sakinine iletilecek red gerekçesini belirtin. Bu gerekçe sakinin "
+        u"paneline ve bildirimlerine gönderilecektir."_s,
+        TokenLabel::Role::Secondary, 14, QFont::Normal, u"rejectionNote"_s, this));
+    m_reason =
+        makeFormField({.name = u"rejectionReasonField"_s,
+                       .config = {.label = u"Red gerekçesi (zorunlu)"_s,
+                                  .maxLines = 3,
+                                  .validator = [](const QString& text) -> std::optional<QString> {
+                                      if (text.trimmed().isEmpty())
+                                          return kReasonRequired.toString();
+                                      return std::nullopt;
+                                  }}},
+                      this);
+    column->addWidget(m_reason);
+
+    m_reject = new ReviewButton(u"Reddet"_s, u"block"_s,
+                                {QColor(review_colors::kRed), QColor(review_colors::kWhite)});
+    // The form sends nothing itself: the opener rejects the payment with the reason.
+    m_submission = new FormSubmission(this,
+                                      {.submitButton = m_reject,
+                                       .cancelName = u"cancelRejection"_s,
+                                       .submitName = u"confirmRejection"_s},
+                                      [this]() -> FormSubmission::Request {
+                                          if (m_reason->validate())
+                                              return std::nullopt;
+                                          return FormSubmission::answer(m_reason->text().trimmed());
+                                      });
+}
+
+TextButton* RejectPaymentForm::cancelButton() const
+{
+    return m_submission->cancelButton();
+}
+
+void RejectPaymentForm::submit()
+{
+    m_submission->submit();
+}
+
+QFuture<std::optional<QString>> showRejectPaymentDialog(QWidget* context,
+                                                        const PaymentReviewModel& payment)
+{
+    auto* form = new RejectPaymentForm();
+    return AppModal::show<QString>(
+        context, {.icon = u"block"_s,
+                  .title = u"Ödeme Bildirimini Reddet"_s,
+                  .subtitle = payment.submittedBy + u" (" + payment.unitLabel + u") sakinine ait "
+                              + payment.amount.toDisplayText()
+                              + u" tutarındaki bildirimi reddetmek üzeresiniz.",
+                  .body = form,
+                  .actions = form->submission()->actions(),
+                  .maxWidth = 520,
+                  .closeButton = false});
+}
+
+} // namespace velmora
+
+#include "moc_reject_payment_dialog.cpp"

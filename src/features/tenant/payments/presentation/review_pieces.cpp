@@ -1,0 +1,225 @@
+#include "features/tenant/payments/presentation/review_pieces.h"
+
+#include "features/tenant/payments/presentation/review_colors.h"
+#include "features/tenant/payments/presentation/tone_box.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/material_icon.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora::review_pieces {
+
+namespace {
+
+constexpr int kInfoLabelWidth = 140;
+
+class FixedIcon final : public QWidget {
+public:
+    FixedIcon(QString name, QColor color, int size, QWidget* parent)
+        : QWidget(parent)
+        , m_name(std::move(name))
+        , m_color(color)
+    {
+        setFixedSize(size, size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintMaterialIcon(painter, QRectF(rect()), m_name, m_color, width());
+    }
+
+private:
+    QString m_name;
+    QColor m_color;
+};
+
+enum class BoxFill { Faint, GlassGradient };
+
+class ThemeBox final : public QWidget {
+public:
+    ThemeBox(BoxFill fill, QWidget* parent)
+        : QWidget(parent)
+        , m_fill(fill)
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(14, 12, 14, 12);
+        column->setSpacing(8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto& tokens = velmoraTokens(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath shape;
+        shape.addRoundedRect(area, 14, 14);
+        if (m_fill == BoxFill::Faint || tokens.glassGradient.size() < 2) {
+            painter.fillPath(shape, tokens.accentFaint);
+        } else {
+            QLinearGradient gradient(area.topLeft(), area.bottomRight());
+            const qsizetype last = tokens.glassGradient.size() - 1;
+            for (qsizetype i = 0; i <= last; ++i)
+                gradient.setColorAt(qreal(i) / qreal(last), tokens.glassGradient.at(i));
+            painter.fillPath(shape, gradient);
+        }
+        painter.setPen(QPen(tokens.glassBorder, 1));
+        painter.drawPath(shape);
+    }
+
+private:
+    BoxFill m_fill;
+};
+
+class ReviewDivider final : public QWidget {
+public:
+    explicit ReviewDivider(QWidget* parent)
+        : QWidget(parent)
+    {
+        setFixedHeight(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), velmoraTokens(this).glassBorder);
+    }
+};
+
+} // namespace
+
+QWidget* faintBox(QWidget* parent)
+{
+    return new ThemeBox(BoxFill::Faint, parent);
+}
+
+QWidget* glassGradientBox(QWidget* parent)
+{
+    return new ThemeBox(BoxFill::GlassGradient, parent);
+}
+
+QWidget* wrapRow(int spacing, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    new WrapLayout(spacing, Qt::AlignLeft, row);
+    return row;
+}
+
+QWidget* divider(QWidget* parent)
+{
+    return new ReviewDivider(parent);
+}
+
+QWidget* fixedIcon(const QString& name, QColor color, int size, QWidget* parent)
+{
+    return new FixedIcon(name, color, size, parent);
+}
+
+TokenLabel* line(const QString& text, TokenLabel::Role role, qreal pixelSize, QFont::Weight weight,
+                 const QString& name, QWidget* parent)
+{
+    auto* label = new TokenLabel(text, role, pixelSize, weight, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText); // service texts are never markup
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* fixedLine(const QString& text, QColor color, qreal pixelSize, QFont::Weight weight,
+                  const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setFont(fontWithPixelSize(label->font(), pixelSize, weight));
+    // Set explicitly, so that the colour stays when the theme's palette changes.
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, color);
+    colours.setColor(QPalette::Text, color);
+    label->setPalette(colours);
+    label->setForegroundRole(QPalette::WindowText);
+    return label;
+}
+
+QWidget* metaItem(const QString& icon, const QString& text, const QString& name, QWidget* parent)
+{
+    auto* item = new QWidget(parent);
+    auto* row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    row->addWidget(new MaterialIconView(icon, 15, TokenLabel::Role::Muted, item));
+    auto* label = new TokenLabel(text, TokenLabel::Role::Muted, 12.5, QFont::Normal, item);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    row->addWidget(label);
+    return item;
+}
+
+QWidget* roleBadge(const QString& role, QWidget* parent)
+{
+    auto* badge = new ToneBox(withOpacity(QColor(review_colors::kBlueGrey), 0.12), Qt::transparent,
+                              0, 8, 0, parent);
+    badge->setObjectName(u"roleBadge"_s);
+    badge->column()->setContentsMargins(8, 3, 8, 3);
+    auto* text = new TokenLabel(role, TokenLabel::Role::Secondary, 11.5, QFont::DemiBold, badge);
+    text->setObjectName(u"roleText"_s);
+    text->setTextFormat(Qt::PlainText);
+    badge->column()->addWidget(text);
+    badge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return badge;
+}
+
+QWidget* sectionHeader(const QString& icon, const QString& title, QWidget* parent)
+{
+    auto* header = new QWidget(parent);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 6, 0, 2);
+    row->setSpacing(8);
+    row->addWidget(new MaterialIconView(icon, 19, TokenLabel::Role::Accent, header));
+    auto* text = new TokenLabel(title, TokenLabel::Role::Primary, 15, QFont::Black, header);
+    text->setTextFormat(Qt::PlainText);
+    row->addWidget(text, 1);
+    return header;
+}
+
+QWidget* infoRow(const QString& label, QWidget* control, QWidget* parent)
+{
+    auto* rowWidget = new QWidget(parent);
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 3, 0, 3);
+    row->setSpacing(10);
+    auto* caption = new TokenLabel(label, TokenLabel::Role::Muted, 13, QFont::Normal, rowWidget);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setWordWrap(true);
+    caption->setFixedWidth(kInfoLabelWidth);
+    row->addWidget(caption, 0, Qt::AlignTop);
+    control->setParent(rowWidget);
+    row->addWidget(control, 1);
+    return rowWidget;
+}
+
+QWidget* infoRow(const QString& label, const QString& value, const QString& name, bool danger,
+                 QWidget* parent)
+{
+    QWidget* text = danger ? static_cast<QWidget*>(
+                        fixedLine(value, QColor(review_colors::kRed), 13, QFont::Bold, name))
+                           : line(value, TokenLabel::Role::Primary, 13, QFont::Bold, name);
+    return infoRow(label, text, parent);
+}
+
+} // namespace velmora::review_pieces

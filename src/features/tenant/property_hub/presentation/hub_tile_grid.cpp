@@ -1,0 +1,307 @@
+#include "features/tenant/property_hub/presentation/hub_tile_grid.h"
+
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/rounded_shadow_effect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// Rows built beyond those in sight, so that a short scroll shows tiles already laid out. They
+// are built once the grid has painted its items, so that a new set of items paints sooner.
+constexpr int kRowsAhead = 1;
+
+} // namespace
+
+HubTileGrid::HubTileGrid(QWidget* parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor tileFor)
+{
+    m_count = std::max(0, count);
+    m_minTileWidth = std::max(1, minTileWidth);
+    m_tileHeight = tileHeight;
+    m_tileFor = std::move(tileFor);
+    // Every tile shows another item now (or the same item afresh). They leave the records
+    // before they are hidden: hiding the tile that has the focus (the one just clicked) moves the
+    // focus on, which may scroll and so arrange the grid again meanwhile.
+    const QHash<int, QWidget*> built = std::exchange(m_built, {});
+    m_builtRange = {0, -1};
+    m_rowsAheadDue = false;
+    ++m_arrangeRound;
+    for (QWidget* tile : built) {
+        tile->hide();
+        m_spare.append(tile);
+    }
+    fitHeight();
+    arrange();
+    arrangeLater();
+    update();
+}
+
+void HubTileGrid::fitHeight()
+{
+    // The height follows from the width; the layouts above are told so directly rather than
+    // through height-for-width, which a scroll area's column does not always ask again.
+    const int wanted = heightForWidth(width());
+    if (minimumHeight() != wanted || maximumHeight() != wanted)
+        setFixedHeight(wanted);
+}
+
+void HubTileGrid::arrangeLater()
+{
+    // The layouts above the grid settle its size and place in the scroll area in steps, not all
+    // of which reach the grid as a resize; once they are done it looks again at what is in sight.
+    if (m_arrangePending)
+        return;
+    m_arrangePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_arrangePending = false;
+            arrange();
+        },
+        Qt::QueuedConnection);
+}
+
+void HubTileGrid::clear()
+{
+    // Out of the records first: deleting the focused tile moves the focus on (see setTiles).
+    const QHash<int, QWidget*> built = std::exchange(m_built, {});
+    const QList<QWidget*> spare = std::exchange(m_spare, {});
+    m_builtRange = {0, -1};
+    m_count = 0;
+    m_tileFor = {};
+    ++m_arrangeRound;
+    // Deleted later, not now: the tile whose click led here may still be handling it.
+    for (QWidget* tile : built) {
+        tile->hide();
+        tile->deleteLater();
+    }
+    for (QWidget* tile : spare)
+        tile->deleteLater();
+    fitHeight();
+}
+
+int HubTileGrid::shadowRoom()
+{
+    // Switching themes then needs no new layout.
+    static const int room = [] {
+        qreal below = 0;
+        for (const VelmoraTokens* tokens : {&VelmoraTokens::light(), &VelmoraTokens::dark()}) {
+            for (const BoxShadow& shadow : tokens->shadows)
+                below = std::max(below, RoundedShadowEffect::extentBelow(shadow));
+        }
+        return int(std::ceil(below));
+    }();
+    return room;
+}
+
+hub_rules::GridShape HubTileGrid::shape() const
+{
+    return hub_rules::gridShape(width(), m_minTileWidth);
+}
+
+QList<QWidget*> HubTileGrid::builtTiles() const
+{
+    QList<int> indices = m_built.keys();
+    std::sort(indices.begin(), indices.end());
+    QList<QWidget*> tiles;
+    for (int index : indices)
+        tiles.append(m_built.value(index));
+    return tiles;
+}
+
+int HubTileGrid::heightForWidth(int width) const
+{
+    if (m_count == 0)
+        return 0;
+    const int columns = hub_rules::gridShape(width, m_minTileWidth).columns;
+    const int rows = (m_count + columns - 1) / columns;
+    return rows * m_tileHeight + (rows - 1) * hub_rules::kGridGap + shadowRoom();
+}
+
+QSize HubTileGrid::sizeHint() const
+{
+    const int width = std::max(this->width(), m_minTileWidth);
+    return {m_minTileWidth, heightForWidth(width)};
+}
+
+QSize HubTileGrid::minimumSizeHint() const
+{
+    return {0, 0};
+}
+
+void HubTileGrid::ensureVisible(int index)
+{
+    if (!m_scrollArea || index < 0 || index >= m_count)
+        return;
+    const int columns = shape().columns;
+    const int top = (index / columns) * (m_tileHeight + hub_rules::kGridGap);
+    QWidget* viewport = m_scrollArea->viewport();
+    const int shownTop = mapTo(viewport, QPoint(0, top)).y();
+    QScrollBar* bar = m_scrollArea->verticalScrollBar();
+    if (shownTop < 0 || shownTop + m_tileHeight > viewport->height())
+        bar->setValue(bar->value() + shownTop);
+}
+
+void HubTileGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitHeight();
+    arrange();
+    arrangeLater();
+}
+
+void HubTileGrid::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    watchScrollArea();
+    arrange();
+}
+
+bool HubTileGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // The viewport resized, or a widget between it and the grid moved or resized: other rows are
+    // in sight now.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+        arrange();
+        arrangeLater();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HubTileGrid::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    arrange();
+    arrangeLater();
+}
+
+void HubTileGrid::watchScrollArea()
+{
+    QAbstractScrollArea* area = nullptr;
+    for (QWidget* ancestor = parentWidget(); ancestor && !area; ancestor = ancestor->parentWidget())
+        area = qobject_cast<QAbstractScrollArea*>(ancestor);
+    if (area == m_scrollArea)
+        return;
+    for (const QPointer<QWidget>& watched : std::as_const(m_watched)) {
+        if (watched)
+            watched->removeEventFilter(this);
+    }
+    m_watched.clear();
+    if (m_scrollArea)
+        disconnect(m_scrollArea->verticalScrollBar(), nullptr, this, nullptr);
+    m_scrollArea = area;
+    if (!area)
+        return;
+    for (QWidget* ancestor = parentWidget(); ancestor && ancestor != area;
+         ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        m_watched.append(ancestor);
+    }
+    connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &HubTileGrid::arrange);
+}
+
+QRect HubTileGrid::shownArea() const
+{
+    if (!isVisible())
+        return {};
+    if (!m_scrollArea || !m_scrollArea->viewport()->isAncestorOf(this))
+        return rect();
+    QWidget* viewport = m_scrollArea->viewport();
+    return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(rect());
+}
+
+std::pair<int, int> HubTileGrid::rangeInSight() const
+{
+    return rangeInSight(m_rowsAheadDue ? kRowsAhead : 0);
+}
+
+std::pair<int, int> HubTileGrid::rangeInSight(int rowsAhead) const
+{
+    const hub_rules::GridShape grid = shape();
+    const int pitch = m_tileHeight + hub_rules::kGridGap;
+    const int rows = (m_count + grid.columns - 1) / grid.columns;
+    const QRect shown = shownArea();
+    if (shown.isEmpty() || m_count == 0)
+        return {0, -1};
+    const int firstRow = std::max(0, shown.top() / pitch - rowsAhead);
+    const int lastRow = std::min(rows - 1, shown.bottom() / pitch + rowsAhead);
+    return {firstRow * grid.columns, std::min(m_count - 1, (lastRow + 1) * grid.columns - 1)};
+}
+
+void HubTileGrid::paintEvent(QPaintEvent*)
+{
+    // Painted with other rows in sight than those built (the page moved the grid without a
+    // resize or a scroll reaching it), or before the rows ahead were built: build them right
+    // after this frame.
+    m_rowsAheadDue = true;
+    if (m_tileFor && rangeInSight() != m_builtRange)
+        arrangeLater();
+}
+
+void HubTileGrid::arrange()
+{
+    // A hidden grid builds nothing; it is arranged when it is shown.
+    if (!m_tileFor || m_count == 0 || width() <= 0 || !isVisible())
+        return;
+    watchScrollArea();
+    const hub_rules::GridShape grid = shape();
+    const int pitch = m_tileHeight + hub_rules::kGridGap;
+    const auto [first, last] = rangeInSight();
+    m_builtRange = {first, last};
+
+    // Tiles of items out of sight become spares for the items coming into sight. They leave
+    // the records before they are hidden (see setTiles); an arrangement made meanwhile stands.
+    const quint64 round = ++m_arrangeRound;
+    QList<QWidget*> leaving;
+    for (auto it = m_built.begin(); it != m_built.end();) {
+        if (it.key() < first || it.key() > last) {
+            leaving.append(it.value());
+            it = m_built.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (QWidget* tile : std::as_const(leaving)) {
+        tile->hide();
+        m_spare.append(tile);
+    }
+    if (round != m_arrangeRound)
+        return;
+    for (int index = first; index <= last; ++index) {
+        QWidget* tile = m_built.value(index);
+        if (!tile) {
+            QWidget* reused = m_spare.isEmpty() ? nullptr : m_spare.takeLast();
+            tile = m_tileFor(index, reused);
+            // A spare of another kind may be the tile whose click brought this level up, still
+            // inside that click: it goes once the click is over.
+            if (reused && reused != tile)
+                reused->deleteLater();
+            tile->setParent(this);
+            m_built.insert(index, tile);
+        }
+        const int row = index / grid.columns;
+        const int column = index % grid.columns;
+        tile->setGeometry(column * (grid.tileWidth + hub_rules::kGridGap), row * pitch,
+                          grid.tileWidth, m_tileHeight);
+        tile->show();
+    }
+}
+
+} // namespace velmora
+
+#include "moc_hub_tile_grid.cpp"

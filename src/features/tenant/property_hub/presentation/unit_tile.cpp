@@ -1,0 +1,165 @@
+#include "features/tenant/property_hub/presentation/unit_tile.h"
+
+#include "features/tenant/property_hub/presentation/elided_text.h"
+#include "features/tenant/property_hub/presentation/tint_panel.h"
+#include "shared/kit/balance_text.h"
+#include "shared/kit/status_chip.h"
+#include "shared/kit/status_tone_color.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+AppButton* action(const QString& label, const QString& icon, const QString& name,
+                  std::function<void()> onPressed, QWidget* parent)
+{
+    auto* button = new AppButton(label, std::move(onPressed), icon, false, true, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+UnitTile::UnitTile(QWidget* parent)
+    : HubTile(kUnitHeight, false, parent)
+{
+    setObjectName(u"unitTile"_s);
+    QWidget* box = this->box();
+    column()->setSpacing(7);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    m_title = new TokenLabel(QString(), TokenLabel::Role::Primary, 17, QFont::Black, box);
+    m_title->setObjectName(u"unitTitle"_s);
+    m_title->setTextFormat(Qt::PlainText);
+    top->addWidget(m_title, 1);
+    m_overdueChip = new StatusChip(u"Gecikmiş"_s, StatusTone::danger, u"priority_high"_s, box);
+    m_overdueChip->setObjectName(u"overdueChip"_s);
+    top->addWidget(m_overdueChip);
+    column()->addLayout(top);
+
+    m_block = new TokenLabel(QString(), TokenLabel::Role::Muted, 12, QFont::Normal, box);
+    m_block->setObjectName(u"unitBlock"_s);
+    m_block->setTextFormat(Qt::PlainText);
+    column()->addWidget(m_block);
+
+    auto* person = new QHBoxLayout;
+    person->setSpacing(6);
+    m_personIcon = new MaterialIconView(u"person"_s, 17, TokenLabel::Role::Secondary, box);
+    person->addWidget(m_personIcon);
+    m_person = new TokenLabel(QString(), TokenLabel::Role::Primary, 13.5, QFont::Bold, box);
+    m_person->setObjectName(u"unitPerson"_s);
+    m_person->setTextFormat(Qt::PlainText);
+    m_person->setMinimumWidth(0);
+    m_person->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    person->addWidget(m_person, 1);
+    column()->addLayout(person);
+
+    m_balancePanel = new TintPanel(StatusTone::neutral, box);
+    m_balancePanel->setObjectName(u"balancePanel"_s);
+    auto* panel = new QVBoxLayout(m_balancePanel);
+    panel->setContentsMargins(12, 8, 12, 8);
+    panel->setSpacing(2);
+    m_balance = new BalanceText(Money(), 15, QFont::Black, m_balancePanel);
+    m_balance->setObjectName(u"unitBalance"_s);
+    panel->addWidget(m_balance);
+    m_overdue =
+        new TokenLabel(QString(), TokenLabel::Role::Accent, 11.5, QFont::Normal, m_balancePanel);
+    m_overdue->setObjectName(u"unitOverdue"_s);
+    panel->addWidget(m_overdue);
+    column()->addWidget(m_balancePanel);
+    column()->addStretch(1);
+
+    column()->addWidget(action(
+        u"Detay"_s, u"visibility"_s, u"unitDetail"_s, [this] { emit detailRequested(m_unit); },
+        box));
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(kActionGap);
+    m_charge = action(
+        u"Daireyi borçlandır"_s, u"playlist_add"_s, u"unitCharge"_s,
+        [this] { emit chargeRequested(m_unit); }, box);
+    m_collect = action(
+        u"Tahsilat"_s, u"add_card"_s, u"unitCollection"_s,
+        [this] { emit collectionRequested(m_unit); }, box);
+    actions->addWidget(m_charge);
+    actions->addWidget(m_collect);
+    column()->addLayout(actions);
+}
+
+void UnitTile::setUnit(const UnitBalanceModel& unit, bool showBlock)
+{
+    m_unit = unit;
+    setObjectName(u"unitTile-"_s + unit.unitId);
+    const bool overdue = unit.overdueAmount > Money();
+    m_title->setText(u"Daire "_s + unit.unitNumber);
+    setAccessibleText(m_title->text());
+    m_overdueChip->setVisible(overdue);
+    m_block->setText(unit.blockName);
+    m_block->setVisible(showBlock);
+    const std::optional<QString> name = unit.displayName();
+    m_personIcon->setName(name ? u"person"_s : u"person_outline"_s);
+    m_person->setRole(name ? TokenLabel::Role::Primary : TokenLabel::Role::Muted);
+    QFont font = m_person->font();
+    font.setItalic(!name);
+    font.setWeight(name ? QFont::Bold : QFont::Normal);
+    m_person->setFont(font);
+    setElidedText(m_person, name.value_or(u"Boş"_s));
+    m_balancePanel->setTone(balanceTone(unit.balance));
+    m_balance->setBalance(unit.balance);
+    m_overdue->setText(unit.overdueAmount.toDisplayText() + u" vadesi geçti"_s);
+    m_overdue->setVisible(overdue);
+    if (overdue)
+        setBorderTone(StatusTone::danger);
+    else if (unit.balance > Money())
+        setBorderTone(StatusTone::warning);
+    else
+        setBorderTone(std::nullopt);
+}
+
+void UnitTile::resizeEvent(QResizeEvent* event)
+{
+    HubTile::resizeEvent(event);
+    if (!m_charge)
+        return; // resized while being built
+    // Two halves of the row, whatever their labels ask for (the longer one is cut).
+    const int half = (width() - 2 * kInnerSpace - kActionGap) / 2;
+    m_charge->setFixedWidth(std::max(0, half));
+    m_collect->setFixedWidth(std::max(0, half));
+}
+
+QString UnitTile::title() const
+{
+    return m_title->text();
+}
+
+QString UnitTile::personText() const
+{
+    return m_person->accessibleName();
+}
+
+QString UnitTile::balanceText() const
+{
+    return m_balance->text();
+}
+
+QString UnitTile::overdueText() const
+{
+    return m_overdue->text();
+}
+
+bool UnitTile::isOverdueShown() const
+{
+    return !m_overdue->isHidden();
+}
+
+} // namespace velmora
+
+#include "moc_unit_tile.cpp"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "features/tenant/dues/data/unit_balance_model.h"
+#include "features/tenant/property_hub/presentation/hub_tile.h"
+
+class QLabel;
+
+namespace velmora {
+
+class AppButton;
+class BalanceText;
+class MaterialIconView;
+class StatusChip;
+class TintPanel;
+class TokenLabel;
+
+// A unit of the hub's unit level, built from its balance row: number, block, who lives there or
+// owns it, the balance and the overdue part, and its three actions. The hub's grid reuses the
+// tiles of units scrolled out of sight for those scrolled in (setUnit).
+class UnitTile final : public HubTile {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(UnitTile)
+
+public:
+    explicit UnitTile(QWidget* parent = nullptr);
+
+    // Shows `unit`; its block's name only when the level shows several blocks.
+    void setUnit(const UnitBalanceModel& unit, bool showBlock);
+    const UnitBalanceModel& unit() const { return m_unit; }
+
+    QString title() const;
+    QString personText() const;
+    QString balanceText() const;
+    QString overdueText() const;
+    bool isOverdueShown() const;
+
+signals:
+    void detailRequested(const velmora::UnitBalanceModel& unit);
+    void chargeRequested(const velmora::UnitBalanceModel& unit);
+    void collectionRequested(const velmora::UnitBalanceModel& unit);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    static constexpr int kActionGap = 8;
+
+    UnitBalanceModel m_unit;
+    AppButton* m_charge = nullptr;
+    AppButton* m_collect = nullptr;
+    TokenLabel* m_title;
+    StatusChip* m_overdueChip;
+    TokenLabel* m_block;
+    MaterialIconView* m_personIcon;
+    TokenLabel* m_person;
+    TintPanel* m_balancePanel;
+    BalanceText* m_balance;
+    TokenLabel* m_overdue;
+};
+
+} // namespace velmora

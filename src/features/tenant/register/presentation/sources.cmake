@@ -1,0 +1,15 @@
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/block_draft_row.h ${AREA_DIR}/block_draft_row.cpp
+  ${AREA_DIR}/breakpoint_row.h ${AREA_DIR}/breakpoint_row.cpp
+  ${AREA_DIR}/compact_form_panel.h ${AREA_DIR}/compact_form_panel.cpp
+  ${AREA_DIR}/count_badge.h ${AREA_DIR}/count_badge.cpp
+  ${AREA_DIR}/credential_dialog.h ${AREA_DIR}/credential_dialog.cpp
+  ${AREA_DIR}/person_detail_dialog.h ${AREA_DIR}/person_detail_dialog.cpp
+  ${AREA_DIR}/person_relation_row.h ${AREA_DIR}/person_relation_row.cpp
+  ${AREA_DIR}/property_form.h ${AREA_DIR}/property_form.cpp
+  ${AREA_DIR}/property_trash_dialogs.h ${AREA_DIR}/property_trash_dialogs.cpp
+  ${AREA_DIR}/property_type_card.h ${AREA_DIR}/property_type_card.cpp
+  ${AREA_DIR}/property_type_icon.h ${AREA_DIR}/property_type_icon.cpp
+  ${AREA_DIR}/register_fields.h ${AREA_DIR}/register_fields.cpp
+  ${AREA_DIR}/resident_form.h ${AREA_DIR}/resident_form.cpp
+  ${AREA_DIR}/unit_edit_dialog.h ${AREA_DIR}/unit_edit_dialog.cpp)

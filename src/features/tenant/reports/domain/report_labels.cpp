@@ -1,0 +1,111 @@
+#include "features/tenant/reports/domain/report_labels.h"
+
+#include "core/files/file_picker_rules.h"
+#include "features/tenant/reports/data/report_job_model.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array kReportKinds{
+    WireLabel{kFinanceSummaryReport, u"Finans özeti"},
+    WireLabel{kUnitBalancesReport, u"Bağımsız bölüm borç durumu"},
+    WireLabel{kUnitStatementReport, u"Bağımsız bölüm ekstresi"},
+    WireLabel{u"EMPLOYEES", u"Personel listesi"},
+    WireLabel{u"OFFICE_EXPENSES", u"Ofis giderleri"},
+    WireLabel{u"PAYROLL", u"Bordro dönemleri"},
+};
+
+constexpr std::array kReportFormats{
+    WireLabel{kPdfFormat, u"PDF"},
+    WireLabel{kExcelFormat, u"Excel"},
+};
+
+struct StatusLabel {
+    QStringView wire;
+    QStringView label;
+    StatusTone tone;
+};
+
+constexpr std::array kReportStatuses{
+    StatusLabel{u"PENDING", u"Sırada", StatusTone::warning},
+    StatusLabel{u"PROCESSING", u"Hazırlanıyor", StatusTone::warning},
+    StatusLabel{u"READY", u"Hazır", StatusTone::positive},
+    StatusLabel{u"FAILED", u"Başarısız", StatusTone::danger},
+};
+
+template <typename Table> QString labelIn(const Table& table, QStringView wire)
+{
+    for (const auto& entry : table)
+        if (entry.wire == wire)
+            return entry.label.toString();
+    return wire.toString();
+}
+
+} // namespace
+
+std::span<const WireLabel> reportKindLabels()
+{
+    return kReportKinds;
+}
+
+std::span<const WireLabel> reportFormatLabels()
+{
+    return kReportFormats;
+}
+
+QString reportKindLabel(QStringView kind)
+{
+    return labelIn(kReportKinds, kind);
+}
+
+QString reportFormatLabel(QStringView format)
+{
+    return labelIn(kReportFormats, format);
+}
+
+QString reportStatusLabel(QStringView status)
+{
+    return labelIn(kReportStatuses, status);
+}
+
+StatusTone reportStatusTone(QStringView status)
+{
+    for (const StatusLabel& entry : kReportStatuses)
+        if (entry.wire == status)
+            return entry.tone;
+    return StatusTone::warning;
+}
+
+QString reportFileName(const ReportJobModel& job)
+{
+    if (job.originalFilename) {
+        const QString name = job.originalFilename->trimmed();
+        // "." and ".." are folders, not files; the rules refuse every separator.
+        if (!name.isEmpty() && name != u"." && name != u".."
+            && file_picker_rules::isValidFileName(name.toStdString()))
+            return name;
+    }
+    return job.isPdf() ? u"rapor.pdf"_s : u"rapor.xlsx"_s;
+}
+
+QString reportFileSizeText(qint64 bytes)
+{
+    constexpr qint64 kMegabyte = 1'048'576;
+    if (bytes >= kMegabyte) {
+        const qint64 tenths = (bytes * 10 + kMegabyte / 2) / kMegabyte;
+        return QString::number(tenths / 10) + u'.' + QString::number(tenths % 10) + u" MB"_s;
+    }
+    return QString::number((bytes + 512) / 1024) + u" KB"_s;
+}
+
+QString reportIdempotencyKey(const QDateTime& now)
+{
+    return u"report-"_s + QString::number(now.toMSecsSinceEpoch() * 1000);
+}
+
+} // namespace velmora

@@ -1,0 +1,62 @@
+#include "features/tenant/workspace/presentation/tenant_destination_registry.h"
+
+#include "features/tenant/bank_accounts/presentation/bank_accounts_page.h"
+#include "features/tenant/finance/presentation/finance_page.h"
+#include "features/tenant/overview/presentation/management_overview_page.h"
+#include "features/tenant/property_hub/presentation/property_hub_page.h"
+#include "features/tenant/reports/presentation/report_center_page.h"
+#include "features/tenant/workspace/domain/tenant_destinations.h"
+#include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+using State = std::function<TenantWorkspaceState()>;
+
+// A destination whose page has not arrived yet, built for the shown company like a real page.
+DestinationEntry placeholder(int index, const WorkspaceDestination& destination, State state)
+{
+    auto build = [index, destination, state](const PageContext&) -> DestinationPage {
+        auto* page = new TenantPlaceholderPage(destination, state().scope);
+        page->setObjectName(u"tenantPage-"_s + QString::number(index));
+        QPointer<TenantPlaceholderPage> guard(page);
+        return {page, [guard, state] {
+                    if (guard)
+                        guard->setArguments(state().scope);
+                }};
+    };
+    return {destination, std::move(build)};
+}
+
+} // namespace
+
+DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState()> state)
+{
+    return destinationRegistry<TenantDestinations>(
+        [state](int index, const WorkspaceDestination& destination) {
+            switch (index) {
+            case TenantDestinations::Overview:
+                return pageDestination<ManagementOverviewPage>(
+                    destination, [state] { return overviewArguments(state()); });
+            case TenantDestinations::PropertyHub:
+                return pageDestination<PropertyHubPage>(
+                    destination, [state] { return propertyHubArguments(state()); });
+            case TenantDestinations::BankAccounts:
+                return pageDestination<BankAccountsPage>(destination,
+                                                         [state] { return state().scope; });
+            case TenantDestinations::ReportCenter:
+                return pageDestination<ReportCenterPage>(
+                    destination, [state] { return reportCenterArguments(state()); });
+            case TenantDestinations::Finance:
+                return pageDestination<FinancePage>(destination,
+                                                    [state] { return financeArguments(state()); });
+            default:
+                return placeholder(index, destination, state);
+            }
+        });
+}
+
+} // namespace velmora

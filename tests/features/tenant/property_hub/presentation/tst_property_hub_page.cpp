@@ -1,0 +1,537 @@
+#include "features/tenant/dues/presentation/dues_page.h"
+#include "features/tenant/property_hub/presentation/block_tile.h"
+#include "features/tenant/property_hub/presentation/hub_breadcrumb.h"
+#include "features/tenant/property_hub/presentation/hub_tile_grid.h"
+#include "features/tenant/property_hub/presentation/property_hub_page.h"
+#include "features/tenant/property_hub/presentation/property_tile.h"
+#include "features/tenant/property_hub/presentation/tint_panel.h"
+#include "features/tenant/property_hub/presentation/unit_detail_sheet.h"
+#include "features/tenant/property_hub/presentation/unit_tile.h"
+#include "features/tenant/register/presentation/unit_edit_dialog.h"
+#include "page_context_fixture.h"
+#include "property_hub_fixture.h"
+#include "shared/kit/choice_pill.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_metric_card.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/rounded_shadow_effect.h"
+#include "shared/widgets/text_button.h"
+#include "test_registry.h"
+
+#include <memory>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <vector>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace velmora::testing::hub;
+using namespace Qt::StringLiterals;
+using hub_rules::HubLevel;
+
+namespace {
+
+// The hub on its own window against the scripted service.
+struct HubFixture {
+    mutable RepositoryFixture repo;
+    PageContextFixture pages;
+    QWidget window;
+    PropertyHubPage* page = nullptr;
+
+    explicit HubFixture(bool answer = true, int width = 1200, int height = 800)
+    {
+        repo.activeTenant().set(kHubCompany);
+        if (answer) {
+            repo.answer("GET", u"/properties"_s, properties());
+            repo.answer("GET", kBalances, balances());
+            repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
+        }
+        window.resize(width, height);
+        page = new PropertyHubPage({{&repo.client(), kHubCompany}},
+                                   pages.context(repo.client(), &window), &window);
+        page->resize(window.size());
+        window.show();
+        if (answer)
+            waitForLoad();
+    }
+
+    void waitForLoad() const
+    {
+        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
+            qWarning("the hub did not load");
+        settle();
+    }
+    // The grid builds its tiles once the layout has given it its width, as after a frame.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    int balanceLoads() const { return int(repo.service().requestsTo("GET", kBalances).size()); }
+
+    template <typename Tile> QList<Tile*> tiles() const
+    {
+        QList<Tile*> shown;
+        for (QWidget* tile : page->grid()->builtTiles()) {
+            if (auto* typed = qobject_cast<Tile*>(tile); typed && typed->isVisible())
+                shown.append(typed);
+        }
+        return shown;
+    }
+    void open(const QString& tileName) const
+    {
+        // A tile of the level before may still await its deletion (hidden) under the same name.
+        HubTile* tile = nullptr;
+        for (HubTile* candidate : page->findChildren<HubTile*>(tileName)) {
+            if (candidate->isVisible())
+                tile = candidate;
+        }
+        QVERIFY2(tile, qPrintable(tileName));
+        tile->box()->click();
+        settle();
+    }
+    void type(const QString& text) const
+    {
+        auto* line = qobject_cast<QLineEdit*>(page->searchField()->editor());
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        // As typed (keyClicks sends Latin-1 only, and "ş" is not).
+        line->insert(text);
+        settle();
+    }
+    QStringList unitTitles() const
+    {
+        QStringList titles;
+        for (UnitTile* tile : tiles<UnitTile>())
+            titles.append(tile->title());
+        return titles;
+    }
+    QString chargeLabel() const { return page->breadcrumb()->chargeButton()->text(); }
+};
+
+// A service whose answers to one path wait until the test releases them.
+struct HeldAnswers {
+    std::shared_ptr<std::vector<devservice::Responder>> held =
+        std::make_shared<std::vector<devservice::Responder>>();
+
+    void holdOn(ScriptedService& service, const QByteArray& method, const QString& path)
+    {
+        service.handle(
+            method, path,
+            [held = held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held->push_back(std::move(responder));
+            });
+    }
+    qsizetype count() const { return qsizetype(held->size()); }
+    void answer(qsizetype index, const QJsonValue& body) { held->at(index).json(body); }
+};
+
+} // namespace
+
+class TestPropertyHubPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyThemeForTest(); }
+
+    void load_asksForPropertiesBalancesAndCashbookTogether()
+    {
+        HubFixture f(false);
+        HeldAnswers properties, balances, cashbook;
+        properties.holdOn(f.repo.service(), "GET", u"/properties"_s);
+        balances.holdOn(f.repo.service(), "GET", kBalances);
+        cashbook.holdOn(f.repo.service(), "GET", u"/operations/cashbook/summary"_s);
+        f.page->reload();
+        // All three are out before any of them is answered.
+        QTRY_VERIFY(properties.count() >= 1 && balances.count() >= 1 && cashbook.count() >= 1);
+        const auto balanceRequest = f.repo.service().requestsTo("GET", kBalances).last();
+        QCOMPARE(balanceRequest.query, (QueryPairs{{u"tenant_id"_s, kHubCompany},
+                                                   {u"only_debtors"_s, u"false"_s},
+                                                   {u"only_overdue"_s, u"false"_s}}));
+        QVERIFY(f.page->load().isLoading());
+        for (qsizetype i = 0; i < properties.count(); ++i) {
+            properties.answer(i, hub::properties());
+            balances.answer(i, hub::balances());
+            cashbook.answer(i, fixtures::cashbook());
+        }
+        QTRY_VERIFY(!f.page->load().isLoading());
+        f.settle();
+        QCOMPARE(f.tiles<PropertyTile>().size(), 3);
+        QCOMPARE(f.page->load().value().cashbook.accounts.size(), 1);
+    }
+
+    // Until a company's first answer the page shows the frame's progress alone: no empty state
+    // of a level, no blank figures, and none of the former company's tiles.
+    void untilACompanysFirstAnswer_onlyTheProgressShows()
+    {
+        HubFixture f(false);
+        HeldAnswers properties;
+        properties.holdOn(f.repo.service(), "GET", u"/properties"_s);
+        f.repo.answer("GET", kBalances, balances());
+        f.repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
+        f.page->reload();
+        QTRY_VERIFY(properties.count() >= 1);
+        auto* content = f.page->findChild<QWidget*>(u"propertyHubContent"_s);
+        QVERIFY(content);
+        f.settle();
+        QVERIFY(f.page->load().isLoading());
+        QVERIFY(f.page->frame()->isLoadingLineShown());
+        QVERIFY(!content->isVisible());
+        QVERIFY(!f.page->findChild<TenantEmptyState*>(u"hubNoProperty"_s)->isVisible());
+        QVERIFY(!f.page->findChild<TenantEmptyState*>(u"hubNoUnit"_s)->isVisible());
+        QVERIFY(!f.page->findChild<QWidget*>(u"hubUnitFigures"_s)->isVisible());
+        properties.answer(properties.count() - 1, hub::properties());
+        QTRY_VERIFY(!f.page->load().isLoading());
+        f.settle();
+        QVERIFY(content->isVisible());
+        QCOMPARE(f.tiles<PropertyTile>().size(), 3);
+
+        const qsizetype asked = properties.count();
+        f.page->setArguments({{&f.repo.client(), u"t-other"_s}});
+        QTRY_COMPARE(properties.count(), asked + 1);
+        f.settle();
+        QVERIFY(f.page->load().isLoading());
+        QVERIFY(!content->isVisible());
+        QVERIFY(f.tiles<PropertyTile>().isEmpty());
+        properties.answer(asked, QJsonArray{hub::properties().at(0)});
+        QTRY_VERIFY(!f.page->load().isLoading());
+        f.settle();
+        QVERIFY(content->isVisible());
+        QCOMPARE(f.tiles<PropertyTile>().size(), 1);
+    }
+
+    // A tile clicked with the mouse has the focus; opening its level hides it, and the focus
+    // moving on scrolls the page while the grid is changing its items.
+    void aFocusedTileOpeningItsLevel_leavesTheGridWhole()
+    {
+        HubFixture f(true, 1200, 420);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        auto* tile = f.page->findChild<HubTile*>(u"propertyTile-p-gunes"_s);
+        QVERIFY(tile && tile->isVisible());
+        QTest::mouseClick(tile->box(), Qt::LeftButton, {}, tile->box()->rect().center());
+        f.settle();
+        QCOMPARE(f.page->level(), HubLevel::Units);
+        QTRY_VERIFY(!f.tiles<UnitTile>().isEmpty());
+        f.page->breadcrumb()->backButton()->click();
+        f.settle();
+        QTRY_COMPARE(f.tiles<PropertyTile>().size(), 3);
+    }
+
+    void anOlderLoadFinishingLater_isDropped()
+    {
+        HubFixture f;
+        HeldAnswers slow;
+        slow.holdOn(f.repo.service(), "GET", kBalances);
+        f.page->reload(); // its balances wait
+        QTRY_COMPARE(slow.count(), 1);
+        f.repo.answer("GET", kBalances, QJsonArray{balances().at(0)});
+        f.page->reload(); // the newer load, answered at once
+        QTRY_VERIFY(!f.page->load().isLoading());
+        QCOMPARE(f.page->load().value().balances.size(), 1);
+        slow.answer(0, balances());
+        QTest::qWait(100);
+        QCOMPARE(f.page->load().value().balances.size(), 1);
+        QVERIFY(!f.page->load().isLoading());
+    }
+
+    void aOneBlockProperty_opensItsUnits_andGeriGoesBackToTheProperties()
+    {
+        HubFixture f;
+        f.open(u"propertyTile-p-gunes"_s);
+        QCOMPARE(f.page->level(), HubLevel::Units);
+        QVERIFY(f.page->frame()->header()->isHidden());
+        QCOMPARE(f.page->breadcrumb()->title(), u"GÜNEŞ APARTMANI"_s);
+        QCOMPARE(f.page->breadcrumb()->subtitle(), u"3 bağımsız bölüm"_s);
+        QCOMPARE(f.chargeLabel(), u"Apartmanı borçlandır"_s);
+        // Numbers by value, then the others; every tile names its block while no block is chosen.
+        QCOMPARE(f.unitTitles(), (QStringList{u"Daire 2"_s, u"Daire 10"_s, u"Daire B1"_s}));
+        QVERIFY(f.tiles<UnitTile>().first()->findChild<QWidget*>(u"unitBlock"_s)->isVisible());
+        // The charge and the collection share their row in halves.
+        UnitTile* first = f.tiles<UnitTile>().first();
+        QCOMPARE(first->findChild<AppButton*>(u"unitCharge"_s)->width(),
+                 first->findChild<AppButton*>(u"unitCollection"_s)->width());
+        f.page->breadcrumb()->backButton()->click();
+        QCOMPARE(f.page->level(), HubLevel::Properties);
+        QVERIFY(!f.page->frame()->header()->isHidden());
+        QCOMPARE(f.tiles<PropertyTile>().size(), 3);
+    }
+
+    void aThreeBlockSite_opensBlocksThenABlock_andGeriGoesBackOneLevelAtATime()
+    {
+        HubFixture f;
+        f.open(u"propertyTile-p-lale"_s);
+        QCOMPARE(f.page->level(), HubLevel::Blocks);
+        QCOMPARE(f.tiles<BlockTile>().size(), 3);
+        QVERIFY(!f.page->searchField()->isVisible());
+        QCOMPARE(f.chargeLabel(), u"Siteyi borçlandır"_s);
+        QCOMPARE(f.page->findChild<BlockTile*>(u"blockTile-b-a"_s)->debtBanner()->text(),
+                 u"₺250 · 1 daire borçlu"_s);
+
+        f.open(u"blockTile-b-b"_s);
+        QCOMPARE(f.page->level(), HubLevel::Units);
+        QCOMPARE(f.page->breadcrumb()->title(), u"Lale Sitesi · B Blok"_s);
+        QCOMPARE(f.page->breadcrumb()->subtitle(),
+                 u"İşlem yapmak için daire kartındaki butonları kullanın"_s);
+        QCOMPARE(f.chargeLabel(), u"B Blok borçlandır"_s);
+        QCOMPARE(f.unitTitles(), (QStringList{u"Daire 1"_s, u"Daire 2"_s}));
+        QVERIFY(f.tiles<UnitTile>().first()->findChild<QWidget*>(u"unitBlock"_s)->isHidden());
+        f.page->setDebtOnly(true);
+
+        f.page->breadcrumb()->backButton()->click();
+        QCOMPARE(f.page->level(), HubLevel::Blocks);
+        QVERIFY(!f.page->isDebtOnly());
+        f.page->breadcrumb()->backButton()->click();
+        QCOMPARE(f.page->level(), HubLevel::Properties);
+    }
+
+    // The tile pressed to go down a level is still inside its own click when the level changes:
+    // it is released after the click, not under it (that crashed the client now and then).
+    void aClickedTile_outlivesItsOwnClick_data()
+    {
+        QTest::addColumn<QString>("tileName");
+        QTest::addColumn<int>("level");
+        QTest::newRow("a one-block property") << u"propertyTile-p-gunes"_s << int(HubLevel::Units);
+        QTest::newRow("a three-block site") << u"propertyTile-p-lale"_s << int(HubLevel::Blocks);
+    }
+
+    void aClickedTile_outlivesItsOwnClick()
+    {
+        QFETCH(QString, tileName);
+        QFETCH(int, level);
+        HubFixture f;
+        QPointer<HubTile> tile = f.page->findChild<HubTile*>(tileName);
+        QVERIFY(tile && tile->isVisible());
+        QTest::mouseClick(tile->box(), Qt::LeftButton, {}, tile->box()->rect().center());
+        QVERIFY2(tile, "deleted while its click was still being delivered");
+        QCOMPARE(int(f.page->level()), level);
+        QTRY_VERIFY(!tile || !tile->isVisible());
+    }
+
+    void search_findsPropertiesAndUnitsInAnyCase()
+    {
+        HubFixture f;
+        f.type(u"güneş"_s);
+        QTRY_COMPARE(f.tiles<PropertyTile>().size(), 1);
+        QCOMPARE(f.tiles<PropertyTile>().first()->property().name, u"GÜNEŞ APARTMANI"_s);
+        f.type(u"yok böyle"_s);
+        QTRY_VERIFY(f.page->findChild<TenantEmptyState*>(u"hubNoProperty"_s)->isVisible());
+
+        f.type(QString());
+        f.open(u"propertyTile-p-lale"_s);
+        f.open(u"blockTile-b-b"_s);
+        f.type(u" DERYA "_s);
+        QTRY_COMPARE(f.unitTitles(), QStringList{u"Daire 2"_s});
+        f.type(QString());
+        f.page->debtFilter()->click();
+        QVERIFY(f.page->isDebtOnly());
+        QTRY_VERIFY(f.page->findChild<TenantEmptyState*>(u"hubNoUnit"_s)->isVisible());
+        QVERIFY(f.unitTitles().isEmpty());
+    }
+
+    void tiles_showTheirDebt()
+    {
+        HubFixture f;
+        // Balances 100, −50 and 0: a credit does not lower the debt.
+        QCOMPARE(f.page->findChild<PropertyTile*>(u"propertyTile-p-gunes"_s)->debtBanner()->text(),
+                 u"₺100 · 1 daire borçlu"_s);
+        auto* cinar = f.page->findChild<PropertyTile*>(u"propertyTile-p-cinar"_s);
+        QCOMPARE(cinar->debtBanner()->text(), u"Borç yok"_s);
+        QVERIFY(!cinar->debtBanner()->inDebt());
+
+        f.open(u"propertyTile-p-lale"_s);
+        f.open(u"blockTile-b-a"_s);
+        UnitTile* overdue = f.tiles<UnitTile>().first();
+        QCOMPARE(overdue->balanceText(), u"₺250,00 borç"_s);
+        QVERIFY(overdue->isOverdueShown());
+        QCOMPARE(overdue->overdueText(), u"₺250,00 vadesi geçti"_s);
+        QCOMPARE(overdue->personText(), u"Elif Şahin"_s);
+        QCOMPARE(f.page->findChild<TenantMetricCard*>(u"hubReceivable"_s)->value(), u"₺250"_s);
+        f.page->debtFilter()->click();
+        f.settle();
+        QCOMPARE(f.unitTitles(), QStringList{u"Daire 1"_s});
+        QCOMPARE(f.page->findChild<TenantMetricCard*>(u"hubOverdueCount"_s)->value(), u"1"_s);
+    }
+
+    void theDebtFilter_showsTheDebtorsTiles()
+    {
+        // A short window: the grid starts near the bottom of the scrolled area.
+        HubFixture f(true, 1000, 560);
+        QJsonArray rows;
+        for (int i = 1; i <= 8; ++i)
+            rows.append(balance(u"p-lale"_s, u"b-b"_s, u"B Blok"_s, QString::number(i),
+                                i % 2 ? u"0.00"_s : u"100.00"_s));
+        f.repo.answer("GET", kBalances, rows);
+        f.page->reload();
+        f.waitForLoad();
+        f.open(u"propertyTile-p-lale"_s);
+        f.open(u"blockTile-b-b"_s);
+        QCOMPARE(f.unitTitles().size(), 8);
+        f.page->debtFilter()->click();
+        f.settle();
+        QCOMPARE(f.unitTitles(),
+                 (QStringList{u"Daire 2"_s, u"Daire 4"_s, u"Daire 6"_s, u"Daire 8"_s}));
+        f.page->debtFilter()->click();
+        f.settle();
+        QCOMPARE(f.unitTitles().size(), 8);
+    }
+
+    void grid_fitsColumnsToItsWidth_andBuildsOnlyTheTilesInSight()
+    {
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* grid = new HubTileGrid;
+        area.setWidget(grid);
+        int built = 0;
+        grid->setTiles(10'000, 320, 232, [&built](int, QWidget* reused) -> QWidget* {
+            if (reused)
+                return reused;
+            ++built;
+            return new QWidget;
+        });
+        area.viewport()->setFixedWidth(1000);
+        area.resize(1000 + area.verticalScrollBar()->sizeHint().width(), 600);
+        area.show();
+        QTRY_COMPARE(grid->width(), 1000);
+        QCOMPARE(grid->shape().columns, 3);
+        QCOMPARE(grid->shape().tileWidth, 324);
+        QCOMPARE(grid->height(), 3334 * 232 + 3333 * 14 + HubTileGrid::shadowRoom());
+        // The room holds the whole shadow of the last row, in either theme.
+        for (const VelmoraTokens* tokens : {&VelmoraTokens::light(), &VelmoraTokens::dark()})
+            QVERIFY(HubTileGrid::shadowRoom()
+                    >= RoundedShadowEffect::extentBelow(tokens->shadows.constFirst()));
+        QTRY_VERIFY(!grid->builtTiles().isEmpty());
+        QCOMPARE(grid->builtTiles().first()->geometry(), QRect(0, 0, 324, 232));
+        QCOMPARE(grid->builtTiles().at(1)->geometry(), QRect(338, 0, 324, 232));
+        QVERIFY2(grid->builtTiles().size() <= 5 * 3, "only the rows in sight and one more");
+        // Once painted, the row after those in sight is built too, ready for a short scroll.
+        QTRY_COMPARE(grid->builtTiles().size(), 4 * 3);
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+        QTRY_VERIFY(grid->tileAt(9'999));
+        QVERIFY(!grid->tileAt(0));
+        QVERIFY2(built <= 8 * 3, "tiles scrolled away are used again");
+    }
+
+    void aWideUnitLevel_hasFiveColumns()
+    {
+        HubFixture f(true, 2000);
+        f.open(u"propertyTile-p-gunes"_s);
+        QTRY_VERIFY(f.page->grid()->width() > 5 * PropertyHubPage::kUnitMinWidth);
+        QCOMPARE(f.page->grid()->shape().columns, 5);
+        f.page->breadcrumb()->backButton()->click();
+        f.page->resize(900, 800);
+        QTRY_VERIFY(f.page->grid()->width() < 900);
+        QCOMPARE(f.page->grid()->shape().columns, 2); // properties need 320 each
+        // Two rows now, and the grid as tall as they are (not as the one row it had).
+        QTRY_COMPARE(f.page->grid()->height(), 2 * 232 + 14 + HubTileGrid::shadowRoom());
+        QCOMPARE(f.tiles<PropertyTile>().size(), 3);
+    }
+
+    void aReloadWithoutTheShownProperty_goesBackToTheProperties()
+    {
+        HubFixture f;
+        f.open(u"propertyTile-p-lale"_s);
+        f.open(u"blockTile-b-a"_s);
+        f.repo.answer("GET", u"/properties"_s, QJsonArray{properties().at(0)});
+        f.page->breadcrumb()->refreshButton()->click();
+        QTRY_COMPARE(f.page->level(), HubLevel::Properties);
+        QCOMPARE(f.tiles<PropertyTile>().size(), 1);
+    }
+
+    void aFailedLoad_showsTheErrorAndTekrarDene_andARetryBringsTheLevelBack()
+    {
+        HubFixture f;
+        f.open(u"propertyTile-p-gunes"_s);
+        f.repo.answer("GET", kBalances, QJsonObject{{u"detail"_s, u"Bakım çalışması var."_s}}, 503);
+        f.page->reload();
+        f.waitForLoad();
+        QCOMPARE(f.page->load().error(), std::optional(u"Bakım çalışması var."_s));
+        auto* retry = f.page->findChild<AppButton*>(u"hubRetry"_s);
+        QVERIFY(retry->isVisible());
+        QVERIFY(f.tiles<UnitTile>().isEmpty());
+        f.repo.answer("GET", kBalances, balances());
+        retry->click();
+        QTRY_COMPARE(f.unitTitles().size(), 3);
+        QVERIFY(!retry->isVisible());
+        QCOMPARE(f.page->level(), HubLevel::Units);
+    }
+
+    void aSheetClosedWithEscAfterAChange_makesTheHubLoadAgain()
+    {
+        HubFixture f;
+        f.repo.answer("GET", u"/dues/units/{unit}/statement"_s, fixtures::unitStatement());
+        f.repo.answer("GET", u"/operations/requests"_s, QJsonArray());
+        QJsonObject unit = fixtures::directoryUnit();
+        unit.insert(u"id"_s, u"u-b-gunes-2"_s);
+        f.repo.answer("GET", u"/properties/directory/units"_s, QJsonArray{unit});
+        f.repo.answer("PATCH", u"/properties/directory/units/{id}"_s, QJsonObject{});
+        f.open(u"propertyTile-p-gunes"_s);
+        const int loads = f.balanceLoads();
+
+        f.tiles<UnitTile>().first()->findChild<AppButton*>(u"unitDetail"_s)->click();
+        UnitDetailSheet* sheet = nullptr;
+        QTRY_VERIFY((sheet = f.window.findChild<UnitDetailSheet*>()) && !sheet->load().isLoading());
+        QCOMPARE(sheet->title(), u"Bağımsız bölüm 12"_s);
+        sheet->editUnit();
+        UnitEditForm* form = nullptr;
+        QTRY_VERIFY((form = f.window.findChild<UnitEditForm*>()));
+        form->save();
+        QTRY_VERIFY(sheet->hasChanged());
+        QTRY_VERIFY(!sheet->load().isLoading());
+        QTest::keyClick(topBarrier(f.window), Qt::Key_Escape);
+        QTRY_COMPARE(f.balanceLoads(), loads + 1);
+        f.waitForLoad();
+        QCOMPARE(f.page->level(), HubLevel::Units);
+    }
+
+    void aSheetClosedWithoutAChange_leavesTheHubAsItIs()
+    {
+        HubFixture f;
+        f.repo.answer("GET", u"/dues/units/{unit}/statement"_s, fixtures::unitStatement());
+        f.repo.answer("GET", u"/operations/requests"_s, QJsonArray());
+        f.repo.answer("GET", u"/properties/directory/units"_s, QJsonArray());
+        f.open(u"propertyTile-p-gunes"_s);
+        const int loads = f.balanceLoads();
+        f.tiles<UnitTile>().first()->findChild<AppButton*>(u"unitDetail"_s)->click();
+        QTRY_VERIFY(f.window.findChild<UnitDetailSheet*>());
+        f.window.findChild<TextButton*>(u"sheetClose"_s)->click();
+        QTRY_VERIFY(!f.window.findChild<UnitDetailSheet*>());
+        QTest::qWait(50);
+        QCOMPARE(f.balanceLoads(), loads);
+    }
+
+    void chargeButton_opensTheHistoryOfTheShownBlockIn1100WideDialog()
+    {
+        HubFixture f;
+        f.repo.answer("GET", u"/dues/charge-runs"_s, QJsonArray());
+        f.open(u"propertyTile-p-lale"_s);
+        f.open(u"blockTile-b-c"_s);
+        f.page->breadcrumb()->chargeButton()->click();
+        DuesPage* history = nullptr;
+        QTRY_VERIFY((history = f.window.findChild<DuesPage*>()));
+        QCOMPARE(history->arguments().propertyId, u"p-lale"_s);
+        QCOMPARE(history->arguments().blockId, std::optional(u"b-c"_s));
+        QCOMPARE(AppModal::containing(history)->maxWidth(), 1100);
+        QCOMPARE(AppModal::containing(history)->title(), u"Lale Sitesi"_s);
+        const int loads = f.balanceLoads();
+        // Closed without a run: nothing to show anew.
+        QTest::keyClick(topBarrier(f.window), Qt::Key_Escape);
+        QTRY_VERIFY(!f.window.findChild<DuesPage*>());
+        QTest::qWait(50);
+        QCOMPARE(f.balanceLoads(), loads);
+    }
+};
+
+VELMORA_TEST(TestPropertyHubPage)
+#include "tst_property_hub_page.moc"

@@ -1,0 +1,2 @@
+velmora_add_test(tests_tenant tst_unit_edit_rules SOURCES ${AREA_DIR}/tst_unit_edit_rules.cpp)
+velmora_add_test(tests_tenant tst_register_form_rules)

@@ -1,0 +1,94 @@
+#pragma once
+
+// The register's dialogs opened over a window of their own, against the scripted service.
+#include "core/network/http_error.h"
+#include "features/tenant/register/data/property_repository.h"
+#include "repository_fixture.h"
+#include "request_body.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/modal_barrier.h"
+#include "themed_application.h"
+
+#include <QAbstractButton>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace velmora::testing {
+
+inline const QString kRegisterCompany = QStringLiteral("t-marmara");
+
+struct RegisterDialogFixture {
+    RepositoryFixture repo;
+    QWidget window;
+    PropertyRepository properties{CompanyScope{&repo.client(), kRegisterCompany}};
+
+    RegisterDialogFixture()
+    {
+        repo.activeTenant().set(kRegisterCompany);
+        window.setObjectName(QStringLiteral("opener"));
+        window.resize(1100, 800);
+        window.show();
+    }
+
+    template <typename T = QWidget> T* find(const QString& name) const
+    {
+        return window.findChild<T*>(name);
+    }
+    AppTextField* field(const QString& name) const { return find<AppTextField>(name); }
+    // The dialog on top, if any.
+    ModalBarrier* topBarrier() const
+    {
+        const auto barriers = window.findChildren<ModalBarrier*>(Qt::FindDirectChildrenOnly);
+        for (auto it = barriers.crbegin(); it != barriers.crend(); ++it) {
+            if ((*it)->isVisible())
+                return *it;
+        }
+        return nullptr;
+    }
+    int openDialogs() const
+    {
+        int open = 0;
+        for (ModalBarrier* barrier : window.findChildren<ModalBarrier*>())
+            open += barrier->isVisible() ? 1 : 0;
+        return open;
+    }
+    // Whether a visible label reads `text`: a dialog's title, a message.
+    bool shows(const QString& text) const
+    {
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            // A subtitle is marked up; its accessible name is the plain text.
+            if (label->isVisible() && (label->text() == text || label->accessibleName() == text))
+                return true;
+        }
+        return false;
+    }
+    void click(const QString& name, QWidget* within = nullptr) const
+    {
+        auto* button = (within ? within : topBarrier())->findChild<QAbstractButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY2(button->isEnabled(), qPrintable(name));
+        button->click();
+    }
+    // Types into a field as a user does: the text replaced, the formatters and `changed` on the
+    // way; an empty text clears it.
+    static void type(AppTextField* field, const QString& text)
+    {
+        auto* line = qobject_cast<QLineEdit*>(field->editor());
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Backspace);
+        QTest::keyClicks(line, text);
+    }
+    void pressEscape() const { QTest::keyClick(topBarrier(), Qt::Key_Escape); }
+    // A click on the dimmed window beside the dialog.
+    void tapOutside() const { QTest::mouseClick(topBarrier(), Qt::LeftButton, {}, QPoint(4, 4)); }
+    QList<devservice::RecordedRequest> requests(const QByteArray& method, const QString& path)
+    {
+        return repo.service().requestsTo(method, path);
+    }
+};
+
+} // namespace velmora::testing

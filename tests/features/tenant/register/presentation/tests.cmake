@@ -1,0 +1,3 @@
+velmora_add_test(tests_tenant tst_property_dialogs)
+velmora_add_test(tests_tenant tst_unit_edit_dialog)
+velmora_add_test(tests_tenant tst_resident_dialogs)

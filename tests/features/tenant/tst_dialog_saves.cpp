@@ -1,0 +1,418 @@
+#include "../../support/await.h"
+#include "dues/presentation/dues_dialog_support.h"
+#include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
+#include "features/tenant/dues/presentation/charge_run_form.h"
+#include "features/tenant/dues/presentation/collection_form.h"
+#include "features/tenant/finance/presentation/debt_reminder_dialog.h"
+#include "features/tenant/register/presentation/person_detail_dialog.h"
+#include "features/tenant/register/presentation/property_form.h"
+#include "features/tenant/register/presentation/resident_form.h"
+#include "features/tenant/register/presentation/unit_edit_dialog.h"
+#include "features/tenant/reports/presentation/report_order_dialog.h"
+#include "model_fixtures.h"
+#include "shared/widgets/action_button.h"
+#include "test_registry.h"
+
+#include <functional>
+#include <memory>
+#include <QLabel>
+#include <QPointer>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSavesCompany = u"t-marmara"_s;
+const QString kSavesPassword = u"Gecici-5821-Sifre"_s;
+
+// Every dialog that saves, opened over a window of its own against the scripted service, whose
+// route for the save answers only when the test releases it.
+struct SaveFixture {
+    RepositoryFixture repo;
+    QWidget window;
+    std::shared_ptr<devservice::Responder> held;
+    int received = 0;
+
+    SaveFixture()
+    {
+        repo.activeTenant().set(kSavesCompany);
+        window.resize(1100, 900);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    PropertyRepository properties() { return PropertyRepository({&repo.client(), kSavesCompany}); }
+    DuesRepository dues() { return DuesRepository({&repo.client(), kSavesCompany}); }
+
+    void hold(const QByteArray& method, const QString& route)
+    {
+        repo.service().handle(
+            method, route,
+            [this](const devservice::RecordedRequest&, devservice::Responder responder) {
+                ++received;
+                held = std::make_shared<devservice::Responder>(std::move(responder));
+            });
+    }
+
+    ModalBarrier* top() { return dues::topBarrier(window); }
+    // Presses the button named `name` in the dialog on top.
+    void press(const QString& name) { dues::click(top(), name); }
+};
+
+// One dialog: how it is opened (its future seen as text), how the minimum is filled in and the
+// save pressed, the route it saves to and its answer, what follows the answer and what the
+// opener then gets.
+struct DialogCase {
+    const char* name;
+    QByteArray method;
+    QString route;
+    QJsonValue answer;
+    std::function<QFuture<QString>(SaveFixture&)> open;
+    std::function<void(SaveFixture&)> fillAndSave;
+    std::function<void(SaveFixture&)> afterAnswer;
+    QString expected;
+};
+
+template <typename T> QFuture<QString> asText(QFuture<T> future)
+{
+    return future.then([](const T& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return value ? u"true"_s : u"false"_s;
+        } else if constexpr (std::is_same_v<T, std::optional<ResidentCreated>>) {
+            return value ? value->fullName : u"none"_s;
+        } else {
+            return value ? QString::number(*value) : u"none"_s;
+        }
+    });
+}
+
+QJsonObject savedPropertyAnswer(bool overQuota)
+{
+    return {{u"id"_s, u"p-9"_s},
+            {u"name"_s, u"Lale Apartmanı"_s},
+            {u"property_type"_s, u"APARTMENT"_s},
+            {u"total_units"_s, 10},
+            {u"quota_exceeded_warning"_s, overQuota},
+            {u"blocks"_s, QJsonArray()}};
+}
+
+QJsonObject savesReportJob()
+{
+    return {{u"id"_s, u"r-2"_s},
+            {u"report_kind"_s, u"FINANCE_SUMMARY"_s},
+            {u"file_format"_s, u"PDF"_s},
+            {u"status"_s, u"PENDING"_s},
+            {u"starts_on"_s, u"2026-03-01"_s},
+            {u"ends_on"_s, u"2026-03-15"_s},
+            {u"title"_s, u"Finans özeti · Mart 2026"_s},
+            {u"row_count"_s, 0},
+            {u"attempts"_s, 0},
+            {u"created_at"_s, u"2026-03-15T08:00:00Z"_s},
+            {u"original_filename"_s, QJsonValue::Null},
+            {u"size_bytes"_s, QJsonValue::Null},
+            {u"error_code"_s, QJsonValue::Null},
+            {u"completed_at"_s, QJsonValue::Null}};
+}
+
+UnitDirectoryModel savesDirectoryUnit()
+{
+    return UnitDirectoryModel::fromJson(fixtures::directoryUnit());
+}
+
+ManagedPropertyModel savesSite()
+{
+    return ManagedPropertyModel::fromJson(
+        dues::property(u"p-gul"_s, u"Gül Sitesi"_s, {{u"b-a"_s, u"A Blok"_s}}));
+}
+
+UnitBalanceModel gulUnit5()
+{
+    return UnitBalanceModel::fromJson({{u"unit_id"_s, u"u-gul-5"_s},
+                                       {u"unit_number"_s, u"5"_s},
+                                       {u"block_id"_s, u"b-a"_s},
+                                       {u"block_name"_s, u"A Blok"_s},
+                                       {u"property_id"_s, u"p-gul"_s},
+                                       {u"property_name"_s, u"Gül Sitesi"_s},
+                                       {u"balance"_s, u"850.00"_s},
+                                       {u"overdue_amount"_s, u"0.00"_s}});
+}
+
+QJsonObject savesCollectionResult()
+{
+    return {{u"payment_id"_s, u"col-1"_s},
+            {u"settled_amount"_s, u"850.00"_s},
+            {u"advance_amount"_s, u"0.00"_s},
+            {u"balance_after"_s, u"0.00"_s}};
+}
+
+// A charge run's amount, its preview (answered at once) and "Borçlandır".
+void savesPreviewAndApply(SaveFixture& f)
+{
+    f.repo.answer("POST", dues::kPreviewPath, dues::preview({u"850.00"_s}));
+    dues::typeInto(f.window.findChild<AppTextField*>(u"chargeAmountField"_s), u"850"_s);
+    f.press(u"previewButton"_s);
+    auto* apply = f.window.findChild<QAbstractButton*>(u"applyButton"_s);
+    QTRY_VERIFY(apply->isEnabled());
+    apply->click();
+}
+
+void setFieldText(SaveFixture& f, const QString& field, const QString& text)
+{
+    f.window.findChild<AppTextField*>(field)->setText(text);
+}
+
+const QList<DialogCase>& savesDialogCases()
+{
+    static const QList<DialogCase> cases{
+        {"new property",
+         "POST",
+         u"/properties"_s,
+         savedPropertyAnswer(false),
+         [](SaveFixture& f) { return asText(showPropertyForm(&f.window, f.properties())); },
+         [](SaveFixture& f) {
+             setFieldText(f, u"propertyNameField"_s, u"Lale Apartmanı"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"true"_s},
+        {"new property over the quota", "POST", u"/properties"_s, savedPropertyAnswer(true),
+         [](SaveFixture& f) { return asText(showPropertyForm(&f.window, f.properties())); },
+         [](SaveFixture& f) {
+             setFieldText(f, u"propertyNameField"_s, u"Lale Apartmanı"_s);
+             f.press(u"saveButton"_s);
+         },
+         [](SaveFixture& f) {
+             QTRY_VERIFY(f.window.findChild<QWidget*>(u"quotaNoticeConfirm"_s));
+             f.press(u"quotaNoticeConfirm"_s);
+         },
+         u"true"_s},
+        {"property edit",
+         "PATCH",
+         u"/properties/{id}"_s,
+         QJsonObject(),
+         [](SaveFixture& f) {
+             return asText(
+                 showPropertyForm(&f.window, f.properties(),
+                                  ManagedPropertyModel::fromJson(fixtures::propertyRecord())));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"resident form, new person with an account", "POST", u"/properties/people"_s,
+         QJsonObject{{u"id"_s, u"pe-7"_s},
+                     {u"full_name"_s, u"Ayşe Kaya"_s},
+                     {u"temporary_password"_s, kSavesPassword}},
+         [](SaveFixture& f) {
+             return asText(
+                 showResidentForm(&f.window, f.properties(), {savesDirectoryUnit()}, false));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"firstNameField"_s, u"Ayşe"_s);
+             setFieldText(f, u"lastNameField"_s, u"Kaya"_s);
+             setFieldText(f, u"emailField"_s, u"ayse.kaya@example.com"_s);
+             f.press(u"saveButton"_s);
+         },
+         [](SaveFixture& f) {
+             // The one-time password is shown, whatever was pressed while it was being made.
+             QTRY_VERIFY(f.window.findChild<QLabel*>(u"temporaryPassword"_s));
+             QCOMPARE(f.window.findChild<QLabel*>(u"temporaryPassword"_s)->text(), kSavesPassword);
+             f.press(u"credentialDone"_s);
+         },
+         u"Ayşe Kaya"_s},
+        {"resident form, registered person",
+         "POST",
+         u"/properties/people/{id}/assignments"_s,
+         QJsonObject(),
+         [](SaveFixture& f) {
+             return asText(showResidentForm(&f.window, f.properties(), {savesDirectoryUnit()}, true,
+                                            PersonModel::fromJson(fixtures::person())));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"Elif Şahin"_s},
+        {"unit edit",
+         "PATCH",
+         u"/properties/directory/units/{id}"_s,
+         QJsonObject(),
+         [](SaveFixture& f) {
+             return asText(showUnitEditDialog(&f.window, f.properties(), savesDirectoryUnit()));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"person card, contact data",
+         "PATCH",
+         u"/properties/people/{id}"_s,
+         QJsonObject(),
+         [](SaveFixture& f) {
+             return asText(showPersonDetail(&f.window, f.properties(),
+                                            PersonModel::fromJson(fixtures::person()),
+                                            {savesDirectoryUnit()}));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"person card, a relation's end",
+         "POST",
+         u"/properties/people/ownerships/{id}/end"_s,
+         QJsonObject(),
+         [](SaveFixture& f) {
+             return asText(showPersonDetail(&f.window, f.properties(),
+                                            PersonModel::fromJson(fixtures::person()),
+                                            {savesDirectoryUnit()}));
+         },
+         [](SaveFixture& f) {
+             f.window.findChild<QWidget*>(u"relation-r-1"_s)
+                 ->findChild<QAbstractButton*>(u"endRelation"_s)
+                 ->click();
+             f.press(u"datePickerChoose"_s);
+         },
+         {},
+         u"true"_s},
+        {"bank account",
+         "POST",
+         u"/operations/bank-accounts"_s,
+         fixtures::bankAccount(),
+         [](SaveFixture& f) {
+             return asText(showBankAccountDialog(
+                 &f.window, OperationsRepository({&f.repo.client(), kSavesCompany}), {},
+                 std::nullopt));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"bankNameField"_s, u"Ziraat Bankası"_s);
+             setFieldText(f, u"holderField"_s, u"Marmara Yönetim A.Ş."_s);
+             setFieldText(f, u"ibanField"_s, u"TR33 0006 1005 1978 6457 8413 26"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"true"_s},
+        {"charge run",
+         "POST",
+         dues::kRunsPath,
+         dues::run(u"cr-9"_s, u"Mart 2026 aidatı"_s),
+         [](SaveFixture& f) {
+             return asText(showChargeRunDialog(&f.window, f.dues(),
+                                               {.property = savesSite(),
+                                                .blockId = std::nullopt,
+                                                .unitId = std::nullopt,
+                                                .unitNumber = {}},
+                                               QDate(2026, 3, 15)));
+         },
+         &savesPreviewAndApply,
+         {},
+         u"true"_s},
+        {"unit charge form",
+         "POST",
+         dues::kRunsPath,
+         dues::run(u"cr-9"_s, u"Mart 2026 aidatı"_s),
+         [](SaveFixture& f) {
+             return asText(showUnitChargeForm(&f.window, savesSite(), f.dues(), u"u-gul-5"_s,
+                                              u"5"_s, QDate(2026, 3, 15)));
+         },
+         &savesPreviewAndApply,
+         {},
+         u"true"_s},
+        {"collection",
+         "POST",
+         u"/dues/collections"_s,
+         savesCollectionResult(),
+         [](SaveFixture& f) {
+             return asText(showCollectionDialog(&f.window, f.dues(),
+                                                {.unitId = u"u-gul-5"_s,
+                                                 .subtitle = u"Gül Sitesi · A Blok · Daire 5"_s,
+                                                 .initialAmount = Money::fromKurus(85000),
+                                                 .cashAccounts = {}}));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"unit collection form",
+         "POST",
+         u"/dues/collections"_s,
+         savesCollectionResult(),
+         [](SaveFixture& f) {
+             return asText(showUnitCollectionForm(&f.window, {}, f.dues(), gulUnit5()));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"debt reminder",
+         "POST",
+         u"/support-tools/debt-reminders/send"_s,
+         QJsonObject{{u"queued_count"_s, 3}},
+         [](SaveFixture& f) {
+             return asText(showDebtReminderDialog(
+                 &f.window, SupportToolsRepository({&f.repo.client(), kSavesCompany}),
+                 {.unitCount = 3, .recipientCount = 3, .skippedWithoutAccount = 0}));
+         },
+         [](SaveFixture& f) { f.press(u"sendDebtReminders"_s); },
+         {},
+         u"3"_s},
+        {"report order",
+         "POST",
+         u"/reports"_s,
+         savesReportJob(),
+         [](SaveFixture& f) {
+             return asText(showReportOrderDialog(
+                 &f.window, ReportingRepository({&f.repo.client(), kSavesCompany}), {}, {}));
+         },
+         [](SaveFixture& f) { f.press(u"orderButton"_s); },
+         {},
+         u"true"_s},
+    };
+    return cases;
+}
+
+} // namespace
+
+class TestDialogSaves : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyThemeForTest(); }
+
+    void save_survivesEveryDismissalWhileItRuns_andReachesTheOpener_data()
+    {
+        QTest::addColumn<int>("row");
+        for (qsizetype i = 0; i < savesDialogCases().size(); ++i)
+            QTest::newRow(savesDialogCases().at(i).name) << int(i);
+    }
+
+    void save_survivesEveryDismissalWhileItRuns_andReachesTheOpener()
+    {
+        QFETCH(int, row);
+        const DialogCase& dialog = savesDialogCases().at(row);
+        SaveFixture f;
+        f.hold(dialog.method, dialog.route);
+        const QFuture<QString> result = dialog.open(f);
+        dialog.fillAndSave(f);
+        QTRY_VERIFY(f.held);
+
+        QPointer<ModalBarrier> barrier = f.top();
+        QVERIFY(barrier);
+        QTest::keyClick(barrier, Qt::Key_Escape);
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(4, 4));
+        // Hidden while the save runs where the dialog has one; its action refuses as well.
+        if (auto* close = barrier->findChild<ActionButton*>(u"appModalClose"_s)) {
+            QVERIFY(!close->isVisible());
+            close->click();
+        }
+        AppModal::dismiss(barrier->dialog());
+        QCoreApplication::processEvents();
+        QVERIFY(barrier);
+        QVERIFY(barrier->isVisible());
+        QVERIFY(!result.isFinished());
+
+        f.held->json(dialog.answer, dialog.method == "POST" ? 201 : 200);
+        if (dialog.afterAnswer)
+            dialog.afterAnswer(f);
+        QCOMPARE(await(result), dialog.expected);
+        QCOMPARE(f.received, 1);
+        QTRY_VERIFY(!barrier);
+    }
+};
+
+#include "tst_dialog_saves.moc"
+VELMORA_TEST(TestDialogSaves)
