@@ -1,4 +1,5 @@
 target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/balance_label.h ${AREA_DIR}/balance_label.cpp
   ${AREA_DIR}/date_formats.h ${AREA_DIR}/date_formats.cpp
-  ${AREA_DIR}/status_tone.h)
+  ${AREA_DIR}/status_tone.h
+  ${AREA_DIR}/wire_labels.h)

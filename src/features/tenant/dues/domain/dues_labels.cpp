@@ -1,7 +1,6 @@
 #include "features/tenant/dues/domain/dues_labels.h"
 
 #include <array>
-#include <optional>
 
 namespace velmora {
 
@@ -49,21 +48,9 @@ constexpr std::array kPaymentMethods{
     WireLabel{u"PAYTR", u"Kredi kartı (PayTR)"},
 };
 
-std::optional<QString> find(std::span<const WireLabel> table, QStringView wire)
-{
-    for (const auto& entry : table) {
-        if (entry.wire == wire)
-            return entry.label.toString();
-    }
-    return std::nullopt;
-}
-
-QString labelOrValue(std::span<const WireLabel> table, QStringView wire)
-{
-    return find(table, wire).value_or(wire.toString());
-}
-
 } // namespace
+
+using wire_labels::labelOrValue;
 
 std::span<const WireLabel> chargeTypeLabels()
 {
@@ -102,7 +89,7 @@ QString chargeTypeLabel(QStringView chargeType)
 
 QString chargeBasisLabel(QStringView basis)
 {
-    if (auto current = find(kChargeBases, basis))
+    if (auto current = wire_labels::find(kChargeBases, basis))
         return *current;
     return labelOrValue(kWithdrawnChargeBases, basis);
 }

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "shared/format/wire_labels.h"
+
 #include <QString>
 #include <QStringView>
 #include <span>
 
 namespace velmora {
-
-// A wire value of the dues resources and its Turkish label.
-struct WireLabel {
-    QStringView wire;
-    QStringView label;
-};
 
 // The tables in the order the forms offer them. Values are compared exactly (upper case).
 std::span<const WireLabel> chargeTypeLabels();

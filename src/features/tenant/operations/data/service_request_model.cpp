@@ -2,6 +2,7 @@
 
 #include "core/json/instant_rules.h"
 #include "core/json/json_reader.h"
+#include "shared/format/wire_labels.h"
 
 #include <array>
 #include <QStringList>
@@ -12,17 +13,10 @@ namespace velmora {
 
 namespace {
 
-struct RequestRoleLabel {
-    QStringView role;
-    QStringView label;
-};
-
 constexpr std::array kServiceRequestModelRoleLabels{
-    RequestRoleLabel{u"OWNER", u"Ev sahibi"},
-    RequestRoleLabel{u"OWNER_OCCUPIED", u"Ev sahibi oturuyor"},
-    RequestRoleLabel{u"TENANT", u"Kiracı"},
-    RequestRoleLabel{u"STAFF", u"Yönetim"},
-    RequestRoleLabel{u"RESIDENT", u"Sakin"},
+    WireLabel{u"OWNER", u"Ev sahibi"}, WireLabel{u"OWNER_OCCUPIED", u"Ev sahibi oturuyor"},
+    WireLabel{u"TENANT", u"Kiracı"},   WireLabel{u"STAFF", u"Yönetim"},
+    WireLabel{u"RESIDENT", u"Sakin"},
 };
 
 const QString kSeparator = u" · "_s;
@@ -38,11 +32,7 @@ std::optional<QString> ServiceRequestModel::reporterRoleLabel() const
 {
     if (!reporterRole)
         return std::nullopt;
-    for (const auto& entry : kServiceRequestModelRoleLabels) {
-        if (entry.role == *reporterRole)
-            return entry.label.toString();
-    }
-    return std::nullopt;
+    return wire_labels::find(kServiceRequestModelRoleLabels, *reporterRole);
 }
 
 QString ServiceRequestModel::reporterSummary() const

@@ -2,6 +2,7 @@
 
 #include "core/json/instant_rules.h"
 #include "core/json/json_reader.h"
+#include "shared/format/wire_labels.h"
 
 #include <array>
 
@@ -11,17 +12,12 @@ namespace velmora {
 
 namespace {
 
-struct RoleLabel {
-    QStringView role;
-    QStringView label;
-};
-
 constexpr std::array kPaymentReviewModelRoleLabels{
-    RoleLabel{u"TENANT", u"Kiracı"},
-    RoleLabel{u"OWNER", u"Ev Sahibi"},
-    RoleLabel{u"OWNER_OCCUPIED", u"Ev Sahibi · Oturan"},
-    RoleLabel{u"MANAGEMENT", u"Yönetim"},
-    RoleLabel{u"RESIDENT", u"Sakin"},
+    WireLabel{u"TENANT", u"Kiracı"},
+    WireLabel{u"OWNER", u"Ev Sahibi"},
+    WireLabel{u"OWNER_OCCUPIED", u"Ev Sahibi · Oturan"},
+    WireLabel{u"MANAGEMENT", u"Yönetim"},
+    WireLabel{u"RESIDENT", u"Sakin"},
 };
 
 std::optional<PaymentEditRequestModel> optionalEditRequest(const QJsonObject& json, QStringView key,
@@ -59,11 +55,7 @@ QString PaymentReviewModel::roleDisplay() const
 {
     if (!submitterRole)
         return u"Sakin"_s;
-    for (const auto& entry : kPaymentReviewModelRoleLabels) {
-        if (entry.role == *submitterRole)
-            return entry.label.toString();
-    }
-    return *submitterRole;
+    return wire_labels::labelOrValue(kPaymentReviewModelRoleLabels, *submitterRole);
 }
 
 PaymentReviewModel PaymentReviewModel::fromJson(const QJsonObject& json, const QDateTime& now)

@@ -1,5 +1,7 @@
 #include "features/tenant/register/domain/property_labels.h"
 
+#include "shared/format/wire_labels.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -24,69 +26,44 @@ constexpr std::array kPropertyTypes{
     PropertyType{u"MASS_HOUSING", u"Toplu konut", u"location_city"},
 };
 
-const PropertyType* findPropertyType(QStringView wire)
-{
-    for (const auto& type : kPropertyTypes) {
-        if (type.wire == wire)
-            return &type;
-    }
-    return nullptr;
-}
-
-struct Label {
-    QStringView wire;
-    QStringView label;
-};
-
 constexpr std::array kUnitTypes{
-    Label{u"APARTMENT", u"Daire"},
-    Label{u"SHOP", u"Dükkân"},
-    Label{u"OFFICE", u"Ofis"},
-    Label{u"STORAGE", u"Depo"},
-    Label{u"CARETAKER", u"Kapıcı dairesi"},
-    Label{u"COMMON_AREA", u"Ortak alan"},
-    Label{u"OTHER", u"Diğer"},
+    WireLabel{u"APARTMENT", u"Daire"},
+    WireLabel{u"SHOP", u"Dükkân"},
+    WireLabel{u"OFFICE", u"Ofis"},
+    WireLabel{u"STORAGE", u"Depo"},
+    WireLabel{u"CARETAKER", u"Kapıcı dairesi"},
+    WireLabel{u"COMMON_AREA", u"Ortak alan"},
+    WireLabel{u"OTHER", u"Diğer"},
 };
 
 constexpr std::array kRelationTypes{
-    Label{u"OWNER", u"Ev sahibi"},
-    Label{u"OWNER_OCCUPIED", u"Ev sahibi oturuyor"},
-    Label{u"TENANT", u"Kiracı"},
+    WireLabel{u"OWNER", u"Ev sahibi"},
+    WireLabel{u"OWNER_OCCUPIED", u"Ev sahibi oturuyor"},
+    WireLabel{u"TENANT", u"Kiracı"},
 };
-
-template <std::size_t N> const Label* findLabel(const std::array<Label, N>& table, QStringView wire)
-{
-    for (const auto& entry : table) {
-        if (entry.wire == wire)
-            return &entry;
-    }
-    return nullptr;
-}
 
 } // namespace
 
 QString propertyTypeLabel(QStringView propertyType)
 {
-    const auto* type = findPropertyType(propertyType);
+    const auto* type = wire_labels::entryFor(kPropertyTypes, propertyType);
     return type ? type->label.toString() : u"Yapı"_s;
 }
 
 QString propertyTypeIconName(QStringView propertyType)
 {
-    const auto* type = findPropertyType(propertyType);
+    const auto* type = wire_labels::entryFor(kPropertyTypes, propertyType);
     return type ? type->icon.toString() : u"apartment"_s;
 }
 
 QString unitTypeLabel(QStringView unitType)
 {
-    const auto* entry = findLabel(kUnitTypes, unitType);
-    return entry ? entry->label.toString() : unitType.toString();
+    return wire_labels::labelOrValue(kUnitTypes, unitType);
 }
 
 QString relationTypeLabel(QStringView relationType)
 {
-    const auto* entry = findLabel(kRelationTypes, relationType);
-    return entry ? entry->label.toString() : u"Diğer"_s;
+    return wire_labels::find(kRelationTypes, relationType).value_or(u"Diğer"_s);
 }
 
 } // namespace velmora

@@ -38,14 +38,6 @@ constexpr std::array kReportStatuses{
     StatusLabel{u"FAILED", u"Başarısız", StatusTone::danger},
 };
 
-template <typename Table> QString labelIn(const Table& table, QStringView wire)
-{
-    for (const auto& entry : table)
-        if (entry.wire == wire)
-            return entry.label.toString();
-    return wire.toString();
-}
-
 } // namespace
 
 std::span<const WireLabel> reportKindLabels()
@@ -60,25 +52,23 @@ std::span<const WireLabel> reportFormatLabels()
 
 QString reportKindLabel(QStringView kind)
 {
-    return labelIn(kReportKinds, kind);
+    return wire_labels::labelOrValue(kReportKinds, kind);
 }
 
 QString reportFormatLabel(QStringView format)
 {
-    return labelIn(kReportFormats, format);
+    return wire_labels::labelOrValue(kReportFormats, format);
 }
 
 QString reportStatusLabel(QStringView status)
 {
-    return labelIn(kReportStatuses, status);
+    return wire_labels::labelOrValue(kReportStatuses, status);
 }
 
 StatusTone reportStatusTone(QStringView status)
 {
-    for (const StatusLabel& entry : kReportStatuses)
-        if (entry.wire == status)
-            return entry.tone;
-    return StatusTone::warning;
+    const auto* entry = wire_labels::entryFor(kReportStatuses, status);
+    return entry ? entry->tone : StatusTone::warning;
 }
 
 QString reportFileName(const ReportJobModel& job)

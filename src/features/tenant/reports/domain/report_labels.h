@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/tenant/dues/domain/dues_labels.h"
 #include "shared/format/status_tone.h"
+#include "shared/format/wire_labels.h"
 
 #include <QDateTime>
 #include <QString>
