@@ -3,8 +3,8 @@
 #include "core/state/tenant_id_state.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/dashboard/presentation/no_workspace_view.h"
-#include "features/resident/presentation/resident_shell.h"
-#include "features/super_admin/presentation/super_admin_shell.h"
+#include "features/resident/workspace/presentation/resident_shell.h"
+#include "features/super_admin/workspace/presentation/super_admin_shell.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
 
 #include <QVBoxLayout>

@@ -1,5 +1,5 @@
-#include "features/resident/domain/resident_destinations.h"
-#include "features/super_admin/domain/super_admin_destinations.h"
+#include "features/resident/workspace/domain/resident_destinations.h"
+#include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "test_registry.h"
 
 #include <QtTest>

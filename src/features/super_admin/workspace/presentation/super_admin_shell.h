@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/super_admin/domain/super_admin_workspace_state.h"
+#include "features/super_admin/workspace/domain/super_admin_workspace_state.h"
 #include "features/workspace/presentation/workspace_services.h"
 #include "shared/workspace/shell_preview_choice.h"
 

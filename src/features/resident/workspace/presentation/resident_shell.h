@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/resident/domain/resident_workspace_state.h"
+#include "features/resident/workspace/domain/resident_workspace_state.h"
 #include "features/workspace/presentation/workspace_services.h"
 #include "shared/navigation/declared_payment_redirect_info.h"
 #include "shared/workspace/shell_preview_choice.h"

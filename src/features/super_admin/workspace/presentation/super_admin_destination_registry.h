@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/super_admin/domain/super_admin_workspace_state.h"
+#include "features/super_admin/workspace/domain/super_admin_workspace_state.h"
 #include "shared/workspace/destination_registry.h"
 
 #include <functional>

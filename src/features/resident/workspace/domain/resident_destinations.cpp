@@ -1,4 +1,4 @@
-#include "features/resident/domain/resident_destinations.h"
+#include "features/resident/workspace/domain/resident_destinations.h"
 
 #include "shared/navigation/action_route_table.h"
 

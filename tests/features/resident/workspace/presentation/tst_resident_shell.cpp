@@ -1,7 +1,7 @@
 #include "app/app_services.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/notifications/data/push_notification_service.h"
-#include "features/resident/presentation/resident_shell.h"
+#include "features/resident/workspace/presentation/resident_shell.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/workspace/bottom_bar_entry.h"
 #include "shared/workspace/lazy_indexed_stack.h"

@@ -1,6 +1,6 @@
-#include "features/super_admin/presentation/super_admin_destination_registry.h"
+#include "features/super_admin/workspace/presentation/super_admin_destination_registry.h"
 
-#include "features/super_admin/domain/super_admin_destinations.h"
+#include "features/super_admin/workspace/domain/super_admin_destinations.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "features/super_admin/domain/super_admin_destinations.h"
+#include "features/super_admin/workspace/domain/super_admin_destinations.h"
 
 #include "shared/navigation/action_route_table.h"
 

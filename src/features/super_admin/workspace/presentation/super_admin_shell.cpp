@@ -1,8 +1,8 @@
-#include "features/super_admin/presentation/super_admin_shell.h"
+#include "features/super_admin/workspace/presentation/super_admin_shell.h"
 
 #include "core/state/tenant_id_state.h"
-#include "features/super_admin/domain/super_admin_destinations.h"
-#include "features/super_admin/presentation/super_admin_destination_registry.h"
+#include "features/super_admin/workspace/domain/super_admin_destinations.h"
+#include "features/super_admin/workspace/presentation/super_admin_destination_registry.h"
 #include "features/workspace/presentation/destination_workspace.h"
 
 #include <QVBoxLayout>

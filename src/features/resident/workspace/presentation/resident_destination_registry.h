@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/resident/domain/resident_workspace_state.h"
+#include "features/resident/workspace/domain/resident_workspace_state.h"
 #include "shared/workspace/destination_registry.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
-#include "features/resident/presentation/resident_destination_registry.h"
+#include "features/resident/workspace/presentation/resident_destination_registry.h"
 
-#include "features/resident/domain/resident_destinations.h"
+#include "features/resident/workspace/domain/resident_destinations.h"
 
 using namespace Qt::StringLiterals;
 
