@@ -2,7 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "core/platform/pdf_view_factory.h"
-#include "features/tenant/finance/data/support_tools_repository.h"
+#include "features/tenant/records/data/support_tools_repository.h"
 #include "features/tenant/finance/presentation/accounting_basis_panel.h"
 #include "features/tenant/finance/presentation/aging_panel.h"
 #include "features/tenant/finance/presentation/debt_reminder_dialog.h"
