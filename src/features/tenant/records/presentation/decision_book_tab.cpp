@@ -9,6 +9,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/token_label.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,7 @@ namespace velmora {
 
 namespace {
 constexpr int kDecisionTextLines = 3;
+constexpr int kDecisionChipColumn = 96;
 } // namespace
 
 DecisionBookTab::DecisionBookTab(QWidget* parent)
@@ -58,7 +60,13 @@ void DecisionBookTab::showDecisions(const QList<DecisionItem>& decisions)
                                     record_centre_rules::decisionStatusTone(decision.status),
                                     QString(), row);
         chip->setObjectName(u"decisionStatus"_s);
-        row->row()->addWidget(chip, 0, Qt::AlignTop);
+        // The chips share one column, so that the decisions' texts start in line.
+        auto* chipColumn = new QWidget(row);
+        chipColumn->setFixedWidth(kDecisionChipColumn);
+        auto* chipLayout = new QHBoxLayout(chipColumn);
+        chipLayout->setContentsMargins(0, 0, 0, 0);
+        chipLayout->addWidget(chip, 0, Qt::AlignLeft | Qt::AlignTop);
+        row->row()->addWidget(chipColumn, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout();
         texts->setSpacing(2);
         auto* title = new TokenLabel(heading, TokenLabel::Role::Primary, 14, QFont::Bold);
