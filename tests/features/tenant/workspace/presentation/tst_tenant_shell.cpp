@@ -8,6 +8,7 @@
 #include "features/tenant/overview/presentation/management_overview_page.h"
 #include "features/tenant/payments/presentation/declared_payments_view.h"
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
+#include "features/tenant/records/presentation/support_tools_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
 #include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
@@ -135,6 +136,8 @@ struct ShellFixture {
             return reports->arguments().scope;
         if (auto* finance = qobject_cast<FinancePage*>(built))
             return finance->arguments().scope;
+        if (auto* records = qobject_cast<SupportToolsPage*>(built))
+            return records->arguments();
         return std::nullopt;
     }
 
