@@ -18,7 +18,7 @@ namespace velmora {
 
 namespace {
 constexpr int kDecisionTextLines = 3;
-constexpr int kDecisionChipColumn = 96;
+constexpr int kDecisionChipColumn = 84;
 } // namespace
 
 DecisionBookTab::DecisionBookTab(QWidget* parent)
