@@ -6,6 +6,7 @@
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 #include "features/tenant/records/presentation/support_tools_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
+#include "features/tenant/service_requests/presentation/service_requests_page.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 
@@ -45,6 +46,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::PropertyHub:
                 return pageDestination<PropertyHubPage>(
                     destination, [state] { return propertyHubArguments(state()); });
+            case TenantDestinations::ServiceRequests:
+                return pageDestination<ServiceRequestsPage>(destination,
+                                                            [state] { return state().scope; });
             case TenantDestinations::BankAccounts:
                 return pageDestination<BankAccountsPage>(destination,
                                                          [state] { return state().scope; });

@@ -1,9 +1,9 @@
 #include "core/platform/file_picker_platform.h"
-#include "core/platform/pdf_view_factory.h"
 #include "fake_file_dialogs.h"
 #include "features/tenant/records/presentation/payroll_line_form.h"
 #include "features/tenant/records/presentation/support_tools_page.h"
 #include "page_context_fixture.h"
+#include "recording_pdf_views.h"
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/kit/status_chip.h"
@@ -76,23 +76,12 @@ const QJsonArray kRecordsPageEmployees{
     QJsonObject{{u"id"_s, u"emp-1"_s}, {u"full_name"_s, u"Hasan Kaya"_s}},
     QJsonObject{{u"id"_s, u"emp-2"_s}, {u"full_name"_s, u"Elif Şahin"_s}}};
 
-// Shows the bytes it was given as a label: the viewer only needs a widget.
-class RecordsPagePdfViews final : public PdfViewFactory {
-public:
-    QWidget* createView(const QByteArray& bytes, QWidget* parent) override
-    {
-        shown.append(bytes);
-        return new QLabel(parent);
-    }
-    QList<QByteArray> shown;
-};
-
 // The page on its own window against the scripted service, with file dialogs the test answers.
 struct SupportToolsFixture {
     RepositoryFixture repo;
     PageContextFixture pages;
     std::shared_ptr<FakeFileDialogs> dialogs = std::make_shared<FakeFileDialogs>();
-    std::shared_ptr<RecordsPagePdfViews> pdfViews = std::make_shared<RecordsPagePdfViews>();
+    std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
     QWidget window;
     SupportToolsPage* page = nullptr;
 
