@@ -10,6 +10,7 @@
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 #include "features/tenant/records/presentation/support_tools_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
+#include "features/tenant/service_requests/presentation/service_requests_page.h"
 #include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
 #include "features/tenant/workspace/presentation/tenant_switcher.h"
@@ -138,6 +139,8 @@ struct ShellFixture {
             return finance->arguments().scope;
         if (auto* records = qobject_cast<SupportToolsPage*>(built))
             return records->arguments();
+        if (auto* requests = qobject_cast<ServiceRequestsPage*>(built))
+            return requests->arguments();
         return std::nullopt;
     }
 
