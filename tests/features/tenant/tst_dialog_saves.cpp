@@ -4,6 +4,10 @@
 #include "features/tenant/dues/presentation/charge_run_form.h"
 #include "features/tenant/dues/presentation/collection_form.h"
 #include "features/tenant/finance/presentation/debt_reminder_dialog.h"
+#include "features/tenant/records/presentation/decision_form.h"
+#include "features/tenant/records/presentation/document_upload_form.h"
+#include "features/tenant/records/presentation/payroll_line_form.h"
+#include "features/tenant/records/presentation/payroll_period_form.h"
 #include "features/tenant/register/presentation/person_detail_dialog.h"
 #include "features/tenant/register/presentation/property_form.h"
 #include "features/tenant/register/presentation/resident_form.h"
@@ -45,6 +49,10 @@ struct SaveFixture {
 
     PropertyRepository properties() { return PropertyRepository({&repo.client(), kSavesCompany}); }
     DuesRepository dues() { return DuesRepository({&repo.client(), kSavesCompany}); }
+    SupportToolsRepository records()
+    {
+        return SupportToolsRepository({&repo.client(), kSavesCompany});
+    }
 
     void hold(const QByteArray& method, const QString& route)
     {
@@ -59,6 +67,13 @@ struct SaveFixture {
     ModalBarrier* top() { return dues::topBarrier(window); }
     // Presses the button named `name` in the dialog on top.
     void press(const QString& name) { dues::click(top(), name); }
+    // Types into the text field named `name` of the dialog on top.
+    void type(const QString& name, const QString& text)
+    {
+        auto* field = top()->findChild<AppTextField*>(name);
+        QVERIFY2(field, qPrintable(name));
+        field->setText(text);
+    }
 };
 
 // One dialog: how it is opened (its future seen as text), how the minimum is filled in and the
@@ -350,6 +365,73 @@ const QList<DialogCase>& savesDialogCases()
          [](SaveFixture& f) { f.press(u"sendDebtReminders"_s); },
          {},
          u"3"_s},
+        {"decision draft",
+         "POST",
+         u"/support-tools/decisions"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(showDecisionDialog(&f.window, f.records(), std::nullopt));
+         },
+         [](SaveFixture& f) {
+             f.type(u"decisionNumberField"_s, u"2026/20"_s);
+             f.type(u"decisionTitleField"_s, u"Asansör bakımı"_s);
+             f.type(u"decisionBodyField"_s, u"Sözleşme yenilenir."_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"true"_s},
+        {"decision edit",
+         "PUT",
+         u"/support-tools/decisions/dc-1"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(
+                 showDecisionDialog(&f.window, f.records(),
+                                    DecisionItem::fromJson({{u"id"_s, u"dc-1"_s},
+                                                            {u"decision_number"_s, u"2026/19"_s},
+                                                            {u"title"_s, u"Otopark"_s},
+                                                            {u"body"_s, u"LED armatür"_s},
+                                                            {u"decided_on"_s, u"2026-12-07"_s},
+                                                            {u"status"_s, u"DRAFT"_s}})));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"payroll period",
+         "POST",
+         u"/support-tools/payroll"_s,
+         QJsonObject{},
+         [](SaveFixture& f) { return asText(showPayrollPeriodDialog(&f.window, f.records())); },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"payroll line",
+         "PUT",
+         u"/support-tools/payroll/pp-1/lines"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(
+                 showPayrollLineDialog(&f.window, f.records(),
+                                       PayrollPeriodItem::fromJson({{u"id"_s, u"pp-1"_s},
+                                                                    {u"year"_s, 2027},
+                                                                    {u"month"_s, 1},
+                                                                    {u"status"_s, u"DRAFT"_s}}),
+                                       {{u"emp-1"_s, u"Hasan Kaya"_s}}));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"document upload",
+         "POST",
+         u"/support-tools/documents"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(
+                 showDocumentUploadDialog(&f.window, f.records(), u"kira.pdf"_s, "%PDF-1.4"));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
         {"report order",
          "POST",
          u"/reports"_s,

@@ -7,11 +7,11 @@
 #include "demo/finance_routes.h"
 #include "demo/notification_routes.h"
 #include "demo/operations_routes.h"
-#include "demo/service_contract_routes.h"
 #include "demo/payment_routes.h"
 #include "demo/people_routes.h"
 #include "demo/property_routes.h"
 #include "demo/report_routes.h"
+#include "demo/service_contract_routes.h"
 #include "demo/support_tools_routes.h"
 #include "demo/tenant_routes.h"
 

@@ -206,6 +206,28 @@ QJsonObject sweepBranding()
             {u"has_logo"_s, false}};
 }
 
+QJsonObject sweepRecordDocument()
+{
+    return {{u"id"_s, u"sd-eski"_s},
+            {u"title"_s, sweepMarked(u"kira sözleşmesi"_s)},
+            {u"category"_s, u"CONTRACT"_s},
+            {u"document_date"_s, u"2026-12-01"_s},
+            {u"original_filename"_s, u"kira.pdf"_s},
+            {u"content_type"_s, u"application/pdf"_s},
+            {u"size_bytes"_s, 2048}};
+}
+
+QJsonObject sweepRecordDecision()
+{
+    return {{u"id"_s, u"dc-eski"_s},
+            {u"decision_number"_s, sweepMarked(u"2026/1"_s)},
+            {u"title"_s, sweepMarked(u"çatı kararı"_s)},
+            {u"body"_s, sweepMarked(u"karar metni"_s)},
+            {u"decided_on"_s, u"2026-12-01"_s},
+            {u"status"_s, u"DRAFT"_s},
+            {u"participants"_s, QJsonValue::Null}};
+}
+
 // What the old company's pages are answered, by route. A page that asks for more adds its
 // answers here, with the marker in them.
 QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
@@ -232,6 +254,15 @@ QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
         {u"/reports"_s, QJsonArray{sweepReportJob()}},
         {u"/reports/branding"_s, sweepBranding()},
         {u"/finance/analytics"_s, sweepAnalytics()},
+        {u"/support-tools/documents"_s, QJsonArray{sweepRecordDocument()}},
+        {u"/support-tools/decisions"_s, QJsonArray{sweepRecordDecision()}},
+        // A period shows only its month and counts: the document and the decision carry the
+        // marker for the record centre.
+        {u"/support-tools/payroll"_s, QJsonArray{QJsonObject{{u"id"_s, u"pp-eski"_s},
+                                                             {u"year"_s, 2026},
+                                                             {u"month"_s, 12},
+                                                             {u"status"_s, u"DRAFT"_s},
+                                                             {u"lines"_s, QJsonArray()}}}},
     };
 }
 

@@ -6,5 +6,4 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/finance_metric_model.h ${AREA_DIR}/finance_metric_model.cpp
   ${AREA_DIR}/finance_monthly_trend_model.h ${AREA_DIR}/finance_monthly_trend_model.cpp
   ${AREA_DIR}/finance_number.h ${AREA_DIR}/finance_number.cpp
-  ${AREA_DIR}/finance_repository.h ${AREA_DIR}/finance_repository.cpp
-  ${AREA_DIR}/support_tools_repository.h ${AREA_DIR}/support_tools_repository.cpp)
+  ${AREA_DIR}/finance_repository.h ${AREA_DIR}/finance_repository.cpp)

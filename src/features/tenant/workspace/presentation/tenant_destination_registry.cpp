@@ -4,6 +4,7 @@
 #include "features/tenant/finance/presentation/finance_page.h"
 #include "features/tenant/overview/presentation/management_overview_page.h"
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
+#include "features/tenant/records/presentation/support_tools_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
 #include "features/tenant/service_requests/presentation/service_requests_page.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
@@ -59,6 +60,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::ReportCenter:
                 return pageDestination<ReportCenterPage>(
                     destination, [state] { return reportCenterArguments(state()); });
+            case TenantDestinations::SupportTools:
+                return pageDestination<SupportToolsPage>(destination,
+                                                         [state] { return state().scope; });
             case TenantDestinations::Finance:
                 return pageDestination<FinancePage>(destination,
                                                     [state] { return financeArguments(state()); });

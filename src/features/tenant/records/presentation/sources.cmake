@@ -1,0 +1,12 @@
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/decision_book_tab.h ${AREA_DIR}/decision_book_tab.cpp
+  ${AREA_DIR}/decision_form.h ${AREA_DIR}/decision_form.cpp
+  ${AREA_DIR}/document_archive_tab.h ${AREA_DIR}/document_archive_tab.cpp
+  ${AREA_DIR}/document_upload_form.h ${AREA_DIR}/document_upload_form.cpp
+  ${AREA_DIR}/payroll_line_form.h ${AREA_DIR}/payroll_line_form.cpp
+  ${AREA_DIR}/payroll_period_form.h ${AREA_DIR}/payroll_period_form.cpp
+  ${AREA_DIR}/payroll_periods_tab.h ${AREA_DIR}/payroll_periods_tab.cpp
+  ${AREA_DIR}/record_prompts.h ${AREA_DIR}/record_prompts.cpp
+  ${AREA_DIR}/record_reason_dialog.h ${AREA_DIR}/record_reason_dialog.cpp
+  ${AREA_DIR}/record_row.h ${AREA_DIR}/record_row.cpp
+  ${AREA_DIR}/support_tools_page.h ${AREA_DIR}/support_tools_page.cpp)

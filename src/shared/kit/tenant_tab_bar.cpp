@@ -1,0 +1,140 @@
+#include "shared/kit/tenant_tab_bar.h"
+
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
+#include "shared/widgets/token_label.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+constexpr int kTabHeight = 42;
+constexpr int kTabPaddingH = 18;
+constexpr qreal kTabPixelSize = 14;
+constexpr qreal kIndicatorHeight = 3;
+} // namespace
+
+// One tab: its label, accent with an indicator when chosen. Checkable for assistive technology;
+// the bar makes the choice.
+class TenantTabBar::Tab final : public QAbstractButton {
+public:
+    Tab(const QString& label, QWidget* parent)
+        : QAbstractButton(parent)
+    {
+        setText(label);
+        setAccessibleName(label);
+        setCheckable(true);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 2 * kTabPaddingH + 1,
+                kTabHeight};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto& tokens = velmoraTokens(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const QRectF body = QRectF(rect());
+        if (underMouse() || hasFocus()) {
+            QPainterPath hover;
+            hover.addRoundedRect(body.adjusted(2, 2, -2, -2), 12, 12);
+            painter.fillPath(hover, withOpacity(tokens.accent, 0.07));
+        }
+        painter.setFont(labelFont());
+        painter.setPen(isChecked() ? tokens.accent : tokens.textMuted);
+        painter.drawText(body.adjusted(0, 0, 0, -kIndicatorHeight), Qt::AlignCenter, text());
+        if (isChecked()) {
+            QPainterPath indicator;
+            indicator.addRoundedRect(QRectF(body.left() + kTabPaddingH / 2.0,
+                                            body.bottom() - kIndicatorHeight - 2,
+                                            body.width() - kTabPaddingH, kIndicatorHeight),
+                                     kIndicatorHeight / 2, kIndicatorHeight / 2);
+            painter.fillPath(indicator, tokens.accent);
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!clickOnEnter(*this, *event))
+            QAbstractButton::keyPressEvent(event);
+    }
+    void nextCheckState() override {}
+
+private:
+    QFont labelFont() const { return fontWithPixelSize(font(), kTabPixelSize, QFont::DemiBold); }
+};
+
+TenantTabBar::TenantTabBar(const QStringList& labels, QWidget* parent)
+    : GlassSurface(4, 18, parent)
+{
+    setObjectName(u"tenantTabBar"_s);
+    auto* row = new QWidget();
+    row->setObjectName(u"tenantTabRow"_s);
+    auto* tabs = new QHBoxLayout(row);
+    tabs->setContentsMargins(0, 0, 0, 0);
+    tabs->setSpacing(2);
+    for (int index = 0; index < labels.size(); ++index) {
+        auto* tab = new Tab(labels.at(index), row);
+        tab->setObjectName(u"tab-"_s + QString::number(index));
+        connect(tab, &QAbstractButton::clicked, this, [this, index] {
+            if (index == m_current)
+                return;
+            setCurrentIndex(index);
+            emit currentChanged(index);
+        });
+        tabs->addWidget(tab);
+        m_tabs.append(tab);
+    }
+    tabs->addStretch(1);
+
+    m_scroll = new QScrollArea();
+    m_scroll->setObjectName(u"tenantTabScroll"_s);
+    m_scroll->setWidget(row);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // A narrow window scrolls the row to the chosen or focused tab; no bar takes room from it.
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    row->setAutoFillBackground(false);
+    m_scroll->setFixedHeight(kTabHeight);
+    setContent(m_scroll);
+    setCurrentIndex(0);
+}
+
+void TenantTabBar::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= m_tabs.size())
+        return;
+    m_current = index;
+    for (int i = 0; i < m_tabs.size(); ++i)
+        m_tabs.at(i)->setChecked(i == index);
+    m_scroll->ensureWidgetVisible(m_tabs.at(index));
+}
+
+QAbstractButton* TenantTabBar::tab(int index) const
+{
+    return index >= 0 && index < m_tabs.size() ? m_tabs.at(index) : nullptr;
+}
+
+} // namespace velmora
+
+#include "moc_tenant_tab_bar.cpp"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shared/widgets/glass_surface.h"
+
+#include <QList>
+#include <QStringList>
+
+class QAbstractButton;
+class QScrollArea;
+
+namespace velmora {
+
+// The tabs of a page on a rounded panel: the chosen tab's label and the indicator under it in
+// the accent colour, the others muted. In a window too narrow for the row it scrolls sideways
+// to the chosen or focused tab. Each tab is a button named "tab-<index>" for tests and assistive
+// technology.
+class TenantTabBar final : public GlassSurface {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TenantTabBar)
+
+public:
+    explicit TenantTabBar(const QStringList& labels, QWidget* parent = nullptr);
+
+    int currentIndex() const { return m_current; }
+    // Chooses a tab as the program's own change: `currentChanged` is emitted only for a change.
+    void setCurrentIndex(int index);
+    int count() const { return int(m_tabs.size()); }
+    QAbstractButton* tab(int index) const;
+
+signals:
+    void currentChanged(int index);
+
+private:
+    class Tab;
+
+    QScrollArea* m_scroll;
+    QList<Tab*> m_tabs;
+    int m_current = 0;
+};
+
+} // namespace velmora

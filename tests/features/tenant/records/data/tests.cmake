@@ -1,0 +1,3 @@
+velmora_add_test(tests_tenant tst_support_tools_repository)
+velmora_add_test(tests_tenant tst_record_centre_models)
+velmora_add_test(tests_devservice tst_support_tools_demo_service SOURCES ${AREA_DIR}/tst_support_tools_demo_service.cpp)
