@@ -1,0 +1,1 @@
+velmora_add_test(tests_tenant tst_calendar_palette)
