@@ -1,1 +1,2 @@
 velmora_add_test(tests_tenant tst_turkey_provider_catalog)
+velmora_add_test(tests_tenant tst_planning_rules)

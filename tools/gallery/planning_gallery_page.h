@@ -1,0 +1,65 @@
+#pragma once
+
+#include "features/tenant/company_operations/data/employee_calendar_event.h"
+#include "features/tenant/company_operations/data/employee_model.h"
+
+#include <memory>
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace velmora {
+class ApiClient;
+class EmployeeCalendarRepository;
+class TenantIdState;
+} // namespace velmora
+
+namespace devservice {
+class DemoState;
+class DevHttpServer;
+} // namespace devservice
+
+namespace velmora::gallery {
+
+// The planning dialogs against the stand-in service, until the planner opens them: the demo
+// service runs in the gallery itself (or the one at `serviceUrl`), the owner is signed in, and
+// the month's records of the first company's employees are listed; a record opens the event form
+// or, for an overtime, the overtime dialog, and the bar plans day states or overtime for the
+// first two employees on three days from today.
+class PlanningGalleryPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PlanningGalleryPage)
+
+public:
+    // `open`: "event", "overtime", "overtime-approved", "overtime-paid", "bulk" or
+    // "bulk-overtime", opened once the records are there.
+    explicit PlanningGalleryPage(const QString& serviceUrl, const QString& open = {},
+                                 QWidget* parent = nullptr);
+    ~PlanningGalleryPage() override;
+
+private:
+    void signIn();
+    void reload();
+    void loadNext(int index, QList<EmployeeCalendarEvent> events);
+    void showEvents(const QList<EmployeeCalendarEvent>& events);
+    void openEvent(const EmployeeCalendarEvent& event);
+    void openBulk(bool overtime);
+    void openRequested();
+    EmployeeCalendarRepository calendar() const;
+
+    std::unique_ptr<devservice::DemoState> m_demoState;
+    std::unique_ptr<devservice::DevHttpServer> m_demoServer;
+    std::unique_ptr<TenantIdState> m_previewed;
+    std::unique_ptr<TenantIdState> m_active;
+    std::unique_ptr<ApiClient> m_client;
+    QString m_open;
+    QString m_company;
+    QList<EmployeeModel> m_employees;
+    QList<EmployeeCalendarEvent> m_events;
+    QLabel* m_status;
+    QWidget* m_list;
+    QVBoxLayout* m_rows;
+};
+
+} // namespace velmora::gallery
