@@ -12,6 +12,7 @@
 #include "features/tenant/company_operations/domain/overtime_rules.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
+#include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
 #include "features/tenant/company_operations/presentation/planning/overtime_form.h"
 #include "features/tenant/register/data/property_repository.h"
 #include "server/dev_http_server.h"
@@ -166,31 +167,15 @@ void PlanningGalleryPage::loadNext(int index, QList<EmployeeCalendarEvent> event
 void PlanningGalleryPage::showEvents(const QList<EmployeeCalendarEvent>& events)
 {
     m_events = events;
-    while (m_rows->count() > 1) {
-        QLayoutItem* item = m_rows->takeAt(0);
-        delete item->widget();
-        delete item;
+    if (!m_planner) {
+        m_planner = new EmployeeCalendar({m_client.get(), m_company}, m_employees);
+        m_planner->setObjectName(u"galleryPlanner"_s);
+        m_rows->insertWidget(0, m_planner);
+    } else {
+        m_planner->setInputs({m_client.get(), m_company}, m_employees);
     }
-    for (const EmployeeCalendarEvent& event : events) {
-        const auto employee =
-            std::find_if(m_employees.cbegin(), m_employees.cend(),
-                         [&](const EmployeeModel& e) { return e.id == event.employeeId; });
-        QString state = wire_labels::labelOrValue(calendarStatusLabels, event.status);
-        if (event.kind == u"EXTRA" && event.status != u"CANCELLED")
-            state =
-                overtime_rules::overtimeStateLabel(overtime_rules::stateOf(event.overtimeDetails));
-        auto* row = new TextButton(
-            (employee != m_employees.cend() ? employee->fullName : event.employeeId) + u" · "_s
-                + wire_labels::labelOrValue(calendarKindLabels, event.kind) + u" · "_s + event.title
-                + u" · "_s + formatDayTime(event.startsAt) + u" – "_s + formatDayTime(event.endsAt)
-                + u" · "_s + state,
-            TextButton::Tone::Accent, m_list);
-        row->setObjectName(u"planningRow-"_s + event.id);
-        connect(row, &TextButton::clicked, this, [this, event] { openEvent(event); });
-        m_rows->insertWidget(m_rows->count() - 1, row, 0, Qt::AlignLeft);
-    }
-    m_status->setText(kPlanningEmail + u" · "_s + QString::number(events.size())
-                      + u" kayıt bu ay"_s);
+    m_status->setText(kPlanningEmail + u" · "_s + QString::number(m_employees.size())
+                      + u" personel"_s);
     if (!m_open.isEmpty())
         QTimer::singleShot(200, this, [this] { openRequested(); });
 }

@@ -11,6 +11,7 @@ class QVBoxLayout;
 
 namespace velmora {
 class ApiClient;
+class EmployeeCalendar;
 class EmployeeCalendarRepository;
 class TenantIdState;
 } // namespace velmora
@@ -22,11 +23,10 @@ class DevHttpServer;
 
 namespace velmora::gallery {
 
-// The planning dialogs against the stand-in service, until the planner opens them: the demo
-// service runs in the gallery itself (or the one at `serviceUrl`), the owner is signed in, and
-// the month's records of the first company's employees are listed; a record opens the event form
-// or, for an overtime, the overtime dialog, and the bar plans day states or overtime for the
-// first two employees on three days from today.
+// The planner and its dialogs against the stand-in service: the demo service runs in the
+// gallery itself (or the one at `serviceUrl`), the owner is signed in, and the first company's
+// employees are planned. The bar also opens the planning dialogs directly, for the first two
+// employees on three days from today.
 class PlanningGalleryPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PlanningGalleryPage)
@@ -60,6 +60,7 @@ private:
     QLabel* m_status;
     QWidget* m_list;
     QVBoxLayout* m_rows;
+    EmployeeCalendar* m_planner = nullptr;
 };
 
 } // namespace velmora::gallery

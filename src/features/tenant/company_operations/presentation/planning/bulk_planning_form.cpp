@@ -29,7 +29,7 @@ namespace velmora {
 
 namespace {
 
-namespace bulk = bulk_planning_rules;
+namespace bulkRules = bulk_planning_rules;
 
 const QString kBulkPreviewText = u"Önizle ve kontrol et"_s;
 const QString kBulkSaveText = u"Onayla ve kaydet"_s;
@@ -119,7 +119,7 @@ BulkPlanningForm::BulkPlanningForm(EmployeeCalendarRepository repository,
     } else {
         m_kindField = new AppDropdownFormField(u"Gün durumu"_s, this);
         m_kindField->setObjectName(u"bulkKindField"_s);
-        for (QStringView kind : bulk::kDayStateKinds)
+        for (QStringView kind : bulkRules::kDayStateKinds)
             m_kindField->addOption(wire_labels::labelOrValue(calendarKindLabels, kind),
                                    kind.toString());
         m_kindField->setValue(std::optional(m_kind));
@@ -151,7 +151,7 @@ BulkPlanningForm::BulkPlanningForm(EmployeeCalendarRepository repository,
     times->addWidget(m_endButton);
     times->addStretch(1);
     timed->addLayout(times);
-    m_nextDay = bulkPlanningLine(bulk::kNextDayNote.toString(), TokenLabel::Role::Accent,
+    m_nextDay = bulkPlanningLine(bulkRules::kNextDayNote.toString(), TokenLabel::Role::Accent,
                                  u"bulkNextDayLine"_s, m_timed);
     timed->addWidget(m_nextDay);
     m_break = makeFormField({.name = u"bulkBreakField"_s,
@@ -235,7 +235,7 @@ void BulkPlanningForm::invalidate()
 
 void BulkPlanningForm::showKind()
 {
-    m_timed->setVisible(bulk::isTimedKind(m_kind));
+    m_timed->setVisible(bulkRules::isTimedKind(m_kind));
 }
 
 void BulkPlanningForm::showTimes()
@@ -243,7 +243,7 @@ void BulkPlanningForm::showTimes()
     const QLocale locale(QLocale::Turkish, QLocale::Turkey);
     m_startButton->setText(u"Başlangıç "_s + locale.toString(m_start, QLocale::ShortFormat));
     m_endButton->setText(u"Bitiş "_s + locale.toString(m_end, QLocale::ShortFormat));
-    m_nextDay->setVisible(bulk::endsNextDay(m_start, m_end));
+    m_nextDay->setVisible(bulkRules::endsNextDay(m_start, m_end));
 }
 
 void BulkPlanningForm::showOutcome()
@@ -299,22 +299,22 @@ void BulkPlanningForm::pick(bool start)
 
 std::optional<QFuture<QVariant>> BulkPlanningForm::request()
 {
-    const bool timed = bulk::isTimedKind(m_kind);
-    const std::optional<int> breakMinutes = bulk::breakMinutes(m_break->text());
+    const bool timed = bulkRules::isTimedKind(m_kind);
+    const std::optional<int> breakMinutes = bulkRules::breakMinutes(m_break->text());
     if (timed && !breakMinutes) {
-        m_submission->showError(bulk::kBreakInvalid.toString());
+        m_submission->showError(bulkRules::kBreakInvalid.toString());
         return std::nullopt;
     }
     QStringList ids;
     for (const EmployeeModel& employee : std::as_const(m_employees))
         ids.append(employee.id);
-    const QJsonArray entries = bulk::entries({.kind = m_kind,
-                                              .start = m_start,
-                                              .end = m_end,
-                                              .breakMinutes = timed ? *breakMinutes : 0,
-                                              .notes = m_notes->text(),
-                                              .location = m_location->text()},
-                                             m_days);
+    const QJsonArray entries = bulkRules::entries({.kind = m_kind,
+                                                   .start = m_start,
+                                                   .end = m_end,
+                                                   .breakMinutes = timed ? *breakMinutes : 0,
+                                                   .notes = m_notes->text(),
+                                                   .location = m_location->text()},
+                                                  m_days);
     const bool preview = !m_ready;
     // Whatever the answer, the request returns to "not ready" until a preview says otherwise.
     m_ready = false;
@@ -352,7 +352,7 @@ QFuture<bool> showBulkPlanningDialog(QWidget* context, EmployeeCalendarRepositor
     return AppModal::show<bool>(context,
                                 {.icon = overtime ? u"more_time"_s : u"event_available"_s,
                                  .title = overtime ? u"Toplu mesai planla"_s : u"Gün durumu ekle"_s,
-                                 .subtitle = bulk::subtitle(employees.size(), days.size()),
+                                 .subtitle = bulkRules::subtitle(employees.size(), days.size()),
                                  .body = form,
                                  .actions = form->submission()->actions(),
                                  .maxWidth = 760,

@@ -22,18 +22,19 @@ namespace velmora {
 
 namespace {
 
-namespace rules = calendar_event_rules;
+namespace eventFormRules = calendar_event_rules;
 
 std::optional<QString> calendarEventTitleRule(const QString& text)
 {
-    return text.trimmed().isEmpty() ? std::optional(rules::kTitleRequired.toString())
+    return text.trimmed().isEmpty() ? std::optional(eventFormRules::kTitleRequired.toString())
                                     : std::nullopt;
 }
 
 std::optional<QString> calendarEventBreakRule(const QString& text)
 {
-    return rules::wholeMinutes(text) ? std::nullopt
-                                     : std::optional(rules::kMinutesRequired.toString());
+    return eventFormRules::wholeMinutes(text)
+               ? std::nullopt
+               : std::optional(eventFormRules::kMinutesRequired.toString());
 }
 
 } // namespace
@@ -136,7 +137,7 @@ void CalendarEventForm::showStatuses()
 {
     const QSignalBlocker quiet(m_statusField);
     m_statusField->clear();
-    for (const WireLabel& status : rules::offeredStatuses(m_kind))
+    for (const WireLabel& status : eventFormRules::offeredStatuses(m_kind))
         m_statusField->addOption(status.label.toString(), status.wire.toString());
     m_statusField->setValue(std::optional(m_status));
 }
@@ -183,19 +184,19 @@ std::optional<QFuture<QVariant>> CalendarEventForm::request()
     if (!valid)
         return std::nullopt;
     if (m_end <= m_start) {
-        m_submission->showError(rules::kEndAfterStart.toString());
+        m_submission->showError(eventFormRules::kEndAfterStart.toString());
         return std::nullopt;
     }
-    const QJsonObject body =
-        rules::calendarEventBody({.kind = m_kind,
-                                  .title = m_title->text(),
-                                  .start = m_start,
-                                  .end = m_end,
-                                  .location = m_location->text(),
-                                  .notes = m_notes->text(),
-                                  .status = m_status,
-                                  .revision = m_event.revision,
-                                  .breakMinutes = *rules::wholeMinutes(m_break->text())});
+    const QJsonObject body = eventFormRules::calendarEventBody(
+        {.kind = m_kind,
+         .title = m_title->text(),
+         .start = m_start,
+         .end = m_end,
+         .location = m_location->text(),
+         .notes = m_notes->text(),
+         .status = m_status,
+         .revision = m_event.revision,
+         .breakMinutes = *eventFormRules::wholeMinutes(m_break->text())});
     return closingWith(m_repository.save(m_employee.id, body, m_event.id), [] { return true; });
 }
 

@@ -24,7 +24,7 @@ namespace velmora {
 
 namespace {
 
-namespace overtime = overtime_rules;
+namespace overtimeSteps = overtime_rules;
 
 // A figure of the details as it came: a number in its shortest form, a text as written.
 QString overtimeFigure(const QJsonValue& value)
@@ -60,8 +60,8 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     , m_event(std::move(event))
     , m_editPlan(std::move(planEditor))
     , m_now(std::move(now))
-    , m_state(overtime::stateOf(m_event.overtimeDetails))
-    , m_action(overtime::defaultActionOf(m_state).value_or(QString()))
+    , m_state(overtimeSteps::stateOf(m_event.overtimeDetails))
+    , m_action(overtimeSteps::defaultActionOf(m_state).value_or(QString()))
     , m_start(m_event.startsAt)
     , m_end(m_event.endsAt)
     , m_paidOn(m_now().date())
@@ -80,7 +80,7 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     const QJsonValue recordedBreak = details.value(u"break_minutes");
 
     m_submission = new FormSubmission(
-        this, {.cancelText = u"Kapat"_s, .submitText = overtime::saveTextOf(m_action)},
+        this, {.cancelText = u"Kapat"_s, .submitText = overtimeSteps::saveTextOf(m_action)},
         [this] { return request(); });
     connect(m_submission, &FormSubmission::runningChanged, this, [this](bool running) {
         if (m_editPlanButton)
@@ -122,8 +122,8 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
 
     m_actionField = new AppDropdownFormField(u"İşlem"_s, this);
     m_actionField->setObjectName(u"overtimeActionField"_s);
-    for (const QString& action : overtime::actionsOf(m_state))
-        m_actionField->addOption(overtime::actionLabel(action), action);
+    for (const QString& action : overtimeSteps::actionsOf(m_state))
+        m_actionField->addOption(overtimeSteps::actionLabel(action), action);
     m_actionField->setValue(std::optional(m_action));
     connect(m_actionField, &AppDropdownFormField::valueChosen, this,
             [this](const QVariant& value) { chooseAction(value.toString()); });
@@ -204,7 +204,7 @@ void OvertimeForm::chooseAction(const QString& action)
     m_actualFields->setVisible(m_action == u"ACTUAL");
     m_approveFields->setVisible(m_action == u"APPROVE");
     m_payFields->setVisible(m_action == u"PAY");
-    m_submission->submitButton()->setText(overtime::saveTextOf(m_action));
+    m_submission->submitButton()->setText(overtimeSteps::saveTextOf(m_action));
 }
 
 void OvertimeForm::setActualStart(const QDateTime& start)
@@ -295,7 +295,7 @@ std::optional<QFuture<QVariant>> OvertimeForm::request()
     if (m_state == u"PAID")
         return std::nullopt;
     if (m_note->text().trimmed().isEmpty()) {
-        m_submission->showError(overtime::kNoteRequired.toString());
+        m_submission->showError(overtimeSteps::kNoteRequired.toString());
         return std::nullopt;
     }
     OvertimeAction action{.action = m_action, .note = m_note->text()};
@@ -309,16 +309,16 @@ std::optional<QFuture<QVariant>> OvertimeForm::request()
         action.actualEnd = m_end;
         action.breakMinutes = *minutes;
     } else if (m_action == u"APPROVE") {
-        const std::optional<Money> amount = overtime::approvedAmount(m_amount->text());
+        const std::optional<Money> amount = overtimeSteps::approvedAmount(m_amount->text());
         if (!amount) {
-            m_submission->showError(overtime::kAmountInvalid.toString());
+            m_submission->showError(overtimeSteps::kAmountInvalid.toString());
             return std::nullopt;
         }
         action.amount = *amount;
     } else if (m_action == u"PAY") {
         action.paidOn = m_paidOn;
     }
-    return closingWith(m_repository.overtimeAction(m_event, overtime::actionBody(action)),
+    return closingWith(m_repository.overtimeAction(m_event, overtimeSteps::actionBody(action)),
                        [] { return true; });
 }
 
