@@ -1,8 +1,10 @@
 #include "await.h"
+#include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_day_cell.h"
 #include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
 #include "planning_dialog_support.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -363,6 +365,71 @@ private slots:
         f.settle();
         QVERIFY(f.planner->selectedDays().isEmpty());
         QCOMPARE(f.askedFor().last(), u"emp-3"_s);
+    }
+
+    // The newer month wins whatever answers first; the progress line stays until it is in.
+    void quickMonthChanges_endWithTheLastMonthOnly()
+    {
+        PlannerFixture f;
+        f.open();
+        f.holding = true;
+        f.click(u"plannerNext"_s);
+        f.click(u"plannerNext"_s);
+        QTRY_COMPARE(f.held.size(), 2);
+        f.release(
+            {plannerEventJson(u"april"_s, u"emp-1"_s, u"SHIFT"_s, u"2026-04-01T09:00:00+03:00"_s,
+                              u"2026-04-01T17:00:00+03:00"_s)});
+        QCoreApplication::processEvents();
+        QVERIFY(f.planner->isLoading());
+        QVERIFY(f.planner->findChild<QWidget*>(u"plannerProgress"_s));
+        f.release(
+            {plannerEventJson(u"may"_s, u"emp-1"_s, u"SHIFT"_s, u"2026-05-04T09:00:00+03:00"_s,
+                              u"2026-05-04T17:00:00+03:00"_s)});
+        f.settle();
+        QCOMPARE(f.text(u"plannerMonth"_s), u"Mayıs 2026"_s);
+        QCOMPARE(f.planner->events().size(), 1);
+        QCOMPARE(f.planner->events().first().id, u"may"_s);
+        QVERIFY(!f.planner->findChild<QWidget*>(u"plannerProgress"_s));
+        QCOMPARE(f.askedFor().size(), 3);
+    }
+
+    void rows_doNothingWhileLoading()
+    {
+        PlannerFixture f;
+        f.answer = {plannerEventJson(u"e1"_s, u"emp-1"_s, u"SICK"_s, u"2026-03-05T00:00:00+03:00"_s,
+                                     u"2026-03-06T00:00:00+03:00"_s)};
+        f.open();
+        f.holding = true;
+        f.click(u"plannerThisMonth"_s);
+        QVERIFY(f.planner->isLoading());
+        f.click(u"agendaRow-e1"_s);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.window.findChild<AppModal*>());
+        f.release({});
+        f.settle();
+    }
+
+    // A bulk plan that was saved reloads the month; the chosen days stay chosen.
+    void savedBulkPlan_reloadsAndKeepsTheDays()
+    {
+        PlannerFixture f;
+        f.open();
+        f.day(u"2026-03-10"_s)->click();
+        f.day(u"2026-03-11"_s)->click();
+        f.repo.answer(
+            "POST", kPlanningBulk,
+            QJsonObject{{u"saved"_s, true}, {u"count"_s, 2}, {u"conflicts"_s, QJsonArray()}});
+        const auto asked = f.gets().size();
+        f.planner->findChild<AppButton*>(u"addDayStates"_s)->click();
+        auto* form = f.window.findChild<BulkPlanningForm*>();
+        QTRY_VERIFY((form = f.window.findChild<BulkPlanningForm*>()));
+        form->submission()->submitButton()->click();
+        QTRY_COMPARE(f.gets().size(), asked + 1);
+        f.settle();
+        QCOMPARE(f.planner->selectedDays(), (QList<QDate>{QDate(2026, 3, 10), QDate(2026, 3, 11)}));
+        const QJsonObject body = f.sent("POST", kPlanningBulk).first().json().toObject();
+        QCOMPARE(body.value(u"entries"_s).toArray().size(), 2);
+        QCOMPARE(body.value(u"employee_ids"_s), QJsonValue(QJsonArray{u"emp-1"_s}));
     }
 
     void narrow_putsTheSelectorAbove()
