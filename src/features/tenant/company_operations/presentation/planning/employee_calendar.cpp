@@ -347,6 +347,7 @@ void EmployeeCalendar::showSelector()
         texts->addWidget(title);
         line->addLayout(texts, 1);
         rows->addWidget(row);
+        row->show(); // counted in the list's height at once, not after the next event loop
     }
     if (listed == 0)
         rows->addWidget(plannerLabel(u"Personel bulunamadı."_s, TokenLabel::Role::Muted, 13,
