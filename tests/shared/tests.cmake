@@ -21,3 +21,4 @@ velmora_add_test(tests_shared tst_mesh_background
 velmora_add_test(tests_shared tst_secret_clipboard
   SOURCES ${AREA_DIR}/widgets/tst_secret_clipboard.cpp)
 velmora_add_test(tests_shared tst_app_date_field SOURCES ${AREA_DIR}/widgets/tst_app_date_field.cpp)
+velmora_add_test(tests_shared tst_time_picker SOURCES ${AREA_DIR}/widgets/tst_time_picker.cpp)

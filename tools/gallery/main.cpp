@@ -1,6 +1,7 @@
 #include "declared_payments_page.h"
 #include "dues_gallery_page.h"
 #include "gallery_window.h"
+#include "planning_gallery_page.h"
 #include "register_dialogs_page.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
@@ -13,13 +14,14 @@
 
 using namespace Qt::StringLiterals;
 
-// velmora_gallery [--dark] [--page shared|tenant|register|payments|dues] [--redirect]
+// velmora_gallery [--dark] [--page shared|tenant|register|payments|dues|planning] [--redirect]
 //                 [--service url]
 //                 [--open modal|viewer|menu|picker] (shared)
 //                 [--open <a register dialog, see RegisterDialogsPage::dialogNames()>] (register)
 //                 [--open detail|receipt|approve|reject|accept|refuse] (payments)
 //                 [--screenshot file.png]
 // The dues page opens charge, custom, unit-charge, statement, collection, details or reverse,
+// the planning page event, overtime, overtime-approved, overtime-paid, bulk or bulk-overtime,
 // against the stand-in service in the gallery or the one at --service.
 int main(int argc, char** argv)
 {
@@ -37,13 +39,14 @@ int main(int argc, char** argv)
     const QCommandLineOption page(
         u"page"_s,
         u"The shared components, the tenant page kit, the register's dialogs, the "
-        u"declared-payment review or the dues dialogs (the last two live, against the stand-in "
-        u"service)."_s,
-        u"shared|tenant|register|payments|dues"_s, u"shared"_s);
+        u"declared-payment review, the dues dialogs or the planning dialogs (the last three live, "
+        u"against the stand-in service)."_s,
+        u"shared|tenant|register|payments|dues|planning"_s, u"shared"_s);
     const QCommandLineOption redirect(
         u"redirect"_s, u"On the payments page, the record of a declaration just made."_s);
     const QCommandLineOption service(
-        u"service"_s, u"The stand-in service the dues page uses (default: its own)."_s, u"url"_s);
+        u"service"_s,
+        u"The stand-in service the dues and planning pages use (default: their own)."_s, u"url"_s);
     parser.addOptions({dark, open, screenshot, size, page, redirect, service});
     parser.process(application);
 
@@ -75,6 +78,9 @@ int main(int argc, char** argv)
         QTimer::singleShot(300, review,
                            [review, what = parser.value(open)] { review->open(what); });
         shown = std::move(payments);
+    } else if (parser.value(page) == u"planning") {
+        shown = std::make_unique<velmora::gallery::PlanningGalleryPage>(parser.value(service),
+                                                                        parser.value(open));
     } else if (parser.value(page) == u"dues") {
         shown = std::make_unique<velmora::gallery::DuesGalleryPage>(parser.value(service),
                                                                     parser.value(open));

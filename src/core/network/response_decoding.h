@@ -80,6 +80,38 @@ template <typename T> QFuture<T> objectOf(QFuture<ApiResponse> answer)
     });
 }
 
+// Lists and objects the caller reads as they came (the service's own shapes, with no model):
+// the same array and object rules as for a model.
+inline QFuture<QList<QJsonObject>> jsonObjects(QFuture<ApiResponse> answer)
+{
+    return detail::readAnswer<QList<QJsonObject>>(std::move(answer),
+                                                  [](const ApiResponse& response) {
+                                                      QList<QJsonObject> objects;
+                                                      for (const auto& element : response.array()) {
+                                                          if (!element.isObject())
+                                                              json::throwNotObject();
+                                                          objects.append(element.toObject());
+                                                      }
+                                                      return objects;
+                                                  });
+}
+
+inline QFuture<QJsonObject> jsonObject(QFuture<ApiResponse> answer)
+{
+    return detail::readAnswer<QJsonObject>(
+        std::move(answer), [](const ApiResponse& response) { return response.object(); });
+}
+
+// Writes whose answer the caller does not use: no body (204) is a success, and so is an object;
+// a body of any other kind is not what the service answers and fails.
+inline QFuture<void> objectOrNothing(QFuture<ApiResponse> answer)
+{
+    return answer.then([](const ApiResponse& response) {
+        if (!response.body.trimmed().isEmpty())
+            response.object();
+    });
+}
+
 // Calls whose answer is not read.
 inline QFuture<void> nothing(QFuture<ApiResponse> answer)
 {

@@ -107,6 +107,11 @@ void FormSubmission::start(QFuture<QVariant> request)
 
 void FormSubmission::succeed(const QVariant& result)
 {
+    // A step without a value (a preview before the save) gives the form back.
+    if (!result.isValid()) {
+        setRunning(false);
+        return;
+    }
     // The busy state stays: the dialog is on its way out.
     AppModal::close(m_submit, result);
 }

@@ -59,7 +59,8 @@ struct FormSubmissionConfig {
 // disabled, the primary action shows its loading state, further presses send nothing, and the
 // dialog cannot be dismissed: Esc, a tap beside it, its close icon and `AppModal::dismiss` do
 // nothing. So a success always reaches the caller's future, whatever the user pressed meanwhile:
-// the dialog closes with the value the request's success maps to. A failure shows its message
+// the dialog closes with the value the request's success maps to (a step that maps to none,
+// `steppingWith`, gives the form back instead). A failure shows its message
 // (`tenantApiMessage`) in the error line and gives the form back.
 //
 // The submission lives on the form (its parent). The form places `errorLine()` in its layout and
@@ -134,6 +135,16 @@ private:
     // The control that had the focus when the request started, given it back after a failure.
     QPointer<QWidget> m_focusBefore;
 };
+
+// A step of a form that sends more than once (a preview, then the save): a success whose value is
+// none keeps the dialog open and gives the form back.
+template <typename T, typename F> QFuture<QVariant> steppingWith(QFuture<T> request, F step)
+{
+    return request.then([step = std::move(step)](const T& result) {
+        const std::optional<QVariant> closing = step(result);
+        return closing ? *closing : QVariant();
+    });
+}
 
 // `request` with its success mapped to the value the dialog closes with: `value()` for a request
 // without a result, `value(result)` otherwise.

@@ -1,6 +1,10 @@
 #include "../../support/await.h"
+#include "company_operations/presentation/planning_dialog_support.h"
 #include "dues/presentation/dues_dialog_support.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
+#include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
+#include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
+#include "features/tenant/company_operations/presentation/planning/overtime_form.h"
 #include "features/tenant/dues/presentation/charge_run_form.h"
 #include "features/tenant/dues/presentation/collection_form.h"
 #include "features/tenant/finance/presentation/debt_reminder_dialog.h"
@@ -129,6 +133,11 @@ QJsonObject savesReportJob()
             {u"size_bytes"_s, QJsonValue::Null},
             {u"error_code"_s, QJsonValue::Null},
             {u"completed_at"_s, QJsonValue::Null}};
+}
+
+EmployeeCalendarRepository savesCalendar(SaveFixture& f)
+{
+    return EmployeeCalendarRepository({&f.repo.client(), kSavesCompany}, planning::kPlanningZone);
 }
 
 UnitDirectoryModel savesDirectoryUnit()
@@ -441,6 +450,45 @@ const QList<DialogCase>& savesDialogCases()
                  &f.window, ReportingRepository({&f.repo.client(), kSavesCompany}), {}, {}));
          },
          [](SaveFixture& f) { f.press(u"orderButton"_s); },
+         {},
+         u"true"_s},
+        {"calendar event form",
+         "PUT",
+         planning::kPlanningCalendar + u"/ev-1"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(showCalendarEventForm(&f.window, savesCalendar(f),
+                                                 planning::planningEmployee(),
+                                                 planning::planningEvent()));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"bulk planning",
+         "POST",
+         planning::kPlanningBulk,
+         QJsonObject{{u"saved"_s, true}, {u"count"_s, 2}, {u"conflicts"_s, QJsonArray()}},
+         [](SaveFixture& f) {
+             return asText(showBulkPlanningDialog(&f.window, savesCalendar(f),
+                                                  {planning::planningEmployee()},
+                                                  {QDate(2026, 3, 5), QDate(2026, 3, 6)}, true));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"overtime action",
+         "POST",
+         planning::kPlanningCalendar + u"/ev-1/overtime"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(showOvertimeDialog(&f.window, savesCalendar(f),
+                                              planning::planningEvent({{u"kind"_s, u"EXTRA"_s}}),
+                                              [] { return QtFuture::makeReadyFuture(false); }));
+         },
+         [](SaveFixture& f) {
+             dues::typeInto(f.top()->findChild<AppTextField*>(u"overtimeNoteField"_s), u"Sayım"_s);
+             f.press(u"saveButton"_s);
+         },
          {},
          u"true"_s},
     };

@@ -278,6 +278,33 @@ private slots:
         QCOMPARE(testing::await(dialog.result), std::optional(u"sona erdi"_s));
     }
 
+    // A step (a preview) that maps to no value gives the form back and keeps the dialog; the
+    // next step's value closes it.
+    void step_withoutAValue_keepsTheDialogAndGivesTheFormBack()
+    {
+        SavingDialog dialog;
+        auto preview = std::make_shared<QPromise<int>>();
+        preview->start();
+        dialog.submission->submit([preview]() -> FormSubmission::Request {
+            return steppingWith(preview->future(), [](int count) -> std::optional<QVariant> {
+                return count > 0 ? std::optional<QVariant>() : std::optional(QVariant(u"boş"_s));
+            });
+        });
+        QVERIFY(dialog.submission->isRunning());
+        QTest::keyClick(dialog.barrier(), Qt::Key_Escape);
+        QVERIFY(dialog.barrier()->isVisible());
+        preview->addResult(3);
+        preview->finish();
+        QTRY_VERIFY(!dialog.submission->isRunning());
+        QVERIFY(!dialog.result.isFinished());
+        QVERIFY(dialog.form->isEnabled());
+        QVERIFY(dialog.submission->submitButton()->isEnabled());
+
+        dialog.press();
+        dialog.succeed(u"Ada"_s);
+        QCOMPARE(testing::await(dialog.result), std::optional(u"kaydedildi: Ada"_s));
+    }
+
     void answer_closesAtOnceWithTheValue()
     {
         QWidget window;

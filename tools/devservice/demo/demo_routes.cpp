@@ -3,7 +3,9 @@
 #include "demo/announcement_routes.h"
 #include "demo/auth_routes.h"
 #include "demo/bank_account_routes.h"
+#include "demo/company_operations_routes.h"
 #include "demo/dues_routes.h"
+#include "demo/employee_calendar_routes.h"
 #include "demo/finance_routes.h"
 #include "demo/notification_routes.h"
 #include "demo/operations_routes.h"
@@ -22,7 +24,9 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerAuthRoutes(server, state);
     registerAnnouncementRoutes(server, state);
     registerBankAccountRoutes(server, state);
+    registerCompanyOperationsRoutes(server, state);
     registerDuesRoutes(server, state);
+    registerEmployeeCalendarRoutes(server, state);
     registerFinanceRoutes(server, state);
     registerNotificationRoutes(server, state);
     registerOperationsRoutes(server, state);

@@ -1,5 +1,6 @@
 #include "demo/finance_routes.h"
 
+#include "demo/company_operations_routes.h"
 #include "demo/demo_state.h"
 #include "demo/kit/api_routes.h"
 #include "demo/kit/kurus.h"
@@ -90,6 +91,9 @@ Books booksOf(DemoState& state, const QString& tenantId)
             {kurus::fromStored(invoice.value(u"amount")), storedDay(invoice.value(u"issued_on")),
              storedDay(invoice.value(u"due_on")), storedDay(invoice.value(u"paid_on"))});
     for (const auto& expense : ofCompany(state, QStringLiteral("company_expenses"), tenantId)) {
+        // An archived expense is out of the books (the office page's archive still lists it).
+        if (company_operations_records::isArchived(expense))
+            continue;
         const qint64 amount = kurus::fromStored(expense.value(u"total_amount"));
         books.expenses.append({amount, storedDay(expense.value(u"expense_date"))});
         if (expense.value(u"payment_status").toString() == u"PAID")

@@ -405,25 +405,6 @@ void voidPeriod(DemoState& state, const RecordedRequest& request, Responder& res
     responder.json(periodView(period));
 }
 
-// The company's employees still with it, as the payroll line's choice. This belongs to the
-// company operations; it lives here until they have routes of their own.
-void employeeOptions(DemoState& state, const RecordedRequest& request, Responder& responder)
-{
-    const auto caller = enterQueryTenant(state, request, responder);
-    if (!caller)
-        return;
-    QJsonArray answer;
-    for (const auto& employee :
-         companyRecords(state, kEmployees, caller->tenantId, [](const QJsonObject& record) {
-             return record.value(u"status").toString() != u"LEFT"
-                    && !record.value(u"is_archived").toBool();
-         })) {
-        answer.append(QJsonObject{{QStringLiteral("id"), employee.value(u"id")},
-                                  {QStringLiteral("full_name"), employee.value(u"full_name")}});
-    }
-    responder.json(answer);
-}
-
 // -- Decisions --
 
 QJsonObject decisionView(const QJsonObject& decision)
@@ -774,7 +755,6 @@ void registerSupportToolsRoutes(DevHttpServer& server, DemoState& state)
     routes.add("POST", QStringLiteral("/support-tools/payroll/{id}/approve"), approvePeriod);
     routes.add("POST", QStringLiteral("/support-tools/payroll/{id}/mark-paid"), markPeriodPaid);
     routes.add("POST", QStringLiteral("/support-tools/payroll/{id}/void"), voidPeriod);
-    routes.add("GET", QStringLiteral("/company-operations/employee-options"), employeeOptions);
     routes.add("GET", QStringLiteral("/support-tools/decisions"), listDecisions);
     routes.add("POST", QStringLiteral("/support-tools/decisions"), createDecision);
     routes.add("PUT", QStringLiteral("/support-tools/decisions/{id}"), updateDecision);

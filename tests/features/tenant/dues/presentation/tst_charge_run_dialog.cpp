@@ -15,6 +15,7 @@
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 

@@ -73,9 +73,10 @@ QJsonObject trendMonth(const QString& month, double volume)
 
 // Analytics of December 2026 (or the month `first` names), with the operating expense and the
 // revenue down 12.34 % and no change given for the site charges.
-QJsonObject analytics(const QString& first = u"2026-12-01"_s, const QString& last = u"2026-12-31"_s,
-                      QJsonArray trend = {trendMonth(u"2026-11-01"_s, 3000),
-                                          trendMonth(u"2026-12-01"_s, 1500)})
+QJsonObject financePageAnalytics(const QString& first = u"2026-12-01"_s,
+                                 const QString& last = u"2026-12-31"_s,
+                                 QJsonArray trend = {trendMonth(u"2026-11-01"_s, 3000),
+                                                     trendMonth(u"2026-12-01"_s, 1500)})
 {
     QJsonObject json{{u"starts_on"_s, first},
                      {u"ends_on"_s, last},
@@ -127,7 +128,7 @@ struct FinancePageFixture {
         pages.platform.provide<PdfViewFactory>(
             std::shared_ptr<PdfViewFactory>(std::shared_ptr<void>(), &pdfViews));
         repo.activeTenant().set(kFinancePageCompany);
-        repo.answer("GET", kAnalytics, analytics());
+        repo.answer("GET", kAnalytics, financePageAnalytics());
         repo.answer("GET", kFinancePageList, QJsonArray{paymentReview(u"pay-1"_s)});
         repo.answer("GET", kFinancePageSummary, declarationSummary());
         window.resize(1280, 860);
@@ -340,10 +341,11 @@ private slots:
     {
         FinancePageFixture f;
         // The current month answers slowly, the period chosen after it at once.
-        f.repo.service().replyLater("GET", kAnalytics, analytics(u"2026-12-01"_s), 200, 400);
+        f.repo.service().replyLater("GET", kAnalytics, financePageAnalytics(u"2026-12-01"_s), 200,
+                                    400);
         f.start();
         QTRY_COMPARE(f.analyticsLoads(), 1);
-        f.repo.answer("GET", kAnalytics, analytics(u"2026-09-01"_s, u"2026-09-30"_s));
+        f.repo.answer("GET", kAnalytics, financePageAnalytics(u"2026-09-01"_s, u"2026-09-30"_s));
         f.page->choosePeriod(DateRange{QDate(2026, 9, 1), QDate(2026, 9, 30)});
         f.waitForAnalytics();
         auto* comparison = f.page->findChild<QLabel*>(u"financeComparison"_s);
@@ -386,9 +388,10 @@ private slots:
     void trend_barsShareOneScale_andAnEmptyTrendShowsNoChart()
     {
         FinancePageFixture f;
-        f.repo.answer("GET", kAnalytics,
-                      analytics(u"2026-12-01"_s, u"2026-12-31"_s,
-                                {trendMonth(u"2026-11-01"_s, 0), trendMonth(u"2026-12-01"_s, 0)}));
+        f.repo.answer(
+            "GET", kAnalytics,
+            financePageAnalytics(u"2026-12-01"_s, u"2026-12-31"_s,
+                                 {trendMonth(u"2026-11-01"_s, 0), trendMonth(u"2026-12-01"_s, 0)}));
         f.startLoaded();
         f.clickView(FinanceView::CashFlow);
         auto* chart = f.page->findChild<MonthlyTrendChart*>();
@@ -400,7 +403,8 @@ private slots:
             QCOMPARE(bar->barWidth(), qreal(3));
         QCOMPARE(chart->findChild<QLabel*>(u"trendMonthLabel"_s)->text(), u"11/26"_s);
 
-        f.repo.answer("GET", kAnalytics, analytics(u"2026-12-01"_s, u"2026-12-31"_s, {}));
+        f.repo.answer("GET", kAnalytics,
+                      financePageAnalytics(u"2026-12-01"_s, u"2026-12-31"_s, {}));
         f.refresh();
         QTRY_COMPARE(f.analyticsLoads(), 2);
         f.waitForAnalytics();

@@ -151,7 +151,7 @@ private slots:
         QVERIFY(!employees.isEmpty());
         // Those who have left are no choice.
         QVERIFY(!recordCentreFind(employees, [](const EmployeeOption& option) {
-            return option.fullName == u"Okan Demirtaş"_s;
+            return option.fullName == u"Zehra Kurt"_s;
         }));
 
         await(repository.createPayroll(2027, 1));

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/money/money.h"
+
+#include <optional>
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+namespace velmora {
+
+// What one overtime action sends besides its explanation.
+struct OvertimeAction {
+    QString action = {}; // "ACTUAL", "APPROVE", "PAY" or "REOPEN"
+    QString note = {};
+    QDateTime actualStart = {}; // ACTUAL
+    QDateTime actualEnd = {};
+    int breakMinutes = 0;
+    Money amount = {}; // APPROVE
+    QDate paidOn = {}; // PAY
+};
+
+namespace overtime_rules {
+
+inline constexpr QStringView kNoteRequired = u"İşlem açıklaması girin.";
+inline constexpr QStringView kAmountInvalid = u"Geçerli bir tutar girin.";
+
+// "Planlandı", "Gerçekleşti · onay bekliyor", …; a state outside the workflow as it came.
+QString overtimeStateLabel(QStringView state);
+// The state of an overtime's details: "PLANNED" without one.
+QString stateOf(const std::optional<QJsonObject>& details);
+// The actions the state offers, in order (none for a paid or an unknown state).
+QList<QString> actionsOf(QStringView state);
+// The action chosen when the dialog opens ("ACTUAL" for an unknown state; none once paid).
+std::optional<QString> defaultActionOf(QStringView state);
+QString actionLabel(QStringView action);
+// The save button's text for the chosen action.
+QString saveTextOf(QStringView action);
+// An amount approved: what `Money::fromInput` reads and is above 0.
+std::optional<Money> approvedAmount(const QString& typed);
+// The body: action and trimmed note, then the action's own keys (UTC instants, a whole break,
+// the amount as "1250.50", the day as "yyyy-MM-dd"). The revision is the repository's to add.
+QJsonObject actionBody(const OvertimeAction& action);
+
+} // namespace overtime_rules
+
+} // namespace velmora

@@ -1,0 +1,255 @@
+#include "await.h"
+#include "core/network/api_client.h"
+#include "demo_service_fixture.h"
+#include "features/tenant/company_operations/data/company_operations_repository.h"
+#include "features/tenant/company_operations/data/employee_calendar_repository.h"
+#include "features/tenant/company_operations/domain/company_operations_labels.h"
+#include "shared/errors/tenant_api_message.h"
+#include "shared/forms/input_rules.h"
+#include "test_registry.h"
+#include "test_values.h"
+
+#include <algorithm>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace velmora::test_values;
+
+template <typename T>
+std::optional<T> companyOperationsRecord(const QList<T>& records, const QString& id)
+{
+    const auto it = std::find_if(records.cbegin(), records.cend(),
+                                 [&](const T& record) { return record.id == id; });
+    return it == records.cend() ? std::nullopt : std::optional<T>(*it);
+}
+
+QStringList companyOperationsIds(const QList<EmployeeModel>& employees)
+{
+    QStringList ids;
+    for (const auto& employee : employees)
+        ids.append(employee.id);
+    return ids;
+}
+
+} // namespace
+
+// The stand-in's back office seen through the client's repositories: the seed, the routes and
+// the records agree, for both of the owner's companies.
+class TestCompanyOperationsDemoService : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<DemoServiceFixture> m_demo;
+
+private slots:
+    void init()
+    {
+        m_demo.emplace();
+        m_demo->signIn(u"yonetim@velmora.test"_s);
+    }
+    void cleanup() { m_demo.reset(); }
+
+    void owner_readsEveryCollectionOfBothCompanies_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::newRow("Marmara") << kMarmara;
+        QTest::newRow("Boğaziçi") << kBogazici;
+    }
+    void owner_readsEveryCollectionOfBothCompanies()
+    {
+        QFETCH(QString, company);
+        CompanyOperationsRepository repository({&m_demo->client(), company});
+
+        const auto employees = await(repository.employees());
+        QVERIFY(employees.size() >= 7);
+        QCOMPARE(std::count_if(employees.cbegin(), employees.cend(),
+                               [](const auto& e) { return e.status == u"ON_LEAVE"; }),
+                 1);
+        QCOMPARE(std::count_if(employees.cbegin(), employees.cend(),
+                               [](const auto& e) { return e.status == u"LEFT"; }),
+                 1);
+        QSet<QString> categories;
+        for (const auto& employee : employees) {
+            QVERIFY2(!InputRules::validateTckn(employee.tcIdentityNumber),
+                     qPrintable(employee.fullName));
+            QVERIFY2(!InputRules::validateTurkishIban(employee.iban),
+                     qPrintable(employee.fullName));
+            QVERIFY(employee.monthlyEmployerCost > employee.monthlySalary);
+            categories.insert(employee.categoryName.value_or(QString()));
+        }
+        QCOMPARE(categories.size(), 3);
+        QCOMPARE(await(repository.employeeCategories()).size(), 3);
+        QCOMPARE(await(repository.employeeOptions()).size(), employees.size() - 1);
+
+        const auto offices = await(repository.offices());
+        QCOMPARE(offices.size(), 2);
+        QCOMPARE(offices.at(0).name, u"Merkez ofis"_s);
+        QVERIFY(offices.at(0).isHeadquarters);
+        QCOMPARE(offices.at(1).occupancyType, u"RENTED"_s);
+
+        QCOMPARE(await(repository.shifts()).size(), 2);
+        QVERIFY(!await(repository.shiftAssignments()).isEmpty());
+        const auto subscriptions = await(repository.subscriptions());
+        QVERIFY(subscriptions.size() >= 4);
+        QVERIFY(std::all_of(subscriptions.cbegin(), subscriptions.cend(),
+                            [](const auto& s) { return s.billCount > 0 && s.lastBillAmount; }));
+        QVERIFY(!await(repository.bills()).isEmpty());
+
+        const auto vehicles = await(repository.vehicles());
+        QCOMPARE(vehicles.size(), 2);
+        QVERIFY(vehicles.at(0).totalFuelCost > Money());
+        const QJsonObject history = await(repository.vehicleHistory(vehicles.at(0).id));
+        QVERIFY(!history.value(u"fuel").toArray().isEmpty());
+        QVERIFY(!history.value(u"maintenance").toArray().isEmpty());
+
+        // The vendors are the counterparties of the company's expenses, with their contracts.
+        const auto vendors = await(repository.vendors());
+        QSet<QString> vendorNames;
+        for (const auto& vendor : vendors)
+            vendorNames.insert(vendor.name);
+        QVERIFY(!await(repository.vendorContracts()).isEmpty());
+        QVERIFY(!await(repository.assets()).isEmpty());
+
+        const auto expenses = await(repository.expenses(false));
+        QVERIFY(!expenses.isEmpty());
+        for (const auto& expense : expenses) {
+            QVERIFY2(wire_labels::find(kExpenseCategoryLabels, expense.category),
+                     qPrintable(expense.category));
+            QCOMPARE(expense.officeName, std::optional(u"Merkez ofis"_s));
+            QVERIFY2(vendorNames.contains(expense.counterparty.value_or(QString())),
+                     qPrintable(expense.counterparty.value_or(QString())));
+        }
+        const auto figures = await(repository.summary());
+        QCOMPARE(figures.officeCount, 2);
+        QCOMPARE(figures.vehicleCount, 2);
+    }
+
+    void lists_neverCarryATemporaryPassword()
+    {
+        const auto answer = await(
+            m_demo->client().get(u"/company-operations/employees"_s, {{u"tenant_id"_s, kMarmara}}));
+        QVERIFY(!answer.body.contains("temporary_password"));
+        const auto archived =
+            await(m_demo->client().get(u"/company-operations/employees"_s,
+                                       {{u"tenant_id"_s, kMarmara}, {u"trash"_s, u"true"_s}}));
+        QVERIFY(!archived.body.contains("temporary_password"));
+    }
+
+    void newStaffMember_isAnEmployeeWhoMustChangeThePassword()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const auto employees = await(repository.employees());
+        const auto can = std::find_if(employees.cbegin(), employees.cend(),
+                                      [](const auto& e) { return e.fullName == u"Can Öztürk"; });
+        QVERIFY(can != employees.cend());
+        QCOMPARE(can->email, std::optional(u"yeni@velmora.test"_s));
+        QVERIFY(can->mustChangePassword);
+        QVERIFY(can->hasLoginAccount);
+    }
+
+    void trash_listsOnlyArchived_andArchiveRestoreMoveARecord()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const auto live = await(repository.employees());
+        const auto archived = await(repository.employees(true));
+        QCOMPARE(archived.size(), 1);
+        QVERIFY(!companyOperationsIds(live).contains(archived.first().id));
+
+        const QString id = live.first().id;
+        await(repository.archive(OperationsSection::Employees, id));
+        QVERIFY(!companyOperationsIds(await(repository.employees())).contains(id));
+        QVERIFY(companyOperationsIds(await(repository.employees(true))).contains(id));
+
+        await(repository.restore(OperationsSection::Employees, id));
+        QVERIFY(companyOperationsIds(await(repository.employees())).contains(id));
+        QCOMPARE(await(repository.employees(true)).size(), 1);
+    }
+
+    // An archived office expense leaves the period's figures (and the finance books).
+    void archivedExpense_leavesTheFigures()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const auto expenses = await(repository.expenses(false));
+        const CompanyExpenseModel& expense = expenses.first();
+        const QDate first(expense.expenseDate.year(), expense.expenseDate.month(), 1);
+        const QDate last = first.addMonths(1).addDays(-1);
+        const Money before = await(repository.summary(first, last)).currentMonthExpense;
+
+        await(repository.archive(OperationsSection::Expenses, expense.id));
+
+        QCOMPARE(await(repository.summary(first, last)).currentMonthExpense,
+                 before - expense.totalAmount);
+        QVERIFY(companyOperationsRecord(await(repository.expenses(true)), expense.id));
+    }
+
+    void otherCompanysRecord_isNotFound()
+    {
+        CompanyOperationsRepository bogazici({&m_demo->client(), kBogazici});
+        const QString marmaraEmployee =
+            await(CompanyOperationsRepository({&m_demo->client(), kMarmara}).employees())
+                .first()
+                .id;
+        const auto error = awaitFailure<HttpError>(
+            bogazici.archive(OperationsSection::Employees, marmaraEmployee));
+        QCOMPARE(error.status(), 404);
+        QCOMPARE(tenantApiMessage(error), u"Kayıt bulunamadı."_s);
+    }
+
+    void access_needsAMembershipToReadAndTheRightToArchive()
+    {
+        m_demo->signIn(u"sakin@velmora.test"_s);
+        CompanyOperationsRepository asResident({&m_demo->client(), kMarmara});
+        const auto refused = awaitFailure<HttpError>(asResident.employees());
+        QCOMPARE(refused.status(), 403);
+        QCOMPARE(tenantApiMessage(refused), u"Bu firmaya erişim yetkiniz yok."_s);
+
+        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        CompanyOperationsRepository asNewStaff({&m_demo->client(), kMarmara});
+        const auto employees = await(asNewStaff.employees());
+        const auto denied = awaitFailure<HttpError>(
+            asNewStaff.archive(OperationsSection::Employees, employees.first().id));
+        QCOMPARE(denied.status(), 403);
+        QCOMPARE(tenantApiMessage(denied), u"Bu işlem için yetkiniz yok."_s);
+        QCOMPARE(await(asNewStaff.employees()).size(), employees.size());
+    }
+
+    void calendar_listsSeededEventsAndDerivedWorkingDays()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        EmployeeCalendarRepository calendar({&m_demo->client(), kMarmara});
+        const QDate today = QDateTime::currentDateTimeUtc().toOffsetFromUtc(3 * 3600).date();
+        const QDateTime from(today.addDays(-14), QTime(0, 0), calendar.zone());
+        const QDateTime to(today.addDays(14), QTime(0, 0), calendar.zone());
+
+        QSet<QString> kinds;
+        QSet<QString> overtimeStates;
+        int derived = 0;
+        for (const auto& employee : await(repository.employees())) {
+            for (const auto& event : await(calendar.list(employee.id, from, to))) {
+                QVERIFY(event.endsAt > from && event.startsAt < to);
+                QCOMPARE(event.employeeId, employee.id);
+                kinds.insert(event.kind);
+                if (event.revision == 0) {
+                    ++derived;
+                    QCOMPARE(event.kind, u"SHIFT"_s);
+                    QVERIFY(event.startsAt.date().dayOfWeek() <= 6);
+                }
+                if (event.overtimeDetails)
+                    overtimeStates.insert(event.overtimeDetails->value(u"state").toString());
+            }
+        }
+        QVERIFY(derived > 10);
+        QVERIFY(kinds.contains(u"PAID_LEAVE"_s));
+        QVERIFY(kinds.contains(u"EXTRA"_s));
+        QCOMPARE(overtimeStates,
+                 (QSet<QString>{u"PLANNED"_s, u"ACTUAL"_s, u"APPROVED"_s, u"PAID"_s}));
+    }
+};
+
+VELMORA_GUILESS_TEST(TestCompanyOperationsDemoService)
+#include "tst_company_operations_demo_service.moc"

@@ -1,0 +1,160 @@
+#include "../company_operations_fixtures.h"
+#include "features/tenant/company_operations/data/company_expense_model.h"
+#include "features/tenant/company_operations/data/company_office_model.h"
+#include "features/tenant/company_operations/data/company_operations_summary.h"
+#include "features/tenant/company_operations/data/company_vehicle_model.h"
+#include "features/tenant/company_operations/data/employee_created.h"
+#include "features/tenant/company_operations/data/employee_model.h"
+#include "features/tenant/company_operations/data/employee_option_model.h"
+#include "features/tenant/company_operations/data/employee_shift_model.h"
+#include "features/tenant/company_operations/data/fixed_asset_model.h"
+#include "features/tenant/company_operations/data/office_subscription_model.h"
+#include "features/tenant/company_operations/data/shift_assignment_model.h"
+#include "features/tenant/company_operations/data/vendor_model.h"
+#include "model_table.h"
+#include "test_registry.h"
+#include "test_values.h"
+
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace velmora::testing::company_operations_fixtures;
+using namespace velmora::test_values;
+using namespace Qt::StringLiterals;
+
+class TestCompanyOperationsModels : public QObject {
+    Q_OBJECT
+
+private slots:
+    void employee_reads_data()
+    {
+        addDecodeColumn();
+        const QJsonObject valid = employee();
+        ModelTable<EmployeeModel>(u"EmployeeModel"_s)
+            .reads(u"name"_s, valid, &EmployeeModel::fullName, u"Elif Şahin"_s)
+            .reads(u"hire date"_s, valid, &EmployeeModel::hireDate, QDate(2024, 2, 1))
+            .reads(u"no annual leave: 14 days"_s, without(valid, u"annual_leave_days"_s),
+                   &EmployeeModel::annualLeaveDays, 14)
+            .reads(u"employment type null: full time"_s, with(valid, u"employment_type"_s, kNull),
+                   &EmployeeModel::employmentType, u"FULL_TIME"_s)
+            .reads(u"no must_change_password: false"_s, without(valid, u"must_change_password"_s),
+                   &EmployeeModel::mustChangePassword, false)
+            .reads(u"salary as a number"_s, with(valid, u"monthly_salary"_s, 250),
+                   &EmployeeModel::monthlySalary, lira(25000))
+            .reads(u"salary as point text"_s, with(valid, u"monthly_salary"_s, u"250.50"_s),
+                   &EmployeeModel::monthlySalary, lira(25050))
+            .reads(u"salary with a decimal comma: 0"_s,
+                   with(valid, u"monthly_salary"_s, u"250,5"_s), &EmployeeModel::monthlySalary,
+                   lira(0))
+            .reads(u"no salary: 0"_s, without(valid, u"monthly_salary"_s),
+                   &EmployeeModel::monthlySalary, lira(0))
+            .reads(u"unreadable birth date: none"_s, with(valid, u"birth_date"_s, u"x"_s),
+                   &EmployeeModel::birthDate, std::optional<QDate>())
+            .reads(u"weekly hours as text"_s, with(valid, u"weekly_hours"_s, u"37.5"_s),
+                   &EmployeeModel::weeklyHours, 37.5)
+            .reads(u"a user: a login account"_s, valid, &EmployeeModel::hasLoginAccount, true)
+            .reads(u"no user: no login account"_s, with(valid, u"user_id"_s, kNull),
+                   &EmployeeModel::hasLoginAccount, false)
+            .fails(u"unreadable hire date"_s, with(valid, u"hire_date"_s, u"x"_s))
+            .fails(u"annual leave with a fraction"_s, with(valid, u"annual_leave_days"_s, 14.5))
+            .fails(u"user id of the wrong type"_s, with(valid, u"user_id"_s, 7))
+            .fails(u"temporary password of the wrong type"_s,
+                   with(valid, u"temporary_password"_s, 123456))
+            .failsWithout(valid, {u"id"_s, u"employee_code"_s, u"full_name"_s, u"job_title"_s,
+                                  u"status"_s, u"hire_date"_s, u"first_name"_s, u"last_name"_s})
+            .decodesWithout(valid, {u"department"_s, u"birth_date"_s, u"middle_name"_s,
+                                    u"monthly_employer_cost"_s, u"user_id"_s});
+    }
+    void employee_reads() { runDecodeCheck(); }
+
+    // The temporary password is the created record's alone: the employee never carries it.
+    void createdEmployee_keepsThePasswordBesideTheRecord()
+    {
+        const QJsonObject answer = with(employee(), u"temporary_password"_s, u"Gc7-xq2P"_s);
+        const EmployeeCreated created = EmployeeCreated::fromJson(answer);
+        QCOMPARE(created.temporaryPassword, std::optional(u"Gc7-xq2P"_s));
+        QCOMPARE(created.employee.id, u"emp-1"_s);
+        QCOMPARE(EmployeeCreated::fromJson(employee()).temporaryPassword, std::nullopt);
+    }
+
+    void records_read_data()
+    {
+        addDecodeColumn();
+        ModelTable<EmployeeOptionModel>(u"EmployeeOptionModel"_s)
+            .reads(u"name"_s, QJsonObject{{u"id"_s, u"e"_s}, {u"full_name"_s, u"Ali Kaya"_s}},
+                   &EmployeeOptionModel::fullName, u"Ali Kaya"_s)
+            .fails(u"without name"_s, QJsonObject{{u"id"_s, u"e"_s}});
+        ModelTable<EmployeeShiftModel>(u"EmployeeShiftModel"_s)
+            .reads(u"work days"_s, shift(), &EmployeeShiftModel::workDays,
+                   QList<int>{1, 2, 3, 4, 5})
+            .fails(u"a work day as text"_s, with(shift(), u"work_days"_s, QJsonArray{1, u"2"_s}))
+            .fails(u"a work day with a fraction"_s, with(shift(), u"work_days"_s, QJsonArray{1.5}))
+            .failsWithout(shift(), {u"work_days"_s, u"color"_s, u"grace_minutes"_s});
+        ModelTable<ShiftAssignmentModel>(u"ShiftAssignmentModel"_s)
+            .reads(u"open-ended"_s, assignment(), &ShiftAssignmentModel::endsOn,
+                   std::optional<QDate>())
+            .reads(u"start"_s, assignment(), &ShiftAssignmentModel::startsOn, QDate(2026, 1, 5))
+            .fails(u"unreadable start"_s, with(assignment(), u"starts_on"_s, u"5 Ocak"_s))
+            .failsWithout(assignment(), {u"employee_id"_s, u"starts_on"_s});
+        ModelTable<CompanyOfficeModel>(u"CompanyOfficeModel"_s)
+            .reads(u"rent"_s, office(), &CompanyOfficeModel::monthlyRent,
+                   std::optional(lira(1400000)))
+            .reads(u"null rent: none"_s, with(office(), u"monthly_rent"_s, kNull),
+                   &CompanyOfficeModel::monthlyRent, std::optional<Money>())
+            .reads(u"unreadable rent: 0"_s, with(office(), u"monthly_rent"_s, u"kira"_s),
+                   &CompanyOfficeModel::monthlyRent, std::optional(lira(0)))
+            .reads(
+                u"keeps the whole object"_s, office(),
+                [](const CompanyOfficeModel& o) {
+                    return o.raw.value(u"landlord_name").toString();
+                },
+                u"Kadıköy Gayrimenkul"_s)
+            .failsWithout(office(), {u"is_headquarters"_s, u"occupancy_type"_s});
+        ModelTable<CompanyExpenseModel>(u"CompanyExpenseModel"_s)
+            .reads(u"no source: manual"_s, expense(), &CompanyExpenseModel::isManual, true)
+            .reads(u"MANUAL: manual"_s, with(expense(), u"source_type"_s, u"MANUAL"_s),
+                   &CompanyExpenseModel::isManual, true)
+            .reads(u"null source: manual"_s, with(expense(), u"source_type"_s, kNull),
+                   &CompanyExpenseModel::isManual, true)
+            .reads(u"a bill's expense is not manual"_s,
+                   with(expense(), u"source_type"_s, u"BILL"_s), &CompanyExpenseModel::isManual,
+                   false)
+            .reads(u"no amount: 0"_s, without(expense(), u"total_amount"_s),
+                   &CompanyExpenseModel::totalAmount, lira(0))
+            .fails(u"unreadable day"_s, with(expense(), u"expense_date"_s, u"dün"_s))
+            .failsWithout(expense(), {u"category"_s, u"payment_status"_s});
+        ModelTable<CompanyVehicleModel>(u"CompanyVehicleModel"_s)
+            .reads(u"fuel cost as number"_s, vehicle(), &CompanyVehicleModel::totalFuelCost,
+                   lira(1248050))
+            .reads(u"null due: none"_s, with(vehicle(), u"oil_change_due_km"_s, kNull),
+                   &CompanyVehicleModel::oilChangeDueKm, std::optional<int>())
+            .fails(u"kilometres with a fraction"_s, with(vehicle(), u"current_kilometer"_s, 12.5));
+        ModelTable<OfficeSubscriptionModel>(u"OfficeSubscriptionModel"_s)
+            .reads(
+                u"identifiers"_s, subscription(),
+                [](const OfficeSubscriptionModel& s) {
+                    return s.identifiers.value(u"abone_tesisat_no").toString();
+                },
+                u"4001239876"_s)
+            .reads(u"last bill"_s, subscription(), &OfficeSubscriptionModel::lastBillAmount,
+                   std::optional(lira(134260)))
+            .failsWithout(subscription(), {u"identifiers"_s, u"scope"_s, u"automatic_payment"_s});
+        ModelTable<FixedAssetModel>(u"FixedAssetModel"_s)
+            .reads(u"unreadable warranty: none"_s, with(asset(), u"warranty_end"_s, u"?"_s),
+                   &FixedAssetModel::warrantyEnd, std::optional<QDate>())
+            .reads(u"no price: none"_s, without(asset(), u"purchase_amount"_s),
+                   &FixedAssetModel::purchaseAmount, std::optional<Money>());
+        ModelTable<VendorModel>(u"VendorModel"_s)
+            .decodes(u"without contact"_s, vendor())
+            .fails(u"contact of the wrong type"_s, with(vendor(), u"contact_name"_s, 4));
+        ModelTable<CompanyOperationsSummary>(u"CompanyOperationsSummary"_s)
+            .reads(u"month expense"_s, summary(), &CompanyOperationsSummary::currentMonthExpense,
+                   lira(2157600))
+            .failsWithout(summary(), {u"office_count"_s, u"vehicle_count"_s});
+    }
+    void records_read() { runDecodeCheck(); }
+};
+
+VELMORA_GUILESS_TEST(TestCompanyOperationsModels)
+#include "tst_company_operations_models.moc"
