@@ -25,9 +25,14 @@ DestinationEntry placeholder(int index, const WorkspaceDestination& destination,
         auto* page = new TenantPlaceholderPage(destination, state().scope);
         page->setObjectName(u"tenantPage-"_s + QString::number(index));
         QPointer<TenantPlaceholderPage> guard(page);
-        return {page, [guard, state] {
-                    if (guard)
-                        guard->setArguments(state().scope);
+        return {.widget = page,
+                .refresh =
+                    [guard, state] {
+                        if (guard)
+                            guard->setArguments(state().scope);
+                    },
+                .company = [guard]() -> std::optional<CompanyScope> {
+                    return guard ? std::optional(guard->arguments()) : std::nullopt;
                 }};
     };
     return {destination, std::move(build)};
