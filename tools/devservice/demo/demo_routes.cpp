@@ -11,6 +11,7 @@
 #include "demo/people_routes.h"
 #include "demo/property_routes.h"
 #include "demo/report_routes.h"
+#include "demo/resident_routes.h"
 #include "demo/support_tools_routes.h"
 #include "demo/tenant_routes.h"
 
@@ -29,6 +30,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerPeopleRoutes(server, state);
     registerPropertyRoutes(server, state);
     registerReportRoutes(server, state);
+    registerResidentRoutes(server, state);
     registerSupportToolsRoutes(server, state);
     registerTenantRoutes(server, state);
 }
