@@ -157,6 +157,48 @@ QJsonObject sweepBankAccount()
             {u"is_active"_s, true}};
 }
 
+QJsonObject sweepResidentUnit()
+{
+    return {{u"unit_id"_s, u"u-eski"_s},
+            {u"unit_number"_s, u"7"_s},
+            {u"block_name"_s, sweepMarked(u"Blok"_s)},
+            {u"property_id"_s, u"p-eski"_s},
+            {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"property_address"_s, sweepMarked(u"Sokak"_s)},
+            {u"relation"_s, sweepMarked(u"Ev sahibi"_s)},
+            {u"balance"_s, kSweepAmount},
+            {u"overdue_amount"_s, kSweepAmount},
+            {u"next_due_at"_s, QJsonValue::Null}};
+}
+
+QJsonObject sweepResidentOverview()
+{
+    return {{u"tenant_id"_s, kSweepOld},
+            {u"display_name"_s, sweepMarked(u"Sakin"_s)},
+            {u"units"_s, QJsonArray{sweepResidentUnit()}},
+            {u"total_balance"_s, kSweepAmount},
+            {u"total_overdue"_s, kSweepAmount},
+            {u"open_request_count"_s, 1},
+            {u"active_announcement_count"_s, 1},
+            {u"pending_payment_count"_s, 1},
+            {u"bank_accounts"_s, QJsonArray{sweepBankAccount()}},
+            {u"latest_announcements"_s, QJsonArray{sweepAnnouncement()}}};
+}
+
+QJsonObject sweepResidentStatement()
+{
+    return {{u"unit_id"_s, u"u-eski"_s},
+            {u"unit_number"_s, u"7"_s},
+            {u"block_name"_s, sweepMarked(u"Blok"_s)},
+            {u"property_id"_s, u"p-eski"_s},
+            {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"balance"_s, kSweepAmount},
+            {u"overdue_amount"_s, kSweepAmount},
+            {u"open_charges"_s, QJsonArray()},
+            {u"lines"_s, QJsonArray()},
+            {u"privacy_note"_s, sweepMarked(u"gizlilik"_s)}};
+}
+
 QJsonObject sweepReportJob()
 {
     return {{u"id"_s, u"rj-eski"_s},
@@ -211,6 +253,9 @@ QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
         {u"/reports"_s, QJsonArray{sweepReportJob()}},
         {u"/reports/branding"_s, sweepBranding()},
         {u"/finance/analytics"_s, sweepAnalytics()},
+        {u"/resident/overview"_s, sweepResidentOverview()},
+        {u"/resident/announcements"_s, QJsonArray{sweepAnnouncement()}},
+        {u"/resident/units/{unit}/statement"_s, sweepResidentStatement()},
     };
 }
 

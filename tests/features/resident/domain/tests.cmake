@@ -1,0 +1,1 @@
+velmora_add_test(tests_resident tst_resident_portal_rules)
