@@ -41,4 +41,19 @@ ResidentStatementArguments residentStatementArguments(const ResidentPortalState&
             .portalError = state.error};
 }
 
+ResidentPaymentArguments residentPaymentArguments(const ResidentPortalState& state)
+{
+    return {.newRepository =
+                [client = state.client, company = state.previewedCompany] {
+                    return ResidentRepository(*client, company);
+                },
+            .company = state.company,
+            .units = state.overview.units,
+            .bankAccounts = state.overview.bankAccounts,
+            .tenantId = state.overview.tenantId,
+            .firstName = state.overview.firstName,
+            .lastName = state.overview.lastName,
+            .onPaymentDeclared = state.onPaymentDeclared};
+}
+
 } // namespace velmora

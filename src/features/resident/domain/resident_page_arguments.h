@@ -4,7 +4,9 @@
 #include "features/resident/data/resident_repository.h"
 #include "features/resident/data/resident_unit_model.h"
 #include "features/resident/workspace/domain/resident_portal_state.h"
+#include "features/tenant/bank_accounts/data/bank_account_model.h"
 #include "features/tenant/operations/data/announcement_model.h"
+#include "shared/navigation/declared_payment_redirect_info.h"
 
 #include <functional>
 #include <optional>
@@ -55,5 +57,20 @@ struct ResidentStatementArguments {
     std::optional<QString> portalError;
 };
 ResidentStatementArguments residentStatementArguments(const ResidentPortalState& state);
+
+// The payment page loads the resident's declarations itself; the units, accounts and names come
+// from the portal's overview.
+struct ResidentPaymentArguments {
+    std::function<ResidentRepository()> newRepository;
+    // Another company drops the list and loads afresh.
+    std::optional<QString> company;
+    QList<ResidentUnitModel> units;
+    QList<BankAccountModel> bankAccounts;
+    QString tenantId;
+    std::optional<QString> firstName;
+    std::optional<QString> lastName;
+    std::function<void(const DeclaredPaymentRedirect&)> onPaymentDeclared;
+};
+ResidentPaymentArguments residentPaymentArguments(const ResidentPortalState& state);
 
 } // namespace velmora

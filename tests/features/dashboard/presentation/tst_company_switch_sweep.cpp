@@ -199,6 +199,20 @@ QJsonObject sweepResidentStatement()
             {u"privacy_note"_s, sweepMarked(u"gizlilik"_s)}};
 }
 
+QJsonObject sweepResidentPayment()
+{
+    return {{u"id"_s, u"pay-eski"_s},
+            {u"unit_id"_s, u"u-eski"_s},
+            {u"unit_label"_s, sweepMarked(u"Blok / 7"_s)},
+            {u"amount"_s, kSweepAmount},
+            {u"paid_at"_s, u"2026-12-10T06:00:00Z"_s},
+            {u"method"_s, u"BANK_TRANSFER_FAST"_s},
+            {u"status"_s, u"PENDING_REVIEW"_s},
+            {u"bank_reference"_s, sweepMarked(u"referans"_s)},
+            {u"payer_first_name"_s, sweepMarked(u"Sakin"_s)},
+            {u"created_at"_s, u"2026-12-10T06:05:00Z"_s}};
+}
+
 QJsonObject sweepReportJob()
 {
     return {{u"id"_s, u"rj-eski"_s},
@@ -256,6 +270,7 @@ QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
         {u"/resident/overview"_s, sweepResidentOverview()},
         {u"/resident/announcements"_s, QJsonArray{sweepAnnouncement()}},
         {u"/resident/units/{unit}/statement"_s, sweepResidentStatement()},
+        {u"/resident/payments"_s, QJsonArray{sweepResidentPayment()}},
     };
 }
 

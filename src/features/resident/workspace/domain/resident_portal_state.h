@@ -22,6 +22,9 @@ class ApiClient;
 struct ResidentPortalState {
     ApiClient* client = nullptr;
     std::optional<QString> previewedCompany;
+    // The company requests are made for now (the previewed, else the active one): pages that
+    // load data of their own start afresh when it changes.
+    std::optional<QString> company;
     ResidentOverviewModel overview;
     QList<AnnouncementModel> announcements;
     bool loading = true;

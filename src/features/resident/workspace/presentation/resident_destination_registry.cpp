@@ -4,6 +4,7 @@
 #include "features/resident/presentation/resident_announcements_page.h"
 #include "features/resident/presentation/resident_building_info_page.h"
 #include "features/resident/presentation/resident_overview_page.h"
+#include "features/resident/presentation/resident_payment_page.h"
 #include "features/resident/presentation/resident_statement_page.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 
@@ -22,6 +23,9 @@ DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalStat
             case ResidentDestinations::Statement:
                 return pageDestination<ResidentStatementPage>(
                     destination, [state] { return residentStatementArguments(state()); });
+            case ResidentDestinations::Payments:
+                return pageDestination<ResidentPaymentPage>(
+                    destination, [state] { return residentPaymentArguments(state()); });
             case ResidentDestinations::Announcements:
                 return pageDestination<ResidentAnnouncementsPage>(
                     destination, [state] { return residentAnnouncementsArguments(state()); });
@@ -29,7 +33,7 @@ DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalStat
                 return pageDestination<ResidentBuildingInfoPage>(
                     destination, [state] { return residentBuildingInfoArguments(state()); });
             default:
-                // The payments and requests pages have not arrived yet.
+                // The requests page has not arrived yet.
                 return placeholderDestination(destination,
                                               u"residentPage-"_s + QString::number(index));
             }

@@ -61,6 +61,7 @@ ResidentPortalState ResidentShell::state() const
 {
     return {.client = &m_services.client,
             .previewedCompany = m_services.previewTenant.value(),
+            .company = TenantScope(m_services.previewTenant, m_services.activeTenant).current(),
             .overview = m_load.value().overview,
             .announcements = m_load.value().announcements,
             .loading = m_load.isLoading(),
