@@ -35,8 +35,10 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->setSpacing(10);
 
-    auto* top = new QHBoxLayout();
-    top->setSpacing(10);
+    // One row that wraps on a narrow window, so that no chip is cut.
+    auto* topRow = new QWidget(this);
+    auto* top = new WrapLayout(10, Qt::AlignLeft | Qt::AlignVCenter, topRow);
+    top->setContentsMargins(0, 0, 0, 0);
     auto* amount = new TokenLabel(payment.amount.toDisplayText(), TokenLabel::Role::Primary, 22,
                                   QFont::Bold, this);
     amount->setObjectName(u"residentPaymentAmount"_s);
@@ -50,7 +52,6 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         m_editChip->setObjectName(u"residentPaymentEditChip"_s);
         top->addWidget(m_editChip);
     }
-    top->addStretch(1);
     m_attach = new AppButton(
         u"Medya Ekle"_s, [this] { emit attachRequested(m_payment.id); }, u"attach_file"_s, false,
         false, this);
@@ -62,7 +63,7 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
     m_edit->setObjectName(u"residentPaymentEdit"_s);
     m_edit->setEnabled(edit.enabled);
     top->addWidget(m_edit);
-    column->addLayout(top);
+    column->addWidget(topRow);
 
     auto* facts = new QWidget(this);
     auto* factsRow = new WrapLayout(16, Qt::AlignLeft, facts);
