@@ -6,6 +6,7 @@
 #include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -108,6 +109,9 @@ private slots:
         DeclarePaymentForm* form = open(inputs({declareUnit(u"u-lale-a-5"_s, u"1250.00"_s)}));
         QVERIFY(form);
         QCOMPARE(form->idempotencyKey(), u"resident-u-lale-a-5-1765700000000000"_s);
+        // Days from 1 January five years back up to today.
+        QCOMPARE(form->dateField()->firstDate(), QDate(kDeclareNow.date().year() - 5, 1, 1));
+        QCOMPARE(form->dateField()->lastDate(), kDeclareNow.date());
         form->addReceipts(
             {{QByteArray("%PDF-1.4 a"), u"dekont.pdf"_s}, {declarePng(), u"ekran.png"_s}});
         QCOMPARE(form->mediaCount(), 2);

@@ -186,6 +186,24 @@ private slots:
         QVERIFY(m_declared.isEmpty());
     }
 
+    void editRequest_reloadsFirst_thenSaysItWasSent()
+    {
+        m_bench->answer("POST", u"/finance/payments/{payment}/edit-requests"_s,
+                        residentEditRequest(), 201);
+        auto page = open();
+        const qsizetype loads = paymentLoads();
+        auto* pending = page->findChildren<ResidentPaymentTile*>().at(0);
+        page->editPayment(pending->payment()); // under review: nothing opens
+        QVERIFY(!m_window.findChild<DeclarePaymentForm*>());
+        page->editPayment(page->findChildren<ResidentPaymentTile*>().at(1)->payment());
+        auto* form = m_window.findChild<DeclarePaymentForm*>();
+        QVERIFY(form && form->isEditMode());
+        form->submission()->submit();
+        QTRY_VERIFY(paymentPageSnacks(&m_window).contains(
+            u"Düzenleme talebiniz yönetime iletildi ve incelemeye alındı."_s));
+        QCOMPARE(paymentLoads(), loads + 1);
+    }
+
     void attach_uploadsOneByOne_skipsEmpty_andStopsAtTheFirstFailure()
     {
         int uploads = 0;
