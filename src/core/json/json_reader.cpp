@@ -151,6 +151,14 @@ Money money(const QJsonObject& object, QStringView key)
     return Money::fromWire(object.value(key)).value_or(Money());
 }
 
+Money requireMoney(const QJsonObject& object, QStringView key)
+{
+    const auto amount = Money::fromWire(object.value(key));
+    if (!amount)
+        fail(key, u"an amount");
+    return *amount;
+}
+
 std::optional<Money> optionalMoney(const QJsonObject& object, QStringView key)
 {
     if (absent(object.value(key)))
@@ -196,6 +204,11 @@ std::optional<QDate> optionalDay(const QJsonObject& object, QStringView key)
     if (absent(object.value(key)))
         return std::nullopt;
     return requireDay(object, key);
+}
+
+std::optional<QDate> lenientDay(const QJsonObject& object, QStringView key)
+{
+    return parseDay(object.value(key));
 }
 
 QJsonObject requireObject(const QJsonObject& object, QStringView key)

@@ -36,6 +36,9 @@ std::optional<double> optionalNumber(const QJsonObject& object, QStringView key)
 Money money(const QJsonObject& object, QStringView key);
 // The same, but a missing key or null reads as nothing.
 std::optional<Money> optionalMoney(const QJsonObject& object, QStringView key);
+// Amounts a record requires (contracts): a number or a numeric text in point notation; a missing
+// key, null or anything unreadable fails the record instead of reading as 0.
+Money requireMoney(const QJsonObject& object, QStringView key);
 // Lenient numbers (unit areas): a number or a numeric text, anything else reads as nothing.
 std::optional<double> lenientNumber(const QJsonObject& object, QStringView key);
 
@@ -45,6 +48,9 @@ std::optional<QDateTime> optionalInstant(const QJsonObject& object, QStringView 
 // Calendar days are "yyyy-MM-dd" (a longer ISO text is cut to its day).
 QDate requireDay(const QJsonObject& object, QStringView key);
 std::optional<QDate> optionalDay(const QJsonObject& object, QStringView key);
+// Days that may be anything: whatever is not a readable day (missing, empty, another type)
+// reads as nothing instead of failing.
+std::optional<QDate> lenientDay(const QJsonObject& object, QStringView key);
 
 QJsonObject requireObject(const QJsonObject& object, QStringView key);
 std::optional<QJsonObject> optionalObject(const QJsonObject& object, QStringView key);

@@ -100,6 +100,7 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     , m_maxWidth(content.maxWidth)
     , m_maxHeight(content.maxHeight)
     , m_body(content.body)
+    , m_barrierOpacity(content.barrierOpacity)
     , m_barrierDismissible(content.barrierDismissible)
     , m_escapeAllowed(std::move(content.escapeAllowed))
 {
@@ -121,16 +122,12 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     m_title->setObjectName(u"appModalTitle"_s);
     m_title->setWordWrap(true);
     titles->addWidget(m_title);
-    if (!content.subtitle.isEmpty()) {
-        auto* subtitle = new TokenLabel({}, TokenLabel::Role::Muted, 14, QFont::Normal, header);
-        subtitle->setObjectName(u"appModalSubtitle"_s);
-        subtitle->setWordWrap(true);
-        subtitle->setTextFormat(Qt::RichText);
-        subtitle->setText(u"<div style=\"line-height:135%\">"_s + content.subtitle.toHtmlEscaped()
-                          + u"</div>"_s);
-        subtitle->setAccessibleName(content.subtitle);
-        titles->addWidget(subtitle);
-    }
+    m_subtitle = new TokenLabel({}, TokenLabel::Role::Muted, 14, QFont::Normal, header);
+    m_subtitle->setObjectName(u"appModalSubtitle"_s);
+    m_subtitle->setWordWrap(true);
+    m_subtitle->setTextFormat(Qt::RichText);
+    titles->addWidget(m_subtitle);
+    setSubtitle(content.subtitle);
     headerRow->addLayout(titles, 1);
     for (QWidget* action : std::as_const(content.headerActions))
         headerRow->addWidget(action, 0, Qt::AlignTop);
@@ -201,6 +198,19 @@ void AppModal::setTitle(const QString& title)
     setAccessibleName(title);
 }
 
+QString AppModal::subtitle() const
+{
+    return m_subtitle->accessibleName();
+}
+
+void AppModal::setSubtitle(const QString& subtitle)
+{
+    m_subtitle->setText(u"<div style=\"line-height:135%\">"_s + subtitle.toHtmlEscaped()
+                        + u"</div>"_s);
+    m_subtitle->setAccessibleName(subtitle);
+    m_subtitle->setVisible(!subtitle.isEmpty());
+}
+
 AppModal* AppModal::containing(const QWidget* from)
 {
     for (const QWidget* w = from; w; w = w->parentWidget()) {
@@ -225,10 +235,10 @@ ModalBarrier* AppModal::open(QWidget* context, AppModalContent content)
     auto self = std::make_shared<QPointer<AppModal>>();
     std::function<void()> onClose;
     if (content.closeButton) {
-        onClose = [self] {
+        onClose = [self, closeValue = std::move(content.closeValue)] {
             auto* barrier = *self ? ModalBarrier::containing(*self) : nullptr;
             if (barrier && barrier->isDismissible())
-                barrier->finish();
+                barrier->finish(closeValue ? closeValue() : QVariant());
         };
     }
     const bool dismissible = content.dismissible;

@@ -33,6 +33,11 @@ struct AppModalContent {
     // The frame's close button ("Kapat"); forms that close only through their own actions, or
     // the barrier, go without.
     bool closeButton = true;
+    // The result the close button closes with; none when not given (a dialog that reports what
+    // it changed closes with that as its own "Kapat" does).
+    std::function<QVariant()> closeValue = {};
+    // How dark the barrier dims the window behind the dialog.
+    qreal barrierOpacity = 0.72;
     // Whether a tap on the barrier or Esc closes it without a result.
     bool dismissible = true;
     // Whether a tap beside the dialog closes it.
@@ -68,6 +73,10 @@ public:
     bool closesOnEscape() const { return !m_escapeAllowed || m_escapeAllowed(); }
     QString title() const;
     void setTitle(const QString& title);
+    QString subtitle() const;
+    // A subtitle that follows what the dialog shows (a record read after it opened).
+    void setSubtitle(const QString& subtitle);
+    qreal barrierOpacity() const { return m_barrierOpacity; }
     // The dialog that holds `from`, or none.
     static AppModal* containing(const QWidget* from);
 
@@ -99,10 +108,12 @@ private:
     int m_maxWidth;
     int m_maxHeight;
     QWidget* m_body;
+    qreal m_barrierOpacity;
     QWidget* m_closeButton = nullptr;
     bool m_barrierDismissible;
     std::function<bool()> m_escapeAllowed;
     TokenLabel* m_title;
+    TokenLabel* m_subtitle;
 };
 
 template <typename T>

@@ -95,7 +95,7 @@ void ModalBarrier::paintBackdrop(QPainter& painter, const QRectF& area) const
     if (!m_windowPicture.isNull())
         painter.drawImage(QPointF(0, 0), m_windowPicture);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size())),
-                     QColor::fromRgbF(0, 0, 0, kBarrierOpacity));
+                     QColor::fromRgbF(0, 0, 0, m_dialog->barrierOpacity()));
     painter.restore();
 }
 
@@ -140,7 +140,7 @@ bool ModalBarrier::eventFilter(QObject* watched, QEvent* event)
 void ModalBarrier::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, kBarrierOpacity));
+    painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, m_dialog->barrierOpacity()));
 }
 
 void ModalBarrier::mousePressEvent(QMouseEvent* event)

@@ -11,18 +11,19 @@ namespace velmora {
 
 class AppModal;
 
-// The layer a modal dialog sits on: it dims the window with black at 72 %, keeps input and
-// keyboard focus inside the dialog, and finishes once, with the dialog's result or with nothing
-// (a tap on the barrier, Esc, the close button, the window going away). It deletes itself then.
-// The dialog follows its content: one that loads more (a statement) grows, up to the window.
-// While a dialog saves (FormSubmission) it is not dismissible: a tap on the barrier, Esc, the close
-// button and AppModal::dismiss do nothing, so that a save that succeeds is never lost with its
-// dialog.
+// The layer a modal dialog sits on: it dims the window with black (72 % unless the dialog asks
+// otherwise), keeps input and keyboard focus inside the dialog, and finishes once, with the
+// dialog's result or with nothing (a tap on the barrier, Esc, the close button, the window going
+// away). It deletes itself then. The dialog follows its content: one that loads more (a statement)
+// grows, up to the window. While a dialog saves (FormSubmission) it is not dismissible: a tap on
+// the barrier, Esc, the close button and AppModal::dismiss do nothing, so that a save that succeeds
+// is never lost with its dialog.
 class ModalBarrier final : public WindowOverlay, public GlassBackdrop {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ModalBarrier)
 
 public:
+    // The usual dimming; a dialog may ask for its own (AppModalContent::barrierOpacity).
     static constexpr qreal kBarrierOpacity = 0.72;
     static constexpr int kInsetH = 18;
     static constexpr int kInsetV = 24;

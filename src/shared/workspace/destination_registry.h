@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/network/company_scope.h"
 #include "shared/navigation/workspace_destination.h"
 #include "shared/workspace/page_context.h"
 
 #include <any>
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <QHash>
@@ -26,6 +28,9 @@ struct DestinationPage {
     std::function<void()> restart = {};
     // Another part of the workspace opened the destination with a payload for it.
     std::function<void(const std::any&)> open = {};
+    // The company whose data the page is built for, read from its arguments (a CompanyScope, or
+    // a record holding one as `scope`); none for a page that shows no company's data.
+    std::function<std::optional<CompanyScope>()> company = {};
 };
 
 // One destination of a workspace: how the frame lists it and how its page is made in the
@@ -76,6 +81,23 @@ DestinationEntry pageDestination(WorkspaceDestination destination,
                                   if (guard)
                                       guard->setArguments(arguments());
                               }};
+        if constexpr (requires(const Page& shown) {
+                          {
+                              shown.arguments()
+                              } -> std::convertible_to<const CompanyScope&>;
+                      }) {
+            built.company = [guard]() -> std::optional<CompanyScope> {
+                return guard ? std::optional<CompanyScope>(guard->arguments()) : std::nullopt;
+            };
+        } else if constexpr (requires(const Page& shown) {
+                                 {
+                                     shown.arguments().scope
+                                     } -> std::convertible_to<const CompanyScope&>;
+                             }) {
+            built.company = [guard]() -> std::optional<CompanyScope> {
+                return guard ? std::optional<CompanyScope>(guard->arguments().scope) : std::nullopt;
+            };
+        }
         if constexpr (requires(Page & shown) { shown.setShown(true); }) {
             built.setShown = [guard](bool shown) {
                 if (guard)

@@ -475,7 +475,9 @@ private slots:
                               else
                                   r.unannounced(huge);
                           });
-        const auto error = awaitFailure<HttpError>(client().get(u"/answer"_s));
+        // Sending 32 MiB over loopback takes a while on a busy machine; the client's own limit
+        // is what is tested, not the time.
+        const auto error = awaitFailure<HttpError>(client().get(u"/answer"_s), 30000);
         QCOMPARE(error.kind(), HttpErrorKind::ReceiveTimeout);
     }
 

@@ -180,4 +180,85 @@ inline QJsonObject cashbook()
             {u"accounts"_s, QJsonArray{cashAccount()}}};
 }
 
+// A security contract with one of each entry.
+inline QJsonObject contractItem()
+{
+    return {{u"id"_s, u"i-1"_s},
+            {u"service_type"_s, u"SECURITY"_s},
+            {u"monthly_fee"_s, u"96000.00"_s},
+            {u"period_fee"_s, 288000}};
+}
+
+inline QJsonObject contractContact()
+{
+    return {{u"id"_s, u"c-1"_s},
+            {u"first_name"_s, u"Serkan"_s},
+            {u"last_name"_s, u"Aydın"_s},
+            {u"title"_s, u"Site müdürü"_s},
+            {u"phone_e164"_s, QJsonValue(QJsonValue::Null)},
+            {u"email"_s, u"serkan@lale.test"_s},
+            {u"is_primary"_s, true}};
+}
+
+inline QJsonObject contractReceivable()
+{
+    return {{u"id"_s, u"r-1"_s},
+            {u"year"_s, 2026},
+            {u"month"_s, 11},
+            {u"description"_s, u"Kasım 2026 hizmet bedeli"_s},
+            {u"amount"_s, u"148500.00"_s},
+            {u"due_date"_s, u"2026-11-05"_s},
+            {u"remaining_amount"_s, u"48500.00"_s},
+            {u"payment_status"_s, u"PARTIAL"_s},
+            {u"period_start"_s, u"2026-11-01"_s},
+            {u"period_end"_s, u"2026-11-30"_s}};
+}
+
+inline QJsonObject contractPayment()
+{
+    return {{u"id"_s, u"p-1"_s},
+            {u"amount"_s, 100000},
+            {u"paid_on"_s, u"2026-11-10"_s},
+            {u"method"_s, u"BANK_TRANSFER"_s},
+            {u"reference_no"_s, u"FAST-1"_s},
+            {u"note"_s, QJsonValue(QJsonValue::Null)}};
+}
+
+inline QJsonObject contractStaff()
+{
+    return {{u"id"_s, u"s-1"_s},
+            {u"employee_id"_s, u"emp-m-01"_s},
+            {u"service_type"_s, u"SECURITY"_s},
+            {u"staff_name"_s, u"Murat Kaya"_s},
+            {u"starts_on"_s, u"2026-01-01"_s},
+            {u"ends_on"_s, QJsonValue(QJsonValue::Null)},
+            {u"note"_s, QJsonValue(QJsonValue::Null)}};
+}
+
+inline QJsonObject serviceContract(const QString& id = u"sc-1"_s)
+{
+    return {{u"id"_s, id},
+            {u"property_id"_s, u"p-lale"_s},
+            {u"property_name"_s, u"Lale Bahçesi Sitesi"_s},
+            {u"client_name"_s, u"Lale Bahçesi Sitesi Yönetimi"_s},
+            {u"location_name"_s, u"Lale Bahçesi Sitesi"_s},
+            {u"address"_s, QJsonValue(QJsonValue::Null)},
+            {u"status"_s, u"ACTIVE"_s},
+            {u"start_date"_s, u"2026-01-01"_s},
+            {u"end_date"_s, QJsonValue(QJsonValue::Null)},
+            {u"billing_day"_s, 5},
+            {u"billing_cycle"_s, u"YEARLY"_s},
+            {u"period_fee"_s, u"1782000.00"_s},
+            {u"notes"_s, QJsonValue(QJsonValue::Null)},
+            {u"monthly_fee"_s, u"148500.00"_s},
+            {u"total_receivable"_s, u"594000.00"_s},
+            {u"total_paid"_s, 445500},
+            {u"balance"_s, u"148500.00"_s},
+            {u"services"_s, QJsonArray{contractItem()}},
+            {u"contacts"_s, QJsonArray{contractContact()}},
+            {u"receivables"_s, QJsonArray{contractReceivable()}},
+            {u"payments"_s, QJsonArray{contractPayment()}},
+            {u"staff"_s, QJsonArray{contractStaff()}}};
+}
+
 } // namespace velmora::testing::fixtures

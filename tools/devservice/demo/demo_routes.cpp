@@ -7,6 +7,7 @@
 #include "demo/finance_routes.h"
 #include "demo/notification_routes.h"
 #include "demo/operations_routes.h"
+#include "demo/service_contract_routes.h"
 #include "demo/payment_routes.h"
 #include "demo/people_routes.h"
 #include "demo/property_routes.h"
@@ -26,6 +27,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerFinanceRoutes(server, state);
     registerNotificationRoutes(server, state);
     registerOperationsRoutes(server, state);
+    registerServiceContractRoutes(server, state);
     registerPaymentRoutes(server, state);
     registerPeopleRoutes(server, state);
     registerPropertyRoutes(server, state);

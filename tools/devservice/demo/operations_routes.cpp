@@ -82,8 +82,14 @@ bool applyStatus(DemoState& state, const TenantCaller&, const QJsonObject& body,
                    QStringLiteral("Geçersiz talep durumu."));
         return false;
     }
+    const QString current = record.value(u"status").toString();
+    if (current == u"CLOSED" || current == u"REJECTED") {
+        responder.detail(409, QStringLiteral("Kapatılmış veya reddedilmiş talebin durumu "
+                                             "değiştirilemez."));
+        return false;
+    }
     const QString now = nowText();
-    const bool changed = record.value(u"status").toString() != status;
+    const bool changed = current != status;
     record.insert(QStringLiteral("status"), status);
     if (!isBlank(body.value(u"resolution_note")))
         record.insert(QStringLiteral("resolution_note"), trimmed(body.value(u"resolution_note")));

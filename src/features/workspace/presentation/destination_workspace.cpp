@@ -165,6 +165,12 @@ void DestinationWorkspace::refreshPages()
     }
 }
 
+std::optional<CompanyScope> DestinationWorkspace::companyOf(int index) const
+{
+    const DestinationPage* page = built(index);
+    return page && page->company ? page->company() : std::nullopt;
+}
+
 const DestinationPage* DestinationWorkspace::built(int index) const
 {
     if (!m_stack)

@@ -100,6 +100,9 @@ public:
     const PageContext& pageContext() const { return m_context; }
     // The page stack; none while a scoped workspace has no scope.
     LazyIndexedStack* pageStack() const;
+    // The company a built page shows the data of; none before it is built or for a page that
+    // shows no company's data.
+    std::optional<CompanyScope> companyOf(int index) const;
 
 private:
     struct BuiltPage {

@@ -213,6 +213,26 @@ QJsonObject sweepResidentPayment()
             {u"created_at"_s, u"2026-12-10T06:05:00Z"_s}};
 }
 
+QJsonObject sweepServiceRequest()
+{
+    return {{u"id"_s, u"sr-eski"_s},
+            {u"property_id"_s, u"p-eski"_s},
+            {u"reference_no"_s, sweepMarked(u"TLP-1"_s)},
+            {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"unit_label"_s, sweepMarked(u"A / 1"_s)},
+            {u"title"_s, sweepMarked(u"asansör arızası"_s)},
+            {u"description"_s, sweepMarked(u"asansör durdu"_s)},
+            {u"category"_s, u"FAULT"_s},
+            {u"priority"_s, u"URGENT"_s},
+            {u"status"_s, u"OPEN"_s},
+            {u"reporter_name"_s, sweepMarked(u"Sakin"_s)},
+            {u"reporter_role"_s, u"TENANT"_s},
+            {u"reporter_phone"_s, sweepMarked(u"telefon"_s)},
+            {u"created_at"_s, u"2026-12-01T08:00:00Z"_s},
+            {u"last_activity_at"_s, u"2026-12-01T09:00:00Z"_s},
+            {u"message_count"_s, 1}};
+}
+
 QJsonObject sweepReportJob()
 {
     return {{u"id"_s, u"rj-eski"_s},
@@ -264,6 +284,7 @@ QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
         {u"/operations/cashbook/summary"_s, sweepCashbook()},
         {u"/operations/announcements"_s, QJsonArray{sweepAnnouncement()}},
         {u"/operations/bank-accounts"_s, QJsonArray{sweepBankAccount()}},
+        {u"/operations/requests"_s, QJsonArray{sweepServiceRequest()}},
         {u"/reports"_s, QJsonArray{sweepReportJob()}},
         {u"/reports/branding"_s, sweepBranding()},
         {u"/finance/analytics"_s, sweepAnalytics()},

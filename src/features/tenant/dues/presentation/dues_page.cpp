@@ -204,8 +204,12 @@ QFuture<DuesPage::Data> DuesPage::fetch()
                 if (property.id == *filter.propertyId)
                     kept.append(std::move(property));
             }
-            if (kept.isEmpty())
+            // A company without any property is empty; one without the page's property has
+            // lost it since the opener listed it.
+            if (kept.isEmpty() && !all.isEmpty())
                 throw PropertyNotFound();
+            if (kept.isEmpty())
+                return QtFuture::makeReadyFuture(Data{});
             return dues.listChargeRuns(filter).then([kept](QList<ChargeBatchModel> runs) {
                 return Data{kept, std::move(runs)};
             });
@@ -225,10 +229,10 @@ std::optional<ManagedPropertyModel> DuesPage::property() const
 void DuesPage::show()
 {
     // Nothing of the history shows, and no run is offered, before the page's property was
-    // found; a failed search for it shows the empty state with its message.
+    // found; a company without any property shows the empty state.
     const bool found = property().has_value();
-    m_frame->showLoadState(m_load.isLoading(), m_load.error(), !m_load.isLoading() && !found,
-                           found);
+    const bool empty = m_load.showsData() && !m_load.isLoading() && !m_load.error() && !found;
+    m_frame->showLoadState(m_load.isLoading(), m_load.error(), empty, found);
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
         showData();

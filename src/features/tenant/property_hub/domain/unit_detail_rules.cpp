@@ -1,6 +1,7 @@
 #include "features/tenant/property_hub/domain/unit_detail_rules.h"
 
 #include "features/tenant/register/domain/property_labels.h"
+#include "features/tenant/service_requests/domain/request_labels.h"
 #include "shared/format/date_formats.h"
 
 using namespace Qt::StringLiterals;
@@ -44,28 +45,12 @@ QString balanceCardLabel(Money balance)
 
 QString requestStatusLabel(const QString& status)
 {
-    if (status == u"OPEN")
-        return u"Açık"_s;
-    if (status == u"IN_PROGRESS")
-        return u"İşlemde"_s;
-    if (status == u"RESOLVED")
-        return u"Çözüldü"_s;
-    if (status == u"CLOSED")
-        return u"Kapatıldı"_s;
-    if (status == u"REJECTED")
-        return u"Reddedildi"_s;
-    return status;
+    return request_labels::requestStatusLabel(status);
 }
 
 StatusTone requestStatusTone(const QString& status)
 {
-    if (status == u"OPEN")
-        return StatusTone::warning;
-    if (status == u"RESOLVED" || status == u"CLOSED")
-        return StatusTone::positive;
-    if (status == u"REJECTED")
-        return StatusTone::danger;
-    return StatusTone::neutral;
+    return request_labels::requestTone(status);
 }
 
 QString requestLine(const ServiceRequestModel& request)

@@ -230,12 +230,13 @@ void PropertyHubPage::show()
 
 void PropertyHubPage::showLevel()
 {
-    const bool failed = m_load.error().has_value();
+    // Without data of the shown company (its first load failed) only the error and "Tekrar dene"
+    // show; a failed reload keeps the levels under the error line, as every page does.
+    const bool failed = !m_load.showsData();
     const std::optional<ManagedPropertyModel> property = selectedProperty();
     const HubLevel shown = level();
     m_frame->header()->setVisible(shown == HubLevel::Properties);
     m_breadcrumb->setVisible(shown != HubLevel::Properties);
-    // A failed load shows only its error and "Tekrar dene"; the lists stay for the next success.
     m_searchRow->setVisible(!failed && shown != HubLevel::Blocks);
     m_debtChip->setVisible(shown == HubLevel::Units);
     m_debtChip->setChecked(m_debtOnly);

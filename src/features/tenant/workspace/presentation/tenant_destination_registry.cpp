@@ -5,6 +5,7 @@
 #include "features/tenant/overview/presentation/management_overview_page.h"
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
+#include "features/tenant/service_requests/presentation/service_requests_page.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 
@@ -23,9 +24,14 @@ DestinationEntry placeholder(int index, const WorkspaceDestination& destination,
         auto* page = new TenantPlaceholderPage(destination, state().scope);
         page->setObjectName(u"tenantPage-"_s + QString::number(index));
         QPointer<TenantPlaceholderPage> guard(page);
-        return {page, [guard, state] {
-                    if (guard)
-                        guard->setArguments(state().scope);
+        return {.widget = page,
+                .refresh =
+                    [guard, state] {
+                        if (guard)
+                            guard->setArguments(state().scope);
+                    },
+                .company = [guard]() -> std::optional<CompanyScope> {
+                    return guard ? std::optional(guard->arguments()) : std::nullopt;
                 }};
     };
     return {destination, std::move(build)};
@@ -44,6 +50,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::PropertyHub:
                 return pageDestination<PropertyHubPage>(
                     destination, [state] { return propertyHubArguments(state()); });
+            case TenantDestinations::ServiceRequests:
+                return pageDestination<ServiceRequestsPage>(destination,
+                                                            [state] { return state().scope; });
             case TenantDestinations::BankAccounts:
                 return pageDestination<BankAccountsPage>(destination,
                                                          [state] { return state().scope; });

@@ -69,6 +69,7 @@ public:
     TenantSwitcher* switcher() const { return m_switcher; }
     // The page stack; none while no company is shown.
     LazyIndexedStack* pageStack() const;
+    DestinationWorkspace* workspace() const { return m_workspace; }
 
 private:
     void refresh();

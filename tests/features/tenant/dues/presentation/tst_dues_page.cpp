@@ -64,10 +64,10 @@ struct PageFixture {
     int changes = 0;
 
     explicit PageFixture(std::optional<QString> block = std::nullopt, QJsonArray runs = twoRuns(),
-                         QJsonArray properties = gulAndLale())
+                         QJsonValue properties = gulAndLale(), int propertiesStatus = 200)
     {
         repo.activeTenant().set(kCompany);
-        repo.answer("GET", kDuesPageProperties, properties);
+        repo.answer("GET", kDuesPageProperties, properties, propertiesStatus);
         repo.answer("GET", kRunsPath, runs);
         window.resize(1200, 900);
         page = new DuesPage({.scope = {&repo.client(), kCompany},
@@ -330,13 +330,33 @@ private slots:
         QCOMPARE(f.listings().size(), 1);
     }
 
-    void propertyMissingFromTheCompany_saysSo_showsTheEmptyState_andChargesNothing()
+    void withoutThePagesProperty_showsOneState_andChargesNothing_data()
     {
-        PageFixture f(std::nullopt, twoRuns(),
-                      QJsonArray{dues::property(u"p-lale"_s, u"Lale Sitesi"_s)});
-        QCOMPARE(f.page->frame()->errorText()->message(),
-                 std::optional(DuesPage::kPropertyNotFound.toString()));
-        QVERIFY(!f.page->frame()->emptyState()->isHidden());
+        QTest::addColumn<QJsonValue>("properties");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<std::optional<QString>>("error");
+        QTest::addColumn<bool>("empty");
+        // Only a company without any property is empty; a property gone since the opener listed
+        // it, like a service that is down, shows its message alone.
+        QTest::newRow("no property at all")
+            << QJsonValue(QJsonArray()) << 200 << std::optional<QString>() << true;
+        QTest::newRow("property missing from the company")
+            << QJsonValue(QJsonArray{dues::property(u"p-lale"_s, u"Lale Sitesi"_s)}) << 200
+            << std::optional(DuesPage::kPropertyNotFound.toString()) << false;
+        QTest::newRow("service down")
+            << QJsonValue(QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}) << 503
+            << std::optional(u"Servis bakımda."_s) << false;
+    }
+
+    void withoutThePagesProperty_showsOneState_andChargesNothing()
+    {
+        QFETCH(QJsonValue, properties);
+        QFETCH(int, status);
+        QFETCH(std::optional<QString>, error);
+        QFETCH(bool, empty);
+        PageFixture f(std::nullopt, twoRuns(), properties, status);
+        QCOMPARE(f.page->frame()->errorText()->message(), error);
+        QCOMPARE(f.page->frame()->emptyState()->isHidden(), !empty);
         QCOMPARE(f.page->frame()->emptyState()->title(), u"Önce bir site veya apartman kurun"_s);
         QVERIFY(f.page->findChild<QWidget*>(u"duesContent"_s)->isHidden());
         QVERIFY(!f.canCharge());

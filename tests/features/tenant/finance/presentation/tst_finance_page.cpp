@@ -116,7 +116,7 @@ using velmora::testing::bodyOf;
 // The page on its own window against the scripted service.
 struct FinancePageFixture {
     RepositoryFixture repo;
-    FakePdfViews pdfViews;
+    RecordingPdfViews pdfViews;
     PageContextFixture pages;
     QWidget window;
     FinancePage* page = nullptr;

@@ -1,29 +1,16 @@
 #pragma once
 
 #include "../../dues/data/dues_fixtures.h"
-#include "core/platform/pdf_view_factory.h"
+#include "recording_pdf_views.h"
 #include "shared/widgets/app_modal.h"
 
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
 
-// What the tests of the declared-payment review share: a PDF renderer that only says it was
-// asked, and the titles of the dialogs open over a window.
+// What the tests of the declared-payment review share: the titles of the dialogs open over a
+// window.
 namespace velmora::testing {
-
-class FakePdfViews final : public PdfViewFactory {
-public:
-    QWidget* createView(const QByteArray& bytes, QWidget* parent) override
-    {
-        ++created;
-        auto* view = new QLabel(QString::fromLatin1(bytes.left(8)), parent);
-        view->setObjectName(QStringLiteral("fakePdfView"));
-        return view;
-    }
-
-    int created = 0;
-};
 
 // The titles of the open dialogs, in the order they were opened.
 inline QStringList modalTitles(const QWidget& window)

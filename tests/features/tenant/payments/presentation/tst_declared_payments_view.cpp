@@ -81,7 +81,7 @@ DeclaredPaymentRedirect redirect(const QString& first)
 // scripted service.
 struct ViewFixture {
     RepositoryFixture repo;
-    FakePdfViews pdfViews;
+    RecordingPdfViews pdfViews;
     QWidget window;
     DeclaredPaymentsView* view = nullptr;
 

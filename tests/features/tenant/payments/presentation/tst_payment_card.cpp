@@ -27,7 +27,7 @@ using namespace velmora::test_values;
 // A card of `json` on a window, against the scripted service for its files.
 struct CardFixture {
     RepositoryFixture repo;
-    FakePdfViews pdfViews;
+    RecordingPdfViews pdfViews;
     QWidget window;
     PaymentCard* card = nullptr;
 
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(modalTitles(f.window), QStringList{title});
         auto* body = f.window.findChild<SecureDocumentBody*>();
         QTRY_COMPARE(body->state(), SecureDocumentBody::State::Pdf);
-        QCOMPARE(f.pdfViews.created, 1);
+        QCOMPARE(f.pdfViews.shown.size(), 1);
     }
 
     void rejected_showsTheReasonInARedFrame()
@@ -281,7 +281,7 @@ private slots:
         json.insert(u"rejection_reason"_s, u"Tutar eksik."_s);
         const auto detail = PaymentReviewDetailModel::fromJson(json);
         RepositoryFixture repo;
-        FakePdfViews pdfViews;
+        RecordingPdfViews pdfViews;
         PaymentDetailView view(
             detail, PaymentDocuments(DuesRepository({&repo.client(), u"t"_s}), pdfViews));
         QCOMPARE(labelText(&view, u"submittedBy"_s), u"Mehmet Demir"_s);

@@ -449,22 +449,52 @@ private slots:
         QCOMPARE(f.tiles<PropertyTile>().size(), 1);
     }
 
+    void aFailedLoad_showsTheErrorAndTekrarDene_andARetryBringsTheLevelBack_data()
+    {
+        QTest::addColumn<bool>("firstLoad");
+        // A first load that fails has nothing to show but the error; a failed reload keeps the
+        // level the user was on under the error line.
+        QTest::newRow("first load") << true;
+        QTest::newRow("reload") << false;
+    }
+
     void aFailedLoad_showsTheErrorAndTekrarDene_andARetryBringsTheLevelBack()
     {
-        HubFixture f;
-        f.open(u"propertyTile-p-gunes"_s);
-        f.repo.answer("GET", kBalances, QJsonObject{{u"detail"_s, u"Bakım çalışması var."_s}}, 503);
-        f.page->reload();
+        QFETCH(bool, firstLoad);
+        const QJsonObject down{{u"detail"_s, u"Bakım çalışması var."_s}};
+        HubFixture f(!firstLoad);
+        if (firstLoad) {
+            f.repo.answer("GET", u"/properties"_s, properties());
+            f.repo.answer("GET", kBalances, down, 503);
+            f.repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
+            f.page->reload();
+        } else {
+            f.open(u"propertyTile-p-gunes"_s);
+            f.repo.answer("GET", kBalances, down, 503);
+            f.page->reload();
+        }
         f.waitForLoad();
         QCOMPARE(f.page->load().error(), std::optional(u"Bakım çalışması var."_s));
         auto* retry = f.page->findChild<AppButton*>(u"hubRetry"_s);
         QVERIFY(retry->isVisible());
-        QVERIFY(f.tiles<UnitTile>().isEmpty());
+        if (firstLoad) {
+            QVERIFY(f.tiles<PropertyTile>().isEmpty());
+            QVERIFY(f.tiles<UnitTile>().isEmpty());
+        } else {
+            QCOMPARE(f.page->level(), HubLevel::Units);
+            QCOMPARE(f.unitTitles().size(), 3);
+        }
         f.repo.answer("GET", kBalances, balances());
         retry->click();
-        QTRY_COMPARE(f.unitTitles().size(), 3);
+        if (firstLoad) {
+            QTRY_VERIFY(!f.tiles<PropertyTile>().isEmpty());
+            QCOMPARE(f.page->level(), HubLevel::Properties);
+        } else {
+            QTRY_VERIFY(!f.page->load().isLoading());
+            QCOMPARE(f.unitTitles().size(), 3);
+            QCOMPARE(f.page->level(), HubLevel::Units);
+        }
         QVERIFY(!retry->isVisible());
-        QCOMPARE(f.page->level(), HubLevel::Units);
     }
 
     void aSheetClosedWithEscAfterAChange_makesTheHubLoadAgain()

@@ -7,6 +7,7 @@
 #include "features/tenant/reports/presentation/report_job_row.h"
 #include "features/tenant/reports/presentation/report_order_dialog.h"
 #include "page_context_fixture.h"
+#include "recording_pdf_views.h"
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
@@ -74,19 +75,6 @@ QJsonObject branding(bool hasLogo = false)
 
 using velmora::testing::bodyOf;
 
-// Renders nothing: the viewer only needs a widget for the bytes.
-class BlankPdfViews final : public PdfViewFactory {
-public:
-    QWidget* createView(const QByteArray& bytes, QWidget* parent) override
-    {
-        shown.append(bytes);
-        auto* view = new QLabel(parent);
-        view->setObjectName(u"blankPdfView"_s);
-        return view;
-    }
-    QList<QByteArray> shown;
-};
-
 // The page on its own window against the scripted service, with timers that only move when
 // told to and file dialogs the test answers.
 struct ReportCenterFixture {
@@ -95,7 +83,7 @@ struct ReportCenterFixture {
     ManualTimerFactory& timers = pages.timers;
     PlatformRegistry& platform = pages.platform;
     std::shared_ptr<FakeFileDialogs> dialogs = std::make_shared<FakeFileDialogs>();
-    std::shared_ptr<BlankPdfViews> pdfViews = std::make_shared<BlankPdfViews>();
+    std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
     QWidget window;
     ReportCenterPage* page = nullptr;
 

@@ -12,6 +12,7 @@
 #include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
 #include "features/tenant/workspace/presentation/tenant_switcher.h"
+#include "features/workspace/presentation/destination_workspace.h"
 #include "scripted_service.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -122,20 +123,7 @@ struct ShellFixture {
     // What a built page was handed: the shared client and the shown company.
     std::optional<CompanyScope> scopeOf(int index) const
     {
-        QWidget* built = shell->pageStack() ? shell->pageStack()->page(index) : nullptr;
-        if (auto* placeholder = qobject_cast<TenantPlaceholderPage*>(built))
-            return placeholder->arguments();
-        if (auto* accounts = qobject_cast<BankAccountsPage*>(built))
-            return accounts->arguments();
-        if (auto* overview = qobject_cast<ManagementOverviewPage*>(built))
-            return overview->arguments().scope;
-        if (auto* hub = qobject_cast<PropertyHubPage*>(built))
-            return hub->arguments().scope;
-        if (auto* reports = qobject_cast<ReportCenterPage*>(built))
-            return reports->arguments().scope;
-        if (auto* finance = qobject_cast<FinancePage*>(built))
-            return finance->arguments().scope;
-        return std::nullopt;
+        return shell->workspace()->companyOf(index);
     }
 
     void dispatchAndSettle(const QString& key)
@@ -417,7 +405,7 @@ private slots:
         // Every page was built for the shown company with the shared client.
         for (int index = 0; index < 15; ++index) {
             const std::optional<CompanyScope> scope = f.scopeOf(index);
-            QVERIFY(scope);
+            QVERIFY2(scope, qPrintable(QString::number(index)));
             QCOMPARE(scope->company, kMarmara);
             QCOMPARE(scope->client, &f.services().apiClient());
         }

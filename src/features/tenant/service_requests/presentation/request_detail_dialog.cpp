@@ -1,0 +1,449 @@
+#include "features/tenant/service_requests/presentation/request_detail_dialog.h"
+
+#include "core/async/guarded.h"
+#include "features/tenant/service_requests/domain/request_actions.h"
+#include "features/tenant/service_requests/domain/request_labels.h"
+#include "features/tenant/service_requests/presentation/reject_request_dialog.h"
+#include "shared/errors/tenant_api_message.h"
+#include "shared/format/date_formats.h"
+#include "shared/kit/status_chip.h"
+#include "shared/kit/status_tone_color.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/loading/page_load.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_modal_section.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/check_row.h"
+#include "shared/widgets/indeterminate_bar.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/outlined_button.h"
+#include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr qreal kRequestDetailBarrierOpacity = 0.76;
+constexpr int kRequestDetailMaxWidth = 760;
+
+// A rounded block on a faint fill: the reporter's block, and the bubbles of the conversation
+// (internal notes on an amber tint of their own).
+class RequestDetailBlock final : public QWidget {
+public:
+    explicit RequestDetailBlock(bool internal, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , m_internal(internal)
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(14, 12, 14, 12);
+        column->setSpacing(6);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto& tokens = velmoraTokens(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+        const QColor tint = m_internal ? QColor::fromRgb(kWarningToneRgb) : tokens.textPrimary;
+        painter.fillPath(shape, withOpacity(tint, m_internal ? 0.12 : 0.045));
+        painter.setPen(QPen(m_internal ? withOpacity(tint, 0.35) : tokens.glassBorder, 1));
+        painter.drawPath(shape);
+    }
+
+private:
+    bool m_internal;
+};
+
+TokenLabel* requestDetailText(const QString& text, TokenLabel::Role role, qreal size,
+                              QFont::Weight weight, const QString& name)
+{
+    auto* label = new TokenLabel(text, role, size, weight);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QHBoxLayout* requestDetailIconLine(const QString& icon, QWidget* text)
+{
+    auto* row = new QHBoxLayout();
+    row->setSpacing(8);
+    row->addWidget(new MaterialIconView(icon, 17, TokenLabel::Role::Muted), 0, Qt::AlignTop);
+    row->addWidget(text, 1);
+    return row;
+}
+
+QWidget* requestMessageBubble(const RequestMessageModel& message, int index)
+{
+    auto* bubble = new RequestDetailBlock(message.isInternal);
+    bubble->setObjectName(u"requestMessage-"_s + QString::number(index));
+    auto* column = static_cast<QVBoxLayout*>(bubble->layout());
+    auto* head = new QHBoxLayout();
+    head->setSpacing(8);
+    head->addWidget(requestDetailText(message.authorName, TokenLabel::Role::Primary, 14,
+                                      QFont::Bold, u"messageAuthor"_s));
+    if (message.isInternal) {
+        auto* chip = new StatusChip(u"İç not"_s, StatusTone::warning, u"lock_outline"_s);
+        chip->setObjectName(u"internalNoteChip"_s);
+        head->addWidget(chip);
+    }
+    head->addStretch(1);
+    head->addWidget(requestDetailText(formatDayTime(message.createdAt), TokenLabel::Role::Muted, 12,
+                                      QFont::Normal, u"messageTime"_s));
+    column->addLayout(head);
+    column->addWidget(requestDetailText(message.body, TokenLabel::Role::Secondary, 14,
+                                        QFont::Normal, u"messageBody"_s));
+    return bubble;
+}
+
+} // namespace
+
+RequestDetailView::RequestDetailView(OperationsRepository operations, QString id,
+                                     PageContext context, std::function<void()> reloadPage,
+                                     QWidget* parent)
+    : QWidget(parent)
+    , m_operations(std::move(operations))
+    , m_id(std::move(id))
+    , m_context(std::move(context))
+    , m_reloadPage(std::move(reloadPage))
+{
+    setObjectName(u"requestDetailView"_s);
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(14);
+    m_loadingLine = new IndeterminateBar(3, this);
+    m_loadingLine->setObjectName(u"requestDetailLoading"_s);
+    m_column->addWidget(m_loadingLine);
+    m_error = new TenantErrorText(std::nullopt, this);
+    m_error->setObjectName(u"requestDetailError"_s);
+    m_column->addWidget(m_error);
+
+    // Inputs that outlive every new reading of the request.
+    m_reply = new AppTextField({.label = u"Yanıt yaz"_s, .maxLines = 3}, this);
+    m_reply->setObjectName(u"replyField"_s);
+    m_replyRow = new QWidget(this);
+    auto* replyRow = new QHBoxLayout(m_replyRow);
+    replyRow->setContentsMargins(0, 0, 0, 0);
+    auto* internal = new CheckRow(u"İç not (sakin görmesin)"_s, m_replyRow);
+    internal->setObjectName(u"internalRow"_s);
+    m_internal = internal->box();
+    m_internal->setObjectName(u"internalCheck"_s);
+    replyRow->addWidget(internal, 1);
+    m_send = new AppButton(
+        u"Gönder"_s, [this] { sendReply(); }, u"send"_s, false, false, m_replyRow);
+    m_send->setObjectName(u"sendReplyButton"_s);
+    replyRow->addWidget(m_send);
+    m_note = new AppTextField({.label = u"Yapılan işlem"_s, .maxLines = 2}, this);
+    m_note->setObjectName(u"noteField"_s);
+    for (QWidget* kept :
+         {static_cast<QWidget*>(m_reply), m_replyRow, static_cast<QWidget*>(m_note)})
+        kept->hide();
+
+    m_close = new TextButton(u"Kapat"_s);
+    m_close->setObjectName(u"closeRequestButton"_s);
+    connect(m_close, &TextButton::clicked, this, [this] { AppModal::close(m_close, m_changed); });
+    m_reject = new OutlinedButton(u"İşlemi reddet"_s, u"cancel"_s, OutlinedButton::IconTone::Error);
+    m_reject->setObjectName(u"rejectRequestButton"_s);
+    connect(m_reject, &OutlinedButton::clicked, this, &RequestDetailView::confirmReject);
+    m_start = new OutlinedButton(u"İşleme al"_s, u"play_arrow"_s);
+    m_start->setObjectName(u"startRequestButton"_s);
+    connect(m_start, &OutlinedButton::clicked, this, [this] { setStatus(u"IN_PROGRESS"_s); });
+    m_resolve = new AppButton(
+        u"Çözüldü olarak kapat"_s, [this] { setStatus(u"CLOSED"_s); }, u"check"_s);
+    m_resolve->setObjectName(u"closeRequestAsResolvedButton"_s);
+    updateActions();
+}
+
+QList<QWidget*> RequestDetailView::actions() const
+{
+    return {m_close, m_reject, m_start, m_resolve};
+}
+
+void RequestDetailView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+void RequestDetailView::load(std::function<void()> then)
+{
+    m_loading = true;
+    m_loadingLine->show();
+    whenDone(
+        m_operations.getRequest(m_id), this,
+        [this, then](ServiceRequestModel request) {
+            showRequest(request);
+            m_loading = false;
+            m_loadingLine->hide();
+            if (then)
+                then();
+        },
+        [this, then](std::exception_ptr error) {
+            if (!isCancellation(error))
+                showError(tenantApiMessage(error));
+            m_loading = false;
+            m_loadingLine->hide();
+            if (then)
+                then();
+        });
+}
+
+void RequestDetailView::showRequest(const ServiceRequestModel& request)
+{
+    m_request = request;
+    m_note->setText(request.resolutionNote.value_or(QString()));
+    rebuildDetails();
+    updateActions();
+    updateFrame();
+}
+
+void RequestDetailView::rebuildDetails()
+{
+    const ServiceRequestModel& request = *m_request;
+    // The inputs move into the new sections; the old ones go with what they showed.
+    for (QWidget* kept :
+         {static_cast<QWidget*>(m_reply), m_replyRow, static_cast<QWidget*>(m_note)}) {
+        kept->hide();
+        kept->setParent(this);
+    }
+    delete m_details;
+    m_details = new QWidget(this);
+    m_details->setObjectName(u"requestDetails"_s);
+    auto* column = new QVBoxLayout(m_details);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+
+    auto* chips = new QWidget(m_details);
+    chips->setObjectName(u"requestChips"_s);
+    auto* chipRow = new WrapLayout(8, Qt::AlignLeft, chips);
+    chipRow->addWidget(new StatusChip(request_labels::requestStatusLabel(request.status),
+                                      request_labels::requestTone(request.status)));
+    chipRow->addWidget(new StatusChip(request_labels::requestPriorityLabel(request.priority),
+                                      request_labels::requestPriorityTone(request.priority)));
+    chipRow->addWidget(new StatusChip(request_labels::requestCategoryLabel(request.category)));
+    if (const auto role = request.reporterRoleLabel())
+        chipRow->addWidget(new StatusChip(*role, StatusTone::neutral, u"badge"_s));
+    column->addWidget(chips);
+
+    // The request itself: who, where, how to reach them, and what they wrote.
+    auto* detailBody = new QWidget();
+    auto* detailColumn = new QVBoxLayout(detailBody);
+    detailColumn->setContentsMargins(0, 0, 0, 0);
+    detailColumn->setSpacing(12);
+    auto* block = new RequestDetailBlock(false);
+    auto* blockColumn = static_cast<QVBoxLayout*>(block->layout());
+    blockColumn->addLayout(requestDetailIconLine(
+        u"person_outline"_s,
+        requestDetailText(u"Oluşturan: "_s + request.reporterSummary(), TokenLabel::Role::Primary,
+                          14, QFont::Bold, u"detailReporter"_s)));
+    const QString place = request.unitLabel ? u" · "_s + *request.unitLabel : u" · Ortak alan"_s;
+    blockColumn->addLayout(requestDetailIconLine(
+        u"meeting_room"_s,
+        requestDetailText(u"Bağımsız bölüm: "_s + request.propertyName + place,
+                          TokenLabel::Role::Secondary, 14, QFont::Normal, u"detailPlace"_s)));
+    const QString contact = request.reporterContactSummary();
+    if (!contact.isEmpty()) {
+        blockColumn->addLayout(requestDetailIconLine(
+            u"phone"_s, requestDetailText(contact, TokenLabel::Role::Secondary, 14, QFont::Normal,
+                                          u"detailContact"_s)));
+    }
+    detailColumn->addWidget(block);
+    detailColumn->addWidget(requestDetailText(request.description, TokenLabel::Role::Secondary, 14,
+                                              QFont::Normal, u"detailDescription"_s));
+    column->addWidget(new AppModalSection(u"assignment"_s, u"Talep detayı"_s,
+                                          u"Oluşturan: "_s + request.reporterSummary() + u" · "_s
+                                              + formatDayTime(request.createdAt),
+                                          detailBody));
+
+    // The conversation, then the reply.
+    auto* talkBody = new QWidget();
+    auto* talkColumn = new QVBoxLayout(talkBody);
+    talkColumn->setContentsMargins(0, 0, 0, 0);
+    talkColumn->setSpacing(10);
+    if (request.messages.isEmpty()) {
+        talkColumn->addWidget(requestDetailText(u"Henüz mesaj yok."_s, TokenLabel::Role::Muted, 14,
+                                                QFont::Normal, u"noMessages"_s));
+    }
+    for (int i = 0; i < request.messages.size(); ++i)
+        talkColumn->addWidget(requestMessageBubble(request.messages.at(i), i));
+    talkColumn->addWidget(m_reply);
+    talkColumn->addWidget(m_replyRow);
+    column->addWidget(new AppModalSection(u"forum"_s, u"Yazışma"_s,
+                                          u"İç not olarak işaretlenen mesajları sakin göremez."_s,
+                                          talkBody));
+
+    // The result note, or the reason of a rejection.
+    const bool rejected = request.status == u"REJECTED";
+    m_note->setLabel(rejected ? u"Ret gerekçesi"_s : u"Yapılan işlem"_s);
+    m_note->setReadOnly(!request_actions::offered(request.status, false).noteEditable);
+    auto* noteBody = new QWidget();
+    auto* noteColumn = new QVBoxLayout(noteBody);
+    noteColumn->setContentsMargins(0, 0, 0, 0);
+    noteColumn->addWidget(m_note);
+    auto* noteSection = new AppModalSection(
+        rejected ? u"block"_s : u"task_alt"_s, rejected ? u"Ret gerekçesi"_s : u"Sonuç notu"_s,
+        rejected ? u"Talebin reddedilme açıklaması."_s : u"Kapatırken sakine gösterilecek özet."_s,
+        noteBody);
+    noteSection->setObjectName(u"noteSection"_s);
+    column->addWidget(noteSection);
+
+    for (QWidget* kept :
+         {static_cast<QWidget*>(m_reply), m_replyRow, static_cast<QWidget*>(m_note)})
+        kept->show();
+    m_column->addWidget(m_details);
+}
+
+void RequestDetailView::updateFrame()
+{
+    AppModal* modal = AppModal::containing(this);
+    if (!modal || !m_request)
+        return;
+    modal->setTitle(m_request->title);
+    modal->setSubtitle(m_request->referenceNo + u" · "_s + m_request->locationAndReporterLabel());
+}
+
+void RequestDetailView::showError(const std::optional<QString>& message)
+{
+    m_error->setMessage(message);
+}
+
+void RequestDetailView::setBusy(std::optional<QString> action)
+{
+    m_busy = std::move(action);
+    if (AppModal::containing(this))
+        AppModal::setDismissible(this, !m_busy);
+    updateActions();
+}
+
+void RequestDetailView::updateActions()
+{
+    const QString status = m_request ? m_request->status : QString();
+    const auto offered = request_actions::offered(status, m_busy.has_value());
+    const auto busyWith = [this](const QString& action) { return m_busy == action; };
+    m_send->setEnabled(offered.reply);
+    m_send->setLoading(busyWith(request_actions::kReply));
+    m_close->setEnabled(!m_busy);
+    const bool read = m_request.has_value();
+    m_reject->setVisible(read);
+    m_start->setVisible(read);
+    m_resolve->setVisible(read);
+    m_reject->setEnabled(offered.reject);
+    m_reject->setLoading(busyWith(u"REJECTED"_s));
+    m_start->setEnabled(offered.start);
+    m_start->setLoading(busyWith(u"IN_PROGRESS"_s));
+    m_resolve->setEnabled(offered.close);
+    m_resolve->setLoading(busyWith(u"CLOSED"_s));
+}
+
+void RequestDetailView::sendReply()
+{
+    if (m_busy)
+        return;
+    const QString text = m_reply->text();
+    if (text.trimmed().isEmpty())
+        return;
+    setBusy(request_actions::kReply);
+    showError(std::nullopt);
+    whenDone(
+        m_operations.addRequestMessage(m_id, {.body = text, .isInternal = m_internal->isChecked()}),
+        this,
+        [this] {
+            m_reply->setText({});
+            m_changed = true;
+            load([this] {
+                m_reloadPage();
+                setBusy(std::nullopt);
+            });
+        },
+        [this](std::exception_ptr error) {
+            showError(tenantApiMessage(error));
+            setBusy(std::nullopt);
+        });
+}
+
+void RequestDetailView::setStatus(const QString& status, const std::optional<QString>& noteOverride)
+{
+    if (m_busy)
+        return;
+    setBusy(status);
+    showError(std::nullopt);
+    const QString note = noteOverride.value_or(m_note->text()).trimmed();
+    RequestUpdate update{.status = status,
+                         .resolutionNote =
+                             note.isEmpty() ? std::nullopt : std::optional<QString>(note)};
+    whenDone(
+        m_operations.updateRequest(m_id, update), this,
+        [this, status](ServiceRequestModel request) {
+            m_changed = true;
+            showRequest(request);
+            load([this, status] {
+                m_reloadPage();
+                m_context.showSnack(request_actions::doneText(status),
+                                    {.kind = SnackBarKind::Success});
+                setBusy(std::nullopt);
+            });
+        },
+        [this](std::exception_ptr error) {
+            const QString message = tenantApiMessage(error);
+            showError(message);
+            m_context.showSnack(message, {.kind = SnackBarKind::Error});
+            setBusy(std::nullopt);
+        });
+}
+
+void RequestDetailView::confirmReject()
+{
+    if (m_busy)
+        return;
+    whenDone(
+        showRejectRequestDialog(this, m_note->text().trimmed()), this,
+        [this](std::optional<QString> reason) {
+            if (!reason)
+                return;
+            m_note->setText(*reason);
+            setStatus(u"REJECTED"_s, reason);
+        },
+        [](std::exception_ptr) {});
+}
+
+QFuture<std::optional<bool>> showRequestDetailDialog(QWidget* parent, const PageContext& context,
+                                                     OperationsRepository operations,
+                                                     const QString& id,
+                                                     std::function<void()> reloadPage)
+{
+    auto* view = new RequestDetailView(std::move(operations), id, context, std::move(reloadPage));
+    QPointer<RequestDetailView> guard(view);
+    return AppModal::show<bool>(
+        parent, {.icon = u"support_agent"_s,
+                 .title = u"Talep"_s,
+                 .subtitle = u"Yükleniyor…"_s,
+                 .body = view,
+                 .actions = view->actions(),
+                 .maxWidth = kRequestDetailMaxWidth,
+                 .closeValue = [guard] { return QVariant::fromValue(guard && guard->changed()); },
+                 .barrierOpacity = kRequestDetailBarrierOpacity});
+}
+
+} // namespace velmora
+
+#include "moc_request_detail_dialog.cpp"

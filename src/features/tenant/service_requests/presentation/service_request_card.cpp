@@ -1,0 +1,185 @@
+#include "features/tenant/service_requests/presentation/service_request_card.h"
+
+#include "features/tenant/service_requests/domain/request_labels.h"
+#include "shared/format/date_formats.h"
+#include "shared/kit/status_chip.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr int kServiceRequestCardDescriptionLines = 2;
+
+// `text` cut to at most `lines` lines of the width it is given, the last one ending in "…".
+class ServiceRequestCardElided final : public QWidget {
+public:
+    ServiceRequestCardElided(const QString& text, TokenLabel::Role role, int lines)
+        : m_label(new TokenLabel({}, role, 14, QFont::Normal, this))
+        , m_full(text)
+        , m_lines(lines)
+    {
+        m_label->setTextFormat(Qt::PlainText);
+        m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setAccessibleName(text);
+        setToolTip(text);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setFixedHeight(m_label->fontMetrics().lineSpacing() * m_lines);
+    }
+
+    QString shownText() const { return m_label->text(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        m_label->setGeometry(rect());
+        const QFontMetrics metrics = m_label->fontMetrics();
+        const int width = qMax(1, width_());
+        // Fill the first lines word by word, then cut the rest into the last one.
+        QString shown;
+        QString rest = m_full.simplified();
+        for (int line = 0; line < m_lines - 1 && !rest.isEmpty(); ++line) {
+            qsizetype taken = 0;
+            qsizetype lastBreak = -1;
+            while (taken < rest.size()
+                   && metrics.horizontalAdvance(rest.left(taken + 1)) <= width) {
+                if (rest.at(taken).isSpace())
+                    lastBreak = taken;
+                ++taken;
+            }
+            if (taken == rest.size()) {
+                shown += rest;
+                rest.clear();
+                break;
+            }
+            const qsizetype cut = lastBreak > 0 ? lastBreak : qMax<qsizetype>(1, taken);
+            shown += rest.left(cut) + u'\n';
+            rest = rest.mid(cut).trimmed();
+        }
+        if (!rest.isEmpty())
+            shown += metrics.elidedText(rest, Qt::ElideRight, width);
+        m_label->setText(shown);
+    }
+
+private:
+    int width_() const { return contentsRect().width(); }
+
+    TokenLabel* m_label;
+    QString m_full;
+    int m_lines;
+};
+
+} // namespace
+
+QString ServiceRequestCard::reporterLine(const ServiceRequestModel& request)
+{
+    QString line = u"Oluşturan: "_s + request.reporterSummary();
+    const QString contact = request.reporterContactSummary();
+    if (!contact.isEmpty())
+        line += u" · "_s + contact;
+    return line;
+}
+
+ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidget* parent)
+    : GlassSurface(18, 22, parent)
+    , m_id(request.id)
+{
+    setObjectName(u"serviceRequestCard-"_s + request.id);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(request.title);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setSpacing(8);
+
+    auto* titleRow = new QHBoxLayout();
+    titleRow->setSpacing(8);
+    auto* title = new TokenLabel(request.title, TokenLabel::Role::Primary, 16, QFont::Bold, this);
+    title->setObjectName(u"requestTitle"_s);
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    titleRow->addWidget(title, 1);
+    auto* priority =
+        new StatusChip(request_labels::requestPriorityLabel(request.priority),
+                       request_labels::requestPriorityTone(request.priority), {}, this);
+    priority->setObjectName(u"requestPriority"_s);
+    titleRow->addWidget(priority, 0, Qt::AlignTop);
+    auto* status = new StatusChip(request_labels::requestStatusLabel(request.status),
+                                  request_labels::requestTone(request.status), {}, this);
+    status->setObjectName(u"requestStatus"_s);
+    titleRow->addWidget(status, 0, Qt::AlignTop);
+    column->addLayout(titleRow);
+
+    auto* origin = new TokenLabel(request.referenceNo + u" · "_s
+                                      + request_labels::requestCategoryLabel(request.category)
+                                      + u" · "_s + request.locationAndReporterLabel(),
+                                  TokenLabel::Role::Muted, 13, QFont::Normal, this);
+    origin->setObjectName(u"requestOrigin"_s);
+    origin->setTextFormat(Qt::PlainText);
+    origin->setWordWrap(true);
+    column->addWidget(origin);
+
+    auto* description = new ServiceRequestCardElided(
+        request.description, TokenLabel::Role::Secondary, kServiceRequestCardDescriptionLines);
+    description->setObjectName(u"requestDescription"_s);
+    column->addWidget(description);
+
+    auto* footer = new QHBoxLayout();
+    footer->setSpacing(6);
+    footer->addWidget(new MaterialIconView(u"person_outline"_s, 16, TokenLabel::Role::Muted, this));
+    auto* reporter =
+        new ServiceRequestCardElided(reporterLine(request), TokenLabel::Role::Muted, 1);
+    reporter->setObjectName(u"requestReporter"_s);
+    footer->addWidget(reporter, 1);
+    footer->addSpacing(8);
+    footer->addWidget(
+        new MaterialIconView(u"chat_bubble_outline"_s, 16, TokenLabel::Role::Muted, this));
+    auto* messages = new TokenLabel(QString::number(request.messageCount), TokenLabel::Role::Muted,
+                                    13, QFont::Normal, this);
+    messages->setObjectName(u"requestMessageCount"_s);
+    footer->addWidget(messages);
+    footer->addSpacing(12);
+    auto* activity = new TokenLabel(formatDayTime(request.lastActivityAt), TokenLabel::Role::Muted,
+                                    13, QFont::Normal, this);
+    activity->setObjectName(u"requestLastActivity"_s);
+    footer->addWidget(activity);
+    column->addLayout(footer);
+}
+
+void ServiceRequestCard::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    GlassSurface::mousePressEvent(event);
+}
+
+void ServiceRequestCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    GlassSurface::mouseReleaseEvent(event);
+    if (click)
+        emit openRequested(m_id);
+}
+
+void ServiceRequestCard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Space) {
+        emit openRequested(m_id);
+        return;
+    }
+    GlassSurface::keyPressEvent(event);
+}
+
+} // namespace velmora
+
+#include "moc_service_request_card.cpp"
