@@ -11,7 +11,7 @@ src=${1:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src"}
 feature_uses="notifications:auth
 workspace:auth notifications
 tenant:auth notifications workspace
-resident:auth notifications workspace
+resident:auth notifications workspace tenant
 super_admin:auth notifications workspace
 dashboard:auth notifications workspace tenant resident super_admin"
 

@@ -8,6 +8,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/app_modal.h ${AREA_DIR}/app_modal.cpp
   ${AREA_DIR}/app_modal_section.h ${AREA_DIR}/app_modal_section.cpp
   ${AREA_DIR}/app_text_field.h ${AREA_DIR}/app_text_field.cpp
+  ${AREA_DIR}/app_time_field.h ${AREA_DIR}/app_time_field.cpp
   ${AREA_DIR}/brand_colors.h ${AREA_DIR}/brand_colors.cpp
   ${AREA_DIR}/brand_logo.h ${AREA_DIR}/brand_logo.cpp
   ${AREA_DIR}/centered_scroll_page.h ${AREA_DIR}/centered_scroll_page.cpp

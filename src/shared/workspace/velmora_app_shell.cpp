@@ -115,6 +115,12 @@ void VelmoraAppShell::setSubtitle(const QString& subtitle)
     m_sidebar->setUser(m_config.userName, subtitle);
 }
 
+void VelmoraAppShell::setUserName(const QString& userName)
+{
+    m_config.userName = userName;
+    m_sidebar->setUser(userName, m_config.subtitle);
+}
+
 void VelmoraAppShell::setSelectedIndex(int index)
 {
     m_config.selectedIndex = index;

@@ -47,6 +47,7 @@ public:
 
     void setTitle(const QString& title);
     void setSubtitle(const QString& subtitle);
+    void setUserName(const QString& userName);
     void setSelectedIndex(int index);
     void setPreviewChoice(const std::optional<ShellPreviewChoice>& choice);
 

@@ -1,6 +1,7 @@
 #include "../../support/await.h"
 #include "company_operations/presentation/planning_dialog_support.h"
 #include "dues/presentation/dues_dialog_support.h"
+#include "features/resident/presentation/declare_payment_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
@@ -18,6 +19,7 @@
 #include "features/tenant/register/presentation/unit_edit_dialog.h"
 #include "features/tenant/reports/presentation/report_order_dialog.h"
 #include "model_fixtures.h"
+#include "page_context_fixture.h"
 #include "shared/widgets/action_button.h"
 #include "test_registry.h"
 
@@ -101,6 +103,9 @@ template <typename T> QFuture<QString> asText(QFuture<T> future)
             return value ? u"true"_s : u"false"_s;
         } else if constexpr (std::is_same_v<T, std::optional<ResidentCreated>>) {
             return value ? value->fullName : u"none"_s;
+        } else if constexpr (std::is_same_v<T, DeclarePaymentOutcome>) {
+            const auto* record = std::get_if<DeclaredPaymentRedirect>(&value);
+            return record ? (*record)->unitLabel : u"none"_s;
         } else {
             return value ? QString::number(*value) : u"none"_s;
         }
@@ -491,6 +496,30 @@ const QList<DialogCase>& savesDialogCases()
          },
          {},
          u"true"_s},
+        {"resident's payment declaration",
+         "POST",
+         u"/resident/payments"_s,
+         QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
+         [](SaveFixture& f) {
+             static PageContextFixture pages;
+             ResidentUnitModel unit;
+             unit.unitId = u"u-lale-a-5"_s;
+             unit.unitNumber = u"5"_s;
+             unit.blockName = u"A Blok"_s;
+             unit.propertyName = u"Lale Bahçesi Sitesi"_s;
+             unit.balance = Money::fromKurus(125000);
+             return asText(showDeclarePaymentDialog(
+                 &f.window, pages.context(f.repo.client(), &f.window),
+                 {.newRepository = [&f] { return ResidentRepository(f.repo.client(), {}); },
+                  .units = {unit},
+                  .tenantId = kSavesCompany,
+                  .firstName = u"Mehmet"_s,
+                  .lastName = u"Demir"_s,
+                  .payment = std::nullopt}));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"Lale Bahçesi Sitesi · A Blok · No 5"_s},
     };
     return cases;
 }

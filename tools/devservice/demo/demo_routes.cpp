@@ -14,6 +14,7 @@
 #include "demo/property_routes.h"
 #include "demo/report_routes.h"
 #include "demo/service_contract_routes.h"
+#include "demo/resident_routes.h"
 #include "demo/support_tools_routes.h"
 #include "demo/tenant_routes.h"
 
@@ -35,6 +36,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerPeopleRoutes(server, state);
     registerPropertyRoutes(server, state);
     registerReportRoutes(server, state);
+    registerResidentRoutes(server, state);
     registerSupportToolsRoutes(server, state);
     registerTenantRoutes(server, state);
 }

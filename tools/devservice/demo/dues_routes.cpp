@@ -233,28 +233,7 @@ void statement(DemoState& state, const RecordedRequest& request, Responder& resp
         responder.detail(404, kUnitNotFound);
         return;
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    const UnitAccount account = accountOf(state, *unit, now);
-    QJsonArray open;
-    for (const auto& charge : account.charges) {
-        if (charge.open() > 0)
-            open.append(openChargeView(charge, now));
-    }
-    responder.json(
-        QJsonObject{{QStringLiteral("unit_id"), recordId(*unit)},
-                    {QStringLiteral("unit_number"), unit->value(u"unit_number")},
-                    {QStringLiteral("block_name"),
-                     nameOf(state, QStringLiteral("blocks"), unit->value(u"block_id"))},
-                    {QStringLiteral("property_id"), unit->value(u"property_id")},
-                    {QStringLiteral("property_name"),
-                     nameOf(state, QStringLiteral("properties"), unit->value(u"property_id"))},
-                    {QStringLiteral("balance"), kurus::wireText(account.balance)},
-                    {QStringLiteral("overdue_amount"), kurus::wireText(account.overdue)},
-                    {QStringLiteral("open_charges"), open},
-                    {QStringLiteral("lines"), statementLines(account)},
-                    {QStringLiteral("visibility_start_at"), QJsonValue::Null},
-                    {QStringLiteral("prior_balance"), QStringLiteral("0.00")},
-                    {QStringLiteral("privacy_note"), QJsonValue::Null}});
+    responder.json(unitStatementView(state, *unit));
 }
 
 // ---- Charge runs -------------------------------------------------------------------------
@@ -809,6 +788,32 @@ void recordCollection(DemoState& state, const RecordedRequest& request, Responde
 
 } // namespace
 } // namespace dues_routes
+
+QJsonObject unitStatementView(DemoState& state, const QJsonObject& unit)
+{
+    using namespace dues_routes;
+    const QDateTime now = QDateTime::currentDateTime();
+    const UnitAccount account = accountOf(state, unit, now);
+    QJsonArray open;
+    for (const auto& charge : account.charges) {
+        if (charge.open() > 0)
+            open.append(openChargeView(charge, now));
+    }
+    return QJsonObject{{QStringLiteral("unit_id"), recordId(unit)},
+                       {QStringLiteral("unit_number"), unit.value(u"unit_number")},
+                       {QStringLiteral("block_name"),
+                        nameOf(state, QStringLiteral("blocks"), unit.value(u"block_id"))},
+                       {QStringLiteral("property_id"), unit.value(u"property_id")},
+                       {QStringLiteral("property_name"),
+                        nameOf(state, QStringLiteral("properties"), unit.value(u"property_id"))},
+                       {QStringLiteral("balance"), kurus::wireText(account.balance)},
+                       {QStringLiteral("overdue_amount"), kurus::wireText(account.overdue)},
+                       {QStringLiteral("open_charges"), open},
+                       {QStringLiteral("lines"), statementLines(account)},
+                       {QStringLiteral("visibility_start_at"), QJsonValue::Null},
+                       {QStringLiteral("prior_balance"), QStringLiteral("0.00")},
+                       {QStringLiteral("privacy_note"), QJsonValue::Null}};
+}
 
 void registerDuesRoutes(DevHttpServer& server, DemoState& state)
 {

@@ -205,6 +205,11 @@ void operationsSummary(DemoState& state, const RecordedRequest& request, Respond
 } // namespace
 } // namespace operations_routes
 
+QJsonObject serviceRequestView(DemoState& state, const QJsonObject& stored)
+{
+    return operations_routes::requestView(state, stored);
+}
+
 void registerOperationsRoutes(DevHttpServer& server, DemoState& state)
 {
     using namespace operations_routes;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonObject>
+
 namespace devservice {
 
 class DevHttpServer;
@@ -7,5 +9,8 @@ class DemoState;
 
 // Service requests with their conversation, and the cash-book and operations summaries.
 void registerOperationsRoutes(DevHttpServer& server, DemoState& state);
+
+// A stored service request as the management reads it, with its unit and property named.
+QJsonObject serviceRequestView(DemoState& state, const QJsonObject& stored);
 
 } // namespace devservice

@@ -289,10 +289,16 @@ struct Found {
     QJsonObject payment;
 };
 
+// Who a payment route lets in besides the management's staff: the resident who declared the
+// payment (its files), or only that resident (the resident's own changes).
+enum class Admits { Staff, StaffOrSubmitter, Submitter };
+
 std::optional<Found> findPayment(DemoState& state, const RecordedRequest& request,
-                                 Responder& responder, const QString& permission)
+                                 Responder& responder, const QString& permission,
+                                 Admits admits = Admits::Staff)
 {
-    if (!state.authenticate(request, responder))
+    const auto user = state.authenticate(request, responder);
+    if (!user)
         return std::nullopt;
     auto payment = state.findById(kPayments, request.params.value(QStringLiteral("payment")));
     const QByteArray header = request.header("X-Tenant-ID");
@@ -302,8 +308,18 @@ std::optional<Found> findPayment(DemoState& state, const RecordedRequest& reques
         responder.detail(404, kPaymentNotFound);
         return std::nullopt;
     }
-    auto caller =
-        enterTenant(state, request, responder, payment->value(u"tenant_id").toString(), permission);
+    const QString tenantId = payment->value(u"tenant_id").toString();
+    const bool submitter = payment->value(u"submitter_user_id").toString() == recordId(*user);
+    if (admits != Admits::Staff && submitter)
+        return Found{TenantCaller{*user, tenantId}, std::move(*payment)};
+    // A resident learns nothing of other people's payments, not even that they exist.
+    if (admits == Admits::Submitter
+        || (admits == Admits::StaffOrSubmitter && !isPlatformAdmin(*user)
+            && !staffMembership(*user, tenantId))) {
+        responder.detail(404, kPaymentNotFound);
+        return std::nullopt;
+    }
+    auto caller = enterTenant(state, request, responder, tenantId, permission);
     if (!caller)
         return std::nullopt;
     return Found{std::move(*caller), std::move(*payment)};
@@ -442,7 +458,9 @@ void acceptChange(DemoState& state, QJsonObject& payment, const QJsonObject& req
         if (!request.value(proposed).isNull())
             payment.insert(QLatin1String(key), request.value(proposed));
     }
-    if (!request.value(u"media").toArray().isEmpty())
+    // A request that says which receipts stay replaces them by its files, even by none.
+    if (request.value(u"kept_receipt_ids").isArray()
+        || !request.value(u"media").toArray().isEmpty())
         payment.insert(QStringLiteral("receipts"), request.value(u"media"));
     updateCollection(state, payment);
 }
@@ -518,7 +536,7 @@ using MediaOf = QJsonValue (*)(const QJsonObject& payment, const RecordedRequest
 void sendFile(DemoState& state, const RecordedRequest& request, Responder& responder,
               MediaOf mediaOf, const QString& mediaKey)
 {
-    const auto found = findPayment(state, request, responder, kRead);
+    const auto found = findPayment(state, request, responder, kRead, Admits::StaffOrSubmitter);
     if (!found)
         return;
     const QJsonValue media = mediaOf(found->payment, request);
@@ -554,8 +572,236 @@ QJsonValue requestMediaOf(const QJsonObject& payment, const RecordedRequest& req
     return edit ? edit->value(u"media") : QJsonValue();
 }
 
+// The file part "receipt" of a multipart body.
+struct UploadedFile {
+    QString fileName;
+    QString contentType;
+    QByteArray bytes;
+};
+
+std::optional<UploadedFile> receiptPart(const RecordedRequest& request)
+{
+    const QByteArray type = request.header("Content-Type");
+    const qsizetype at = type.indexOf("boundary=");
+    if (at < 0)
+        return std::nullopt;
+    QByteArray boundary = type.mid(at + 9);
+    if (boundary.contains(';'))
+        boundary = boundary.left(boundary.indexOf(';'));
+    boundary = QByteArray("--" + boundary.trimmed().replace("\"", ""));
+    const QByteArray& body = request.body;
+    for (qsizetype start = body.indexOf(boundary); start >= 0;) {
+        const qsizetype headersAt = start + boundary.size() + 2;
+        const qsizetype next = body.indexOf(QByteArray("\r\n" + boundary), headersAt);
+        const qsizetype dataAt = body.indexOf("\r\n\r\n", headersAt);
+        if (next < 0 || dataAt < 0 || dataAt > next)
+            return std::nullopt;
+        const QByteArray headers = body.mid(headersAt, dataAt - headersAt);
+        if (headers.contains("name=\"receipt\"")) {
+            UploadedFile file;
+            const qsizetype nameAt = headers.indexOf("filename=\"");
+            if (nameAt >= 0) {
+                const qsizetype nameStart = nameAt + 10;
+                file.fileName = QString::fromUtf8(
+                    headers.mid(nameStart, headers.indexOf('"', nameStart) - nameStart));
+            }
+            for (const auto& line : headers.split('\n')) {
+                if (line.toLower().startsWith("content-type:"))
+                    file.contentType = QString::fromLatin1(line.mid(13).trimmed());
+            }
+            file.bytes = body.mid(dataAt + 4, next - dataAt - 4);
+            return file;
+        }
+        start = next + 2;
+    }
+    return std::nullopt;
+}
+
+// Receipts are PDF files or pictures of at most 10 MB. Answers 422 otherwise.
+std::optional<UploadedFile> acceptedReceipt(const RecordedRequest& request, Responder& responder)
+{
+    const auto file = receiptPart(request);
+    if (!file) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("receipt"),
+                   QStringLiteral("Field required"));
+        return std::nullopt;
+    }
+    if (file->bytes.isEmpty()) {
+        responder.detail(422, QStringLiteral("Dosya boş."));
+        return std::nullopt;
+    }
+    const QString type = file->contentType.section(u';', 0, 0).trimmed().toLower();
+    if (type != u"application/pdf" && !type.startsWith(u"image/")) {
+        responder.detail(422, QStringLiteral("Yalnızca PDF veya görsel dosyası yüklenebilir."));
+        return std::nullopt;
+    }
+    if (file->bytes.size() > 10 * 1024 * 1024) {
+        responder.detail(422, QStringLiteral("Dosya çok büyük."));
+        return std::nullopt;
+    }
+    return file;
+}
+
+// Keeps the file's bytes and returns the media entry that refers to them.
+QJsonObject storeUpload(DemoState& state, const QString& prefix, const UploadedFile& file)
+{
+    const QString fileId = state.newId(QStringLiteral("file"));
+    state.collection(QStringLiteral("payment_files"))
+        .append(QJsonObject{
+            {QStringLiteral("id"), fileId},
+            {QStringLiteral("content_type"), file.contentType.section(u';', 0, 0).trimmed()},
+            {QStringLiteral("base64"), QString::fromLatin1(file.bytes.toBase64())}});
+    return {{QStringLiteral("id"), state.newId(prefix)},
+            {QStringLiteral("original_filename"),
+             file.fileName.isEmpty() ? QStringLiteral("dekont") : file.fileName},
+            {QStringLiteral("file_id"), fileId},
+            {QStringLiteral("created_at"), nowText()}};
+}
+
+void uploadReceipt(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    auto found = findPayment(state, request, responder, kManage, Admits::StaffOrSubmitter);
+    if (!found)
+        return;
+    auto& payment = found->payment;
+    if (!isPending(payment)) {
+        responder.detail(422, QStringLiteral("Sonuçlanmış bir ödemeye dekont eklenemez."));
+        return;
+    }
+    const auto file = acceptedReceipt(request, responder);
+    if (!file)
+        return;
+    const QJsonObject media = storeUpload(state, QStringLiteral("rc"), *file);
+    QJsonArray receipts = payment.value(u"receipts").toArray();
+    receipts.append(media);
+    payment.insert(QStringLiteral("receipts"), receipts);
+    // With its first receipt the declaration goes to the management's review.
+    payment.insert(QStringLiteral("status"), QStringLiteral("PENDING_REVIEW"));
+    addEvent(payment, event(QStringLiteral("Dekont yüklendi"), found->caller.fullName(),
+                            media.value(u"original_filename")));
+    state.replace(kPayments, payment);
+    responder.json(mediaView(state, media), 201);
+}
+
+void createEditRequest(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    auto found = findPayment(state, request, responder, kRead, Admits::Submitter);
+    if (!found)
+        return;
+    auto& payment = found->payment;
+    const QJsonArray requests = payment.value(u"edit_requests").toArray();
+    if (std::any_of(requests.begin(), requests.end(), [](const QJsonValue& value) {
+            return value.toObject().value(u"status").toString() == u"PENDING";
+        })) {
+        responder.detail(409, QStringLiteral("Bu ödeme için incelemede bir düzenleme talebi var."));
+        return;
+    }
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    const QString unitId = body->value(u"proposed_unit_id").toString();
+    const auto unit = state.findById(QStringLiteral("units"), unitId);
+    if (!unit || unit->value(u"tenant_id") != payment.value(u"tenant_id")) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("proposed_unit_id"),
+                   QStringLiteral("Önerilen bağımsız bölüm bulunamadı."));
+        return;
+    }
+    if (kurus::refuseBeyondLimit(responder, QStringLiteral("proposed_amount"),
+                                 body->value(u"proposed_amount")))
+        return;
+    const auto amount = kurus::fromRequest(body->value(u"proposed_amount"));
+    if (!amount || *amount <= 0) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("proposed_amount"),
+                   QStringLiteral("Tutar sıfırdan büyük olmalıdır."));
+        return;
+    }
+    const auto paidAt = parseInstant(body->value(u"proposed_paid_at"));
+    if (!paidAt) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("proposed_paid_at"),
+                   QStringLiteral("Ödeme zamanı geçerli bir tarih olmalıdır."));
+        return;
+    }
+    if (!body->value(u"kept_receipt_ids").isArray()) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("kept_receipt_ids"),
+                   QStringLiteral("Field required"));
+        return;
+    }
+    // The receipts kept are the request's first files; what the resident uploads follows.
+    QJsonArray media;
+    for (const auto& id : body->value(u"kept_receipt_ids").toArray()) {
+        if (const auto kept = findMedia(payment.value(u"receipts"), id.toString()))
+            media.append(*kept);
+    }
+    const QString now = nowText();
+    const QJsonObject edit{{QStringLiteral("id"), state.newId(QStringLiteral("er"))},
+                           {QStringLiteral("requested_by_user_id"), recordId(found->caller.user)},
+                           {QStringLiteral("proposed_unit_id"), unitId},
+                           {QStringLiteral("proposed_amount"), kurus::wireText(*amount)},
+                           {QStringLiteral("proposed_paid_at"), instantText(*paidAt)},
+                           {QStringLiteral("proposed_bank_reference"),
+                            trimmedOrNull(body->value(u"proposed_bank_reference"))},
+                           {QStringLiteral("proposed_payer_first_name"),
+                            trimmedOrNull(body->value(u"proposed_payer_first_name"))},
+                           {QStringLiteral("proposed_payer_last_name"),
+                            trimmedOrNull(body->value(u"proposed_payer_last_name"))},
+                           {QStringLiteral("note"), trimmedOrNull(body->value(u"note"))},
+                           {QStringLiteral("status"), QStringLiteral("PENDING")},
+                           {QStringLiteral("reviewed_by_id"), QJsonValue::Null},
+                           {QStringLiteral("reviewed_by_name"), QJsonValue::Null},
+                           {QStringLiteral("reviewed_at"), QJsonValue::Null},
+                           {QStringLiteral("rejection_reason"), QJsonValue::Null},
+                           {QStringLiteral("kept_receipt_ids"), body->value(u"kept_receipt_ids")},
+                           {QStringLiteral("media"), media},
+                           {QStringLiteral("created_at"), now}};
+    QJsonArray all = requests;
+    all.append(edit);
+    payment.insert(QStringLiteral("edit_requests"), all);
+    addEvent(payment, event(QStringLiteral("Düzenleme talebi oluşturuldu"),
+                            found->caller.fullName(), edit.value(u"note")));
+    state.replace(kPayments, payment);
+    responder.json(editRequestView(state, payment, edit), 201);
+}
+
+void uploadEditRequestMedia(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    auto found = findPayment(state, request, responder, kRead, Admits::Submitter);
+    if (!found)
+        return;
+    auto& payment = found->payment;
+    QJsonArray requests = payment.value(u"edit_requests").toArray();
+    const QString requestId = request.params.value(QStringLiteral("request"));
+    const auto at = std::find_if(requests.begin(), requests.end(), [&](const QJsonValue& value) {
+        return recordId(value.toObject()) == requestId;
+    });
+    if (at == requests.end()) {
+        responder.detail(404, kRequestNotFound);
+        return;
+    }
+    QJsonObject edit = at->toObject();
+    if (edit.value(u"status").toString() != u"PENDING") {
+        responder.detail(422, QStringLiteral("Bu düzenleme talebi zaten sonuçlandırılmış."));
+        return;
+    }
+    const auto file = acceptedReceipt(request, responder);
+    if (!file)
+        return;
+    const QJsonObject media = storeUpload(state, QStringLiteral("em"), *file);
+    QJsonArray files = edit.value(u"media").toArray();
+    files.append(media);
+    edit.insert(QStringLiteral("media"), files);
+    requests.replace(std::distance(requests.begin(), at), edit);
+    payment.insert(QStringLiteral("edit_requests"), requests);
+    state.replace(kPayments, payment);
+    responder.json(mediaView(state, media), 201);
+}
+
 } // namespace
 } // namespace payment_routes
+
+QJsonObject declaredPaymentView(DemoState& state, const QJsonObject& payment)
+{
+    return payment_routes::paymentView(state, payment);
+}
 
 void registerPaymentRoutes(DevHttpServer& server, DemoState& state)
 {
@@ -580,6 +826,11 @@ void registerPaymentRoutes(DevHttpServer& server, DemoState& state)
     ApiRoutes routes(server, state);
     routes.add("GET", QStringLiteral("/dues/payments/summary"), declarationsSummary);
     routes.add("POST", QStringLiteral("/finance/payments/{payment}/review"), reviewPayment);
+    routes.add("POST", QStringLiteral("/finance/payments/{payment}/receipt"), uploadReceipt);
+    routes.add("POST", QStringLiteral("/finance/payments/{payment}/edit-requests"),
+               createEditRequest);
+    routes.add("POST", QStringLiteral("/finance/payments/{payment}/edit-requests/{request}/media"),
+               uploadEditRequestMedia);
     routes.add("POST", QStringLiteral("/finance/payments/{payment}/edit-requests/{request}/review"),
                reviewEditRequest);
     const auto file = [&routes](const QString& path, MediaOf mediaOf, const QString& mediaKey) {

@@ -210,6 +210,21 @@ void DestinationWorkspace::setSubtitle(const QString& subtitle)
     m_frame->setSubtitle(subtitle);
 }
 
+void DestinationWorkspace::setUserName(const QString& userName)
+{
+    m_frame->setUserName(userName);
+}
+
+void DestinationWorkspace::setPreload(bool preload)
+{
+    m_preload = preload;
+    if (!m_stack)
+        return;
+    LazyIndexedStack::Options options = m_stack->options();
+    options.preload = preload;
+    m_stack->setOptions(options);
+}
+
 void DestinationWorkspace::setPreviewChoice(const std::optional<ShellPreviewChoice>& choice)
 {
     m_frame->setPreviewChoice(choice);

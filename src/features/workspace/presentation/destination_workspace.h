@@ -85,6 +85,10 @@ public:
     void refreshPages();
 
     void setSubtitle(const QString& subtitle);
+    void setUserName(const QString& userName);
+    // Whether the destinations not yet shown are built ahead, one by one; turned on again, the
+    // building starts after the next frame.
+    void setPreload(bool preload);
     void setPreviewChoice(const std::optional<ShellPreviewChoice>& choice);
 
     int shownDestination() const { return m_shown; }

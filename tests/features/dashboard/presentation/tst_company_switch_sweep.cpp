@@ -157,6 +157,62 @@ QJsonObject sweepBankAccount()
             {u"is_active"_s, true}};
 }
 
+QJsonObject sweepResidentUnit()
+{
+    return {{u"unit_id"_s, u"u-eski"_s},
+            {u"unit_number"_s, u"7"_s},
+            {u"block_name"_s, sweepMarked(u"Blok"_s)},
+            {u"property_id"_s, u"p-eski"_s},
+            {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"property_address"_s, sweepMarked(u"Sokak"_s)},
+            {u"relation"_s, sweepMarked(u"Ev sahibi"_s)},
+            {u"balance"_s, kSweepAmount},
+            {u"overdue_amount"_s, kSweepAmount},
+            {u"next_due_at"_s, QJsonValue::Null}};
+}
+
+QJsonObject sweepResidentOverview()
+{
+    return {{u"tenant_id"_s, kSweepOld},
+            {u"display_name"_s, sweepMarked(u"Sakin"_s)},
+            {u"units"_s, QJsonArray{sweepResidentUnit()}},
+            {u"total_balance"_s, kSweepAmount},
+            {u"total_overdue"_s, kSweepAmount},
+            {u"open_request_count"_s, 1},
+            {u"active_announcement_count"_s, 1},
+            {u"pending_payment_count"_s, 1},
+            {u"bank_accounts"_s, QJsonArray{sweepBankAccount()}},
+            {u"latest_announcements"_s, QJsonArray{sweepAnnouncement()}}};
+}
+
+QJsonObject sweepResidentStatement()
+{
+    return {{u"unit_id"_s, u"u-eski"_s},
+            {u"unit_number"_s, u"7"_s},
+            {u"block_name"_s, sweepMarked(u"Blok"_s)},
+            {u"property_id"_s, u"p-eski"_s},
+            {u"property_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"balance"_s, kSweepAmount},
+            {u"overdue_amount"_s, kSweepAmount},
+            {u"open_charges"_s, QJsonArray()},
+            {u"lines"_s, QJsonArray()},
+            {u"privacy_note"_s, sweepMarked(u"gizlilik"_s)}};
+}
+
+QJsonObject sweepResidentPayment()
+{
+    return {{u"id"_s, u"pay-eski"_s},
+            {u"unit_id"_s, u"u-eski"_s},
+            {u"unit_label"_s, sweepMarked(u"Blok / 7"_s)},
+            {u"amount"_s, kSweepAmount},
+            {u"paid_at"_s, u"2026-12-10T06:00:00Z"_s},
+            {u"method"_s, u"BANK_TRANSFER_FAST"_s},
+            {u"status"_s, u"PENDING_REVIEW"_s},
+            {u"bank_reference"_s, sweepMarked(u"referans"_s)},
+            {u"payer_first_name"_s, sweepMarked(u"Sakin"_s)},
+            {u"created_at"_s, u"2026-12-10T06:05:00Z"_s}};
+}
+
 QJsonObject sweepServiceRequest()
 {
     return {{u"id"_s, u"sr-eski"_s},
@@ -263,6 +319,10 @@ QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
                                                              {u"month"_s, 12},
                                                              {u"status"_s, u"DRAFT"_s},
                                                              {u"lines"_s, QJsonArray()}}}},
+        {u"/resident/overview"_s, sweepResidentOverview()},
+        {u"/resident/announcements"_s, QJsonArray{sweepAnnouncement()}},
+        {u"/resident/units/{unit}/statement"_s, sweepResidentStatement()},
+        {u"/resident/payments"_s, QJsonArray{sweepResidentPayment()}},
     };
 }
 

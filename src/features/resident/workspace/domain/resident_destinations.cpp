@@ -9,13 +9,14 @@ namespace velmora {
 const QList<ResidentDestinations::Destination>& ResidentDestinations::all()
 {
     static const QList<Destination> destinations = {
-        workspaceDestination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s, u"Sakin Paneli"_s),
-        workspaceDestination(u"Hesap ekstresi"_s, u"receipt_long"_s, u"FİNANS"_s,
-                             u"Hesap Ekstresi"_s),
-        workspaceDestination(u"Ödemeler"_s, u"payments"_s, u"FİNANS"_s,
-                             u"Ödemeler & Bildirimler"_s),
+        workspaceDestination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s,
+                             u"Sakin Portalı · Genel Bakış"_s),
+        workspaceDestination(u"Hesap özetim"_s, u"receipt"_s, u"FİNANS"_s, u"Hesap Özetim"_s),
+        workspaceDestination(u"Ödeme bildir"_s, u"file_upload"_s, u"FİNANS"_s,
+                             u"Ödeme Bildir & Dekont Yükle"_s),
         workspaceDestination(u"Duyurular"_s, u"campaign"_s, u"İLETİŞİM"_s, u"Duyurular"_s),
-        workspaceDestination(u"Talepler"_s, u"support_agent"_s, u"İLETİŞİM"_s, u"Talepler"_s),
+        workspaceDestination(u"Taleplerim"_s, u"support_agent"_s, u"İLETİŞİM"_s,
+                             u"Taleplerim & Arıza Bildirimi"_s),
         workspaceDestination(u"Bina bilgileri"_s, u"apartment"_s, u"YAŞAM ALANI"_s,
                              u"Bina Bilgileri"_s),
     };

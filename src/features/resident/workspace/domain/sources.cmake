@@ -1,3 +1,3 @@
 target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/resident_destinations.h ${AREA_DIR}/resident_destinations.cpp
-  ${AREA_DIR}/resident_workspace_state.h)
+  ${AREA_DIR}/resident_portal_state.h)

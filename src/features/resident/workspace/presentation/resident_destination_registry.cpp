@@ -1,17 +1,43 @@
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 
+#include "features/resident/domain/resident_page_arguments.h"
+#include "features/resident/presentation/resident_announcements_page.h"
+#include "features/resident/presentation/resident_building_info_page.h"
+#include "features/resident/presentation/resident_overview_page.h"
+#include "features/resident/presentation/resident_payment_page.h"
+#include "features/resident/presentation/resident_statement_page.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-DestinationRegistry residentDestinationRegistry(std::function<ResidentWorkspaceState()> state)
+DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalState()> state)
 {
-    // No page of the portal has arrived yet. Each joins with one entry, in place of its
-    // placeholder: pageDestination<Page>(destination, [state] { return ...(state()); }).
-    Q_UNUSED(state);
-    return placeholderRegistry<ResidentDestinations>(u"residentPage-"_s);
+    return destinationRegistry<ResidentDestinations>(
+        [state](int index, const WorkspaceDestination& destination) -> DestinationEntry {
+            switch (index) {
+            case ResidentDestinations::Overview:
+                return pageDestination<ResidentOverviewPage>(
+                    destination, [state] { return residentOverviewArguments(state()); });
+            case ResidentDestinations::Statement:
+                return pageDestination<ResidentStatementPage>(
+                    destination, [state] { return residentStatementArguments(state()); });
+            case ResidentDestinations::Payments:
+                return pageDestination<ResidentPaymentPage>(
+                    destination, [state] { return residentPaymentArguments(state()); });
+            case ResidentDestinations::Announcements:
+                return pageDestination<ResidentAnnouncementsPage>(
+                    destination, [state] { return residentAnnouncementsArguments(state()); });
+            case ResidentDestinations::BuildingInfo:
+                return pageDestination<ResidentBuildingInfoPage>(
+                    destination, [state] { return residentBuildingInfoArguments(state()); });
+            default:
+                // The requests page has not arrived yet.
+                return placeholderDestination(destination,
+                                              u"residentPage-"_s + QString::number(index));
+            }
+        });
 }
 
 } // namespace velmora

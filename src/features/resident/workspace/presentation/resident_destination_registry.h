@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/resident/workspace/domain/resident_workspace_state.h"
+#include "features/resident/workspace/domain/resident_portal_state.h"
 #include "shared/workspace/destination_registry.h"
 
 #include <functional>
@@ -9,6 +9,6 @@ namespace velmora {
 
 // The resident portal's six destinations, each page made from its own argument record derived
 // from `state`, the portal's state of the moment. A new page is one entry here.
-DestinationRegistry residentDestinationRegistry(std::function<ResidentWorkspaceState()> state);
+DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalState()> state);
 
 } // namespace velmora

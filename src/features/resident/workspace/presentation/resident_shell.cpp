@@ -1,10 +1,12 @@
 #include "features/resident/workspace/presentation/resident_shell.h"
 
 #include "core/state/tenant_id_state.h"
+#include "features/resident/domain/resident_portal_rules.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 #include "features/workspace/presentation/destination_workspace.h"
 
+#include <QPromise>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -19,13 +21,16 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
     , m_session(session)
     , m_services(services)
     , m_onPaymentDeclared(std::move(onPaymentDeclared))
+    , m_load(this, [this] { loadChanged(); })
 {
     setObjectName(u"residentShell"_s);
-    m_workspace = new DestinationWorkspace(
-        session, services, residentDestinationRegistry([this] { return state(); }),
-        DestinationWorkspace::Config::preloaded(ResidentDestinations::kSubtitle.toString(),
-                                                std::move(onLogout), std::move(previewChoice)),
-        this);
+    DestinationWorkspace::Config config = DestinationWorkspace::Config::preloaded(
+        resident_portal_rules::frameSubtitle({}), std::move(onLogout), std::move(previewChoice));
+    // Nothing is built ahead before the resident's units are known.
+    config.preload = false;
+    m_workspace = new DestinationWorkspace(session, services,
+                                           residentDestinationRegistry([this] { return state(); }),
+                                           std::move(config), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_workspace);
@@ -52,17 +57,86 @@ void ResidentShell::openNotificationAction(const std::optional<QString>& key)
     m_workspace->openNotificationAction(key);
 }
 
-ResidentWorkspaceState ResidentShell::state() const
+ResidentPortalState ResidentShell::state() const
 {
-    const std::optional<QString> company =
-        TenantScope(m_services.previewTenant, m_services.activeTenant).current();
-    return {.scope = {&m_services.client, company.value_or(QString())},
-            .residentName = m_session.user.fullName};
+    return {.client = &m_services.client,
+            .previewedCompany = m_services.previewTenant.value(),
+            .company = TenantScope(m_services.previewTenant, m_services.activeTenant).current(),
+            .overview = m_load.value().overview,
+            .announcements = m_load.value().announcements,
+            .loading = m_load.isLoading(),
+            .loaded = m_load.hasLoaded(),
+            .error = m_load.error(),
+            .refresh =
+                [guard = QPointer<ResidentShell>(const_cast<ResidentShell*>(this))] {
+                    if (guard)
+                        guard->reload();
+                },
+            .selectDestination =
+                [guard = QPointer<ResidentShell>(const_cast<ResidentShell*>(this))](int index) {
+                    if (guard)
+                        guard->selectDestination(index);
+                },
+            .onPaymentDeclared = m_onPaymentDeclared};
+}
+
+QFuture<ResidentShell::PortalData> ResidentShell::fetch() const
+{
+    // The announcements are those of the first unit's property, so they wait for the overview;
+    // each read gets a repository of its own, for the previewed company of that moment.
+    auto promise = std::make_shared<QPromise<PortalData>>();
+    promise->start();
+    ApiClient* client = &m_services.client;
+    const TenantIdState* preview = &m_services.previewTenant;
+    ResidentRepository(*client, preview->value())
+        .overview()
+        .then([promise, client, preview](QFuture<ResidentOverviewModel> overviewDone) {
+            ResidentOverviewModel overview;
+            try {
+                overview = overviewDone.result();
+            } catch (...) {
+                promise->setException(std::current_exception());
+                promise->finish();
+                return;
+            }
+            std::optional<QString> property;
+            if (!overview.units.isEmpty())
+                property = overview.units.first().propertyId;
+            ResidentRepository(*client, preview->value())
+                .announcements(property)
+                .then([promise, overview](QFuture<QList<AnnouncementModel>> announcementsDone) {
+                    try {
+                        promise->addResult(PortalData{overview, announcementsDone.result()});
+                    } catch (...) {
+                        promise->setException(std::current_exception());
+                    }
+                    promise->finish();
+                });
+        });
+    return promise->future();
+}
+
+void ResidentShell::reload()
+{
+    m_load.start(fetch());
 }
 
 void ResidentShell::refresh()
 {
     m_workspace->setScope(TenantScope(m_services.previewTenant, m_services.activeTenant).current());
+    m_load.startAfresh(fetch());
+}
+
+void ResidentShell::loadChanged()
+{
+    if (!m_workspace)
+        return;
+    const ResidentOverviewModel& overview = m_load.value().overview;
+    m_workspace->setSubtitle(resident_portal_rules::frameSubtitle(overview));
+    m_workspace->setUserName(resident_portal_rules::userName(overview, m_session.user.fullName));
+    // The pages not shown are built ahead only once the units are known, and never while a load
+    // runs: turned off and on again around each one.
+    m_workspace->setPreload(!m_load.isLoading());
     m_workspace->refreshPages();
 }
 

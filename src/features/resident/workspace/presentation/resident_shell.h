@@ -1,8 +1,11 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/resident/workspace/domain/resident_workspace_state.h"
+#include "features/resident/data/resident_overview_model.h"
+#include "features/resident/workspace/domain/resident_portal_state.h"
+#include "features/tenant/operations/data/announcement_model.h"
 #include "features/workspace/presentation/workspace_services.h"
+#include "shared/loading/page_load.h"
 #include "shared/navigation/declared_payment_redirect_info.h"
 #include "shared/workspace/shell_preview_choice.h"
 
@@ -16,8 +19,10 @@ class LazyIndexedStack;
 class DestinationWorkspace;
 class VelmoraAppShell;
 
-// The resident portal: six destinations in the workspace frame, built when first shown and the
-// rest one by one in the background, and the destinations that notification actions open.
+// The resident portal: six destinations in the workspace frame over one load of the resident's
+// overview (and the announcements of the first unit's property) that every page shows from. The
+// pages not shown are built one by one in the background only while no load runs, so none starts
+// its own load before the resident's units are known.
 class ResidentShell final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentShell)
@@ -25,6 +30,12 @@ class ResidentShell final : public QWidget {
 public:
     // What a successful payment declaration hands on; empty when the dashboard offers no switch.
     using PaymentDeclaredAction = std::function<void(const DeclaredPaymentRedirect&)>;
+
+    // The overview and the announcements, stored together or not at all.
+    struct PortalData {
+        ResidentOverviewModel overview;
+        QList<AnnouncementModel> announcements;
+    };
 
     ResidentShell(const AuthSession& session, WorkspaceServices services,
                   std::function<void()> onLogout, std::optional<ShellPreviewChoice> previewChoice,
@@ -34,23 +45,30 @@ public:
     void setPreviewChoice(const std::optional<ShellPreviewChoice>& choice);
     void selectDestination(int index);
     void openNotificationAction(const std::optional<QString>& key);
+    // The portal's load again; the newest load wins.
+    void reload();
 
     int shownDestination() const;
     // What the pages' arguments are derived from.
-    ResidentWorkspaceState state() const;
+    ResidentPortalState state() const;
+    const PageLoad<PortalData>& portalLoad() const { return m_load; }
     // What the payments page calls after a declaration.
     const PaymentDeclaredAction& onPaymentDeclared() const { return m_onPaymentDeclared; }
     VelmoraAppShell* frame() const;
     LazyIndexedStack* pageStack() const;
 
 private:
-    // Another company: the workspace forgets the pages of the one before.
+    QFuture<PortalData> fetch() const;
+    // Another company: the workspace forgets the pages of the one before and the portal loads
+    // afresh.
     void refresh();
+    void loadChanged();
 
     AuthSession m_session;
     WorkspaceServices m_services;
     PaymentDeclaredAction m_onPaymentDeclared;
-    DestinationWorkspace* m_workspace;
+    PageLoad<PortalData> m_load;
+    DestinationWorkspace* m_workspace = nullptr;
 };
 
 } // namespace velmora

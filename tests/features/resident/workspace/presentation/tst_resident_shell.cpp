@@ -1,7 +1,9 @@
+#include "../../data/resident_fixtures.h"
 #include "app/app_services.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "features/resident/workspace/presentation/resident_shell.h"
+#include "scripted_service.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/workspace/bottom_bar_entry.h"
 #include "shared/workspace/lazy_indexed_stack.h"
@@ -11,23 +13,42 @@
 #include "test_registry.h"
 #include "test_services.h"
 
+#include <deque>
 #include <QtTest>
 
 using namespace velmora;
 using namespace velmora::testing;
+using namespace velmora::testing::resident_fixtures;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
 
-// The resident portal on timers the test steps by hand; no request is sent, so no service runs.
+// The resident portal on timers the test steps by hand, against a scripted service whose
+// overview and announcements answers wait until the test releases them, newest or oldest first.
 struct PortalFixture {
-    TestServices app{QUrl(u"http://127.0.0.1:9/api/v1"_s), TestServices::StartLater};
+    ScriptedService service;
+    TestServices app{service.apiBaseUrl(), TestServices::StartLater};
     ManualTimerFactory timers;
     int logouts = 0;
     std::unique_ptr<ResidentShell> shell;
+    std::deque<devservice::Responder> overviews;
+    std::deque<devservice::Responder> announcements;
 
-    PortalFixture() { app.start(); }
+    PortalFixture()
+    {
+        service.handle("GET", u"/resident/overview"_s,
+                       [this](const devservice::RecordedRequest&, devservice::Responder responder) {
+                           overviews.push_back(std::move(responder));
+                       });
+        service.handle("GET", u"/resident/announcements"_s,
+                       [this](const devservice::RecordedRequest&, devservice::Responder responder) {
+                           announcements.push_back(std::move(responder));
+                       });
+        service.reply("GET", u"/notifications"_s,
+                      QJsonObject{{u"items"_s, QJsonArray()}, {u"unread_count"_s, 0}});
+        app.start();
+    }
 
     PushNotificationService& notifications() { return app.services->notifications(); }
 
@@ -45,6 +66,28 @@ struct PortalFixture {
         shell->resize(width, 720);
         shell->show();
     }
+
+    // Answers the oldest (or the newest) overview waiting, then the announcements it asks for.
+    void answerOverview(const QJsonObject& overview, bool newest = false)
+    {
+        QTRY_VERIFY(!overviews.empty());
+        devservice::Responder responder = std::move(newest ? overviews.back() : overviews.front());
+        newest ? overviews.pop_back() : overviews.pop_front();
+        const qsizetype before = qsizetype(announcements.size());
+        responder.json(overview);
+        QTRY_COMPARE(qsizetype(announcements.size()), before + 1);
+        devservice::Responder next = std::move(announcements.back());
+        announcements.pop_back();
+        next.json(QJsonArray{residentAnnouncement()});
+    }
+    void failOverview()
+    {
+        QTRY_VERIFY(!overviews.empty());
+        devservice::Responder responder = std::move(overviews.front());
+        overviews.pop_front();
+        responder.detail(503, u"Servis bakımda."_s);
+    }
+    void settle() { QTRY_VERIFY(!shell->portalLoad().isLoading()); }
 
     QList<int> builtPages() const
     {
@@ -65,6 +108,22 @@ struct PortalFixture {
     }
 };
 
+QJsonObject shellOverviewWith(const QJsonArray& units, const QString& name = u"Mehmet Demir"_s)
+{
+    QJsonObject overview = residentOverview();
+    overview.insert(u"units"_s, units);
+    overview.insert(u"display_name"_s, name);
+    return overview;
+}
+
+QJsonObject shellTwoUnits()
+{
+    QJsonObject gul = residentUnit(u"u-gul-3"_s);
+    gul.insert(u"property_id"_s, u"p-gul"_s);
+    gul.insert(u"relation"_s, u"Ev sahibi"_s);
+    return shellOverviewWith({residentUnit(), gul});
+}
+
 } // namespace
 
 class TestResidentShell : public QObject {
@@ -79,27 +138,37 @@ private slots:
         f.start(700);
         const auto& config = f.shell->frame()->config();
         QCOMPARE(config.items.size(), 6);
-        QCOMPARE(config.items.at(1).label, u"Hesap ekstresi"_s);
+        QCOMPARE(config.items.at(1).label, u"Hesap özetim"_s);
+        QCOMPARE(config.items.at(2).label, u"Ödeme bildir"_s);
+        QCOMPARE(config.items.at(4).label, u"Taleplerim"_s);
         QCOMPARE(config.mobileIndices, (QList<int>{0, 1, 2, 4}));
         QCOMPARE(config.userName, u"Mehmet Demir"_s);
         QStringList bar;
         for (BottomBarEntry* entry : f.shell->frame()->bottomBar()->entries())
             bar.append(entry->text());
-        QCOMPARE(bar, (QStringList{u"Genel bakış"_s, u"Hesap ekstre…"_s, u"Ödemeler"_s,
-                                   u"Talepler"_s, u"Daha fazla"_s}));
+        QCOMPARE(bar, (QStringList{u"Genel bakış"_s, u"Hesap özetim"_s, u"Ödeme bildir"_s,
+                                   u"Taleplerim"_s, u"Daha fazla"_s}));
 
         QTest::mouseClick(f.shell->findChild<QAbstractButton*>(u"bottomBarEntry-3"_s),
                           Qt::LeftButton);
         QCOMPARE(f.shell->shownDestination(), 4);
-        QCOMPARE(f.shell->frame()->title(), u"Talepler"_s);
+        QCOMPARE(f.shell->frame()->title(), u"Taleplerim & Arıza Bildirimi"_s);
         QCOMPARE(f.shell->frame()->bottomBar()->markedPosition(), 3);
         QCOMPARE(f.shell->pageStack()->currentPage()->objectName(), u"residentPage-4"_s);
     }
 
-    void pages_buildTheShownFirst_thenTheRestOneEvery250ms()
+    void pages_waitForTheOverview_thenBuildOneEvery250ms()
     {
         PortalFixture f;
         f.start();
+        f.timers.drawFrame();
+        f.timers.advance(1000ms);
+        QCOMPARE(f.builtPages(), QList<int>{0});
+        QVERIFY(!f.shell->pageStack()->options().preload);
+
+        f.answerOverview(shellTwoUnits());
+        f.settle();
+        QVERIFY(f.shell->pageStack()->options().preload);
         QCOMPARE(f.builtPages(), QList<int>{0});
         f.timers.drawFrame();
         QCOMPARE(f.builtPages(), (QList<int>{0, 1}));
@@ -110,6 +179,78 @@ private slots:
         f.timers.advance(750ms);
         QCOMPARE(f.builtPages(), (QList<int>{0, 1, 2, 3, 4, 5}));
         QCOMPARE(f.shell->pageStack()->currentPage(), f.shell->pageStack()->page(0));
+    }
+
+    void refresh_turnsPreloadingOffUntilItEnds()
+    {
+        PortalFixture f;
+        f.start();
+        f.answerOverview(shellTwoUnits());
+        f.settle();
+        QVERIFY(f.shell->pageStack()->options().preload);
+        f.shell->reload();
+        QVERIFY(f.shell->state().loading);
+        QVERIFY(!f.shell->pageStack()->options().preload);
+        f.answerOverview(shellTwoUnits());
+        f.settle();
+        QVERIFY(f.shell->pageStack()->options().preload);
+    }
+
+    void olderLoad_answeringLast_isDropped()
+    {
+        PortalFixture f;
+        f.start();
+        f.answerOverview(shellTwoUnits());
+        f.settle();
+        f.shell->reload();
+        f.shell->reload();
+        QTRY_COMPARE(f.overviews.size(), std::size_t(2));
+        f.answerOverview(shellOverviewWith({residentUnit()}, u"Yeni Ad"_s), true);
+        f.settle();
+        f.answerOverview(shellOverviewWith({}, u"Eski Ad"_s));
+        QTest::qWait(0);
+        QCOMPARE(f.shell->state().overview.displayName, u"Yeni Ad"_s);
+        QCOMPARE(f.shell->state().overview.units.size(), 1);
+        QCOMPARE(f.shell->frame()->config().userName, u"Yeni Ad"_s);
+    }
+
+    void failedFirstLoad_keepsTheEmptyOverview_showsTheError_andPreloads()
+    {
+        PortalFixture f;
+        f.start();
+        f.failOverview();
+        f.settle();
+        const ResidentPortalState state = f.shell->state();
+        QVERIFY(state.overview.units.isEmpty());
+        QVERIFY(state.overview.displayName.isEmpty());
+        QCOMPARE(state.error, std::optional<QString>(u"Servis bakımda."_s));
+        QVERIFY(f.shell->pageStack()->options().preload);
+        QCOMPARE(f.shell->frame()->config().userName, u"Mehmet Demir"_s);
+        f.timers.drawFrame();
+        QCOMPARE(f.builtPages(), (QList<int>{0, 1}));
+    }
+
+    void frame_namesTheFirstUnitsRelation_orSakin()
+    {
+        PortalFixture f;
+        f.start();
+        f.answerOverview(shellOverviewWith({}, u""_s));
+        f.settle();
+        QCOMPARE(f.shell->frame()->config().subtitle, u"Sakin"_s);
+        QCOMPARE(f.shell->frame()->config().userName, u"Mehmet Demir"_s);
+        // Without units the announcements are asked for without a property.
+        const auto asked = f.service.requestsTo("GET", u"/resident/announcements"_s);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(!asked.first().hasQuery(u"property_id"_s));
+
+        f.shell->reload();
+        f.answerOverview(shellTwoUnits());
+        f.settle();
+        QCOMPARE(f.shell->frame()->config().subtitle, u"Ev sahibi oturuyor"_s);
+        QCOMPARE(f.service.requestsTo("GET", u"/resident/announcements"_s)
+                     .last()
+                     .queryValue(u"property_id"_s),
+                 u"p-lale"_s);
     }
 
     void notificationAction_opensItsPage_data()
@@ -132,6 +273,8 @@ private slots:
         QFETCH(int, destination);
         PortalFixture f;
         f.start();
+        f.answerOverview(shellTwoUnits());
+        f.settle();
         f.timers.drawFrame();
         f.shell->selectDestination(5);
         f.dispatchAndSettle(key);
@@ -140,14 +283,24 @@ private slots:
         QCOMPARE(f.shell->pageStack()->options().index, destination);
     }
 
+    void pendingAction_fromBeforeThePortal_isTakenAfterItsFirstFrame_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("destination");
+        QTest::newRow("announcements") << u"resident.announcements"_s << 3;
+        QTest::newRow("payments open the statement") << u"resident.payments"_s << 1;
+        QTest::newRow("a management key is ignored") << u"tenant.payments"_s << 0;
+    }
     void pendingAction_fromBeforeThePortal_isTakenAfterItsFirstFrame()
     {
+        QFETCH(QString, key);
+        QFETCH(int, destination);
         PortalFixture f;
-        f.dispatchAndSettle(u"resident.announcements"_s);
+        f.dispatchAndSettle(key);
         f.start();
         QCOMPARE(f.shell->shownDestination(), 0);
         f.timers.drawFrame();
-        QCOMPARE(f.shell->shownDestination(), 3);
+        QCOMPARE(f.shell->shownDestination(), destination);
         QCOMPARE(f.notifications().takePendingAction(), std::nullopt);
     }
 

@@ -379,11 +379,20 @@ private slots:
         QVERIFY(!pending.isEmpty());
         QVERIFY(std::all_of(pending.cbegin(), pending.cend(),
                             [](const auto& p) { return p.isPending(); }));
+        // Mehmet Demir's three declarations: the one under review with its pending edit, the
+        // approved one and the rejected one. Newest first.
         const auto found = await(dues.listPayments({false, u" demir "_s, {}}));
-        QCOMPARE(found.size(), 1);
-        QCOMPARE(found.first().submittedBy, u"Mehmet Demir"_s);
+        QCOMPARE(found.size(), 3);
+        QStringList ids;
+        for (const auto& payment : found) {
+            QCOMPARE(payment.submittedBy, u"Mehmet Demir"_s);
+            ids.append(payment.id);
+        }
+        QCOMPARE(ids, (QStringList{u"pay-2001"_s, u"pay-2010"_s, u"pay-2009"_s}));
         QCOMPARE(found.first().roleDisplay(), u"Ev Sahibi · Oturan"_s);
         QVERIFY(found.first().hasPendingEditRequest);
+        QVERIFY(!found.at(1).hasPendingEditRequest);
+        QVERIFY(!found.at(2).hasPendingEditRequest);
 
         const auto approved = await(dues.getPaymentDetail(u"pay-2005"_s));
         QCOMPARE(approved.allocations.size(), 1);
