@@ -46,8 +46,8 @@ QJsonArray requestsOf(int count)
     return list;
 }
 
-QJsonObject relation(const QString& id, const QString& name, const QString& type,
-                     bool active = true)
+QJsonObject sheetRelation(const QString& id, const QString& name, const QString& type,
+                          bool active = true)
 {
     QJsonObject json = fixtures::relation(type);
     json.insert(u"relation_id"_s, id);
@@ -61,9 +61,11 @@ QJsonObject directoryEntry()
     QJsonObject unit = fixtures::directoryUnit();
     unit.insert(u"id"_s, kUnitId);
     unit.insert(u"unit_number"_s, u"4"_s);
-    unit.insert(u"owners"_s, QJsonArray{relation(u"r-owner"_s, u"Hakan Yıldız"_s, u"OWNER"_s),
-                                        relation(u"r-old"_s, u"Cem Kaya"_s, u"OWNER"_s, false)});
-    unit.insert(u"occupants"_s, QJsonArray{relation(u"r-tenant"_s, u"Derya Aksoy"_s, u"TENANT"_s)});
+    unit.insert(u"owners"_s,
+                QJsonArray{sheetRelation(u"r-owner"_s, u"Hakan Yıldız"_s, u"OWNER"_s),
+                           sheetRelation(u"r-old"_s, u"Cem Kaya"_s, u"OWNER"_s, false)});
+    unit.insert(u"occupants"_s,
+                QJsonArray{sheetRelation(u"r-tenant"_s, u"Derya Aksoy"_s, u"TENANT"_s)});
     return unit;
 }
 
