@@ -3,15 +3,16 @@
 #include "demo/announcement_routes.h"
 #include "demo/auth_routes.h"
 #include "demo/bank_account_routes.h"
+#include "demo/communication_routes.h"
 #include "demo/dues_routes.h"
 #include "demo/finance_routes.h"
 #include "demo/notification_routes.h"
 #include "demo/operations_routes.h"
-#include "demo/service_contract_routes.h"
 #include "demo/payment_routes.h"
 #include "demo/people_routes.h"
 #include "demo/property_routes.h"
 #include "demo/report_routes.h"
+#include "demo/service_contract_routes.h"
 #include "demo/support_tools_routes.h"
 #include "demo/tenant_routes.h"
 
@@ -27,6 +28,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerNotificationRoutes(server, state);
     registerOperationsRoutes(server, state);
     registerServiceContractRoutes(server, state);
+    registerCommunicationRoutes(server, state);
     registerPaymentRoutes(server, state);
     registerPeopleRoutes(server, state);
     registerPropertyRoutes(server, state);
