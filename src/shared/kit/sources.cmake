@@ -10,6 +10,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/tenant_page_frame.h ${AREA_DIR}/tenant_page_frame.cpp
   ${AREA_DIR}/tenant_page_header.h ${AREA_DIR}/tenant_page_header.cpp
   ${AREA_DIR}/tenant_section.h ${AREA_DIR}/tenant_section.cpp
+  ${AREA_DIR}/tenant_tab_bar.h ${AREA_DIR}/tenant_tab_bar.cpp
   ${AREA_DIR}/tenant_table.h ${AREA_DIR}/tenant_table.cpp
   ${AREA_DIR}/tenant_table_delegate.h ${AREA_DIR}/tenant_table_delegate.cpp
   ${AREA_DIR}/tenant_table_header.h ${AREA_DIR}/tenant_table_header.cpp
