@@ -5,6 +5,7 @@
 #include "features/tenant/communication/presentation/send_message_tab.h"
 #include "shared/kit/tenant_tab_bar.h"
 #include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
 
 #include <QFrame>
 #include <QStackedWidget>
@@ -41,9 +42,7 @@ CommunicationPage::CommunicationPage(const Arguments& arguments, const PageConte
     m_tabs->addIconTab(u"history"_s, u"Gönderim Geçmişi"_s);
     m_tabs->addIconTab(u"settings"_s, u"Kanal Ayarları"_s);
     column->addWidget(m_tabs->scrolling());
-    auto* divider = new QFrame();
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
+    auto* divider = new FrameDivider();
     divider->setObjectName(u"communicationDivider"_s);
     column->addWidget(divider);
     m_stack = new QStackedWidget();

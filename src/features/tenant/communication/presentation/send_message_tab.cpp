@@ -17,6 +17,7 @@
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
+#include "shared/workspace/frame_divider.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -185,6 +186,7 @@ QWidget* SendMessageTab::buildForm()
     m_audienceField->addOption(u"Tüm sakinler"_s, u"ALL_RESIDENTS"_s);
     m_audienceField->addOption(u"Tüm yönetim ekibi"_s, u"TENANT_STAFF"_s);
     m_audienceField->addOption(u"Tüm yönetim ve sakinler"_s, u"ALL_TENANT_USERS"_s);
+    m_audienceField->setValue(std::optional<QString>(m_audience));
     connect(m_audienceField, &AppDropdownFormField::valueChosen, this,
             [this](const QVariant& value) { chooseAudience(value.toString()); });
     m_audienceSection = sendTabSection(u"Hedef Kitle"_s, m_audienceField);
@@ -219,6 +221,7 @@ QWidget* SendMessageTab::buildForm()
     m_severityField->addOption(u"Olumlu sonuç"_s, u"SUCCESS"_s);
     m_severityField->addOption(u"Önemli uyarı"_s, u"WARNING"_s);
     m_severityField->addOption(u"Kritik"_s, u"CRITICAL"_s);
+    m_severityField->setValue(std::optional<QString>(m_severity));
     connect(m_severityField, &AppDropdownFormField::valueChosen, this,
             [this](const QVariant& value) { m_severity = value.toString(); });
     appColumn->addWidget(m_severityField);
@@ -272,11 +275,7 @@ QWidget* SendMessageTab::buildPreview()
         TokenLabel::Role::Muted, 13, QFont::Normal);
     note->setWordWrap(true);
     column->addWidget(note);
-    auto* divider = new QFrame();
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    divider->setStyleSheet(QString());
-    column->addWidget(divider);
+    column->addWidget(new FrameDivider());
 
     m_emailHeader = new GlassSurface(12, 14);
     m_emailHeader->setObjectName(u"previewEmailHeader"_s);
