@@ -48,6 +48,11 @@ CommunicationPage::CommunicationPage(const Arguments& arguments, const PageConte
     m_stack = new QStackedWidget();
     column->addWidget(m_stack, 1);
     connect(m_tabs, &QTabBar::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    // Picking the send tab again reads what it failed to read.
+    connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == Send && m_send)
+            m_send->retryLoad();
+    });
     buildTabs();
 }
 

@@ -4,7 +4,9 @@
 #include "core/network/http_error.h"
 #include "features/tenant/communication/domain/communication_rules.h"
 #include "shared/errors/service_text.h"
+#include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/tenant_error_text.h"
 #include "shared/loading/page_load.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
@@ -137,11 +139,20 @@ SendMessageTab::SendMessageTab(CommunicationRepository repository, PageContext c
     scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget();
     content->setAutoFillBackground(false);
-    m_panels = new QBoxLayout(QBoxLayout::LeftToRight, content);
-    m_panels->setContentsMargins(4, 16, 4, 24);
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(4, 8, 4, 24);
+    contentColumn->setSpacing(0);
+    m_loadError = new TenantErrorText(std::nullopt, content);
+    m_loadError->setObjectName(u"sendTabLoadError"_s);
+    contentColumn->addWidget(m_loadError);
+    m_form = new QWidget(content);
+    m_panels = new QBoxLayout(QBoxLayout::LeftToRight, m_form);
+    m_panels->setContentsMargins(0, 8, 0, 0);
     m_panels->setSpacing(16);
     m_panels->addWidget(buildForm(), 3, Qt::AlignTop);
     m_panels->addWidget(buildPreview(), 2, Qt::AlignTop);
+    contentColumn->addWidget(m_form);
+    contentColumn->addStretch(1);
     scroll->setWidget(content);
     m_stack->addWidget(scroll);
 
@@ -327,28 +338,43 @@ void SendMessageTab::resizeEvent(QResizeEvent* event)
 void SendMessageTab::load()
 {
     m_loading = true;
+    m_loadFailed = false;
     m_stack->setCurrentIndex(0);
-    const auto finish = [this] {
+    const auto finish = [this](std::optional<QString> failure) {
         m_loading = false;
+        // A failed read says so and holds the form back until the tab is picked again: a send
+        // would otherwise go out under a company whose people and templates never arrived
+        // (after a company change, the old company's were dropped with the old tab).
+        m_loadFailed = failure.has_value();
+        m_loadError->setMessage(failure);
+        m_form->setEnabled(!m_loadFailed);
         fillTemplates();
         fillRecipients();
         m_stack->setCurrentIndex(1);
     };
-    // Recipients first, then the templates; a failure leaves both lists empty and the form
-    // usable with typed contacts and free text.
+    const auto failed = [finish](const std::exception_ptr& error) {
+        finish(tenantApiMessage(error));
+    };
+    // Recipients first, then the templates, stored together.
     whenDone(
         m_repository.listRecipients(), this,
-        [this, finish](QList<RecipientOptionItem> recipients) {
+        [this, finish, failed](QList<RecipientOptionItem> recipients) {
             whenDone(
                 m_repository.listTemplates(), this,
                 [this, finish, recipients](QList<CommunicationTemplateItem> templates) {
                     m_recipients = recipients;
                     m_templates = templates;
-                    finish();
+                    finish(std::nullopt);
                 },
-                [finish](std::exception_ptr) { finish(); });
+                failed);
         },
-        [finish](std::exception_ptr) { finish(); });
+        failed);
+}
+
+void SendMessageTab::retryLoad()
+{
+    if (m_loadFailed && !m_loading)
+        load();
 }
 
 void SendMessageTab::fillTemplates()

@@ -17,6 +17,7 @@ class AppTextField;
 class ChoicePill;
 class MaterialIconView;
 class SwitchRow;
+class TenantErrorText;
 class TokenLabel;
 
 // "Mesaj Gönder": one message over an app notification, e-mail, WhatsApp or SMS, with a live
@@ -37,6 +38,9 @@ public:
     void chooseTemplate(const std::optional<QString>& id);
     void appendPlaceholder(const QString& placeholder);
     void send();
+    // Reads the recipients and templates again after a failed read; nothing otherwise.
+    void retryLoad();
+    bool loadFailed() const { return m_loadFailed; }
 
     const QString& channel() const { return m_channel; }
     const QString& audience() const { return m_audience; }
@@ -71,6 +75,7 @@ private:
     bool m_started = false;
     bool m_sending = false;
     bool m_filling = false;
+    bool m_loadFailed = false;
     QList<RecipientOptionItem> m_recipients;
     QList<CommunicationTemplateItem> m_templates;
     std::optional<RecipientOptionItem> m_recipient;
@@ -79,6 +84,8 @@ private:
     QString m_previewMessage;
 
     QStackedWidget* m_stack;
+    TenantErrorText* m_loadError = nullptr;
+    QWidget* m_form = nullptr;
     QBoxLayout* m_panels = nullptr;
     QList<std::pair<QString, ChoicePill*>> m_channelChips;
     QWidget* m_templateSection = nullptr;

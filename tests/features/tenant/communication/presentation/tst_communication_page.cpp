@@ -4,6 +4,7 @@
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
+#include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_tab_bar.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -277,6 +278,26 @@ private slots:
             QCOMPARE(f.tab()->channel(), u"APP"_s);
             QVERIFY(!f.tab()->chosenTemplate());
         }
+    }
+
+    void failedRead_holdsTheFormBack_untilTheTabIsPickedAgain()
+    {
+        CommunicationPageFixture f;
+        f.repo.answer("GET", u"/communication/templates"_s,
+                      QJsonObject{{u"detail"_s, u"Şablonlar okunamadı"_s}}, 503);
+        f.repo.activeTenant().set(u"t-bogazici"_s);
+        f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
+        QTRY_VERIFY(!f.tab()->isLoading());
+        QVERIFY(f.tab()->loadFailed());
+        QVERIFY(!f.tab()->findChild<AppButton*>(u"sendMessageButton"_s)->isEnabled());
+        QCOMPARE(f.tab()->findChild<TenantErrorText*>(u"sendTabLoadError"_s)->message(),
+                 std::optional<QString>(u"Şablonlar okunamadı"_s));
+        f.repo.answer("GET", u"/communication/templates"_s, QJsonArray());
+        emit f.page->tabBar()->tabBarClicked(CommunicationPage::Send);
+        QTRY_VERIFY(!f.tab()->isLoading());
+        QVERIFY(!f.tab()->loadFailed());
+        QVERIFY(f.tab()->findChild<AppButton*>(u"sendMessageButton"_s)->isEnabled());
+        QVERIFY(!f.tab()->findChild<TenantErrorText*>(u"sendTabLoadError"_s)->message());
     }
 
     void anotherCompany_rebuildsTheTabs_withNothingOfTheOldOne()

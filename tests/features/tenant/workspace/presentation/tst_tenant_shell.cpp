@@ -4,11 +4,13 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "features/tenant/bank_accounts/presentation/bank_accounts_page.h"
+#include "features/tenant/communication/presentation/communication_page.h"
 #include "features/tenant/finance/presentation/finance_page.h"
 #include "features/tenant/overview/presentation/management_overview_page.h"
 #include "features/tenant/payments/presentation/declared_payments_view.h"
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
+#include "features/tenant/service_requests/presentation/service_requests_page.h"
 #include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
 #include "features/tenant/workspace/presentation/tenant_switcher.h"
@@ -135,6 +137,10 @@ struct ShellFixture {
             return reports->arguments().scope;
         if (auto* finance = qobject_cast<FinancePage*>(built))
             return finance->arguments().scope;
+        if (auto* requests = qobject_cast<ServiceRequestsPage*>(built))
+            return requests->arguments();
+        if (auto* communication = qobject_cast<CommunicationPage*>(built))
+            return communication->arguments();
         return std::nullopt;
     }
 
