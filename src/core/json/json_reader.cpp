@@ -56,6 +56,38 @@ std::optional<QDate> parseDay(const QJsonValue& value)
 
 } // namespace
 
+void checkText(const QJsonObject& object, QStringView key, Presence presence)
+{
+    if (presence == Presence::Required)
+        (void)requireString(object, key);
+    else
+        (void)optionalString(object, key);
+}
+
+void checkFlag(const QJsonObject& object, QStringView key, Presence presence)
+{
+    if (presence == Presence::Required)
+        (void)requireBool(object, key);
+    else
+        (void)optionalBool(object, key);
+}
+
+void checkInteger(const QJsonObject& object, QStringView key, Presence presence)
+{
+    if (presence == Presence::Required)
+        (void)requireInt(object, key);
+    else
+        (void)optionalInt(object, key);
+}
+
+void checkInstant(const QJsonObject& object, QStringView key, Presence presence)
+{
+    if (presence == Presence::Required)
+        (void)requireInstant(object, key);
+    else
+        (void)optionalInstant(object, key);
+}
+
 void throwNotObject()
 {
     throw DecodeError(QStringLiteral("Expected a JSON object in a list"));

@@ -65,6 +65,15 @@ QStringList requireStringList(const QJsonObject& object, QStringView key);
 // skipped instead of failing the record.
 QStringList lenientStringList(const QJsonObject& object, QStringView key);
 
+// Keys the service sends and the client does not use: checked as their rule says (a required key
+// must be there, a nullable one may be missing or null, neither may be of another type), then
+// dropped.
+enum class Presence { Required, Nullable };
+void checkText(const QJsonObject& object, QStringView key, Presence presence);
+void checkFlag(const QJsonObject& object, QStringView key, Presence presence);
+void checkInteger(const QJsonObject& object, QStringView key, Presence presence);
+void checkInstant(const QJsonObject& object, QStringView key, Presence presence);
+
 [[noreturn]] void throwNotObject();
 
 // Reads every element of an array with T::fromJson, handing it `context` after the element

@@ -2,6 +2,7 @@
 
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
+#include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 
 #include <QAbstractButton>
@@ -20,14 +21,17 @@ constexpr int kTabHeight = 42;
 constexpr int kTabPaddingH = 18;
 constexpr qreal kTabPixelSize = 14;
 constexpr qreal kIndicatorHeight = 3;
+constexpr int kTabIconSize = 18;
+constexpr int kTabIconGap = 8;
 } // namespace
 
-// One tab: its label, accent with an indicator when chosen. Checkable for assistive technology;
-// the bar makes the choice.
+// One tab: its icon (a Material icon name, or none) and label, accent with an indicator when
+// chosen. Checkable for assistive technology; the bar makes the choice.
 class TenantTabBar::Tab final : public QAbstractButton {
 public:
-    Tab(const QString& label, QWidget* parent)
+    Tab(const QString& label, const QString& icon, QWidget* parent)
         : QAbstractButton(parent)
+        , m_icon(icon)
     {
         setText(label);
         setAccessibleName(label);
@@ -40,7 +44,8 @@ public:
 
     QSize sizeHint() const override
     {
-        return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 2 * kTabPaddingH + 1,
+        return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 2 * kTabPaddingH + 1
+                    + iconRoom(),
                 kTabHeight};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -58,9 +63,21 @@ protected:
             hover.addRoundedRect(body.adjusted(2, 2, -2, -2), 12, 12);
             painter.fillPath(hover, withOpacity(tokens.accent, 0.07));
         }
+        const QColor color = isChecked() ? tokens.accent : tokens.textMuted;
+        QRectF label = body.adjusted(0, 0, 0, -kIndicatorHeight);
+        if (!m_icon.isEmpty()) {
+            // The icon leads the label; both stay centred together.
+            const qreal left = body.left() + kTabPaddingH;
+            paintMaterialIcon(
+                painter,
+                QRectF(left, label.center().y() - kTabIconSize / 2.0, kTabIconSize, kTabIconSize),
+                m_icon, color, kTabIconSize);
+            label.setLeft(left + kTabIconSize + kTabIconGap);
+            label.setRight(body.right() - kTabPaddingH);
+        }
         painter.setFont(labelFont());
-        painter.setPen(isChecked() ? tokens.accent : tokens.textMuted);
-        painter.drawText(body.adjusted(0, 0, 0, -kIndicatorHeight), Qt::AlignCenter, text());
+        painter.setPen(color);
+        painter.drawText(label, Qt::AlignCenter, text());
         if (isChecked()) {
             QPainterPath indicator;
             indicator.addRoundedRect(QRectF(body.left() + kTabPaddingH / 2.0,
@@ -79,9 +96,12 @@ protected:
 
 private:
     QFont labelFont() const { return fontWithPixelSize(font(), kTabPixelSize, QFont::DemiBold); }
+    int iconRoom() const { return m_icon.isEmpty() ? 0 : kTabIconSize + kTabIconGap; }
+
+    QString m_icon;
 };
 
-TenantTabBar::TenantTabBar(const QStringList& labels, QWidget* parent)
+TenantTabBar::TenantTabBar(const QStringList& labels, const QStringList& icons, QWidget* parent)
     : GlassSurface(4, 18, parent)
 {
     setObjectName(u"tenantTabBar"_s);
@@ -91,9 +111,10 @@ TenantTabBar::TenantTabBar(const QStringList& labels, QWidget* parent)
     tabs->setContentsMargins(0, 0, 0, 0);
     tabs->setSpacing(2);
     for (int index = 0; index < labels.size(); ++index) {
-        auto* tab = new Tab(labels.at(index), row);
+        auto* tab = new Tab(labels.at(index), icons.value(index), row);
         tab->setObjectName(u"tab-"_s + QString::number(index));
         connect(tab, &QAbstractButton::clicked, this, [this, index] {
+            emit tabClicked(index);
             if (index == m_current)
                 return;
             setCurrentIndex(index);

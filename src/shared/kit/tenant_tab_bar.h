@@ -19,7 +19,9 @@ class TenantTabBar final : public GlassSurface {
     Q_DISABLE_COPY_MOVE(TenantTabBar)
 
 public:
-    explicit TenantTabBar(const QStringList& labels, QWidget* parent = nullptr);
+    // `icons` holds a Material icon name per tab, or nothing for tabs of labels alone.
+    explicit TenantTabBar(const QStringList& labels, const QStringList& icons = {},
+                          QWidget* parent = nullptr);
 
     int currentIndex() const { return m_current; }
     // Chooses a tab as the program's own change: `currentChanged` is emitted only for a change.
@@ -28,7 +30,10 @@ public:
     QAbstractButton* tab(int index) const;
 
 signals:
+    // The user chose another tab.
     void currentChanged(int index);
+    // The user pressed a tab, the chosen one too.
+    void tabClicked(int index);
 
 private:
     class Tab;

@@ -3,6 +3,7 @@
 #include "demo/announcement_routes.h"
 #include "demo/auth_routes.h"
 #include "demo/bank_account_routes.h"
+#include "demo/communication_routes.h"
 #include "demo/company_operations_routes.h"
 #include "demo/dues_routes.h"
 #include "demo/employee_calendar_routes.h"
@@ -13,8 +14,8 @@
 #include "demo/people_routes.h"
 #include "demo/property_routes.h"
 #include "demo/report_routes.h"
-#include "demo/service_contract_routes.h"
 #include "demo/resident_routes.h"
+#include "demo/service_contract_routes.h"
 #include "demo/support_tools_routes.h"
 #include "demo/tenant_routes.h"
 
@@ -32,6 +33,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerNotificationRoutes(server, state);
     registerOperationsRoutes(server, state);
     registerServiceContractRoutes(server, state);
+    registerCommunicationRoutes(server, state);
     registerPaymentRoutes(server, state);
     registerPeopleRoutes(server, state);
     registerPropertyRoutes(server, state);

@@ -592,5 +592,14 @@ void debtReminderSent(DemoState& state, const QSet<QString>& userIds, const QStr
             QStringLiteral("resident.debts"), QStringLiteral("debt_reminder"), reminderId});
 }
 
+void customNotificationSent(DemoState& state, const QSet<QString>& userIds, const QString& title,
+                            const QString& body, const QString& severity, const QString& requestId)
+{
+    notify(state, userIds,
+           {QStringLiteral("COMMUNICATION"), QStringLiteral("communication.custom"), severity,
+            title, body, QStringLiteral("notifications"), QStringLiteral("app_notification"),
+            requestId});
+}
+
 } // namespace notices
 } // namespace devservice

@@ -31,5 +31,9 @@ void bankAccountChanged(DemoState& state, const QJsonObject& account, AccountCha
 // A debt reminder went out: the residents it names hear of it, without any amount.
 void debtReminderSent(DemoState& state, const QSet<QString>& userIds, const QString& reminderId);
 
+// A notification the management wrote itself, for the users it was sent to.
+void customNotificationSent(DemoState& state, const QSet<QString>& userIds, const QString& title,
+                            const QString& body, const QString& severity, const QString& requestId);
+
 } // namespace notices
 } // namespace devservice

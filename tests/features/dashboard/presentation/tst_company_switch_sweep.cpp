@@ -13,6 +13,7 @@
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
+#include "shared/kit/tenant_tab_bar.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
 #include "shared/workspace/lazy_indexed_stack.h"
@@ -307,6 +308,22 @@ QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
         {u"/operations/announcements"_s, QJsonArray{sweepAnnouncement()}},
         {u"/operations/bank-accounts"_s, QJsonArray{sweepBankAccount()}},
         {u"/operations/requests"_s, QJsonArray{sweepServiceRequest()}},
+        {u"/communication/recipients"_s,
+         QJsonArray{QJsonObject{{u"id"_s, u"pe-eski"_s},
+                                {u"full_name"_s, sweepMarked(u"Sakin"_s)},
+                                {u"email"_s, u"eski@kozalak.test"_s},
+                                {u"phone"_s, QJsonValue::Null},
+                                {u"has_panel_account"_s, true}}}},
+        {u"/communication/templates"_s,
+         QJsonArray{QJsonObject{{u"id"_s, u"tpl-eski"_s},
+                                {u"tenant_id"_s, u"t-eski"_s},
+                                {u"name"_s, sweepMarked(u"şablonu"_s)},
+                                {u"channel"_s, u"EMAIL"_s},
+                                {u"subject"_s, QJsonValue::Null},
+                                {u"body"_s, sweepMarked(u"metni"_s)},
+                                {u"description"_s, QJsonValue::Null},
+                                {u"created_at"_s, u"2026-12-01T08:00:00Z"_s},
+                                {u"updated_at"_s, u"2026-12-01T08:00:00Z"_s}}}},
         {u"/reports"_s, QJsonArray{sweepReportJob()}},
         {u"/reports/branding"_s, sweepBranding()},
         {u"/finance/analytics"_s, sweepAnalytics()},
@@ -391,6 +408,15 @@ QStringList sweepMarkedTexts(QWidget* page)
     return found;
 }
 
+bool sweepIsInTabBar(const QWidget* widget)
+{
+    for (const QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
+        if (qobject_cast<const TenantTabBar*>(above))
+            return true;
+    }
+    return false;
+}
+
 // The page's actions a user could use: on a page in a frame, the buttons of its header (but
 // "Yenile", which tries the load again) and of its content; the frame's blocks hold the page's
 // filters and views, which act on no data, and its error action tries the load again. On any
@@ -408,6 +434,9 @@ QStringList sweepEnabledActions(QWidget* page)
     }
     QStringList enabled;
     for (QAbstractButton* button : std::as_const(buttons)) {
+        // A tab chooses a view of the page, which acts on no data.
+        if (sweepIsInTabBar(button))
+            continue;
         if (button->isVisible() && button->isEnabled())
             enabled.append(button->objectName() + u": "_s + button->text());
     }

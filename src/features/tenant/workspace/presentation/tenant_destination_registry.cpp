@@ -1,6 +1,7 @@
 #include "features/tenant/workspace/presentation/tenant_destination_registry.h"
 
 #include "features/tenant/bank_accounts/presentation/bank_accounts_page.h"
+#include "features/tenant/communication/presentation/communication_page.h"
 #include "features/tenant/finance/presentation/finance_page.h"
 #include "features/tenant/overview/presentation/management_overview_page.h"
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
@@ -51,6 +52,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::PropertyHub:
                 return pageDestination<PropertyHubPage>(
                     destination, [state] { return propertyHubArguments(state()); });
+            case TenantDestinations::Communication:
+                return pageDestination<CommunicationPage>(destination,
+                                                          [state] { return state().scope; });
             case TenantDestinations::ServiceRequests:
                 return pageDestination<ServiceRequestsPage>(destination,
                                                             [state] { return state().scope; });

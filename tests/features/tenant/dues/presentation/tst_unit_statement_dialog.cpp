@@ -11,6 +11,7 @@
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
+#include <QLabel>
 #include <QtTest>
 
 using namespace velmora;

@@ -47,7 +47,7 @@ const QStringList kMetricKeys{u"company_accrued_revenue"_s,    u"company_expense
 const QStringList kDayKeys{u"starts_on"_s, u"ends_on"_s, u"comparison_starts_on"_s,
                            u"comparison_ends_on"_s};
 
-QJsonObject analytics()
+QJsonObject financeDataAnalytics()
 {
     QJsonObject json{{u"starts_on"_s, u"2026-12-01"_s},
                      {u"ends_on"_s, u"2026-12-31"_s},
@@ -64,12 +64,12 @@ QJsonObject analytics()
 
 QJsonObject withAging(const QJsonObject& agingJson)
 {
-    return with(analytics(), u"property_receivable_aging"_s, agingJson);
+    return with(financeDataAnalytics(), u"property_receivable_aging"_s, agingJson);
 }
 
 QJsonObject withTrend(const QJsonArray& trend)
 {
-    return with(analytics(), u"monthly_trend"_s, trend);
+    return with(financeDataAnalytics(), u"monthly_trend"_s, trend);
 }
 
 } // namespace
@@ -157,20 +157,23 @@ private slots:
             .fails(u"month no day"_s, with(trendMonth(), u"month"_s, u"Kasım 2026"_s));
 
         ModelTable<FinanceAnalyticsModel>(u"FinanceAnalyticsModel"_s)
-            .decodes(u"complete"_s, analytics())
-            .failsWithout(analytics(), kDayKeys + kMetricKeys
-                                           + QStringList{u"property_receivable_aging"_s,
-                                                         u"service_receivable_aging"_s,
-                                                         u"monthly_trend"_s, u"accounting_basis"_s})
-            .failsWith(analytics(), kMetricKeys, kNull)
-            .fails(u"a day that does not parse"_s, with(analytics(), u"ends_on"_s, u"31.12.2026"_s))
+            .decodes(u"complete"_s, financeDataAnalytics())
+            .failsWithout(financeDataAnalytics(),
+                          kDayKeys + kMetricKeys
+                              + QStringList{u"property_receivable_aging"_s,
+                                            u"service_receivable_aging"_s, u"monthly_trend"_s,
+                                            u"accounting_basis"_s})
+            .failsWith(financeDataAnalytics(), kMetricKeys, kNull)
+            .fails(u"a day that does not parse"_s,
+                   with(financeDataAnalytics(), u"ends_on"_s, u"31.12.2026"_s))
             .fails(u"record count 3.5 fails the whole answer"_s,
                    withAging(with(aging(), u"record_count"_s, 3.5)))
             .fails(u"a trend month that is no object"_s, withTrend({trendMonth(), 5}))
-            .fails(u"a trend as an object"_s, with(analytics(), u"monthly_trend"_s, QJsonObject{}))
-            .reads(u"a day as given"_s, analytics(), &FinanceAnalyticsModel::endsOn,
+            .fails(u"a trend as an object"_s,
+                   with(financeDataAnalytics(), u"monthly_trend"_s, QJsonObject{}))
+            .reads(u"a day as given"_s, financeDataAnalytics(), &FinanceAnalyticsModel::endsOn,
                    QDateTime(QDate(2026, 12, 31), QTime(0, 0)))
-            .reads(u"a day with an offset"_s, analytics(),
+            .reads(u"a day with an offset"_s, financeDataAnalytics(),
                    &FinanceAnalyticsModel::comparisonStartsOn,
                    QDateTime(QDate(2026, 11, 1), QTime(0, 0), QTimeZone(3 * 3600)))
             .reads(
@@ -181,16 +184,16 @@ private slots:
                 withTrend({with(trendMonth(), u"month"_s, u"2026-12-01"_s), trendMonth()}),
                 [](const FinanceAnalyticsModel& a) { return a.monthlyTrend.at(1).month; },
                 QDateTime(QDate(2026, 11, 1), QTime(0, 0)))
-            .reads(u"no notes"_s, with(analytics(), u"accounting_basis"_s, QJsonArray{}),
+            .reads(u"no notes"_s, with(financeDataAnalytics(), u"accounting_basis"_s, QJsonArray{}),
                    &FinanceAnalyticsModel::accountingBasis, QStringList())
             .reads(u"notes in their text form"_s,
-                   with(analytics(), u"accounting_basis"_s,
+                   with(financeDataAnalytics(), u"accounting_basis"_s,
                         QJsonArray{u"Nakit esaslı."_s, 5, 2.5, true, kNull}),
                    &FinanceAnalyticsModel::accountingBasis,
                    QStringList{u"Nakit esaslı."_s, u"5"_s, u"2.5"_s, u"true"_s, u"null"_s})
             .reads(
                 u"a metric's change"_s,
-                with(analytics(), u"company_expense"_s,
+                with(financeDataAnalytics(), u"company_expense"_s,
                      with(metric(), u"change_percent"_s, -12.34)),
                 [](const FinanceAnalyticsModel& a) { return a.companyExpense.changePercent; },
                 OptionalChange(-12.34));
@@ -217,7 +220,7 @@ private slots:
         QFETCH(QString, startsOn);
         QFETCH(QString, endsOn);
         RepositoryFixture bench;
-        bench.answer("GET", u"/finance/analytics"_s, analytics());
+        bench.answer("GET", u"/finance/analytics"_s, financeDataAnalytics());
         FinanceRepository repository({&bench.client(), u"t-marmara"_s});
         const FinanceAnalyticsModel read = await(repository.analytics(first, last));
         QCOMPARE(read.propertyReceivableAging.recordCount, 7);

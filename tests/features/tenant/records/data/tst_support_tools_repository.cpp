@@ -11,6 +11,7 @@
 
 using namespace velmora;
 using namespace velmora::testing;
+using namespace velmora::test_values;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,0 +1,231 @@
+#include "features/tenant/communication/data/communication_repository.h"
+
+#include "core/json/json_reader.h"
+#include "core/network/api_client.h"
+#include "core/network/api_path.h"
+#include "core/network/request_id_interceptor.h"
+#include "core/network/response_decoding.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+namespace communication_decode = response_decoding;
+
+const QString kCommunication = u"/communication"_s;
+
+// A list answer: an array, or no body at all, which reads as an empty list.
+template <typename T> QFuture<QList<T>> communicationListOf(QFuture<ApiResponse> answer)
+{
+    return communication_decode::detail::readAnswer<QList<T>>(
+        std::move(answer), [](const ApiResponse& response) {
+            const QJsonValue body = response.json();
+            if (body.isUndefined() || body.isNull())
+                return QList<T>();
+            return json::listOf<T>(response.array());
+        });
+}
+
+// A send's answer: the object the service answered, or an empty one without a body.
+QFuture<QJsonObject> communicationAnswer(QFuture<ApiResponse> answer)
+{
+    return communication_decode::detail::readAnswer<QJsonObject>(
+        std::move(answer), [](const ApiResponse& response) {
+            const QJsonValue body = response.json();
+            if (body.isUndefined() || body.isNull())
+                return QJsonObject();
+            return response.object();
+        });
+}
+
+QJsonValue communicationTrimmedOrNull(const std::optional<QString>& text)
+{
+    const QString trimmed = text.value_or(QString()).trimmed();
+    return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
+}
+
+qint64 communicationNowMicros()
+{
+    return QDateTime::currentMSecsSinceEpoch() * 1000;
+}
+
+} // namespace
+
+CommunicationRepository::CommunicationRepository(ApiClient* client, QString tenantId, Clock clock)
+    : m_client(client)
+    , m_tenantId(std::move(tenantId))
+    , m_clock(clock ? std::move(clock) : Clock(&communicationNowMicros))
+{
+}
+
+HeaderList CommunicationRepository::headers() const
+{
+    return {{QByteArrayLiteral("X-Tenant-ID"), m_tenantId.toUtf8()}};
+}
+
+QString CommunicationRepository::clientRequestId(const QString& audience) const
+{
+    return RequestIdInterceptor::kPrefix.toString() + u'-' + QString::number(m_clock()) + u'-'
+           + audience;
+}
+
+QFuture<QList<ChannelSettingItem>> CommunicationRepository::listChannels()
+{
+    return communicationListOf<ChannelSettingItem>(
+        m_client->get(kCommunication + u"/channels", {}, headers()));
+}
+
+QFuture<ChannelSettingItem> CommunicationRepository::updateChannel(const ChannelUpdate& update)
+{
+    const QJsonObject body{{u"provider_name"_s, update.providerName},
+                           {u"is_enabled"_s, true},
+                           {u"sender_identity"_s, update.senderIdentity},
+                           {u"config_json"_s, update.config}};
+    return communication_decode::objectOf<ChannelSettingItem>(m_client->put(
+        kCommunication + u"/channels/" + pathSegment(update.channel), body, {}, headers()));
+}
+
+QFuture<QList<CommunicationTemplateItem>>
+CommunicationRepository::listTemplates(const std::optional<QString>& channel)
+{
+    QueryParams query;
+    if (channel)
+        query.append({u"channel"_s, *channel});
+    return communicationListOf<CommunicationTemplateItem>(
+        m_client->get(kCommunication + u"/templates", query, headers()));
+}
+
+QFuture<CommunicationTemplateItem>
+CommunicationRepository::createTemplate(const TemplateDraft& draft)
+{
+    const QJsonObject body{{u"name"_s, draft.name.trimmed()},
+                           {u"channel"_s, draft.channel},
+                           {u"subject"_s, communicationTrimmedOrNull(draft.subject)},
+                           {u"body"_s, draft.body.trimmed()},
+                           {u"description"_s, communicationTrimmedOrNull(draft.description)},
+                           {u"is_active"_s, true}};
+    return communication_decode::objectOf<CommunicationTemplateItem>(
+        m_client->post(kCommunication + u"/templates", body, {}, headers()));
+}
+
+QFuture<CommunicationTemplateItem>
+CommunicationRepository::updateTemplate(const QString& id, const TemplateDraft& draft)
+{
+    QJsonObject body{{u"name"_s, draft.name.trimmed()},
+                     {u"channel"_s, draft.channel},
+                     {u"body"_s, draft.body.trimmed()}};
+    if (draft.subject)
+        body.insert(u"subject"_s, draft.subject->trimmed());
+    if (draft.description)
+        body.insert(u"description"_s, draft.description->trimmed());
+    return communication_decode::objectOf<CommunicationTemplateItem>(
+        m_client->put(kCommunication + u"/templates/" + pathSegment(id), body, {}, headers()));
+}
+
+QFuture<void> CommunicationRepository::deleteTemplate(const QString& id)
+{
+    return communication_decode::nothing(m_client->deleteResource(
+        kCommunication + u"/templates/" + pathSegment(id), QJsonValue::Undefined, {}, headers()));
+}
+
+QFuture<QList<RecipientOptionItem>> CommunicationRepository::listRecipients()
+{
+    return communicationListOf<RecipientOptionItem>(
+        m_client->get(kCommunication + u"/recipients", {}, headers()));
+}
+
+QFuture<QList<CommunicationAutomationItem>> CommunicationRepository::listAutomations()
+{
+    return communicationListOf<CommunicationAutomationItem>(
+        m_client->get(kCommunication + u"/automations", {}, headers()));
+}
+
+QFuture<CommunicationAutomationItem>
+CommunicationRepository::createAutomation(const AutomationDraft& draft)
+{
+    const QJsonObject body{{u"name"_s, draft.name.trimmed()},
+                           {u"trigger_event"_s, draft.triggerEvent},
+                           {u"channel"_s, draft.channel},
+                           {u"template_id"_s, draft.templateId},
+                           {u"offset_days"_s, draft.offsetDays},
+                           {u"schedule_time"_s, draft.scheduleTime},
+                           {u"is_active"_s, true}};
+    return communication_decode::objectOf<CommunicationAutomationItem>(
+        m_client->post(kCommunication + u"/automations", body, {}, headers()));
+}
+
+QFuture<CommunicationAutomationItem> CommunicationRepository::updateAutomation(const QString& id,
+                                                                               bool isActive)
+{
+    return communication_decode::objectOf<CommunicationAutomationItem>(
+        m_client->put(kCommunication + u"/automations/" + pathSegment(id),
+                      QJsonObject{{u"is_active"_s, isActive}}, {}, headers()));
+}
+
+QFuture<void> CommunicationRepository::deleteAutomation(const QString& id)
+{
+    return communication_decode::nothing(m_client->deleteResource(
+        kCommunication + u"/automations/" + pathSegment(id), QJsonValue::Undefined, {}, headers()));
+}
+
+QFuture<QList<NotificationLogItem>>
+CommunicationRepository::listHistory(const HistoryFilter& filter)
+{
+    QueryParams query;
+    if (filter.channel != u"ALL")
+        query.append({u"channel"_s, filter.channel});
+    if (filter.status != u"ALL")
+        query.append({u"notification_status"_s, filter.status});
+    const QString search = filter.search.value_or(QString()).trimmed();
+    if (!search.isEmpty())
+        query.append({u"recipient_search"_s, search});
+    query.append({u"limit"_s, u"50"_s});
+    query.append({u"offset"_s, u"0"_s});
+    return communicationListOf<NotificationLogItem>(
+        m_client->get(kCommunication + u"/messages/history", query, headers()));
+}
+
+QFuture<NotificationLogItem> CommunicationRepository::retryMessage(const QString& id)
+{
+    return communication_decode::objectOf<NotificationLogItem>(
+        m_client->post(kCommunication + u"/messages/" + pathSegment(id) + u"/retry",
+                       QJsonValue::Undefined, {}, headers()));
+}
+
+QFuture<QJsonObject> CommunicationRepository::sendManualMessage(const ManualMessage& message)
+{
+    QJsonObject body{{u"channel"_s, message.channel}, {u"message"_s, message.message}};
+    if (!message.recipientIds.isEmpty())
+        body.insert(u"recipient_ids"_s, QJsonArray::fromStringList(message.recipientIds));
+    if (message.customRecipientContact)
+        body.insert(u"custom_recipient_contact"_s, *message.customRecipientContact);
+    if (message.templateId)
+        body.insert(u"template_id"_s, *message.templateId);
+    if (message.subject)
+        body.insert(u"subject"_s, *message.subject);
+    return communicationAnswer(
+        m_client->post(kCommunication + u"/messages/send", body, {}, headers()));
+}
+
+QFuture<QJsonObject>
+CommunicationRepository::sendAppNotification(const AppNotificationDraft& notification)
+{
+    QJsonObject body{{u"audience"_s, notification.audience},
+                     {u"title"_s, notification.title.trimmed()},
+                     {u"message"_s, notification.message.trimmed()},
+                     {u"severity"_s, notification.severity},
+                     {u"email_copy"_s, notification.emailCopy},
+                     {u"action_key"_s, u"notifications"_s},
+                     {u"client_request_id"_s, clientRequestId(notification.audience)}};
+    if (!notification.recipientIds.isEmpty())
+        body.insert(u"recipient_ids"_s, QJsonArray::fromStringList(notification.recipientIds));
+    return communicationAnswer(
+        m_client->post(kCommunication + u"/app-notifications/send", body, {}, headers()));
+}
+
+} // namespace velmora

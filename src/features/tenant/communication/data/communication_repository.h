@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/network/api_request.h"
+#include "features/tenant/communication/data/channel_setting_item.h"
+#include "features/tenant/communication/data/communication_automation_item.h"
+#include "features/tenant/communication/data/communication_inputs.h"
+#include "features/tenant/communication/data/communication_template_item.h"
+#include "features/tenant/communication/data/notification_log_item.h"
+#include "features/tenant/communication/data/recipient_option_item.h"
+
+#include <functional>
+#include <optional>
+#include <QFuture>
+#include <QList>
+
+namespace velmora {
+
+class ApiClient;
+
+// The company's messaging: channels, templates, recipients, automatic rules, the delivery
+// history and the two kinds of send. Every call names the company in the `X-Tenant-ID` header,
+// never in the query.
+class CommunicationRepository final {
+public:
+    // Microseconds since the Unix epoch; each app notification's request id is made from it.
+    using Clock = std::function<qint64()>;
+
+    CommunicationRepository(ApiClient* client, QString tenantId, Clock clock = {});
+
+    const QString& tenantId() const { return m_tenantId; }
+
+    QFuture<QList<ChannelSettingItem>> listChannels();
+    QFuture<ChannelSettingItem> updateChannel(const ChannelUpdate& update);
+
+    QFuture<QList<CommunicationTemplateItem>>
+    listTemplates(const std::optional<QString>& channel = std::nullopt);
+    QFuture<CommunicationTemplateItem> createTemplate(const TemplateDraft& draft);
+    QFuture<CommunicationTemplateItem> updateTemplate(const QString& id,
+                                                      const TemplateDraft& draft);
+    QFuture<void> deleteTemplate(const QString& id);
+
+    QFuture<QList<RecipientOptionItem>> listRecipients();
+
+    QFuture<QList<CommunicationAutomationItem>> listAutomations();
+    QFuture<CommunicationAutomationItem> createAutomation(const AutomationDraft& draft);
+    QFuture<CommunicationAutomationItem> updateAutomation(const QString& id, bool isActive);
+    QFuture<void> deleteAutomation(const QString& id);
+
+    QFuture<QList<NotificationLogItem>> listHistory(const HistoryFilter& filter);
+    QFuture<NotificationLogItem> retryMessage(const QString& id);
+
+    QFuture<QJsonObject> sendManualMessage(const ManualMessage& message);
+    QFuture<QJsonObject> sendAppNotification(const AppNotificationDraft& notification);
+
+    // "qt-<µs>-<audience>": the client's prefix, the clock, the audience; new for every send.
+    QString clientRequestId(const QString& audience) const;
+
+private:
+    HeaderList headers() const;
+
+    ApiClient* m_client;
+    QString m_tenantId;
+    Clock m_clock;
+};
+
+} // namespace velmora

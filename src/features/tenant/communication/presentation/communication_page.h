@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/network/company_scope.h"
+#include "shared/workspace/page_context.h"
+
+#include <functional>
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace velmora {
+
+class NotificationCatalogPage;
+class SendMessageTab;
+class TenantTabBar;
+
+// "İletişim & otomasyon": the company's messaging in six tabs (send, templates, automatic
+// rules, the notification catalogue, the delivery history, the channels). Every tab works for the
+// shown company only: another company rebuilds them all, so nothing typed or chosen for one is
+// ever sent under the other.
+class CommunicationPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CommunicationPage)
+
+public:
+    using Arguments = CompanyScope;
+    // Microseconds since the epoch for the sends' request ids; tests set their own.
+    using Clock = std::function<qint64()>;
+
+    enum Tab { Send = 0, Templates, Automations, Catalog, History, Channels };
+
+    CommunicationPage(const Arguments& arguments, const PageContext& context,
+                      QWidget* parent = nullptr);
+
+    void setArguments(const Arguments& arguments);
+    void setClock(Clock clock);
+
+    const Arguments& arguments() const { return m_arguments; }
+    TenantTabBar* tabBar() const { return m_tabs; }
+    QWidget* currentTab() const;
+    SendMessageTab* sendTab() const { return m_send; }
+    NotificationCatalogPage* catalog() const { return m_catalog; }
+
+private:
+    void buildTabs();
+
+    Arguments m_arguments;
+    PageContext m_context;
+    Clock m_clock;
+    TenantTabBar* m_tabs;
+    QStackedWidget* m_stack;
+    SendMessageTab* m_send = nullptr;
+    NotificationCatalogPage* m_catalog = nullptr;
+};
+
+} // namespace velmora

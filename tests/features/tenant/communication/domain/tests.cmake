@@ -1,0 +1,1 @@
+velmora_add_test(tests_tenant tst_communication_rules SOURCES ${AREA_DIR}/tst_communication_rules.cpp)

@@ -1,0 +1,1 @@
+velmora_add_test(tests_tenant tst_communication_page SOURCES ${AREA_DIR}/tst_communication_page.cpp)

@@ -1,0 +1,322 @@
+#include "features/tenant/communication/presentation/communication_page.h"
+#include "features/tenant/communication/presentation/notification_catalog_page.h"
+#include "features/tenant/communication/presentation/send_message_tab.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "request_body.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_tab_bar.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/snack_bar.h"
+#include "test_registry.h"
+#include "themed_application.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCommunicationPageCompany = u"t-marmara"_s;
+const QString kSendManual = u"/communication/messages/send"_s;
+const QString kSendApp = u"/communication/app-notifications/send"_s;
+
+QJsonObject communicationPagePerson(const QString& id, const QString& name, const QJsonValue& email,
+                                    bool account)
+{
+    return {{u"id"_s, id},
+            {u"full_name"_s, name},
+            {u"email"_s, email},
+            {u"phone"_s, u"+905339998877"_s},
+            {u"unit_label"_s, u"A Blok / 5"_s},
+            {u"property_name"_s, u"Lale Bahçesi Sitesi"_s},
+            {u"has_panel_account"_s, account}};
+}
+
+QJsonObject communicationPageTemplate(const QString& id, const QString& channel)
+{
+    return {{u"id"_s, id},
+            {u"tenant_id"_s, kCommunicationPageCompany},
+            {u"name"_s, QString(u"Şablon "_s + id)},
+            {u"channel"_s, channel},
+            {u"subject"_s, u"{{site.ad}} | Aidat"_s},
+            {u"body"_s, u"Sayın {{kiraci.ad_soyad}}, {{aidat.tutar}} TL"_s},
+            {u"description"_s, QJsonValue::Null},
+            {u"is_active"_s, true},
+            {u"created_at"_s, u"2026-12-01T08:00:00Z"_s},
+            {u"updated_at"_s, u"2026-12-01T08:00:00Z"_s}};
+}
+
+struct CommunicationPageFixture {
+    mutable RepositoryFixture repo;
+    PageContextFixture pages;
+    QWidget window;
+    CommunicationPage* page = nullptr;
+
+    CommunicationPageFixture()
+    {
+        repo.activeTenant().set(kCommunicationPageCompany);
+        repo.answer("GET", u"/communication/recipients"_s,
+                    QJsonArray{communicationPagePerson(u"pe-001"_s, u"Mehmet Demir"_s,
+                                                       u"sakin@velmora.test"_s, true),
+                               communicationPagePerson(u"pe-002"_s, u"Selin Kara"_s,
+                                                       QJsonValue::Null, false)});
+        repo.answer("GET", u"/communication/templates"_s,
+                    QJsonArray{communicationPageTemplate(u"tpl-1"_s, u"EMAIL"_s),
+                               communicationPageTemplate(u"tpl-2"_s, u"SMS"_s)});
+        repo.answer("POST", kSendManual, QJsonObject{{u"queued"_s, 1}}, 202);
+        repo.answer("POST", kSendApp, QJsonObject{{u"delivered"_s, 3}});
+        window.resize(1200, 900);
+        page = new CommunicationPage({&repo.client(), kCommunicationPageCompany},
+                                     pages.context(repo.client(), &window), &window);
+        page->setClock([] { return qint64(1765700000000000); });
+        page->resize(window.size());
+        window.show();
+        if (!QTest::qWaitFor([this] { return !tab()->isLoading(); }, 5000))
+            qWarning("the send tab did not load");
+    }
+
+    SendMessageTab* tab() const { return page->sendTab(); }
+    AppTextField* field(const QString& name) const { return tab()->findChild<AppTextField*>(name); }
+    AppDropdownFormField* dropdown(const QString& name) const
+    {
+        return tab()->findChild<AppDropdownFormField*>(name);
+    }
+    QString snackText() const
+    {
+        const auto snacks = window.findChildren<SnackBar*>();
+        return snacks.isEmpty() ? QString() : snacks.last()->text();
+    }
+    QList<devservice::RecordedRequest> sent(const QString& path) const
+    {
+        return repo.service().requestsTo("POST", path);
+    }
+    void pressSend() { tab()->findChild<AppButton*>(u"sendMessageButton"_s)->click(); }
+    QStringList items(const QString& name) const
+    {
+        QStringList texts;
+        for (int i = 0; i < dropdown(name)->count(); ++i)
+            texts.append(dropdown(name)->itemText(i));
+        return texts;
+    }
+};
+
+} // namespace
+
+class TestCommunicationPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyThemeForTest(); }
+
+    void load_readsRecipientsThenTemplates_withTheCompanyHeaderOnly()
+    {
+        CommunicationPageFixture f;
+        const auto& requests = f.repo.service().requests();
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).path, u"/api/v1/communication/recipients"_s);
+        QCOMPARE(requests.at(1).path, u"/api/v1/communication/templates"_s);
+        for (const auto& request : requests) {
+            QVERIFY(request.query.isEmpty());
+            QCOMPARE(request.header("X-Tenant-ID"), QByteArray("t-marmara"));
+        }
+        QCOMPARE(f.page->tabBar()->count(), 6);
+        QCOMPARE(f.tab()->channel(), u"EMAIL"_s);
+        QCOMPARE(f.items(u"templateField"_s),
+                 (QStringList{u"Serbest Metin (Şablonsuz)"_s, u"Şablon tpl-1"_s}));
+        QCOMPARE(f.items(u"recipientField"_s),
+                 (QStringList{u"Listeden Seçilmedi"_s, u"Mehmet Demir (sakin@velmora.test)"_s,
+                              u"Selin Kara (E-posta yok)"_s}));
+        f.tab()->chooseChannel(u"APP"_s);
+        QCOMPARE(f.items(u"recipientField"_s),
+                 (QStringList{u"Listeden Seçilmedi"_s, u"Mehmet Demir"_s}));
+    }
+
+    void refusals_areShown_andSendNothing_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("snack");
+        QTest::newRow("app without a person") << u"APP"_s << u"Metin"_s << u"Başlık"_s
+                                              << u"Lütfen panel hesabı olan bir kişi seçin"_s;
+        QTest::newRow("e-mail with nothing")
+            << u"EMAIL"_s << u""_s << u""_s
+            << u"Lütfen bir alıcı seçin veya iletişim bilgisi girin"_s;
+    }
+    void refusals_areShown_andSendNothing()
+    {
+        QFETCH(QString, channel);
+        QFETCH(QString, message);
+        QFETCH(QString, subject);
+        QFETCH(QString, snack);
+        CommunicationPageFixture f;
+        f.tab()->chooseChannel(channel);
+        f.field(u"messageField"_s)->setText(message);
+        f.field(u"subjectField"_s)->setText(subject);
+        f.pressSend();
+        QTRY_COMPARE(f.snackText(), snack);
+        QVERIFY(f.sent(kSendManual).isEmpty());
+        QVERIFY(f.sent(kSendApp).isEmpty());
+    }
+
+    void appTitleOfTwo_isRefusedOnlyOnceAMessageIsThere()
+    {
+        CommunicationPageFixture f;
+        f.tab()->chooseChannel(u"APP"_s);
+        f.tab()->chooseAudience(u"ALL_RESIDENTS"_s);
+        f.field(u"subjectField"_s)->setText(u"ab"_s);
+        f.pressSend();
+        QTRY_COMPARE(f.snackText(), u"Mesaj metni boş olamaz"_s);
+        f.field(u"messageField"_s)->setText(u"Su kesilecek"_s);
+        f.pressSend();
+        QTRY_COMPARE(f.snackText(), u"Bildirim başlığı en az 3 karakter olmalıdır"_s);
+        QVERIFY(f.sent(kSendApp).isEmpty());
+    }
+
+    void success_clearsFieldsAndChoices_butKeepsTheChannel()
+    {
+        CommunicationPageFixture f;
+        f.tab()->chooseTemplate(u"tpl-1"_s);
+        f.tab()->chooseRecipient(u"pe-001"_s);
+        QCOMPARE(f.field(u"subjectField"_s)->text(), u"{{site.ad}} | Aidat"_s);
+        QCOMPARE(f.tab()->previewMessage(), u"Sayın Mehmet Demir, 1.250,00 TL"_s);
+        f.pressSend();
+        QTRY_COMPARE(f.snackText(), u"✓ Gönderim sıraya alındı."_s);
+        QCOMPARE(bodyOf(f.sent(kSendManual).first()),
+                 (QJsonObject{{u"channel"_s, u"EMAIL"_s},
+                              {u"recipient_ids"_s, QJsonArray{u"pe-001"_s}},
+                              {u"template_id"_s, u"tpl-1"_s},
+                              {u"subject"_s, u"{{site.ad}} | Aidat"_s},
+                              {u"message"_s, u"Sayın {{kiraci.ad_soyad}}, {{aidat.tutar}} TL"_s}}));
+        QVERIFY(!f.tab()->isSending());
+        QCOMPARE(f.tab()->channel(), u"EMAIL"_s);
+        QVERIFY(!f.tab()->recipient());
+        QVERIFY(!f.tab()->chosenTemplate());
+        QCOMPARE(f.field(u"messageField"_s)->text(), QString());
+        QCOMPARE(f.field(u"subjectField"_s)->text(), QString());
+        QCOMPARE(f.tab()->previewMessage(), QString());
+    }
+
+    void serviceRefusal_showsItsDetail_andKeepsTheInputs()
+    {
+        CommunicationPageFixture f;
+        f.repo.answer("POST", kSendManual, QJsonObject{{u"detail"_s, u"Geçersiz numara"_s}}, 422);
+        f.tab()->chooseChannel(u"SMS"_s);
+        f.field(u"contactField"_s)->setText(u" +90532 "_s);
+        f.field(u"messageField"_s)->setText(u"Su kesintisi"_s);
+        f.pressSend();
+        QTRY_COMPARE(f.snackText(), u"Hata: Geçersiz numara"_s);
+        QCOMPARE(bodyOf(f.sent(kSendManual).first()),
+                 (QJsonObject{{u"channel"_s, u"SMS"_s},
+                              {u"custom_recipient_contact"_s, u"+90532"_s},
+                              {u"message"_s, u"Su kesintisi"_s}}));
+        QCOMPARE(f.field(u"contactField"_s)->text(), u" +90532 "_s);
+        QCOMPARE(f.field(u"messageField"_s)->text(), u"Su kesintisi"_s);
+        QVERIFY(!f.tab()->isSending());
+    }
+
+    void aPersonChosenOnEmail_staysChosenOnApp_andIsSent()
+    {
+        CommunicationPageFixture f;
+        f.tab()->chooseRecipient(u"pe-002"_s); // no panel account
+        f.tab()->chooseChannel(u"APP"_s);
+        QCOMPARE(f.tab()->recipient()->id, u"pe-002"_s);
+        f.field(u"subjectField"_s)->setText(u"Su kesintisi"_s);
+        f.field(u"messageField"_s)->setText(u"Yarın 10:00-14:00"_s);
+        f.pressSend();
+        QTRY_COMPARE(f.sent(kSendApp).size(), 1);
+        const QJsonObject body = bodyOf(f.sent(kSendApp).first());
+        QCOMPARE(body.value(u"recipient_ids"_s).toArray(), QJsonArray{u"pe-002"_s});
+        QCOMPARE(body.value(u"client_request_id"_s).toString(),
+                 u"qt-1765700000000000-SELECTED_PEOPLE"_s);
+        QCOMPARE(body.value(u"action_key"_s).toString(), u"notifications"_s);
+    }
+
+    void catalogue_columnsAndFilters()
+    {
+        int custom = 0;
+        NotificationCatalogPage page([&custom] { ++custom; });
+        NotificationCatalogPage* catalog = &page;
+        catalog->show();
+        for (const auto& [width, columns] :
+             QList<std::pair<int, int>>{{719, 1}, {720, 2}, {1179, 2}, {1180, 3}}) {
+            catalog->resize(width, 800);
+            QTRY_COMPARE(catalog->columns(), columns);
+        }
+        catalog->findChild<AppButton*>(u"customNotificationButton"_s)->click();
+        QCOMPARE(custom, 1);
+        const QList<std::pair<std::optional<NotificationCatalogPage::Mode>, int>> filters{
+            {std::nullopt, 10},
+            {NotificationCatalogPage::Mode::Automatic, 8},
+            {NotificationCatalogPage::Mode::ManagerAction, 1},
+            {NotificationCatalogPage::Mode::Custom, 1}};
+        for (const auto& [mode, cards] : filters) {
+            catalog->setFilter(mode);
+            QCOMPARE(catalog->shownCards(), cards);
+        }
+    }
+
+    void customNotificationButton_leadsToTheSendTabOnApp_twice()
+    {
+        CommunicationPageFixture f;
+        f.tab()->chooseTemplate(u"tpl-1"_s);
+        f.page->tabBar()->tab(CommunicationPage::Catalog)->click();
+        auto* button = f.page->catalog()->findChild<AppButton*>(u"customNotificationButton"_s);
+        for (int press = 0; press < 2; ++press) {
+            if (press == 1)
+                f.page->tabBar()->tab(CommunicationPage::Catalog)->click();
+            button->click();
+            QCOMPARE(f.page->tabBar()->currentIndex(), int(CommunicationPage::Send));
+            QCOMPARE(f.page->currentTab(), f.tab());
+            QCOMPARE(f.tab()->channel(), u"APP"_s);
+            QVERIFY(!f.tab()->chosenTemplate());
+        }
+    }
+
+    void failedRead_holdsTheFormBack_untilTheTabIsPickedAgain()
+    {
+        CommunicationPageFixture f;
+        f.repo.answer("GET", u"/communication/templates"_s,
+                      QJsonObject{{u"detail"_s, u"Şablonlar okunamadı"_s}}, 503);
+        f.repo.activeTenant().set(u"t-bogazici"_s);
+        f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
+        QTRY_VERIFY(!f.tab()->isLoading());
+        QVERIFY(f.tab()->loadFailed());
+        QVERIFY(!f.tab()->findChild<AppButton*>(u"sendMessageButton"_s)->isEnabled());
+        QCOMPARE(f.tab()->findChild<TenantErrorText*>(u"sendTabLoadError"_s)->message(),
+                 std::optional<QString>(u"Şablonlar okunamadı"_s));
+        f.repo.answer("GET", u"/communication/templates"_s, QJsonArray());
+        f.page->tabBar()->tab(CommunicationPage::Send)->click();
+        QTRY_VERIFY(!f.tab()->isLoading());
+        QVERIFY(!f.tab()->loadFailed());
+        QVERIFY(f.tab()->findChild<AppButton*>(u"sendMessageButton"_s)->isEnabled());
+        QVERIFY(!f.tab()->findChild<TenantErrorText*>(u"sendTabLoadError"_s)->message());
+    }
+
+    void anotherCompany_rebuildsTheTabs_withNothingOfTheOldOne()
+    {
+        CommunicationPageFixture f;
+        f.field(u"messageField"_s)->setText(u"Marmara'ya özel"_s);
+        f.tab()->chooseRecipient(u"pe-001"_s);
+        SendMessageTab* old = f.tab();
+        QPointer<SendMessageTab> guard(old);
+        f.repo.activeTenant().set(u"t-bogazici"_s);
+        f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
+        QVERIFY(!guard);
+        QTRY_VERIFY(!f.tab()->isLoading());
+        QCOMPARE(f.field(u"messageField"_s)->text(), QString());
+        QVERIFY(!f.tab()->recipient());
+        QCOMPARE(f.repo.service().requests().last().header("X-Tenant-ID"),
+                 QByteArray("t-bogazici"));
+    }
+};
+
+VELMORA_TEST(TestCommunicationPage)
+#include "tst_communication_page.moc"
