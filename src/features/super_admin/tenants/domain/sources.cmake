@@ -1,0 +1,2 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/installment_preview.h ${AREA_DIR}/installment_preview.cpp)

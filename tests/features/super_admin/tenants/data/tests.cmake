@@ -1,0 +1,4 @@
+velmora_add_test(tests_super_admin tst_console_records)
+velmora_add_test(tests_super_admin tst_tenant_renewal)
+velmora_add_test(tests_super_admin tst_tenant_admin_repository)
+velmora_add_test(tests_super_admin tst_tenants_list_state)
