@@ -3,6 +3,7 @@
 #include "demo/announcement_routes.h"
 #include "demo/auth_routes.h"
 #include "demo/bank_account_routes.h"
+#include "demo/console_routes.h"
 #include "demo/dues_routes.h"
 #include "demo/finance_routes.h"
 #include "demo/notification_routes.h"
@@ -21,6 +22,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerAuthRoutes(server, state);
     registerAnnouncementRoutes(server, state);
     registerBankAccountRoutes(server, state);
+    registerConsoleRoutes(server, state);
     registerDuesRoutes(server, state);
     registerFinanceRoutes(server, state);
     registerNotificationRoutes(server, state);
