@@ -1,2 +1,3 @@
 target_sources(velmora_logic PRIVATE
-  ${AREA_DIR}/installment_preview.h ${AREA_DIR}/installment_preview.cpp)
+  ${AREA_DIR}/installment_preview.h ${AREA_DIR}/installment_preview.cpp
+  ${AREA_DIR}/tenant_list_rules.h ${AREA_DIR}/tenant_list_rules.cpp)

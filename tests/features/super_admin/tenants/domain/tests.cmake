@@ -1,1 +1,2 @@
 velmora_add_test(tests_super_admin tst_installment_preview)
+velmora_add_test(tests_super_admin tst_tenant_list_rules SOURCES ${AREA_DIR}/tst_tenant_list_rules.cpp ${AREA_DIR}/../../console_tenant_fixtures.h)
