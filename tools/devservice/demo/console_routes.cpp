@@ -184,6 +184,19 @@ void mediaList(DemoState& state, const RecordedRequest& request, Responder& resp
     responder.json(media);
 }
 
+// The warning stays away until the company's live unit count changes.
+void dismissQuotaWarning(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    if (!consoleAdmin(state, request, responder))
+        return;
+    auto tenant = findConsoleTenant(state, request, responder);
+    if (!tenant)
+        return;
+    tenant->insert(QStringLiteral("quota_warning_dismissed_at"), usedUnits(state, *tenant));
+    state.replace(kTenants, *tenant);
+    responder.json(tenantView(state, *tenant));
+}
+
 } // namespace
 } // namespace console_routes
 
@@ -194,6 +207,7 @@ void registerConsoleRoutes(DevHttpServer& server, DemoState& state)
     routes.add("GET", QStringLiteral("/tenants"), listTenants);
     routes.add("GET", QStringLiteral("/tenants/{id}"), tenantDetail);
     routes.add("GET", QStringLiteral("/tenants/{id}/white-label/media"), mediaList);
+    routes.add("POST", QStringLiteral("/tenants/{id}/dismiss-quota-warning"), dismissQuotaWarning);
 }
 
 } // namespace devservice

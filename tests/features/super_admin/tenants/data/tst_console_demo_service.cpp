@@ -107,6 +107,28 @@ private slots:
         QVERIFY(bogazici->hasQuotaWarning);
     }
 
+    void quotaWarning_staysDismissed_untilTheUnitCountChanges()
+    {
+        m_demo->signIn(u"admin@velmora.test"_s);
+        const TenantAdminRepository repository(m_demo->client());
+        const auto dismissed = await(repository.dismissQuotaWarning(u"t-bogazici"_s));
+        QVERIFY(!dismissed.hasQuotaWarning);
+        QVERIFY(!await(repository.getTenantDetail(u"t-bogazici"_s)).hasQuotaWarning);
+
+        // One more live unit: the company is over its quota by another unit, and warned again.
+        QJsonArray& units = m_demo->state().collection(u"units"_s);
+        QJsonObject unit = units.first().toObject();
+        for (const auto& value : units) {
+            if (value.toObject().value(u"tenant_id"_s) == u"t-bogazici"_s)
+                unit = value.toObject();
+        }
+        unit.insert(u"id"_s, u"u-extra"_s);
+        units.append(unit);
+        const auto warned = await(repository.getTenantDetail(u"t-bogazici"_s));
+        QCOMPARE(warned.usedUnits, 15);
+        QVERIFY(warned.hasQuotaWarning);
+    }
+
     void outstandingPasswords_areMasked_neverSent()
     {
         m_demo->signIn(u"admin@velmora.test"_s);
