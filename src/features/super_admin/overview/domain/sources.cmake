@@ -1,2 +1,2 @@
 target_sources(velmora_logic PRIVATE
-  ${AREA_DIR}/overview_figures.h ${AREA_DIR}/overview_figures.cpp)
+  ${AREA_DIR}/platform_overview_figures.h ${AREA_DIR}/platform_overview_figures.cpp)

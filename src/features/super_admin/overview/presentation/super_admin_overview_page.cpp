@@ -1,6 +1,6 @@
 #include "features/super_admin/overview/presentation/super_admin_overview_page.h"
 
-#include "features/super_admin/overview/domain/overview_figures.h"
+#include "features/super_admin/overview/domain/platform_overview_figures.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/console_share_bar.h"
@@ -152,13 +152,13 @@ void SuperAdminOverviewPage::redraw()
         m_stack->removeWidget(m_content);
         m_content->deleteLater();
     }
-    m_content = buildContent(OverviewFigures::of(tenants->tenants()));
+    m_content = buildContent(PlatformOverviewFigures::of(tenants->tenants()));
     m_stack->addWidget(m_content);
     m_stack->setCurrentWidget(m_content);
     placePanels();
 }
 
-QWidget* SuperAdminOverviewPage::buildContent(const OverviewFigures& figures)
+QWidget* SuperAdminOverviewPage::buildContent(const PlatformOverviewFigures& figures)
 {
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"overviewContent"_s);
@@ -205,7 +205,7 @@ QWidget* SuperAdminOverviewPage::buildContent(const OverviewFigures& figures)
     return scroll;
 }
 
-QWidget* SuperAdminOverviewPage::buildMetricCards(const OverviewFigures& figures)
+QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures& figures)
 {
     struct Card {
         QString name;
@@ -269,7 +269,7 @@ QWidget* SuperAdminOverviewPage::buildMetricCards(const OverviewFigures& figures
     return row;
 }
 
-QWidget* SuperAdminOverviewPage::buildAttentionPanel(const OverviewFigures& figures)
+QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigures& figures)
 {
     auto* panel = new GlassSurface(20, 20);
     panel->setObjectName(u"attentionPanel"_s);
@@ -337,7 +337,7 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const OverviewFigures& figu
     return panel;
 }
 
-QWidget* SuperAdminOverviewPage::buildPortfolioPanel(const OverviewFigures& figures)
+QWidget* SuperAdminOverviewPage::buildPortfolioPanel(const PlatformOverviewFigures& figures)
 {
     auto* panel = new GlassSurface(20, 20);
     panel->setObjectName(u"portfolioPanel"_s);

@@ -12,7 +12,7 @@ class QStackedWidget;
 namespace velmora {
 
 class TenantsListState;
-struct OverviewFigures;
+struct PlatformOverviewFigures;
 class TokenLabel;
 
 struct SuperAdminOverviewArguments {
@@ -49,10 +49,10 @@ protected:
 private:
     void follow();
     void redraw();
-    QWidget* buildContent(const OverviewFigures& figures);
-    QWidget* buildMetricCards(const OverviewFigures& figures);
-    QWidget* buildAttentionPanel(const OverviewFigures& figures);
-    QWidget* buildPortfolioPanel(const OverviewFigures& figures);
+    QWidget* buildContent(const PlatformOverviewFigures& figures);
+    QWidget* buildMetricCards(const PlatformOverviewFigures& figures);
+    QWidget* buildAttentionPanel(const PlatformOverviewFigures& figures);
+    QWidget* buildPortfolioPanel(const PlatformOverviewFigures& figures);
     void placePanels();
     void refresh();
 

@@ -1,23 +1,23 @@
-#include "features/super_admin/overview/domain/overview_figures.h"
+#include "features/super_admin/overview/domain/platform_overview_figures.h"
 
 #include <cmath>
 #include <QStringList>
 
 namespace velmora {
 
-double OverviewFigures::activeShare() const
+double PlatformOverviewFigures::activeShare() const
 {
     return total == 0 ? 0.0 : double(active.size()) / double(total);
 }
 
-int OverviewFigures::activePercent() const
+int PlatformOverviewFigures::activePercent() const
 {
     return int(std::lround(activeShare() * 100.0));
 }
 
-OverviewFigures OverviewFigures::of(const QList<TenantAdminModel>& tenants)
+PlatformOverviewFigures PlatformOverviewFigures::of(const QList<TenantAdminModel>& tenants)
 {
-    OverviewFigures figures;
+    PlatformOverviewFigures figures;
     figures.total = int(tenants.size());
     for (const auto& tenant : tenants) {
         const bool saas = tenant.serviceType == ServiceType::Saas;

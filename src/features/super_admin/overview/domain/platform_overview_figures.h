@@ -9,7 +9,7 @@ namespace velmora {
 
 // The console overview's figures, worked out from the list of every company in its order.
 // Amounts stay per currency: lira, dollars and euros are never added together.
-struct OverviewFigures {
+struct PlatformOverviewFigures {
     int total = 0;
     int saasCount = 0;
     int whiteLabelCount = 0;
@@ -30,7 +30,7 @@ struct OverviewFigures {
     // The share in whole percent, rounded half away from zero.
     int activePercent() const;
 
-    static OverviewFigures of(const QList<TenantAdminModel>& tenants);
+    static PlatformOverviewFigures of(const QList<TenantAdminModel>& tenants);
 };
 
 // Amounts per currency as the overview writes them: "₺12.960,00 + $1.200,00", lira first; none

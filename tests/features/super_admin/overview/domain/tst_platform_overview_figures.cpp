@@ -1,5 +1,5 @@
 #include "../../console_tenant_fixtures.h"
-#include "features/super_admin/overview/domain/overview_figures.h"
+#include "features/super_admin/overview/domain/platform_overview_figures.h"
 #include "test_registry.h"
 
 #include <QtTest>
@@ -31,7 +31,7 @@ QStringList overviewIds(const QList<TenantAdminModel>& tenants)
 
 // The overview's figures from the list of every company: counts by service and access, the units,
 // the monthly SaaS value and the amount awaiting action per currency, the active share.
-class TestOverviewFigures : public QObject {
+class TestPlatformOverviewFigures : public QObject {
     Q_OBJECT
 
 private slots:
@@ -55,7 +55,7 @@ private slots:
             tenants.append(company(u"t-%1"_s.arg(i), i < active
                                                          ? TenantAccessStatus::Active
                                                          : TenantAccessStatus::PaymentPending));
-        QCOMPARE(OverviewFigures::of(tenants).activePercent(), percent);
+        QCOMPARE(PlatformOverviewFigures::of(tenants).activePercent(), percent);
     }
 
     void attention_listsOverdueThenPendingThenSuspended_andAddsOnlyTheUnpaid()
@@ -67,7 +67,7 @@ private slots:
             overviewPriced(company(u"active"_s, TenantAccessStatus::Active), 0, 50000),
             overviewPriced(company(u"overdue"_s, TenantAccessStatus::PaymentOverdue), 0, 30000),
         };
-        const auto figures = OverviewFigures::of(tenants);
+        const auto figures = PlatformOverviewFigures::of(tenants);
         QCOMPARE(overviewIds(figures.attention),
                  (QStringList{u"overdue"_s, u"pending"_s, u"suspended"_s}));
         QCOMPARE(overviewMoneyText(figures.attentionAmount), u"₺1.500,00"_s);
@@ -86,7 +86,7 @@ private slots:
             overviewPriced(company(u"pending-saas"_s, TenantAccessStatus::PaymentPending), 72000,
                            72000),
         };
-        const auto figures = OverviewFigures::of(tenants);
+        const auto figures = PlatformOverviewFigures::of(tenants);
         QCOMPARE(overviewMoneyText(figures.activeMonthlySaasValue), u"₺1.440,00 + $1.200,00"_s);
         QCOMPARE(figures.saasCount, 3);
         QCOMPARE(figures.whiteLabelCount, 1);
@@ -94,7 +94,7 @@ private slots:
 
     void emptyList_givesZeros()
     {
-        const auto figures = OverviewFigures::of({});
+        const auto figures = PlatformOverviewFigures::of({});
         QCOMPARE(figures.total, 0);
         QCOMPARE(figures.managedUnits, 0);
         QCOMPARE(figures.activePercent(), 0);
@@ -123,5 +123,5 @@ private slots:
     }
 };
 
-VELMORA_TEST(TestOverviewFigures)
-#include "tst_overview_figures.moc"
+VELMORA_TEST(TestPlatformOverviewFigures)
+#include "tst_platform_overview_figures.moc"
