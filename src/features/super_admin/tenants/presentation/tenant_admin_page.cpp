@@ -61,6 +61,17 @@ TokenLabel* listLabel(const QString& text, TokenLabel::Role role, qreal size,
     return label;
 }
 
+// A card being replaced may be the one whose press is being handled, and a palette change is
+// handed to children while they are listed: it leaves the page at once and is deleted later.
+void retireWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
 QColor dueColour(int count, QRgb busy)
 {
     return QColor::fromRgba(count == 0 ? kListGreen : busy);
@@ -272,7 +283,7 @@ void TenantAdminPage::renderFigures()
     const TenantListFigures figures = TenantListFigures::of(tenants, now());
     auto* wrap = static_cast<WrapLayout*>(m_figures->layout());
     while (QLayoutItem* item = wrap->takeAt(0)) {
-        delete item->widget();
+        retireWidget(item->widget());
         delete item;
     }
     struct Figure {
@@ -375,7 +386,7 @@ void TenantAdminPage::renderFigures()
 void TenantAdminPage::renderGrid()
 {
     while (QLayoutItem* item = m_grid->takeAt(0)) {
-        delete item->widget();
+        retireWidget(item->widget());
         delete item;
     }
     const QList<TenantAdminModel> tenants =

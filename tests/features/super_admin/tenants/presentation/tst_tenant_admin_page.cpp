@@ -273,6 +273,22 @@ private slots:
         QCOMPARE(bench.page->findChild<AppTextField*>(u"tenantSearch"_s)->text(), u"site"_s);
     }
 
+    void themeChange_redrawsTheCards_andPressesReplaceTheirOwnCard()
+    {
+        TenantPageBench bench;
+        bench.open(tenantPageCompanies());
+        QPalette palette = bench.page->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        bench.page->setPalette(palette);
+        QTRY_COMPARE(bench.cards().size(), 4);
+        // A figure card's press redraws the figures, itself among them.
+        QTest::mouseClick(bench.page->findChild<ConsoleTapCard*>(u"figureWhiteLabel"_s),
+                          Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(bench.cards().size(), 1);
+        QCOMPARE(bench.page->findChildren<ConsoleTapCard*>(u"figureWhiteLabel"_s).size(), 1);
+    }
+
     void grid_columnsFollowTheWidth_data()
     {
         QTest::addColumn<int>("width");
