@@ -29,6 +29,7 @@ namespace velmora {
 namespace {
 
 constexpr int kOverviewCardWidth = 236;
+constexpr int kOverviewCardHeight = 172; // every card of a row alike, two caption lines included
 constexpr QRgb kOverviewGreen = 0xFF10B981;
 constexpr QRgb kOverviewAmber = 0xFFF59E0B;
 constexpr QRgb kOverviewRed = 0xFFEF4444;
@@ -163,6 +164,7 @@ QWidget* SuperAdminOverviewPage::buildContent(const PlatformOverviewFigures& fig
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"overviewContent"_s);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
@@ -247,7 +249,7 @@ QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures&
         auto* tile = new ConsoleTapCard(
             [this] { m_context.open(SuperAdminDestinations::TenantCompanies); }, 16, 18);
         tile->setObjectName(card.name);
-        tile->setFixedWidth(kOverviewCardWidth);
+        tile->setFixedSize(kOverviewCardWidth, kOverviewCardHeight);
         tile->setAccessibleName(card.label + u": "_s + card.value);
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);

@@ -126,6 +126,7 @@ void TenantAdminPage::buildList()
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"tenantList"_s);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
@@ -165,8 +166,11 @@ QWidget* TenantAdminPage::buildControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
 
-    auto* tabsRow = new QHBoxLayout;
-    tabsRow->setSpacing(8);
+    // Tabs and the create button wrap on a narrow window.
+    auto* tabsHost = new QWidget;
+    auto* tabsRow = new WrapLayout(8);
+    tabsRow->setContentsMargins(0, 0, 0, 0);
+    tabsHost->setLayout(tabsRow);
     const QStringList tabValues = {u"ALL"_s, u"SAAS"_s, u"WHITE_LABEL"_s};
     for (const QString& value : tabValues) {
         auto* tab = new ChoicePill(QString(), ChoicePill::Kind::Filter);
@@ -176,14 +180,13 @@ QWidget* TenantAdminPage::buildControls()
         tabsRow->addWidget(tab);
         m_tabs.append(tab);
     }
-    tabsRow->addStretch();
     auto* create = new ActionButton(u"+ Yeni Yönetim Şirketi Oluştur"_s);
     create->setObjectName(u"tenantCreate"_s);
     create->setIconName(u"add_business"_s);
     // The creation form arrives with the company page; until then the button stays off.
     create->setEnabled(false);
     tabsRow->addWidget(create);
-    layout->addLayout(tabsRow);
+    layout->addWidget(tabsHost);
 
     auto* filters = new QHBoxLayout;
     filters->setSpacing(10);

@@ -142,6 +142,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     auto* name =
         cardLabel(tenant.name, TokenLabel::Role::Primary, 15, QFont::Bold, u"tenantCardName"_s);
     name->setMinimumWidth(40);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     names->addWidget(name);
     auto* tagRow = new QHBoxLayout;
     tagRow->setSpacing(6);
