@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <QJsonArray>
+#include <QRandomGenerator>
+#include <utility>
 
 namespace devservice {
 
@@ -184,6 +186,240 @@ void mediaList(DemoState& state, const RecordedRequest& request, Responder& resp
     responder.json(media);
 }
 
+const QString kLockRefused = QStringLiteral(
+    "Ödeme bekleyen veya gecikmiş bir müşteri yalnız tahsilat kaydıyla etkinleştirilebilir.");
+const QString kEmailTaken = QStringLiteral("Bu e-posta adresiyle kayıtlı bir kullanıcı var.");
+
+// A temporary password for the demo's owners: what the client's generator makes, made here.
+QString demoTemporaryPassword()
+{
+    static const QString upper = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ");
+    static const QString lower = QStringLiteral("abcdefghijkmnopqrstuvwxyz");
+    static const QString digits = QStringLiteral("23456789");
+    static const QString symbols = QStringLiteral("!@#$%*");
+    const QString all = upper + lower + digits + symbols;
+    auto* random = QRandomGenerator::system();
+    QString password;
+    for (const QString* set : {&upper, &lower, &digits, &symbols})
+        password += set->at(random->bounded(int(set->size())));
+    while (password.size() < 14)
+        password += all.at(random->bounded(int(all.size())));
+    for (qsizetype i = password.size() - 1; i > 0; --i)
+        std::swap(password[i], password[random->bounded(int(i + 1))]);
+    return password;
+}
+
+// A white-label sale's one-time fees as ledgers, each under its own currency.
+QJsonArray whiteLabelLedgers(const QJsonObject& config)
+{
+    QJsonArray ledgers;
+    const auto ledger = [&ledgers](const QString& code, const QString& label,
+                                   const QJsonValue& amount, const QJsonValue& currency) {
+        const qint64 kurus = kurus::fromStored(amount);
+        ledgers.append(
+            QJsonObject{{QStringLiteral("fee_item_code"), code},
+                        {QStringLiteral("label"), label},
+                        {QStringLiteral("currency"), currency.toString(QStringLiteral("TRY"))},
+                        {QStringLiteral("is_recurring_monthly"), false},
+                        {QStringLiteral("total_debt_amount"), kurus::wireNumber(kurus)},
+                        {QStringLiteral("paid_amount"), 0},
+                        {QStringLiteral("remaining_amount"), kurus::wireNumber(kurus)},
+                        {QStringLiteral("is_paid"), false},
+                        {QStringLiteral("is_one_time_debt"), true}});
+    };
+    if (config.contains(u"setup_fee_override_tl")) {
+        ledger(QStringLiteral("SETUP_FEE"), QStringLiteral("Kurulum Paketi"),
+               config.value(u"setup_fee_override_tl"), config.value(u"website_fee_currency"));
+        return ledgers;
+    }
+    ledger(QStringLiteral("WEBSITE_FEE"), QStringLiteral("Web Sitesi Kurulumu"),
+           config.value(u"website_fee_tl"), config.value(u"website_fee_currency"));
+    ledger(QStringLiteral("BRANDING_SOFTWARE_FEE"), QStringLiteral("Markalı Yazılım Lisansı"),
+           config.value(u"branding_software_fee_tl"),
+           config.value(u"branding_software_fee_currency"));
+    if (config.value(u"include_mobile_app").toBool())
+        ledger(QStringLiteral("MOBILE_APP_FEE"), QStringLiteral("Mobil Uygulama"),
+               config.value(u"mobile_app_fee_tl"), config.value(u"mobile_app_fee_currency"));
+    if (config.value(u"include_desktop_app").toBool())
+        ledger(QStringLiteral("DESKTOP_APP_FEE"), QStringLiteral("Masaüstü Uygulaması"),
+               config.value(u"desktop_app_fee_tl"), config.value(u"desktop_app_fee_currency"));
+    return ledgers;
+}
+
+// A new company: payment pending, its owner a user who must change the temporary password.
+void createTenant(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    if (!consoleAdmin(state, request, responder))
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    QJsonArray missing;
+    for (const auto* key :
+         {"name", "first_name", "last_name", "owner_email", "owner_phone_number"}) {
+        if (isBlank(body->value(QString::fromLatin1(key))))
+            missing.append(
+                QJsonObject{{QStringLiteral("type"), QStringLiteral("missing")},
+                            {QStringLiteral("loc"),
+                             QJsonArray{QStringLiteral("body"), QString::fromLatin1(key)}},
+                            {QStringLiteral("msg"), QStringLiteral("Bu alan zorunludur.")}});
+    }
+    if (!missing.isEmpty()) {
+        responder.json(QJsonObject{{QStringLiteral("detail"), missing}}, 422);
+        return;
+    }
+    const QString email = trimmed(body->value(u"owner_email")).toLower();
+    for (const auto& value : state.collection(QStringLiteral("users"))) {
+        if (value.toObject().value(u"email").toString().compare(email, Qt::CaseInsensitive) == 0) {
+            responder.detail(409, kEmailTaken);
+            return;
+        }
+    }
+    const QString tenantId = state.newId(QStringLiteral("t-"));
+    const QString password = isBlank(body->value(u"initial_password"))
+                                 ? demoTemporaryPassword()
+                                 : trimmed(body->value(u"initial_password"));
+    const QString userId = state.newId(QStringLiteral("u-"));
+    QStringList nameParts{trimmed(body->value(u"first_name"))};
+    if (!isBlank(body->value(u"middle_name")))
+        nameParts.append(trimmed(body->value(u"middle_name")));
+    nameParts.append(trimmed(body->value(u"last_name")));
+    QJsonObject user{{QStringLiteral("id"), userId},
+                     {QStringLiteral("email"), email},
+                     {QStringLiteral("password"), password},
+                     {QStringLiteral("full_name"), nameParts.join(u' ')},
+                     {QStringLiteral("phone_number"), trimmed(body->value(u"owner_phone_number"))},
+                     {QStringLiteral("is_active"), true},
+                     {QStringLiteral("is_verified"), false},
+                     {QStringLiteral("must_change_password"), true},
+                     {QStringLiteral("temporary_password_issued_at"), nowText()},
+                     {QStringLiteral("tenant_id"), tenantId},
+                     {QStringLiteral("is_superadmin"), false},
+                     {QStringLiteral("shells"), QJsonArray{QStringLiteral("TENANT")}},
+                     {QStringLiteral("memberships"),
+                      QJsonArray{QJsonObject{
+                          {QStringLiteral("tenant_id"), tenantId},
+                          {QStringLiteral("membership_type"), QStringLiteral("TENANT")},
+                          {QStringLiteral("tenant_role_id"), QJsonValue::Null},
+                          {QStringLiteral("tenant_role_name"), QStringLiteral("Şirket sahibi")},
+                          {QStringLiteral("is_owner"), true},
+                          {QStringLiteral("permissions"), QJsonArray{}}}}}};
+    state.collection(QStringLiteral("users")).append(user);
+
+    QJsonObject tenant{
+        {QStringLiteral("id"), tenantId},
+        {QStringLiteral("name"), trimmed(body->value(u"name"))},
+        {QStringLiteral("slug"), tenantId},
+        {QStringLiteral("is_active"), false},
+        {QStringLiteral("unit_limit"), body->value(u"unit_quota").toInt(100)},
+        {QStringLiteral("seeded_used_units"), 0},
+        {QStringLiteral("created_at"), nowText()},
+        {QStringLiteral("payment_status"), QStringLiteral("PENDING")},
+        {QStringLiteral("access_status"), QStringLiteral("PAYMENT_PENDING")},
+        {QStringLiteral("owner_user_id"), userId},
+    };
+    for (const auto* key : {"tenant_type", "tax_number", "address", "service_type", "billing_cycle",
+                            "subscription_plan", "unit_price_tl", "unit_price_currency",
+                            "discount_percent", "white_label_config"}) {
+        const QString name = QString::fromLatin1(key);
+        if (body->contains(name))
+            tenant.insert(name, body->value(name));
+    }
+    if (body->value(u"service_type").toString() == u"WHITE_LABEL") {
+        const QJsonObject config = body->value(u"white_label_config").toObject();
+        tenant.insert(QStringLiteral("fee_item_ledgers"), whiteLabelLedgers(config));
+        for (const auto* key : {"custom_domain", "custom_brand_name", "custom_primary_color",
+                                "annual_maintenance_fee_tl", "annual_maintenance_fee_currency"}) {
+            const QString name = QString::fromLatin1(key);
+            if (config.contains(name))
+                tenant.insert(name, config.value(name));
+        }
+        tenant.insert(QStringLiteral("monthly_total_tl"),
+                      config.value(u"monthly_subscription_fee_tl"));
+        tenant.insert(QStringLiteral("calculated_total_tl"),
+                      config.value(u"monthly_subscription_fee_tl"));
+    }
+    state.collection(kTenants).append(tenant);
+    responder.json(QJsonObject{{QStringLiteral("tenant"), tenantView(state, tenant)},
+                               {QStringLiteral("owner_email"), email},
+                               {QStringLiteral("temporary_password"), password}});
+}
+
+// Archived: out of the list and every route; the owner's access ends with it.
+void archiveTenant(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    if (!consoleAdmin(state, request, responder))
+        return;
+    auto tenant = findConsoleTenant(state, request, responder);
+    if (!tenant)
+        return;
+    tenant->insert(QStringLiteral("archived"), true);
+    tenant->insert(QStringLiteral("is_active"), false);
+    state.replace(kTenants, *tenant);
+    responder.json(QJsonObject{{QStringLiteral("detail"), QStringLiteral("ok")}});
+}
+
+// ACTIVE and MANUALLY_SUSPENDED swap; a company waiting for a payment opens only with one.
+void toggleLock(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    if (!consoleAdmin(state, request, responder))
+        return;
+    auto tenant = findConsoleTenant(state, request, responder);
+    if (!tenant)
+        return;
+    // The day offsets become the instants they stood for before the record changes.
+    for (const auto* key : {"created_at", "current_period_start", "current_period_end",
+                            "last_payment_at", "suspended_at"}) {
+        const QString name = QString::fromLatin1(key);
+        const QJsonValue instant = offsetInstant(state, *tenant, name);
+        if (!instant.isUndefined())
+            tenant->insert(name, instant);
+    }
+    tenant->remove(QStringLiteral("offsets"));
+    const QString access = tenant->value(u"access_status").toString();
+    if (access == u"ACTIVE") {
+        tenant->insert(QStringLiteral("access_status"), QStringLiteral("MANUALLY_SUSPENDED"));
+        tenant->insert(QStringLiteral("suspended_at"), nowText());
+        tenant->insert(QStringLiteral("is_active"), false);
+    } else if (access == u"MANUALLY_SUSPENDED") {
+        tenant->insert(QStringLiteral("access_status"), QStringLiteral("ACTIVE"));
+        tenant->insert(QStringLiteral("suspended_at"), QJsonValue::Null);
+        tenant->insert(QStringLiteral("suspension_reason"), QJsonValue::Null);
+        tenant->insert(QStringLiteral("is_active"), true);
+    } else {
+        responder.detail(409, kLockRefused);
+        return;
+    }
+    state.replace(kTenants, *tenant);
+    responder.json(tenantView(state, *tenant));
+}
+
+// A new temporary password for the owner, who must change it and is signed out everywhere.
+void reissueOwnerPassword(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    if (!consoleAdmin(state, request, responder))
+        return;
+    const auto tenant = findConsoleTenant(state, request, responder);
+    if (!tenant)
+        return;
+    auto owner =
+        state.findById(QStringLiteral("users"), tenant->value(u"owner_user_id").toString());
+    if (!owner) {
+        responder.detail(404, QStringLiteral("Firma sahibi bulunamadı."));
+        return;
+    }
+    const QString password = demoTemporaryPassword();
+    const QString issued = nowText();
+    owner->insert(QStringLiteral("password"), password);
+    owner->insert(QStringLiteral("must_change_password"), true);
+    owner->insert(QStringLiteral("temporary_password_issued_at"), issued);
+    state.replace(QStringLiteral("users"), *owner);
+    state.closeSessionsOf(recordId(*owner));
+    responder.json(QJsonObject{{QStringLiteral("owner_email"), owner->value(u"email")},
+                               {QStringLiteral("temporary_password"), password},
+                               {QStringLiteral("issued_at"), issued}});
+}
+
 // The warning stays away until the company's live unit count changes.
 void dismissQuotaWarning(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
@@ -208,6 +444,11 @@ void registerConsoleRoutes(DevHttpServer& server, DemoState& state)
     routes.add("GET", QStringLiteral("/tenants/{id}"), tenantDetail);
     routes.add("GET", QStringLiteral("/tenants/{id}/white-label/media"), mediaList);
     routes.add("POST", QStringLiteral("/tenants/{id}/dismiss-quota-warning"), dismissQuotaWarning);
+    routes.add("POST", QStringLiteral("/tenants"), createTenant);
+    routes.add("DELETE", QStringLiteral("/tenants/{id}"), archiveTenant);
+    routes.add("PATCH", QStringLiteral("/tenants/{id}/toggle-lock"), toggleLock);
+    routes.add("POST", QStringLiteral("/tenants/{id}/owner/reissue-temporary-password"),
+               reissueOwnerPassword);
 }
 
 } // namespace devservice

@@ -35,6 +35,8 @@ public:
     // Sessions: access token -> user id, refresh token -> access token.
     QString openSession(const QString& userId, QString* refreshToken);
     void closeSession(const QString& refreshToken);
+    // Ends every session of a user (a reissued password signs the user out everywhere).
+    void closeSessionsOf(const QString& userId);
     std::optional<QJsonObject> userForToken(const QString& accessToken) const;
     // The signed-in user of a request, or answers 401 and returns nothing.
     std::optional<QJsonObject> authenticate(const RecordedRequest& request,

@@ -129,6 +129,135 @@ private slots:
         QVERIFY(warned.hasQuotaWarning);
     }
 
+    void create_refusesMissingFieldsAndATakenEmail_data()
+    {
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("missing name and e-mail")
+            << QJsonObject{{u"first_name"_s, u"Ali"_s}, {u"last_name"_s, u"Veli"_s}} << 422;
+        QTest::newRow("an owner's e-mail in another case")
+            << QJsonObject{{u"name"_s, u"Yeni Firma"_s},
+                           {u"first_name"_s, u"Ali"_s},
+                           {u"last_name"_s, u"Veli"_s},
+                           {u"owner_email"_s, u"YONETIM@velmora.test"_s},
+                           {u"owner_phone_number"_s, u"+905321112244"_s}}
+            << 409;
+    }
+    void create_refusesMissingFieldsAndATakenEmail()
+    {
+        QFETCH(QJsonObject, body);
+        QFETCH(int, status);
+        m_demo->signIn(u"admin@velmora.test"_s);
+        const HttpError refused =
+            awaitFailure<HttpError>(m_demo->client().post(u"/tenants"_s, body));
+        QCOMPARE(refused.status(), status);
+        if (status == 409)
+            QCOMPARE(tenantApiMessage(refused),
+                     u"Bu e-posta adresiyle kayıtlı bir kullanıcı var."_s);
+        QCOMPARE(await(TenantAdminRepository(m_demo->client()).listTenants()).size(), 8);
+    }
+
+    void create_addsAPendingCompany_whoseOwnerSignsInWithTheTemporaryPassword()
+    {
+        m_demo->signIn(u"admin@velmora.test"_s);
+        TenantCreationInput input;
+        input.name = u"Likya Site Yönetimi"_s;
+        input.firstName = u"Ali"_s;
+        input.lastName = u"Veli"_s;
+        input.ownerEmail = u"ali@likya.test"_s;
+        input.ownerPhoneNumber = u"+905321112299"_s;
+        input.serviceType = ServiceType::WhiteLabel;
+        input.unitQuota = 50;
+        WhiteLabelConfigModel config;
+        config.includeMobileApp = true;
+        config.brandingSoftwareFeeCurrency = SaleCurrency::Usd;
+        input.whiteLabelConfig = config;
+        const auto result = await(TenantAdminRepository(m_demo->client()).createTenant(input));
+        QCOMPARE(result.tenant.name, u"Likya Site Yönetimi"_s);
+        QCOMPARE(result.tenant.accessStatus,
+                 TenantAccessStatus(TenantAccessStatus::PaymentPending));
+        QCOMPARE(result.tenant.feeItemLedgers.size(), 3);
+        QCOMPARE(result.tenant.formatSetupTotal(), u"35000.00 ₺ + 25000.00 $"_s);
+        QVERIFY(result.tenant.owner->hasTemporaryPassword);
+        QCOMPARE(result.temporaryPassword.size(), 14);
+        QCOMPARE(await(TenantAdminRepository(m_demo->client()).listTenants()).size(), 9);
+
+        m_demo->signIn(u"ali@likya.test"_s, result.temporaryPassword);
+        const QJsonObject me = await(m_demo->client().get(u"/users/me"_s)).object();
+        QVERIFY(me.value(u"must_change_password"_s).toBool());
+    }
+
+    void toggleLock_swapsActiveAndSuspended_only_data()
+    {
+        QTest::addColumn<QString>("tenant");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("access");
+        QTest::newRow("active suspends") << u"t-karadeniz"_s << 200 << u"MANUALLY_SUSPENDED"_s;
+        QTest::newRow("suspended opens") << u"t-trakya"_s << 200 << u"ACTIVE"_s;
+        QTest::newRow("pending stays") << u"t-akdeniz"_s << 409 << u"PAYMENT_PENDING"_s;
+        QTest::newRow("overdue stays") << u"t-anadolu"_s << 409 << u"PAYMENT_OVERDUE"_s;
+    }
+    void toggleLock_swapsActiveAndSuspended_only()
+    {
+        QFETCH(QString, tenant);
+        QFETCH(int, status);
+        QFETCH(QString, access);
+        m_demo->signIn(u"admin@velmora.test"_s);
+        const TenantAdminRepository repository(m_demo->client());
+        const auto before = await(repository.getTenantDetail(tenant));
+        if (status == 200) {
+            QCOMPARE(await(repository.toggleLockTenant(tenant)).accessStatus.wireValue(), access);
+        } else {
+            const HttpError refused = awaitFailure<HttpError>(repository.toggleLockTenant(tenant));
+            QCOMPARE(refused.status(), status);
+            QCOMPARE(
+                tenantApiMessage(refused),
+                u"Ödeme bekleyen veya gecikmiş bir müşteri yalnız tahsilat kaydıyla etkinleştirilebilir."_s);
+        }
+        const auto after = await(repository.getTenantDetail(tenant));
+        QCOMPARE(after.accessStatus.wireValue(), access);
+        // The period keeps its dates through the change.
+        QCOMPARE(after.currentPeriodEnd, before.currentPeriodEnd);
+        QCOMPARE(after.createdAt, before.createdAt);
+    }
+
+    void archive_takesTheCompanyOutOfTheList()
+    {
+        m_demo->signIn(u"admin@velmora.test"_s);
+        const TenantAdminRepository repository(m_demo->client());
+        await(repository.deleteTenant(u"t-kapadokya"_s));
+        const auto tenants = await(repository.listTenants());
+        QCOMPARE(tenants.size(), 7);
+        QVERIFY(!consoleDemoTenant(tenants, u"t-kapadokya"_s));
+        QCOMPARE(awaitFailure<HttpError>(repository.getTenantDetail(u"t-kapadokya"_s)).status(),
+                 404);
+    }
+
+    void reissue_givesANewPassword_andSignsTheOwnerOut()
+    {
+        ApiClient ownerClient(m_demo->client().baseUrl());
+        m_demo->signIn(u"elif.sahin@anadolusite.com.tr"_s);
+        const QByteArray ownerBearer = m_demo->client().defaultHeader("Authorization");
+        QVERIFY(!ownerBearer.isEmpty());
+
+        m_demo->signIn(u"admin@velmora.test"_s);
+        const auto result = await(
+            TenantAdminRepository(m_demo->client()).reissueOwnerTemporaryPassword(u"t-anadolu"_s));
+        QCOMPARE(result.ownerEmail, u"elif.sahin@anadolusite.com.tr"_s);
+        QCOMPARE(result.temporaryPassword.size(), 14);
+        const auto tenant =
+            await(TenantAdminRepository(m_demo->client()).getTenantDetail(u"t-anadolu"_s));
+        QVERIFY(tenant.owner->hasTemporaryPassword);
+
+        ownerClient.setDefaultHeader("Authorization", ownerBearer);
+        QCOMPARE(awaitFailure<HttpError>(ownerClient.get(u"/users/me"_s)).status(), 401);
+        m_demo->signIn(u"elif.sahin@anadolusite.com.tr"_s, result.temporaryPassword);
+        QVERIFY(await(m_demo->client().get(u"/users/me"_s))
+                    .object()
+                    .value(u"must_change_password"_s)
+                    .toBool());
+    }
+
     void outstandingPasswords_areMasked_neverSent()
     {
         m_demo->signIn(u"admin@velmora.test"_s);
