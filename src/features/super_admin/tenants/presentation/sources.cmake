@@ -4,5 +4,5 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/console_tap_card.h ${AREA_DIR}/console_tap_card.cpp
   ${AREA_DIR}/tenant_admin_page.h ${AREA_DIR}/tenant_admin_page.cpp
   ${AREA_DIR}/tenant_card.h ${AREA_DIR}/tenant_card.cpp
-  ${AREA_DIR}/tenant_detail_frame.h ${AREA_DIR}/tenant_detail_frame.cpp
+  ${AREA_DIR}/tenant_detail_page.h ${AREA_DIR}/tenant_detail_page.cpp
 )

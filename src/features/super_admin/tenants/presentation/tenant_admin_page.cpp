@@ -4,7 +4,7 @@
 #include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/tenants/presentation/tenant_card.h"
-#include "features/super_admin/tenants/presentation/tenant_detail_frame.h"
+#include "features/super_admin/tenants/presentation/tenant_detail_page.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/theme/velmora_tokens.h"
@@ -442,14 +442,7 @@ void TenantAdminPage::openTenant(const QString& id)
         m_stack->removeWidget(m_detail);
         m_detail->deleteLater();
     }
-    QString name;
-    if (m_arguments.tenants) {
-        for (const auto& tenant : m_arguments.tenants->tenants()) {
-            if (tenant.id == id)
-                name = tenant.name;
-        }
-    }
-    m_detail = new TenantDetailFrame(id, name, [this] { closeTenant(); });
+    m_detail = new TenantDetailPage(id, m_context, m_arguments.tenants, [this] { closeTenant(); });
     m_stack->addWidget(m_detail);
     m_stack->setCurrentWidget(m_detail);
 }

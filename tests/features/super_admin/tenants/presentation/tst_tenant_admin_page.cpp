@@ -260,10 +260,13 @@ private slots:
         bench.page->findChild<QAbstractButton*>(u"tenantTab-SAAS"_s)->click();
         bench.search(u"site"_s);
         QCOMPARE(bench.cards().size(), 1);
+        bench.service.answer("GET", u"/tenants/{id}"_s, tenantPageCompanies().at(1));
+        bench.service.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
         QTest::mouseClick(bench.card(u"t-anadolu"_s)->findChild<ConsoleTapCard*>(), Qt::LeftButton);
         QCOMPARE(bench.page->selectedTenantId(), std::optional<QString>(u"t-anadolu"_s));
+        QTRY_VERIFY(bench.page->findChild<QAbstractButton*>(u"tenantDetailBack"_s));
         auto* back = bench.page->findChild<QAbstractButton*>(u"tenantDetailBack"_s);
-        QVERIFY(back && back->isVisible());
+        QTRY_VERIFY(back->isVisible());
         QVERIFY(bench.cards().isEmpty());
         back->click();
         QCOMPARE(bench.page->selectedTenantId(), std::optional<QString>());
