@@ -20,6 +20,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::ProgressBar);
     if (className == u"velmora::AppModal")
         return new QAccessibleWidget(widget, QAccessible::Dialog);
+    if (className == u"velmora::ConsoleTapCard")
+        return new QAccessibleWidget(widget, QAccessible::Button);
     if (className == u"velmora::AppModalSection")
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     return nullptr;

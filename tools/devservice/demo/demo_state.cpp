@@ -109,6 +109,23 @@ void DemoState::closeSession(const QString& refreshToken)
     saveSessions();
 }
 
+void DemoState::closeSessionsOf(const QString& userId)
+{
+    for (auto it = m_refreshTokens.begin(); it != m_refreshTokens.end();) {
+        if (m_sessions.value(it.value()) == userId)
+            it = m_refreshTokens.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+        if (it.value() == userId)
+            it = m_sessions.erase(it);
+        else
+            ++it;
+    }
+    saveSessions();
+}
+
 std::optional<QJsonObject> DemoState::userForToken(const QString& accessToken) const
 {
     const auto it = m_sessions.constFind(accessToken);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QDate>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -23,6 +24,8 @@ public:
     bool replace(const QString& collection, const QJsonObject& record);
 
     QString newId(const QString& prefix);
+    // The day the service started: seeds that give dates as day offsets count from it.
+    QDate startDay() const { return m_startDay; }
     static QString randomToken();
 
     // Keeps the sessions in a file across restarts of the service (so a client restarted with the
@@ -32,6 +35,8 @@ public:
     // Sessions: access token -> user id, refresh token -> access token.
     QString openSession(const QString& userId, QString* refreshToken);
     void closeSession(const QString& refreshToken);
+    // Ends every session of a user (a reissued password signs the user out everywhere).
+    void closeSessionsOf(const QString& userId);
     std::optional<QJsonObject> userForToken(const QString& accessToken) const;
     // The signed-in user of a request, or answers 401 and returns nothing.
     std::optional<QJsonObject> authenticate(const RecordedRequest& request,
@@ -42,6 +47,7 @@ private:
     QHash<QString, QString> m_sessions;
     QHash<QString, QString> m_refreshTokens;
     QString m_sessionsFile;
+    QDate m_startDay = QDate::currentDate();
 
     void saveSessions() const;
     int m_nextId = 1000;

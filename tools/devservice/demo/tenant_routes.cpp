@@ -36,21 +36,6 @@ void myTenants(DemoState& state, const RecordedRequest& request, Responder& resp
     responder.json(tenants);
 }
 
-void allTenants(DemoState& state, const RecordedRequest& request, Responder& responder)
-{
-    const auto user = state.authenticate(request, responder);
-    if (!user)
-        return;
-    if (!isPlatformAdmin(*user)) {
-        responder.detail(403, QStringLiteral("Bu işlem için yetkiniz yok."));
-        return;
-    }
-    QJsonArray tenants;
-    for (const auto& value : state.collection(QStringLiteral("tenants")))
-        tenants.append(value);
-    responder.json(tenants);
-}
-
 } // namespace
 } // namespace tenant_routes
 
@@ -59,7 +44,6 @@ void registerTenantRoutes(DevHttpServer& server, DemoState& state)
     using namespace tenant_routes;
     ApiRoutes routes(server, state);
     routes.add("GET", QStringLiteral("/users/me/tenants"), myTenants);
-    routes.add("GET", QStringLiteral("/tenants"), allTenants);
 }
 
 } // namespace devservice

@@ -4,7 +4,10 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/presentation/resident_shell.h"
+#include "features/super_admin/overview/presentation/super_admin_overview_page.h"
+#include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
+#include "features/super_admin/workspace/presentation/console_module_placeholder.h"
 #include "features/super_admin/workspace/presentation/super_admin_shell.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
@@ -445,7 +448,15 @@ QStringList sweepEnabledActions(QWidget* page)
 
 bool sweepIsPlaceholder(QWidget* page)
 {
-    return qobject_cast<PlaceholderPanel*>(page) || page->findChild<PlaceholderPanel*>();
+    return qobject_cast<PlaceholderPanel*>(page) || page->findChild<PlaceholderPanel*>()
+           || qobject_cast<ConsoleModulePlaceholder*>(page);
+}
+
+// The console's overview and company list show the whole platform, not one company's data: a
+// company switch leaves them as they are and asks nothing for the new company.
+bool sweepIsPlatformWide(QWidget* page)
+{
+    return qobject_cast<SuperAdminOverviewPage*>(page) || qobject_cast<TenantAdminPage*>(page);
 }
 
 TenantMembership sweepOwner(const QString& company)
@@ -605,6 +616,13 @@ private slots:
         f.start(SweptWorkspace(workspace), destination);
         QTRY_VERIFY(f.page(destination));
         QPointer<QWidget> page = f.page(destination);
+        if (sweepIsPlatformWide(page)) {
+            f.services().activeTenant().set(kSweepNew);
+            QCoreApplication::processEvents();
+            QCOMPARE(f.page(destination), page.data());
+            QCOMPARE(f.askedForTheNewCompany(), 0);
+            return;
+        }
         const bool placeholder = sweepIsPlaceholder(page);
         // The sweep sees the old company's data where a page shows any.
         if (!placeholder)

@@ -10,17 +10,17 @@ const QList<SuperAdminDestinations::Destination>& SuperAdminDestinations::all()
 {
     static const QList<Destination> destinations = {
         workspaceDestination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s,
-                             u"Platform Genel Bakış"_s),
+                             u"Platform Kontrol Merkezi"_s),
         workspaceDestination(u"Yönetim şirketleri"_s, u"business"_s, u"PLATFORM"_s,
                              u"Yönetim Şirketleri"_s),
-        workspaceDestination(u"Ücretler & ödemeler"_s, u"payments"_s, u"FİNANS"_s,
-                             u"Ücretler & Ödemeler"_s),
-        workspaceDestination(u"Taksit planları"_s, u"event_repeat"_s, u"FİNANS"_s,
-                             u"Taksit Planları"_s),
-        workspaceDestination(u"Beyaz etiket"_s, u"palette"_s, u"MARKA"_s,
-                             u"Beyaz Etiket & Medya"_s),
+        workspaceDestination(u"Kurucu ekip"_s, u"admin_panel_settings"_s, u"EKİP"_s,
+                             u"Kurucu Ekip & Yetkiler"_s),
+        workspaceDestination(u"Markalı kurulumlar"_s, u"palette"_s, u"MARKA"_s,
+                             u"Markaya Özel Kurulumlar"_s),
         workspaceDestination(u"Sistem sağlığı"_s, u"monitor_heart"_s, u"SİSTEM"_s,
-                             u"Sistem Sağlığı"_s),
+                             u"Sistem & Sunucu Sağlığı"_s),
+        workspaceDestination(u"Denetim kayıtları"_s, u"checklist"_s, u"SİSTEM"_s,
+                             u"Denetim Kayıtları"_s),
     };
     return destinations;
 }
@@ -32,7 +32,7 @@ QList<AppNavItem> SuperAdminDestinations::navItems()
 
 QList<int> SuperAdminDestinations::mobileIndices()
 {
-    return {Overview, TenantCompanies, WhiteLabel};
+    return {Overview, TenantCompanies, SystemHealth};
 }
 
 const QHash<QString, int>& SuperAdminDestinations::actionRoutes()

@@ -15,10 +15,10 @@ public:
     enum Index : int {
         Overview = 0,
         TenantCompanies = 1,
-        FeesAndPayments = 2,
-        InstallmentPlans = 3,
-        WhiteLabel = 4,
-        SystemHealth = 5,
+        FoundingTeam = 2,
+        BrandedInstallations = 3,
+        SystemHealth = 4,
+        AuditLogs = 5,
     };
     static constexpr int kCount = 6;
     static constexpr QStringView kSubtitle = u"Velmora sistem yöneticisi";

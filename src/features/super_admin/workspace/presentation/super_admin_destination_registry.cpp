@@ -1,6 +1,9 @@
 #include "features/super_admin/workspace/presentation/super_admin_destination_registry.h"
 
+#include "features/super_admin/overview/presentation/super_admin_overview_page.h"
+#include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
+#include "features/super_admin/workspace/presentation/console_module_placeholder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,10 +11,23 @@ namespace velmora {
 
 DestinationRegistry superAdminDestinationRegistry(std::function<SuperAdminWorkspaceState()> state)
 {
-    // No page of the console has arrived yet. Each joins with one entry, in place of its
-    // placeholder: pageDestination<Page>(destination, [state] { return ...(state()); }).
-    Q_UNUSED(state);
-    return placeholderRegistry<SuperAdminDestinations>(u"consolePage-"_s);
+    return destinationRegistry<SuperAdminDestinations>(
+        [state](int index, const WorkspaceDestination& destination) -> DestinationEntry {
+            switch (index) {
+            case SuperAdminDestinations::Overview:
+                return pageDestination<SuperAdminOverviewPage>(destination, [state] {
+                    const SuperAdminWorkspaceState now = state();
+                    return SuperAdminOverviewArguments{now.tenants, now.userName};
+                });
+            case SuperAdminDestinations::TenantCompanies:
+                return pageDestination<TenantAdminPage>(
+                    destination, [state] { return TenantAdminArguments{state().tenants}; });
+            default:
+                // The modules to come (and system health until its page arrives).
+                return consoleModuleDestination(destination,
+                                                u"consolePage-"_s + QString::number(index));
+            }
+        });
 }
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "features/super_admin/workspace/presentation/super_admin_shell.h"
 
 #include "core/state/tenant_id_state.h"
+#include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/super_admin/workspace/presentation/super_admin_destination_registry.h"
 #include "features/workspace/presentation/destination_workspace.h"
@@ -19,6 +21,8 @@ SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices s
     , m_services(services)
 {
     setObjectName(u"superAdminShell"_s);
+    m_tenants = new TenantsListState(
+        [client = &m_services.client] { return TenantAdminRepository(*client); }, this);
     m_workspace = new DestinationWorkspace(
         session, services, superAdminDestinationRegistry([this] { return state(); }),
         DestinationWorkspace::Config::preloaded(SuperAdminDestinations::kSubtitle.toString(),
@@ -55,7 +59,8 @@ SuperAdminWorkspaceState SuperAdminShell::state() const
     const std::optional<QString> company =
         TenantScope(m_services.previewTenant, m_services.activeTenant).current();
     return {.scope = {&m_services.client, company.value_or(QString())},
-            .userName = m_session.user.fullName};
+            .userName = m_session.user.fullName,
+            .tenants = m_tenants};
 }
 
 void SuperAdminShell::refresh()

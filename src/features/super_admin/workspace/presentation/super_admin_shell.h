@@ -14,9 +14,11 @@ namespace velmora {
 class LazyIndexedStack;
 class DestinationWorkspace;
 class VelmoraAppShell;
+class TenantsListState;
 
 // The platform administrators' console: six destinations in the workspace frame, built when first
 // shown and the rest one by one in the background; "system.health" opens the system health page.
+// It owns the list of every tenant company its pages share, gone with the console at logout.
 class SuperAdminShell final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SuperAdminShell)
@@ -36,6 +38,7 @@ public:
     SuperAdminWorkspaceState state() const;
     VelmoraAppShell* frame() const;
     LazyIndexedStack* pageStack() const;
+    TenantsListState& tenants() const { return *m_tenants; }
 
 private:
     // Another company: the workspace forgets the pages of the one before.
@@ -43,6 +46,7 @@ private:
 
     AuthSession m_session;
     WorkspaceServices m_services;
+    TenantsListState* m_tenants;
     DestinationWorkspace* m_workspace;
 };
 

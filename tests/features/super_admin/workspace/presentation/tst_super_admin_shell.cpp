@@ -72,12 +72,55 @@ private slots:
         QCOMPARE(config.subtitle, u"Velmora sistem yöneticisi"_s);
         QCOMPARE(config.userName, u"Zeynep Kaya"_s);
         QCOMPARE(config.mobileIndices, (QList<int>{0, 1, 4}));
-        QCOMPARE(config.items.at(5).label, u"Sistem sağlığı"_s);
+        QCOMPARE(config.items.at(4).label, u"Sistem sağlığı"_s);
         QStringList bar;
         for (BottomBarEntry* entry : f.shell->frame()->bottomBar()->entries())
             bar.append(entry->text());
-        QCOMPARE(bar, (QStringList{u"Genel bakış"_s, u"Yönetim şirk…"_s, u"Beyaz etiket"_s,
+        QCOMPARE(bar, (QStringList{u"Genel bakış"_s, u"Yönetim şirk…"_s, u"Sistem sağlı…"_s,
                                    u"Daha fazla"_s}));
+    }
+
+    void destinations_carryTheirLabelsAndTitles_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("0") << 0 << u"Genel bakış"_s << u"Platform Kontrol Merkezi"_s;
+        QTest::newRow("1") << 1 << u"Yönetim şirketleri"_s << u"Yönetim Şirketleri"_s;
+        QTest::newRow("2") << 2 << u"Kurucu ekip"_s << u"Kurucu Ekip & Yetkiler"_s;
+        QTest::newRow("3") << 3 << u"Markalı kurulumlar"_s << u"Markaya Özel Kurulumlar"_s;
+        QTest::newRow("4") << 4 << u"Sistem sağlığı"_s << u"Sistem & Sunucu Sağlığı"_s;
+        QTest::newRow("5") << 5 << u"Denetim kayıtları"_s << u"Denetim Kayıtları"_s;
+    }
+    void destinations_carryTheirLabelsAndTitles()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, label);
+        QFETCH(QString, title);
+        ConsoleFixture f;
+        f.start();
+        QCOMPARE(f.shell->frame()->config().items.at(index).label, label);
+        f.shell->selectDestination(index);
+        QCOMPARE(f.shell->frame()->title(), title);
+    }
+
+    void modulesToCome_sayNextInLine_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("founding team") << 2;
+        QTest::newRow("branded installations") << 3;
+        QTest::newRow("audit logs") << 5;
+    }
+    void modulesToCome_sayNextInLine()
+    {
+        QFETCH(int, index);
+        ConsoleFixture f;
+        f.start();
+        f.shell->selectDestination(index);
+        auto* text =
+            f.shell->pageStack()->currentPage()->findChild<QLabel*>(u"consoleModuleText"_s);
+        QVERIFY(text);
+        QCOMPARE(text->text(), u"Bu modül sıradaki geliştirme aşamasında."_s);
     }
 
     void pages_preloadOneEvery250msAfterTheFirstFrame()
@@ -99,16 +142,13 @@ private slots:
         f.timers.advance(250ms);
         QVERIFY(f.shell->pageStack()->isVisited(5));
         QCOMPARE(f.shell->pageStack()->currentPage()->objectName(), u"consolePage-3"_s);
-        QCOMPARE(
-            f.shell->pageStack()->currentPage()->findChild<QLabel*>(u"placeholderTitle"_s)->text(),
-            u"Taksit Planları"_s);
     }
 
     void notificationAction_systemHealthOnly_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("destination");
-        QTest::newRow("system.health -> system health") << u"system.health"_s << 5;
+        QTest::newRow("system.health -> system health") << u"system.health"_s << 4;
         QTest::newRow("tenant.payments ignored") << u"tenant.payments"_s << 2;
         QTest::newRow("resident.debts ignored") << u"resident.debts"_s << 2;
         QTest::newRow("notifications only refreshes") << u"notifications"_s << 2;
@@ -134,8 +174,8 @@ private slots:
         f.start();
         QCOMPARE(f.shell->shownDestination(), 0);
         f.timers.drawFrame();
-        QCOMPARE(f.shell->shownDestination(), 5);
-        QCOMPARE(f.shell->frame()->title(), u"Sistem Sağlığı"_s);
+        QCOMPARE(f.shell->shownDestination(), 4);
+        QCOMPARE(f.shell->frame()->title(), u"Sistem & Sunucu Sağlığı"_s);
     }
 };
 

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(tenantApiMessage(refused), u"Bu işlem için yetkiniz yok."_s);
 
         m_demo->signIn(u"admin@velmora.test"_s);
-        QCOMPARE(await(PropertyRepository::listTenants(m_demo->client(), true)).size(), 2);
+        QCOMPARE(await(PropertyRepository::listTenants(m_demo->client(), true)).size(), 8);
     }
 
     void ownerPortfolio_readsAsSiteApartmentUnitsAndPeople()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "features/super_admin/tenants/data/currency_amounts.h"
+#include "features/super_admin/tenants/data/tenant_admin_model.h"
+
+#include <QList>
+
+namespace velmora {
+
+// The console overview's figures, worked out from the list of every company in its order.
+// Amounts stay per currency: lira, dollars and euros are never added together.
+struct PlatformOverviewFigures {
+    int total = 0;
+    int saasCount = 0;
+    int whiteLabelCount = 0;
+    QList<TenantAdminModel> active;
+    QList<TenantAdminModel> pending;
+    QList<TenantAdminModel> overdue;
+    QList<TenantAdminModel> suspended;
+    qint64 managedUnits = 0;
+    // Monthly totals of the companies both active and SaaS, per their unit price's currency.
+    CurrencyAmounts activeMonthlySaasValue;
+    // Overdue, then pending, then suspended.
+    QList<TenantAdminModel> attention;
+    // Period totals of the pending and overdue companies (the suspended ones are not added).
+    CurrencyAmounts attentionAmount;
+
+    // Active companies out of all, 0 without any.
+    double activeShare() const;
+    // The share in whole percent, rounded half away from zero.
+    int activePercent() const;
+
+    static PlatformOverviewFigures of(const QList<TenantAdminModel>& tenants);
+};
+
+// Amounts per currency as the overview writes them: "₺12.960,00 + $1.200,00", lira first; none
+// is "₺0,00".
+QString overviewMoneyText(const CurrencyAmounts& amounts);
+// One amount the same way, with its currency's sign: "$1.200,00", "-€5,00".
+QString overviewAmountText(Money amount, SaleCurrency currency);
+
+} // namespace velmora

@@ -1,0 +1,398 @@
+#include "features/super_admin/overview/presentation/super_admin_overview_page.h"
+
+#include "features/super_admin/overview/domain/platform_overview_figures.h"
+#include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/tenants/presentation/console_share_bar.h"
+#include "features/super_admin/tenants/presentation/console_tap_card.h"
+#include "features/super_admin/workspace/domain/super_admin_destinations.h"
+#include "shared/errors/tenant_api_message.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLocale>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr int kOverviewCardWidth = 236;
+constexpr int kOverviewCardHeight = 172; // every card of a row alike, two caption lines included
+constexpr QRgb kOverviewGreen = 0xFF10B981;
+constexpr QRgb kOverviewAmber = 0xFFF59E0B;
+constexpr QRgb kOverviewRed = 0xFFEF4444;
+constexpr QRgb kOverviewBlue = 0xFF3B82F6;
+constexpr QRgb kOverviewPurple = 0xFF8B5CF6;
+
+TokenLabel* overviewLabel(const QString& text, TokenLabel::Role role, qreal size,
+                          QFont::Weight weight = QFont::Normal, const QString& name = {})
+{
+    auto* label = new TokenLabel(text, role, size, weight);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+QString overviewGrouped(qint64 count)
+{
+    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(count);
+}
+
+} // namespace
+
+SuperAdminOverviewPage::SuperAdminOverviewPage(const Arguments& arguments,
+                                               const PageContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_arguments(arguments)
+    , m_context(context)
+{
+    setObjectName(u"superAdminOverviewPage"_s);
+    m_stack = new QStackedWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+
+    m_loading = new QWidget;
+    auto* loadingLayout = new QVBoxLayout(m_loading);
+    auto* spinner = new ProgressSpinner;
+    spinner->setObjectName(u"overviewSpinner"_s);
+    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    m_stack->addWidget(m_loading);
+
+    m_error = new QWidget;
+    auto* errorOuter = new QVBoxLayout(m_error);
+    auto* errorPanel = new GlassSurface(28, 22);
+    errorPanel->setObjectName(u"overviewErrorPanel"_s);
+    errorPanel->setMaximumWidth(560);
+    auto* errorBody = new QWidget;
+    auto* errorLayout = new QVBoxLayout(errorBody);
+    errorLayout->setSpacing(10);
+    errorLayout->addWidget(new ConsoleIcon(u"cloud_off"_s, QColor::fromRgba(kOverviewRed), 44), 0,
+                           Qt::AlignHCenter);
+    errorLayout->addWidget(
+        overviewLabel(u"Platform özeti yüklenemedi"_s, TokenLabel::Role::Primary, 18, QFont::Bold),
+        0, Qt::AlignHCenter);
+    auto* errorText =
+        overviewLabel({}, TokenLabel::Role::Secondary, 13, QFont::Normal, u"overviewErrorText"_s);
+    errorText->setWordWrap(true);
+    errorText->setAlignment(Qt::AlignCenter);
+    m_errorText = errorText;
+    errorLayout->addWidget(errorText);
+    auto* retry = new ActionButton(u"Tekrar dene"_s, [this] { refresh(); });
+    retry->setObjectName(u"overviewRetry"_s);
+    retry->setIconName(u"refresh"_s);
+    errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
+    errorPanel->setContent(errorBody);
+    errorOuter->addStretch();
+    errorOuter->addWidget(errorPanel, 0, Qt::AlignHCenter);
+    errorOuter->addStretch();
+    m_stack->addWidget(m_error);
+
+    follow();
+}
+
+void SuperAdminOverviewPage::setArguments(const Arguments& arguments)
+{
+    if (arguments == m_arguments)
+        return;
+    m_arguments = arguments;
+    follow();
+}
+
+void SuperAdminOverviewPage::setShown(bool shown)
+{
+    if (shown && m_arguments.tenants)
+        m_arguments.tenants->watch();
+}
+
+void SuperAdminOverviewPage::follow()
+{
+    if (m_followed != m_arguments.tenants) {
+        if (m_followed)
+            disconnect(m_followed, nullptr, this, nullptr);
+        m_followed = m_arguments.tenants;
+        if (m_followed) {
+            connect(m_followed, &TenantsListState::changed, this, &SuperAdminOverviewPage::redraw);
+            m_followed->watch();
+        }
+    }
+    redraw();
+}
+
+void SuperAdminOverviewPage::refresh()
+{
+    if (m_arguments.tenants)
+        m_arguments.tenants->refresh();
+}
+
+void SuperAdminOverviewPage::redraw()
+{
+    const TenantsListState* tenants = m_arguments.tenants;
+    if (!tenants || tenants->isLoading()) {
+        m_stack->setCurrentWidget(m_loading);
+        return;
+    }
+    if (tenants->phase() == TenantsListState::Phase::Failed) {
+        m_errorText->setText(tenantApiMessage(tenants->error()));
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
+    if (m_content) {
+        m_stack->removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_content = buildContent(PlatformOverviewFigures::of(tenants->tenants()));
+    m_stack->addWidget(m_content);
+    m_stack->setCurrentWidget(m_content);
+    placePanels();
+}
+
+QWidget* SuperAdminOverviewPage::buildContent(const PlatformOverviewFigures& figures)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"overviewContent"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget;
+    body->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(24, 20, 24, 24);
+    layout->setSpacing(18);
+
+    auto* header = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    titles->addWidget(overviewLabel(u"Hoş geldin, "_s + m_arguments.userName,
+                                    TokenLabel::Role::Primary, 26, QFont::Black,
+                                    u"overviewGreeting"_s));
+    auto* subtitle = overviewLabel(
+        u"Müşteri erişimleri, abonelikler ve platform kapasitesi gerçek zamanlı özetlenir."_s,
+        TokenLabel::Role::Secondary, 13);
+    subtitle->setWordWrap(true);
+    titles->addWidget(subtitle);
+    header->addLayout(titles, 1);
+    auto* reload = new ActionButton({}, [this] { refresh(); });
+    reload->setObjectName(u"overviewReload"_s);
+    reload->setIconName(u"refresh"_s);
+    reload->setToolTip(u"Verileri yenile"_s);
+    reload->setAccessibleName(u"Verileri yenile"_s);
+    header->addWidget(reload, 0, Qt::AlignTop);
+    layout->addLayout(header);
+
+    layout->addWidget(buildMetricCards(figures));
+
+    auto* panels = new QWidget;
+    m_panels = new QBoxLayout(QBoxLayout::TopToBottom, panels);
+    m_panels->setContentsMargins(0, 0, 0, 0);
+    m_panels->setSpacing(16);
+    m_panels->addWidget(buildAttentionPanel(figures), 3);
+    m_panels->addWidget(buildPortfolioPanel(figures), 2);
+    layout->addWidget(panels);
+    layout->addStretch();
+    scroll->setWidget(body);
+    return scroll;
+}
+
+QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures& figures)
+{
+    struct Card {
+        QString name;
+        QString icon;
+        QString label;
+        QString value;
+        QString caption;
+        QColor accent;
+    };
+    const QList<Card> cards = {
+        {u"metricTotal"_s, u"domain"_s, u"Toplam müşteri"_s, QString::number(figures.total),
+         QString::number(figures.saasCount) + u" SaaS · "_s
+             + QString::number(figures.whiteLabelCount) + u" markalı"_s,
+         velmoraTokens(this).accent},
+        {u"metricActive"_s, u"verified_user"_s, u"Erişimi açık"_s,
+         QString::number(figures.active.size()), u"Ödemesi ve dönemi geçerli"_s,
+         QColor::fromRgba(kOverviewGreen)},
+        {u"metricPending"_s, u"hourglass_top"_s, u"İlk ödeme bekleyen"_s,
+         QString::number(figures.pending.size()), u"Giriş erişimi kapalı"_s,
+         QColor::fromRgba(kOverviewAmber)},
+        {u"metricLocked"_s, u"warning"_s, u"Geciken / askıda"_s,
+         QString::number(figures.overdue.size() + figures.suspended.size()),
+         QString::number(figures.overdue.size()) + u" ödeme gecikmiş · "_s
+             + QString::number(figures.suspended.size()) + u" manuel"_s,
+         QColor::fromRgba(kOverviewRed)},
+        {u"metricUnits"_s, u"apartment"_s, u"Yönetilen bölüm"_s,
+         overviewGrouped(figures.managedUnits), u"Tüm müşteri portföyü"_s,
+         QColor::fromRgba(kOverviewBlue)},
+        {u"metricSaasValue"_s, u"payments"_s, u"Aktif aylık SaaS değeri"_s,
+         overviewMoneyText(figures.activeMonthlySaasValue), u"Mevcut aktif müşteri tahakkuku"_s,
+         QColor::fromRgba(kOverviewPurple)},
+    };
+    auto* row = new QWidget;
+    row->setObjectName(u"overviewMetrics"_s);
+    auto* wrap = new WrapLayout(14);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    row->setLayout(wrap);
+    for (const auto& card : cards) {
+        auto* tile = new ConsoleTapCard(
+            [this] { m_context.open(SuperAdminDestinations::TenantCompanies); }, 16, 18);
+        tile->setObjectName(card.name);
+        tile->setFixedSize(kOverviewCardWidth, kOverviewCardHeight);
+        tile->setAccessibleName(card.label + u": "_s + card.value);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(6);
+        column->addWidget(
+            new ConsoleIcon(card.icon, card.accent, 22, ConsoleIcon::Backing::Square, 42, 0.13));
+        auto* value = overviewLabel(card.value, TokenLabel::Role::Primary, 22, QFont::Black,
+                                    card.name + u"Value"_s);
+        column->addWidget(value);
+        column->addWidget(overviewLabel(card.label, TokenLabel::Role::Primary, 13, QFont::Bold));
+        auto* caption = overviewLabel(card.caption, TokenLabel::Role::Muted, 12, QFont::Normal,
+                                      card.name + u"Caption"_s);
+        caption->setWordWrap(true);
+        column->addWidget(caption);
+        tile->setContent(content);
+        wrap->addWidget(tile);
+    }
+    return row;
+}
+
+QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigures& figures)
+{
+    auto* panel = new GlassSurface(20, 20);
+    panel->setObjectName(u"attentionPanel"_s);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    auto* header = new QHBoxLayout;
+    header->addWidget(new ConsoleIcon(u"notifications_active"_s, velmoraTokens(this).accent, 22));
+    header->addWidget(
+        overviewLabel(u"İşlem bekleyen müşteriler"_s, TokenLabel::Role::Primary, 16, QFont::Bold));
+    header->addStretch();
+    auto* openAll = new TextButton(u"Tümünü aç"_s, TextButton::Tone::Accent);
+    openAll->setObjectName(u"attentionOpenAll"_s);
+    connect(openAll, &TextButton::clicked, this,
+            [this] { m_context.open(SuperAdminDestinations::TenantCompanies); });
+    header->addWidget(openAll);
+    layout->addLayout(header);
+    layout->addWidget(
+        overviewLabel(QString::number(figures.attention.size()) + u" müşteri · "_s
+                          + overviewMoneyText(figures.attentionAmount) + u" dönem tutarı"_s,
+                      TokenLabel::Role::Muted, 12, QFont::Normal, u"attentionSummary"_s));
+
+    if (figures.attention.isEmpty()) {
+        auto* empty = new QFrame;
+        empty->setObjectName(u"attentionEmpty"_s);
+        const QColor green = QColor::fromRgba(kOverviewGreen);
+        empty->setStyleSheet(
+            u"QFrame#attentionEmpty { background: %1; border-radius: 14px; }"_s.arg(
+                withOpacity(green, 0.08).name(QColor::HexArgb)));
+        auto* row = new QHBoxLayout(empty);
+        row->setContentsMargins(14, 14, 14, 14);
+        row->addWidget(new ConsoleIcon(u"check_circle"_s, green, 22));
+        row->addWidget(
+            overviewLabel(u"Şu anda işlem bekleyen müşteri yok."_s, TokenLabel::Role::Primary, 13),
+            1);
+        layout->addWidget(empty);
+    }
+    for (qsizetype i = 0; i < std::min<qsizetype>(kAttentionRows, figures.attention.size()); ++i) {
+        const TenantAdminModel& tenant = figures.attention.at(i);
+        auto* item = new ConsoleTapCard(
+            [this] { m_context.open(SuperAdminDestinations::TenantCompanies); }, 10, 14);
+        item->setObjectName(u"attentionRow"_s);
+        item->setAccessibleName(tenant.name);
+        auto* content = new QWidget;
+        auto* row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        const QColor status = QColor::fromRgba(tenant.accessStatus.colorValue());
+        row->addWidget(
+            new ConsoleIcon(u"business"_s, status, 20, ConsoleIcon::Backing::Circle, 38, 0.14));
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(overviewLabel(tenant.name, TokenLabel::Role::Primary, 14, QFont::Bold,
+                                       u"attentionRowName"_s));
+        texts->addWidget(overviewLabel(tenant.accessStatus.label(), TokenLabel::Role::Muted, 12));
+        row->addLayout(texts, 1);
+        row->addWidget(
+            overviewLabel(overviewAmountText(tenant.calculatedTotalTl, tenant.unitPriceCurrency),
+                          TokenLabel::Role::Primary, 14, QFont::DemiBold, u"attentionRowAmount"_s));
+        item->setContent(content);
+        layout->addWidget(item);
+    }
+    panel->setContent(body);
+    return panel;
+}
+
+QWidget* SuperAdminOverviewPage::buildPortfolioPanel(const PlatformOverviewFigures& figures)
+{
+    auto* panel = new GlassSurface(20, 20);
+    panel->setObjectName(u"portfolioPanel"_s);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(
+        overviewLabel(u"Portföy dağılımı"_s, TokenLabel::Role::Primary, 16, QFont::Bold));
+    const auto portfolioRow = [&](const QString& label, int count) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(overviewLabel(label, TokenLabel::Role::Secondary, 14), 1);
+        row->addWidget(
+            overviewLabel(QString::number(count), TokenLabel::Role::Primary, 16, QFont::ExtraBold));
+        layout->addLayout(row);
+    };
+    portfolioRow(u"Velmora Bulut SaaS"_s, figures.saasCount);
+    portfolioRow(u"Markaya özel kurulum"_s, figures.whiteLabelCount);
+    layout->addWidget(
+        overviewLabel(u"Aktif müşteri oranı · %"_s + QString::number(figures.activePercent()),
+                      TokenLabel::Role::Secondary, 13, QFont::DemiBold, u"portfolioActiveShare"_s));
+    auto* bar = new ConsoleShareBar(10);
+    bar->setObjectName(u"portfolioShareBar"_s);
+    bar->setShare(figures.activeShare(), QColor::fromRgba(kOverviewGreen));
+    layout->addWidget(bar);
+    auto* manage = new ActionButton(u"Markalı kurulumları yönet"_s, [this] {
+        m_context.open(SuperAdminDestinations::BrandedInstallations);
+    });
+    manage->setObjectName(u"portfolioManageBranded"_s);
+    manage->setIconName(u"palette"_s);
+    manage->setExpand(true);
+    layout->addWidget(manage);
+    layout->addStretch();
+    panel->setContent(body);
+    return panel;
+}
+
+void SuperAdminOverviewPage::placePanels()
+{
+    if (!m_panels || !m_content)
+        return;
+    // The panels share the content's width less its margins.
+    const int available = width() - 48;
+    m_panels->setDirection(available >= kSideBySideWidth ? QBoxLayout::LeftToRight
+                                                         : QBoxLayout::TopToBottom);
+}
+
+void SuperAdminOverviewPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placePanels();
+}
+
+} // namespace velmora
+
+#include "moc_super_admin_overview_page.cpp"

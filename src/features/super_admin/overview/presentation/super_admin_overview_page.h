@@ -1,0 +1,70 @@
+#pragma once
+
+#include "shared/workspace/page_context.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QBoxLayout;
+class QStackedWidget;
+
+namespace velmora {
+
+class TenantsListState;
+struct PlatformOverviewFigures;
+class TokenLabel;
+
+struct SuperAdminOverviewArguments {
+    TenantsListState* tenants = nullptr;
+    QString userName;
+
+    friend bool operator==(const SuperAdminOverviewArguments&,
+                           const SuperAdminOverviewArguments&) = default;
+};
+
+// The console's first destination: the platform's figures worked out from the shared list of
+// companies (no request of its own), the companies awaiting action and the portfolio. A spinner
+// stands in for the content while the list loads, every reload included.
+class SuperAdminOverviewPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SuperAdminOverviewPage)
+
+public:
+    using Arguments = SuperAdminOverviewArguments;
+    // From this width the two panels stand side by side, 3 : 2.
+    static constexpr int kSideBySideWidth = 940;
+    static constexpr int kAttentionRows = 5;
+
+    SuperAdminOverviewPage(const Arguments& arguments, const PageContext& context,
+                           QWidget* parent = nullptr);
+
+    void setArguments(const Arguments& arguments);
+    // Shown again: a list marked stale reloads.
+    void setShown(bool shown);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void follow();
+    void redraw();
+    QWidget* buildContent(const PlatformOverviewFigures& figures);
+    QWidget* buildMetricCards(const PlatformOverviewFigures& figures);
+    QWidget* buildAttentionPanel(const PlatformOverviewFigures& figures);
+    QWidget* buildPortfolioPanel(const PlatformOverviewFigures& figures);
+    void placePanels();
+    void refresh();
+
+    Arguments m_arguments;
+    PageContext m_context;
+    QStackedWidget* m_stack;
+    QWidget* m_loading;
+    QWidget* m_error;
+    TokenLabel* m_errorText;
+    QPointer<QWidget> m_content;
+    QPointer<QBoxLayout> m_panels;
+    QPointer<TenantsListState> m_followed;
+};
+
+} // namespace velmora

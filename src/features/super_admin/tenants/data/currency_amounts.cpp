@@ -1,0 +1,87 @@
+#include "features/super_admin/tenants/data/currency_amounts.h"
+
+#include "core/json/lenient_values.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <QStringList>
+
+namespace velmora::currency_amounts {
+
+void add(CurrencyAmounts& totals, SaleCurrency currency, Money amount)
+{
+    for (auto& entry : totals) {
+        if (entry.first == currency) {
+            entry.second += amount;
+            return;
+        }
+    }
+    totals.append({currency, amount});
+}
+
+Money of(const CurrencyAmounts& totals, SaleCurrency currency)
+{
+    for (const auto& entry : totals) {
+        if (entry.first == currency)
+            return entry.second;
+    }
+    return {};
+}
+
+CurrencyAmounts parse(const QJsonValue& value)
+{
+    CurrencyAmounts amounts;
+    for (const auto& [key, amount] : json::parseAmountEntries(value)) {
+        const auto currency = SaleCurrency::known(key);
+        if (!currency)
+            continue;
+        bool replaced = false;
+        for (auto& entry : amounts) {
+            if (entry.first == *currency) {
+                entry.second = amount;
+                replaced = true;
+            }
+        }
+        if (!replaced)
+            amounts.append({*currency, amount});
+    }
+    return amounts;
+}
+
+QString amountText(Money amount, SaleCurrency currency, int digits)
+{
+    digits = std::clamp(digits, 0, 2);
+    qint64 divisor = 1;
+    for (int i = digits; i < 2; ++i)
+        divisor *= 10;
+    const qint64 kurus = amount.kurus();
+    const qint64 magnitude = std::llabs(kurus);
+    const qint64 scaled = (magnitude + divisor / 2) / divisor; // half away from zero
+    qint64 unit = 1;
+    for (int i = 0; i < digits; ++i)
+        unit *= 10;
+    QString text = QString::number(scaled / unit);
+    if (digits > 0)
+        text += u'.' + QString::number(scaled % unit).rightJustified(digits, u'0');
+    if (kurus < 0 && scaled != 0)
+        text.prepend(u'-');
+    return text + u' ' + currency.sign();
+}
+
+QString formatTotals(const CurrencyAmounts& totals, int digits)
+{
+    if (totals.isEmpty())
+        return amountText(Money(), SaleCurrency::TryCurrency, digits);
+    QStringList parts;
+    for (const SaleCurrency currency : SaleCurrency::values()) {
+        for (const auto& entry : totals) {
+            if (entry.first == currency) {
+                parts.append(amountText(entry.second, currency, digits));
+                break;
+            }
+        }
+    }
+    return parts.join(u" + ");
+}
+
+} // namespace velmora::currency_amounts

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/money/money.h"
+#include "features/super_admin/tenants/data/console_enums.h"
+
+#include <optional>
+#include <QJsonObject>
+#include <QString>
+
+namespace velmora {
+
+// A payment an administrator recorded by hand.
+struct ManualPaymentRecordModel {
+    Money amountTl;
+    SaleCurrency currency;
+    QString period;
+    QString paymentType = QStringLiteral("SUBSCRIPTION");
+    QString description;
+    QString paidAt; // as delivered
+    std::optional<QString> installmentItemId;
+
+    // A part payment: the description or the period says "kısmi" in any case, Turkish casing
+    // included ("KISMİ").
+    bool isPartial() const;
+
+    static ManualPaymentRecordModel fromJson(const QJsonObject& json);
+};
+
+} // namespace velmora

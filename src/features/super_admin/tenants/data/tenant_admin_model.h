@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/money/money.h"
+#include "features/super_admin/tenants/data/console_enums.h"
+#include "features/super_admin/tenants/data/currency_amounts.h"
+#include "features/super_admin/tenants/data/fee_item_ledger_model.h"
+#include "features/super_admin/tenants/data/installment_plan_model.h"
+#include "features/super_admin/tenants/data/manual_payment_record_model.h"
+#include "features/super_admin/tenants/data/owner_summary_model.h"
+#include "features/super_admin/tenants/data/white_label_config_model.h"
+
+#include <optional>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+namespace velmora {
+
+// A tenant company as the console sees it: sale terms, billing state, owner and ledgers.
+// Amounts count hundredths of their own currency; rates are percentages.
+struct TenantAdminModel {
+    QString id;
+    QString name;
+    TenantType tenantType;
+    std::optional<QString> taxNumber;
+    ServiceType serviceType;
+    BillingCycle billingCycle;
+    int unitQuota = 100;
+    int usedUnits = 0;
+    Money unitPriceTl = Money::fromKurus(1200);
+    SaleCurrency unitPriceCurrency;
+    double discountPercent = 0;
+    Money monthlyTotalTl;
+    Money calculatedTotalTl;
+    Money totalSetupFeeTl;
+    Money annualMaintenanceFeeTl;
+    SaleCurrency annualMaintenanceFeeCurrency;
+    CurrencyAmounts oneTimeRemainingDebtByCurrency;
+    QList<FeeItemLedgerModel> feeItemLedgers;
+    QList<InstallmentPlanModel> installmentPlans;
+    TenantPaymentStatus paymentStatus;
+    TenantAccessStatus accessStatus;
+    std::optional<QDateTime> currentPeriodStart;
+    std::optional<QDateTime> currentPeriodEnd;
+    std::optional<QDateTime> lastPaymentAt;
+    std::optional<QString> suspensionReason;
+    bool hasQuotaWarning = false;
+    std::optional<QString> customDomain;
+    std::optional<QString> customBrandName;
+    std::optional<QString> customPrimaryColor;
+    std::optional<WhiteLabelConfigModel> whiteLabelConfig;
+    std::optional<OwnerSummaryModel> owner;
+    QDateTime createdAt;
+    QList<ManualPaymentRecordModel> manualPayments;
+
+    // Whole days from the local midnight that began `now`'s day to the period end in local time,
+    // truncated toward zero; none without a period end.
+    std::optional<int> daysUntilRenewal(const QDateTime& now) const;
+    bool isSaasMonthlyDueSoon(const QDateTime& now) const;
+    bool isSaasYearlyDueSoon(const QDateTime& now) const;
+    bool isWhiteLabelAnnualDueSoon(const QDateTime& now) const;
+    bool isRenewalOverdue(const QDateTime& now) const;
+
+    // "5 Mart 2026, 14:07", "5 Mart 2026"; the next renewal, or "İlk ödeme sonrası başlayacak".
+    QString formattedCreatedAt() const;
+    QString formattedStartDateOnly() const;
+    QString formattedNextRenewalDate() const;
+
+    std::optional<InstallmentPlanModel> activePlanForFeeItem(const QString& code) const;
+    std::optional<FeeItemLedgerModel> ledgerForFeeItem(const QString& code) const;
+    // The configuration's setup totals, else the stored setup fee in lira.
+    QString formatSetupTotal(int digits = 2) const;
+    // The remaining one-time debt per currency, else the setup total.
+    QString formatOneTimeRemainingDebt() const;
+
+    // Fails (DecodeError) for a text of another type and for a "created_at" or "updated_at"
+    // that is no ISO-8601 instant; a missing "created_at" reads as `now`.
+    static TenantAdminModel fromJson(const QJsonObject& json,
+                                     const QDateTime& now = QDateTime::currentDateTime());
+};
+
+} // namespace velmora

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "features/super_admin/tenants/data/tenant_admin_inputs.h"
+#include "features/super_admin/tenants/data/tenant_admin_model.h"
+#include "features/super_admin/tenants/data/tenant_admin_results.h"
+
+#include <exception>
+#include <functional>
+#include <QFuture>
+#include <QList>
+#include <QObject>
+
+namespace velmora {
+
+class TenantAdminRepository;
+
+// The list of every tenant company, shared by the console's pages for the life of the console
+// workspace: loading, the list in the service's order, or the failure of the last load. It loads
+// when a page first watches it; the newest load wins (an older answer arriving later is
+// dropped). The list-changing operations reload it after the service accepted the change and
+// hand their result over once that reload has ended, whether or not it succeeded.
+class TenantsListState final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TenantsListState)
+
+public:
+    enum class Phase { Idle, Loading, Ready, Failed };
+
+    // `repository` is asked for each time one is needed (a new client gives a new repository).
+    explicit TenantsListState(std::function<TenantAdminRepository()> repository,
+                              QObject* parent = nullptr);
+    ~TenantsListState() override;
+
+    Phase phase() const { return m_phase; }
+    bool isLoading() const { return m_phase == Phase::Loading || m_phase == Phase::Idle; }
+    // The last list loaded (kept while a reload runs).
+    const QList<TenantAdminModel>& tenants() const { return m_tenants; }
+    // The failure of the last load; null unless the phase is Failed.
+    std::exception_ptr error() const { return m_error; }
+    bool isStale() const { return m_stale; }
+
+    // A page shows the list: the first watch, and the first after invalidate(), load it.
+    void watch();
+    // Loads again, through Loading. The future never fails: a failure becomes the state's.
+    QFuture<void> refresh();
+    // The list is out of date: it loads again when a page next watches it.
+    void invalidate();
+
+    QFuture<TenantCreationResult> createTenant(const TenantCreationInput& input);
+    QFuture<void> deleteTenant(const QString& tenantId);
+    QFuture<TenantAdminModel> recordPayment(const ManualPaymentInput& input);
+    QFuture<TenantAdminModel> toggleLock(const QString& tenantId);
+    QFuture<TenantAdminModel> dismissQuotaWarning(const QString& tenantId);
+
+signals:
+    void changed();
+
+private:
+    // Runs `operation`; on success reloads, then hands over the operation's result.
+    template <typename T> QFuture<T> thenRefresh(QFuture<T> operation);
+
+    std::function<TenantAdminRepository()> m_repository;
+    Phase m_phase = Phase::Idle;
+    QList<TenantAdminModel> m_tenants;
+    std::exception_ptr m_error;
+    bool m_stale = true;
+    quint64 m_generation = 0;
+};
+
+} // namespace velmora

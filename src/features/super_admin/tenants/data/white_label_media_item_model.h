@@ -1,0 +1,48 @@
+#pragma once
+
+#include "features/super_admin/tenants/data/console_enums.h"
+
+#include <optional>
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+namespace velmora {
+
+// "12.5 KB" below a megabyte (kilobytes with one fraction digit), else "1.25 MB".
+QString mediaSizeText(qint64 bytes);
+
+// One file of a company's white-label media library.
+struct WhiteLabelMediaItemModel {
+    QString id;
+    WhiteLabelMediaCategory category;
+    QString title;
+    std::optional<QString> description;
+    QString originalFilename;
+    QString fileExtension;
+    QString contentType = QStringLiteral("application/octet-stream");
+    qint64 sizeBytes = 0;
+    QString sha256;
+    bool isBound = false;
+
+    QString formattedSize() const { return mediaSizeText(sizeBytes); }
+    bool isTextLike() const;
+    bool isPdf() const;
+    bool isImage() const;
+
+    static WhiteLabelMediaItemModel fromJson(const QJsonObject& json);
+};
+
+// A file chosen for upload and not sent yet.
+struct WhiteLabelUploadDraft {
+    QString fileName;
+    QByteArray bytes;
+    WhiteLabelMediaCategory category;
+    QString title;
+
+    // From the last "." on, lower-cased; empty without a ".".
+    QString extension() const;
+    QString formattedSize() const { return mediaSizeText(bytes.size()); }
+};
+
+} // namespace velmora

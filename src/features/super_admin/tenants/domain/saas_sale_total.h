@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/money/money.h"
+#include "features/super_admin/tenants/data/console_enums.h"
+
+#include <optional>
+#include <QString>
+
+namespace velmora {
+
+// The SaaS section of the create form as typed, and the total it shows while the administrator
+// types: quota × unit price, × 12 for a yearly cycle less the yearly discount. The discount counts
+// for the yearly cycle only (a monthly sale sends 0); the typed value stays for a switch back.
+struct SaasSaleInput {
+    QString quota;    // a whole number
+    QString price;    // a currency as typed ("12,00")
+    QString discount; // a percentage with a point ("10", "7.5")
+    BillingCycle cycle;
+    SaleCurrency currency;
+};
+
+struct SaasSaleTotal {
+    Money total;
+    double discountPercent = 0;     // what the sale sends
+    QString caption;                // "Yıllık Tahsil Edilecek Tutar:" / "Aylık …"
+    QString totalText;              // "1296.00 ₺ / yıl"
+    std::optional<QString> formula; // yearly with a discount only
+
+    static SaasSaleTotal of(const SaasSaleInput& input);
+};
+
+namespace saas_sale_rules {
+
+// The quota as a whole number of at least 1; none for anything else ("1.000", "0").
+std::optional<int> readQuota(const QString& text);
+// The field's rule: "Kota girin" unless the quota reads.
+std::optional<QString> quotaError(const QString& text);
+// A decimal in its shortest form with at least one fractional digit: 12 → "12.0", 12.25 → "12.25".
+QString shortDecimal(double value);
+
+} // namespace saas_sale_rules
+
+} // namespace velmora

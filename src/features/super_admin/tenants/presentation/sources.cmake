@@ -1,0 +1,8 @@
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/console_icon.h ${AREA_DIR}/console_icon.cpp
+  ${AREA_DIR}/console_share_bar.h ${AREA_DIR}/console_share_bar.cpp
+  ${AREA_DIR}/console_tap_card.h ${AREA_DIR}/console_tap_card.cpp
+  ${AREA_DIR}/tenant_admin_page.h ${AREA_DIR}/tenant_admin_page.cpp
+  ${AREA_DIR}/tenant_card.h ${AREA_DIR}/tenant_card.cpp
+  ${AREA_DIR}/tenant_detail_page.h ${AREA_DIR}/tenant_detail_page.cpp
+)

@@ -1,0 +1,480 @@
+#include "features/super_admin/tenants/presentation/tenant_admin_page.h"
+
+#include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/tenants/presentation/console_tap_card.h"
+#include "features/super_admin/tenants/presentation/tenant_card.h"
+#include "features/super_admin/tenants/presentation/tenant_detail_page.h"
+#include "shared/errors/tenant_api_message.h"
+#include "shared/kit/choice_pill.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr QRgb kListPurple = 0xFF8B5CF6;
+constexpr QRgb kListBlue = 0xFF3B82F6;
+constexpr QRgb kListOrange = 0xFFF97316;
+constexpr QRgb kListTeal = 0xFF14B8A6;
+constexpr QRgb kListGreen = 0xFF10B981;
+constexpr QRgb kListAmber = 0xFFF59E0B;
+constexpr QRgb kListPink = 0xFFEC4899;
+
+const QString kNoResultText = u"Arama veya sekme kriterlerine uygun müşteri bulunamadı."_s;
+
+struct TenantStatusEntry {
+    QStringView value;
+    QStringView text;
+};
+constexpr std::array<TenantStatusEntry, 7> kTenantStatusEntries = {{
+    {u"ALL", u"Tüm Durumlar"},
+    {u"ACTIVE", u"🟢 Yalnız Aktifler"},
+    {u"SAAS_MONTHLY_DUE", u"🔔 SaaS Aylık Vade (Son 7 Gün)"},
+    {u"SAAS_YEARLY_DUE", u"📅 SaaS Yıllık Vade (Son 60 Gün)"},
+    {u"WL_ANNUAL_DUE", u"⚙️ WL Yıllık Bakım (Son 60 Gün)"},
+    {u"LOCKED", u"🔴 Kilitli / Askıda"},
+    {u"PENDING", u"⚠️ Ödeme Bekleyenler"},
+}};
+
+TokenLabel* listLabel(const QString& text, TokenLabel::Role role, qreal size,
+                      QFont::Weight weight = QFont::Normal, const QString& name = {})
+{
+    auto* label = new TokenLabel(text, role, size, weight);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+// A card being replaced may be the one whose press is being handled, and a palette change is
+// handed to children while they are listed: it leaves the page at once and is deleted later.
+void retireWidget(QWidget* widget)
+{
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+QColor dueColour(int count, QRgb busy)
+{
+    return QColor::fromRgba(count == 0 ? kListGreen : busy);
+}
+
+} // namespace
+
+TenantAdminPage::TenantAdminPage(const Arguments& arguments, const PageContext& context,
+                                 QWidget* parent)
+    : QWidget(parent)
+    , m_arguments(arguments)
+    , m_context(context)
+{
+    setObjectName(u"tenantAdminPage"_s);
+    m_stack = new QStackedWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+
+    m_loading = new QWidget;
+    auto* loadingLayout = new QVBoxLayout(m_loading);
+    auto* spinner = new ProgressSpinner;
+    spinner->setObjectName(u"tenantListSpinner"_s);
+    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    m_stack->addWidget(m_loading);
+
+    m_error = new QWidget;
+    auto* errorLayout = new QVBoxLayout(m_error);
+    errorLayout->addStretch();
+    errorLayout->addWidget(new ConsoleIcon(u"error_outline"_s, QColor::fromRgba(0xFFEF4444), 44), 0,
+                           Qt::AlignHCenter);
+    m_errorText = listLabel({}, TokenLabel::Role::Primary, 14, QFont::Normal, u"tenantListError"_s);
+    m_errorText->setWordWrap(true);
+    m_errorText->setAlignment(Qt::AlignCenter);
+    errorLayout->addWidget(m_errorText);
+    auto* retry = new ActionButton(u"Tekrar Dene"_s, [this] {
+        if (m_arguments.tenants)
+            m_arguments.tenants->refresh();
+    });
+    retry->setObjectName(u"tenantListRetry"_s);
+    retry->setIconName(u"refresh"_s);
+    errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
+    errorLayout->addStretch();
+    m_stack->addWidget(m_error);
+
+    buildList();
+    follow();
+}
+
+void TenantAdminPage::buildList()
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"tenantList"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(20, 16, 20, 20);
+    layout->setSpacing(16);
+    m_figures = new QWidget;
+    m_figures->setObjectName(u"tenantFigures"_s);
+    auto* wrap = new WrapLayout(12);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    m_figures->setLayout(wrap);
+    layout->addWidget(m_figures);
+    layout->addWidget(buildControls());
+    m_gridHost = new QWidget;
+    m_gridHost->setObjectName(u"tenantGrid"_s);
+    m_grid = new QGridLayout(m_gridHost);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setSpacing(kGridSpacing);
+    layout->addWidget(m_gridHost);
+    m_noResult = listLabel(kNoResultText, TokenLabel::Role::Secondary, 14, QFont::Normal,
+                           u"tenantListNoResult"_s);
+    m_noResult->setAlignment(Qt::AlignCenter);
+    m_noResult->setWordWrap(true);
+    layout->addWidget(m_noResult);
+    layout->addStretch();
+    scroll->setWidget(body);
+    m_list = scroll;
+    m_stack->addWidget(m_list);
+}
+
+QWidget* TenantAdminPage::buildControls()
+{
+    auto* panel = new GlassSurface(14, 18);
+    panel->setObjectName(u"tenantControls"_s);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+
+    // Tabs and the create button wrap on a narrow window.
+    auto* tabsHost = new QWidget;
+    auto* tabsRow = new WrapLayout(8);
+    tabsRow->setContentsMargins(0, 0, 0, 0);
+    tabsHost->setLayout(tabsRow);
+    const QStringList tabValues = {u"ALL"_s, u"SAAS"_s, u"WHITE_LABEL"_s};
+    for (const QString& value : tabValues) {
+        auto* tab = new ChoicePill(QString(), ChoicePill::Kind::Filter);
+        tab->setObjectName(u"tenantTab-"_s + value);
+        tab->setProperty("tabValue", value);
+        connect(tab, &ChoicePill::clicked, this, [this, value] { setServiceTab(value); });
+        tabsRow->addWidget(tab);
+        m_tabs.append(tab);
+    }
+    auto* create = new ActionButton(u"+ Yeni Yönetim Şirketi Oluştur"_s);
+    create->setObjectName(u"tenantCreate"_s);
+    create->setIconName(u"add_business"_s);
+    // The creation form arrives with the company page; until then the button stays off.
+    create->setEnabled(false);
+    tabsRow->addWidget(create);
+    layout->addWidget(tabsHost);
+
+    auto* filters = new QHBoxLayout;
+    filters->setSpacing(10);
+    m_search =
+        new AppTextField({.hint = u"Firma adı, özel marka, domain, yönetici veya telefon ara..."_s,
+                          .prefixIcon = u"search"_s});
+    m_search->setObjectName(u"tenantSearch"_s);
+    connect(m_search, &AppTextField::changed, this, [this](const QString& text) {
+        m_filter.searchQuery = text.trimmed();
+        renderGrid();
+    });
+    filters->addWidget(m_search, 1);
+    m_status = new QComboBox;
+    m_status->setObjectName(u"tenantStatusFilter"_s);
+    m_status->setAccessibleName(u"Durum"_s);
+    for (const auto& entry : kTenantStatusEntries)
+        m_status->addItem(entry.text.toString(), entry.value.toString());
+    connect(m_status, &QComboBox::activated, this, [this](int index) {
+        setStatusFilter(index < 0 ? u"ALL"_s : m_status->itemData(index).toString());
+    });
+    filters->addWidget(m_status);
+    layout->addLayout(filters);
+    panel->setContent(body);
+    return panel;
+}
+
+void TenantAdminPage::setArguments(const Arguments& arguments)
+{
+    if (arguments == m_arguments)
+        return;
+    m_arguments = arguments;
+    follow();
+}
+
+void TenantAdminPage::setShown(bool shown)
+{
+    if (shown && m_arguments.tenants && !m_selectedTenantId)
+        m_arguments.tenants->watch();
+}
+
+void TenantAdminPage::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    redraw();
+}
+
+QDateTime TenantAdminPage::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+int TenantAdminPage::columnsFor(int width)
+{
+    return width >= 1200 ? 3 : width >= 760 ? 2 : 1;
+}
+
+void TenantAdminPage::follow()
+{
+    if (m_followed != m_arguments.tenants) {
+        if (m_followed)
+            disconnect(m_followed, nullptr, this, nullptr);
+        m_followed = m_arguments.tenants;
+        if (m_followed) {
+            connect(m_followed, &TenantsListState::changed, this, &TenantAdminPage::redraw);
+            m_followed->watch();
+        }
+    }
+    redraw();
+}
+
+void TenantAdminPage::redraw()
+{
+    if (m_selectedTenantId && m_detail) {
+        m_stack->setCurrentWidget(m_detail);
+        return;
+    }
+    const TenantsListState* tenants = m_arguments.tenants;
+    if (!tenants || tenants->isLoading()) {
+        m_stack->setCurrentWidget(m_loading);
+        return;
+    }
+    if (tenants->phase() == TenantsListState::Phase::Failed) {
+        m_errorText->setText(u"Yönetim şirketleri yüklenirken bir hata oluştu: "_s
+                             + tenantApiMessage(tenants->error()));
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
+    renderFigures();
+    renderGrid();
+    m_stack->setCurrentWidget(m_list);
+}
+
+void TenantAdminPage::renderFigures()
+{
+    const QList<TenantAdminModel> tenants =
+        m_arguments.tenants ? m_arguments.tenants->tenants() : QList<TenantAdminModel>();
+    const TenantListFigures figures = TenantListFigures::of(tenants, now());
+    auto* wrap = static_cast<WrapLayout*>(m_figures->layout());
+    while (QLayoutItem* item = wrap->takeAt(0)) {
+        retireWidget(item->widget());
+        delete item;
+    }
+    struct Figure {
+        QString name;
+        QString icon;
+        QString title;
+        QString value;
+        QString subtitle;
+        QColor color;
+        bool selected;
+        std::function<void()> tap;
+    };
+    const QString quotaSuffix = u" Daire"_s;
+    const QList<Figure> cards = {
+        {u"figureWhiteLabel"_s, u"palette"_s, u"White-Label Portföy"_s,
+         QString::number(figures.whiteLabelCount) + u" Firma"_s, u"Özel Markalı Müşteri"_s,
+         QColor::fromRgba(kListPurple), m_filter.serviceTab == u"WHITE_LABEL",
+         [this] { setServiceTab(u"WHITE_LABEL"_s); }},
+        {u"figureSaas"_s, u"cloud"_s, u"SaaS Bulut Portföy"_s,
+         QString::number(figures.saasCount) + u" Firma"_s, u"Velmora Bulut Müşteri"_s,
+         QColor::fromRgba(kListBlue), m_filter.serviceTab == u"SAAS",
+         [this] { setServiceTab(u"SAAS"_s); }},
+        {u"figureSaasUnits"_s,
+         u"apartment"_s,
+         u"SaaS Bağımsız Bölüm"_s,
+         QString::number(figures.saasUsedUnits) + quotaSuffix,
+         u"Kota: "_s + QString::number(figures.saasQuota) + quotaSuffix,
+         velmoraTokens(this).accent,
+         false,
+         {}},
+        {u"figureQuota"_s,
+         u"pie_chart"_s,
+         u"Kota Doluluğu"_s,
+         u"%"_s + QString::number(figures.quotaPercent),
+         QString::number(figures.saasNearQuota) + u" Firma %80+ Kotada"_s,
+         QColor::fromRgba(figures.quotaPercent >= 80 ? kListOrange : kListTeal),
+         false,
+         {}},
+        {u"figureSaasMonthlyDue"_s, u"notifications_active"_s, u"SaaS Aylık Vade (7G)"_s,
+         QString::number(figures.saasMonthlyDue) + u" Firma"_s, u"Son 7 Günlük Süreç"_s,
+         dueColour(figures.saasMonthlyDue, kListAmber),
+         m_filter.statusFilter == u"SAAS_MONTHLY_DUE",
+         [this] { setStatusFilter(u"SAAS_MONTHLY_DUE"_s); }},
+        {u"figureSaasYearlyDue"_s, u"event"_s, u"SaaS Yıllık Vade (60G)"_s,
+         QString::number(figures.saasYearlyDue) + u" Firma"_s, u"Son 60 Gün Öncesi"_s,
+         dueColour(figures.saasYearlyDue, kListOrange), m_filter.statusFilter == u"SAAS_YEARLY_DUE",
+         [this] { setStatusFilter(u"SAAS_YEARLY_DUE"_s); }},
+        {u"figureWhiteLabelDue"_s, u"settings"_s, u"WL Yıllık Bakım (60G)"_s,
+         QString::number(figures.whiteLabelAnnualDue) + u" Firma"_s, u"Domain/Store/Sunucu"_s,
+         dueColour(figures.whiteLabelAnnualDue, kListPink),
+         m_filter.statusFilter == u"WL_ANNUAL_DUE",
+         [this] { setStatusFilter(u"WL_ANNUAL_DUE"_s); }},
+    };
+    for (const auto& figure : cards) {
+        auto* card = new ConsoleTapCard(figure.tap, 12, 16);
+        card->setObjectName(figure.name);
+        card->setFixedWidth(kFigureWidth);
+        card->setProperty("selected", figure.selected);
+        card->setProperty("accent", figure.color);
+        card->setAccessibleName(figure.title + u": "_s + figure.value);
+        if (!figure.tap)
+            card->setCursor(Qt::ArrowCursor);
+        if (figure.selected)
+            card->setTint(withOpacity(figure.color, 0.15), withOpacity(figure.color, 0.8), 1.5);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
+        column->addWidget(new ConsoleIcon(figure.icon, figure.color, 18));
+        auto* title = listLabel(figure.title, TokenLabel::Role::Secondary, 11, QFont::DemiBold);
+        title->setWordWrap(true);
+        column->addWidget(title);
+        column->addWidget(listLabel(figure.value, TokenLabel::Role::Primary, 17, QFont::Black,
+                                    figure.name + u"Value"_s));
+        auto* subtitle = listLabel(figure.subtitle, TokenLabel::Role::Muted, 10, QFont::Normal,
+                                   figure.name + u"Subtitle"_s);
+        subtitle->setWordWrap(true);
+        column->addWidget(subtitle);
+        card->setContent(content);
+        wrap->addWidget(card);
+    }
+
+    const QStringList tabTexts = {
+        u"Tümü ("_s + QString::number(tenants.size()) + u")"_s,
+        u"🌐 SaaS Müşterileri ("_s + QString::number(figures.saasCount) + u")"_s,
+        u"🎨 White-Label ("_s + QString::number(figures.whiteLabelCount) + u")"_s,
+    };
+    for (qsizetype i = 0; i < m_tabs.size(); ++i) {
+        auto* tab = static_cast<ChoicePill*>(m_tabs.at(i));
+        tab->setText(tabTexts.at(i));
+        tab->setChecked(tab->property("tabValue").toString() == m_filter.serviceTab);
+        tab->updateGeometry();
+    }
+    for (int i = 0; i < m_status->count(); ++i) {
+        if (m_status->itemData(i).toString() == m_filter.statusFilter)
+            m_status->setCurrentIndex(i);
+    }
+}
+
+void TenantAdminPage::renderGrid()
+{
+    while (QLayoutItem* item = m_grid->takeAt(0)) {
+        retireWidget(item->widget());
+        delete item;
+    }
+    const QList<TenantAdminModel> tenants =
+        m_arguments.tenants ? m_arguments.tenants->tenants() : QList<TenantAdminModel>();
+    const QDateTime moment = now();
+    const QList<TenantAdminModel> shown = tenant_list_rules::filtered(tenants, m_filter, moment);
+    m_columns = columnsFor(width() - 40);
+    QPointer<TenantsListState> state = m_arguments.tenants;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QString id = shown.at(i).id;
+        auto* card = new TenantCard(shown.at(i), moment,
+                                    {.open = [this, id] { openTenant(id); },
+                                     .dismissQuotaWarning =
+                                         [state, id] {
+                                             // Fire and forget: the list reloads on success.
+                                             if (state)
+                                                 state->dismissQuotaWarning(id);
+                                         }});
+        m_grid->addWidget(card, int(i / m_columns), int(i % m_columns));
+        card->show(); // now, not when the layout's queued show arrives
+    }
+    for (int column = 0; column < 3; ++column)
+        m_grid->setColumnStretch(column, column < m_columns ? 1 : 0);
+    m_gridHost->setVisible(!shown.isEmpty());
+    m_noResult->setVisible(shown.isEmpty());
+}
+
+void TenantAdminPage::setServiceTab(const QString& tab)
+{
+    if (m_filter.serviceTab == tab)
+        return;
+    m_filter.serviceTab = tab;
+    renderFigures();
+    renderGrid();
+}
+
+void TenantAdminPage::setStatusFilter(const QString& status)
+{
+    if (m_filter.statusFilter == status)
+        return;
+    m_filter.statusFilter = status;
+    renderFigures();
+    renderGrid();
+}
+
+void TenantAdminPage::openTenant(const QString& id)
+{
+    m_selectedTenantId = id;
+    if (m_detail) {
+        m_stack->removeWidget(m_detail);
+        m_detail->deleteLater();
+    }
+    m_detail = new TenantDetailPage(id, m_context, m_arguments.tenants, [this] { closeTenant(); });
+    m_stack->addWidget(m_detail);
+    m_stack->setCurrentWidget(m_detail);
+}
+
+void TenantAdminPage::closeTenant()
+{
+    m_selectedTenantId.reset();
+    if (m_detail) {
+        m_stack->removeWidget(m_detail);
+        m_detail->deleteLater();
+    }
+    // A list marked stale while the company was open loads again.
+    if (m_arguments.tenants)
+        m_arguments.tenants->watch();
+    redraw();
+}
+
+void TenantAdminPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_stack->currentWidget() == m_list && columnsFor(width() - 40) != m_columns)
+        renderGrid();
+}
+
+void TenantAdminPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The cards' tints are made for the theme they were drawn in.
+    if (event->type() == QEvent::PaletteChange && m_stack && m_stack->currentWidget() == m_list)
+        redraw();
+}
+
+} // namespace velmora
+
+#include "moc_tenant_admin_page.cpp"

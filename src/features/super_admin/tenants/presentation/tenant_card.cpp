@@ -1,0 +1,301 @@
+#include "features/super_admin/tenants/presentation/tenant_card.h"
+
+#include "features/super_admin/tenants/domain/tenant_list_rules.h"
+#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/tenants/presentation/console_share_bar.h"
+#include "shared/format/date_formats.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/token_label.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr QRgb kCardPurple = 0xFF8B5CF6;
+constexpr QRgb kCardBlue = 0xFF3B82F6;
+constexpr QRgb kCardRed = 0xFFEF4444;
+constexpr QRgb kCardOrange = 0xFFF97316;
+constexpr QRgb kCardAmber = 0xFFF59E0B;
+constexpr QRgb kCardGreen = 0xFF10B981;
+
+TokenLabel* cardLabel(const QString& text, TokenLabel::Role role, qreal size,
+                      QFont::Weight weight = QFont::Normal, const QString& name = {})
+{
+    auto* label = new TokenLabel(text, role, size, weight);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+// A label in a colour of its own (status colours are fixed, not tokens).
+TokenLabel* cardColouredLabel(const QString& text, const QColor& color, qreal size,
+                              QFont::Weight weight, const QString& name = {})
+{
+    auto* label = cardLabel(text, TokenLabel::Role::Primary, size, weight, name);
+    label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
+    return label;
+}
+
+// A fully rounded pill: the text in `color` on a tint of it, with a faint border.
+QFrame* cardPill(const QString& text, const QColor& color, const QString& name)
+{
+    auto* pill = new QFrame;
+    pill->setObjectName(name);
+    pill->setStyleSheet(
+        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 11px; }"_s.arg(
+            name, withOpacity(color, 0.15).name(QColor::HexArgb),
+            withOpacity(color, 0.35).name(QColor::HexArgb)));
+    auto* layout = new QHBoxLayout(pill);
+    layout->setContentsMargins(10, 3, 10, 3);
+    layout->addWidget(cardColouredLabel(text, color, 11, QFont::Bold, name + u"Text"_s));
+    return pill;
+}
+
+QFrame* cardStrip(const QString& name, const QColor& fill, const QColor& border = {})
+{
+    auto* strip = new QFrame;
+    strip->setObjectName(name);
+    QString style =
+        u"QFrame#%1 { background: %2; border-radius: 12px;"_s.arg(name, fill.name(QColor::HexArgb));
+    if (border.isValid())
+        style += u" border: 1px solid %1;"_s.arg(border.name(QColor::HexArgb));
+    strip->setStyleSheet(style + u" }"_s);
+    return strip;
+}
+
+QString cardAmountText(Money amount, SaleCurrency currency)
+{
+    return currency_amounts::amountText(amount, currency, 0);
+}
+
+} // namespace
+
+TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Actions actions,
+                       QWidget* parent)
+    : QWidget(parent)
+    , m_tenantId(tenant.id)
+{
+    setObjectName(u"tenantCard"_s);
+    setFixedHeight(kHeight);
+    const VelmoraTokens& tokens = velmoraTokens(this);
+    const bool whiteLabel = tenant.serviceType == ServiceType::WhiteLabel;
+    const QColor purple = QColor::fromRgba(kCardPurple);
+
+    auto* card = new ConsoleTapCard(actions.open, 16, 18);
+    card->setObjectName(u"tenantCardSurface"_s);
+    card->setAccessibleName(tenant.name + u" · Yönetim Şirketini İncele"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(9);
+
+    // 1. The quota warning, closed without waiting for the answer.
+    if (tenant.hasQuotaWarning) {
+        const QColor red = QColor::fromRgba(kCardRed);
+        auto* strip = cardStrip(u"tenantQuotaWarning"_s, withOpacity(red, 0.12));
+        auto* row = new QHBoxLayout(strip);
+        row->setContentsMargins(10, 4, 4, 4);
+        row->addWidget(new ConsoleIcon(u"warning"_s, red, 16));
+        row->addWidget(cardColouredLabel(u"Bağımsız bölüm limiti aşıldı"_s, red, 12, QFont::Bold),
+                       1);
+        auto* close = new QToolButton;
+        close->setObjectName(u"tenantQuotaDismiss"_s);
+        close->setAccessibleName(u"Uyarıyı kapat"_s);
+        close->setAutoRaise(true);
+        close->setText(u"✕"_s);
+        close->setCursor(Qt::PointingHandCursor);
+        connect(close, &QToolButton::clicked, this, [dismiss = actions.dismissQuotaWarning] {
+            if (dismiss)
+                dismiss();
+        });
+        row->addWidget(close);
+        layout->addWidget(strip);
+    }
+
+    // 2. Header.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(10);
+    auto* tile = new QFrame;
+    tile->setObjectName(u"tenantCardTile"_s);
+    tile->setFixedSize(40, 40);
+    const QColor tileColor = whiteLabel ? purple : tokens.accent;
+    tile->setStyleSheet(u"QFrame#tenantCardTile { background: %1; border-radius: 10px; }"_s.arg(
+        withOpacity(tileColor, 0.14).name(QColor::HexArgb)));
+    auto* tileLayout = new QVBoxLayout(tile);
+    tileLayout->setContentsMargins(0, 0, 0, 0);
+    tileLayout->addWidget(
+        cardLabel(whiteLabel ? u"🎨"_s : tenant.tenantType.emoji(), TokenLabel::Role::Primary, 20),
+        0, Qt::AlignCenter);
+    header->addWidget(tile);
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    auto* name =
+        cardLabel(tenant.name, TokenLabel::Role::Primary, 15, QFont::Bold, u"tenantCardName"_s);
+    name->setMinimumWidth(40);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    names->addWidget(name);
+    auto* tagRow = new QHBoxLayout;
+    tagRow->setSpacing(6);
+    tagRow->addWidget(cardColouredLabel(whiteLabel ? u"White-Label"_s : u"SaaS Bulut"_s,
+                                        whiteLabel ? purple : QColor::fromRgba(kCardBlue), 11,
+                                        QFont::Bold, u"tenantCardKind"_s));
+    tagRow->addWidget(cardLabel(tenant.customDomain.value_or(tenant.tenantType.label()),
+                                TokenLabel::Role::Muted, 11),
+                      1);
+    names->addLayout(tagRow);
+    header->addLayout(names, 1);
+    header->addWidget(cardPill(tenant.accessStatus.label(),
+                               QColor::fromRgba(tenant.accessStatus.colorValue()),
+                               u"tenantCardAccess"_s),
+                      0, Qt::AlignTop);
+    layout->addLayout(header);
+
+    // 3. Dates.
+    auto* dates = cardStrip(u"tenantCardDates"_s, withOpacity(tokens.glassBorder, 0.35));
+    auto* datesRow = new QHBoxLayout(dates);
+    datesRow->setContentsMargins(10, 6, 10, 6);
+    datesRow->addWidget(new ConsoleIcon(u"calendar_today"_s, tokens.textMuted, 14));
+    datesRow->addWidget(
+        cardLabel(u"Kayıt: "_s + tenant.formattedStartDateOnly(), TokenLabel::Role::Secondary, 12));
+    datesRow->addStretch();
+    const auto tone = tenant_list_rules::renewalTone(tenant, now);
+    const QColor renewalColor =
+        QColor::fromRgba(tone == tenant_list_rules::RenewalTone::Overdue   ? kCardRed
+                         : tone == tenant_list_rules::RenewalTone::DueSoon ? kCardAmber
+                                                                           : kCardGreen);
+    auto* timer = new ConsoleIcon(u"timer"_s, renewalColor, 14);
+    timer->setObjectName(u"tenantCardRenewalIcon"_s);
+    datesRow->addWidget(timer);
+    datesRow->addWidget(cardColouredLabel(tenant_list_rules::renewalText(tenant, now), renewalColor,
+                                          12, QFont::Bold, u"tenantCardRenewal"_s));
+    layout->addWidget(dates);
+
+    // 4. Price.
+    auto* price = cardStrip(u"tenantCardPrice"_s, withOpacity(tokens.glassBorder, 0.25));
+    auto* priceLayout = new QVBoxLayout(price);
+    priceLayout->setContentsMargins(10, 8, 10, 8);
+    priceLayout->setSpacing(6);
+    auto* priceRow = new QHBoxLayout;
+    if (whiteLabel) {
+        priceRow->addWidget(cardLabel(u"Proje Kurulumu:"_s, TokenLabel::Role::Secondary, 12));
+        priceRow->addStretch();
+        priceRow->addWidget(cardColouredLabel(tenant.formatSetupTotal(0), purple, 13, QFont::Bold,
+                                              u"tenantCardSetup"_s));
+        priceLayout->addLayout(priceRow);
+    } else {
+        priceRow->addWidget(
+            cardLabel(u"Bağımsız Bölüm Kotası:"_s, TokenLabel::Role::Secondary, 12));
+        priceRow->addStretch();
+        priceRow->addWidget(cardLabel(QString::number(tenant.usedUnits) + u" / "_s
+                                          + QString::number(tenant.unitQuota) + u" Daire"_s,
+                                      TokenLabel::Role::Primary, 13, QFont::Bold,
+                                      u"tenantCardQuota"_s));
+        priceLayout->addLayout(priceRow);
+        const double ratio = tenant_list_rules::quotaRatio(tenant);
+        auto* bar = new ConsoleShareBar(6);
+        bar->setObjectName(u"tenantCardQuotaBar"_s);
+        bar->setShare(ratio, QColor::fromRgba(ratio >= 1.0   ? kCardRed
+                                              : ratio >= 0.8 ? kCardOrange
+                                                             : kCardGreen));
+        priceLayout->addWidget(bar);
+    }
+    layout->addWidget(price);
+
+    // 5. Owner: that a temporary password is outstanding, never the password.
+    if (tenant.owner) {
+        const OwnerSummaryModel& owner = *tenant.owner;
+        QString state;
+        QColor color;
+        if (tenant_list_rules::ownerPasswordOutstanding(owner)) {
+            state = u"İlk giriş bekleniyor"_s;
+            if (owner.temporaryPasswordIssuedAt)
+                state += u" · "_s + formatDay(owner.temporaryPasswordIssuedAt->toLocalTime());
+            color = QColor::fromRgba(kCardAmber);
+        } else if (owner.isPasswordChanged || !owner.mustChangePassword) {
+            state = u"Şifre değiştirildi"_s;
+            color = QColor::fromRgba(kCardGreen);
+        } else {
+            state = u"Oluşturulmadı"_s;
+        }
+        auto* strip =
+            cardStrip(u"tenantCardOwner"_s,
+                      color.isValid() ? withOpacity(color, 0.08) : QColor(Qt::transparent),
+                      color.isValid() ? withOpacity(color, 0.45) : tokens.glassBorder);
+        auto* ownerLayout = new QVBoxLayout(strip);
+        ownerLayout->setContentsMargins(10, 6, 10, 6);
+        ownerLayout->setSpacing(2);
+        auto* emailRow = new QHBoxLayout;
+        emailRow->addWidget(new ConsoleIcon(u"key"_s, color.isValid() ? color : tokens.accent, 14));
+        emailRow->addWidget(cardLabel(owner.email, TokenLabel::Role::Primary, 12, QFont::DemiBold,
+                                      u"tenantCardOwnerEmail"_s),
+                            1);
+        ownerLayout->addLayout(emailRow);
+        TokenLabel* stateLabel =
+            color.isValid() ? cardColouredLabel(u"Geçici Şifre: "_s + state, color, 11,
+                                                QFont::DemiBold, u"tenantCardOwnerPassword"_s)
+                            : cardLabel(u"Geçici Şifre: "_s + state, TokenLabel::Role::Secondary,
+                                        11, QFont::DemiBold, u"tenantCardOwnerPassword"_s);
+        ownerLayout->addWidget(stateLabel);
+        layout->addWidget(strip);
+    }
+
+    // 6. Renewal and amount.
+    auto* renewal = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(cardLabel(whiteLabel ? u"Yıllık Bakım Vadesi"_s : u"Sonraki Vade / Hakediş"_s,
+                              TokenLabel::Role::Muted, 11));
+    left->addWidget(cardLabel(tenant.formattedNextRenewalDate(), TokenLabel::Role::Primary, 13,
+                              QFont::Bold, u"tenantCardNextRenewal"_s));
+    renewal->addLayout(left, 1);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    right->addWidget(cardLabel(whiteLabel ? u"Yıllık Tutar"_s : u"Hesaplanan Tutar"_s,
+                               TokenLabel::Role::Muted, 11),
+                     0, Qt::AlignRight);
+    QString amount;
+    if (whiteLabel) {
+        const SaleCurrency currency = tenant.whiteLabelConfig
+                                          ? tenant.whiteLabelConfig->annualMaintenanceFeeCurrency
+                                          : tenant.annualMaintenanceFeeCurrency;
+        amount = cardAmountText(tenant.annualMaintenanceFeeTl, currency) + u" / yıl"_s;
+    } else {
+        amount = cardAmountText(tenant.calculatedTotalTl, tenant.unitPriceCurrency) + u" / "_s
+                 + (tenant.billingCycle == BillingCycle::Yearly ? u"yıl"_s : u"ay"_s);
+    }
+    auto* amountLabel =
+        whiteLabel
+            ? cardColouredLabel(amount, purple, 14, QFont::Black, u"tenantCardAmount"_s)
+            : cardLabel(amount, TokenLabel::Role::Accent, 14, QFont::Black, u"tenantCardAmount"_s);
+    right->addWidget(amountLabel, 0, Qt::AlignRight);
+    renewal->addLayout(right);
+    layout->addLayout(renewal);
+    layout->addStretch();
+
+    // 7. Footer.
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(cardPill(tenant.paymentStatus.label(),
+                               QColor::fromRgba(tenant.paymentStatus.colorValue()),
+                               u"tenantCardPayment"_s));
+    footer->addStretch();
+    footer->addWidget(
+        cardLabel(u"Yönetim Şirketini İncele"_s, TokenLabel::Role::Accent, 12, QFont::Bold));
+    footer->addWidget(new ConsoleIcon(u"arrow_forward"_s, tokens.accent, 16));
+    layout->addLayout(footer);
+
+    card->setContent(body);
+}
+
+} // namespace velmora
+
+#include "moc_tenant_card.cpp"

@@ -1,0 +1,701 @@
+#include "features/super_admin/tenants/presentation/tenant_detail_page.h"
+
+#include "core/async/guarded.h"
+#include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/domain/tenant_list_rules.h"
+#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/tenants/presentation/console_share_bar.h"
+#include "shared/errors/tenant_api_message.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/secret_clipboard.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr QRgb kDetailPurple = 0xFF8B5CF6;
+constexpr QRgb kDetailBlue = 0xFF3B82F6;
+constexpr QRgb kDetailRed = 0xFFEF4444;
+constexpr QRgb kDetailOrange = 0xFFF97316;
+constexpr QRgb kDetailAmber = 0xFFF59E0B;
+constexpr QRgb kDetailGreen = 0xFF10B981;
+
+TokenLabel* detailLabel(const QString& text, TokenLabel::Role role, qreal size,
+                        QFont::Weight weight = QFont::Normal, const QString& name = {})
+{
+    auto* label = new TokenLabel(text, role, size, weight);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+TokenLabel* detailColoured(const QString& text, const QColor& color, qreal size,
+                           QFont::Weight weight, const QString& name = {})
+{
+    auto* label = detailLabel(text, TokenLabel::Role::Primary, size, weight, name);
+    label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
+    return label;
+}
+
+// The small pill of a status: bold text in its colour on a 15 % fill, a 40 % border.
+QFrame* detailBadge(const QString& text, const QColor& color, const QString& name)
+{
+    auto* badge = new QFrame;
+    badge->setObjectName(name);
+    badge->setStyleSheet(
+        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 11px; }"_s.arg(
+            name, withOpacity(color, 0.15).name(QColor::HexArgb),
+            withOpacity(color, 0.40).name(QColor::HexArgb)));
+    auto* layout = new QHBoxLayout(badge);
+    layout->setContentsMargins(10, 3, 10, 3);
+    layout->addWidget(detailColoured(text, color, 12, QFont::Bold, name + u"Text"_s));
+    return badge;
+}
+
+QFrame* detailBox(const QString& name, const QColor& color)
+{
+    auto* box = new QFrame;
+    box->setObjectName(name);
+    box->setStyleSheet(
+        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
+            name, withOpacity(color, 0.10).name(QColor::HexArgb),
+            withOpacity(color, 0.45).name(QColor::HexArgb)));
+    return box;
+}
+
+// One line of a card: the label muted at the left, the value bold at the right.
+void detailRow(QVBoxLayout* layout, const QString& label, const QString& value, bool emphasised,
+               const QString& name)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(detailLabel(label, TokenLabel::Role::Muted, 13), 0, Qt::AlignTop);
+    row->addStretch();
+    auto* shown =
+        detailLabel(value, emphasised ? TokenLabel::Role::Accent : TokenLabel::Role::Primary,
+                    emphasised ? 15 : 13, emphasised ? QFont::ExtraBold : QFont::Bold, name);
+    shown->setWordWrap(true);
+    shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(shown, 1);
+    layout->addLayout(row);
+}
+
+GlassSurface* detailCard(const QString& name, const QString& icon, const QString& heading,
+                         QVBoxLayout*& rows, QWidget* trailing = nullptr)
+{
+    auto* card = new GlassSurface(20, 20);
+    card->setObjectName(name);
+    auto* body = new QWidget;
+    rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(9);
+    auto* head = new QHBoxLayout;
+    auto* iconView = new ConsoleIcon(icon, velmoraTokens(card).accent, 20);
+    head->addWidget(iconView);
+    head->addWidget(detailLabel(heading, TokenLabel::Role::Primary, 16, QFont::Bold), 1);
+    if (trailing)
+        head->addWidget(trailing);
+    rows->addLayout(head);
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(
+        u"color: %1;"_s.arg(velmoraTokens(card).glassBorder.name(QColor::HexArgb)));
+    rows->addWidget(divider);
+    card->setContent(body);
+    return card;
+}
+
+QString detailAmount(Money amount, SaleCurrency currency)
+{
+    return currency_amounts::amountText(amount, currency, 2);
+}
+
+QFuture<bool> detailAskWithModal(QWidget* context, const TenantDetailPage::Question& question)
+{
+    auto* text = detailLabel(question.content, TokenLabel::Role::Secondary, 14);
+    text->setObjectName(u"tenantQuestionText"_s);
+    text->setWordWrap(true);
+    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
+    cancel->setObjectName(u"tenantQuestionCancel"_s);
+    QObject::connect(cancel, &TextButton::clicked, cancel,
+                     [cancel] { AppModal::close(cancel, false); });
+    auto* confirm = new ActionButton(question.confirm);
+    confirm->setObjectName(u"tenantQuestionConfirm"_s);
+    confirm->setOnPressed([confirm] { AppModal::close(confirm, true); });
+    return AppModal::show<bool>(context, {.icon = question.icon,
+                                          .title = question.title,
+                                          .subtitle = question.subtitle,
+                                          .body = text,
+                                          .actions = {cancel, confirm},
+                                          .maxWidth = 560})
+        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+}
+
+} // namespace
+
+QString tenantDetailDate(const std::optional<QDateTime>& instant)
+{
+    if (!instant || !instant->isValid())
+        return u"Henüz oluşmadı"_s;
+    return instant->toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s);
+}
+
+TenantDetailPage::TenantDetailPage(const QString& tenantId, const PageContext& context,
+                                   TenantsListState* tenants, std::function<void()> back,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , m_tenantId(tenantId)
+    , m_context(context)
+    , m_tenants(tenants)
+    , m_back(std::move(back))
+    , m_ask(detailAskWithModal)
+{
+    setObjectName(u"tenantDetailPage"_s);
+    m_stack = new QStackedWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+
+    m_loading = new QWidget;
+    auto* loadingLayout = new QVBoxLayout(m_loading);
+    auto* spinner = new ProgressSpinner;
+    spinner->setObjectName(u"tenantDetailSpinner"_s);
+    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    m_stack->addWidget(m_loading);
+
+    m_failure = new QWidget;
+    auto* failureLayout = new QVBoxLayout(m_failure);
+    failureLayout->addStretch();
+    failureLayout->addWidget(new ConsoleIcon(u"error_outline"_s, QColor::fromRgba(kDetailRed), 44),
+                             0, Qt::AlignHCenter);
+    m_failureText =
+        detailLabel({}, TokenLabel::Role::Primary, 14, QFont::Normal, u"tenantDetailFailure"_s);
+    m_failureText->setWordWrap(true);
+    m_failureText->setAlignment(Qt::AlignCenter);
+    failureLayout->addWidget(m_failureText);
+    auto* failureBack = new ActionButton(u"← Listeye Geri Dön"_s, [this] {
+        if (m_back)
+            m_back();
+    });
+    failureBack->setObjectName(u"tenantDetailFailureBack"_s);
+    failureLayout->addWidget(failureBack, 0, Qt::AlignHCenter);
+    failureLayout->addStretch();
+    m_stack->addWidget(m_failure);
+
+    load();
+}
+
+void TenantDetailPage::refresh()
+{
+    if (m_tenants)
+        m_tenants->invalidate();
+    load();
+}
+
+void TenantDetailPage::load()
+{
+    const quint64 generation = ++m_generation;
+    m_stack->setCurrentWidget(m_loading);
+    const TenantAdminRepository repository(m_context.client());
+    whenDone(
+        repository.getTenantDetail(m_tenantId), this,
+        [this, generation](TenantAdminModel tenant) {
+            if (generation != m_generation)
+                return;
+            m_tenant = std::move(tenant);
+            showRecord();
+        },
+        [this, generation](std::exception_ptr error) {
+            if (generation != m_generation)
+                return;
+            m_failureText->setText(u"Müşteri kartı yüklenemedi: "_s + tenantApiMessage(error));
+            m_stack->setCurrentWidget(m_failure);
+        });
+    whenDone(
+        repository.listWhiteLabelMedia(m_tenantId), this,
+        [this, generation](QList<WhiteLabelMediaItemModel> media) {
+            if (generation == m_generation)
+                m_media = std::move(media);
+        },
+        [](std::exception_ptr) {});
+}
+
+void TenantDetailPage::showRecord()
+{
+    if (m_record) {
+        m_stack->removeWidget(m_record);
+        m_record->hide();
+        m_record->deleteLater();
+    }
+    const TenantAdminModel& tenant = *m_tenant;
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"tenantDetailRecord"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(20, 16, 20, 20);
+    layout->setSpacing(16);
+    layout->addWidget(buildHeader(tenant));
+
+    auto* columnsHost = new QWidget;
+    m_columns = new QBoxLayout(QBoxLayout::TopToBottom, columnsHost);
+    m_columns->setContentsMargins(0, 0, 0, 0);
+    m_columns->setSpacing(16);
+    auto* first = new QVBoxLayout;
+    first->setSpacing(16);
+    first->addWidget(buildCompanyCard(tenant));
+    first->addWidget(buildOwnerCard(tenant));
+    first->addStretch();
+    auto* second = new QVBoxLayout;
+    second->setSpacing(16);
+    if (tenant.serviceType == ServiceType::Saas)
+        second->addWidget(buildSaasCard(tenant));
+    second->addStretch();
+    m_columns->addLayout(first, 1);
+    m_columns->addLayout(second, 1);
+    layout->addWidget(columnsHost);
+    layout->addWidget(buildDangerZone(tenant));
+    layout->addStretch();
+    scroll->setWidget(body);
+    m_record = scroll;
+    m_stack->addWidget(m_record);
+    m_stack->setCurrentWidget(m_record);
+    placeColumns();
+}
+
+QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
+{
+    auto* header = new QWidget;
+    auto* wrap = new WrapLayout(12);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    header->setLayout(wrap);
+
+    auto* left = new QWidget;
+    auto* leftLayout = new QHBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* back = new ActionButton({}, [this] {
+        if (m_back)
+            m_back();
+    });
+    back->setObjectName(u"tenantDetailBack"_s);
+    back->setIconName(u"arrow_back"_s);
+    back->setToolTip(u"Geri Dön"_s);
+    back->setAccessibleName(u"Geri Dön"_s);
+    leftLayout->addWidget(back, 0, Qt::AlignTop);
+    auto* titles = new QVBoxLayout;
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setSpacing(8);
+    nameRow->addWidget(detailLabel(tenant.name, TokenLabel::Role::Primary, 22, QFont::Black,
+                                   u"tenantDetailName"_s));
+    const bool whiteLabel = tenant.serviceType == ServiceType::WhiteLabel;
+    nameRow->addWidget(detailBadge(whiteLabel ? u"🎨 White-Label"_s : u"🌐 SaaS Bulut"_s,
+                                   QColor::fromRgba(whiteLabel ? kDetailPurple : kDetailBlue),
+                                   u"tenantDetailService"_s));
+    nameRow->addWidget(detailBadge(tenant.accessStatus.label(),
+                                   QColor::fromRgba(tenant.accessStatus.colorValue()),
+                                   u"tenantDetailAccess"_s));
+    titles->addLayout(nameRow);
+    titles->addWidget(detailLabel(u"Kayıt Başlangıç Tarihi: "_s + tenant.formattedCreatedAt(),
+                                  TokenLabel::Role::Muted, 12));
+    leftLayout->addLayout(titles);
+    wrap->addWidget(left);
+
+    auto* right = new QWidget;
+    auto* rightLayout = new QHBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    // The configuration and payment dialogs arrive with the next issues; until then they are off.
+    auto* configure = new ActionButton(whiteLabel ? u"White-Label Yapılandırması"_s
+                                                  : u"White-Label Etkinleştir"_s);
+    configure->setObjectName(u"tenantDetailConfigure"_s);
+    configure->setIconName(u"palette"_s);
+    configure->setEnabled(false);
+    rightLayout->addWidget(configure);
+    auto* payment = new ActionButton(u"+ Manuel Tahsilat Girişi"_s);
+    payment->setObjectName(u"tenantDetailPayment"_s);
+    payment->setIconName(u"payments"_s);
+    payment->setEnabled(false);
+    rightLayout->addWidget(payment);
+    rightLayout->addWidget([&] {
+        const auto access = tenant.accessStatus;
+        const bool lockable =
+            access == TenantAccessStatus::Active || access == TenantAccessStatus::ManuallySuspended;
+        auto* lock = new ActionButton(
+            access == TenantAccessStatus::Active              ? u"Yönetim Şirketini Askıya Al"_s
+            : access == TenantAccessStatus::ManuallySuspended ? u"Manuel Askıyı Kaldır"_s
+                                                              : u"Ödeme ile Etkinleşir"_s);
+        lock->setObjectName(u"tenantDetailLock"_s);
+        lock->setIconName(access == TenantAccessStatus::Active ? u"lock"_s
+                          : lockable                           ? u"lock_open"_s
+                                                               : u"payments"_s);
+        if (lockable)
+            lock->setOnPressed([this] { toggleLock(); });
+        return lock;
+    }());
+    wrap->addWidget(right);
+    return header;
+}
+
+QWidget* TenantDetailPage::buildCompanyCard(const TenantAdminModel& tenant)
+{
+    QVBoxLayout* rows = nullptr;
+    auto* card = detailCard(u"tenantCompanyCard"_s, u"business_center"_s,
+                            u"Firma & Yönetim Künyesi"_s, rows);
+    detailRow(rows, u"Hizmet Modeli"_s,
+              tenant.serviceType.emoji() + u' ' + tenant.serviceType.label(), false,
+              u"tenantDetailServiceModel"_s);
+    detailRow(rows, u"Yönetici Türü"_s,
+              tenant.tenantType.emoji() + u' ' + tenant.tenantType.label(), false, {});
+    if (tenant.customDomain)
+        detailRow(rows, u"Özel Alan Adı"_s, *tenant.customDomain, false, {});
+    detailRow(rows, u"Vergi Numarası / Dairesi"_s, tenant.taxNumber.value_or(u"Belirtilmemiş"_s),
+              false, {});
+    detailRow(rows, u"Kayıt & Başlangıç"_s, tenant.formattedCreatedAt(), false, {});
+    detailRow(rows, u"Erişim Durumu"_s, tenant.accessStatus.label(), false, {});
+    if (tenant.suspensionReason)
+        detailRow(rows, u"Erişim Notu"_s, *tenant.suspensionReason, false, {});
+    detailRow(rows, u"Son Tahsilat"_s, tenantDetailDate(tenant.lastPaymentAt), false,
+              u"tenantDetailLastPayment"_s);
+    detailRow(rows, u"Aktif Dönem Başlangıcı"_s, tenantDetailDate(tenant.currentPeriodStart), false,
+              {});
+    detailRow(rows, u"Aktif Dönem Bitişi"_s, tenantDetailDate(tenant.currentPeriodEnd), false, {});
+    QString renewal = tenant.formattedNextRenewalDate();
+    if (const auto days = tenant.daysUntilRenewal(QDateTime::currentDateTime()))
+        renewal += *days >= 0 ? u" ("_s + QString::number(*days) + u" Gün Kaldı)"_s
+                              : u" ("_s + QString::number(std::abs(*days)) + u" Gün Gecikti)"_s;
+    detailRow(rows,
+              tenant.serviceType == ServiceType::WhiteLabel ? u"Yıllık Bakım Vadesi"_s
+                                                            : u"Sonraki Hakediş Vadesi"_s,
+              renewal, false, {});
+    return card;
+}
+
+QWidget* TenantDetailPage::buildOwnerCard(const TenantAdminModel& tenant)
+{
+    QVBoxLayout* rows = nullptr;
+    auto* card =
+        detailCard(u"tenantOwnerCard"_s, u"person"_s, u"İlk Firma Sahibi / Yetkili Hesabı"_s, rows);
+    if (!tenant.owner) {
+        rows->addWidget(detailLabel(u"Firma sahibi bilgisi bulunamadı."_s, TokenLabel::Role::Muted,
+                                    13, QFont::Normal, u"tenantOwnerMissing"_s));
+        return card;
+    }
+    const OwnerSummaryModel& owner = *tenant.owner;
+    detailRow(rows, u"Adı Soyadı"_s, owner.fullName, false, {});
+    detailRow(rows, u"E-Posta Adresi"_s, owner.email, false, {});
+    detailRow(rows, u"Telefon Numarası"_s, owner.phoneNumber.value_or(u"Belirtilmemiş"_s), false,
+              {});
+    const bool pending = owner.mustChangePassword;
+    const QColor tone = QColor::fromRgba(pending ? kDetailAmber : kDetailGreen);
+    auto* box = detailBox(u"tenantCredentialBox"_s, tone);
+    auto* boxRow = new QHBoxLayout(box);
+    boxRow->setContentsMargins(12, 10, 12, 10);
+    boxRow->addWidget(new ConsoleIcon(u"key"_s, tone, 20), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(detailLabel(u"İlk Giriş Geçici Parolası"_s, TokenLabel::Role::Muted, 11));
+    texts->addWidget(detailColoured(pending ? u"Geçici parola etkin · İlk giriş bekleniyor"_s
+                                            : u"Kalıcı parola kullanıcı tarafından belirlendi"_s,
+                                    tone, 13, QFont::Bold, u"tenantCredentialState"_s));
+    if (pending) {
+        const QString issued = owner.temporaryPasswordIssuedAt
+                                   ? tenantDetailDate(owner.temporaryPasswordIssuedAt)
+                                   : u"Kayıt yok"_s;
+        texts->addWidget(detailLabel(u"Oluşturulma: "_s + issued, TokenLabel::Role::Secondary, 12,
+                                     QFont::Normal, u"tenantCredentialIssued"_s));
+    }
+    boxRow->addLayout(texts, 1);
+    auto* reissue = new ActionButton(pending ? u"Yenile"_s : u"Erişimi Sıfırla"_s,
+                                     [this] { reissueOwnerTemporaryPassword(); });
+    reissue->setObjectName(u"tenantReissue"_s);
+    reissue->setIconName(u"refresh"_s);
+    boxRow->addWidget(reissue, 0, Qt::AlignVCenter);
+    rows->addWidget(box);
+    auto* note = detailLabel(
+        pending
+            ? u"Firma yöneticisi bu geçici şifre ile ilk girişinde şifresini değiştirmek zorundadır."_s
+            : u"Firma yöneticisi ilk girişini tamamlamış ve kendi kalıcı şifresini belirlemiştir."_s,
+        TokenLabel::Role::Muted, 11);
+    note->setWordWrap(true);
+    rows->addWidget(note);
+    return card;
+}
+
+QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
+{
+    QVBoxLayout* rows = nullptr;
+    auto* card =
+        detailCard(u"tenantSaasCard"_s, u"inventory_2"_s, u"SaaS Abonelik & Kontenjan"_s, rows,
+                   detailBadge(tenant.paymentStatus.label(),
+                               QColor::fromRgba(tenant.paymentStatus.colorValue()),
+                               u"tenantDetailPaymentStatus"_s));
+    const double ratio = tenant_list_rules::quotaRatio(tenant);
+    auto* occupancy = new QHBoxLayout;
+    occupancy->addWidget(
+        detailLabel(u"Yönetilen Bağımsız Bölüm:"_s, TokenLabel::Role::Secondary, 13));
+    occupancy->addStretch();
+    occupancy->addWidget(detailLabel(
+        QString::number(tenant.usedUnits) + u" / "_s + QString::number(tenant.unitQuota)
+            + u" Daire ("_s + QString::number(std::lround(ratio * 100)) + u"% Doluluk)"_s,
+        TokenLabel::Role::Primary, 13, QFont::ExtraBold, u"tenantDetailOccupancy"_s));
+    rows->addLayout(occupancy);
+    auto* bar = new ConsoleShareBar(8);
+    bar->setObjectName(u"tenantDetailOccupancyBar"_s);
+    bar->setShare(ratio, QColor::fromRgba(ratio >= 1.0   ? kDetailRed
+                                          : ratio >= 0.8 ? kDetailOrange
+                                                         : kDetailGreen));
+    rows->addWidget(bar);
+    const bool yearly = tenant.billingCycle == BillingCycle::Yearly;
+    detailRow(rows, u"Ödeme Periyodu"_s, tenant.billingCycle.label(), false, {});
+    detailRow(rows, u"Platform Erişimi"_s, tenant.accessStatus.label(), false, {});
+    detailRow(rows, u"Abonelik Dönemi"_s,
+              tenant.currentPeriodStart && tenant.currentPeriodEnd
+                  ? tenantDetailDate(tenant.currentPeriodStart) + u" — "_s
+                        + tenantDetailDate(tenant.currentPeriodEnd)
+                  : u"İlk tahsilat henüz kaydedilmedi"_s,
+              false, {});
+    detailRow(rows, u"Birim Fiyat"_s,
+              detailAmount(tenant.unitPriceTl, tenant.unitPriceCurrency) + u" / Daire / Ay"_s,
+              false, {});
+    if (yearly && tenant.discountPercent > 0)
+        detailRow(rows, u"Yıllık İndirim"_s,
+                  u"%"_s + QString::number(std::lround(tenant.discountPercent))
+                      + u" İndirim Uygulandı"_s,
+                  false, {});
+    detailRow(rows, u"Hesaplanan Dönemsel Tutar"_s,
+              detailAmount(tenant.calculatedTotalTl, tenant.unitPriceCurrency) + u" / "_s
+                  + (yearly ? u"yıl"_s : u"ay"_s),
+              true, u"tenantDetailPeriodTotal"_s);
+    return card;
+}
+
+QWidget* TenantDetailPage::buildDangerZone(const TenantAdminModel& tenant)
+{
+    const QColor red = QColor::fromRgba(kDetailRed);
+    auto* zone = detailBox(u"tenantDangerZone"_s, red);
+    auto* row = new QHBoxLayout(zone);
+    row->setContentsMargins(16, 14, 16, 14);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(
+        detailColoured(u"⚠️ Tehlikeli Bölge (Danger Zone)"_s, red, 15, QFont::Bold));
+    const auto access = tenant.accessStatus;
+    const QString text =
+        access == TenantAccessStatus::PaymentPending
+            ? u"İlk tahsilat kaydedilene kadar firma sahibi, personeller ve sakinler giriş yapamaz."_s
+        : access == TenantAccessStatus::PaymentOverdue
+            ? u"Abonelik süresi dolduğu için tüm firma ve sakin erişimleri otomatik olarak kapatıldı."_s
+            : u"Manuel askı, firmaya bağlı tüm yönetici, personel ve sakin erişimini birlikte durdurur."_s;
+    auto* explanation =
+        detailLabel(text, TokenLabel::Role::Secondary, 13, QFont::Normal, u"tenantDangerText"_s);
+    explanation->setWordWrap(true);
+    texts->addWidget(explanation);
+    row->addLayout(texts, 1);
+    const bool lockable =
+        access == TenantAccessStatus::Active || access == TenantAccessStatus::ManuallySuspended;
+    auto* lock =
+        new ActionButton(access == TenantAccessStatus::Active ? u"Yönetim Şirketini Askıya Al"_s
+                         : lockable                           ? u"Manuel Askıyı Kaldır"_s
+                                                              : u"Ödeme ile Etkinleşir"_s);
+    lock->setObjectName(u"tenantDangerLock"_s);
+    if (lockable)
+        lock->setOnPressed([this] { toggleLock(); });
+    row->addWidget(lock);
+    auto* remove = new ActionButton(u"Müşteriyi Sil"_s, [this] { deleteTenant(); });
+    remove->setObjectName(u"tenantDangerDelete"_s);
+    remove->setIconName(u"delete"_s);
+    row->addWidget(remove);
+    return zone;
+}
+
+void TenantDetailPage::placeColumns()
+{
+    if (m_columns)
+        m_columns->setDirection(width() - 40 >= kTwoColumnsWidth ? QBoxLayout::LeftToRight
+                                                                 : QBoxLayout::TopToBottom);
+}
+
+void TenantDetailPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeColumns();
+}
+
+void TenantDetailPage::toggleLock()
+{
+    if (!m_tenant)
+        return;
+    const auto access = m_tenant->accessStatus;
+    if (access != TenantAccessStatus::Active && access != TenantAccessStatus::ManuallySuspended) {
+        m_context.showSnack(
+            u"Ödeme bekleyen veya gecikmiş bir müşteri yalnız tahsilat kaydıyla etkinleştirilebilir."_s,
+            {.kind = SnackBarKind::Error, .durationMs = 4000});
+        return;
+    }
+    const bool suspend = access == TenantAccessStatus::Active;
+    const QString name = m_tenant->name;
+    const Question question =
+        suspend
+            ? Question{u"lock"_s, u"Yönetim Şirketini Askıya Al"_s,
+                       u"Bu yönetim şirketini askıya aldığınızda ("_s + name
+                           + u"), şirkete bağlı tüm yöneticiler ve sakinler sisteme giriş yapamaz."_s,
+                       u"İşlem anında yürürlüğe girer ve aktif oturumları kilitler."_s,
+                       u"Evet, Kilitle"_s}
+            : Question{
+                u"lock_open"_s, u"Yönetim Şirketini Etkinleştir"_s,
+                u"Bu yönetim şirketini ("_s + name
+                    + u") etkinleştirdiğinizde yöneticiler ve sakinler tekrar sisteme erişebilir."_s,
+                u"Kilit kaldırıldığında tüm kullanıcılar anında giriş yapabilir."_s,
+                u"Evet, Kilidi Aç"_s};
+    whenDone(
+        m_ask(this, question), this,
+        [this](bool confirmed) {
+            if (!confirmed || !m_tenants)
+                return;
+            whenDone(
+                m_tenants->toggleLock(m_tenantId), this,
+                [this](TenantAdminModel changed) {
+                    refresh();
+                    // What the service made of it decides the message, not the record before.
+                    if (changed.accessStatus == TenantAccessStatus::ManuallySuspended)
+                        m_context.showSnack(u"Yönetim şirketi başarıyla askıya alındı."_s);
+                    else
+                        m_context.showSnack(u"Yönetim şirketi etkinleştirildi."_s,
+                                            {.kind = SnackBarKind::Success});
+                },
+                [this](std::exception_ptr error) {
+                    m_context.showSnack(u"İşlem başarısız: "_s + tenantApiMessage(error),
+                                        {.kind = SnackBarKind::Error});
+                });
+        },
+        [](std::exception_ptr) {});
+}
+
+void TenantDetailPage::deleteTenant()
+{
+    if (!m_tenant)
+        return;
+    const QString name = m_tenant->name;
+    const Question question{
+        u"delete"_s, u"Yönetim Şirketini Arşivle"_s,
+        u"\""_s + name
+            + u"\" yönetim şirketi pasife alınacak ve aktif listeden kaldırılacaktır. Kayıtlar veritabanından kalıcı olarak silinmez."_s,
+        u"Arşivleme sonrasında şirkete bağlı kullanıcıların erişimi durdurulur. Veriler gerektiğinde geri yüklenebilmek için korunur."_s,
+        u"Evet, Arşivle"_s};
+    whenDone(
+        m_ask(this, question), this,
+        [this, name](bool confirmed) {
+            if (!confirmed || !m_tenants)
+                return;
+            whenDone(
+                m_tenants->deleteTenant(m_tenantId), this,
+                [this, name] {
+                    m_context.showSnack(name + u" başarıyla arşivlendi."_s,
+                                        {.kind = SnackBarKind::Success});
+                    if (m_back)
+                        m_back();
+                },
+                [this](std::exception_ptr error) {
+                    m_context.showSnack(u"Arşivleme işlemi başarısız: "_s + tenantApiMessage(error),
+                                        {.kind = SnackBarKind::Error});
+                });
+        },
+        [](std::exception_ptr) {});
+}
+
+void TenantDetailPage::reissueOwnerTemporaryPassword()
+{
+    if (!m_tenant || !m_tenant->owner)
+        return;
+    const OwnerSummaryModel& owner = *m_tenant->owner;
+    const Question question{
+        u"password"_s,
+        owner.mustChangePassword ? u"Geçici Parolayı Yenile"_s : u"Owner Erişimini Sıfırla"_s,
+        owner.fullName + u" için yeni ve tek kullanımlık bir giriş parolası üretilecek."_s,
+        u"Mevcut parola geçersiz olur, açık oturumların tamamı kapatılır ve firma sahibi ilk girişinde kendisine ait yeni parolayı belirlemek zorunda kalır. Üretilen geçici parola yalnızca bir kez gösterilir."_s,
+        u"Yeni Parola Üret"_s};
+    whenDone(
+        m_ask(this, question), this,
+        [this](bool confirmed) {
+            if (!confirmed)
+                return;
+            const TenantAdminRepository repository(m_context.client());
+            whenDone(
+                repository.reissueOwnerTemporaryPassword(m_tenantId), this,
+                [this](OwnerPasswordResetResult result) {
+                    refresh();
+                    showReissued(result.ownerEmail, result.temporaryPassword);
+                },
+                [this](std::exception_ptr error) {
+                    m_context.showSnack(u"Geçici parola üretilemedi: "_s + tenantApiMessage(error),
+                                        {.kind = SnackBarKind::Error});
+                });
+        },
+        [](std::exception_ptr) {});
+}
+
+void TenantDetailPage::showReissued(const QString& email, const QString& password)
+{
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(
+        detailLabel(email, TokenLabel::Role::Primary, 14, QFont::Bold, u"reissuedEmail"_s));
+    auto* box = detailBox(u"reissuedBox"_s, velmoraTokens(this).textMuted);
+    auto* boxLayout = new QVBoxLayout(box);
+    auto* secret = detailLabel(password, TokenLabel::Role::Primary, 22, QFont::ExtraBold,
+                               u"reissuedPassword"_s);
+    QFont mono = secret->font();
+    mono.setFamilies({u"monospace"_s});
+    mono.setStyleHint(QFont::Monospace);
+    secret->setFont(mono);
+    secret->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    boxLayout->addWidget(secret, 0, Qt::AlignCenter);
+    layout->addWidget(box);
+    auto* copy = new ActionButton(u"Parolayı Kopyala"_s);
+    copy->setObjectName(u"reissuedCopy"_s);
+    copy->setIconName(u"content_copy"_s);
+    PageContext context = m_context;
+    copy->setOnPressed([context, password] {
+        copySecretToClipboard(password, &context.timers());
+        context.showSnack(u"Geçici parola panoya kopyalandı."_s);
+    });
+    auto* close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
+    close->setObjectName(u"reissuedClose"_s);
+    QObject::connect(close, &TextButton::clicked, close, [close] { AppModal::close(close, true); });
+    // Closed only by its own button, so the password is not lost by a stray click.
+    AppModal::show<bool>(
+        this,
+        {.icon = u"key"_s,
+         .title = u"Yeni Geçici Parola"_s,
+         .subtitle = u"Bu parola güvenlik nedeniyle kapattıktan sonra tekrar görüntülenemez."_s,
+         .body = body,
+         .actions = {copy, close},
+         .maxWidth = 520,
+         .closeButton = false,
+         .barrierDismissible = false,
+         .escapeAllowed = [] { return false; }});
+}
+
+} // namespace velmora
+
+#include "moc_tenant_detail_page.cpp"

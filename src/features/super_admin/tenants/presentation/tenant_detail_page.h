@@ -1,0 +1,89 @@
+#pragma once
+
+#include "features/super_admin/tenants/data/tenant_admin_model.h"
+#include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "shared/workspace/page_context.h"
+
+#include <functional>
+#include <optional>
+#include <QFuture>
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace velmora {
+
+class TenantsListState;
+class TokenLabel;
+
+// One company in full, in the company list's place: header with its badges and actions, the
+// company, owner and subscription cards (two columns from 900 pixels) and the danger zone. It
+// suspends, reactivates and archives the company and reissues the owner's temporary password,
+// each after a question only its confirming button answers. Every step after a request checks
+// that the page still exists; a reload drops the answers of the loads before it.
+class TenantDetailPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TenantDetailPage)
+
+public:
+    static constexpr int kTwoColumnsWidth = 900;
+    // A question before a change: true only when its confirming button answered it.
+    struct Question {
+        QString icon;
+        QString title;
+        QString subtitle;
+        QString content;
+        QString confirm;
+    };
+    using Ask = std::function<QFuture<bool>(QWidget* context, const Question& question)>;
+
+    TenantDetailPage(const QString& tenantId, const PageContext& context, TenantsListState* tenants,
+                     std::function<void()> back, QWidget* parent = nullptr);
+
+    const QString& tenantId() const { return m_tenantId; }
+    const std::optional<TenantAdminModel>& tenant() const { return m_tenant; }
+    const QList<WhiteLabelMediaItemModel>& media() const { return m_media; }
+    void setAsk(Ask ask) { m_ask = std::move(ask); }
+
+    // Loads the company and its media again and marks the shared list stale.
+    void refresh();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void load();
+    void showRecord();
+    QWidget* buildHeader(const TenantAdminModel& tenant);
+    QWidget* buildCompanyCard(const TenantAdminModel& tenant);
+    QWidget* buildOwnerCard(const TenantAdminModel& tenant);
+    QWidget* buildSaasCard(const TenantAdminModel& tenant);
+    QWidget* buildDangerZone(const TenantAdminModel& tenant);
+    void placeColumns();
+
+    void toggleLock();
+    void deleteTenant();
+    void reissueOwnerTemporaryPassword();
+    void showReissued(const QString& email, const QString& password);
+
+    QString m_tenantId;
+    PageContext m_context;
+    TenantsListState* m_tenants;
+    std::function<void()> m_back;
+    Ask m_ask;
+    quint64 m_generation = 0;
+    std::optional<TenantAdminModel> m_tenant;
+    QList<WhiteLabelMediaItemModel> m_media;
+
+    QStackedWidget* m_stack = nullptr;
+    QWidget* m_loading = nullptr;
+    QWidget* m_failure = nullptr;
+    TokenLabel* m_failureText = nullptr;
+    QWidget* m_record = nullptr;
+    class QBoxLayout* m_columns = nullptr;
+};
+
+// "05.03.2026 14:07" in local time; "Henüz oluşmadı" for none.
+QString tenantDetailDate(const std::optional<QDateTime>& instant);
+
+} // namespace velmora

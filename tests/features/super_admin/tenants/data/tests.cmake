@@ -1,0 +1,5 @@
+velmora_add_test(tests_super_admin tst_console_records)
+velmora_add_test(tests_super_admin tst_tenant_renewal)
+velmora_add_test(tests_super_admin tst_tenant_admin_repository)
+velmora_add_test(tests_super_admin tst_tenants_list_state)
+velmora_add_test(tests_devservice tst_console_demo_service SOURCES ${AREA_DIR}/tst_console_demo_service.cpp)

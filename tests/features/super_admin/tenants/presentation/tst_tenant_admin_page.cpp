@@ -1,0 +1,313 @@
+#include "../../console_tenant_fixtures.h"
+#include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/tenants/presentation/console_share_bar.h"
+#include "features/super_admin/tenants/presentation/console_tap_card.h"
+#include "features/super_admin/tenants/presentation/tenant_admin_page.h"
+#include "features/super_admin/tenants/presentation/tenant_card.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/app_text_field.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace velmora::testing::console_fixtures;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime kTenantPageNow(QDate(2026, 3, 5), QTime(10, 0));
+
+QString tenantPageEnd(int days)
+{
+    return QDateTime(kTenantPageNow.date().addDays(days), QTime(0, 0))
+        .toUTC()
+        .toString(Qt::ISODate);
+}
+
+struct TenantPageBench {
+    RepositoryFixture service;
+    PageContextFixture context;
+    TenantsListState tenants{[this] { return TenantAdminRepository(service.client()); }};
+    std::unique_ptr<TenantAdminPage> page;
+
+    void open(const QJsonArray& companies, int width = 1280)
+    {
+        service.answer("GET", u"/tenants"_s, companies);
+        page = std::make_unique<TenantAdminPage>(TenantAdminArguments{&tenants},
+                                                 context.context(service.client(), nullptr));
+        page->setClock([] { return kTenantPageNow; });
+        page->resize(width, 900);
+        page->show();
+        QTRY_COMPARE(tenants.phase(), TenantsListState::Phase::Ready);
+    }
+
+    QList<TenantCard*> cards() const
+    {
+        QList<TenantCard*> shown;
+        for (auto* card : page->findChildren<TenantCard*>()) {
+            if (card->isVisible())
+                shown.append(card);
+        }
+        return shown;
+    }
+
+    TenantCard* card(const QString& id) const
+    {
+        for (auto* card : cards()) {
+            if (card->tenantId() == id)
+                return card;
+        }
+        return nullptr;
+    }
+
+    QString figure(const QString& name) const
+    {
+        return page->findChild<QLabel*>(name + u"Value"_s)->text();
+    }
+
+    void search(const QString& text)
+    {
+        auto* line = page->findChild<AppTextField*>(u"tenantSearch"_s)->findChild<QLineEdit*>();
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    }
+};
+
+QJsonArray tenantPageCompanies()
+{
+    return {
+        companyJson(u"t-marmara"_s, {{u"name"_s, u"Marmara Yönetim A.Ş."_s},
+                                     {u"unit_quota"_s, 100},
+                                     {u"used_units"_s, 90},
+                                     {u"billing_cycle"_s, u"YEARLY"_s},
+                                     {u"current_period_end"_s, tenantPageEnd(30)}}),
+        companyJson(u"t-anadolu"_s, {{u"name"_s, u"Anadolu Site"_s},
+                                     {u"access_status"_s, u"PAYMENT_OVERDUE"_s},
+                                     {u"unit_quota"_s, 100},
+                                     {u"used_units"_s, 120},
+                                     {u"current_period_end"_s, tenantPageEnd(-3)}}),
+        companyJson(u"t-karadeniz"_s,
+                    {{u"name"_s, u"Karadeniz Apartman"_s},
+                     {u"unit_quota"_s, 0},
+                     {u"used_units"_s, 12},
+                     {u"current_period_end"_s, tenantPageEnd(5)},
+                     {u"owner"_s,
+                      QJsonObject{{u"full_name"_s, u"Hasan Yıldız"_s},
+                                  {u"email"_s, u"hasan@karadeniz.org"_s},
+                                  {u"temporary_password"_s, u"Xy7!pass"_s},
+                                  {u"must_change_password"_s, true},
+                                  {u"temporary_password_issued_at"_s, u"2026-03-05T09:00:00"_s}}}}),
+        companyJson(u"t-ege"_s, {{u"name"_s, u"Ege Profesyonel"_s},
+                                 {u"service_type"_s, u"WHITE_LABEL"_s},
+                                 {u"has_quota_warning"_s, true}}),
+    };
+}
+
+} // namespace
+
+// The console's company list: the figures over the whole list, the filters, the cards' rows and
+// colours, the quota warning and the way to a company and back.
+class TestTenantAdminPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void figures_countTheWholeList_whateverTheFilter()
+    {
+        TenantPageBench bench;
+        bench.open(tenantPageCompanies());
+        const QStringList names = {u"figureWhiteLabel"_s,     u"figureSaas"_s,
+                                   u"figureSaasUnits"_s,      u"figureQuota"_s,
+                                   u"figureSaasMonthlyDue"_s, u"figureSaasYearlyDue"_s,
+                                   u"figureWhiteLabelDue"_s};
+        QStringList before;
+        for (const auto& name : names)
+            before.append(bench.figure(name));
+        QCOMPARE(before, (QStringList{u"1 Firma"_s, u"3 Firma"_s, u"222 Daire"_s, u"%111"_s,
+                                      u"2 Firma"_s, u"1 Firma"_s, u"0 Firma"_s}));
+        QCOMPARE(bench.page->findChild<QLabel*>(u"figureQuotaSubtitle"_s)->text(),
+                 u"2 Firma %80+ Kotada"_s);
+
+        bench.search(u"ege"_s);
+        QTest::mouseClick(bench.page->findChild<ConsoleTapCard*>(u"figureSaas"_s), Qt::LeftButton);
+        QStringList after;
+        for (const auto& name : names)
+            after.append(bench.figure(name));
+        QCOMPARE(after, before);
+        QCOMPARE(bench.page->filter().serviceTab, u"SAAS"_s);
+        QVERIFY(
+            bench.page->findChild<ConsoleTapCard*>(u"figureSaas"_s)->property("selected").toBool());
+    }
+
+    void filters_narrowTheGrid_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("yearly due under white-label")
+            << u"WHITE_LABEL"_s << u"SAAS_YEARLY_DUE"_s << u""_s << QStringList();
+        QTest::newRow("MARMARA") << u"ALL"_s << u"ALL"_s << u"MARMARA"_s
+                                 << QStringList{u"t-marmara"_s};
+        QTest::newRow("owner e-mail")
+            << u"ALL"_s << u"ALL"_s << u"HASAN@"_s << QStringList{u"t-karadeniz"_s};
+        QTest::newRow("locked") << u"SAAS"_s << u"LOCKED"_s << u""_s << QStringList{u"t-anadolu"_s};
+    }
+    void filters_narrowTheGrid()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, status);
+        QFETCH(QString, search);
+        QFETCH(QStringList, shown);
+        TenantPageBench bench;
+        bench.open(tenantPageCompanies());
+        bench.page->findChild<QAbstractButton*>(u"tenantTab-"_s + tab)->click();
+        auto* combo = bench.page->findChild<QComboBox*>(u"tenantStatusFilter"_s);
+        const int index = combo->findData(status);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+        if (!search.isEmpty())
+            bench.search(search);
+        QStringList ids;
+        for (auto* card : bench.cards())
+            ids.append(card->tenantId());
+        QCOMPARE(ids, shown);
+        auto* noResult = bench.page->findChild<QLabel*>(u"tenantListNoResult"_s);
+        QCOMPARE(noResult->isVisible(), shown.isEmpty());
+        QCOMPARE(noResult->text(), u"Arama veya sekme kriterlerine uygun müşteri bulunamadı."_s);
+    }
+
+    void cards_showQuotaAndRenewalInTheirColours_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<QColor>("bar");
+        QTest::addColumn<QString>("renewal");
+        QTest::addColumn<QColor>("renewalColour");
+        QTest::newRow("90 of 100, 30 days") << u"t-marmara"_s << 0.9 << QColor::fromRgba(0xFFF97316)
+                                            << u"30 Gün Kaldı"_s << QColor::fromRgba(0xFFF59E0B);
+        QTest::newRow("120 of 100, 3 days late")
+            << u"t-anadolu"_s << 1.0 << QColor::fromRgba(0xFFEF4444) << u"3 Gün Gecikti"_s
+            << QColor::fromRgba(0xFFEF4444);
+        QTest::newRow("no quota, 5 days left")
+            << u"t-karadeniz"_s << 0.0 << QColor::fromRgba(0xFF10B981) << u"5 Gün Kaldı"_s
+            << QColor::fromRgba(0xFFF59E0B);
+    }
+    void cards_showQuotaAndRenewalInTheirColours()
+    {
+        QFETCH(QString, id);
+        QFETCH(double, share);
+        QFETCH(QColor, bar);
+        QFETCH(QString, renewal);
+        QFETCH(QColor, renewalColour);
+        TenantPageBench bench;
+        bench.open(tenantPageCompanies());
+        TenantCard* card = bench.card(id);
+        QVERIFY(card);
+        auto* quota = card->findChild<ConsoleShareBar*>(u"tenantCardQuotaBar"_s);
+        QCOMPARE(quota->share(), share);
+        QCOMPARE(quota->color(), bar);
+        QCOMPARE(card->findChild<QLabel*>(u"tenantCardRenewal"_s)->text(), renewal);
+        QCOMPARE(card->findChild<ConsoleIcon*>(u"tenantCardRenewalIcon"_s)->color(), renewalColour);
+    }
+
+    void ownerLine_saysAPasswordIsOutstanding_neverWhich()
+    {
+        TenantPageBench bench;
+        bench.open(tenantPageCompanies());
+        TenantCard* card = bench.card(u"t-karadeniz"_s);
+        QCOMPARE(card->findChild<QLabel*>(u"tenantCardOwnerPassword"_s)->text(),
+                 u"Geçici Şifre: İlk giriş bekleniyor · 05.03.2026"_s);
+        for (auto* label : bench.page->findChildren<QLabel*>())
+            QVERIFY2(!label->text().contains(u"Xy7!pass"_s), qPrintable(label->objectName()));
+    }
+
+    void quotaWarning_isDismissedWithoutWaiting()
+    {
+        TenantPageBench bench;
+        bench.open(tenantPageCompanies());
+        bench.service.answer("POST", u"/tenants/{id}/dismiss-quota-warning"_s,
+                             companyJson(u"t-ege"_s));
+        auto* dismiss =
+            bench.card(u"t-ege"_s)->findChild<QAbstractButton*>(u"tenantQuotaDismiss"_s);
+        QVERIFY(dismiss);
+        QCOMPARE(bench.cards().size(), 4);
+        dismiss->click();
+        QTRY_COMPARE(bench.service.service()
+                         .requestsTo("POST", u"/tenants/t-ege/dismiss-quota-warning"_s)
+                         .size(),
+                     1);
+        // The list reloads after the dismissal.
+        QTRY_COMPARE(bench.service.service().requestsTo("GET", u"/tenants"_s).size(), 2);
+    }
+
+    void backFromACompany_restoresTabSearchAndFilter()
+    {
+        TenantPageBench bench;
+        bench.open(tenantPageCompanies());
+        bench.page->findChild<QAbstractButton*>(u"tenantTab-SAAS"_s)->click();
+        bench.search(u"site"_s);
+        QCOMPARE(bench.cards().size(), 1);
+        bench.service.answer("GET", u"/tenants/{id}"_s, tenantPageCompanies().at(1));
+        bench.service.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
+        QTest::mouseClick(bench.card(u"t-anadolu"_s)->findChild<ConsoleTapCard*>(), Qt::LeftButton);
+        QCOMPARE(bench.page->selectedTenantId(), std::optional<QString>(u"t-anadolu"_s));
+        QTRY_VERIFY(bench.page->findChild<QAbstractButton*>(u"tenantDetailBack"_s));
+        auto* back = bench.page->findChild<QAbstractButton*>(u"tenantDetailBack"_s);
+        QTRY_VERIFY(back->isVisible());
+        QVERIFY(bench.cards().isEmpty());
+        back->click();
+        QCOMPARE(bench.page->selectedTenantId(), std::optional<QString>());
+        QCOMPARE(bench.page->filter().serviceTab, u"SAAS"_s);
+        QCOMPARE(bench.page->filter().searchQuery, u"site"_s);
+        QTRY_COMPARE(bench.cards().size(), 1);
+        QCOMPARE(bench.page->findChild<AppTextField*>(u"tenantSearch"_s)->text(), u"site"_s);
+    }
+
+    void themeChange_redrawsTheCards_andPressesReplaceTheirOwnCard()
+    {
+        TenantPageBench bench;
+        bench.open(tenantPageCompanies());
+        QPalette palette = bench.page->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        bench.page->setPalette(palette);
+        QTRY_COMPARE(bench.cards().size(), 4);
+        // A figure card's press redraws the figures, itself among them.
+        QTest::mouseClick(bench.page->findChild<ConsoleTapCard*>(u"figureWhiteLabel"_s),
+                          Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(bench.cards().size(), 1);
+        QCOMPARE(bench.page->findChildren<ConsoleTapCard*>(u"figureWhiteLabel"_s).size(), 1);
+    }
+
+    void grid_columnsFollowTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("1200") << 1200 << 3;
+        QTest::newRow("1199") << 1199 << 2;
+        QTest::newRow("760") << 760 << 2;
+        QTest::newRow("759") << 759 << 1;
+    }
+    void grid_columnsFollowTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QCOMPARE(TenantAdminPage::columnsFor(width), columns);
+    }
+};
+
+VELMORA_TEST(TestTenantAdminPage)
+#include "tst_tenant_admin_page.moc"

@@ -1,0 +1,247 @@
+#include "../../console_tenant_fixtures.h"
+#include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/presentation/console_share_bar.h"
+#include "features/super_admin/tenants/presentation/tenant_detail_page.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/snack_bar.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace velmora::testing::console_fixtures;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The detail page in a window of its own (its snack bars and dialogs show there), over the
+// scripted service; questions are answered by the test.
+struct DetailBench {
+    RepositoryFixture service;
+    PageContextFixture context;
+    QWidget window;
+    TenantsListState tenants{[this] { return TenantAdminRepository(service.client()); }};
+    TenantDetailPage* page = nullptr;
+    int backs = 0;
+    QList<TenantDetailPage::Question> asked;
+    bool answer = true;
+
+    void open(const QJsonObject& tenant, int width = 1280)
+    {
+        service.answer("GET", u"/tenants/{id}"_s, tenant);
+        service.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
+        service.answer("GET", u"/tenants"_s, QJsonArray{tenant});
+        window.resize(width, 900);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page = new TenantDetailPage(tenant.value(u"id"_s).toString(),
+                                    context.context(service.client(), &window), &tenants,
+                                    [this] { ++backs; });
+        page->setAsk([this](QWidget*, const TenantDetailPage::Question& question) {
+            asked.append(question);
+            return QtFuture::makeReadyFuture(answer);
+        });
+        layout->addWidget(page);
+        window.show();
+        QTRY_VERIFY(page->tenant());
+    }
+
+    QString text(const QString& name) const
+    {
+        auto* label = page->findChild<QLabel*>(name);
+        return label ? label->text() : QString();
+    }
+    QAbstractButton* button(const QString& name) const
+    {
+        return page->findChild<QAbstractButton*>(name);
+    }
+    QString snack() const
+    {
+        auto* bar = window.findChild<SnackBar*>();
+        return bar ? bar->text() : QString();
+    }
+    qsizetype requests(const QByteArray& method, const QString& path)
+    {
+        return service.service().requestsTo(method, path).size();
+    }
+};
+
+QJsonObject detailCompany(const QString& access, const QJsonObject& more = {})
+{
+    QJsonObject changes{
+        {u"access_status"_s, access},
+        {u"name"_s, u"Karadeniz Apartman"_s},
+        {u"owner"_s, QJsonObject{{u"full_name"_s, u"Hasan Yıldız"_s},
+                                 {u"email"_s, u"hasan@karadeniz.org"_s},
+                                 {u"must_change_password"_s, true},
+                                 {u"temporary_password"_s, u"********"_s},
+                                 {u"temporary_password_issued_at"_s, u"2026-03-05T14:07:00"_s}}}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        changes.insert(it.key(), it.value());
+    return companyJson(u"t-karadeniz"_s, changes);
+}
+
+} // namespace
+
+// A company's own page: its cards, what the danger zone offers by access status, and the
+// suspension, archive and password reissue with their questions, requests and messages.
+class TestTenantDetailPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void lockAndDangerText_followTheAccessStatus_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("danger");
+        const QString manual =
+            u"Manuel askı, firmaya bağlı tüm yönetici, personel ve sakin erişimini birlikte durdurur."_s;
+        QTest::newRow("active") << u"ACTIVE"_s << u"Yönetim Şirketini Askıya Al"_s << true
+                                << manual;
+        QTest::newRow("suspended")
+            << u"MANUALLY_SUSPENDED"_s << u"Manuel Askıyı Kaldır"_s << true << manual;
+        QTest::newRow("pending")
+            << u"PAYMENT_PENDING"_s << u"Ödeme ile Etkinleşir"_s << false
+            << u"İlk tahsilat kaydedilene kadar firma sahibi, personeller ve sakinler giriş yapamaz."_s;
+        QTest::newRow("overdue")
+            << u"PAYMENT_OVERDUE"_s << u"Ödeme ile Etkinleşir"_s << false
+            << u"Abonelik süresi dolduğu için tüm firma ve sakin erişimleri otomatik olarak kapatıldı."_s;
+    }
+    void lockAndDangerText_followTheAccessStatus()
+    {
+        QFETCH(QString, access);
+        QFETCH(QString, lock);
+        QFETCH(bool, enabled);
+        QFETCH(QString, danger);
+        DetailBench bench;
+        bench.open(detailCompany(access));
+        for (const auto& name : {u"tenantDetailLock"_s, u"tenantDangerLock"_s}) {
+            QCOMPARE(bench.button(name)->text(), lock);
+            QCOMPARE(bench.button(name)->isEnabled(), enabled);
+        }
+        QCOMPARE(bench.text(u"tenantDangerText"_s), danger);
+        QVERIFY(bench.button(u"tenantDangerDelete"_s)->isEnabled());
+    }
+
+    void suspend_notConfirmed_sendsNothing()
+    {
+        DetailBench bench;
+        bench.answer = false;
+        bench.open(detailCompany(u"ACTIVE"_s));
+        bench.button(u"tenantDetailLock"_s)->click();
+        QCOMPARE(bench.asked.size(), 1);
+        QCOMPARE(bench.asked.first().title, u"Yönetim Şirketini Askıya Al"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(bench.requests("PATCH", u"/tenants/t-karadeniz/toggle-lock"_s), 0);
+    }
+
+    void suspend_confirmed_sendsOnePatch_andSaysWhatTheServiceDid()
+    {
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s));
+        bench.service.answer("PATCH", u"/tenants/{id}/toggle-lock"_s,
+                             detailCompany(u"MANUALLY_SUSPENDED"_s));
+        bench.button(u"tenantDangerLock"_s)->click();
+        QTRY_COMPARE(bench.snack(), u"Yönetim şirketi başarıyla askıya alındı."_s);
+        QCOMPARE(bench.requests("PATCH", u"/tenants/t-karadeniz/toggle-lock"_s), 1);
+        // The page loads the company again.
+        QTRY_COMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 2);
+    }
+
+    void archive_confirmed_saysSo_andGoesBack()
+    {
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s));
+        bench.service.answer("DELETE", u"/tenants/{id}"_s, QJsonObject());
+        bench.button(u"tenantDangerDelete"_s)->click();
+        QTRY_COMPARE(bench.backs, 1);
+        QCOMPARE(bench.snack(), u"Karadeniz Apartman başarıyla arşivlendi."_s);
+        QCOMPARE(bench.asked.first().confirm, u"Evet, Arşivle"_s);
+    }
+
+    void reissue_showsThePasswordOnce_neverOnTheOwnerCard()
+    {
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s));
+        QCOMPARE(bench.text(u"tenantCredentialIssued"_s), u"Oluşturulma: 05.03.2026 14:07"_s);
+        bench.service.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
+                             QJsonObject{{u"owner_email"_s, u"hasan@karadeniz.org"_s},
+                                         {u"temporary_password"_s, u"Xy7!pass9Qw#Er"_s}});
+        bench.button(u"tenantReissue"_s)->click();
+        QTRY_VERIFY(bench.window.findChild<QLabel*>(u"reissuedPassword"_s));
+        QCOMPARE(bench.window.findChild<QLabel*>(u"reissuedPassword"_s)->text(),
+                 u"Xy7!pass9Qw#Er"_s);
+        QTRY_COMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 2);
+        QTRY_VERIFY(bench.page->findChild<QLabel*>(u"tenantCredentialState"_s));
+        for (auto* label : bench.page->findChildren<QLabel*>())
+            QVERIFY(!label->text().contains(u"Xy7!pass9Qw#Er"_s));
+        // The result closes only by its own buttons.
+        auto* modal = bench.window.findChild<AppModal*>();
+        QVERIFY(modal);
+        QVERIFY(!modal->closesOnBarrier());
+        QVERIFY(!modal->closesOnEscape());
+    }
+
+    void dates_readAsDayAndTime_orNotYet_data()
+    {
+        QTest::addColumn<QDateTime>("instant");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a time") << QDateTime(QDate(2026, 3, 5), QTime(14, 7))
+                                << u"05.03.2026 14:07"_s;
+        QTest::newRow("none") << QDateTime() << u"Henüz oluşmadı"_s;
+    }
+    void dates_readAsDayAndTime_orNotYet()
+    {
+        QFETCH(QDateTime, instant);
+        QFETCH(QString, text);
+        QCOMPARE(tenantDetailDate(instant.isValid() ? std::optional<QDateTime>(instant)
+                                                    : std::optional<QDateTime>()),
+                 text);
+    }
+
+    void quotaZero_isZeroPercent_green()
+    {
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s, {{u"unit_quota"_s, 0}, {u"used_units"_s, 7}}));
+        QCOMPARE(bench.text(u"tenantDetailOccupancy"_s), u"7 / 0 Daire (0% Doluluk)"_s);
+        auto* bar = bench.page->findChild<ConsoleShareBar*>(u"tenantDetailOccupancyBar"_s);
+        QCOMPARE(bar->share(), 0.0);
+        QCOMPARE(bar->color(), QColor::fromRgba(0xFF10B981));
+    }
+
+    void cards_standInTwoColumnsFrom900_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("940 wide") << 940 << true;
+        QTest::newRow("800 wide") << 800 << false;
+    }
+    void cards_standInTwoColumnsFrom900()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s), width);
+        auto* company = bench.page->findChild<QWidget*>(u"tenantCompanyCard"_s);
+        auto* saas = bench.page->findChild<QWidget*>(u"tenantSaasCard"_s);
+        QTRY_VERIFY(company->width() > 0 && saas->width() > 0);
+        if (sideBySide)
+            QTRY_COMPARE(company->y(), saas->y());
+        else
+            QTRY_VERIFY(saas->y() > company->y());
+    }
+};
+
+VELMORA_TEST(TestTenantDetailPage)
+#include "tst_tenant_detail_page.moc"
