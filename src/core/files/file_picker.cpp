@@ -116,7 +116,8 @@ QFuture<std::optional<QUrl>> FilePicker::saveFile(const QByteArray& bytes, const
                       .allowedExtensions = {},
                       .allowMultiple = false,
                       .confirmOverwrite = true})
-        .then([bytes](const QStringList& paths) -> std::optional<QUrl> {
+        // The file is written on a worker thread: a large report never holds the window still.
+        .then(QtFuture::Launch::Async, [bytes](const QStringList& paths) -> std::optional<QUrl> {
             if (paths.isEmpty())
                 return std::nullopt;
             return writeFile(paths.constFirst(), bytes);

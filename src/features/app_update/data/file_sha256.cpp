@@ -16,6 +16,7 @@ constexpr qint64 kSliceBytes = qint64(1) << 20;
 
 struct DigestRun {
     QFile file;
+    std::shared_ptr<QFile> copy; // receives every slice read, when set
     QCryptographicHash hash{QCryptographicHash::Sha256};
     QPromise<QString> promise;
 
@@ -34,8 +35,17 @@ void readSlice(const std::shared_ptr<DigestRun>& run, QObject* context)
                       .arg(run->file.fileName(), run->file.errorString()));
         return;
     }
+    if (run->copy && run->copy->write(slice) != slice.size()) {
+        run->fail(QStringLiteral("%1 could not be written: %2")
+                      .arg(run->copy->fileName(), run->copy->errorString()));
+        return;
+    }
     run->hash.addData(slice);
     if (run->file.atEnd() || slice.isEmpty()) {
+        if (run->copy && !run->copy->flush()) {
+            run->fail(QStringLiteral("%1 could not be written").arg(run->copy->fileName()));
+            return;
+        }
         run->promise.addResult(QString::fromLatin1(run->hash.result().toHex()));
         run->promise.finish();
         return;
@@ -47,7 +57,13 @@ void readSlice(const std::shared_ptr<DigestRun>& run, QObject* context)
 
 QFuture<QString> sha256OfFile(const QString& path, QObject* context)
 {
+    return sha256OfCopy(path, nullptr, context);
+}
+
+QFuture<QString> sha256OfCopy(const QString& path, std::shared_ptr<QFile> copy, QObject* context)
+{
     auto run = std::make_shared<DigestRun>();
+    run->copy = std::move(copy);
     run->promise.start();
     QFuture<QString> future = run->promise.future();
     run->file.setFileName(path);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
 
+class QFile;
 class QObject;
 
 namespace velmora {
@@ -12,5 +14,10 @@ namespace velmora {
 // event loop so that a large installer never holds the interface still. Fails with
 // UpdateFileError when the file cannot be read; ends (cancelled) when `context` goes away.
 QFuture<QString> sha256OfFile(const QString& path, QObject* context);
+
+// Copies `source` into `copy` (open for writing) the same way and yields the SHA-256 digest of
+// exactly the bytes written: whatever happens to `source` meanwhile, the copy is what was hashed.
+// Fails with UpdateFileError when either file fails.
+QFuture<QString> sha256OfCopy(const QString& source, std::shared_ptr<QFile> copy, QObject* context);
 
 } // namespace velmora
