@@ -9,15 +9,17 @@
 
 namespace velmora {
 
-bool DetachedProcessLauncher::startDetached(QFile& program, const QStringList& arguments,
+bool DetachedProcessLauncher::startDetached(const QString& program, QFile& opened,
+                                            const QStringList& arguments,
                                             const QString& workingDirectory)
 {
-    if (!program.isOpen())
+    if (!opened.isOpen())
         return false;
 #ifdef Q_OS_LINUX
+    Q_UNUSED(program) // the path may name another file by now: the descriptor is started
     // A copy of the descriptor without close-on-exec: the started program (a script too, whose
     // interpreter opens the path again) reads the very file this process holds.
-    const int inherited = ::dup(program.handle());
+    const int inherited = ::dup(opened.handle());
     if (inherited < 0)
         return false;
     const bool started = QProcess::startDetached(QStringLiteral("/proc/self/fd/%1").arg(inherited),
@@ -25,7 +27,7 @@ bool DetachedProcessLauncher::startDetached(QFile& program, const QStringList& a
     ::close(inherited);
     return started;
 #else
-    return QProcess::startDetached(program.fileName(), arguments, workingDirectory);
+    return QProcess::startDetached(program, arguments, workingDirectory);
 #endif
 }
 

@@ -9,7 +9,7 @@ namespace velmora {
 // one that runs.
 class DetachedProcessLauncher final : public ProcessLauncher {
 public:
-    bool startDetached(QFile& program, const QStringList& arguments,
+    bool startDetached(const QString& program, QFile& opened, const QStringList& arguments,
                        const QString& workingDirectory) override;
 };
 

@@ -18,17 +18,18 @@ public:
         QStringList arguments;
         QString workingDirectory;
         QByteArray bytes;
+        QIODevice::OpenMode openMode; // a handle that may write keeps a program from starting
     };
 
-    bool startDetached(QFile& program, const QStringList& arguments,
+    bool startDetached(const QString& program, QFile& opened, const QStringList& arguments,
                        const QString& workingDirectory) override
     {
         if (beforeStart)
-            beforeStart(program.fileName());
+            beforeStart(program);
         QByteArray bytes;
-        if (program.isOpen() && program.seek(0))
-            bytes = program.readAll();
-        starts.append({program.fileName(), arguments, workingDirectory, bytes});
+        if (opened.isOpen() && opened.seek(0))
+            bytes = opened.readAll();
+        starts.append({program, arguments, workingDirectory, bytes, opened.openMode()});
         return !fails;
     }
 

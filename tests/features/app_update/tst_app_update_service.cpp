@@ -214,6 +214,7 @@ private slots:
                         | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
         QCOMPARE(m_fixture->launcher->starts.first().bytes, kAppUpdateServiceInstaller);
+        QCOMPARE(m_fixture->launcher->starts.first().openMode, QIODevice::ReadOnly);
         QFile installed(target(release));
         QVERIFY(installed.open(QIODevice::ReadOnly));
         QCOMPARE(installed.readAll(), kAppUpdateServiceInstaller);

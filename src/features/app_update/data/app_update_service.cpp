@@ -420,9 +420,12 @@ void AppUpdateService::downloaded(const std::shared_ptr<InstallRun>& run)
 void AppUpdateService::verified(const std::shared_ptr<InstallRun>& run)
 {
     QFile::remove(run->partial);
-    // Linux starts only executable files; Windows ignores the flags. Nobody writes to it again.
+    // Linux starts only executable files; Windows ignores the flags. Nobody writes to it again,
+    // this process included: a file open for writing cannot be started.
     run->installer->setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (!m_platform.launcher->startDetached(*run->installer, kInstallerArguments, run->folder)) {
+    if (!reopenReadOnly(*run->installer)
+        || !m_platform.launcher->startDetached(run->target, *run->installer, kInstallerArguments,
+                                               run->folder)) {
         endInstall(run, std::make_exception_ptr(UpdateFileError(
                             QStringLiteral("%1 could not be started").arg(run->target))));
         return;
@@ -441,7 +444,7 @@ void AppUpdateService::endInstall(const std::shared_ptr<InstallRun>& run,
         run->installer->close();
     // An installer that was not started is not kept.
     if (failure && run->installer)
-        run->installer->remove();
+        QFile::remove(run->target);
     if (failure)
         run->promise.setException(failure);
     run->promise.finish();

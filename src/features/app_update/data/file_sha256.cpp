@@ -8,6 +8,11 @@
 #include <QPromise>
 #include <QTimer>
 
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace velmora {
 
 namespace {
@@ -73,6 +78,28 @@ QFuture<QString> sha256OfCopy(const QString& path, std::shared_ptr<QFile> copy, 
     }
     QTimer::singleShot(0, context, [run, context] { readSlice(run, context); });
     return future;
+}
+
+bool reopenReadOnly(QFile& file)
+{
+    if (!file.isOpen())
+        return false;
+#ifdef Q_OS_LINUX
+    // Through the descriptor, so the file reopened is the one already open.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.handle());
+    const int readOnly = ::open(self.constData(), O_RDONLY | O_CLOEXEC);
+    if (readOnly < 0)
+        return false;
+    file.close();
+    if (!file.open(readOnly, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(readOnly);
+        return false;
+    }
+    return true;
+#else
+    file.close();
+    return file.open(QIODevice::ReadOnly);
+#endif
 }
 
 } // namespace velmora

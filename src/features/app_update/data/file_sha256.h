@@ -20,4 +20,9 @@ QFuture<QString> sha256OfFile(const QString& path, QObject* context);
 // Fails with UpdateFileError when either file fails.
 QFuture<QString> sha256OfCopy(const QString& source, std::shared_ptr<QFile> copy, QObject* context);
 
+// Swaps `file`'s handle for a read-only one on the same file, not on whatever its path names
+// now (its name may be lost); a program cannot be started while a handle may still write to it.
+// False (the file closed or left as it was) when the system refused.
+bool reopenReadOnly(QFile& file);
+
 } // namespace velmora
