@@ -70,7 +70,7 @@ QFuture<QByteArray> PickedFile::readAsBytes(qint64 maxBytes) const
         }
         promise->finish();
     });
-    return future;
+    return settledOnCallingThread(std::move(future));
 }
 
 QString PickedFile::toString() const

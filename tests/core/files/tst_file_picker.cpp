@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,6 +21,9 @@ namespace {
 // The failure text of a settled future, or nothing when it holds a value.
 template <typename T> QString failureOf(QFuture<T> future)
 {
+    // Reads settle on this thread's event loop: it has to run for them.
+    if (!QTest::qWaitFor([&future] { return future.isFinished(); }, 5000))
+        return u"not settled"_s;
     try {
         future.waitForFinished();
     } catch (const FilePickerError& error) {
@@ -96,8 +100,9 @@ private slots:
 
         // Nothing was read when the file was chosen: what is there when asked is what is read.
         QVERIFY(writtenFile(logo, "changed after choosing") == logo);
-        QCOMPARE(files.at(0).readAsBytes(file_size_limits::kReceiptBytes).result(),
-                 QByteArray("changed after choosing"));
+        const QFuture<QByteArray> read = files.at(0).readAsBytes(file_size_limits::kReceiptBytes);
+        QTRY_VERIFY(read.isFinished());
+        QCOMPARE(read.result(), QByteArray("changed after choosing"));
         QVERIFY(QFile::remove(second));
         QVERIFY(!failureOf(files.at(1).readAsBytes(file_size_limits::kReceiptBytes)).isEmpty());
     }
@@ -165,6 +170,30 @@ private slots:
         ticker.stop();
         QCOMPARE(read.result().size(), kSize);
         QVERIFY(ticksWhileReading > 0);
+    }
+
+    // Reading and writing happen on workers, but their outcome arrives on the thread that asked:
+    // the screens' continuations run where a future settles, and must not run on a worker.
+    void readAndSave_settleOnTheCallingThread()
+    {
+        const QString logo = writtenFile(m_folder.filePath(u"logo.png"_s), "png");
+        QThread* settledOn = nullptr;
+        QFuture<QByteArray> read =
+            PickedFile::fromPath(logo).readAsBytes(file_size_limits::kLogoBytes);
+        read.then([&settledOn](QFuture<QByteArray>) { settledOn = QThread::currentThread(); });
+        QTRY_VERIFY(settledOn);
+        QCOMPARE(settledOn, QThread::currentThread());
+        QCOMPARE(read.result(), QByteArray("png"));
+
+        FilePicker picker(m_dialogs);
+        settledOn = nullptr;
+        auto saved = picker.saveFile("PK", u"rapor.xlsx"_s);
+        saved.then(
+            [&settledOn](QFuture<std::optional<QUrl>>) { settledOn = QThread::currentThread(); });
+        m_dialogs->choose({m_folder.filePath(u"rapor.xlsx"_s)});
+        QTRY_VERIFY(settledOn);
+        QCOMPARE(settledOn, QThread::currentThread());
+        QCOMPARE(contentOf(m_folder.filePath(u"rapor.xlsx"_s)), QByteArray("PK"));
     }
 
     void pickFile_givesTheFirstChosenFileFromASingleFileDialog()
