@@ -6,7 +6,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 bash scripts/deps.sh
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Built to trust the stand-in's update server below, which a shipped build never does.
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_UPDATE_STAND_IN=ON >/dev/null
 cmake --build build-release --target velmora devservice
 
 bin="$root/build-release/bin"
@@ -21,9 +22,8 @@ demo_update="${VELMORA_DEMO_UPDATE:-optional}"
 update_dir="$state/update"
 update_args=()
 if [ "$demo_update" != none ]; then
-  cache=build-release/CMakeCache.txt
-  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cache")
-  build=$(sed -n 's/^VELMORA_BUILD_NUMBER:STRING=//p' "$cache")
+  version=$(sed -n 's/^set(VELMORA_RELEASE_VERSION \(.*\))$/\1/p' cmake/VelmoraVersion.cmake)
+  build=$(sed -n 's/^set(VELMORA_RELEASE_BUILD_NUMBER \(.*\))$/\1/p' cmake/VelmoraVersion.cmake)
   IFS=. read -r major minor patch <<<"$version"
   update_args=(--update-port 0 --update-dir "$update_dir"
     --update-version "$major.$minor.$((patch + 1))" --update-build "$((build + 1))")

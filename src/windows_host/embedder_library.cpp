@@ -4,10 +4,16 @@
 
 namespace velmora {
 
-EmbedderLibrary::EmbedderLibrary(const std::filesystem::path& path)
+bool restrictLibrarySearch(const LibraryLoading& loading)
 {
-    // The library's own dependencies are looked for beside it, not in the working directory.
-    m_module = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    return loading.setDefaultDllDirectories(LOAD_LIBRARY_SEARCH_DEFAULT_DIRS) != FALSE;
+}
+
+EmbedderLibrary::EmbedderLibrary(const std::filesystem::path& path, const LibraryLoading& loading)
+{
+    // The library's own dependencies are looked for beside it and in the default folders, never
+    // in the working directory or PATH (which LOAD_WITH_ALTERED_SEARCH_PATH still searches).
+    m_module = loading.loadLibrary(path.c_str(), kApplicationLibraryFlags);
     if (!m_module) {
         m_error = "cannot load " + toUtf8(path.c_str()) + " (error "
                   + std::to_string(GetLastError()) + ")";

@@ -33,6 +33,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     using namespace velmora;
 
+    // Before any library is loaded, on purpose or by a call that needs one.
+    restrictLibrarySearch();
     const auto folder = executableFolder();
     if (folder.empty())
         return fail("cannot resolve the executable's folder");

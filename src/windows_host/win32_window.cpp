@@ -9,9 +9,18 @@ namespace {
 constexpr const wchar_t* kWindowClassName = L"VelmoraHostWindow";
 constexpr int kIconResource = 101;
 
-// Process-wide: the class is registered once and unregistered with the last window object.
+// Process-wide: the class is registered once and unregistered when no window object and no
+// window of the class is left (a class with a window still alive cannot be unregistered).
 int g_liveWindows = 0;
+int g_openWindows = 0;
 bool g_classRegistered = false;
+
+void unregisterClassWhenUnused()
+{
+    if (g_classRegistered && g_liveWindows == 0 && g_openWindows == 0
+        && UnregisterClassW(kWindowClassName, GetModuleHandleW(nullptr)))
+        g_classRegistered = false;
+}
 
 void registerWindowClass()
 {
@@ -57,8 +66,17 @@ Win32Window::Win32Window(MonitorDpi monitorDpi)
 
 Win32Window::~Win32Window()
 {
+    // A derived object is gone by now: its window is cut loose first, so that none of the
+    // messages of its destruction reaches what is left of this one.
+    if (m_window) {
+        HWND window = m_window;
+        m_window = nullptr;
+        m_content = nullptr;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        DestroyWindow(window);
+    }
     --g_liveWindows;
-    closeWindow();
+    unregisterClassWhenUnused();
 }
 
 bool Win32Window::openWindow(const std::wstring& title, int x, int y, int width, int height)
@@ -101,10 +119,12 @@ void Win32Window::closeWindow()
         m_window = nullptr;
         DestroyWindow(window);
     }
-    if (g_liveWindows == 0) {
-        UnregisterClassW(kWindowClassName, nullptr);
-        g_classRegistered = false;
-    }
+    unregisterClassWhenUnused();
+}
+
+const wchar_t* Win32Window::className()
+{
+    return kWindowClassName;
 }
 
 bool Win32Window::revealWindow()
@@ -135,8 +155,20 @@ LRESULT CALLBACK Win32Window::windowProcedure(HWND window, UINT message, WPARAM 
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
         auto* self = static_cast<Win32Window*>(creation->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        ++g_openWindows;
         enableNonClientDpiScaling(window);
         self->m_window = window;
+        return DefWindowProcW(window, message, wparam, lparam);
+    }
+    if (message == WM_NCDESTROY) {
+        // The window's last message: nothing after it may reach the object, whose window is gone.
+        auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        --g_openWindows;
+        if (self && self->m_window == window) {
+            self->m_window = nullptr;
+            self->m_content = nullptr;
+        }
         return DefWindowProcW(window, message, wparam, lparam);
     }
     if (auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA)))

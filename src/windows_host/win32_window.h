@@ -21,7 +21,9 @@ struct WindowRect {
 WindowRect scaleToDpi(const WindowRect& logical, unsigned dpi);
 
 // A reusable top-level window: registers its class, opens at a size scaled by its monitor's DPI,
-// follows the title-bar theme and keeps one child window filling its client area.
+// follows the title-bar theme and keeps one child window filling its client area. The window
+// reaches its object until WM_NCDESTROY, never after; the class is unregistered once neither a
+// window object nor a window of the class is left.
 class Win32Window {
 public:
     // Where the DPI of a monitor comes from (the engine's answer for the host).
@@ -37,7 +39,7 @@ public:
     // object had before is closed first.
     bool openWindow(const std::wstring& title, int x, int y, int width, int height);
     // Runs onWindowDestroyed, destroys the window if it exists and unregisters the class when no
-    // Win32Window is alive.
+    // Win32Window and no window of the class is left.
     void closeWindow();
     // Shows the window; whether it was visible before.
     bool revealWindow();
@@ -49,6 +51,8 @@ public:
 
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wparam,
                                             LPARAM lparam);
+    // The name of the class every Win32Window's window belongs to.
+    static const wchar_t* className();
 
 protected:
     virtual LRESULT handleWindowMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

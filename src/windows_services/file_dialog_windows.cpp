@@ -71,11 +71,20 @@ public:
     Apartment& operator=(const Apartment&) = delete;
 };
 
+// A chosen item's path as UTF-8, converted the way the host converts its arguments: a name that
+// is not valid UTF-16 (an unpaired surrogate, which NTFS allows) gives an empty path instead of
+// failing the dialog, and the routines leave that item out.
 std::string itemPath(IShellItem& item)
 {
     TaskMemoryString path;
     check(item.GetDisplayName(SIGDN_FILESYSPATH, path.out()));
-    return path.get() ? utf8FromWide(path.get()) : std::string();
+    if (!path.get())
+        return {};
+    try {
+        return utf8FromWide(path.get());
+    } catch (const WindowsError&) {
+        return {};
+    }
 }
 
 // The options, title and filters both dialogs share.
@@ -137,8 +146,10 @@ FileDialogResult openDialog(const FileDialogOptions& options, FileDialogFactory&
     for (DWORD index = 0; index < count; ++index) {
         ComReference<IShellItem> item;
         check(items->GetItemAt(index, item.out()));
-        if (item)
-            paths.push_back(itemPath(*item.get()));
+        if (!item)
+            continue;
+        if (std::string path = itemPath(*item.get()); !path.empty())
+            paths.push_back(std::move(path));
     }
     return paths;
 }
@@ -166,7 +177,11 @@ FileDialogResult saveDialog(const FileDialogOptions& options, FileDialogFactory&
     check(dialog->GetResult(item.out()));
     if (!item)
         return std::nullopt;
-    return std::vector<std::string>{itemPath(*item.get())};
+    std::string path = itemPath(*item.get());
+    // A name this application cannot hand on is a save that did not happen.
+    if (path.empty())
+        return std::nullopt;
+    return std::vector<std::string>{std::move(path)};
 }
 
 bool isUnreserved(unsigned char byte)

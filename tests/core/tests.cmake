@@ -6,3 +6,8 @@ velmora_add_test(tests_core tst_money SOURCES ${AREA_DIR}/money/tst_money.cpp)
 velmora_add_test(tests_core tst_process_dumping SOURCES ${AREA_DIR}/security/tst_process_dumping.cpp)
 velmora_add_test(tests_core tst_file_picker_rules SOURCES ${AREA_DIR}/files/tst_file_picker_rules.cpp)
 velmora_add_test(tests_core tst_file_picker SOURCES ${AREA_DIR}/files/tst_file_picker.cpp)
+velmora_add_test(tests_core tst_save_file_name SOURCES ${AREA_DIR}/files/tst_save_file_name.cpp)
+# Run in a zone whose clocks skip an hour, to read a local time that does not exist.
+velmora_add_test(tests_core tst_instant_gap SOURCES ${AREA_DIR}/json/tst_instant_gap.cpp)
+set_tests_properties(tst_instant_gap PROPERTIES
+  ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};TZ=Europe/Berlin")

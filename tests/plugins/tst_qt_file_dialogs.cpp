@@ -1,5 +1,6 @@
 #include "core/files/file_picker.h"
 #include "core/files/file_picker_error.h"
+#include "core/files/file_size_limits.h"
 #include "plugins/qt_file_dialogs.h"
 #include "test_registry.h"
 
@@ -51,7 +52,10 @@ private slots:
         static_cast<QDialog*>(dialog)->accept();
         QTRY_VERIFY(chosen.isFinished());
         QCOMPARE(chosen.result()->name(), u"logo.png"_s);
-        QCOMPARE(chosen.result()->readAsBytes().result(), QByteArray("png"));
+        const QFuture<QByteArray> read =
+            chosen.result()->readAsBytes(file_size_limits::kReceiptBytes);
+        QTRY_VERIFY(read.isFinished());
+        QCOMPARE(read.result(), QByteArray("png"));
     }
 
     void saveDialog_offersTheNameAndConfirmsOverwriting()

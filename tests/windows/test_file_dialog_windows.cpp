@@ -252,7 +252,7 @@ void dialogs_getTheOptionsTitleFiltersAndNameTheirKindAsks()
     }
 }
 
-void results_keepTheDialogsOrder_skipAbsentItems_andNoResultIsNone()
+void results_keepTheDialogsOrder_skipAbsentAndUnnameableItems_andNoResultIsNone()
 {
     struct Row {
         const char* name;
@@ -272,6 +272,20 @@ void results_keepTheDialogsOrder_skipAbsentItems_andNoResultIsNone()
         {"save", saveOptions("r.xlsx", "Kaydet"), Chosen{L"E:\\r.xlsx"},
          std::vector<std::string>{"E:\\r.xlsx"}},
         {"save without result", saveOptions("r.xlsx", "Kaydet"), std::nullopt, std::nullopt},
+        // NTFS allows names that are not valid UTF-16: such an item is left out, the others
+        // still arrive, and the dialog does not fail.
+        {"an unpaired surrogate among several", openOptions({"pdf"}, true),
+         Chosen{L"C:\\a\\1.pdf",
+                L"C:\\a\\x\xD800"
+                L"y.pdf",
+                L"C:\\a\\2.pdf"},
+         std::vector<std::string>{"C:\\a\\1.pdf", "C:\\a\\2.pdf"}},
+        {"a lone low surrogate alone", openOptions({"pdf"}, false), Chosen{L"C:\\\xDC00.pdf"},
+         std::vector<std::string>{}},
+        {"a paired surrogate is a name", openOptions({"pdf"}, false), Chosen{L"C:\\\U0001F600.pdf"},
+         std::vector<std::string>{"C:\\\xF0\x9F\x98\x80.pdf"}},
+        {"save under a name with an unpaired surrogate", saveOptions("r.xlsx", "Kaydet"),
+         Chosen{L"E:\\r\xD800.xlsx"}, std::nullopt},
     };
     for (const Row& row : rows) {
         DialogScript script;
@@ -359,13 +373,14 @@ void failingCalls_reachTheWaitingCaller_withTheirResult()
     CHECK(empty.outcome.settled);
     CHECK(empty.outcome.windowsError == std::optional<HRESULT>(E_POINTER));
 
-    // A path that is not valid UTF-16 cannot be copied; its COM string is freed all the same.
+    // A path that is not valid UTF-16 cannot be copied: the item is left out instead of failing
+    // the dialog, and its COM string is freed all the same.
     DialogScript badPath;
     badPath.chosen = Chosen{L"C:\\a\xD800.pdf"};
     const Run bad = showWith(openOptions({"pdf"}), badPath);
     CHECK(bad.outcome.settled);
-    CHECK(bad.outcome.windowsError
-          == std::optional<HRESULT>(HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION)));
+    CHECK(!bad.outcome.windowsError);
+    CHECK(bad.outcome.result == FileDialogResult(std::vector<std::string>{}));
     CHECK_EQ(bad.log().calls().back(), "GetDisplayName");
     checkEverythingReleased(bad.log(), "a path that is not UTF-16");
 }
@@ -575,8 +590,8 @@ int main()
     return runTests({
         {"dialogs_getTheOptionsTitleFiltersAndNameTheirKindAsks",
          dialogs_getTheOptionsTitleFiltersAndNameTheirKindAsks},
-        {"results_keepTheDialogsOrder_skipAbsentItems_andNoResultIsNone",
-         results_keepTheDialogsOrder_skipAbsentItems_andNoResultIsNone},
+        {"results_keepTheDialogsOrder_skipAbsentAndUnnameableItems_andNoResultIsNone",
+         results_keepTheDialogsOrder_skipAbsentAndUnnameableItems_andNoResultIsNone},
         {"cancelling_givesNone_forEveryDialog", cancelling_givesNone_forEveryDialog},
         {"failingCalls_reachTheWaitingCaller_withTheirResult",
          failingCalls_reachTheWaitingCaller_withTheirResult},

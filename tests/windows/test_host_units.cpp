@@ -2,11 +2,13 @@
 // a seam that records the DWM call, and the resources of the built velmora.exe.
 #include "check.h"
 #include "host_process.h"
+#include "windows_host/embedder_library.h"
 #include "windows_host/title_bar_theme.h"
 #include "windows_host/utf8_arguments.h"
 #include "windows_host/win32_window.h"
 
 #include <algorithm>
+#include <memory>
 #include <windows.h>
 
 using namespace velmora::test;
@@ -145,6 +147,121 @@ void titleBar_followsAppsUseLightTheme_andARegistryFailureSetsNothing()
         CHECK(g_recorded.key
               == L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize");
         CHECK(g_recorded.value == L"AppsUseLightTheme");
+    }
+}
+
+// What the window procedure of the class left behind as each window went, seen from a procedure
+// wrapped around it.
+struct WindowEnd {
+    LONG_PTR userDataAfterNcDestroy = -1;
+    bool classRegisteredDuringNcDestroy = false;
+    int messagesAfterObjectDied = 0;
+};
+WindowEnd g_windowEnd;
+bool g_objectAlive = false;
+
+bool classIsRegistered()
+{
+    WNDCLASSEXW info{};
+    info.cbSize = sizeof info;
+    return GetClassInfoExW(GetModuleHandleW(nullptr), velmora::Win32Window::className(), &info)
+           != FALSE;
+}
+
+LRESULT CALLBACK watchingProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (!g_objectAlive && GetWindowLongPtrW(window, GWLP_USERDATA) != 0)
+        ++g_windowEnd.messagesAfterObjectDied;
+    const LRESULT result = velmora::Win32Window::windowProcedure(window, message, wparam, lparam);
+    if (message == WM_NCDESTROY) {
+        g_windowEnd.userDataAfterNcDestroy = GetWindowLongPtrW(window, GWLP_USERDATA);
+        g_windowEnd.classRegisteredDuringNcDestroy = classIsRegistered();
+    }
+    return result;
+}
+
+class WatchedWindow final : public velmora::Win32Window {
+public:
+    WatchedWindow()
+        : Win32Window([](HMONITOR) { return 96U; })
+    {
+        g_objectAlive = true;
+    }
+    ~WatchedWindow() override { g_objectAlive = false; }
+
+    bool open()
+    {
+        if (!openWindow(L"watched", 10, 10, 320, 200))
+            return false;
+        SetWindowLongPtrW(windowHandle(), GWLP_WNDPROC,
+                          reinterpret_cast<LONG_PTR>(&watchingProcedure));
+        return true;
+    }
+};
+
+// The window reaches its object until WM_NCDESTROY and never after, whichever side ends first;
+// the class stays registered while a window of it exists and goes with the last of them.
+void win32Window_letsGoOfItsObjectAtNcDestroy_andItsClassAfterTheLastWindow()
+{
+    {
+        // The window ends first (the user closed it).
+        g_windowEnd = {};
+        WatchedWindow watched;
+        CHECK(watched.open());
+        HWND window = watched.windowHandle();
+        CHECK(DestroyWindow(window));
+        CHECK_EQ(g_windowEnd.userDataAfterNcDestroy, LONG_PTR{0});
+        CHECK(g_windowEnd.classRegisteredDuringNcDestroy);
+        CHECK(watched.windowHandle() == nullptr);
+        CHECK(!IsWindow(window));
+    }
+    CHECK(!classIsRegistered());
+    {
+        // The object ends first: nothing of the window's destruction reaches what is left of it.
+        g_windowEnd = {};
+        auto watched = std::make_unique<WatchedWindow>();
+        CHECK(watched->open());
+        HWND window = watched->windowHandle();
+        watched.reset();
+        CHECK(!IsWindow(window));
+        CHECK_EQ(g_windowEnd.messagesAfterObjectDied, 0);
+        CHECK_EQ(g_windowEnd.userDataAfterNcDestroy, LONG_PTR{0});
+        CHECK(g_windowEnd.classRegisteredDuringNcDestroy);
+    }
+    CHECK(!classIsRegistered());
+    // And the class can be registered again for the next window.
+    WatchedWindow again;
+    CHECK(again.open());
+    CHECK(classIsRegistered());
+}
+
+// The host narrows the library search before loading anything, and loads the application library
+// with the flags that keep the working directory and PATH out of the search for its dependencies.
+void libraryLoading_usesTheSafeSearchFlags()
+{
+    std::vector<DWORD> defaultDirectories;
+    std::vector<std::pair<std::wstring, DWORD>> loads;
+    velmora::LibraryLoading loading;
+    loading.setDefaultDllDirectories = [&](DWORD directories) {
+        defaultDirectories.push_back(directories);
+        return TRUE;
+    };
+    loading.loadLibrary = [&](const wchar_t* path, DWORD flags) -> HMODULE {
+        loads.emplace_back(path, flags);
+        return nullptr;
+    };
+    CHECK(velmora::restrictLibrarySearch(loading));
+    CHECK(defaultDirectories == std::vector<DWORD>{LOAD_LIBRARY_SEARCH_DEFAULT_DIRS});
+
+    const velmora::EmbedderLibrary library(L"C:\\Velmora\\data\\app.so", loading);
+    CHECK(library.api() == nullptr);
+    CHECK(!library.error().empty());
+    CHECK_EQ(loads.size(), std::size_t{1});
+    if (!loads.empty()) {
+        CHECK(loads.front().first == L"C:\\Velmora\\data\\app.so");
+        CHECK_EQ(loads.front().second,
+                 DWORD{LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS});
+        CHECK((loads.front().second & LOAD_WITH_ALTERED_SEARCH_PATH) == 0);
     }
 }
 
@@ -291,5 +408,8 @@ int main()
          titleBar_followsAppsUseLightTheme_andARegistryFailureSetsNothing},
         {"titleBar_readsTheUsersRegistryValue", titleBar_readsTheUsersRegistryValue},
         {"resources_carryTheVersionManifestAndIcon", resources_carryTheVersionManifestAndIcon},
+        {"win32Window_letsGoOfItsObjectAtNcDestroy_andItsClassAfterTheLastWindow",
+         win32Window_letsGoOfItsObjectAtNcDestroy_andItsClassAfterTheLastWindow},
+        {"libraryLoading_usesTheSafeSearchFlags", libraryLoading_usesTheSafeSearchFlags},
     });
 }

@@ -4,9 +4,12 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <QCoreApplication>
 #include <QFuture>
 #include <QList>
+#include <QObject>
 #include <QPromise>
+#include <QThread>
 #include <tuple>
 #include <utility>
 
@@ -30,6 +33,25 @@ template <typename T> QFuture<T> failedFuture(std::exception_ptr error)
 template <typename T, typename E> QFuture<T> failedFuture(E error)
 {
     return QtFuture::makeExceptionalFuture<T>(std::make_exception_ptr(std::move(error)));
+}
+
+// `future`, settled on the calling thread (which runs an event loop) whichever thread settles the
+// original: work moved to a worker hands its outcome back to the thread that asked, so that the
+// caller's continuations (which run where a future settles) never touch its objects from the
+// worker.
+template <typename T> QFuture<T> settledOnCallingThread(QFuture<T> future)
+{
+    auto* relay = new QObject();
+    // Owned by the application in its own thread, so that a cancelled future leaks nothing.
+    if (QCoreApplication::instance() && QThread::currentThread() == qApp->thread())
+        relay->setParent(QCoreApplication::instance());
+    return future.then(relay, [relay](QFuture<T> done) {
+        relay->deleteLater();
+        if constexpr (std::is_void_v<T>)
+            done.waitForFinished(); // settled already: rethrows a stored failure
+        else
+            return done.result();
+    });
 }
 
 // Settles `promise` with the outcome of `future` (value or failure).

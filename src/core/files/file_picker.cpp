@@ -108,19 +108,22 @@ QFuture<std::optional<QUrl>> FilePicker::saveFile(const QByteArray& bytes, const
             FilePickerError(u"saveFile() has not been implemented."_s));
     if (auto error = refusal([&] { file_picker_rules::validateFileName(fileName.toStdString()); }))
         return failedFuture<std::optional<QUrl>>(error);
-    return m_platform
-        ->showDialog({.kind = FileDialogRequest::Kind::Save,
-                      .defaultFileName = fileName,
-                      .title = QString::fromUtf8(file_picker_rules::kSaveReportTitle),
-                      .type = file_picker_rules::FileType::Any,
-                      .allowedExtensions = {},
-                      .allowMultiple = false,
-                      .confirmOverwrite = true})
-        .then([bytes](const QStringList& paths) -> std::optional<QUrl> {
-            if (paths.isEmpty())
-                return std::nullopt;
-            return writeFile(paths.constFirst(), bytes);
-        });
+    return settledOnCallingThread(
+        m_platform
+            ->showDialog({.kind = FileDialogRequest::Kind::Save,
+                          .defaultFileName = fileName,
+                          .title = QString::fromUtf8(file_picker_rules::kSaveReportTitle),
+                          .type = file_picker_rules::FileType::Any,
+                          .allowedExtensions = {},
+                          .allowMultiple = false,
+                          .confirmOverwrite = true})
+            // The file is written on a worker thread: a large report never holds the window still.
+            .then(QtFuture::Launch::Async,
+                  [bytes](const QStringList& paths) -> std::optional<QUrl> {
+                      if (paths.isEmpty())
+                          return std::nullopt;
+                      return writeFile(paths.constFirst(), bytes);
+                  }));
 }
 
 } // namespace velmora

@@ -19,8 +19,11 @@ public:
     const QUrl& uri() const { return m_uri; }
     QString path() const { return m_uri.toLocalFile(); }
 
-    // The whole content, read now; a file that cannot be read fails with FilePickerError.
-    QFuture<QByteArray> readAsBytes() const;
+    // The whole content, read on a worker thread so that the window stays live and settled on
+    // the calling thread (which runs an event loop: never wait for it there). A file larger
+    // than `maxBytes` (file_size_limits) fails with FileTooLargeError before anything of it is
+    // read; one that cannot be read fails with FilePickerError.
+    QFuture<QByteArray> readAsBytes(qint64 maxBytes) const;
 
     QString toString() const;
     bool operator==(const PickedFile&) const = default;

@@ -28,10 +28,44 @@ std::optional<double> numberFromText(const QString& text)
     return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
 }
 
-std::optional<QDateTime> parseInstant(const QJsonValue& value)
+// A local time without an offset that the clocks skipped: the text is valid, the instant is not.
+struct SkippedLocalTime {
+    QDate day;
+    QTime time;
+};
+
+struct ParsedInstant {
+    std::optional<QDateTime> instant;
+    std::optional<SkippedLocalTime> skipped;
+};
+
+std::optional<SkippedLocalTime> skippedLocalTime(const QString& text)
+{
+    static const QRegularExpression localText(
+        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2})[T ](\d{2}:\d{2}(?::\d{2}(?:\.\d{1,3})?)?)\d*$)"));
+    const auto match = localText.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate day = QDate::fromString(match.captured(1), Qt::ISODate);
+    const QTime time = QTime::fromString(match.captured(2), Qt::ISODateWithMs);
+    if (!day.isValid() || !time.isValid() || QDateTime(day, time, Qt::LocalTime).isValid())
+        return std::nullopt;
+    return SkippedLocalTime{day, time};
+}
+
+// The instant a skipped local time names on the clock before the gap: the wall time moved on by
+// the gap's length.
+QDateTime afterTheGap(const SkippedLocalTime& skipped)
+{
+    const QDateTime asUtc(skipped.day, skipped.time, Qt::UTC);
+    const int offsetBefore = asUtc.addDays(-1).toLocalTime().offsetFromUtc();
+    return asUtc.addSecs(-offsetBefore).toLocalTime();
+}
+
+ParsedInstant parseInstant(const QJsonValue& value)
 {
     if (!value.isString())
-        return std::nullopt;
+        return {};
     const QString text = value.toString();
     QDateTime instant = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!instant.isValid()) {
@@ -43,7 +77,9 @@ std::optional<QDateTime> parseInstant(const QJsonValue& value)
             instant =
                 QDateTime::fromString(match.captured(1) + match.captured(2), Qt::ISODateWithMs);
     }
-    return instant.isValid() ? std::optional<QDateTime>(instant) : std::nullopt;
+    if (instant.isValid())
+        return {instant, std::nullopt};
+    return {std::nullopt, skippedLocalTime(text)};
 }
 
 std::optional<QDate> parseDay(const QJsonValue& value)
@@ -163,6 +199,29 @@ int intOr(const QJsonObject& object, QStringView key, int fallback)
     return optionalInt(object, key).value_or(fallback);
 }
 
+int requireInt(const QJsonObject& object, QStringView key, IntRange range)
+{
+    const int value = requireInt(object, key);
+    if (!range.contains(value))
+        throw DecodeError(QStringLiteral("Key \"%1\" is out of its range %2..%3")
+                              .arg(key)
+                              .arg(range.minimum)
+                              .arg(range.maximum));
+    return value;
+}
+
+std::optional<int> optionalInt(const QJsonObject& object, QStringView key, IntRange range)
+{
+    if (absent(object.value(key)))
+        return std::nullopt;
+    return requireInt(object, key, range);
+}
+
+int intOr(const QJsonObject& object, QStringView key, int fallback, IntRange range)
+{
+    return optionalInt(object, key, range).value_or(fallback);
+}
+
 double requireNumber(const QJsonObject& object, QStringView key)
 {
     const auto value = object.value(key);
@@ -210,17 +269,24 @@ std::optional<double> lenientNumber(const QJsonObject& object, QStringView key)
 
 QDateTime requireInstant(const QJsonObject& object, QStringView key)
 {
-    const auto instant = parseInstant(object.value(key));
-    if (!instant)
-        fail(key, u"an ISO-8601 instant");
-    return *instant;
+    const ParsedInstant parsed = parseInstant(object.value(key));
+    if (parsed.instant)
+        return *parsed.instant;
+    if (parsed.skipped)
+        return afterTheGap(*parsed.skipped);
+    fail(key, u"an ISO-8601 instant");
 }
 
 std::optional<QDateTime> optionalInstant(const QJsonObject& object, QStringView key)
 {
     if (absent(object.value(key)))
         return std::nullopt;
-    return requireInstant(object, key);
+    const ParsedInstant parsed = parseInstant(object.value(key));
+    if (parsed.instant)
+        return parsed.instant;
+    if (parsed.skipped)
+        return std::nullopt;
+    fail(key, u"an ISO-8601 instant");
 }
 
 QDate requireDay(const QJsonObject& object, QStringView key)

@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <QDate>
 #include <QDateTime>
@@ -28,6 +29,23 @@ int requireInt(const QJsonObject& object, QStringView key);
 std::optional<int> optionalInt(const QJsonObject& object, QStringView key);
 int intOr(const QJsonObject& object, QStringView key, int fallback);
 
+// The range a whole number of the service must lie in. A value outside it is as unreadable as a
+// value of another type: it fails the record (null and absence still read as the key's default).
+struct IntRange {
+    int minimum = 0;
+    int maximum = std::numeric_limits<int>::max();
+
+    bool contains(int value) const { return value >= minimum && value <= maximum; }
+};
+inline constexpr IntRange kCountRange{};       // counts, sizes and offsets: 0 or more
+inline constexpr IntRange kVersionRange{1};    // version numbers: 1 or more
+inline constexpr IntRange kMonthRange{1, 12};  // months of a period
+inline constexpr IntRange kYearRange{1, 9999}; // years of a period
+
+int requireInt(const QJsonObject& object, QStringView key, IntRange range);
+std::optional<int> optionalInt(const QJsonObject& object, QStringView key, IntRange range);
+int intOr(const QJsonObject& object, QStringView key, int fallback, IntRange range);
+
 double requireNumber(const QJsonObject& object, QStringView key);
 std::optional<double> optionalNumber(const QJsonObject& object, QStringView key);
 
@@ -42,7 +60,10 @@ Money requireMoney(const QJsonObject& object, QStringView key);
 // Lenient numbers (unit areas): a number or a numeric text, anything else reads as nothing.
 std::optional<double> lenientNumber(const QJsonObject& object, QStringView key);
 
-// Instants are ISO-8601 texts; anything else fails the record.
+// Instants are ISO-8601 texts; anything else fails the record. A text without an offset names a
+// local time; one the clocks skipped (a daylight-saving gap) is a readable text but no instant:
+// a required key reads the instant the clocks moved to (02:30 in a gap of 02:00-03:00 reads
+// 03:30), an optional one reads as nothing (a key with a default: its default).
 QDateTime requireInstant(const QJsonObject& object, QStringView key);
 std::optional<QDateTime> optionalInstant(const QJsonObject& object, QStringView key);
 // Calendar days are "yyyy-MM-dd" (a longer ISO text is cut to its day).

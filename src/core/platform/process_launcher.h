@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
+
 namespace velmora {
 
 // Starts programs that outlive the application, such as a downloaded installer.
@@ -12,9 +14,13 @@ public:
 
     virtual ~ProcessLauncher() = default;
 
-    // Starts `program` with `arguments` detached from this process and does not wait for it.
-    // False when it could not be started.
-    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    // Starts the program at `program`, held open (read-only) in `opened` since it was checked,
+    // with `arguments`, detached from this process, in `workingDirectory`, and does not wait for
+    // it. Where the system can, what starts is the open file itself, not whatever the path names
+    // by then: a file put in its place after it was opened never runs. False when it could not
+    // be started.
+    virtual bool startDetached(const QString& program, QFile& opened, const QStringList& arguments,
+                               const QString& workingDirectory) = 0;
 };
 
 } // namespace velmora

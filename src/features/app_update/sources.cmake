@@ -9,8 +9,15 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/data/file_sha256.h ${AREA_DIR}/data/file_sha256.cpp
   ${AREA_DIR}/data/update_http_client.h ${AREA_DIR}/data/update_http_client.cpp)
 # The update server, its key and key identifier are the build's; only this file needs them.
+set(update_settings_definitions
+  "VELMORA_UPDATE_MANIFEST_URL=\"${VELMORA_UPDATE_MANIFEST_URL}\""
+  "VELMORA_UPDATE_PUBLIC_KEY=\"${VELMORA_UPDATE_PUBLIC_KEY}\""
+  "VELMORA_UPDATE_KEY_ID=\"${VELMORA_UPDATE_KEY_ID}\"")
+if(VELMORA_UPDATE_STAND_IN)
+  list(APPEND update_settings_definitions VELMORA_UPDATE_STAND_IN)
+endif()
 set_source_files_properties(${AREA_DIR}/data/app_update_settings.cpp PROPERTIES
-  COMPILE_DEFINITIONS "VELMORA_UPDATE_MANIFEST_URL=\"${VELMORA_UPDATE_MANIFEST_URL}\";VELMORA_UPDATE_PUBLIC_KEY=\"${VELMORA_UPDATE_PUBLIC_KEY}\";VELMORA_UPDATE_KEY_ID=\"${VELMORA_UPDATE_KEY_ID}\"")
+  COMPILE_DEFINITIONS "${update_settings_definitions}")
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/presentation/app_update_banner.h ${AREA_DIR}/presentation/app_update_banner.cpp
   ${AREA_DIR}/presentation/app_update_dialog.h ${AREA_DIR}/presentation/app_update_dialog.cpp

@@ -1,5 +1,6 @@
 #include "shared/errors/tenant_api_message.h"
 
+#include "core/files/file_too_large_error.h"
 #include "core/network/http_error.h"
 #include "shared/errors/service_text.h"
 
@@ -35,6 +36,9 @@ QString tenantApiMessage(const std::exception_ptr& error)
         std::rethrow_exception(error);
     } catch (const HttpError& httpError) {
         return tenantApiMessage(httpError);
+    } catch (const FileTooLargeError& tooLarge) {
+        // Our own refusal of a chosen file, worded for the user.
+        return tooLarge.message();
     } catch (...) {
         return kFallback;
     }

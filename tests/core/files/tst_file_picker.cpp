@@ -1,11 +1,15 @@
 #include "core/files/file_picker.h"
 #include "core/files/file_picker_error.h"
+#include "core/files/file_size_limits.h"
+#include "core/files/file_too_large_error.h"
 #include "core/platform/platform_registry.h"
 #include "fake_file_dialogs.h"
 #include "test_registry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 using namespace velmora;
@@ -17,6 +21,9 @@ namespace {
 // The failure text of a settled future, or nothing when it holds a value.
 template <typename T> QString failureOf(QFuture<T> future)
 {
+    // Reads settle on this thread's event loop: it has to run for them.
+    if (!QTest::qWaitFor([&future] { return future.isFinished(); }, 5000))
+        return u"not settled"_s;
     try {
         future.waitForFinished();
     } catch (const FilePickerError& error) {
@@ -93,9 +100,100 @@ private slots:
 
         // Nothing was read when the file was chosen: what is there when asked is what is read.
         QVERIFY(writtenFile(logo, "changed after choosing") == logo);
-        QCOMPARE(files.at(0).readAsBytes().result(), QByteArray("changed after choosing"));
+        const QFuture<QByteArray> read = files.at(0).readAsBytes(file_size_limits::kReceiptBytes);
+        QTRY_VERIFY(read.isFinished());
+        QCOMPARE(read.result(), QByteArray("changed after choosing"));
         QVERIFY(QFile::remove(second));
-        QVERIFY(!failureOf(files.at(1).readAsBytes()).isEmpty());
+        QVERIFY(!failureOf(files.at(1).readAsBytes(file_size_limits::kReceiptBytes)).isEmpty());
+    }
+
+    // A file above the caller's limit is refused with the sentence the user sees, at once: the
+    // refusal is ready before the call returns, so nothing of the file was read.
+    void readAsBytes_aboveTheCallersLimit_isRefusedUnread_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("logo of 3 MB and a byte")
+            << file_size_limits::kLogoBytes << file_size_limits::kLogoBytes + 1
+            << u"Dosya çok büyük. En fazla 3 MB boyutunda bir dosya seçin."_s;
+        QTest::newRow("receipt of 4 GiB")
+            << file_size_limits::kReceiptBytes << (qint64(4) << 30)
+            << u"Dosya çok büyük. En fazla 10 MB boyutunda bir dosya seçin."_s;
+        QTest::newRow("report limit of 1500 bytes")
+            << qint64(1500) << qint64(1501)
+            << u"Dosya çok büyük. En fazla 2 KB boyutunda bir dosya seçin."_s;
+    }
+
+    void readAsBytes_aboveTheCallersLimit_isRefusedUnread()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        // A sparse file: as large as it says, without the disk space.
+        QFile large(m_folder.filePath(u"dekont.pdf"_s));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(size));
+        large.close();
+        const QFuture<QByteArray> read = PickedFile::fromPath(large.fileName()).readAsBytes(limit);
+        QVERIFY(read.isFinished());
+        try {
+            read.result();
+            QFAIL("the file was read");
+        } catch (const FileTooLargeError& error) {
+            QCOMPARE(error.message(), message);
+            QCOMPARE(error.limitBytes(), limit);
+        }
+    }
+
+    // The limit itself is allowed, and reading it leaves the window's thread running: a timer
+    // keeps firing while the file is read.
+    void readAsBytes_ofALargeAllowedFile_keepsTheUiThreadRunning()
+    {
+        constexpr qint64 kSize = qint64(96) << 20;
+        QFile large(m_folder.filePath(u"rapor.xlsx"_s));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(kSize));
+        large.close();
+
+        QFuture<QByteArray> read;
+        int ticksWhileReading = 0;
+        QTimer ticker;
+        ticker.setInterval(1);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (!read.isFinished())
+                ++ticksWhileReading;
+        });
+        ticker.start();
+        read = PickedFile::fromPath(large.fileName()).readAsBytes(kSize);
+        QTRY_VERIFY_WITH_TIMEOUT(read.isFinished(), 30000);
+        ticker.stop();
+        QCOMPARE(read.result().size(), kSize);
+        QVERIFY(ticksWhileReading > 0);
+    }
+
+    // Reading and writing happen on workers, but their outcome arrives on the thread that asked:
+    // the screens' continuations run where a future settles, and must not run on a worker.
+    void readAndSave_settleOnTheCallingThread()
+    {
+        const QString logo = writtenFile(m_folder.filePath(u"logo.png"_s), "png");
+        QThread* settledOn = nullptr;
+        QFuture<QByteArray> read =
+            PickedFile::fromPath(logo).readAsBytes(file_size_limits::kLogoBytes);
+        read.then([&settledOn](QFuture<QByteArray>) { settledOn = QThread::currentThread(); });
+        QTRY_VERIFY(settledOn);
+        QCOMPARE(settledOn, QThread::currentThread());
+        QCOMPARE(read.result(), QByteArray("png"));
+
+        FilePicker picker(m_dialogs);
+        settledOn = nullptr;
+        auto saved = picker.saveFile("PK", u"rapor.xlsx"_s);
+        saved.then(
+            [&settledOn](QFuture<std::optional<QUrl>>) { settledOn = QThread::currentThread(); });
+        m_dialogs->choose({m_folder.filePath(u"rapor.xlsx"_s)});
+        QTRY_VERIFY(settledOn);
+        QCOMPARE(settledOn, QThread::currentThread());
+        QCOMPARE(contentOf(m_folder.filePath(u"rapor.xlsx"_s)), QByteArray("PK"));
     }
 
     void pickFile_givesTheFirstChosenFileFromASingleFileDialog()

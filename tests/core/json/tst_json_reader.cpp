@@ -135,6 +135,48 @@ private slots:
         }
     }
 
+    // Each kind of whole number has its range; a value outside it is as unreadable as one of
+    // another type and fails the record, while null and absence still read the default.
+    void ranges_refuseOutOfRangeLikeAnotherType_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<int>("range");    // 0 count, 1 version, 2 month, 3 year
+        QTest::addColumn<int>("expected"); // intOr(…, 7, range); -1: fails
+        QTest::newRow("count 0") << QByteArray(R"({"v": 0})") << 0 << 0;
+        QTest::newRow("count -3") << QByteArray(R"({"v": -3})") << 0 << -1;
+        QTest::newRow("count of a string") << QByteArray(R"({"v": "4"})") << 0 << -1;
+        QTest::newRow("count missing") << QByteArray(R"({})") << 0 << 7;
+        QTest::newRow("count null") << QByteArray(R"({"v": null})") << 0 << 7;
+        QTest::newRow("count beyond int") << QByteArray(R"({"v": 3e9})") << 0 << -1;
+        QTest::newRow("version 1") << QByteArray(R"({"v": 1})") << 1 << 1;
+        QTest::newRow("version 0") << QByteArray(R"({"v": 0})") << 1 << -1;
+        QTest::newRow("version -1") << QByteArray(R"({"v": -1})") << 1 << -1;
+        QTest::newRow("month 1") << QByteArray(R"({"v": 1})") << 2 << 1;
+        QTest::newRow("month 12") << QByteArray(R"({"v": 12})") << 2 << 12;
+        QTest::newRow("month 0") << QByteArray(R"({"v": 0})") << 2 << -1;
+        QTest::newRow("month 13") << QByteArray(R"({"v": 13})") << 2 << -1;
+        QTest::newRow("year 0") << QByteArray(R"({"v": 0})") << 3 << -1;
+        QTest::newRow("year 2026") << QByteArray(R"({"v": 2026})") << 3 << 2026;
+    }
+
+    void ranges_refuseOutOfRangeLikeAnotherType()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(int, range);
+        QFETCH(int, expected);
+        static const json::IntRange kRanges[] = {json::kCountRange, json::kVersionRange,
+                                                 json::kMonthRange, json::kYearRange};
+        const QJsonObject object = parse(json);
+        const json::IntRange chosen = kRanges[range];
+        if (expected < 0) {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, json::intOr(object, u"v", 7, chosen));
+            QVERIFY_THROWS_EXCEPTION(DecodeError, json::optionalInt(object, u"v", chosen));
+            QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireInt(object, u"v", chosen));
+        } else {
+            QCOMPARE(json::intOr(object, u"v", 7, chosen), expected);
+        }
+    }
+
     void sending_usesUtcTwoDecimalsAndNullForBlank()
     {
         const QDateTime instant =

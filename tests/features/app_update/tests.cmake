@@ -1,6 +1,7 @@
 velmora_add_test(tests_app_update tst_release_rules)
 velmora_add_test(tests_app_update tst_release_manifest)
 velmora_add_test(tests_app_update tst_app_update_service)
+velmora_add_test(tests_app_update tst_app_update_settings)
 target_sources(tests_app_update PRIVATE ${AREA_DIR}/update_fixture.h ${AREA_DIR}/update_fixture.cpp)
 velmora_add_test(tests_app_update tst_app_update_dialog)
 velmora_add_test(tests_app_update tst_app_update_gate)

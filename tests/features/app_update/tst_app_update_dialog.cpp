@@ -216,6 +216,55 @@ private slots:
         }
     }
 
+    // "Kurulumu tekrar aç" downloads again: meanwhile the footer is a download's (the install
+    // button without an action) and the started note is gone, and stays gone after a failure.
+    void mandatoryReopen_showsADownloadsFooterUntilItEnds_data()
+    {
+        QTest::addColumn<int>("secondStatus");
+        QTest::addColumn<QStringList>("endActions");
+        QTest::newRow("second download succeeds") << 200 << QStringList{u"Kurulumu tekrar aç"_s};
+        QTest::newRow("second download fails") << 503 << QStringList{u"Şimdi güncelle"_s};
+    }
+
+    void mandatoryReopen_showsADownloadsFooterUntilItEnds()
+    {
+        QFETCH(int, secondStatus);
+        QFETCH(QStringList, endActions);
+        m_fixture->serveInstaller(6, kAppUpdateDialogInstaller);
+        open(true);
+        QTest::mouseClick(find(u"updateInstallButton"_s), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(find(u"updateStarted"_s)->isVisible(), 15000);
+
+        // The second download: slow, then an answer of `secondStatus`.
+        const QByteArray installer = kAppUpdateDialogInstaller;
+        m_fixture->server.route("GET", m_fixture->installerUrl(6).path(),
+                                [installer, secondStatus](const devservice::RecordedRequest&,
+                                                          devservice::Responder responder) {
+                                    if (secondStatus == 200)
+                                        responder.drip(installer, std::chrono::milliseconds(15),
+                                                       200, 4096);
+                                    else
+                                        responder.detail(secondStatus, u"bakımda"_s);
+                                });
+        QTest::mouseClick(find(u"updateReopenButton"_s), Qt::LeftButton);
+        QCOMPARE(visibleActions(), QStringList{u"Şimdi güncelle"_s});
+        QVERIFY(!find(u"updateInstallButton"_s)->isEnabled());
+        QVERIFY(!find(u"updateStarted"_s)->isVisible());
+        QVERIFY(find(u"updateProgress"_s)->isVisible());
+
+        if (secondStatus == 200) {
+            QTRY_COMPARE_WITH_TIMEOUT(m_fixture->launcher->starts.size(), 2, 15000);
+            QTRY_VERIFY(find(u"updateStarted"_s)->isVisible());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(find(u"updateError"_s)->isVisible(), 15000);
+            QVERIFY(!find(u"updateStarted"_s)->isVisible());
+            QVERIFY(find(u"updateInstallButton"_s)->isEnabled());
+            QCOMPARE(m_fixture->launcher->starts.size(), 1);
+        }
+        QCOMPARE(visibleActions(), endActions);
+        QVERIFY(!m_closed.isFinished());
+    }
+
     // Whatever went wrong, the user sees one sentence and can try again; nothing unverified
     // is started.
     void failedInstall_showsTheFixedTextAndAllowsAnotherTry_data()

@@ -1,11 +1,13 @@
 #include "await.h"
 #include "core/network/http_error.h"
+#include "core/time/manual_timer_factory.h"
 #include "features/app_update/domain/release_rules.h"
 #include "features/app_update/domain/update_errors.h"
 #include "test_registry.h"
 #include "update_fixture.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QtTest>
 
@@ -46,6 +48,31 @@ class TestAppUpdateService : public QObject {
 private:
     std::unique_ptr<UpdateFixture> m_fixture;
     std::unique_ptr<AppUpdateService> m_service;
+
+    QString updatesFolder() const
+    {
+        return QDir(m_fixture->supportFolder->path()).filePath(u"updates"_s);
+    }
+
+    // Every file below the updates folder, relative to it.
+    QStringList filesBelowUpdates() const
+    {
+        QStringList files;
+        QDirIterator it(updatesFolder(), QDir::Files | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QDir(updatesFolder()).relativeFilePath(it.next()));
+        files.sort();
+        return files;
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
 
     QString target(const AppRelease& release) const
     {
@@ -180,10 +207,20 @@ private slots:
         QCOMPARE(m_fixture->launcher->starts.first().program, target(release));
         QCOMPARE(m_fixture->launcher->starts.first().arguments,
                  QStringList({u"/SP-"_s, u"/SILENT"_s, u"/CLOSEAPPLICATIONS"_s, u"/NORESTART"_s}));
+        // It starts in its own folder, which nobody but the owner may write to or plant in.
+        QCOMPARE(m_fixture->launcher->starts.first().workingDirectory, updatesFolder());
+        QCOMPARE(QFileInfo(updatesFolder()).permissions()
+                     & (QFileDevice::WriteGroup | QFileDevice::WriteOther | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        QCOMPARE(m_fixture->launcher->starts.first().bytes, kAppUpdateServiceInstaller);
+        QCOMPARE(m_fixture->launcher->starts.first().openMode, QIODevice::ReadOnly);
         QFile installed(target(release));
         QVERIFY(installed.open(QIODevice::ReadOnly));
         QCOMPARE(installed.readAll(), kAppUpdateServiceInstaller);
         QVERIFY(installed.permissions() & QFileDevice::ExeOwner);
+        QVERIFY(!(installed.permissions()
+                  & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
         QCOMPARE(m_fixture->updateFiles(), QStringList{u"parlune-1.0.5+6.exe"_s});
         QVERIFY(!m_service->isBusy());
 
@@ -232,6 +269,110 @@ private slots:
         QVERIFY(installed.open(QIODevice::ReadOnly));
         QCOMPARE(installed.readAll(), kAppUpdateServiceInstaller);
         QCOMPARE(m_fixture->updateFiles(), QStringList{u"parlune-1.0.5+6.exe"_s});
+    }
+
+    // Whatever is put at the download's or the installer's path once the installer was verified,
+    // the file that starts is the verified one, byte for byte.
+    void install_fileSwappedBetweenVerificationAndStart_startsTheVerifiedBytes_data()
+    {
+        QTest::addColumn<QString>("swapped");
+        QTest::newRow("downloaded file rewritten") << u".partial"_s;
+        QTest::newRow("installer replaced by rename") << u""_s;
+    }
+
+    void install_fileSwappedBetweenVerificationAndStart_startsTheVerifiedBytes()
+    {
+        QFETCH(QString, swapped);
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
+        m_fixture->serveInstaller(6, kAppUpdateServiceInstaller);
+        const QByteArray planted = installerBytes(kAppUpdateServiceInstaller.size(), 'z');
+        const QString swappedPath = target(release) + swapped;
+        m_fixture->launcher->beforeStart = [&](const QString&) {
+            // Another process puts its own program where the verified one was.
+            const QString beside = swappedPath + u".new"_s;
+            writeFile(beside, planted);
+            QFile::remove(swappedPath);
+            QVERIFY(QFile::rename(beside, swappedPath));
+        };
+        await(m_service->install(release), 15000);
+        QCOMPARE(m_fixture->launcher->starts.size(), 1);
+        QCOMPARE(m_fixture->launcher->starts.first().bytes, kAppUpdateServiceInstaller);
+    }
+
+    // Everything an earlier download left (a killed download's save file, a partial file, an
+    // earlier installer, a library planted beside it) is gone once the next one ran.
+    void install_removesEveryLeftoverOfEarlierDownloads()
+    {
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
+        const QStringList leftovers = {u"parlune-1.0.5+6.exe.partial.Xy12Ab"_s,
+                                       u"parlune-1.0.4+5.exe.partial"_s,
+                                       u"parlune-1.0.3+4.exe"_s,
+                                       u"version.dll"_s,
+                                       u".hidden"_s,
+                                       u"old/nested.tmp"_s};
+        for (const QString& leftover : leftovers)
+            writeFile(QDir(updatesFolder()).filePath(leftover), "stale");
+        m_fixture->serveInstaller(6, kAppUpdateServiceInstaller);
+        await(m_service->install(release), 15000);
+        QCOMPARE(filesBelowUpdates(), QStringList{u"parlune-1.0.5+6.exe"_s});
+        QCOMPARE(m_fixture->launcher->starts.size(), 1);
+    }
+
+    // A server that trickles the installer in never falls silent long enough for the idle
+    // time-out; the download's own deadline, from the signed size, ends it.
+    void install_dripFedInstaller_failsAtItsOverallDeadline()
+    {
+        ManualTimerFactory timers;
+        AppUpdateService service(m_fixture->settings(), m_fixture->platform(), nullptr, {},
+                                 &timers);
+        const AppRelease release = m_fixture->release(u"1.0.5"_s, 6, kAppUpdateServiceInstaller);
+        m_fixture->server.route(
+            "GET", release.windowsArtifact.url().path(),
+            [](const devservice::RecordedRequest&, devservice::Responder responder) {
+                responder.drip(kAppUpdateServiceInstaller, std::chrono::milliseconds(20), 200, 64);
+            });
+        qint64 received = 0;
+        const QFuture<void> install =
+            service.install(release, [&received](qint64 bytes, qint64) { received = bytes; });
+        QTRY_VERIFY(received > 0);
+        const auto deadline = AppUpdateService::downloadDeadline(kAppUpdateServiceInstaller.size());
+        QVERIFY(deadline >= AppUpdateService::kDownloadGrace);
+        timers.advance(deadline - std::chrono::milliseconds(1));
+        QVERIFY(!install.isFinished());
+        timers.advance(std::chrono::milliseconds(1));
+        QVERIFY(failureText(install).startsWith(u"HttpError receive time-out"_s));
+        QVERIFY(received < kAppUpdateServiceInstaller.size());
+        QVERIFY(m_fixture->launcher->starts.isEmpty());
+        QVERIFY(!service.isBusy());
+        QTRY_COMPARE(m_fixture->updateFiles(), QStringList());
+    }
+
+    // The manifest is read into memory: an answer above 1 MiB is refused, not held.
+    void check_manifestAboveItsCap_isRefused_data()
+    {
+        QTest::addColumn<qsizetype>("padding");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("just under 1 MiB") << qsizetype((1 << 20) - 4096) << true;
+        QTest::newRow("above 1 MiB") << qsizetype((1 << 20) + 1) << false;
+    }
+
+    void check_manifestAboveItsCap_isRefused()
+    {
+        QFETCH(qsizetype, padding);
+        QFETCH(bool, accepted);
+        const QJsonObject envelope =
+            m_fixture->envelope(m_fixture->payload(u"1.0.5"_s, 6, kAppUpdateServiceInstaller));
+        QByteArray body = QJsonDocument(envelope).toJson(QJsonDocument::Compact);
+        // Whitespace keeps the envelope valid JSON at any length.
+        body.append(QByteArray(padding - body.size(), ' '));
+        m_fixture->server.route("GET", u"/releases/latest.json"_s,
+                                [body](const devservice::RecordedRequest&,
+                                       devservice::Responder responder) { responder.raw(body); });
+        if (accepted) {
+            QVERIFY(await(m_service->check(), 15000));
+        } else {
+            QVERIFY(failureText(m_service->check()).startsWith(u"HttpError receive time-out"_s));
+        }
     }
 
     // A server that sends more than the signed size has its download cancelled, told or not.

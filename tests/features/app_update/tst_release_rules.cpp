@@ -112,6 +112,10 @@ private slots:
         QTest::newRow("trailing line break") << u"1.0.4\n"_s << false;
         QTest::newRow("non-ASCII digit") << u"1.0.٤"_s << false;
         QTest::newRow("empty part") << u"1..4"_s << false;
+        QTest::newRow("largest 64-bit part") << u"9223372036854775807.0.0"_s << true;
+        // Would compare as 0, below every release.
+        QTest::newRow("part too long for 64 bits") << u"9223372036854775808.0.0"_s << false;
+        QTest::newRow("twenty-digit part") << u"1.0.18446744073709551616"_s << false;
     }
 
     void isReleaseVersion_takesThreeDecimalNumbersOnly()
@@ -155,6 +159,22 @@ private slots:
         QTest::newRow("url with a fragment")
             << artifact(u"https://updates.velmora.app/downloads/6/setup.exe#x"_s, kDigest, 1024)
             << insecure;
+        // A path that leaves the versioned folder.
+        QTest::newRow("dot-dot segment") << artifact(
+            u"https://updates.velmora.app/downloads/6/../../evil/setup.exe"_s, kDigest, 1024)
+                                         << bad;
+        QTest::newRow("percent-encoded dot-dot") << artifact(
+            u"https://updates.velmora.app/downloads/6/%2e%2E/x/setup.exe"_s, kDigest, 1024)
+                                                 << bad;
+        QTest::newRow("dot segment")
+            << artifact(u"https://updates.velmora.app/downloads/6/./setup.exe"_s, kDigest, 1024)
+            << bad;
+        QTest::newRow("encoded slash") << artifact(
+            u"https://updates.velmora.app/downloads/6%2F..%2Fx/setup.exe"_s, kDigest, 1024)
+                                       << bad;
+        QTest::newRow("dots inside a name are a name")
+            << artifact(u"https://updates.velmora.app/downloads/6/setup..1.exe"_s, kDigest, 1024)
+            << QString();
     }
 
     void artifactFromJson_keepsItsRules()

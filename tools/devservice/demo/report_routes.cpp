@@ -275,10 +275,14 @@ void downloadReport(DemoState& state, const RecordedRequest& request, Responder&
     if (job->value(u"status").toString() != u"READY")
         return responder.detail(409, QStringLiteral("Rapor henüz hazır değil."));
     const bool pdf = job->value(u"file_format").toString() == u"PDF";
-    responder.raw(reportFile(pdf), 200,
-                  pdf ? QByteArrayLiteral("application/pdf")
-                      : QByteArrayLiteral(
-                          "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"));
+    if (pdf)
+        return responder.raw(reportFile(pdf), 200, QByteArrayLiteral("application/pdf"));
+    // A workbook arrives in slices over about a second and a half, so the report centre's
+    // download line can be seen.
+    const QByteArray workbook = reportFile(pdf);
+    responder.drip(
+        workbook, std::chrono::milliseconds(40), 200, std::max<qsizetype>(1, workbook.size() / 40),
+        QByteArrayLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"));
 }
 
 // Archive, restore and retry: the job changed by `change`, or its refusal.

@@ -170,10 +170,10 @@ void Responder::endConnection()
         closeWhenWritten(socket);
 }
 
-void Responder::writeHead(int status, qint64 contentLength)
+void Responder::writeHead(int status, qint64 contentLength, const QByteArray& contentType)
 {
     m_responder->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(status));
-    m_responder->writeHeader("Content-Type", "application/json");
+    m_responder->writeHeader("Content-Type", contentType);
     if (contentLength >= 0)
         m_responder->writeHeader("Content-Length", QByteArray::number(contentLength));
     else
@@ -188,9 +188,9 @@ void Responder::cutShort(const QByteArray& body, qsizetype sentBytes, int status
 }
 
 void Responder::drip(const QByteArray& body, std::chrono::milliseconds interval, int status,
-                     qsizetype chunkBytes)
+                     qsizetype chunkBytes, const QByteArray& contentType)
 {
-    writeHead(status, body.size());
+    writeHead(status, body.size(), contentType);
     m_responder->writeBody(QByteArray()); // ends the headers
     QPointer<QTcpSocket> socket = m_responder->socket();
     // The timer lives with the connection, so a client that gives up ends the drip.

@@ -68,14 +68,16 @@ public:
     // Announces all of `body` (Content-Length) but sends only its first `sentBytes`, then closes
     // the connection.
     void cutShort(const QByteArray& body, qsizetype sentBytes, int status = 200);
-    // Announces `body` and sends it `chunkBytes` (one byte unless told) per `interval`.
+    // Announces `body` as `contentType` and sends it `chunkBytes` (one byte unless told) per
+    // `interval`.
     void drip(const QByteArray& body, std::chrono::milliseconds interval, int status = 200,
-              qsizetype chunkBytes = 1);
+              qsizetype chunkBytes = 1, const QByteArray& contentType = "application/json");
     // Sends `body` without announcing its length; closing the connection ends it.
     void unannounced(const QByteArray& body, int status = 200);
 
 private:
-    void writeHead(int status, qint64 contentLength);
+    void writeHead(int status, qint64 contentLength,
+                   const QByteArray& contentType = "application/json");
 
     std::unique_ptr<QHttpServerResponder> m_responder;
 };

@@ -6,6 +6,7 @@
 #include "core/platform/platform_registry.h"
 #include "core/platform/process_launcher.h"
 #include "core/platform/signature_verifier.h"
+#include "core/time/system_timer_factory.h"
 #include "features/app_update/data/file_sha256.h"
 #include "features/app_update/data/update_http_client.h"
 #include "features/app_update/domain/release_rules.h"
@@ -115,6 +116,25 @@ void requireContract(const QJsonObject& payload)
         fail(messages::kBadContract);
 }
 
+// Removes everything an earlier download left in `updates`: partial files, the save file's
+// temporary files of a download that was killed, earlier installers, anything planted there.
+bool removeUpdateLeftovers(const QDir& updates)
+{
+    bool removed = true;
+    const QFileInfoList entries = updates.entryInfoList(QDir::AllEntries | QDir::Hidden
+                                                        | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            removed = QDir(entry.filePath()).removeRecursively() && removed;
+        else
+            removed = QFile::remove(entry.filePath()) && removed;
+    }
+    return removed;
+}
+
+constexpr QFileDevice::Permissions kOwnerOnlyFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
 } // namespace
 
 std::optional<AppUpdatePlatform> AppUpdatePlatform::from(const PlatformRegistry& registry)
@@ -134,23 +154,35 @@ struct AppUpdateService::InstallRun {
 
     QPromise<void> promise;
     AppRelease release;
+    QString folder;
     QString target;
     QString partial;
+    // The verified installer, open from its creation until it was started.
+    std::shared_ptr<QFile> installer;
     QFuture<void> download;
+    TimerHandle deadline;
     bool sizeExceeded = false;
+    bool deadlinePassed = false;
 };
 
 AppUpdateService::AppUpdateService(AppUpdateSettings settings, AppUpdatePlatform platform,
-                                   QObject* parent, Clock clock)
+                                   QObject* parent, Clock clock, TimerFactory* timers)
     : QObject(parent)
     , m_settings(std::move(settings))
     , m_platform(std::move(platform))
     , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_ownTimers(timers ? nullptr : std::make_unique<SystemTimerFactory>())
+    , m_timers(timers ? timers : m_ownTimers.get())
     , m_http(new UpdateHttpClient(m_settings.loopbackCertificates, this))
 {
 }
 
 AppUpdateService::~AppUpdateService() = default;
+
+std::chrono::milliseconds AppUpdateService::downloadDeadline(qint64 size)
+{
+    return kDownloadGrace + std::chrono::milliseconds(size * 1000 / kMinimumDownloadRate);
+}
 
 std::optional<InstalledVersion> AppUpdateService::installedVersion() const
 {
@@ -290,18 +322,22 @@ QFuture<void> AppUpdateService::install(const AppRelease& release, ProgressHandl
 
     const QString supportFolder = m_platform.supportFolder->path();
     const QDir updates(QDir(supportFolder).filePath(u"updates"_s));
-    if (supportFolder.isEmpty() || !updates.mkpath(u"."_s)) {
+    // The installer starts in this folder: nobody else may write to it, nor plant a library the
+    // installer would load from its working directory.
+    if (supportFolder.isEmpty() || !updates.mkpath(u"."_s)
+        || !QFile::setPermissions(updates.path(), kOwnerOnlyFolder)) {
         endInstall(run, std::make_exception_ptr(UpdateFileError(
                             QStringLiteral("The folder for updates could not be created"))));
         return result;
     }
-    run->target = updates.filePath(installerFileName(run->release));
-    run->partial = run->target + u".partial"_s;
-    if (QFile::exists(run->partial) && !QFile::remove(run->partial)) {
+    if (!removeUpdateLeftovers(updates)) {
         endInstall(run, std::make_exception_ptr(UpdateFileError(
-                            QStringLiteral("%1 could not be removed").arg(run->partial))));
+                            QStringLiteral("%1 could not be emptied").arg(updates.path()))));
         return result;
     }
+    run->folder = updates.path();
+    run->target = updates.filePath(installerFileName(run->release));
+    run->partial = run->target + u".partial"_s;
 
     const UpdateArtifact& artifact = run->release.windowsArtifact;
     const qint64 size = artifact.size();
@@ -321,8 +357,21 @@ QFuture<void> AppUpdateService::install(const AppRelease& release, ProgressHandl
             if (onProgress)
                 onProgress(received, size);
         });
+    // A server that keeps the connection alive with a trickle never trips the idle time-out;
+    // the whole download has a deadline of its own, from the signed size.
+    run->deadline = m_timers->singleShot(downloadDeadline(size), [weakRun] {
+        if (const auto current = weakRun.lock(); current && !current->download.isFinished()) {
+            current->deadlinePassed = true;
+            current->download.cancel();
+        }
+    });
     onSettled(run->download, this, [this, run](QFuture<void> done) {
+        run->deadline.reset();
         try {
+            // A download past its deadline is as unusable as a silent one: it fails the same way.
+            if (run->deadlinePassed)
+                throw HttpError(HttpErrorKind::ReceiveTimeout,
+                                QStringLiteral("The download did not finish in time"));
             rethrowFailure(done, run->sizeExceeded ? messages::kSizeExceeded.toString()
                                                    : QStringLiteral("Download cancelled"));
         } catch (...) {
@@ -336,10 +385,30 @@ QFuture<void> AppUpdateService::install(const AppRelease& release, ProgressHandl
 
 void AppUpdateService::downloaded(const std::shared_ptr<InstallRun>& run)
 {
-    onSettled(verifyDownloadedFile(run->partial, run->release.windowsArtifact), this,
-              [this, run](QFuture<void> done) {
+    const UpdateArtifact& artifact = run->release.windowsArtifact;
+    if (QFileInfo(run->partial).size() != artifact.size()) {
+        endInstall(run,
+                   std::make_exception_ptr(UpdateFormatError(messages::kSizeMismatch.toString())));
+        return;
+    }
+    // The installer is a copy made while hashing: the bytes checked are the bytes in the file
+    // that starts, whatever happens to the downloaded file after this point.
+    run->installer = std::make_shared<QFile>(run->target);
+    if (!run->installer->open(QIODevice::ReadWrite | QIODevice::NewOnly)
+        || !run->installer->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        endInstall(run, std::make_exception_ptr(UpdateFileError(
+                            QStringLiteral("%1 could not be created").arg(run->target))));
+        return;
+    }
+    onSettled(sha256OfCopy(run->partial, run->installer, this), this,
+              [this, run](QFuture<QString> done) {
                   try {
                       rethrowFailure(done, QStringLiteral("Verification cancelled"));
+                      const UpdateArtifact& signedArtifact = run->release.windowsArtifact;
+                      if (run->installer->size() != signedArtifact.size())
+                          fail(messages::kSizeMismatch);
+                      if (done.result() != signedArtifact.sha256())
+                          fail(messages::kDigestMismatch);
                   } catch (...) {
                       endInstall(run, std::current_exception());
                       return;
@@ -350,16 +419,13 @@ void AppUpdateService::downloaded(const std::shared_ptr<InstallRun>& run)
 
 void AppUpdateService::verified(const std::shared_ptr<InstallRun>& run)
 {
-    if ((QFile::exists(run->target) && !QFile::remove(run->target))
-        || !QFile::rename(run->partial, run->target)) {
-        endInstall(run, std::make_exception_ptr(UpdateFileError(
-                            QStringLiteral("%1 could not be put in place").arg(run->target))));
-        return;
-    }
-    // Linux starts only executable files; Windows ignores the flag.
-    QFile::setPermissions(run->target, QFile::permissions(run->target) | QFileDevice::ExeOwner
-                                           | QFileDevice::ExeUser);
-    if (!m_platform.launcher->startDetached(run->target, kInstallerArguments)) {
+    QFile::remove(run->partial);
+    // Linux starts only executable files; Windows ignores the flags. Nobody writes to it again,
+    // this process included: a file open for writing cannot be started.
+    run->installer->setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (!reopenReadOnly(*run->installer)
+        || !m_platform.launcher->startDetached(run->target, *run->installer, kInstallerArguments,
+                                               run->folder)) {
         endInstall(run, std::make_exception_ptr(UpdateFileError(
                             QStringLiteral("%1 could not be started").arg(run->target))));
         return;
@@ -371,8 +437,14 @@ void AppUpdateService::endInstall(const std::shared_ptr<InstallRun>& run,
                                   std::exception_ptr failure)
 {
     m_busy = false;
+    run->deadline.reset();
     if (!run->partial.isEmpty() && QFile::exists(run->partial))
         QFile::remove(run->partial);
+    if (run->installer)
+        run->installer->close();
+    // An installer that was not started is not kept.
+    if (failure && run->installer)
+        QFile::remove(run->target);
     if (failure)
         run->promise.setException(failure);
     run->promise.finish();

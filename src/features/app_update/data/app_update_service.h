@@ -4,6 +4,7 @@
 #include "features/app_update/data/app_update_settings.h"
 #include "features/app_update/domain/app_release.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class AppSupportFolder;
 class PlatformRegistry;
 class ProcessLauncher;
 class SignatureVerifier;
+class TimerFactory;
 class UpdateHttpClient;
 
 // The platform services a self-update needs.
@@ -34,9 +36,10 @@ struct AppUpdatePlatform {
 
 // Finds out whether a newer release is published and installs it. A release is believed only
 // from a manifest signed with the pinned Ed25519 key that keeps the release contract; its
-// installer is downloaded into the application-support folder, checked against the signed size
-// and SHA-256 digest, and started detached for a silent installation. The service keeps nothing
-// between runs but the verified installers.
+// installer is downloaded into the application-support folder's "updates" folder (the owner's
+// only; whatever an earlier download left there goes first), copied while its SHA-256 digest is
+// taken, checked against the signed size and digest, and that open copy is started detached for
+// a silent installation, in that folder.
 //
 // Failures: UpdateFormatError with the Turkish text of the rule that was broken, StateError for
 // a second installation, UpdateFileError for the file system and the installer's start, and the
@@ -53,13 +56,17 @@ public:
     static constexpr qsizetype kMaxNotesLength = 10000;
     static constexpr qsizetype kSignatureBytes = 64;
     static constexpr qsizetype kPublicKeyBytes = 32;
+    // The slowest download still taken: past its deadline (the grace plus the signed size at
+    // this rate) an installer fails however steadily it trickles in.
+    static constexpr qint64 kMinimumDownloadRate = 16 * 1024; // bytes per second
+    static constexpr std::chrono::seconds kDownloadGrace{60};
     // A silent installation that closes the running application and restarts nothing.
     static inline const QStringList kInstallerArguments = {
         QStringLiteral("/SP-"), QStringLiteral("/SILENT"), QStringLiteral("/CLOSEAPPLICATIONS"),
         QStringLiteral("/NORESTART")};
 
     AppUpdateService(AppUpdateSettings settings, AppUpdatePlatform platform,
-                     QObject* parent = nullptr, Clock clock = {});
+                     QObject* parent = nullptr, Clock clock = {}, TimerFactory* timers = nullptr);
     ~AppUpdateService() override;
 
     // The newer release for Windows from the manifest, or nothing when there is none.
@@ -78,6 +85,8 @@ public:
 
     // Where the release's verified installer is kept: "<support folder>/updates/<this name>".
     static QString installerFileName(const AppRelease& release);
+    // The longest a download of `size` bytes may take.
+    static std::chrono::milliseconds downloadDeadline(qint64 size);
 
 private:
     struct InstallRun;
@@ -88,6 +97,8 @@ private:
     AppUpdateSettings m_settings;
     AppUpdatePlatform m_platform;
     Clock m_clock;
+    std::unique_ptr<TimerFactory> m_ownTimers;
+    TimerFactory* m_timers;
     UpdateHttpClient* m_http;
     bool m_busy = false;
 };

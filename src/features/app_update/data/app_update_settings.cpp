@@ -17,6 +17,8 @@ Q_LOGGING_CATEGORY(lcUpdateSettings, "velmora.update", QtInfoMsg)
 #define VELMORA_UPDATE_KEY_ID "parlune-release-2026-01"
 #endif
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 namespace {
@@ -43,10 +45,28 @@ AppUpdateSettings AppUpdateSettings::builtIn()
             {}};
 }
 
+bool AppUpdateSettings::acceptsStandIn()
+{
+#ifdef VELMORA_UPDATE_STAND_IN
+    return true;
+#else
+    return false;
+#endif
+}
+
 AppUpdateSettings AppUpdateSettings::configured()
 {
+    return fromEnvironment(QProcessEnvironment::systemEnvironment(), acceptsStandIn());
+}
+
+AppUpdateSettings AppUpdateSettings::fromEnvironment(const QProcessEnvironment& environment,
+                                                     bool acceptsStandIn)
+{
     AppUpdateSettings settings = builtIn();
-    const QString address = qEnvironmentVariable("VELMORA_UPDATE_MANIFEST_URL").trimmed();
+    // A release build trusts only the key and address it was built with.
+    if (!acceptsStandIn)
+        return settings;
+    const QString address = environment.value(u"VELMORA_UPDATE_MANIFEST_URL"_s).trimmed();
     if (address.isEmpty())
         return settings;
     const QUrl url(address, QUrl::StrictMode);
@@ -56,7 +76,7 @@ AppUpdateSettings AppUpdateSettings::configured()
                   "machine only, over https; using the build's update server");
         return settings;
     }
-    const QString key = qEnvironmentVariable("VELMORA_UPDATE_PUBLIC_KEY").trimmed();
+    const QString key = environment.value(u"VELMORA_UPDATE_PUBLIC_KEY"_s).trimmed();
     if (!isEd25519PublicKey(key)) {
         qCWarning(lcUpdateSettings,
                   "VELMORA_UPDATE_PUBLIC_KEY must accompany VELMORA_UPDATE_MANIFEST_URL as the "
@@ -65,7 +85,7 @@ AppUpdateSettings AppUpdateSettings::configured()
     }
     settings.manifestUrl = address;
     settings.publicKey = key;
-    const QString certificateFile = qEnvironmentVariable("VELMORA_UPDATE_CERTIFICATE");
+    const QString certificateFile = environment.value(u"VELMORA_UPDATE_CERTIFICATE"_s);
     if (!certificateFile.isEmpty()) {
         QFile file(certificateFile);
         if (file.open(QIODevice::ReadOnly))

@@ -21,7 +21,17 @@ bool isReleaseVersion(const QString& text)
     // ASCII digits only, and nothing after the last one (not even a line break).
     static const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+\\.[0-9]+\\.[0-9]+")));
-    return pattern.match(text).hasMatch();
+    if (!pattern.match(text).hasMatch())
+        return false;
+    // Every part must be a number the comparison can hold: a part too long for 64 bits would
+    // compare as 0.
+    for (const QStringView part : QStringView(text).split(u'.')) {
+        bool whole = false;
+        static_cast<void>(part.toLongLong(&whole));
+        if (!whole)
+            return false;
+    }
+    return true;
 }
 
 int compareVersions(const QString& a, const QString& b)

@@ -26,7 +26,16 @@ UpdateArtifact UpdateArtifact::fromJson(const QJsonObject& json)
     if (!url.isString() || !sha256.isString() || !digestPattern.match(sha256.toString()).hasMatch()
         || !size || *size < 1 || *size > kMaxSize)
         throw UpdateFormatError(update_messages::kBadArtifact.toString());
-    return UpdateArtifact(requireSecureUpdateUrl(url.toString()), sha256.toString(), *size);
+    const QUrl address = requireSecureUpdateUrl(url.toString());
+    // The versioned folder is checked on the path as sent: a dot segment, written out or
+    // percent-encoded, would lead the request out of it.
+    const QStringList segments = address.path(QUrl::FullyDecoded).split(u'/');
+    if (segments.contains(u".."_s) || segments.contains(u"."_s)
+        || address.path(QUrl::FullyEncoded).contains(u"%2f"_s, Qt::CaseInsensitive)
+        || address.path(QUrl::FullyEncoded).contains(u"%5c"_s, Qt::CaseInsensitive)
+        || address.path(QUrl::FullyDecoded).contains(u'\\'))
+        throw UpdateFormatError(update_messages::kBadArtifact.toString());
+    return UpdateArtifact(address, sha256.toString(), *size);
 }
 
 QJsonObject UpdateArtifact::toJson() const

@@ -108,6 +108,9 @@ void AppUpdateDialog::install()
     if (m_installing || !m_service)
         return;
     m_installing = true;
+    // A mandatory release's installer opened again: the earlier start no longer describes what
+    // is on screen, so the footer and note are those of a download until this one ends.
+    m_installerStarted = false;
     m_progress.reset();
     m_error.reset();
     refresh();

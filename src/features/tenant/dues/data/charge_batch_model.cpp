@@ -30,11 +30,11 @@ ChargeBatchModel ChargeBatchModel::fromJson(const QJsonObject& json, const QDate
     run.basis = json::requireString(json, u"basis");
     run.audience = json::requireString(json, u"audience");
     run.status = json::requireString(json, u"status");
-    run.periodYear = json::optionalInt(json, u"period_year");
-    run.periodMonth = json::optionalInt(json, u"period_month");
+    run.periodYear = json::optionalInt(json, u"period_year", json::kYearRange);
+    run.periodMonth = json::optionalInt(json, u"period_month", json::kMonthRange);
     run.inputAmount = json::money(json, u"input_amount");
     run.totalAmount = json::money(json, u"total_amount");
-    run.unitCount = json::intOr(json, u"unit_count", 0);
+    run.unitCount = json::intOr(json, u"unit_count", 0, json::kCountRange);
     run.dueAt = instant_rules::optionalLocal(json, u"due_at");
     run.postedAt = instant_rules::localOr(json, u"posted_at", now);
     run.reversalReason = json::optionalString(json, u"reversal_reason");

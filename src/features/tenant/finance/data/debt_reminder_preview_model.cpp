@@ -6,9 +6,10 @@ namespace velmora {
 
 DebtReminderPreviewModel DebtReminderPreviewModel::fromJson(const QJsonObject& json)
 {
-    return {.unitCount = json::intOr(json, u"unit_count", 0),
-            .recipientCount = json::intOr(json, u"recipient_count", 0),
-            .skippedWithoutAccount = json::intOr(json, u"skipped_without_account", 0)};
+    return {.unitCount = json::intOr(json, u"unit_count", 0, json::kCountRange),
+            .recipientCount = json::intOr(json, u"recipient_count", 0, json::kCountRange),
+            .skippedWithoutAccount =
+                json::intOr(json, u"skipped_without_account", 0, json::kCountRange)};
 }
 
 } // namespace velmora

@@ -6,7 +6,7 @@ namespace velmora {
 
 DebtReminderResultModel DebtReminderResultModel::fromJson(const QJsonObject& json)
 {
-    return {.queuedCount = json::intOr(json, u"queued_count", 0)};
+    return {.queuedCount = json::intOr(json, u"queued_count", 0, json::kCountRange)};
 }
 
 } // namespace velmora

@@ -13,7 +13,7 @@ FinanceAgingModel FinanceAgingModel::fromJson(const QJsonObject& json)
     aging.overdue61To90 = json::money(json, u"overdue_61_90");
     aging.overdueOver90 = json::money(json, u"overdue_over_90");
     aging.total = json::money(json, u"total");
-    aging.recordCount = json::intOr(json, u"record_count", 0);
+    aging.recordCount = json::intOr(json, u"record_count", 0, json::kCountRange);
     return aging;
 }
 

@@ -71,9 +71,14 @@ MetricChangeLine metricChangeLine(const FinanceMetricModel& metric, bool lowerIs
     const double change = *metric.changePercent;
     const bool rising = change >= 0;
     const bool favourable = rising != lowerIsBetter;
+    // A change beyond any real one (1e308 would fill the card with 300 digits) shows as the cap
+    // with a plus: the direction and its tone still hold.
+    const double shown = std::abs(change);
+    const QString percent = shown > kLargestShownChangePercent
+                                ? QString::number(kLargestShownChangePercent, 'f', 1) + u'+'
+                                : QString::number(shown, 'f', 1);
     return {.icon = rising ? u"trending_up"_s : u"trending_down"_s,
-            .text = u"%"_s + QString::number(std::abs(change), 'f', 1) + u" · Önceki: "_s
-                    + metric.previous.toDisplayText(),
+            .text = u"%"_s + percent + u" · Önceki: "_s + metric.previous.toDisplayText(),
             .tone = favourable ? MetricChangeLine::Tone::Favourable
                                : MetricChangeLine::Tone::Unfavourable};
 }

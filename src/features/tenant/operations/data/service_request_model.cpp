@@ -86,7 +86,7 @@ ServiceRequestModel ServiceRequestModel::fromJson(const QJsonObject& json, const
     request.resolvedAt = instant_rules::optionalLocal(json, u"resolved_at");
     request.createdAt = instant_rules::localOr(json, u"created_at", now);
     request.lastActivityAt = instant_rules::localOr(json, u"last_activity_at", now);
-    request.messageCount = json::intOr(json, u"message_count", 0);
+    request.messageCount = json::intOr(json, u"message_count", 0, json::kCountRange);
     for (const auto& element : json::arrayOrEmpty(json, u"messages")) {
         if (!element.isObject())
             json::throwNotObject();

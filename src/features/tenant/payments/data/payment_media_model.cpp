@@ -16,7 +16,7 @@ PaymentMediaModel PaymentMediaModel::fromJson(const QJsonObject& json)
     media.id = json::requireString(json, u"id");
     media.originalFilename = json::requireString(json, u"original_filename");
     media.contentType = json::requireString(json, u"content_type");
-    media.sizeBytes = json::intOr(json, u"size_bytes", 0);
+    media.sizeBytes = json::intOr(json, u"size_bytes", 0, json::kCountRange);
     media.createdAt = instant_rules::optionalLocal(json, u"created_at");
     return media;
 }

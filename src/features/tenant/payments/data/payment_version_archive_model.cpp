@@ -12,7 +12,7 @@ PaymentVersionArchiveModel PaymentVersionArchiveModel::fromJson(const QJsonObjec
     version.id = json::requireString(json, u"id");
     version.paymentId = json::requireString(json, u"payment_id");
     version.editRequestId = json::optionalString(json, u"edit_request_id");
-    version.versionNumber = json::intOr(json, u"version_number", 1);
+    version.versionNumber = json::intOr(json, u"version_number", 1, json::kVersionRange);
     version.unitId = json::requireString(json, u"unit_id");
     version.unitLabel = json::requireString(json, u"unit_label");
     version.amount = json::money(json, u"amount");

@@ -33,7 +33,7 @@ ManagedPropertyModel ManagedPropertyModel::fromJson(const QJsonObject& json)
     property.addressLine = json::optionalString(json, u"address_line");
     property.district = json::optionalString(json, u"district");
     property.city = json::optionalString(json, u"city");
-    property.totalUnits = json::requireInt(json, u"total_units");
+    property.totalUnits = json::requireInt(json, u"total_units", json::kCountRange);
     json::optionalInt(json, u"occupied_units");
     json::optionalInt(json, u"owner_assigned_units");
     property.quotaExceededWarning = json::boolOr(json, u"quota_exceeded_warning", false);

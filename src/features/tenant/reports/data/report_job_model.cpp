@@ -17,8 +17,8 @@ ReportJobModel ReportJobModel::fromJson(const QJsonObject& json)
     job.startsOn = json::requireDay(json, u"starts_on");
     job.endsOn = json::requireDay(json, u"ends_on");
     job.title = json::requireString(json, u"title");
-    job.rowCount = json::intOr(json, u"row_count", 0);
-    job.attempts = json::optionalInt(json, u"attempts");
+    job.rowCount = json::intOr(json, u"row_count", 0, json::kCountRange);
+    job.attempts = json::optionalInt(json, u"attempts", json::kCountRange);
     job.createdAt = json::requireInstant(json, u"created_at");
     job.originalFilename = json::optionalString(json, u"original_filename");
     if (const std::optional<double> size = json::optionalNumber(json, u"size_bytes")) {

@@ -1,10 +1,16 @@
 #include "features/tenant/reports/data/reporting_repository.h"
 
+#include "core/async/futures.h"
+#include "core/files/file_size_limits.h"
+#include "core/files/picked_file.h"
 #include "core/json/json_reader.h"
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
+#include "core/network/http_error.h"
 #include "core/network/response_decoding.h"
 #include "features/tenant/reports/domain/report_labels.h"
+
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -50,11 +56,45 @@ QFuture<ReportJobModel> ReportingRepository::createReport(const ReportOrder& ord
         m_scope.client->post(u"/reports"_s, body, m_scope.query()));
 }
 
-QFuture<ReportFileData> ReportingRepository::download(const ReportJobModel& job)
+QFuture<ReportFileData> ReportingRepository::download(const ReportJobModel& job,
+                                                      DownloadProgress onProgress)
 {
-    return m_scope.client->get(jobPath(job.id, u"file"), m_scope.query())
-        .then([fileName = reportFileName(job)](const ApiResponse& response) {
-            return ReportFileData{response.body, fileName};
+    auto folder = std::make_shared<QTemporaryDir>();
+    if (!folder->isValid())
+        return failedFuture<ReportFileData>(
+            HttpError(HttpErrorKind::Unknown, QStringLiteral("No folder for the report file")));
+    const QString path = folder->filePath(u"report"_s);
+    auto tooLarge = std::make_shared<bool>(false);
+    auto download = std::make_shared<QFuture<void>>();
+    *download = m_scope.client->download(
+        {"GET", jobPath(job.id, u"file"), m_scope.query(), {}, {}}, path,
+        [tooLarge, download, onProgress = std::move(onProgress)](qint64 received, qint64 total) {
+            if (*tooLarge)
+                return;
+            // More than any report holds is not taken, announced or not.
+            if (received > file_size_limits::kReportBytes
+                || total > file_size_limits::kReportBytes) {
+                *tooLarge = true;
+                download->cancel();
+                return;
+            }
+            if (onProgress)
+                onProgress(received, total);
+        });
+    return download
+        ->then([path] {
+            return PickedFile::fromPath(path).readAsBytes(file_size_limits::kReportBytes);
+        })
+        .unwrap()
+        .then([folder, fileName = reportFileName(job)](const QByteArray& bytes) {
+            return ReportFileData{bytes, fileName};
+        })
+        // A cancelled download carries no failure of its own: it gets the one that fits.
+        .onCanceled([tooLarge]() -> ReportFileData {
+            if (*tooLarge)
+                throw HttpError(HttpErrorKind::Unknown,
+                                QStringLiteral("The report file is larger than any report"));
+            throw HttpError::cancelled(QStringLiteral("Download cancelled"));
         });
 }
 

@@ -7,6 +7,7 @@
 #include "features/tenant/reports/data/report_job_model.h"
 #include "features/tenant/reports/data/reporting_inputs.h"
 
+#include <functional>
 #include <QByteArray>
 #include <QFuture>
 #include <QList>
@@ -27,9 +28,14 @@ public:
     // The active jobs, or the archived ones (`trash`), in the order received.
     QFuture<QList<ReportJobModel>> reports(bool trash);
     QFuture<ReportJobModel> createReport(const ReportOrder& order);
-    // The job's file, under its own name when that is a valid file name, else "rapor.pdf" or
-    // "rapor.xlsx" by its format.
-    QFuture<ReportFileData> download(const ReportJobModel& job);
+    using DownloadProgress = std::function<void(qint64 received, qint64 total)>;
+
+    // The job's file, under its own name when that is a safe file name of its format, else
+    // "rapor.pdf" or "rapor.xlsx". It streams into a temporary file (the download path: its
+    // announced length is held, there is no deadline on a long but live answer) and is read
+    // back on a worker thread; a file above file_size_limits::kReportBytes is cancelled.
+    // `onProgress` receives the bytes received and the announced total (-1 when unknown).
+    QFuture<ReportFileData> download(const ReportJobModel& job, DownloadProgress onProgress = {});
     QFuture<void> archive(const QString& id, const QString& reason);
     QFuture<void> restore(const QString& id);
     QFuture<void> retry(const QString& id);

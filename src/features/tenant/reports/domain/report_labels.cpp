@@ -1,6 +1,6 @@
 #include "features/tenant/reports/domain/report_labels.h"
 
-#include "core/files/file_picker_rules.h"
+#include "core/files/save_file_name.h"
 #include "features/tenant/reports/data/report_job_model.h"
 
 #include <array>
@@ -73,14 +73,13 @@ StatusTone reportStatusTone(QStringView status)
 
 QString reportFileName(const ReportJobModel& job)
 {
-    if (job.originalFilename) {
-        const QString name = job.originalFilename->trimmed();
-        // "." and ".." are folders, not files; the rules refuse every separator.
-        if (!name.isEmpty() && name != u"." && name != u".."
-            && file_picker_rules::isValidFileName(name.toStdString()))
-            return name;
-    }
-    return job.isPdf() ? u"rapor.pdf"_s : u"rapor.xlsx"_s;
+    const QString fallback = job.isPdf() ? u"rapor.pdf"_s : u"rapor.xlsx"_s;
+    if (!job.originalFilename)
+        return fallback;
+    // The service's name is offered only when it shows what it is: a name of the job's format
+    // that hides nothing and names no device.
+    return save_file_name::safeOr(job.originalFilename->trimmed(), job.isPdf() ? u"pdf" : u"xlsx",
+                                  fallback);
 }
 
 QString reportFileSizeText(qint64 bytes)

@@ -3,6 +3,7 @@
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
 #include "core/files/file_picker.h"
+#include "core/files/file_size_limits.h"
 #include "core/platform/pdf_view_factory.h"
 #include "features/tenant/reports/domain/report_labels.h"
 #include "features/tenant/reports/presentation/report_archive_dialog.h"
@@ -32,6 +33,7 @@ namespace {
 
 constexpr int kMinimumArchiveReason = 5;
 const QString kNotGiven = u"Belirtilmedi"_s;
+constexpr QStringView kDownloadingText = u"Rapor indiriliyor…";
 
 // The kinds as the ordering section names them.
 const QStringList kKindChips{u"Finans özeti"_s, u"Bölüm borçları"_s, u"Bölüm ekstresi"_s,
@@ -141,6 +143,13 @@ ReportCenterPage::ReportCenterPage(const Arguments& arguments, const PageContext
     column->setSpacing(TenantPageFrame::kSpacing);
     column->addWidget(m_identity);
     column->addWidget(m_ordering);
+    // The line of a report file on its way to the save dialog.
+    m_downloadProgress =
+        new TokenLabel(QString(), TokenLabel::Role::Secondary, 14, QFont::Medium, m_sections);
+    m_downloadProgress->setObjectName(u"reportDownloadProgress"_s);
+    m_downloadProgress->setTextFormat(Qt::PlainText);
+    m_downloadProgress->hide();
+    column->addWidget(m_downloadProgress);
     column->addWidget(m_history);
     m_frame->setContent(m_sections);
 
@@ -180,6 +189,7 @@ void ReportCenterPage::setShown(bool shown)
 void ReportCenterPage::bind()
 {
     m_refresh.reset();
+    m_downloadProgress->hide();
     m_reports.emplace(m_arguments.scope);
     m_properties.emplace(m_arguments.scope);
     m_load.startAfresh(fetch());
@@ -357,14 +367,35 @@ void ReportCenterPage::openReport(const ReportJobModel& job)
         return;
     }
     FilePicker picker = filePicker();
+    const QPointer<ReportCenterPage> self(this);
+    showDownloadProgress(0, -1);
     whenDone(
-        m_reports->download(job), this,
+        m_reports->download(job,
+                            [self](qint64 received, qint64 total) {
+                                if (self)
+                                    self->showDownloadProgress(received, total);
+                            }),
+        this,
         [this, picker](const ReportFileData& file) mutable {
+            m_downloadProgress->hide();
             whenDone(
                 picker.saveFile(file.bytes, file.fileName), this, [](std::optional<QUrl>) {},
                 [this](std::exception_ptr error) { showFailure(error); });
         },
-        [this](std::exception_ptr error) { showFailure(error); });
+        [this](std::exception_ptr error) {
+            m_downloadProgress->hide();
+            showFailure(error);
+        });
+}
+
+void ReportCenterPage::showDownloadProgress(qint64 received, qint64 total)
+{
+    QString text = kDownloadingText.toString();
+    if (total > 0)
+        text += u" %"_s + QString::number(std::clamp<qint64>(received * 100 / total, 0, 100));
+    m_downloadProgress->setText(text);
+    m_downloadProgress->setAccessibleName(text);
+    m_downloadProgress->show();
 }
 
 void ReportCenterPage::archive(const ReportJobModel& job)
@@ -429,7 +460,7 @@ void ReportCenterPage::chooseLogo()
                 return;
             }
             whenDone(
-                file->readAsBytes(), this,
+                file->readAsBytes(file_size_limits::kLogoBytes), this,
                 [this, failed, name = file->name()](const QByteArray& bytes) {
                     if (bytes.isEmpty()) {
                         reload();

@@ -21,6 +21,7 @@ class AppButton;
 class FilePicker;
 class TenantPageFrame;
 class TenantSection;
+class TokenLabel;
 
 // "Rapor merkezi": staff order reports that the service prepares in the background, follow them
 // until they are ready, open finished PDFs in the document viewer and save other files through
@@ -90,6 +91,7 @@ private:
     // Runs `call`, then a full load; a failure goes to the snack bar.
     void changeThenReload(QFuture<void> call);
     void showFailure(const std::exception_ptr& error);
+    void showDownloadProgress(qint64 received, qint64 total);
 
     Arguments m_arguments;
     PageContext m_context;
@@ -109,6 +111,7 @@ private:
     AppButton* m_editBranding;
     AppButton* m_order;
     AppButton* m_viewSwitch;
+    TokenLabel* m_downloadProgress;
 };
 
 } // namespace velmora

@@ -80,8 +80,20 @@ private slots:
             << MetricChangeLine{u"trending_up"_s, u"%0.0 · Önceki: ₺1.200,00"_s,
                                 Tone::Unfavourable};
         QTest::newRow("large change without grouping")
-            << OptionalChange(12345.67) << false
-            << MetricChangeLine{u"trending_up"_s, u"%12345.7 · Önceki: ₺1.200,00"_s,
+            << OptionalChange(1234.56) << false
+            << MetricChangeLine{u"trending_up"_s, u"%1234.6 · Önceki: ₺1.200,00"_s,
+                                Tone::Favourable};
+        QTest::newRow("the largest change shown whole")
+            << OptionalChange(9999.9) << false
+            << MetricChangeLine{u"trending_up"_s, u"%9999.9 · Önceki: ₺1.200,00"_s,
+                                Tone::Favourable};
+        QTest::newRow("a change beyond any real one is capped")
+            << OptionalChange(1e308) << false
+            << MetricChangeLine{u"trending_up"_s, u"%9999.9+ · Önceki: ₺1.200,00"_s,
+                                Tone::Favourable};
+        QTest::newRow("a fall beyond any real one is capped")
+            << OptionalChange(-1e308) << true
+            << MetricChangeLine{u"trending_down"_s, u"%9999.9+ · Önceki: ₺1.200,00"_s,
                                 Tone::Favourable};
         QTest::newRow("no change given")
             << OptionalChange() << true

@@ -1,4 +1,5 @@
 #include "await.h"
+#include "core/network/http_error.h"
 #include "features/tenant/reports/data/reporting_repository.h"
 #include "model_table.h"
 #include "repository_fixture.h"
@@ -225,6 +226,48 @@ private slots:
         QCOMPARE(file.fileName, fileName);
         bench.verifyOnlyRequest(
             {"GET", u"/reports/r-1/file"_s, kCompanyQuery, QJsonValue::Undefined, kCompanyHeader});
+    }
+
+    // A report file streams through the download path: its progress is reported with the
+    // announced length, whatever its size (a JSON answer would be held to its own cap), and a
+    // stream cut short of its announced length fails instead of giving a truncated file.
+    void download_streamsTheFileWithItsProgress_data()
+    {
+        QTest::addColumn<bool>("cutShort");
+        QTest::newRow("whole file") << false;
+        QTest::newRow("cut short") << true;
+    }
+    void download_streamsTheFileWithItsProgress()
+    {
+        QFETCH(bool, cutShort);
+        RepositoryFixture bench;
+        bench.activeTenant().set(kReportingDataCompany);
+        QByteArray workbook(600 * 1024, Qt::Uninitialized);
+        for (qsizetype i = 0; i < workbook.size(); ++i)
+            workbook[i] = char('A' + i % 26);
+        bench.service().handle("GET", u"/reports/r-1/file"_s,
+                               [workbook, cutShort](const devservice::RecordedRequest&,
+                                                    devservice::Responder responder) {
+                                   if (cutShort)
+                                       responder.cutShort(workbook, workbook.size() / 2);
+                                   else
+                                       responder.drip(workbook, std::chrono::milliseconds(1), 200,
+                                                      64 * 1024);
+                               });
+        ReportingRepository reports({&bench.client(), kReportingDataCompany});
+        QList<std::pair<qint64, qint64>> progress;
+        const auto download = reports.download(ReportJobModel::fromJson(job()),
+                                               [&progress](qint64 received, qint64 total) {
+                                                   progress.append({received, total});
+                                               });
+        if (cutShort) {
+            QVERIFY(awaitFailure<HttpError>(download).kind() != HttpErrorKind::Cancel);
+            return;
+        }
+        const ReportFileData file = await(download);
+        QCOMPARE(file.bytes, workbook);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last(), std::pair(qint64(workbook.size()), qint64(workbook.size())));
     }
 
     void uploadLogo_sendsTheFilePartWithItsType_data()

@@ -22,6 +22,7 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -349,6 +350,52 @@ private slots:
         f.click(f.page->findChild<ReportJobRow*>(u"reportJobRow-r-2"_s), u"viewReport"_s);
         QTRY_COMPARE(f.pdfViews->shown, QList<QByteArray>{"%PDF-1.7"});
         QVERIFY(f.window.findChild<SecureDocumentBody*>());
+    }
+
+    // A report file on its way shows its progress line; the line goes once the save dialog is
+    // offered.
+    void excelReport_showsItsDownloadProgressUntilTheSaveDialog()
+    {
+        ReportCenterFixture f({job(u"r-1"_s, u"READY"_s, u"XLSX"_s, u"mart.xlsx"_s)});
+        const QByteArray workbook(256 * 1024, 'x');
+        f.repo.service().handle(
+            "GET", u"/reports/r-1/file"_s,
+            [workbook](const devservice::RecordedRequest&, devservice::Responder responder) {
+                responder.drip(workbook, std::chrono::milliseconds(10), 200, 16 * 1024);
+            });
+        auto* line = f.page->findChild<QLabel*>(u"reportDownloadProgress"_s);
+        QVERIFY(line);
+        QVERIFY(line->isHidden());
+        f.click(f.page->findChild<ReportJobRow*>(u"reportJobRow-r-1"_s), u"downloadReport"_s);
+        static const QRegularExpression shownShare(u"^Rapor indiriliyor… %([0-9]{1,3})$"_s);
+        QTRY_VERIFY(shownShare.match(line->text()).hasMatch());
+        QVERIFY(line->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(f.dialogs->isOpen(), 15000);
+        QVERIFY(line->isHidden());
+        QCOMPARE(f.dialogs->requests.constLast().defaultFileName, u"mart.xlsx"_s);
+    }
+
+    // A logo above 3 MB is refused with its sentence before a byte of it is read or sent.
+    void logoAboveItsLimit_isRefusedWithItsMessageAndNotSent()
+    {
+        ReportCenterFixture f{QJsonArray()};
+        f.repo.answer("PUT", kBranding, branding());
+        QTemporaryDir folder;
+        QFile logo(folder.filePath(u"logo.png"_s));
+        QVERIFY(logo.open(QIODevice::WriteOnly));
+        QVERIFY(logo.resize(3 * 1024 * 1024 + 1));
+        logo.close();
+
+        f.page->findChild<QAbstractButton*>(u"editBrandingButton"_s)->click();
+        QTRY_VERIFY(f.window.findChild<QWidget*>(u"changeLogoField"_s));
+        f.window.findChild<QWidget*>(u"changeLogoField"_s)
+            ->findChild<QCheckBox*>()
+            ->setChecked(true);
+        f.window.findChild<QAbstractButton*>(u"saveButton"_s)->click();
+        QTRY_VERIFY(f.dialogs->isOpen());
+        f.dialogs->choose({logo.fileName()});
+        QTRY_COMPARE(f.snackText(), u"Dosya çok büyük. En fazla 3 MB boyutunda bir dosya seçin."_s);
+        QVERIFY(f.repo.service().requestsTo("POST", u"/reports/branding/logo"_s).isEmpty());
     }
 
     void withoutManageRight_onlyOpeningRemains()
