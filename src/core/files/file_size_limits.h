@@ -11,6 +11,8 @@ inline constexpr qint64 kMebibyte = 1024 * 1024;
 inline constexpr qint64 kLogoBytes = 3 * kMebibyte;
 // One receipt of a payment declaration.
 inline constexpr qint64 kReceiptBytes = 10 * kMebibyte;
+// A document put in the record centre's archive.
+inline constexpr qint64 kArchiveDocumentBytes = 25 * kMebibyte;
 // A report file the service produced, downloaded to be shown or saved.
 inline constexpr qint64 kReportBytes = 64 * kMebibyte;
 

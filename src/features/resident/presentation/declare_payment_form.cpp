@@ -1,8 +1,9 @@
 #include "features/resident/presentation/declare_payment_form.h"
 
-#include "core/async/futures.h"
+#include "core//async/futures.h"
 #include "core/async/guarded.h"
 #include "core/files/file_picker.h"
+#include "core/files/file_size_limits.h"
 #include "core/platform/file_picker_platform.h"
 #include "core/platform/pdf_view_factory.h"
 #include "features/resident/domain/receipt_content_type.h"
@@ -283,7 +284,7 @@ void DeclarePaymentForm::pickReceipts()
                     return;
                 }
                 whenDone(
-                    files.at(at).readAsBytes(), this,
+                    files.at(at).readAsBytes(file_size_limits::kReceiptBytes), this,
                     [files, kept, next, at](QByteArray bytes) {
                         kept->append({bytes, files.at(at).name()});
                         if (*next)

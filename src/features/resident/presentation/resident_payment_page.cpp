@@ -1,7 +1,8 @@
 #include "features/resident/presentation/resident_payment_page.h"
 
-#include "core/async/guarded.h"
+#include "core//async/guarded.h"
 #include "core/files/file_picker.h"
+#include "core/files/file_size_limits.h"
 #include "core/platform/file_picker_platform.h"
 #include "core/platform/pdf_view_factory.h"
 #include "features/resident/domain/receipt_content_type.h"
@@ -252,7 +253,7 @@ void ResidentPaymentPage::uploadNext(QString paymentId, QList<PickedFile> files,
         m_context.showSnack(tenantApiMessage(error), {.kind = SnackBarKind::Error});
     };
     whenDone(
-        file.readAsBytes(), this,
+        file.readAsBytes(file_size_limits::kReceiptBytes), this,
         [this, paymentId, files, uploaded, file, failed](QByteArray bytes) {
             // An empty file is left out, without a word.
             if (bytes.isEmpty()) {

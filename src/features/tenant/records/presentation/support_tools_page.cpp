@@ -1,8 +1,9 @@
 #include "features/tenant/records/presentation/support_tools_page.h"
 
-#include "core/async/futures.h"
+#include "core//async/futures.h"
 #include "core/async/guarded.h"
 #include "core/files/file_picker.h"
+#include "core/files/file_size_limits.h"
 #include "core/platform/pdf_view_factory.h"
 #include "features/tenant/records/presentation/decision_book_tab.h"
 #include "features/tenant/records/presentation/decision_form.h"
@@ -182,7 +183,7 @@ void SupportToolsPage::uploadDocument()
             if (!file)
                 return;
             whenDone(
-                file->readAsBytes(), this,
+                file->readAsBytes(file_size_limits::kArchiveDocumentBytes), this,
                 [this, repository, name = file->name()](const QByteArray& bytes) {
                     if (bytes.isEmpty())
                         return;
@@ -194,7 +195,10 @@ void SupportToolsPage::uploadDocument()
                         },
                         [](std::exception_ptr) {});
                 },
-                [](std::exception_ptr) {});
+                [this](std::exception_ptr error) {
+                    // A file too large or unreadable says so; nothing was sent.
+                    m_context.showSnack(tenantApiMessage(error), {.kind = SnackBarKind::Error});
+                });
         },
         [](std::exception_ptr) {});
 }
