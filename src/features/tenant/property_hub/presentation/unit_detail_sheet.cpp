@@ -410,9 +410,14 @@ void UnitDetailSheet::addResident(bool owner)
 
 void UnitDetailSheet::openPerson(const QString& personId)
 {
+    // A second press before the read returns would open a second dialog over the first.
+    if (m_readingForDialog)
+        return;
+    m_readingForDialog = true;
     whenDone(
         m_properties.listPeople(), this,
         [this, personId](const QList<PersonModel>& people) {
+            m_readingForDialog = false;
             for (const PersonModel& person : people) {
                 if (person.id == personId) {
                     afterAction(showPersonDetail(this, m_properties, person, m_load.value().units));
@@ -420,7 +425,10 @@ void UnitDetailSheet::openPerson(const QString& personId)
                 }
             }
         },
-        [this](std::exception_ptr error) { fail(error); });
+        [this](std::exception_ptr error) {
+            m_readingForDialog = false;
+            fail(error);
+        });
 }
 
 void UnitDetailSheet::openStatement()
@@ -430,9 +438,13 @@ void UnitDetailSheet::openStatement()
 
 void UnitDetailSheet::chargeUnit()
 {
+    if (m_readingForDialog)
+        return;
+    m_readingForDialog = true;
     whenDone(
         m_properties.listProperties(), this,
         [this](const QList<ManagedPropertyModel>& properties) {
+            m_readingForDialog = false;
             for (const ManagedPropertyModel& property : properties) {
                 if (property.id == m_balance.propertyId) {
                     afterAction(showUnitChargeForm(this, property, m_dues, m_balance.unitId,
@@ -444,7 +456,10 @@ void UnitDetailSheet::chargeUnit()
             // general message, as for a failure without a sheetText of the service's.
             fail(std::exception_ptr());
         },
-        [this](std::exception_ptr error) { fail(error); });
+        [this](std::exception_ptr error) {
+            m_readingForDialog = false;
+            fail(error);
+        });
 }
 
 QFuture<bool> showUnitDetailSheet(QWidget* context, const QList<CashAccountModel>& cashAccounts,

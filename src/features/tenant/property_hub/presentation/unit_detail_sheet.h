@@ -97,6 +97,8 @@ private:
     quint64 m_shownVersion = 0;
     std::optional<QString> m_actionError;
     bool m_changed = false;
+    // A read that opens a dialog (the person's file, the charge form) is on its way.
+    bool m_readingForDialog = false;
     ProgressSpinner* m_spinner;
     TenantErrorText* m_error;
     QWidget* m_sections;

@@ -223,6 +223,43 @@ private slots:
         QCOMPARE(f.result.result(), false);
     }
 
+    void aDialogAction_pressedAgainBeforeItsReadReturns_opensOneDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("person's file") << u"openPerson"_s << u"/properties/people"_s;
+        QTest::newRow("charge") << u"sheetCharge"_s << u"/properties"_s;
+    }
+    void aDialogAction_pressedAgainBeforeItsReadReturns_opensOneDialog()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, path);
+        SheetFixture f;
+        SheetHeldAnswers reads;
+        reads.holdOn(f.repo.service(), path);
+        f.open();
+        f.waitForLoad();
+        // The person's button is in the sheet's body, the charge in its footer.
+        auto* pressed = f.window.findChild<QAbstractButton*>(button);
+        QVERIFY(pressed);
+        pressed->click();
+        QTRY_COMPARE(reads.count(), 1);
+        pressed->click();
+        pressed->click();
+
+        const QJsonArray answer =
+            button == u"openPerson"
+                ? QJsonArray{fixtures::person()}
+                : QJsonArray{
+                    hub::property(u"p-lale"_s, u"Lale Bahçesi Sitesi"_s, u"SITE"_s, {}, {}, 24)};
+        for (devservice::Responder& responder : *reads.held)
+            responder.json(answer);
+        QTRY_COMPARE(f.window.findChildren<AppModal*>().size(), 2); // the sheet and one dialog
+        // The later presses asked for nothing: the one answer opened the one dialog.
+        QCOMPARE(reads.count(), 1);
+        QCOMPARE(f.repo.service().requestsTo("GET", path).size(), 1);
+    }
+
     void chargingAUnitWhosePropertyIsGone_showsTheGeneralMessage()
     {
         SheetFixture f;
