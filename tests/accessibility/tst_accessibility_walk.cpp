@@ -174,8 +174,9 @@ private slots:
         // Pages load again when shown again (the second round) and through their "Yenile".
         QCOMPARE(reloads > 0, refreshable);
         qInfo("%d passes, %lld nodes read", walker.passes(), walker.nodesRead());
+        // The walker may be waiting for this thread to answer it: answer while it stops.
         walker.stop();
-        QVERIFY(walker.wait(kWalkLoadTimeoutMs));
+        QVERIFY(walkWaitFor([&] { return walker.isFinished(); }, kWalkPassTimeoutMs));
     }
 
     void inboxEntries_areReadByTheirTitleBodyAndTime()
@@ -194,17 +195,18 @@ private slots:
         const QList<NotificationTile*> tiles = client.root->findChildren<NotificationTile*>();
         for (NotificationTile* tile : tiles) {
             const AppNotification& entry = tile->entry();
+            // Entries may share a title ("Yeni ödeme bildirimi"): the body tells them apart.
             const auto found = std::find_if(read.begin(), read.end(), [&](const auto& node) {
-                return node.name == entry.title;
+                return node.name == entry.title && node.description.contains(entry.body);
             });
-            QVERIFY2(found != read.end(), qPrintable(entry.title));
+            QVERIFY2(found != read.end(), qPrintable(entry.title + u" · "_s + entry.body));
             QCOMPARE(found->role, u"push button"_s);
-            QVERIFY2(found->description.contains(entry.body), qPrintable(found->description));
             QVERIFY2(found->description.contains(formatDayTime(entry.createdAt)),
                      qPrintable(found->description));
         }
+        // The walker may be waiting for this thread to answer it: answer while it stops.
         walker.stop();
-        QVERIFY(walker.wait(kWalkLoadTimeoutMs));
+        QVERIFY(walkWaitFor([&] { return walker.isFinished(); }, kWalkPassTimeoutMs));
     }
 };
 

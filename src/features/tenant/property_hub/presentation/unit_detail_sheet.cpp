@@ -14,6 +14,7 @@
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
@@ -101,6 +102,17 @@ TextButton* footerButton(const QString& label, const QString& icon, const QStrin
     return button;
 }
 
+// An action beside the sheet's primary "Tahsilat": outlined.
+ActionButton* outlinedFooterButton(const QString& label, const QString& icon, const QString& name,
+                                   ActionButton::Action onPressed)
+{
+    auto* button = new ActionButton(label, std::move(onPressed));
+    button->setObjectName(name);
+    button->setIconName(icon);
+    button->setLook(ActionButton::Look::Outlined);
+    return button;
+}
+
 } // namespace
 
 UnitDetailSheet::UnitDetailSheet(QList<CashAccountModel> cashAccounts, DuesRepository dues,
@@ -136,15 +148,15 @@ UnitDetailSheet::UnitDetailSheet(QList<CashAccountModel> cashAccounts, DuesRepos
     connect(m_close, &TextButton::clicked, this, [this] { AppModal::close(m_close, m_changed); });
     m_editUnit = footerButton(u"Daire bilgileri"_s, u"edit"_s, u"sheetEditUnit"_s);
     connect(m_editUnit, &TextButton::clicked, this, &UnitDetailSheet::editUnit);
-    m_addOwner = footerButton(u"Ev sahibi ekle"_s, u"real_estate_agent"_s, u"sheetAddOwner"_s);
-    connect(m_addOwner, &TextButton::clicked, this, [this] { addResident(true); });
-    m_addTenant = footerButton(u"Kiracı ekle"_s, u"person_add"_s, u"sheetAddTenant"_s);
-    connect(m_addTenant, &TextButton::clicked, this, [this] { addResident(false); });
+    m_addOwner = outlinedFooterButton(u"Ev sahibi ekle"_s, u"real_estate_agent"_s,
+                                      u"sheetAddOwner"_s, [this] { addResident(true); });
+    m_addTenant = outlinedFooterButton(u"Kiracı ekle"_s, u"person_add"_s, u"sheetAddTenant"_s,
+                                       [this] { addResident(false); });
     m_statement = new AppButton(
         u"Tahsilat"_s, [this] { openStatement(); }, u"add_card"_s);
     m_statement->setObjectName(u"sheetStatement"_s);
-    m_charge = footerButton(u"Bu daireyi borçlandır"_s, u"playlist_add"_s, u"sheetCharge"_s);
-    connect(m_charge, &TextButton::clicked, this, &UnitDetailSheet::chargeUnit);
+    m_charge = outlinedFooterButton(u"Bu daireyi borçlandır"_s, u"playlist_add"_s, u"sheetCharge"_s,
+                                    [this] { chargeUnit(); });
 
     reload();
 }
@@ -192,7 +204,7 @@ void UnitDetailSheet::show()
 {
     const bool loading = m_load.isLoading();
     m_spinner->setVisible(loading);
-    for (TextButton* button : {m_addOwner, m_addTenant, m_charge})
+    for (ActionButton* button : {m_addOwner, m_addTenant, m_charge})
         button->setEnabled(!loading);
     m_error->setMessage(loading ? std::nullopt : error());
     // The page load's rule, with an action's failure standing in for the sections.

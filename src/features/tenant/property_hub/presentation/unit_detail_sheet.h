@@ -21,6 +21,7 @@ namespace velmora {
 
 class ProgressSpinner;
 class TenantErrorText;
+class ActionButton;
 class TextButton;
 class AppButton;
 
@@ -105,10 +106,10 @@ private:
     QVBoxLayout* m_sectionColumn;
     TextButton* m_close;
     TextButton* m_editUnit;
-    TextButton* m_addOwner;
-    TextButton* m_addTenant;
+    ActionButton* m_addOwner;
+    ActionButton* m_addTenant;
     AppButton* m_statement;
-    TextButton* m_charge;
+    ActionButton* m_charge;
 };
 
 // Opens the sheet of `balance`'s unit over `context`, 860 wide; true when something was saved

@@ -3,6 +3,7 @@
 #include "property_hub_fixture.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_metric_card.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
@@ -142,7 +143,7 @@ private slots:
         f.open();
         QTRY_VERIFY(statement.count() == 1 && requests.count() == 1 && units.count() == 1);
         QVERIFY(f.sheet()->load().isLoading());
-        QVERIFY(!f.window.findChild<TextButton*>(u"sheetCharge"_s)->isEnabled());
+        QVERIFY(!f.window.findChild<QAbstractButton*>(u"sheetCharge"_s)->isEnabled());
         QCOMPARE(f.repo.service().requestsTo("GET", kRequests).first().query,
                  (QueryPairs{{u"tenant_id"_s, kHubCompany},
                              {u"unit_id"_s, kUnitId},
@@ -153,7 +154,7 @@ private slots:
         requests.held->at(0).json(QJsonArray());
         units.held->at(0).json(QJsonArray{directoryEntry()});
         QTRY_VERIFY(!f.sheet()->load().isLoading());
-        QVERIFY(f.window.findChild<TextButton*>(u"sheetCharge"_s)->isEnabled());
+        QVERIFY(f.window.findChild<QAbstractButton*>(u"sheetCharge"_s)->isEnabled());
         QCOMPARE(AppModal::containing(f.sheet())->title(), u"Bağımsız bölüm 4"_s);
     }
 
@@ -260,6 +261,20 @@ private slots:
         QCOMPARE(f.repo.service().requestsTo("GET", path).size(), 1);
     }
 
+    void footer_outlinesTheActionsBesideTahsilat()
+    {
+        SheetFixture f;
+        f.open();
+        f.waitForLoad();
+        for (const QString& name : {u"sheetAddOwner"_s, u"sheetAddTenant"_s, u"sheetCharge"_s}) {
+            auto* button = f.window.findChild<ActionButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->look(), ActionButton::Look::Outlined);
+        }
+        QCOMPARE(f.window.findChild<ActionButton*>(u"sheetStatement"_s)->look(),
+                 ActionButton::Look::Filled);
+    }
+
     void chargingAUnitWhosePropertyIsGone_showsTheGeneralMessage()
     {
         SheetFixture f;
@@ -267,7 +282,7 @@ private slots:
                       QJsonArray{hub::property(u"p-other"_s, u"Başka"_s, u"SITE"_s, {}, {}, 1)});
         f.open();
         f.waitForLoad();
-        f.window.findChild<TextButton*>(u"sheetCharge"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"sheetCharge"_s)->click();
         QTRY_COMPARE(
             f.sheet()->error(),
             std::optional(u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s));
@@ -283,7 +298,7 @@ private slots:
         f.waitForLoad();
         QCOMPARE(f.sheet()->title(), u"Bağımsız bölüm 4"_s);
         QVERIFY(f.sheet()->findChild<QLabel*>(u"sheetNoPeople"_s));
-        f.window.findChild<TextButton*>(u"sheetAddOwner"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"sheetAddOwner"_s)->click();
         QTest::qWait(50);
         QCOMPARE(f.window.findChildren<AppModal*>().size(), 1);
     }
