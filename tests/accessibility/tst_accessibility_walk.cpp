@@ -195,14 +195,16 @@ private slots:
         const QList<NotificationTile*> tiles = client.root->findChildren<NotificationTile*>();
         for (NotificationTile* tile : tiles) {
             const AppNotification& entry = tile->entry();
-            // Entries may share a title ("Yeni ödeme bildirimi"): the body tells them apart.
+            // Entries may share a title ("Yeni ödeme bildirimi") and even a body: the entry is
+            // the node that reads all three of its texts.
+            const QString time = formatDayTime(entry.createdAt);
             const auto found = std::find_if(read.begin(), read.end(), [&](const auto& node) {
-                return node.name == entry.title && node.description.contains(entry.body);
+                return node.name == entry.title && node.description.contains(entry.body)
+                       && node.description.contains(time);
             });
-            QVERIFY2(found != read.end(), qPrintable(entry.title + u" · "_s + entry.body));
+            QVERIFY2(found != read.end(),
+                     qPrintable(entry.title + u" · "_s + entry.body + u" · "_s + time));
             QCOMPARE(found->role, u"push button"_s);
-            QVERIFY2(found->description.contains(formatDayTime(entry.createdAt)),
-                     qPrintable(found->description));
         }
         // The walker may be waiting for this thread to answer it: answer while it stops.
         walker.stop();
