@@ -130,6 +130,13 @@ void AtSpiWalker::run()
         } else {
             const AtSpiRef registry{u"org.a11y.atspi.Registry"_s,
                                     u"/org/a11y/atspi/accessible/root"_s};
+            // Listens as a screen reader does, so the application reports every change of its
+            // tree (objects shown, hidden, renamed, destroyed) while it is walked.
+            for (const QString& event : {u"object:"_s, u"window:"_s, u"focus:"_s}) {
+                atSpiCall(bus, {registry.service, u"/org/a11y/atspi/registry"_s},
+                          u"org.a11y.atspi.Registry"_s, u"RegisterEvent"_s,
+                          {event, QStringList(), QString()});
+            }
             while (!m_stop) {
                 QList<Node> pass;
                 QList<AtSpiRef> pending = atSpiChildren(bus, registry);
