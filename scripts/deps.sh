@@ -12,6 +12,8 @@ packages=(
   fonts-roboto fonts-material-design-icons-iconfont
   # Secret Service for the token store, and a display for screenshots
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth imagemagick
+  # an accessibility bus for the screen-reader walk over the client
+  at-spi2-core
   # the Windows host and services: mingw-w64, wine to test them, rsvg-convert for the icon
   g++-mingw-w64-x86-64-posix wine wine64 librsvg2-bin
 )

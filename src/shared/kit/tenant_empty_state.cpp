@@ -25,11 +25,10 @@ TenantEmptyState::TenantEmptyState(const QString& icon, const QString& title,
     iconView->setObjectName(u"tenantEmptyStateIcon"_s);
     column->addWidget(iconView, 0, Qt::AlignHCenter);
     column->addSpacing(kIconGap);
-    m_title = new TokenLabel(title, TokenLabel::Role::Primary, kTitlePixelSize, QFont::Black, body);
+    m_title = headingLabel(title, kTitlePixelSize, body);
     m_title->setObjectName(u"tenantEmptyStateTitle"_s);
     m_title->setAlignment(Qt::AlignHCenter);
     m_title->setWordWrap(true);
-    markAsHeading(m_title);
     column->addWidget(m_title);
     column->addSpacing(kTitleGap);
     m_message = new TokenLabel(message, TokenLabel::Role::Muted, 14, QFont::Normal, body);

@@ -1,5 +1,7 @@
 #include "shared/kit/tenant_kit_accessibility.h"
 
+#include "shared/widgets/token_label.h"
+
 #include <QAccessibleWidget>
 #include <QLabel>
 
@@ -61,12 +63,20 @@ void installTenantKitAccessibleRoles()
 void markAsHeading(QWidget* label)
 {
     installTenantKitAccessibleRoles();
+    // Only read when the label's interface is made. An interface already made is never deleted
+    // here to remake it: a screen reader may hold it, and the accessibility cache of Qt 6.4
+    // forgets every interface of an object when one of them is deleted, leaving the others
+    // behind for objects long gone. Headings are marked before they get their text
+    // (headingLabel), which is when a label's interface is first made.
     label->setProperty(kHeadingProperty, true);
-    // A label announces its text as it is given one, and the interface made for that keeps the
-    // role it was made with: drop it, so the next query makes the heading.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
-    if (made && made->role() != QAccessible::Heading)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+TokenLabel* headingLabel(const QString& text, qreal pixelSize, QWidget* parent)
+{
+    auto* label = new TokenLabel({}, TokenLabel::Role::Primary, pixelSize, QFont::Black, parent);
+    markAsHeading(label);
+    label->setText(text);
+    return label;
 }
 
 } // namespace velmora

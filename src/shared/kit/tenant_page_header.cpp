@@ -48,11 +48,9 @@ TenantPageHeader::TenantPageHeader(TenantPageHeaderConfig config, QWidget* paren
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kTitleGap);
-    m_title = new TokenLabel(config.title, TokenLabel::Role::Primary, kTitlePixelSize, QFont::Black,
-                             block);
+    m_title = headingLabel(config.title, kTitlePixelSize, block);
     m_title->setObjectName(u"tenantPageHeaderTitle"_s);
     m_title->setWordWrap(true);
-    markAsHeading(m_title);
     column->addWidget(m_title);
     m_subtitle = new TokenLabel(config.subtitle, TokenLabel::Role::Muted, 14, QFont::Normal, block);
     m_subtitle->setObjectName(u"tenantPageHeaderSubtitle"_s);

@@ -27,10 +27,9 @@ TenantSection::TenantSection(const QString& title, const QString& subtitle, QWid
     heading->setSpacing(12);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(kTitleGap);
-    m_title = new TokenLabel(title, TokenLabel::Role::Primary, kTitlePixelSize, QFont::Black, body);
+    m_title = headingLabel(title, kTitlePixelSize, body);
     m_title->setObjectName(u"tenantSectionTitle"_s);
     m_title->setWordWrap(true);
-    markAsHeading(m_title);
     titles->addWidget(m_title);
     m_subtitle =
         new TokenLabel(subtitle, TokenLabel::Role::Muted, kSubtitlePixelSize, QFont::Normal, body);

@@ -69,6 +69,12 @@ void ActionButton::setOnPressed(Action onPressed)
     updateInteractivity();
 }
 
+void ActionButton::setLook(Look look)
+{
+    m_look = look;
+    update();
+}
+
 void ActionButton::setIconName(const QString& name)
 {
     m_iconName = name;
@@ -221,35 +227,49 @@ void ActionButton::paintEvent(QPaintEvent*)
     painter.translate(-centre);
 
     const bool enabled = isEnabled();
-    QColor fill = tokens.accent;
-    if (!enabled)
-        fill = withOpacity(tokens.accent, 0.34);
-    else if (isDown())
-        fill = blend(tokens.accent, QColor::fromRgbF(0, 0, 0, 0.14));
-    else if (m_hovered || hasFocus())
-        fill = blend(tokens.accent, QColor::fromRgbF(1, 1, 1, 0.10));
-    if (enabled && (isDown() || m_hovered || hasFocus()))
-        fill = blend(fill, withOpacity(onPrimary, 0.08));
-
+    const bool active = enabled && (isDown() || m_hovered || hasFocus());
     QPainterPath shape;
     shape.addRoundedRect(body, kActionButtonRadius, kActionButtonRadius);
-    if (enabled) {
-        // Elevation 1: a faint shadow just below the button.
-        QPainterPath shadow;
-        shadow.addRoundedRect(body.translated(0, 1.5), kActionButtonRadius, kActionButtonRadius);
-        painter.fillPath(shadow, QColor::fromRgbF(0, 0, 0, 0.16));
+    QColor foreground;
+    if (m_look == Look::Filled) {
+        QColor fill = tokens.accent;
+        if (!enabled)
+            fill = withOpacity(tokens.accent, 0.34);
+        else if (isDown())
+            fill = blend(tokens.accent, QColor::fromRgbF(0, 0, 0, 0.14));
+        else if (m_hovered || hasFocus())
+            fill = blend(tokens.accent, QColor::fromRgbF(1, 1, 1, 0.10));
+        if (active)
+            fill = blend(fill, withOpacity(onPrimary, 0.08));
+        if (enabled) {
+            // Elevation 1: a faint shadow just below the button.
+            QPainterPath shadow;
+            shadow.addRoundedRect(body.translated(0, 1.5), kActionButtonRadius,
+                                  kActionButtonRadius);
+            painter.fillPath(shadow, QColor::fromRgbF(0, 0, 0, 0.16));
+        }
+        painter.fillPath(shape, fill);
+        painter.setPen(QPen(withOpacity(tokens.accent, 0.9), 1));
+        painter.drawPath(shape);
+        foreground = enabled ? onPrimary : withOpacity(onPrimary, 0.55);
+    } else {
+        // No fill of its own: the surface it sits on shows, tinted while pressed or hovered.
+        if (enabled && isDown())
+            painter.fillPath(shape, tokens.accentSoft);
+        else if (active)
+            painter.fillPath(shape, tokens.accentFaint);
+        if (m_look == Look::Outlined) {
+            painter.setPen(QPen(withOpacity(tokens.accent, enabled ? 0.9 : 0.34), 1.2));
+            painter.drawPath(shape);
+        }
+        foreground = enabled ? tokens.accent : withOpacity(tokens.accent, 0.45);
     }
-    painter.fillPath(shape, fill);
-    painter.setPen(QPen(withOpacity(tokens.accent, 0.9), 1));
-    painter.drawPath(shape);
-
-    const QColor foreground = enabled ? onPrimary : withOpacity(onPrimary, 0.55);
     if (isIconOnly()) {
         const QRectF glyph(centre.x() - kIconButtonGlyph / 2.0, centre.y() - kIconButtonGlyph / 2.0,
                            kIconButtonGlyph, kIconButtonGlyph);
         if (m_loading)
             ProgressSpinner::paintArc(painter, glyph.adjusted(2, 2, -2, -2),
-                                      m_spinner->currentValue().toReal(), onPrimary, 2);
+                                      m_spinner->currentValue().toReal(), foreground, 2);
         else
             paintMaterialIcon(painter, glyph, m_iconName, foreground, kIconButtonGlyph);
         return;
@@ -264,7 +284,7 @@ void ActionButton::paintEvent(QPaintEvent*)
         const QRectF leading(x, centre.y() - leadingSize / 2, leadingSize, leadingSize);
         if (m_loading)
             ProgressSpinner::paintArc(painter, leading, m_spinner->currentValue().toReal(),
-                                      onPrimary, 2);
+                                      foreground, 2);
         else
             paintMaterialIcon(painter, leading, m_iconName, foreground, kActionButtonIconSize);
         x += leadingSize + kActionButtonIconGap;

@@ -20,6 +20,10 @@ class ActionButton : public QAbstractButton {
 
 public:
     using Action = std::function<void()>;
+    // Filled: the accent fill with the label on it. Outlined: an accent outline with the label
+    // in the accent, for an action beside the screen's primary one. Text: the label in the accent
+    // alone, for the least of a row's actions.
+    enum class Look { Filled, Outlined, Text };
 
     explicit ActionButton(const QString& label = {}, Action onPressed = {},
                           QWidget* parent = nullptr);
@@ -31,6 +35,9 @@ public:
     // A Material icon name; empty for none.
     void setIconName(const QString& name);
     QString iconName() const { return m_iconName; }
+
+    void setLook(Look look);
+    Look look() const { return m_look; }
 
     void setLoading(bool loading);
     bool isLoading() const { return m_loading; }
@@ -83,6 +90,7 @@ private:
 
     Action m_onPressed;
     QString m_iconName;
+    Look m_look = Look::Filled;
     bool m_loading = false;
     bool m_expand = false;
     bool m_growsOnHover = false;

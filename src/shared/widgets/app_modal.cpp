@@ -105,6 +105,9 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     , m_escapeAllowed(std::move(content.escapeAllowed))
 {
     installAccessibleRoles();
+    // Over the dimmed window a translucent glass turns grey and shows the page through: the
+    // dialog is one calm surface its texts keep their contrast on.
+    setSolid(true);
     setObjectName(u"appModal"_s);
     setAccessibleName(content.title);
     auto* column = static_cast<QVBoxLayout*>(layout());

@@ -29,6 +29,7 @@ DateRangeControl::DateRangeControl(const QString& label, const std::optional<Dat
         {}, [this] { openPicker(); }, this);
     m_button->setObjectName(u"dateRangeButton"_s);
     m_button->setIconName(u"date_range"_s);
+    m_button->setLook(ActionButton::Look::Outlined);
     layout->addWidget(m_button);
     m_clear = new ActionButton(
         kAllDates,
@@ -38,6 +39,7 @@ DateRangeControl::DateRangeControl(const QString& label, const std::optional<Dat
         },
         this);
     m_clear->setObjectName(u"dateRangeClear"_s);
+    m_clear->setLook(ActionButton::Look::Text);
     layout->addWidget(m_clear);
     setRange(range);
 }

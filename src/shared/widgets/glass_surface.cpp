@@ -38,6 +38,21 @@ void GlassSurface::setRadius(qreal radius)
     update();
 }
 
+void GlassSurface::setSolid(bool solid)
+{
+    m_solid = solid;
+    update();
+}
+
+QColor GlassSurface::solidBase(const QWidget* widget)
+{
+    // The page's own first colour under the faintest glass: near-white in the light theme,
+    // near-black in the dark one, so every text token keeps its contrast on it.
+    const auto& tokens = velmoraTokens(widget);
+    const QColor page = tokens.backgroundColors.constFirst();
+    return tokens.glassGradient.isEmpty() ? page : blend(page, tokens.glassGradient.constLast());
+}
+
 void GlassSurface::setPadding(int padding)
 {
     layout()->setContentsMargins(padding, padding, padding, padding);
@@ -109,7 +124,22 @@ void GlassSurface::paintEvent(QPaintEvent*)
 
     painter.save();
     painter.setClipPath(shape);
+    if (m_solid) {
+        painter.fillPath(shape, solidBase(this));
+        painter.restore();
+        painter.setPen(QPen(tokens.glassBorder, 1));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath solidBorder;
+        solidBorder.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), m_radius - 0.5,
+                                   m_radius - 0.5);
+        painter.drawPath(solidBorder);
+        return;
+    }
     for (const QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        // A panel on a panel shows the panel below it: blurring the page again here would bring
+        // back what the panel below covers (a dialog's page, smeared, inside its cards).
+        if (qobject_cast<const GlassSurface*>(ancestor))
+            break;
         if (const auto* backdrop = dynamic_cast<const GlassBackdrop*>(ancestor)) {
             // The blurred copy is small; stretched smoothly over the sampled area it looks the
             // same as a full-size one.

@@ -24,6 +24,12 @@ public:
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
     void setPadding(int padding);
+    // A solid panel lays the glass over the page colour instead of over the blurred page: what
+    // lies behind (a dimmed page under a dialog) never shows through its texts.
+    void setSolid(bool solid);
+    bool isSolid() const { return m_solid; }
+    // The colour a solid panel is filled with, before its glass gradient.
+    static QColor solidBase(const QWidget* widget);
     // Puts `content` inside the panel (the panel takes ownership), replacing an earlier one.
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
@@ -40,6 +46,7 @@ private:
     QImage blurredBackdrop(const GlassBackdrop& backdrop, const QWidget& backdropWidget);
 
     qreal m_radius;
+    bool m_solid = false;
     QPointer<QWidget> m_content;
     QImage m_blurCache;
     QRectF m_blurCacheArea;

@@ -1,9 +1,11 @@
 #include "kit_test_support.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_section.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/token_label.h"
 #include "test_registry.h"
 
 #include <QAccessible>
@@ -206,6 +208,44 @@ private slots:
         QCOMPARE(card->label(), long_);
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), long_);
         QCOMPARE(QAccessible::queryAccessibleInterface(card)->text(QAccessible::Name), long_);
+    }
+
+    void heading_isAHeadingFromItsFirstInterface_andMarkingNeverDropsOneHeld_data()
+    {
+        QTest::addColumn<bool>("marked"); // marked later, after its interface was made
+        QTest::newRow("made as a heading") << false;
+        QTest::newRow("marked after its text") << true;
+    }
+    void heading_isAHeadingFromItsFirstInterface_andMarkingNeverDropsOneHeld()
+    {
+        QFETCH(bool, marked);
+        QWidget page;
+        TokenLabel* label = nullptr;
+        if (marked) {
+            label = new TokenLabel(u"Bağımsız bölümler"_s, TokenLabel::Role::Primary, 18,
+                                   QFont::Black, &page);
+        } else {
+            label = headingLabel(u"Bağımsız bölümler"_s, 18, &page);
+        }
+        // What a screen reader holds once it has read the label.
+        QAccessibleInterface* held = QAccessible::queryAccessibleInterface(label);
+        const QAccessible::Id id = QAccessible::uniqueId(held);
+        if (marked) {
+            markAsHeading(label);
+            // Still the interface it holds: nothing of the cache is dropped under it.
+            QCOMPARE(QAccessible::accessibleInterface(id), held);
+            QVERIFY(held->isValid());
+            QCOMPARE(held->text(QAccessible::Name), u"Bağımsız bölümler"_s);
+        } else {
+            QCOMPARE(held->role(), QAccessible::Heading);
+            QCOMPARE(held->text(QAccessible::Name), u"Bağımsız bölümler"_s);
+            label->setText(u"Bloklar"_s);
+            QCOMPARE(QAccessible::accessibleInterface(id), held);
+            QCOMPARE(held->text(QAccessible::Name), u"Bloklar"_s);
+        }
+        // The label's end takes its interface with it.
+        delete label;
+        QVERIFY(!QAccessible::accessibleInterface(id));
     }
 
     void section_showsTitleTrailingAndContent()

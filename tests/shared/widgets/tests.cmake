@@ -1,1 +1,2 @@
 velmora_add_test(tests_shared tst_app_button)
+velmora_add_test(tests_shared tst_dialog_contrast)

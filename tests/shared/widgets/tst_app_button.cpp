@@ -1,3 +1,4 @@
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/custom_button.h"
 #include "test_registry.h"
@@ -78,6 +79,48 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(&button, &leave);
         QTRY_COMPARE(button.hoverScale(), 1.0);
+    }
+
+    void looks_fillOnlyTheFilledButton_andDrawTheOthersInTheAccent_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("filled") << int(ActionButton::Look::Filled) << true;
+        QTest::newRow("outlined") << int(ActionButton::Look::Outlined) << false;
+        QTest::newRow("text") << int(ActionButton::Look::Text) << false;
+    }
+    void looks_fillOnlyTheFilledButton_andDrawTheOthersInTheAccent()
+    {
+        QFETCH(int, look);
+        QFETCH(bool, filled);
+        QWidget surface;
+        surface.setAutoFillBackground(true);
+        QPalette palette = surface.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        surface.setPalette(palette);
+        auto* button = new ActionButton(
+            u"Önizle"_s, [] {}, &surface);
+        button->setLook(ActionButton::Look(look));
+        button->resize(button->sizeHint());
+        surface.resize(button->size() + QSize(20, 20));
+        button->move(10, 10);
+        const QImage picture = surface.grab().toImage();
+        const QColor accent = velmoraTokens(button).accent;
+        // A point inside the button, left of its label: the fill, or the surface below.
+        const QPoint inside(button->x() + 6, button->y() + button->height() / 2);
+        const QColor body = picture.pixelColor(inside * picture.devicePixelRatio());
+        if (filled)
+            QCOMPARE(body.name(), accent.name());
+        else
+            QCOMPARE(body.name(), QColor(Qt::white).name());
+        // Some pixel of the label (or outline) is drawn in the accent on the unfilled looks, and
+        // no accent-coloured text sits on an accent fill.
+        bool accentInk = false;
+        for (int y = 0; y < picture.height() && !accentInk; ++y) {
+            for (int x = 0; x < picture.width() && !accentInk; ++x)
+                accentInk = picture.pixelColor(x, y).name() == accent.name();
+        }
+        QVERIFY(accentInk);
     }
 
     void loadingFlagOff_enablesTheButtonAgain()

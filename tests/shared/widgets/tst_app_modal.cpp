@@ -294,9 +294,9 @@ private slots:
     }
 
     // What lies under a dialog is captured where it lies, glass panels (drawn through their
-    // shadow effect) and their children included, so the dialog's glass blurs the page behind it
-    // and not a copy shifted by the panel's own offset.
-    void backdrop_showsThePageBehindTheDialogWhereItLies()
+    // shadow effect) and their children included, and not as a copy shifted by the panel's own
+    // offset. The dialog itself is one calm surface over it: nothing of the page shows through.
+    void backdrop_isCapturedWhereItLies_andTheDialogShowsNoneOfIt()
     {
         QWidget window;
         window.resize(800, 600);
@@ -335,15 +335,16 @@ private slots:
         QVERIFY2(redness(behind.pixelColor(middle)) > 40, "the mark where it lies");
         QVERIFY2(redness(behind.pixelColor(shifted)) <= 0, "no shifted copy");
 
-        // The dialog's glass: tinted over the mark, not over the shifted place.
+        // The dialog: the same solid colour over the mark as anywhere else.
         const QImage glass = dialog->grab().toImage();
         const qreal dpr = glass.devicePixelRatio();
         auto onGlass = [&](const QPoint& inWindow) {
             return glass.pixelColor((inWindow - dialog->pos()) * dpr);
         };
-        QVERIFY2(redness(onGlass(middle)) > redness(onGlass(shifted)) + 10,
-                 qPrintable(u"over the mark %1, shifted %2"_s.arg(redness(onGlass(middle)))
-                                .arg(redness(onGlass(shifted)))));
+        QCOMPARE(onGlass(middle).name(), GlassSurface::solidBase(dialog).name());
+        QCOMPARE(onGlass(shifted).name(), GlassSurface::solidBase(dialog).name());
+        QVERIFY2(redness(onGlass(middle)) <= 0,
+                 qPrintable(u"over the mark %1"_s.arg(redness(onGlass(middle)))));
     }
 
     void closeFrom_aWidgetOutsideAnyDialog_changesNothing()

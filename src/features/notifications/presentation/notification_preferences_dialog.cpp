@@ -168,9 +168,17 @@ void NotificationPreferencesForm::buildCards()
         delete item;
     }
     m_switches.clear();
-    for (const NotificationPreference& preference : std::as_const(*m_preferences)) {
-        const NotificationCategory category = preference.category;
+    m_cardKeys.clear();
+    QHash<QString, int> seen; // cards so far per category
+    for (int index = 0; index < m_preferences->size(); ++index) {
+        const NotificationCategory category = m_preferences->at(index).category;
         const QString wire = notificationCategoryInfo(category).wire;
+        // Two preferences may read as one category (one the client does not know reads as the
+        // system's): each keeps a card, switches and busy state of its own.
+        const int earlier = seen.value(wire);
+        seen.insert(wire, earlier + 1);
+        const QString suffix = earlier == 0 ? QString() : u'#' + QString::number(earlier + 1);
+        m_cardKeys.append(suffix);
         auto* switches = new QWidget;
         auto* rows = new QVBoxLayout(switches);
         rows->setContentsMargins(0, 0, 0, 0);
@@ -178,26 +186,31 @@ void NotificationPreferencesForm::buildCards()
         for (const PreferenceChannel channel : preferenceChannels()) {
             auto* row = new PreferenceSwitch(channelTitle(channel),
                                              channelSubtitle(category, channel), switches);
-            const QString key = preferenceBusyKey(category, channel);
+            const QString key = switchKey(index, channel);
             row->setObjectName(u"preferenceSwitch-"_s + key);
-            connect(
-                row, &PreferenceSwitch::toggleRequested, this,
-                [this, category, channel](bool enabled) { toggle(category, channel, enabled); });
+            connect(row, &PreferenceSwitch::toggleRequested, this,
+                    [this, index, channel](bool enabled) { toggle(index, channel, enabled); });
             rows->addWidget(row);
             m_switches.insert(key, row);
         }
         auto* card = new AppModalSection(categoryIcon(category),
                                          notificationCategoryInfo(category).title, {}, switches);
-        card->setObjectName(u"preferenceCard-"_s + wire);
+        card->setObjectName(u"preferenceCard-"_s + wire + suffix);
         cards->addWidget(card);
     }
 }
 
+QString NotificationPreferencesForm::switchKey(int index, PreferenceChannel channel) const
+{
+    return preferenceBusyKey(m_preferences->at(index).category, channel) + m_cardKeys.value(index);
+}
+
 void NotificationPreferencesForm::showValues()
 {
-    for (const NotificationPreference& preference : std::as_const(*m_preferences)) {
+    for (int index = 0; index < m_preferences->size(); ++index) {
+        const NotificationPreference& preference = m_preferences->at(index);
         for (const PreferenceChannel channel : preferenceChannels()) {
-            const QString key = preferenceBusyKey(preference.category, channel);
+            const QString key = switchKey(index, channel);
             PreferenceSwitch* row = m_switches.value(key);
             if (!row)
                 continue;
@@ -208,10 +221,12 @@ void NotificationPreferencesForm::showValues()
     }
 }
 
-void NotificationPreferencesForm::toggle(NotificationCategory category, PreferenceChannel channel,
-                                         bool enabled)
+void NotificationPreferencesForm::toggle(int index, PreferenceChannel channel, bool enabled)
 {
-    const QString key = preferenceBusyKey(category, channel);
+    if (!m_preferences || index >= m_preferences->size())
+        return;
+    const NotificationCategory category = m_preferences->at(index).category;
+    const QString key = switchKey(index, channel);
     if (isPreferenceLocked(category, channel) || m_busy.contains(key))
         return;
     // A switch is disabled while it is saved, and a disabled control hands its focus on to the
@@ -236,11 +251,10 @@ void NotificationPreferencesForm::toggle(NotificationCategory category, Preferen
     };
     whenDone(
         m_repository.updatePreference(category, preferenceChange(channel, enabled)), this,
-        [this, finish](const NotificationPreference& stored) {
-            for (NotificationPreference& preference : *m_preferences) {
-                if (preference.category == stored.category)
-                    preference = stored;
-            }
+        [this, finish, index](const NotificationPreference& stored) {
+            // The card that was changed takes the stored values.
+            if (m_preferences && index < m_preferences->size())
+                (*m_preferences)[index] = stored;
             finish();
         },
         [this, finish](std::exception_ptr) {

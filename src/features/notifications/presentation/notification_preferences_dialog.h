@@ -51,7 +51,9 @@ private:
     void showState();
     void buildCards();
     void showValues();
-    void toggle(NotificationCategory category, PreferenceChannel channel, bool enabled);
+    void toggle(int index, PreferenceChannel channel, bool enabled);
+    // The busy key of the switch of `channel` on the card of preference `index`.
+    QString switchKey(int index, PreferenceChannel channel) const;
 
     NotificationRepository m_repository;
     std::optional<QList<NotificationPreference>> m_preferences;
@@ -65,8 +67,11 @@ private:
     QWidget* m_cards;
     TenantErrorText* m_saveError;
     TextButton* m_close;
-    // The switches by busy key ("FINANCE:windows").
+    // The switches by busy key ("FINANCE:windows"; "FINANCE:windows#2" on a second card that
+    // reads as the same category).
     QHash<QString, PreferenceSwitch*> m_switches;
+    // Per card, in list order: what sets its keys apart from an earlier card of its category.
+    QList<QString> m_cardKeys;
     // The switch whose focus the form holds while it is saved.
     QPointer<PreferenceSwitch> m_focusHeldFor;
     Qt::FocusReason m_heldFocusReason = Qt::OtherFocusReason;

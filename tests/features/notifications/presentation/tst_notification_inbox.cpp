@@ -459,6 +459,56 @@ private slots:
         QVERIFY(!windows->isChecked());
     }
 
+    void twoPreferencesOfOneCategory_eachKeepsItsCardAndBusyState()
+    {
+        BellFixture f(inbox({}, 0));
+        f.openInbox();
+        // A category the client does not know reads as the system's: two cards of one title.
+        f.service.reply("GET", kPreferences,
+                        QJsonArray{preference(u"SYSTEM"_s), preference(u"SECURITY_ALERTS"_s)});
+        QList<QJsonValue> bodies; // of the held answers, in the order they arrived
+        f.service.handle("PATCH", u"/notifications/preferences/SYSTEM"_s,
+                         [&](const devservice::RecordedRequest& request, devservice::Responder r) {
+                             bodies.append(request.json());
+                             f.held.push_back(std::move(r));
+                         });
+        showNotificationPreferences(f.inbox(), f.controller().repository());
+        QTRY_VERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:web"_s));
+        QVERIFY(f.find<QWidget>(u"preferenceCard-SYSTEM"_s));
+        QVERIFY(f.find<QWidget>(u"preferenceCard-SYSTEM#2"_s));
+        // The first card's web switch and the second card's Windows switch.
+        auto* first = f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:web"_s);
+        auto* second = f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:windows#2"_s);
+        QVERIFY(second);
+        QVERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:windows"_s) != second);
+
+        QTest::mouseClick(first, Qt::LeftButton);
+        QTest::mouseClick(second, Qt::LeftButton);
+        QTRY_COMPARE(f.held.size(), std::size_t(2));
+        QVERIFY(!first->isEnabled());
+        QVERIFY(!second->isEnabled());
+        auto* form = f.find<NotificationPreferencesForm>();
+        QCOMPARE(form->busyKeys(), (QSet<QString>{u"SYSTEM:web"_s, u"SYSTEM:windows#2"_s}));
+        const QJsonValue webOff(QJsonObject{{u"web_push_enabled"_s, false}});
+        const QJsonValue windowsOff(QJsonObject{{u"windows_push_enabled"_s, false}});
+        QVERIFY(bodies.contains(webOff));
+        QVERIFY(bodies.contains(windowsOff));
+
+        // The second card's answer frees that card alone; the first waits for its own.
+        f.held.at(bodies.indexOf(windowsOff))
+            .json(preference(u"SYSTEM"_s, true, true, true, false));
+        QTRY_VERIFY(second->isEnabled());
+        QVERIFY(!second->isChecked());
+        QVERIFY(!first->isEnabled());
+        QVERIFY(first->isChecked());
+        QVERIFY(f.find<PreferenceSwitch>(u"preferenceSwitch-SYSTEM:windows"_s)->isChecked());
+        f.held.at(bodies.indexOf(webOff)).json(preference(u"SYSTEM"_s, true, true, false, true));
+        QTRY_VERIFY(first->isEnabled());
+        QVERIFY(!first->isChecked());
+        QVERIFY(second->isEnabled());
+        QVERIFY(form->busyKeys().isEmpty());
+    }
+
     void aFailedPreferenceChange_saysSoAndKeepsTheOldValue()
     {
         BellFixture f(inbox({}, 0));

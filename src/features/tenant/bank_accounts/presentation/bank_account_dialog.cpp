@@ -4,16 +4,21 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
-#include "shared/widgets/check_row.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/switch_row.h"
 
-#include <QCheckBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
+
+QString bankAccountUnlistedPropertyLabel(const BankAccountModel& account)
+{
+    const QString name = account.propertyName.value_or(QString()).trimmed();
+    return (name.isEmpty() ? u"Kayıtlı yapı"_s : name) + u" (listede yok)"_s;
+}
 
 BankAccountForm::BankAccountForm(OperationsRepository operations,
                                  const QList<ManagedPropertyModel>& properties,
@@ -50,10 +55,15 @@ BankAccountForm::BankAccountForm(OperationsRepository operations,
     m_property->addOption(kAllProperties.toString(), QString());
     for (const ManagedPropertyModel& property : properties)
         m_property->addOption(property.name, property.id);
-    m_property->setValue(
-        std::optional(m_account ? m_account->propertyId.value_or(QString()) : QString()));
-    if (m_property->currentIndex() < 0) // a property no longer listed: offer every property
-        m_property->setCurrentIndex(0);
+    const QString stored = m_account ? m_account->propertyId.value_or(QString()) : QString();
+    m_property->setValue(std::optional(stored));
+    if (m_property->currentIndex() < 0) {
+        // A property the page no longer lists stays the account's until the user picks another:
+        // it is offered under its stored name, so saving other changes does not widen the
+        // account to every property.
+        m_property->addOption(bankAccountUnlistedPropertyLabel(*m_account), stored);
+        m_property->setValue(std::optional(stored));
+    }
     m_description =
         makeFormField({.name = u"descriptionField"_s,
                        .config = {.label = u"Açıklama (opsiyonel)"_s,
@@ -66,10 +76,10 @@ BankAccountForm::BankAccountForm(OperationsRepository operations,
                             static_cast<QWidget*>(m_description)})
         column->addWidget(widget);
     if (m_account) {
-        auto* active = new CheckRow(u"Sakin panelinde göster"_s, this);
+        auto* active = new SwitchRow(u"Sakin panelinde göster"_s, {}, this);
         active->setObjectName(u"activeField"_s);
-        m_isActive = active->box();
-        m_isActive->setChecked(m_account->isActive);
+        active->setOn(m_account->isActive);
+        m_isActive = active;
         column->addWidget(active);
     }
     column->addWidget(m_submission->errorLine());
@@ -111,7 +121,7 @@ std::optional<QFuture<QVariant>> BankAccountForm::request()
         m_account ? m_operations.updateBankAccount(m_account->id,
                                                    {.account = std::move(draft),
                                                     .displayOrder = m_account->displayOrder,
-                                                    .isActive = m_isActive->isChecked()})
+                                                    .isActive = m_isActive->isOn()})
                   : m_operations.createBankAccount(draft);
     return closingWith(saved, [](const BankAccountModel&) { return true; });
 }

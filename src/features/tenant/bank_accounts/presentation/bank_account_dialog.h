@@ -9,9 +9,9 @@
 #include <QList>
 #include <QWidget>
 
-class QCheckBox;
-
 namespace velmora {
+
+class SwitchRow;
 
 class AppButton;
 class AppDropdownFormField;
@@ -48,9 +48,12 @@ private:
     AppTextField* m_iban;
     AppDropdownFormField* m_property;
     AppTextField* m_description;
-    QCheckBox* m_isActive = nullptr;
+    SwitchRow* m_isActive = nullptr;
     FormSubmission* m_submission;
 };
+
+// The drop-down entry of an account's property that the page's list no longer holds.
+QString bankAccountUnlistedPropertyLabel(const BankAccountModel& account);
 
 // Opens the account dialog over `context` for a new account (no `account`) or a change; true
 // once the account was saved, false when the dialog was left.

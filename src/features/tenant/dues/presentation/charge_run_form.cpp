@@ -84,6 +84,8 @@ ChargeRunForm::ChargeRunForm(DuesRepository dues, ChargeRunTarget target, QDate 
     m_previewButton = new ActionButton(u"Önizle"_s, [this] { requestPreview(); });
     m_previewButton->setObjectName(u"previewButton"_s);
     m_previewButton->setIconName(u"calculate"_s);
+    // Beside "Borçlandır", the primary action, the preview is the outlined one.
+    m_previewButton->setLook(ActionButton::Look::Outlined);
     // Owned by the dialog once it opens, like the submission's buttons.
     connect(this, &QObject::destroyed, m_previewButton, [button = m_previewButton] {
         if (!button->parent())
@@ -295,8 +297,10 @@ void ChargeRunForm::requestPreview()
         m_dues.previewChargeRun(draft()), this,
         [this, generation](const ChargeRunPreviewModel& preview) {
             setPreviewing(false);
-            if (generation != m_previewGeneration)
-                return; // asked for values the user has changed since
+            if (generation != m_previewGeneration) {
+                showPreview(); // asked for values the user has changed since
+                return;
+            }
             m_preview = preview;
             showPreview();
         },
@@ -360,13 +364,26 @@ void ChargeRunForm::setOverride(const ChargeRunLineModel& line, const QString& t
     } else {
         m_overrides.append({line.unitId, *amount});
     }
-    requestPreview();
+    previewOverrides();
 }
 
 void ChargeRunForm::clearOverride(const QString& unitId)
 {
     m_overrides.removeIf([&unitId](const ChargeOverride& entry) { return entry.unitId == unitId; });
+    previewOverrides();
+}
+
+void ChargeRunForm::previewOverrides()
+{
+    // The amounts that would be sent are no longer the ones shown: nothing can be applied until
+    // they are previewed, and an answer already on its way is for the old ones.
+    ++m_previewGeneration;
+    m_preview.reset();
     requestPreview();
+    if (!m_previewing)
+        showPreview(); // a form that cannot be previewed now keeps no figures on screen
+    else
+        updateActions();
 }
 
 void ChargeRunForm::setPreviewing(bool previewing)

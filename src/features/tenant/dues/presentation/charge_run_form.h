@@ -40,8 +40,9 @@ struct ChargeRunTarget {
 // with true.
 //
 // A preview belongs to the amount, audience and basis it was asked with: changing one of them
-// drops it, and an answer to a request sent before such a change is dropped too, so "Borçlandır"
-// is only ever offered for figures of the values the user sees.
+// drops it, as does a unit's amount set or undone (a new preview of it is asked for at once), and
+// an answer to a request sent before such a change is dropped too, so "Borçlandır" is only ever
+// offered for figures of the values the user sees.
 class ChargeRunForm final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ChargeRunForm)
@@ -81,6 +82,7 @@ private:
     void discardPreview();
     void setOverride(const ChargeRunLineModel& line, const QString& text);
     void clearOverride(const QString& unitId);
+    void previewOverrides();
     void setPreviewing(bool previewing);
     void showPreview();
     void updateActions();

@@ -262,6 +262,10 @@ QFuture<void> showPaymentDetailDialog(QWidget* context, const PaymentReviewDetai
                          });
         actions.append(receipt);
     }
+    auto* close = new TextButton(u"Kapat"_s);
+    close->setObjectName(u"detailClose"_s);
+    QObject::connect(close, &TextButton::clicked, close, [close] { AppModal::dismiss(close); });
+    actions.append(close);
     return AppModal::show<bool>(context,
                                 {.icon = u"receipt_long"_s,
                                  .title = u"Ödeme Bildirimi Detayı"_s,

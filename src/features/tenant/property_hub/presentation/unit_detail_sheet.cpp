@@ -14,6 +14,7 @@
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
@@ -101,6 +102,17 @@ TextButton* footerButton(const QString& label, const QString& icon, const QStrin
     return button;
 }
 
+// An action beside the sheet's primary "Tahsilat": outlined.
+ActionButton* outlinedFooterButton(const QString& label, const QString& icon, const QString& name,
+                                   ActionButton::Action onPressed)
+{
+    auto* button = new ActionButton(label, std::move(onPressed));
+    button->setObjectName(name);
+    button->setIconName(icon);
+    button->setLook(ActionButton::Look::Outlined);
+    return button;
+}
+
 } // namespace
 
 UnitDetailSheet::UnitDetailSheet(QList<CashAccountModel> cashAccounts, DuesRepository dues,
@@ -136,15 +148,15 @@ UnitDetailSheet::UnitDetailSheet(QList<CashAccountModel> cashAccounts, DuesRepos
     connect(m_close, &TextButton::clicked, this, [this] { AppModal::close(m_close, m_changed); });
     m_editUnit = footerButton(u"Daire bilgileri"_s, u"edit"_s, u"sheetEditUnit"_s);
     connect(m_editUnit, &TextButton::clicked, this, &UnitDetailSheet::editUnit);
-    m_addOwner = footerButton(u"Ev sahibi ekle"_s, u"real_estate_agent"_s, u"sheetAddOwner"_s);
-    connect(m_addOwner, &TextButton::clicked, this, [this] { addResident(true); });
-    m_addTenant = footerButton(u"Kiracı ekle"_s, u"person_add"_s, u"sheetAddTenant"_s);
-    connect(m_addTenant, &TextButton::clicked, this, [this] { addResident(false); });
+    m_addOwner = outlinedFooterButton(u"Ev sahibi ekle"_s, u"real_estate_agent"_s,
+                                      u"sheetAddOwner"_s, [this] { addResident(true); });
+    m_addTenant = outlinedFooterButton(u"Kiracı ekle"_s, u"person_add"_s, u"sheetAddTenant"_s,
+                                       [this] { addResident(false); });
     m_statement = new AppButton(
         u"Tahsilat"_s, [this] { openStatement(); }, u"add_card"_s);
     m_statement->setObjectName(u"sheetStatement"_s);
-    m_charge = footerButton(u"Bu daireyi borçlandır"_s, u"playlist_add"_s, u"sheetCharge"_s);
-    connect(m_charge, &TextButton::clicked, this, &UnitDetailSheet::chargeUnit);
+    m_charge = outlinedFooterButton(u"Bu daireyi borçlandır"_s, u"playlist_add"_s, u"sheetCharge"_s,
+                                    [this] { chargeUnit(); });
 
     reload();
 }
@@ -192,7 +204,7 @@ void UnitDetailSheet::show()
 {
     const bool loading = m_load.isLoading();
     m_spinner->setVisible(loading);
-    for (TextButton* button : {m_addOwner, m_addTenant, m_charge})
+    for (ActionButton* button : {m_addOwner, m_addTenant, m_charge})
         button->setEnabled(!loading);
     m_error->setMessage(loading ? std::nullopt : error());
     // The page load's rule, with an action's failure standing in for the sections.
@@ -410,9 +422,14 @@ void UnitDetailSheet::addResident(bool owner)
 
 void UnitDetailSheet::openPerson(const QString& personId)
 {
+    // A second press before the read returns would open a second dialog over the first.
+    if (m_readingForDialog)
+        return;
+    m_readingForDialog = true;
     whenDone(
         m_properties.listPeople(), this,
         [this, personId](const QList<PersonModel>& people) {
+            m_readingForDialog = false;
             for (const PersonModel& person : people) {
                 if (person.id == personId) {
                     afterAction(showPersonDetail(this, m_properties, person, m_load.value().units));
@@ -420,7 +437,10 @@ void UnitDetailSheet::openPerson(const QString& personId)
                 }
             }
         },
-        [this](std::exception_ptr error) { fail(error); });
+        [this](std::exception_ptr error) {
+            m_readingForDialog = false;
+            fail(error);
+        });
 }
 
 void UnitDetailSheet::openStatement()
@@ -430,9 +450,13 @@ void UnitDetailSheet::openStatement()
 
 void UnitDetailSheet::chargeUnit()
 {
+    if (m_readingForDialog)
+        return;
+    m_readingForDialog = true;
     whenDone(
         m_properties.listProperties(), this,
         [this](const QList<ManagedPropertyModel>& properties) {
+            m_readingForDialog = false;
             for (const ManagedPropertyModel& property : properties) {
                 if (property.id == m_balance.propertyId) {
                     afterAction(showUnitChargeForm(this, property, m_dues, m_balance.unitId,
@@ -444,7 +468,10 @@ void UnitDetailSheet::chargeUnit()
             // general message, as for a failure without a sheetText of the service's.
             fail(std::exception_ptr());
         },
-        [this](std::exception_ptr error) { fail(error); });
+        [this](std::exception_ptr error) {
+            m_readingForDialog = false;
+            fail(error);
+        });
 }
 
 QFuture<bool> showUnitDetailSheet(QWidget* context, const QList<CashAccountModel>& cashAccounts,

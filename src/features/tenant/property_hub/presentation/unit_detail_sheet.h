@@ -21,6 +21,7 @@ namespace velmora {
 
 class ProgressSpinner;
 class TenantErrorText;
+class ActionButton;
 class TextButton;
 class AppButton;
 
@@ -97,16 +98,18 @@ private:
     quint64 m_shownVersion = 0;
     std::optional<QString> m_actionError;
     bool m_changed = false;
+    // A read that opens a dialog (the person's file, the charge form) is on its way.
+    bool m_readingForDialog = false;
     ProgressSpinner* m_spinner;
     TenantErrorText* m_error;
     QWidget* m_sections;
     QVBoxLayout* m_sectionColumn;
     TextButton* m_close;
     TextButton* m_editUnit;
-    TextButton* m_addOwner;
-    TextButton* m_addTenant;
+    ActionButton* m_addOwner;
+    ActionButton* m_addTenant;
     AppButton* m_statement;
-    TextButton* m_charge;
+    ActionButton* m_charge;
 };
 
 // Opens the sheet of `balance`'s unit over `context`, 860 wide; true when something was saved

@@ -9,6 +9,7 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -129,10 +130,13 @@ void UnitTile::resizeEvent(QResizeEvent* event)
     HubTile::resizeEvent(event);
     if (!m_charge)
         return; // resized while being built
-    // Two halves of the row, whatever their labels ask for (the longer one is cut).
-    const int half = (width() - 2 * kInnerSpace - kActionGap) / 2;
-    m_charge->setFixedWidth(std::max(0, half));
-    m_collect->setFixedWidth(std::max(0, half));
+    // Two halves of the row; when "Tahsilat" does not fit its half it keeps its whole label and
+    // the charge, the one that may be cut short, takes what is left.
+    const int room = std::max(0, width() - 2 * kInnerSpace - kActionGap);
+    const int half = room / 2;
+    const int collect = std::min(room, m_collect->sizeHint().width());
+    m_collect->setFixedWidth(std::max(half, collect));
+    m_charge->setFixedWidth(collect > half ? room - collect : half);
 }
 
 QString UnitTile::title() const

@@ -22,6 +22,8 @@ class UnitTile final : public HubTile {
     Q_DISABLE_COPY_MOVE(UnitTile)
 
 public:
+    static constexpr int kActionGap = 8;
+
     explicit UnitTile(QWidget* parent = nullptr);
 
     // Shows `unit`; its block's name only when the level shows several blocks.
@@ -43,8 +45,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static constexpr int kActionGap = 8;
-
     UnitBalanceModel m_unit;
     AppButton* m_charge = nullptr;
     AppButton* m_collect = nullptr;

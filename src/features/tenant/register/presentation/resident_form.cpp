@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTime>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -323,7 +324,8 @@ void ResidentForm::fillPeople()
 
 void ResidentForm::setStartDay(QDate day)
 {
-    m_startsAt = QDateTime(day, m_startsAt.time());
+    // The picked day is the start, from its first moment: not the time the form was opened at.
+    m_startsAt = QDateTime(day, QTime(0, 0));
     static_cast<DateField*>(m_startDate)->setDay(day);
 }
 

@@ -445,13 +445,10 @@ void ReportCenterPage::editBranding()
 
 void ReportCenterPage::chooseLogo()
 {
-    // The identity is saved by now: whatever happens to the logo, the page shows what the
-    // service holds afterwards.
+    // A step that fails says so and ends the edit there: the load after the upload is one of the
+    // steps it skips (a cancelled or empty file is no failure, and the page loads).
     FilePicker picker = filePicker();
-    auto failed = [this](std::exception_ptr error) {
-        showFailure(error);
-        reload();
-    };
+    auto failed = [this](std::exception_ptr error) { showFailure(error); };
     whenDone(
         picker.pickFile({u"png"_s, u"jpg"_s, u"jpeg"_s}), this,
         [this, failed](std::optional<PickedFile> file) {

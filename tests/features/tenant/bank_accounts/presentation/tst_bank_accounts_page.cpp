@@ -13,6 +13,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -216,9 +217,13 @@ private slots:
         QCOMPARE(f.field(u"ibanField"_s)->text(), u"TR33 0006 1005 1978 6457 8413 26"_s);
         auto* property = f.form()->findChild<AppDropdownFormField*>(u"propertyField"_s);
         QCOMPARE(property->currentText(), u"Lale Sitesi"_s);
-        auto* active = f.form()->findChild<QCheckBox*>();
-        QVERIFY(active->isChecked());
-        active->setChecked(false);
+        // A switch, not a check box.
+        QVERIFY(!f.form()->findChild<QCheckBox*>());
+        auto* active = f.form()->findChild<SwitchRow*>(u"activeField"_s);
+        QVERIFY(active);
+        QVERIFY(active->isOn());
+        active->toggle()->click();
+        QVERIFY(!active->isOn());
         property->setCurrentIndex(0); // "Tüm yapılar"
         f.form()->save();
         QTRY_VERIFY(!f.form());
@@ -230,6 +235,39 @@ private slots:
         QCOMPARE(body.value(u"display_order"_s), QJsonValue(3));
         QCOMPARE(body.value(u"iban"_s).toString(), u"TR330006100519786457841326"_s);
         QVERIFY(body.value(u"property_id"_s).isNull());
+    }
+
+    void editing_anAccountOfAnUnlistedProperty_keepsItUnlessAnotherIsChosen_data()
+    {
+        QTest::addColumn<int>("choice"); // -1 keeps what the dialog shows
+        QTest::addColumn<QJsonValue>("sentProperty");
+        QTest::newRow("other fields changed") << -1 << QJsonValue(u"p-gone"_s);
+        QTest::newRow("every property chosen") << 0 << QJsonValue(QJsonValue::Null);
+        QTest::newRow("a listed property chosen") << 1 << QJsonValue(u"p-1"_s);
+    }
+    void editing_anAccountOfAnUnlistedProperty_keepsItUnlessAnotherIsChosen()
+    {
+        QFETCH(int, choice);
+        QFETCH(QJsonValue, sentProperty);
+        QJsonObject gone = account(u"b-1"_s, u"Ziraat Bankası"_s, true, u"p-gone"_s);
+        gone.insert(u"property_name"_s, u"Menekşe Apartmanı"_s);
+        BankAccountsFixture f({gone});
+        f.repo.answer("PATCH", kAccounts + u"/{id}"_s, account(u"b-1"_s, u"Ziraat Bankası"_s));
+        f.click(f.card(u"b-1"_s), u"editAccount"_s);
+        auto* property = f.form()->findChild<AppDropdownFormField*>(u"propertyField"_s);
+        QCOMPARE(property->currentText(), u"Menekşe Apartmanı (listede yok)"_s);
+        QCOMPARE(property->count(), 3); // every property, the listed one, the stored one
+        if (choice >= 0)
+            property->setCurrentIndex(choice);
+        f.field(u"bankNameField"_s)->setText(u"Vakıfbank"_s);
+        f.form()->save();
+        QTRY_VERIFY(!f.form());
+
+        const auto patches = f.repo.service().requestsTo("PATCH", kAccounts + u"/b-1"_s);
+        QCOMPARE(patches.size(), 1);
+        const QJsonObject body = bodyOf(patches.first());
+        QCOMPARE(body.value(u"bank_name"_s).toString(), u"Vakıfbank"_s);
+        QCOMPARE(body.value(u"property_id"_s), sentProperty);
     }
 
     void failedSave_staysInTheDialogWithItsMessage()

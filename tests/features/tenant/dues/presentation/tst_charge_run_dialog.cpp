@@ -375,6 +375,73 @@ private slots:
         QVERIFY(!f.line(u"u-3"_s)->isOverridden());
     }
 
+    void custom_aUnitsAmountChangedWhileTheFormIsInvalid_dropsThePreviewUntilANewOne_data()
+    {
+        QTest::addColumn<bool>("undo");
+        QTest::addColumn<QJsonValue>("appliedOverrides");
+        QTest::newRow("amount set")
+            << false
+            << QJsonValue(
+                   QJsonArray{QJsonObject{{u"unit_id"_s, u"u-3"_s}, {u"amount"_s, u"150.00"_s}}});
+        QTest::newRow("amount undone") << true << QJsonValue(QJsonValue::Undefined);
+    }
+    void custom_aUnitsAmountChangedWhileTheFormIsInvalid_dropsThePreviewUntilANewOne()
+    {
+        QFETCH(bool, undo);
+        QFETCH(QJsonValue, appliedOverrides);
+        DialogFixture f;
+        f.open();
+        QTest::mouseClick(f.card(u"CUSTOM"_s), Qt::LeftButton);
+        f.fillAmount();
+        f.preview(preview(tenAmounts(u"100.00"_s)));
+        const auto typeLineAmount = [&f](const QString& amount) {
+            QLineEdit* field = f.line(u"u-3"_s)->amountField();
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, amount);
+            QTest::keyClick(field, Qt::Key_Return);
+        };
+        if (undo) {
+            QStringList fixed = tenAmounts(u"100.00"_s);
+            fixed[2] = u"150.00"_s;
+            f.repo.answer("POST", kPreviewPath, preview(fixed, {u"u-3"_s}));
+            typeLineAmount(u"150"_s);
+            QTRY_COMPARE(f.previews().size(), 2);
+            QTRY_VERIFY(!f.form()->isBusy());
+            QVERIFY(f.line(u"u-3"_s)->isOverridden());
+        }
+        const auto previewsBefore = f.previews().size();
+
+        // The title no longer passes, then the unit's amount changes.
+        typeInto(f.text(u"chargeTitleField"_s), u"ab"_s);
+        QVERIFY(f.applyEnabled()); // the title alone does not change the figures
+        if (undo)
+            f.line(u"u-3"_s)->undoButton()->click();
+        else
+            typeLineAmount(u"150"_s);
+
+        // Nothing could be previewed: the old figures are gone and nothing can be applied.
+        QCOMPARE(f.previews().size(), previewsBefore);
+        QVERIFY(!f.form()->preview().has_value());
+        QVERIFY(!f.applyEnabled());
+        QVERIFY(f.form()->findChild<QWidget*>(u"previewSection"_s)->isHidden());
+        f.form()->apply();
+        QVERIFY(f.applies().isEmpty());
+
+        // Mended and previewed again, the run applies what that preview showed.
+        typeInto(f.text(u"chargeTitleField"_s), u"Mart ayı aidatı"_s);
+        QStringList shown = tenAmounts(u"100.00"_s);
+        if (!undo)
+            shown[2] = u"150.00"_s;
+        f.preview(preview(shown, undo ? QStringList() : QStringList{u"u-3"_s}));
+        QCOMPARE(bodyOf(f.previews().last()).value(u"overrides"_s), appliedOverrides);
+        QVERIFY(f.applyEnabled());
+        f.repo.answer("POST", kRunsPath, run(u"cr-9"_s, u"Mart ayı aidatı"_s), 201);
+        f.form()->applyButton()->click();
+        QTRY_VERIFY(f.result.isFinished());
+        QCOMPARE(bodyOf(f.applies().constFirst()).value(u"overrides"_s), appliedOverrides);
+    }
+
     void stalePreview_answeredAfterAnAmountChange_isDropped()
     {
         DialogFixture f;

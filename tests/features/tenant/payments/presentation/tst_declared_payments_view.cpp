@@ -698,7 +698,13 @@ private slots:
             labelText(modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s), u"appModalSubtitle"_s)
                 .isEmpty(),
             false);
-        AppModal::dismiss(modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s));
+        // Its footer closes it with "Kapat", beside the receipt's button.
+        auto* close = modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s)
+                          ->findChild<QAbstractButton*>(u"detailClose"_s);
+        QVERIFY(close);
+        QCOMPARE(close->text(), u"Kapat"_s);
+        QVERIFY(close->isVisible());
+        close->click();
         QTRY_VERIFY(modalTitles(f.window).isEmpty());
         QCOMPARE(f.loads(), 1); // closing it leaves the list as it is
 

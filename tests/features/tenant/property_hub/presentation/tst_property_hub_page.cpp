@@ -267,6 +267,36 @@ private slots:
         QCOMPARE(f.tiles<PropertyTile>().size(), 3);
     }
 
+    void unitTile_keepsTahsilatWhole_andOnlyTheChargeIsCut_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrowest tile") << PropertyHubPage::kUnitMinWidth;
+        QTest::newRow("narrow") << 270;
+        QTest::newRow("wide") << 420;
+    }
+    void unitTile_keepsTahsilatWhole_andOnlyTheChargeIsCut()
+    {
+        QFETCH(int, width);
+        // Placed by its grid, as the hub places it.
+        QWidget grid;
+        grid.resize(width + 20, HubTile::kUnitHeight + 20);
+        auto* tile = new UnitTile(&grid);
+        tile->setUnit(UnitBalanceModel::fromJson(fixtures::unitBalance()), true);
+        tile->setGeometry(10, 10, width, HubTile::kUnitHeight);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        auto* charge = tile->findChild<AppButton*>(u"unitCharge"_s);
+        auto* collect = tile->findChild<AppButton*>(u"unitCollection"_s);
+        const int room = width - 2 * HubTile::kInnerSpace - UnitTile::kActionGap;
+        QTRY_VERIFY(charge->width() + collect->width() >= room - 1);
+        QVERIFY(charge->width() + collect->width() <= room);
+        QVERIFY2(collect->width() >= collect->sizeHint().width(),
+                 qPrintable(u"%1 < %2"_s.arg(collect->width()).arg(collect->sizeHint().width())));
+        QVERIFY(charge->width() <= collect->width() + 1); // the charge gives way, not "Tahsilat"
+        if (room >= 2 * collect->sizeHint().width())
+            QCOMPARE(charge->width(), collect->width()); // halves while both fit
+    }
+
     void aThreeBlockSite_opensBlocksThenABlock_andGeriGoesBackOneLevelAtATime()
     {
         HubFixture f;

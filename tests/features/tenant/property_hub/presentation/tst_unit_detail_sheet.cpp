@@ -3,6 +3,7 @@
 #include "property_hub_fixture.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_metric_card.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
@@ -144,7 +145,7 @@ private slots:
         f.open();
         QTRY_VERIFY(statement.count() == 1 && requests.count() == 1 && units.count() == 1);
         QVERIFY(f.sheet()->load().isLoading());
-        QVERIFY(!f.window.findChild<TextButton*>(u"sheetCharge"_s)->isEnabled());
+        QVERIFY(!f.window.findChild<QAbstractButton*>(u"sheetCharge"_s)->isEnabled());
         QCOMPARE(f.repo.service().requestsTo("GET", kRequests).first().query,
                  (QueryPairs{{u"tenant_id"_s, kHubCompany},
                              {u"unit_id"_s, kUnitId},
@@ -155,7 +156,7 @@ private slots:
         requests.held->at(0).json(QJsonArray());
         units.held->at(0).json(QJsonArray{directoryEntry()});
         QTRY_VERIFY(!f.sheet()->load().isLoading());
-        QVERIFY(f.window.findChild<TextButton*>(u"sheetCharge"_s)->isEnabled());
+        QVERIFY(f.window.findChild<QAbstractButton*>(u"sheetCharge"_s)->isEnabled());
         QCOMPARE(AppModal::containing(f.sheet())->title(), u"Bağımsız bölüm 4"_s);
     }
 
@@ -225,6 +226,57 @@ private slots:
         QCOMPARE(f.result.result(), false);
     }
 
+    void aDialogAction_pressedAgainBeforeItsReadReturns_opensOneDialog_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("person's file") << u"openPerson"_s << u"/properties/people"_s;
+        QTest::newRow("charge") << u"sheetCharge"_s << u"/properties"_s;
+    }
+    void aDialogAction_pressedAgainBeforeItsReadReturns_opensOneDialog()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, path);
+        SheetFixture f;
+        SheetHeldAnswers reads;
+        reads.holdOn(f.repo.service(), path);
+        f.open();
+        f.waitForLoad();
+        // The person's button is in the sheet's body, the charge in its footer.
+        auto* pressed = f.window.findChild<QAbstractButton*>(button);
+        QVERIFY(pressed);
+        pressed->click();
+        QTRY_COMPARE(reads.count(), 1);
+        pressed->click();
+        pressed->click();
+
+        const QJsonArray answer =
+            button == u"openPerson"
+                ? QJsonArray{fixtures::person()}
+                : QJsonArray{
+                    hub::property(u"p-lale"_s, u"Lale Bahçesi Sitesi"_s, u"SITE"_s, {}, {}, 24)};
+        for (devservice::Responder& responder : *reads.held)
+            responder.json(answer);
+        QTRY_COMPARE(f.window.findChildren<AppModal*>().size(), 2); // the sheet and one dialog
+        // The later presses asked for nothing: the one answer opened the one dialog.
+        QCOMPARE(reads.count(), 1);
+        QCOMPARE(f.repo.service().requestsTo("GET", path).size(), 1);
+    }
+
+    void footer_outlinesTheActionsBesideTahsilat()
+    {
+        SheetFixture f;
+        f.open();
+        f.waitForLoad();
+        for (const QString& name : {u"sheetAddOwner"_s, u"sheetAddTenant"_s, u"sheetCharge"_s}) {
+            auto* button = f.window.findChild<ActionButton*>(name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->look(), ActionButton::Look::Outlined);
+        }
+        QCOMPARE(f.window.findChild<ActionButton*>(u"sheetStatement"_s)->look(),
+                 ActionButton::Look::Filled);
+    }
+
     void chargingAUnitWhosePropertyIsGone_showsTheGeneralMessage()
     {
         SheetFixture f;
@@ -232,7 +284,7 @@ private slots:
                       QJsonArray{hub::property(u"p-other"_s, u"Başka"_s, u"SITE"_s, {}, {}, 1)});
         f.open();
         f.waitForLoad();
-        f.window.findChild<TextButton*>(u"sheetCharge"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"sheetCharge"_s)->click();
         QTRY_COMPARE(
             f.sheet()->error(),
             std::optional(u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s));
@@ -248,7 +300,7 @@ private slots:
         f.waitForLoad();
         QCOMPARE(f.sheet()->title(), u"Bağımsız bölüm 4"_s);
         QVERIFY(f.sheet()->findChild<QLabel*>(u"sheetNoPeople"_s));
-        f.window.findChild<TextButton*>(u"sheetAddOwner"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"sheetAddOwner"_s)->click();
         QTest::qWait(50);
         QCOMPARE(f.window.findChildren<AppModal*>().size(), 1);
     }

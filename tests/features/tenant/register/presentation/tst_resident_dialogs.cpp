@@ -169,6 +169,36 @@ private slots:
         QVERIFY(body.value(u"starts_at"_s).toString().endsWith(u'Z'));
     }
 
+    void aPickedStartDay_isSentAsThatDaysStart_data()
+    {
+        QTest::addColumn<bool>("owner");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("owner") << true << u"Sahiplik başlangıç tarihi"_s;
+        QTest::newRow("tenant") << false << u"Taşınma tarihi"_s;
+    }
+    void aPickedStartDay_isSentAsThatDaysStart()
+    {
+        QFETCH(bool, owner);
+        QFETCH(QString, title);
+        ResidentFixture f;
+        f.repo.answer("POST", kPeople, created(QJsonValue::Null), 201);
+        f.open(owner);
+        f.click(u"startDateField"_s);
+        auto* calendar = f.find<QCalendarWidget>(u"datePickerCalendar"_s);
+        QVERIFY(calendar);
+        QVERIFY(f.shows(title));
+        calendar->setSelectedDate(QDate(2024, 6, 10));
+        f.click(u"datePickerChoose"_s);
+        QTRY_VERIFY(!f.find<QCalendarWidget>(u"datePickerCalendar"_s));
+        f.fillNewPerson();
+        f.click(u"saveButton"_s);
+        QTRY_VERIFY(f.result.isFinished());
+        // Midnight of June 10 in a zone three hours ahead of UTC, whatever the time of opening.
+        const QDateTime startsAt =
+            QDateTime::fromString(f.sentBody().value(u"starts_at"_s).toString(), Qt::ISODateWithMs);
+        QCOMPARE(startsAt.toUTC(), QDateTime(QDate(2024, 6, 9), QTime(21, 0), Qt::UTC));
+    }
+
     void withoutAnAccount_theEmailIsOptional()
     {
         ResidentFixture f;

@@ -3,6 +3,7 @@
 #include "core/platform/platform_registry.h"
 #include "core/time/manual_timer_factory.h"
 #include "fake_file_dialogs.h"
+#include "features/tenant/reports/presentation/report_branding_dialog.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
 #include "features/tenant/reports/presentation/report_job_row.h"
 #include "features/tenant/reports/presentation/report_order_dialog.h"
@@ -396,6 +397,67 @@ private slots:
         f.dialogs->choose({logo.fileName()});
         QTRY_COMPARE(f.snackText(), u"Dosya çok büyük. En fazla 3 MB boyutunda bir dosya seçin."_s);
         QVERIFY(f.repo.service().requestsTo("POST", u"/reports/branding/logo"_s).isEmpty());
+    }
+
+    void editingTheIdentity_aFailedStepSkipsTheStepsAfterIt_data()
+    {
+        QTest::addColumn<int>("saveStatus");
+        QTest::addColumn<QString>("file"); // empty: the file dialog is cancelled
+        QTest::addColumn<int>("uploadStatus");
+        QTest::addColumn<int>("loadsAfter");
+        QTest::addColumn<QString>("snack");
+        QTest::newRow("logo uploaded: the page loads")
+            << 200 << u"logo.png"_s << 200 << 2 << QString();
+        QTest::newRow("file dialog cancelled: the page loads")
+            << 200 << QString() << 0 << 2 << QString();
+        QTest::newRow("upload refused: no load")
+            << 200 << u"logo.png"_s << 422 << 1 << u"Logo dosyası okunamadı."_s;
+        QTest::newRow("identity refused: no file dialog, no load")
+            << 422 << QString() << 0 << 1 << u"Logo dosyası okunamadı."_s;
+    }
+    void editingTheIdentity_aFailedStepSkipsTheStepsAfterIt()
+    {
+        QFETCH(int, saveStatus);
+        QFETCH(QString, file);
+        QFETCH(int, uploadStatus);
+        QFETCH(int, loadsAfter);
+        QFETCH(QString, snack);
+        ReportCenterFixture f;
+        const QJsonObject refused{{u"detail"_s, u"Logo dosyası okunamadı."_s}};
+        f.repo.answer("PUT", kBranding, saveStatus == 200 ? branding() : refused, saveStatus);
+        if (uploadStatus != 0) {
+            f.repo.answer("POST", kBranding + u"/logo"_s,
+                          uploadStatus == 200 ? branding(true) : refused, uploadStatus);
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(file.isEmpty() ? u"none.png"_s : file);
+        QFile logo(path);
+        QVERIFY(logo.open(QIODevice::WriteOnly));
+        logo.write("\x89PNG-bytes");
+        logo.close();
+
+        f.click(f.page, u"editBrandingButton"_s);
+        ReportBrandingForm* form = nullptr;
+        QTRY_VERIFY((form = f.window.findChild<ReportBrandingForm*>()));
+        form->findChild<QWidget*>(u"changeLogoField"_s)->findChild<QAbstractButton*>()->click();
+        form->saveButton()->click();
+        if (saveStatus == 200) {
+            QTRY_VERIFY(f.dialogs->isOpen());
+            if (file.isEmpty())
+                f.dialogs->cancel();
+            else
+                f.dialogs->choose({path});
+        }
+        if (loadsAfter > 1) {
+            QVERIFY(f.listLoadsReach(loadsAfter));
+        } else {
+            QTRY_COMPARE(f.snackText(), snack);
+            QVERIFY(!f.dialogs->isOpen());
+            QVERIFY(!f.page->load().isLoading()); // no load was started after the failure
+        }
+        QCOMPARE(f.repo.service().requestsTo("POST", kBranding + u"/logo"_s).size(),
+                 uploadStatus != 0 && saveStatus == 200 ? 1 : 0);
+        QCOMPARE(f.listLoads(), loadsAfter);
     }
 
     void withoutManageRight_onlyOpeningRemains()

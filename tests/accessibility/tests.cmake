@@ -1,0 +1,7 @@
+# A screen reader's walk over the whole client against the demo service, on a display and an
+# accessibility bus of its own.
+velmora_add_test(tests_accessibility tst_accessibility_walk
+  WRAPPER ${AREA_DIR}/with_accessibility_bus.sh)
+set_tests_properties(tst_accessibility_walk PROPERTIES TIMEOUT 900
+  ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=840000")
+target_sources(tests_accessibility PRIVATE ${AREA_DIR}/atspi_walker.h ${AREA_DIR}/atspi_walker.cpp)
