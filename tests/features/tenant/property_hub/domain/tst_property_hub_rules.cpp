@@ -7,8 +7,6 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(velmora::StatusTone)
-
 using namespace velmora;
 using namespace velmora::hub_rules;
 using namespace Qt::StringLiterals;
