@@ -1,7 +1,7 @@
 #include "../../support/await.h"
 #include "company_operations/presentation/planning_dialog_support.h"
 #include "dues/presentation/dues_dialog_support.h"
-#include "features/resident/presentation/declare_payment_form.h"
+#include "features/resident/portal/presentation/declare_payment_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"

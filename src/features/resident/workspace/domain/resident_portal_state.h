@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/resident/data/resident_overview_model.h"
-#include "features/resident/data/resident_repository.h"
+#include "features/resident/portal/data/resident_overview_model.h"
+#include "features/resident/portal/data/resident_repository.h"
 #include "features/tenant/operations/data/announcement_model.h"
 #include "shared/navigation/declared_payment_redirect_info.h"
 

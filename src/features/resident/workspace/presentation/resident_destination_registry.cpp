@@ -1,11 +1,11 @@
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 
-#include "features/resident/domain/resident_page_arguments.h"
-#include "features/resident/presentation/resident_announcements_page.h"
-#include "features/resident/presentation/resident_building_info_page.h"
-#include "features/resident/presentation/resident_overview_page.h"
-#include "features/resident/presentation/resident_payment_page.h"
-#include "features/resident/presentation/resident_statement_page.h"
+#include "features/resident/portal/domain/resident_page_arguments.h"
+#include "features/resident/portal/presentation/resident_announcements_page.h"
+#include "features/resident/portal/presentation/resident_building_info_page.h"
+#include "features/resident/portal/presentation/resident_overview_page.h"
+#include "features/resident/portal/presentation/resident_payment_page.h"
+#include "features/resident/portal/presentation/resident_statement_page.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 
 using namespace Qt::StringLiterals;

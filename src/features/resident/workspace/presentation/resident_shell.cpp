@@ -1,7 +1,7 @@
 #include "features/resident/workspace/presentation/resident_shell.h"
 
 #include "core/state/tenant_id_state.h"
-#include "features/resident/domain/resident_portal_rules.h"
+#include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 #include "features/workspace/presentation/destination_workspace.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/auth/domain/user.h"
-#include "features/resident/data/resident_overview_model.h"
+#include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/workspace/domain/resident_portal_state.h"
 #include "features/tenant/operations/data/announcement_model.h"
 #include "features/workspace/presentation/workspace_services.h"

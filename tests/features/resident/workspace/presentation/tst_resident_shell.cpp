@@ -1,4 +1,4 @@
-#include "../../data/resident_fixtures.h"
+#include "../../portal/data/resident_fixtures.h"
 #include "app/app_services.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/notifications/data/push_notification_service.h"

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/network/api_request.h"
+#include "features/resident/portal/data/resident_inputs.h"
+#include "features/resident/portal/data/resident_overview_model.h"
+#include "features/resident/portal/data/resident_payment_model.h"
+#include "features/tenant/dues/data/unit_statement_model.h"
+#include "features/tenant/operations/data/announcement_model.h"
+#include "features/tenant/operations/data/service_request_model.h"
+#include "features/tenant/payments/data/payment_edit_request_model.h"
+#include "features/tenant/payments/data/payment_media_model.h"
+#include "shared/documents/secure_document_data.h"
+
+#include <optional>
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+namespace velmora {
+
+class ApiClient;
+
+// The resident's own resources below /resident and the files of their payments below
+// /finance/payments/. Made anew for every use from the shared client and the previewed company
+// of that moment, which names the company in the query (`tenant_id`) only when it is set and not
+// empty. The statement, the declaration and every call below /finance/payments/ send no query.
+class ResidentRepository final {
+public:
+    ResidentRepository(ApiClient& client, std::optional<QString> previewedCompany);
+
+    QFuture<ResidentOverviewModel> overview();
+    // The announcements for the resident, of one property where given.
+    QFuture<QList<AnnouncementModel>>
+    announcements(const std::optional<QString>& propertyId = std::nullopt);
+    QFuture<UnitStatementModel> statement(const QString& unitId);
+
+    QFuture<QList<ResidentPaymentModel>> payments();
+    // The new payment's id.
+    QFuture<QString> declarePayment(const PaymentDeclaration& declaration);
+    QFuture<void> uploadReceipt(const QString& paymentId, const FileUpload& file);
+    QFuture<SecureDocumentData> receiptById(const QString& paymentId, const QString& receiptId);
+    QFuture<SecureDocumentData> archiveMedia(const QString& paymentId, const QString& archiveId,
+                                             const QString& mediaId);
+    QFuture<SecureDocumentData> editRequestMedia(const QString& paymentId,
+                                                 const QString& editRequestId,
+                                                 const QString& mediaId);
+    QFuture<PaymentEditRequestModel> createEditRequest(const QString& paymentId,
+                                                       const EditRequestDraft& draft);
+    QFuture<PaymentMediaModel> uploadEditRequestMedia(const QString& paymentId,
+                                                      const QString& editRequestId,
+                                                      const FileUpload& file);
+
+    QFuture<QList<ServiceRequestModel>> requests();
+    QFuture<ServiceRequestModel> request(const QString& requestId);
+    QFuture<ServiceRequestModel> createRequest(const ResidentRequestDraft& draft);
+    QFuture<void> addRequestMessage(const QString& requestId, const QString& text);
+
+private:
+    QueryParams scope(QueryParams more = {}) const;
+    // One multipart part named "receipt"; a content type that is no media type fails unsent.
+    QFuture<ApiResponse> sendFile(const QString& path, const FileUpload& file);
+
+    ApiClient& m_client;
+    std::optional<QString> m_previewedCompany;
+};
+
+} // namespace velmora

@@ -1,0 +1,132 @@
+#include "features/resident/portal/presentation/resident_building_info_page.h"
+
+#include "features/resident/portal/presentation/resident_layouts.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/token_label.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace rules = resident_portal_rules;
+
+namespace {
+
+constexpr int kResidentInformationLabelWidth = 130;
+
+} // namespace
+
+ResidentBuildingInfoPage::ResidentBuildingInfoPage(const Arguments& arguments, const PageContext&,
+                                                   QWidget* parent)
+    : QWidget(parent)
+    , m_arguments(arguments)
+{
+    setObjectName(u"residentBuildingInfoPage"_s);
+    const auto refresh = [this] {
+        if (m_arguments.refresh)
+            m_arguments.refresh();
+    };
+    m_frame = new TenantPageFrame(
+        {.title = u"Bina bilgileri"_s,
+         .subtitle = u"Bağlı olduğunuz bağımsız bölümler ve yönetim iletişimi."_s,
+         .onRefresh = refresh},
+        this);
+    m_cards = new QWidget();
+    m_cards->setObjectName(u"residentInformationCards"_s);
+    auto* column = new QVBoxLayout(m_cards);
+    column->setContentsMargins(0, 0, 0, 24);
+    column->setSpacing(14);
+    m_frame->setContent(m_cards);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+    auto* shortcut = new QShortcut(QKeySequence::Refresh, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, refresh);
+    redraw();
+}
+
+void ResidentBuildingInfoPage::setArguments(const Arguments& arguments)
+{
+    m_arguments = arguments;
+    redraw();
+}
+
+void ResidentBuildingInfoPage::redraw()
+{
+    auto* column = static_cast<QVBoxLayout*>(m_cards->layout());
+    clearResidentLayout(column);
+    const ResidentOverviewModel& overview = m_arguments.overview;
+    // The accounts still show below it: the resident can pay before being linked.
+    if (overview.units.isEmpty()) {
+        auto* empty = new TenantEmptyState(
+            u"apartment"_s, u"Bağlı bölüm bulunamadı"_s,
+            u"Yönetiminiz sizi bir daireye bağladığında burada görünür."_s, m_cards);
+        empty->setObjectName(u"residentBuildingInfoEmpty"_s);
+        column->addWidget(empty);
+    }
+    for (const ResidentUnitModel& unit : overview.units)
+        column->addWidget(
+            informationCard(u"home"_s, rules::unitTitle(unit), rules::unitInformation(unit)));
+    if (!overview.bankAccounts.isEmpty())
+        column->addWidget(informationCard(u"account_balance"_s, u"Ödeme yapılacak hesaplar"_s,
+                                          rules::bankInformation(overview.bankAccounts)));
+    column->addStretch(1);
+    // Once the portal's data is stored its later loads and errors show on the overview and the
+    // announcements only; before that, the page shows the portal's loading or error state.
+    const bool loaded = m_arguments.loaded;
+    m_frame->showLoadState(!loaded && m_arguments.loading,
+                           loaded ? std::nullopt : m_arguments.error, false, loaded);
+}
+
+QWidget* ResidentBuildingInfoPage::informationCard(const QString& icon, const QString& title,
+                                                   const QList<rules::InformationEntry>& entries)
+{
+    auto* card = new GlassSurface(18, 18, m_cards);
+    card->setObjectName(u"residentInformationCard"_s);
+    auto* column = static_cast<QVBoxLayout*>(card->layout());
+    column->setSpacing(12);
+    auto* top = new QHBoxLayout();
+    top->setSpacing(10);
+    top->addWidget(new MaterialIconView(icon, 22, TokenLabel::Role::Accent, card));
+    auto* heading = new TokenLabel(title, TokenLabel::Role::Primary, 16, QFont::Bold, card);
+    heading->setObjectName(u"residentInformationTitle"_s);
+    heading->setWordWrap(true);
+    top->addWidget(heading, 1);
+    column->addLayout(top);
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(8);
+    grid->setColumnMinimumWidth(0, kResidentInformationLabelWidth);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const auto& entry : entries) {
+        auto* label =
+            new TokenLabel(entry.label, TokenLabel::Role::Secondary, 14, QFont::DemiBold, card);
+        label->setObjectName(u"residentInformationLabel"_s);
+        label->setFixedWidth(kResidentInformationLabelWidth);
+        label->setWordWrap(true);
+        auto* value =
+            new TokenLabel(entry.value, TokenLabel::Role::Primary, 14, QFont::Normal, card);
+        value->setObjectName(u"residentInformationValue"_s);
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        grid->addWidget(label, row, 0, Qt::AlignTop);
+        grid->addWidget(value, row, 1, Qt::AlignTop);
+        ++row;
+    }
+    column->addLayout(grid);
+    return card;
+}
+
+} // namespace velmora
+
+#include "moc_resident_building_info_page.cpp"

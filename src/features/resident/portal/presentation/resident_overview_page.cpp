@@ -1,0 +1,212 @@
+#include "features/resident/portal/presentation/resident_overview_page.h"
+
+#include "features/resident/portal/domain/resident_portal_rules.h"
+#include "features/resident/portal/presentation/resident_balance_card.h"
+#include "features/resident/portal/presentation/resident_layouts.h"
+#include "features/resident/portal/presentation/shortcut_tile.h"
+#include "features/resident/workspace/domain/resident_destinations.h"
+#include "shared/format/date_formats.h"
+#include "shared/kit/balance_text.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QHBoxLayout>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace rules = resident_portal_rules;
+
+namespace {
+
+constexpr int kResidentOverviewAnnouncementRows = 3;
+
+} // namespace
+
+ResidentOverviewPage::ResidentOverviewPage(const Arguments& arguments, const PageContext&,
+                                           QWidget* parent)
+    : QWidget(parent)
+    , m_arguments(arguments)
+{
+    setObjectName(u"residentOverviewPage"_s);
+    m_frame = new TenantPageFrame({.title = {},
+                                   .subtitle = {},
+                                   .actionLabel = u"Ödeme bildir"_s,
+                                   .actionIcon = u"file_upload"_s,
+                                   .onAction =
+                                       [this] {
+                                           if (m_arguments.selectDestination)
+                                               m_arguments.selectDestination(
+                                                   ResidentDestinations::Payments);
+                                       },
+                                   .onRefresh =
+                                       [this] {
+                                           if (m_arguments.refresh)
+                                               m_arguments.refresh();
+                                       }},
+                                  this);
+    m_frame->setEmptyState(new TenantEmptyState(
+        u"home"_s, u"Bağlı bağımsız bölüm bulunamadı"_s,
+        u"Yönetiminiz sizi bir daireye bağladığında bilgileriniz burada görünür."_s));
+    m_content = new QWidget();
+    m_content->setObjectName(u"residentOverviewContent"_s);
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 24);
+    column->setSpacing(16);
+    m_frame->setContent(m_content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+    // F5 stands in for pulling the list down.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] {
+        if (m_arguments.refresh)
+            m_arguments.refresh();
+    });
+    redraw();
+}
+
+void ResidentOverviewPage::setArguments(const Arguments& arguments)
+{
+    m_arguments = arguments;
+    redraw();
+}
+
+void ResidentOverviewPage::redraw()
+{
+    const ResidentOverviewModel& overview = m_arguments.overview;
+    m_frame->header()->setTitle(rules::greeting(overview));
+    m_frame->header()->setSubtitle(rules::overviewSubtitle(overview));
+
+    auto* column = static_cast<QVBoxLayout*>(m_content->layout());
+    clearResidentLayout(column);
+    m_balance = nullptr;
+    const bool hasUnits = !overview.units.isEmpty();
+    if (hasUnits) {
+        m_balance = new ResidentBalanceCard(overview.totalBalance, overview.totalOverdue,
+                                            rules::balanceTitle(overview.units.size()),
+                                            overview.units.first().nextDueAt, m_content);
+        column->addWidget(m_balance);
+        if (overview.units.size() >= 2) {
+            for (const ResidentUnitModel& unit : overview.units)
+                column->addWidget(unitPanel(unit));
+        }
+        auto* tiles = new QWidget(m_content);
+        tiles->setObjectName(u"residentShortcuts"_s);
+        auto* wrap = new WrapLayout(14, Qt::AlignLeft | Qt::AlignTop, tiles);
+        wrap->setContentsMargins(0, 0, 0, 0);
+        const auto select = [this](int destination) {
+            return [this, destination] {
+                if (m_arguments.selectDestination)
+                    m_arguments.selectDestination(destination);
+            };
+        };
+        wrap->addWidget(new ShortcutTile(u"receipt"_s, u"Hesap özetim"_s, u"Borç ve ödeme dökümü"_s,
+                                         select(ResidentDestinations::Statement), tiles));
+        wrap->addWidget(
+            new ShortcutTile(u"file_upload"_s, u"Ödeme bildir"_s,
+                             rules::paymentShortcutSubtitle(overview.pendingPaymentCount),
+                             select(ResidentDestinations::Payments), tiles));
+        wrap->addWidget(
+            new ShortcutTile(u"campaign"_s, u"Duyurular"_s,
+                             rules::announcementShortcutSubtitle(overview.activeAnnouncementCount),
+                             select(ResidentDestinations::Announcements), tiles));
+        wrap->addWidget(new ShortcutTile(u"support_agent"_s, u"Taleplerim"_s,
+                                         rules::requestShortcutSubtitle(overview.openRequestCount),
+                                         select(ResidentDestinations::Requests), tiles));
+        column->addWidget(tiles);
+        if (!overview.latestAnnouncements.isEmpty())
+            column->addWidget(announcementsPanel());
+    }
+    column->addStretch(1);
+    // The one rule of a page's load: the empty state only for a stored overview without units,
+    // nothing of the data before the first one is stored.
+    const bool loaded = m_arguments.loaded;
+    m_frame->showLoadState(m_arguments.loading, m_arguments.error,
+                           loaded && !hasUnits && !m_arguments.loading && !m_arguments.error,
+                           loaded && hasUnits);
+}
+
+QWidget* ResidentOverviewPage::unitPanel(const ResidentUnitModel& unit)
+{
+    auto* panel = new GlassSurface(16, 18, m_content);
+    panel->setObjectName(u"residentUnitPanel"_s);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(12);
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(2);
+    auto* title =
+        new TokenLabel(rules::unitTitle(unit), TokenLabel::Role::Primary, 15, QFont::Bold, panel);
+    title->setObjectName(u"residentUnitTitle"_s);
+    title->setWordWrap(true);
+    texts->addWidget(title);
+    auto* relation =
+        new TokenLabel(unit.relation, TokenLabel::Role::Muted, 12, QFont::Normal, panel);
+    relation->setObjectName(u"residentUnitRelation"_s);
+    texts->addWidget(relation);
+    row->addLayout(texts, 1);
+    auto* balance = new BalanceText(unit.balance, 15, QFont::Bold, panel);
+    balance->setObjectName(u"residentUnitBalance"_s);
+    row->addWidget(balance, 0, Qt::AlignVCenter);
+    static_cast<QVBoxLayout*>(panel->layout())->addLayout(row);
+    return panel;
+}
+
+QWidget* ResidentOverviewPage::announcementsPanel()
+{
+    auto* panel = new GlassSurface(18, 20, m_content);
+    panel->setObjectName(u"residentLatestAnnouncements"_s);
+    auto* column = static_cast<QVBoxLayout*>(panel->layout());
+    column->setSpacing(12);
+    auto* top = new QHBoxLayout();
+    top->setSpacing(10);
+    top->addWidget(new MaterialIconView(u"campaign"_s, 22, TokenLabel::Role::Accent, panel));
+    top->addWidget(
+        new TokenLabel(u"Son duyurular"_s, TokenLabel::Role::Primary, 16, QFont::Bold, panel), 1);
+    auto* all = new TextButton(u"Tümü"_s, TextButton::Tone::Accent, panel);
+    all->setObjectName(u"residentAllAnnouncements"_s);
+    connect(all, &TextButton::clicked, this, [this] {
+        if (m_arguments.selectDestination)
+            m_arguments.selectDestination(ResidentDestinations::Announcements);
+    });
+    top->addWidget(all);
+    column->addLayout(top);
+    const auto& latest = m_arguments.overview.latestAnnouncements;
+    for (qsizetype i = 0; i < std::min<qsizetype>(latest.size(), kResidentOverviewAnnouncementRows);
+         ++i) {
+        const AnnouncementModel& announcement = latest.at(i);
+        auto* row = new QHBoxLayout();
+        row->setSpacing(10);
+        row->addWidget(
+            new MaterialIconView(announcement.isPinned ? u"push_pin"_s : u"notifications"_s, 20,
+                                 TokenLabel::Role::Accent, panel),
+            0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout();
+        texts->setSpacing(2);
+        auto* title = new TokenLabel(announcement.title, TokenLabel::Role::Primary, 14,
+                                     QFont::DemiBold, panel);
+        title->setObjectName(u"residentLatestAnnouncementTitle"_s);
+        title->setWordWrap(true);
+        texts->addWidget(title);
+        texts->addWidget(
+            new TokenLabel(formatDay(std::optional<QDateTime>(announcement.publishedAt)),
+                           TokenLabel::Role::Muted, 12, QFont::Normal, panel));
+        row->addLayout(texts, 1);
+        column->addLayout(row);
+    }
+    return panel;
+}
+
+} // namespace velmora
+
+#include "moc_resident_overview_page.cpp"

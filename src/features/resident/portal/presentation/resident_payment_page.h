@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/files/picked_file.h"
+#include "features/resident/portal/data/resident_payment_model.h"
+#include "features/resident/portal/domain/resident_page_arguments.h"
+#include "shared/loading/page_load.h"
+#include "shared/workspace/page_context.h"
+
+#include <functional>
+#include <QList>
+#include <QWidget>
+
+namespace velmora {
+
+class TenantPageFrame;
+
+// "Ödeme bildir": where to pay (the management's accounts, each IBAN copied with one press), the
+// payments the resident declared with their review, receipts, edit requests and earlier versions,
+// and the resident's actions on them: declare a payment, attach receipts, ask for an edit, open
+// a file.
+class ResidentPaymentPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ResidentPaymentPage)
+
+public:
+    using Arguments = ResidentPaymentArguments;
+    using Payments = QList<ResidentPaymentModel>;
+
+    ResidentPaymentPage(const Arguments& arguments, const PageContext& context,
+                        QWidget* parent = nullptr);
+
+    // New units and accounts show at once; the list stays until the next load.
+    void setArguments(const Arguments& arguments);
+    void reload();
+    void declare();
+    void editPayment(const ResidentPaymentModel& payment);
+    // Picks files and uploads them one by one as receipts of the payment.
+    void attachReceipts(const QString& paymentId);
+    void copyIban(const QString& iban);
+
+    const PageLoad<Payments>& load() const { return m_load; }
+    TenantPageFrame* frame() const { return m_frame; }
+
+private:
+    void redraw();
+    void showAccounts();
+    void showPayments();
+    // Runs `then` once the load just started has ended, if the page is still there.
+    void reloadThen(std::function<void()> then);
+    void uploadNext(QString paymentId, QList<PickedFile> files, int uploaded);
+    void openReceipt(const ResidentPaymentModel& payment, const PaymentMediaModel& receipt);
+    void openEditMedia(const ResidentPaymentModel& payment, const PaymentMediaModel& media);
+    void openArchiveMedia(const ResidentPaymentModel& payment,
+                          const PaymentVersionArchiveModel& version,
+                          const PaymentMediaModel& media);
+
+    Arguments m_arguments;
+    PageContext m_context;
+    PageLoad<Payments> m_load;
+    quint64 m_shownVersion = 0;
+    std::function<void()> m_afterLoad;
+    TenantPageFrame* m_frame;
+    QWidget* m_accounts;
+    QWidget* m_payments;
+};
+
+} // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "features/resident/portal/data/resident_payment_model.h"
+#include "shared/widgets/glass_surface.h"
+
+namespace velmora {
+
+class AppButton;
+class StatusChip;
+
+// One declared payment on the resident's payment page: amount, status and edit chips, "Medya
+// Ekle" and the edit button, the facts line, the receipts, the management's note, the pending or
+// rejected edit request and the archived versions with their files. A payment whose edit request
+// waits for the management is framed in amber.
+class ResidentPaymentTile final : public GlassSurface {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ResidentPaymentTile)
+
+public:
+    static constexpr QRgb kAmberRgb = 0xFFF59E0B;
+
+    explicit ResidentPaymentTile(const ResidentPaymentModel& payment, QWidget* parent = nullptr);
+
+    const ResidentPaymentModel& payment() const { return m_payment; }
+    bool isAmberFramed() const { return m_amber; }
+    StatusChip* statusChip() const { return m_status; }
+    // None when the tile shows no edit chip.
+    StatusChip* editChip() const { return m_editChip; }
+    AppButton* attachButton() const { return m_attach; }
+    AppButton* editButton() const { return m_edit; }
+
+signals:
+    void attachRequested(const QString& paymentId);
+    void editRequested(const velmora::ResidentPaymentModel& payment);
+    void receiptRequested(const velmora::ResidentPaymentModel& payment,
+                          const velmora::PaymentMediaModel& receipt);
+    void editMediaRequested(const velmora::ResidentPaymentModel& payment,
+                            const velmora::PaymentMediaModel& media);
+    void archiveMediaRequested(const velmora::ResidentPaymentModel& payment,
+                               const velmora::PaymentVersionArchiveModel& version,
+                               const velmora::PaymentMediaModel& media);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* fileChip(const QString& icon, const QString& name, std::function<void()> onTap);
+    QWidget* box(const QString& objectName, QRgb colour);
+
+    ResidentPaymentModel m_payment;
+    bool m_amber;
+    StatusChip* m_status;
+    StatusChip* m_editChip = nullptr;
+    AppButton* m_attach;
+    AppButton* m_edit;
+};
+
+} // namespace velmora

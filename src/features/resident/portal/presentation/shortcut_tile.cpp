@@ -1,0 +1,74 @@
+#include "features/resident/portal/presentation/shortcut_tile.h"
+
+#include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/token_label.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+ShortcutTile::ShortcutTile(const QString& icon, const QString& title, const QString& subtitle,
+                           std::function<void()> onTap, QWidget* parent)
+    : GlassSurface(16, 20, parent)
+    , m_onTap(std::move(onTap))
+{
+    setFixedWidth(kWidth);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(title);
+    setAccessibleDescription(subtitle);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setSpacing(8);
+    column->addWidget(new AccentIconTile(
+        icon, {.side = 40, .radius = 12, .iconSize = 22, .outlined = false}, this));
+    m_title = new TokenLabel(title, TokenLabel::Role::Primary, 15, QFont::Bold, this);
+    m_title->setObjectName(u"shortcutTitle"_s);
+    column->addWidget(m_title);
+    m_subtitle = new TokenLabel(subtitle, TokenLabel::Role::Muted, 12, QFont::Normal, this);
+    m_subtitle->setObjectName(u"shortcutSubtitle"_s);
+    m_subtitle->setWordWrap(true);
+    m_subtitle->setMaximumHeight(m_subtitle->fontMetrics().lineSpacing() * 2 + 2);
+    column->addWidget(m_subtitle);
+}
+
+QString ShortcutTile::title() const
+{
+    return m_title->text();
+}
+
+QString ShortcutTile::subtitle() const
+{
+    return m_subtitle->text();
+}
+
+void ShortcutTile::tap()
+{
+    if (m_onTap)
+        m_onTap();
+}
+
+void ShortcutTile::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tap();
+    GlassSurface::mouseReleaseEvent(event);
+}
+
+void ShortcutTile::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || event->key() == Qt::Key_Space) {
+        tap();
+        return;
+    }
+    GlassSurface::keyPressEvent(event);
+}
+
+} // namespace velmora
+
+#include "moc_shortcut_tile.cpp"

@@ -1,0 +1,259 @@
+#include "../data/resident_fixtures.h"
+#include "await.h"
+#include "fake_file_dialogs.h"
+#include "features/resident/portal/presentation/declare_payment_form.h"
+#include "features/resident/portal/presentation/resident_iban_card.h"
+#include "features/resident/portal/presentation/resident_payment_page.h"
+#include "features/resident/portal/presentation/resident_payment_tile.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "shared/kit/status_chip.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/form_submission.h"
+#include "shared/widgets/snack_bar.h"
+#include "test_registry.h"
+#include "test_values.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace velmora::testing::resident_fixtures;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace velmora::test_values;
+
+QStringList paymentPageSnacks(QWidget* window)
+{
+    QStringList texts;
+    for (SnackBar* snack : window->findChildren<SnackBar*>())
+        texts.append(snack->text());
+    return texts;
+}
+
+} // namespace
+
+class TestResidentPaymentPage : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RepositoryFixture> m_bench;
+    PageContextFixture m_pages;
+    std::shared_ptr<FakeFileDialogs> m_dialogs = std::make_shared<FakeFileDialogs>();
+    QWidget m_window;
+    QTemporaryDir m_files;
+    QList<DeclaredPaymentRedirect> m_declared;
+
+    ResidentPaymentArguments arguments(int units = 1)
+    {
+        QList<ResidentUnitModel> list;
+        for (int i = 0; i < units; ++i)
+            list.append(ResidentUnitModel::fromJson(residentUnit()));
+        return {.newRepository = [this] { return ResidentRepository(m_bench->client(), {}); },
+                .company = std::nullopt,
+                .units = list,
+                .bankAccounts = {BankAccountModel::fromJson(residentBankAccount())},
+                .tenantId = kMarmara,
+                .firstName = u"Mehmet"_s,
+                .lastName = u"Demir"_s,
+                .onPaymentDeclared =
+                    [this](const DeclaredPaymentRedirect& record) { m_declared.append(record); }};
+    }
+
+    std::unique_ptr<ResidentPaymentPage> open(int units = 1)
+    {
+        auto page = std::make_unique<ResidentPaymentPage>(
+            arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
+        page->resize(1100, 1400);
+        page->show();
+        if (!QTest::qWaitFor([&page] { return !page->load().isLoading(); }))
+            qWarning("the payments did not load");
+        return page;
+    }
+
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        QFile out(m_files.filePath(name));
+        out.open(QIODevice::WriteOnly);
+        out.write(bytes);
+        return out.fileName();
+    }
+
+    qsizetype paymentLoads() const
+    {
+        return m_bench->service().requestsTo("GET", u"/resident/payments"_s).size();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
+        m_pages.platform.provide<FilePickerPlatform>(m_dialogs);
+        m_window.resize(1200, 1400);
+        m_window.show();
+    }
+    void init()
+    {
+        m_bench = std::make_unique<RepositoryFixture>();
+        m_declared.clear();
+        m_bench->answer(
+            "GET", u"/resident/payments"_s,
+            QJsonArray{residentPayment(),
+                       with(with(residentPayment(u"pay-2"_s), u"has_pending_edit_request"_s, false),
+                            u"pending_edit_request"_s, kNull)});
+    }
+    void cleanup()
+    {
+        for (auto* snack : m_window.findChildren<SnackBar*>())
+            delete snack;
+        m_bench.reset();
+    }
+
+    void tiles_showTheirEditState()
+    {
+        auto page = open();
+        const auto tiles = page->findChildren<ResidentPaymentTile*>();
+        QCOMPARE(tiles.size(), 2);
+        QVERIFY(tiles.at(0)->isAmberFramed());
+        QCOMPARE(tiles.at(0)->editChip()->label(), u"Düzenleme Talebi İncelemede"_s);
+        QVERIFY(!tiles.at(0)->editButton()->isEnabled());
+        QCOMPARE(tiles.at(0)->editButton()->text(), u"Düzenleme İncelemede"_s);
+        QVERIFY(tiles.at(0)->findChild<QWidget*>(u"residentPendingEdit"_s));
+        QVERIFY(!tiles.at(1)->isAmberFramed());
+        QVERIFY(tiles.at(1)->editButton()->isEnabled());
+        QCOMPARE(tiles.at(0)->statusChip()->label(), u"İnceleme bekliyor"_s);
+        QVERIFY(page->frame()->header()->actionButton()->isEnabled());
+    }
+
+    void withoutUnits_declaringIsOff_butAccountsAndPaymentsShow()
+    {
+        auto page = std::make_unique<ResidentPaymentPage>(
+            arguments(0), m_pages.context(m_bench->client(), &m_window), &m_window);
+        page->show();
+        QTRY_VERIFY(!page->load().isLoading());
+        QVERIFY(!page->frame()->header()->actionButton()->isEnabled());
+        QCOMPARE(page->findChildren<ResidentIbanCard*>().size(), 1);
+        QCOMPARE(page->findChildren<ResidentPaymentTile*>().size(), 2);
+    }
+
+    void copy_putsTheStoredIbanOnTheClipboard()
+    {
+        auto page = open();
+        auto* card = page->findChild<ResidentIbanCard*>();
+        QCOMPARE(card->iban(), u"TR83 0001 0009 1234 5678 0150 01"_s);
+        QTest::mouseClick(card->copyButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"TR830001000912345678015001"_s);
+        QTRY_VERIFY(paymentPageSnacks(&m_window).contains(u"IBAN kopyalandı."_s));
+    }
+
+    void declaration_reloadsFirst_thenHandsTheRecordOnOnce()
+    {
+        m_bench->answer("POST", u"/resident/payments"_s, QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
+                        201);
+        auto page = open();
+        const qsizetype loads = paymentLoads();
+        page->declare();
+        auto* form = m_window.findChild<DeclarePaymentForm*>();
+        QVERIFY(form);
+        form->submission()->submit();
+        QTRY_COMPARE(m_declared.size(), 1);
+        QCOMPARE(paymentLoads(), loads + 1);
+        QCOMPARE(m_declared.first()->unitLabel, u"Lale Bahçesi Sitesi · A Blok · No 5"_s);
+        QTest::qWait(20);
+        QCOMPARE(m_declared.size(), 1);
+    }
+
+    void declaration_withThePageGoneBeforeItsReload_handsNothingOn()
+    {
+        m_bench->answer("POST", u"/resident/payments"_s, QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
+                        201);
+        auto page = open();
+        m_bench->service().hang("GET", u"/resident/payments"_s);
+        page->declare();
+        m_window.findChild<DeclarePaymentForm*>()->submission()->submit();
+        QTRY_VERIFY(!m_window.findChild<DeclarePaymentForm*>());
+        QTRY_VERIFY(page->load().isLoading());
+        page.reset();
+        QTest::qWait(50);
+        QVERIFY(m_declared.isEmpty());
+    }
+
+    void editRequest_reloadsFirst_thenSaysItWasSent()
+    {
+        m_bench->answer("POST", u"/finance/payments/{payment}/edit-requests"_s,
+                        residentEditRequest(), 201);
+        auto page = open();
+        const qsizetype loads = paymentLoads();
+        auto* pending = page->findChildren<ResidentPaymentTile*>().at(0);
+        page->editPayment(pending->payment()); // under review: nothing opens
+        QVERIFY(!m_window.findChild<DeclarePaymentForm*>());
+        page->editPayment(page->findChildren<ResidentPaymentTile*>().at(1)->payment());
+        auto* form = m_window.findChild<DeclarePaymentForm*>();
+        QVERIFY(form && form->isEditMode());
+        form->submission()->submit();
+        QTRY_VERIFY(paymentPageSnacks(&m_window).contains(
+            u"Düzenleme talebiniz yönetime iletildi ve incelemeye alındı."_s));
+        QCOMPARE(paymentLoads(), loads + 1);
+    }
+
+    void attach_uploadsOneByOne_skipsEmpty_andStopsAtTheFirstFailure()
+    {
+        int uploads = 0;
+        m_bench->service().handle(
+            "POST", u"/finance/payments/{payment}/receipt"_s,
+            [&uploads](const devservice::RecordedRequest&, devservice::Responder responder) {
+                if (++uploads == 2)
+                    responder.detail(422, u"Dosya çok büyük."_s);
+                else
+                    responder.json(residentMedia(), 201);
+            });
+        auto page = open();
+        const qsizetype loads = paymentLoads();
+        page->attachReceipts(u"pay-1"_s);
+        QTRY_VERIFY(m_dialogs->isOpen());
+        m_dialogs->choose({file(u"bos.pdf"_s, {}), file(u"a.pdf"_s, "%PDF a"),
+                           file(u"b.png"_s, "png"), file(u"c.png"_s, "png")});
+        QTRY_VERIFY(paymentPageSnacks(&m_window).contains(u"Dosya çok büyük."_s));
+        QCOMPARE(uploads, 2);
+        QTest::qWait(20);
+        QCOMPARE(paymentLoads(), loads);
+    }
+
+    void attach_ofOnlyEmptyFiles_reloadsAndCountsNone()
+    {
+        auto page = open();
+        const qsizetype loads = paymentLoads();
+        page->attachReceipts(u"pay-1"_s);
+        QTRY_VERIFY(m_dialogs->isOpen());
+        m_dialogs->choose({file(u"bos.pdf"_s, {})});
+        QTRY_VERIFY(paymentPageSnacks(&m_window).contains(
+            u"0 medya dosyası yüklendi, incelemeye alındı."_s));
+        QCOMPARE(paymentLoads(), loads + 1);
+        QVERIFY(
+            m_bench->service().requestsTo("POST", u"/finance/payments/pay-1/receipt"_s).isEmpty());
+    }
+
+    void attach_cancelled_doesNothing()
+    {
+        auto page = open();
+        const qsizetype loads = paymentLoads();
+        page->attachReceipts(u"pay-1"_s);
+        QTRY_VERIFY(m_dialogs->isOpen());
+        m_dialogs->cancel();
+        QTest::qWait(30);
+        QCOMPARE(paymentLoads(), loads);
+        QVERIFY(paymentPageSnacks(&m_window).isEmpty());
+    }
+};
+
+VELMORA_TEST(TestResidentPaymentPage)
+
+#include "tst_resident_payment_page.moc"
