@@ -9,6 +9,7 @@
 #include "features/resident/portal/domain/receipt_content_type.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
+#include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_date_field.h"
@@ -20,6 +21,7 @@
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/secure_document_viewer.h"
+#include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
@@ -290,7 +292,13 @@ void DeclarePaymentForm::pickReceipts()
                         if (*next)
                             (*next)(at + 1);
                     },
-                    [next](std::exception_ptr) { *next = nullptr; });
+                    [this, kept, next](std::exception_ptr error) {
+                        // The files read so far are kept; the one refused (too large or
+                        // unreadable) and those after it say why instead of vanishing.
+                        addReceipts(*kept);
+                        *next = nullptr;
+                        m_context.showSnack(tenantApiMessage(error), {.kind = SnackBarKind::Error});
+                    });
             };
             (*next)(0);
         },

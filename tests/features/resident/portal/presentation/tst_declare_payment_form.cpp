@@ -1,21 +1,27 @@
 #include "../data/resident_fixtures.h"
 #include "await.h"
+#include "core/files/file_size_limits.h"
+#include "fake_file_dialogs.h"
 #include "features/resident/portal/presentation/declare_payment_form.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
 #include "test_values.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velmora;
@@ -140,6 +146,34 @@ private slots:
         QCOMPARE(declareFilePart(requests.at(1)), QByteArray("application/pdf"));
         QCOMPARE(requests.at(2).path, u"/api/v1/finance/payments/pay-1/receipt"_s);
         QCOMPARE(declareFilePart(requests.at(2)), QByteArray("image/png"));
+    }
+
+    // A receipt above its limit is refused unread and says so; the receipts picked before it
+    // stay attached.
+    void receiptAboveItsLimit_isRefusedWithItsMessage_andTheOnesBeforeItStay()
+    {
+        auto dialogs = std::make_shared<FakeFileDialogs>();
+        m_pages.platform.provide<FilePickerPlatform>(dialogs);
+        QTemporaryDir folder;
+        QFile small(folder.filePath(u"dekont.png"_s));
+        QVERIFY(small.open(QIODevice::WriteOnly));
+        small.write(declarePng());
+        small.close();
+        QFile large(folder.filePath(u"buyuk.pdf"_s));
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(file_size_limits::kReceiptBytes + 1));
+        large.close();
+
+        DeclarePaymentForm* form = open(inputs({declareUnit(u"u-1"_s, u"1250.00"_s)}));
+        QVERIFY(form);
+        form->findChild<AppButton*>(u"declareAddMedia"_s)->click();
+        QTRY_VERIFY(dialogs->isOpen());
+        dialogs->choose({small.fileName(), large.fileName()});
+        QTRY_VERIFY(m_window.findChild<SnackBar*>());
+        QCOMPARE(m_window.findChild<SnackBar*>()->text(),
+                 u"Dosya çok büyük. En fazla 10 MB boyutunda bir dosya seçin."_s);
+        QCOMPARE(form->mediaCount(), 1);
+        m_pages.platform.provide<FilePickerPlatform>(nullptr);
     }
 
     void failedSecondUpload_showsTheMessage_andTheResendUploadsOnlyTheRest()
