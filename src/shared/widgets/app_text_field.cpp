@@ -4,6 +4,8 @@
 #include "shared/forms/input_rules.h"
 #include "shared/forms/turkish_currency_input_formatter.h"
 #include "shared/forms/turkish_phone_input_formatter.h"
+#include "shared/widgets/app_date_field.h"
+#include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/field_decoration.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
@@ -181,6 +183,42 @@ AppTextField::AppTextField(AppTextFieldConfig config, QWidget* parent)
 }
 
 AppTextField::~AppTextField() = default;
+
+namespace {
+
+QBoxLayout* appTextFieldRowOf(QLayout* layout, QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(widget) >= 0)
+        return qobject_cast<QBoxLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        if (auto* found = appTextFieldRowOf(layout->itemAt(i)->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void AppTextField::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The message under this field makes its row taller. A box layout centres the fields of fixed
+    // height beside it (drop-downs, dates), which would then stand lower than this field's box.
+    QBoxLayout* row = parentWidget() ? appTextFieldRowOf(parentWidget()->layout(), this) : nullptr;
+    if (!row)
+        return;
+    for (int i = 0; i < row->count(); ++i) {
+        QLayoutItem* item = row->itemAt(i);
+        QWidget* sibling = item->widget();
+        const bool fixedField =
+            qobject_cast<AppDropdownFormField*>(sibling) || qobject_cast<AppDateField*>(sibling);
+        if (!fixedField || (item->alignment() & Qt::AlignVertical_Mask))
+            continue;
+        row->setAlignment(sibling, item->alignment() | Qt::AlignTop);
+    }
+}
 
 QString AppTextField::prefixTextFor(AppInputKind kind)
 {

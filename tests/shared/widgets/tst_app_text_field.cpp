@@ -1,7 +1,10 @@
+#include "shared/widgets/app_date_field.h"
+#include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -226,6 +229,45 @@ private slots:
     {
         Form form({.kind = AppInputKind::Email, .label = u"E-posta"_s});
         QCOMPARE(form.editor()->accessibleName(), u"E-posta"_s);
+    }
+    // Fields stand side by side in forms; the message under one must not push its box, or its
+    // neighbours' boxes, out of line.
+    void errorText_keepsTheBoxesOfARowInLine()
+    {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* row = new QHBoxLayout;
+        column->addLayout(row);
+        column->addStretch(1);
+        auto* checked = new AppTextField(
+            {.label = u"Ad"_s,
+             .validator = [](const QString&) { return std::optional<QString>(u"Gerekli"_s); }},
+            &window);
+        auto* plain = new AppTextField({.label = u"Soyad"_s}, &window);
+        auto* choice = new AppDropdownFormField(u"Tür"_s, &window);
+        row->addWidget(checked);
+        row->addWidget(plain);
+        auto* day = new AppDateField(u"Tarih"_s, QDate(2026, 3, 5), QDate(2020, 1, 1),
+                                     QDate(2030, 12, 31), &window);
+        row->addWidget(choice);
+        row->addWidget(day);
+        window.resize(720, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto boxTop = [&window](QWidget* field) {
+            auto* box = field->findChild<QWidget*>(u"appTextFieldBox"_s);
+            return (box ? box : field)->mapTo(&window, QPoint(0, 0)).y();
+        };
+        const int before = boxTop(checked);
+        QCOMPARE(boxTop(plain), before);
+
+        QVERIFY(checked->validate().has_value());
+        QTRY_VERIFY(checked->findChild<QLabel*>(u"appTextFieldSubText"_s)->isVisible());
+        QTRY_COMPARE(boxTop(checked), before);
+        QCOMPARE(boxTop(plain), before);
+        QCOMPARE(boxTop(choice), before);
+        QCOMPARE(boxTop(day), before);
     }
 };
 
