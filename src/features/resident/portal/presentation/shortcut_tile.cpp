@@ -1,6 +1,7 @@
 #include "features/resident/portal/presentation/shortcut_tile.h"
 
 #include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/token_label.h"
 
 #include <QAccessible>
@@ -17,6 +18,7 @@ ShortcutTile::ShortcutTile(const QString& icon, const QString& title, const QStr
     : GlassSurface(16, 20, parent)
     , m_onTap(std::move(onTap))
 {
+    exposeAsButton(this);
     setFixedWidth(kWidth);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,7 @@
 #include "features/super_admin/tenants/presentation/console_tap_card.h"
 
+#include "shared/widgets/accessible_roles.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +14,7 @@ ConsoleTapCard::ConsoleTapCard(std::function<void()> onTap, int padding, qreal r
     : GlassSurface(padding, radius, parent)
     , m_onTap(std::move(onTap))
 {
+    exposeAsButton(this);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
 }

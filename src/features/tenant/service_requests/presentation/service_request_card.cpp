@@ -3,6 +3,7 @@
 #include "features/tenant/service_requests/domain/request_labels.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
@@ -93,6 +94,7 @@ ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidg
     : GlassSurface(18, 22, parent)
     , m_id(request.id)
 {
+    exposeAsButton(this);
     setObjectName(u"serviceRequestCard-"_s + request.id);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -20,6 +20,7 @@
 #include "test_registry.h"
 #include "test_values.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
@@ -169,6 +170,18 @@ private slots:
                                       u"Taleplerim"_s}));
         QCOMPARE(subtitles, (QStringList{u"Borç ve ödeme dökümü"_s, paymentSubtitle,
                                          u"4 aktif duyuru"_s, u"2 açık talep"_s}));
+        QCOMPARE(m_selected, (QList<int>{1, 2, 3, 4}));
+
+        // A screen reader finds each tile as a button and can press it.
+        m_selected.clear();
+        for (ShortcutTile* tile : tiles) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tile);
+            QCOMPARE(accessible->role(), QAccessible::Button);
+            QCOMPARE(accessible->text(QAccessible::Name), tile->title());
+            QVERIFY(accessible->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
         QCOMPARE(m_selected, (QList<int>{1, 2, 3, 4}));
         QTest::mouseClick(page->frame()->header()->actionButton(), Qt::LeftButton);
         QCOMPARE(m_selected.last(), int(ResidentDestinations::Payments));
