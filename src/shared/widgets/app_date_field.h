@@ -1,8 +1,9 @@
 #pragma once
 
+#include "shared/widgets/picker_field.h"
+
 #include <functional>
 #include <optional>
-#include <QAbstractButton>
 #include <QDate>
 #include <QFuture>
 
@@ -11,7 +12,7 @@ namespace velmora {
 // A form field that shows a day ("31.03.2026") under its floating label, with a calendar icon;
 // a click, Space or Enter opens the day picker within the field's range, and a chosen day becomes
 // the field's day (`dateChosen`). A cancelled picker changes nothing.
-class AppDateField final : public QAbstractButton {
+class AppDateField final : public PickerField {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppDateField)
 
@@ -31,21 +32,12 @@ public:
     // Replaces the picker (the default one opens the modal day picker).
     void setPicker(Picker picker);
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 signals:
     void dateChosen(QDate date);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void openPicker();
 
-    QString m_label;
     QDate m_date;
     QDate m_firstDate;
     QDate m_lastDate;

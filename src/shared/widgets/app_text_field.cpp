@@ -4,10 +4,10 @@
 #include "shared/forms/input_rules.h"
 #include "shared/forms/turkish_currency_input_formatter.h"
 #include "shared/forms/turkish_phone_input_formatter.h"
-#include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/field_decoration.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/picker_field.h"
 #include "shared/widgets/token_label.h"
 
 #include <QFocusEvent>
@@ -205,7 +205,8 @@ void AppTextField::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The message under this field makes its row taller. A box layout centres the fields of fixed
-    // height beside it (drop-downs, dates), which would then stand lower than this field's box.
+    // height beside it (drop-downs, days, times), which would then stand lower than this field's
+    // box.
     QBoxLayout* row = parentWidget() ? appTextFieldRowOf(parentWidget()->layout(), this) : nullptr;
     if (!row)
         return;

@@ -1,53 +1,55 @@
 #include "shared/widgets/app_time_field.h"
 
-#include "shared/widgets/token_label.h"
-
-#include <QEvent>
-#include <QTimeEdit>
-#include <QVBoxLayout>
+#include "core/async/guarded.h"
+#include "shared/widgets/time_picker.h"
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 AppTimeField::AppTimeField(const QString& label, QTime time, QWidget* parent)
-    : QWidget(parent)
+    : PickerField(label, u"schedule"_s, parent)
+    , m_picker([label](QWidget* context, QTime current) {
+        return showTimePicker(context, {.title = label, .selected = current});
+    })
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    m_label = new TokenLabel(label, TokenLabel::Role::Secondary, 12, QFont::Medium, this);
-    column->addWidget(m_label);
-    m_editor = new QTimeEdit(QTime(time.hour(), time.minute()), this);
-    m_editor->setObjectName(u"appTimeEditor"_s);
-    m_editor->setDisplayFormat(u"HH:mm"_s);
-    m_editor->setAccessibleName(label);
-    m_editor->setMinimumHeight(44);
-    column->addWidget(m_editor);
-    connect(m_editor, &QTimeEdit::timeChanged, this, &AppTimeField::timeChanged);
-}
-
-QTime AppTimeField::time() const
-{
-    return m_editor->time();
+    setObjectName(u"appTimeField"_s);
+    connect(this, &QAbstractButton::clicked, this, &AppTimeField::openPicker);
+    setTime(time);
 }
 
 void AppTimeField::setTime(QTime time)
 {
-    m_editor->setTime(QTime(time.hour(), time.minute()));
+    m_time = time.isValid() ? QTime(time.hour(), time.minute()) : QTime(0, 0);
+    showValue(shownText());
 }
 
 QString AppTimeField::shownText() const
 {
-    return m_editor->time().toString(u"HH:mm"_s);
+    return m_time.toString(u"HH:mm"_s);
 }
 
-void AppTimeField::changeEvent(QEvent* event)
+void AppTimeField::setPicker(Picker picker)
 {
-    // Enabled with the form: a disabled field shows it.
-    if (event->type() == QEvent::EnabledChange)
-        m_label->setEnabled(isEnabled());
-    QWidget::changeEvent(event);
+    m_picker = std::move(picker);
+}
+
+void AppTimeField::openPicker()
+{
+    if (!m_picker)
+        return;
+    // A time chosen after the field is gone is dropped.
+    whenDone(
+        m_picker(this, m_time), this,
+        [this](const std::optional<QTime>& picked) {
+            if (!picked || !picked->isValid())
+                return;
+            const QTime before = m_time;
+            setTime(*picked);
+            if (m_time != before)
+                emit timeChanged(m_time);
+        },
+        [](const std::exception_ptr&) {});
 }
 
 } // namespace velmora

@@ -39,6 +39,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/segmented_control.h ${AREA_DIR}/segmented_control.cpp
   ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
   ${AREA_DIR}/outlined_button.h ${AREA_DIR}/outlined_button.cpp
+  ${AREA_DIR}/picker_field.h ${AREA_DIR}/picker_field.cpp
   ${AREA_DIR}/switch_row.h ${AREA_DIR}/switch_row.cpp
   ${AREA_DIR}/text_button.h ${AREA_DIR}/text_button.cpp
   ${AREA_DIR}/time_picker.h ${AREA_DIR}/time_picker.cpp
