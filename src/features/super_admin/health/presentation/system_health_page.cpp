@@ -262,8 +262,9 @@ QWidget* SystemHealthPage::buildMetrics(const SystemHealthModel& report)
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(6);
-        const QColor color =
-            display::isAlarming(metric, value) ? healthColor(display::kHealthRed) : tokens.accent;
+        // Not the brand's accent: that is red too, and red here means failed e-mails.
+        const QColor color = display::isAlarming(metric, value) ? healthColor(display::kHealthRed)
+                                                                : tokens.textSecondary;
         auto* icon = new ConsoleIcon(metric.icon, color, 22);
         icon->setObjectName(u"healthMetricIcon_"_s + metric.key);
         column->addWidget(icon, 0, Qt::AlignLeft);
