@@ -9,6 +9,7 @@
 #include "demo/dues_routes.h"
 #include "demo/employee_calendar_routes.h"
 #include "demo/finance_routes.h"
+#include "demo/health_routes.h"
 #include "demo/notification_routes.h"
 #include "demo/operations_routes.h"
 #include "demo/payment_routes.h"
@@ -32,6 +33,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerDuesRoutes(server, state);
     registerEmployeeCalendarRoutes(server, state);
     registerFinanceRoutes(server, state);
+    registerHealthRoutes(server, state);
     registerNotificationRoutes(server, state);
     registerOperationsRoutes(server, state);
     registerServiceContractRoutes(server, state);

@@ -38,6 +38,8 @@ public:
     // Ends every session of a user (a reissued password signs the user out everywhere).
     void closeSessionsOf(const QString& userId);
     std::optional<QJsonObject> userForToken(const QString& accessToken) const;
+    // How many sessions are open (the health report's active sessions).
+    qsizetype openSessionCount() const { return m_sessions.size(); }
     // The signed-in user of a request, or answers 401 and returns nothing.
     std::optional<QJsonObject> authenticate(const RecordedRequest& request,
                                             Responder& responder) const;

@@ -4,6 +4,7 @@
 #include "features/auth/domain/auth_controller.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/presentation/resident_shell.h"
+#include "features/super_admin/health/presentation/system_health_page.h"
 #include "features/super_admin/overview/presentation/super_admin_overview_page.h"
 #include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
@@ -452,11 +453,12 @@ bool sweepIsPlaceholder(QWidget* page)
            || qobject_cast<ConsoleModulePlaceholder*>(page);
 }
 
-// The console's overview and company list show the whole platform, not one company's data: a
-// company switch leaves them as they are and asks nothing for the new company.
+// The console's overview, company list and system health show the whole platform, not one
+// company's data: a company switch leaves them as they are and asks nothing for the new company.
 bool sweepIsPlatformWide(QWidget* page)
 {
-    return qobject_cast<SuperAdminOverviewPage*>(page) || qobject_cast<TenantAdminPage*>(page);
+    return qobject_cast<SuperAdminOverviewPage*>(page) || qobject_cast<TenantAdminPage*>(page)
+           || qobject_cast<SystemHealthPage*>(page);
 }
 
 TenantMembership sweepOwner(const QString& company)

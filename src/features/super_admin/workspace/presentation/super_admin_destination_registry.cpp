@@ -1,5 +1,6 @@
 #include "features/super_admin/workspace/presentation/super_admin_destination_registry.h"
 
+#include "features/super_admin/health/presentation/system_health_page.h"
 #include "features/super_admin/overview/presentation/super_admin_overview_page.h"
 #include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
@@ -22,8 +23,11 @@ DestinationRegistry superAdminDestinationRegistry(std::function<SuperAdminWorksp
             case SuperAdminDestinations::TenantCompanies:
                 return pageDestination<TenantAdminPage>(
                     destination, [state] { return TenantAdminArguments{state().tenants}; });
+            case SuperAdminDestinations::SystemHealth:
+                return pageDestination<SystemHealthPage>(
+                    destination, [state] { return SystemHealthArguments{state().health}; });
             default:
-                // The modules to come (and system health until its page arrives).
+                // The modules to come.
                 return consoleModuleDestination(destination,
                                                 u"consolePage-"_s + QString::number(index));
             }

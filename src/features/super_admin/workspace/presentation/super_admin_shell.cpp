@@ -1,6 +1,8 @@
 #include "features/super_admin/workspace/presentation/super_admin_shell.h"
 
 #include "core/state/tenant_id_state.h"
+#include "features/super_admin/health/data/system_health_repository.h"
+#include "features/super_admin/health/data/system_health_state.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
@@ -23,6 +25,8 @@ SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices s
     setObjectName(u"superAdminShell"_s);
     m_tenants = new TenantsListState(
         [client = &m_services.client] { return TenantAdminRepository(*client); }, this);
+    m_health = new SystemHealthState(
+        [client = &m_services.client] { return SystemHealthRepository(*client); }, this);
     m_workspace = new DestinationWorkspace(
         session, services, superAdminDestinationRegistry([this] { return state(); }),
         DestinationWorkspace::Config::preloaded(SuperAdminDestinations::kSubtitle.toString(),
@@ -60,7 +64,8 @@ SuperAdminWorkspaceState SuperAdminShell::state() const
         TenantScope(m_services.previewTenant, m_services.activeTenant).current();
     return {.scope = {&m_services.client, company.value_or(QString())},
             .userName = m_session.user.fullName,
-            .tenants = m_tenants};
+            .tenants = m_tenants,
+            .health = m_health};
 }
 
 void SuperAdminShell::refresh()

@@ -15,10 +15,12 @@ class LazyIndexedStack;
 class DestinationWorkspace;
 class VelmoraAppShell;
 class TenantsListState;
+class SystemHealthState;
 
 // The platform administrators' console: six destinations in the workspace frame, built when first
 // shown and the rest one by one in the background; "system.health" opens the system health page.
-// It owns the list of every tenant company its pages share, gone with the console at logout.
+// It owns the list of every tenant company and the health report its pages share, gone with the
+// console at logout.
 class SuperAdminShell final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SuperAdminShell)
@@ -47,6 +49,7 @@ private:
     AuthSession m_session;
     WorkspaceServices m_services;
     TenantsListState* m_tenants;
+    SystemHealthState* m_health;
     DestinationWorkspace* m_workspace;
 };
 

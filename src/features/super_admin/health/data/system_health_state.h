@@ -1,0 +1,57 @@
+#pragma once
+
+#include "features/super_admin/health/data/system_health_model.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <QFuture>
+#include <QObject>
+
+namespace velmora {
+
+class SystemHealthRepository;
+
+// The service's health report, shared by the console for as long as it lives: loaded when a
+// page first watches it and only again on request (a refresh, or after a retried delivery).
+// Every load passes through Loading; the newest load wins, and a failed one drops the report
+// it replaces.
+class SystemHealthState final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SystemHealthState)
+
+public:
+    enum class Phase { Idle, Loading, Ready, Failed };
+
+    // `repository` is asked for each time one is needed (a new client gives a new repository).
+    explicit SystemHealthState(std::function<SystemHealthRepository()> repository,
+                               QObject* parent = nullptr);
+    ~SystemHealthState() override;
+
+    Phase phase() const { return m_phase; }
+    bool isLoading() const { return m_phase == Phase::Loading || m_phase == Phase::Idle; }
+    // The report of the last load; nothing unless the phase is Ready.
+    const std::optional<SystemHealthModel>& report() const { return m_report; }
+    // The failure of the last load; null unless the phase is Failed.
+    std::exception_ptr error() const { return m_error; }
+
+    // The first watch loads; later ones keep what is there.
+    void watch();
+    // Loads again, through Loading. The future never fails: a failure becomes the state's.
+    QFuture<void> refresh();
+    // Queues the delivery again, then reloads and ends once the reload has. A refused retry
+    // fails the future and reloads nothing.
+    QFuture<void> retryDelivery(const QString& deliveryId);
+
+signals:
+    void changed();
+
+private:
+    std::function<SystemHealthRepository()> m_repository;
+    Phase m_phase = Phase::Idle;
+    std::optional<SystemHealthModel> m_report;
+    std::exception_ptr m_error;
+    quint64 m_generation = 0;
+};
+
+} // namespace velmora

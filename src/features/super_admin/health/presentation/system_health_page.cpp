@@ -1,0 +1,477 @@
+#include "features/super_admin/health/presentation/system_health_page.h"
+
+#include "core/async/guarded.h"
+#include "features/super_admin/health/data/system_health_state.h"
+#include "features/super_admin/health/domain/system_health_display.h"
+#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "shared/errors/tenant_api_message.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+namespace display = system_health_display;
+
+constexpr int kHealthMetricWidth = 220;
+constexpr int kHealthSpacing = 16;
+constexpr int kHealthCardGap = 12;
+
+TokenLabel* healthLabel(const QString& text, TokenLabel::Role role, qreal size,
+                        QFont::Weight weight = QFont::Normal, const QString& name = {})
+{
+    auto* label = new TokenLabel(text, role, size, weight);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+// A card of the report: a glass panel holding a column, its title first.
+QVBoxLayout* healthCard(GlassSurface* panel, const QString& name, const QString& title)
+{
+    panel->setObjectName(name);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    auto* heading = healthLabel(title, TokenLabel::Role::Primary, 16, QFont::Bold);
+    heading->setAccessibleName(title);
+    layout->addWidget(heading);
+    panel->setContent(body);
+    return layout;
+}
+
+QColor healthColor(quint32 argb)
+{
+    return QColor::fromRgba(argb);
+}
+
+} // namespace
+
+SystemHealthPage::SystemHealthPage(const Arguments& arguments, const PageContext& context,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , m_arguments(arguments)
+    , m_context(context)
+{
+    setObjectName(u"systemHealthPage"_s);
+    m_stack = new QStackedWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+
+    m_loading = new QWidget;
+    auto* loadingLayout = new QVBoxLayout(m_loading);
+    auto* spinner = new ProgressSpinner;
+    spinner->setObjectName(u"healthSpinner"_s);
+    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
+    m_stack->addWidget(m_loading);
+
+    m_error = new QWidget;
+    m_error->setObjectName(u"healthError"_s);
+    auto* errorOuter = new QVBoxLayout(m_error);
+    auto* errorPanel = new GlassSurface(28, 22);
+    errorPanel->setMaximumWidth(560);
+    auto* errorBody = new QWidget;
+    auto* errorLayout = new QVBoxLayout(errorBody);
+    errorLayout->setSpacing(10);
+    errorLayout->addWidget(
+        new ConsoleIcon(u"monitor_heart"_s, healthColor(display::kHealthRed), 48), 0,
+        Qt::AlignHCenter);
+    auto* errorTitle =
+        healthLabel(u"Sistem sağlık bilgileri alınamadı"_s, TokenLabel::Role::Primary, 18,
+                    QFont::Bold, u"healthErrorTitle"_s);
+    errorTitle->setWordWrap(true);
+    errorTitle->setAlignment(Qt::AlignCenter);
+    errorLayout->addWidget(errorTitle);
+    m_errorText =
+        healthLabel({}, TokenLabel::Role::Secondary, 13, QFont::Normal, u"healthErrorText"_s);
+    m_errorText->setWordWrap(true);
+    m_errorText->setAlignment(Qt::AlignCenter);
+    errorLayout->addWidget(m_errorText);
+    auto* again = new ActionButton(u"Tekrar dene"_s, [this] { refresh(); });
+    again->setObjectName(u"healthTryAgain"_s);
+    again->setIconName(u"refresh"_s);
+    errorLayout->addWidget(again, 0, Qt::AlignHCenter);
+    errorPanel->setContent(errorBody);
+    errorOuter->addStretch();
+    errorOuter->addWidget(errorPanel, 0, Qt::AlignHCenter);
+    errorOuter->addStretch();
+    m_stack->addWidget(m_error);
+
+    follow();
+}
+
+void SystemHealthPage::setArguments(const Arguments& arguments)
+{
+    if (arguments == m_arguments)
+        return;
+    m_arguments = arguments;
+    follow();
+}
+
+void SystemHealthPage::setShown(bool shown)
+{
+    if (shown && m_arguments.health)
+        m_arguments.health->watch();
+}
+
+void SystemHealthPage::follow()
+{
+    if (m_followed != m_arguments.health) {
+        if (m_followed)
+            disconnect(m_followed, nullptr, this, nullptr);
+        m_followed = m_arguments.health;
+        if (m_followed) {
+            connect(m_followed, &SystemHealthState::changed, this, &SystemHealthPage::redraw);
+            m_followed->watch();
+        }
+    }
+    redraw();
+}
+
+void SystemHealthPage::refresh()
+{
+    if (m_arguments.health)
+        m_arguments.health->refresh();
+}
+
+void SystemHealthPage::redraw()
+{
+    const SystemHealthState* health = m_arguments.health;
+    if (!health || health->isLoading()) {
+        m_stack->setCurrentWidget(m_loading);
+        return;
+    }
+    if (health->phase() == SystemHealthState::Phase::Failed || !health->report()) {
+        m_errorText->setText(tenantApiMessage(health->error()));
+        m_stack->setCurrentWidget(m_error);
+        return;
+    }
+    if (m_content) {
+        m_stack->removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_retryButtons.clear();
+    m_content = buildContent(*health->report());
+    m_stack->addWidget(m_content);
+    m_stack->setCurrentWidget(m_content);
+    placeCards();
+    updateRetryButtons();
+}
+
+QWidget* SystemHealthPage::buildContent(const SystemHealthModel& report)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"healthContent"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* body = new QWidget;
+    body->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(kSideMargin, 16, kSideMargin, 28);
+    layout->setSpacing(kHealthSpacing);
+    layout->addWidget(buildHeader(report));
+    layout->addWidget(buildMetrics(report));
+
+    auto* cards = new QWidget;
+    cards->setObjectName(u"healthCards"_s);
+    m_cards = new QBoxLayout(QBoxLayout::TopToBottom, cards);
+    m_cards->setContentsMargins(0, 0, 0, 0);
+    m_cards->setSpacing(kHealthCardGap);
+    m_cards->addWidget(buildInfrastructure(report), 3, Qt::AlignTop);
+    m_cards->addWidget(buildIntegrations(report), 2, Qt::AlignTop);
+    layout->addWidget(cards);
+
+    layout->addWidget(buildFailures(report));
+    layout->addStretch();
+    scroll->setWidget(body);
+    return scroll;
+}
+
+QWidget* SystemHealthPage::buildHeader(const SystemHealthModel& report)
+{
+    const display::HealthTone tone = display::toneOf(report.status);
+    auto* panel = new GlassSurface(18, 20);
+    panel->setObjectName(u"healthHeader"_s);
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(14);
+    auto* icon = new ConsoleIcon(u"monitor_heart"_s, healthColor(tone.color), 26,
+                                 ConsoleIcon::Backing::Square, 48, 0.14);
+    icon->setObjectName(u"healthStatusIcon"_s);
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* title =
+        healthLabel(tone.title, TokenLabel::Role::Primary, 20, QFont::Black, u"healthTitle"_s);
+    title->setWordWrap(true);
+    texts->addWidget(title);
+    auto* identity = healthLabel(display::identityLine(report), TokenLabel::Role::Secondary, 13,
+                                 QFont::Normal, u"healthIdentity"_s);
+    identity->setWordWrap(true);
+    texts->addWidget(identity);
+    row->addLayout(texts, 1);
+    auto* uptime = healthLabel(display::uptimeText(report.uptimeSeconds), TokenLabel::Role::Primary,
+                               14, QFont::DemiBold, u"healthUptime"_s);
+    uptime->setAccessibleName(u"Çalışma süresi: "_s + uptime->text());
+    row->addWidget(uptime, 0, Qt::AlignVCenter);
+    // The pull of a touch list, as a button.
+    auto* reload = new ActionButton({}, [this] { refresh(); });
+    reload->setObjectName(u"healthRefresh"_s);
+    reload->setIconName(u"refresh"_s);
+    reload->setLook(ActionButton::Look::Text);
+    reload->setToolTip(u"Yenile"_s);
+    reload->setAccessibleName(u"Yenile"_s);
+    row->addWidget(reload, 0, Qt::AlignVCenter);
+    panel->setContent(body);
+    return panel;
+}
+
+QWidget* SystemHealthPage::buildMetrics(const SystemHealthModel& report)
+{
+    auto* area = new QWidget;
+    area->setObjectName(u"healthMetrics"_s);
+    auto* wrap = new WrapLayout(12);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    area->setLayout(wrap);
+    const VelmoraTokens& tokens = velmoraTokens(this);
+    for (const display::HealthMetric& metric : display::metrics()) {
+        const qint64 value = report.metric(metric.key);
+        auto* tile = new GlassSurface(16, 18);
+        tile->setObjectName(u"healthMetric_"_s + metric.key);
+        tile->setFixedWidth(kHealthMetricWidth);
+        tile->setAccessibleName(metric.label + u": "_s + QString::number(value));
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(6);
+        // Not the brand's accent: that is red too, and red here means failed e-mails.
+        const QColor color = display::isAlarming(metric, value) ? healthColor(display::kHealthRed)
+                                                                : tokens.textSecondary;
+        auto* icon = new ConsoleIcon(metric.icon, color, 22);
+        icon->setObjectName(u"healthMetricIcon_"_s + metric.key);
+        column->addWidget(icon, 0, Qt::AlignLeft);
+        column->addWidget(healthLabel(QString::number(value), TokenLabel::Role::Primary, 26,
+                                      QFont::Black, u"healthMetricValue_"_s + metric.key));
+        column->addWidget(healthLabel(metric.label, TokenLabel::Role::Secondary, 12));
+        tile->setContent(content);
+        wrap->addWidget(tile);
+    }
+    return area;
+}
+
+QWidget* SystemHealthPage::buildInfrastructure(const SystemHealthModel& report)
+{
+    auto* panel = new GlassSurface(20, 20);
+    QVBoxLayout* layout = healthCard(panel, u"healthInfrastructure"_s, u"Altyapı bileşenleri"_s);
+    for (const HealthComponentModel& component : report.components) {
+        auto* row = new QWidget;
+        row->setObjectName(u"healthComponentRow"_s);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 4, 0, 4);
+        line->setSpacing(12);
+        auto* icon =
+            component.isHealthy()
+                ? new ConsoleIcon(u"check_circle"_s, healthColor(display::kHealthGreen), 22)
+                : new ConsoleIcon(u"error"_s, healthColor(display::kHealthRed), 22);
+        icon->setObjectName(u"healthComponentIcon"_s);
+        line->addWidget(icon, 0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(healthLabel(component.name, TokenLabel::Role::Primary, 14, QFont::DemiBold,
+                                     u"healthComponentName"_s));
+        if (!component.detail.isEmpty()) {
+            auto* detail = healthLabel(component.detail, TokenLabel::Role::Secondary, 12);
+            detail->setWordWrap(true);
+            texts->addWidget(detail);
+        }
+        line->addLayout(texts, 1);
+        if (component.latencyMs) {
+            line->addWidget(healthLabel(QString::number(*component.latencyMs, 'f', 1) + u" ms"_s,
+                                        TokenLabel::Role::Secondary, 13, QFont::DemiBold,
+                                        u"healthComponentLatency"_s));
+        }
+        row->setAccessibleName(component.name + u": "_s + component.status);
+        layout->addWidget(row);
+    }
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(
+        u"color: %1;"_s.arg(velmoraTokens(this).glassBorder.name(QColor::HexArgb)));
+    layout->addWidget(divider);
+    auto* migration = new QHBoxLayout;
+    migration->setSpacing(12);
+    migration->addWidget(new ConsoleIcon(u"schema"_s, velmoraTokens(this).accent, 22), 0,
+                         Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(
+        healthLabel(u"Migration revizyonu"_s, TokenLabel::Role::Primary, 14, QFont::DemiBold));
+    auto* revision =
+        healthLabel(report.migrationRevision.value_or(u"Okunamadı"_s), TokenLabel::Role::Secondary,
+                    12, QFont::Normal, u"healthMigration"_s);
+    revision->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    texts->addWidget(revision);
+    migration->addLayout(texts, 1);
+    layout->addLayout(migration);
+    return panel;
+}
+
+QWidget* SystemHealthPage::buildIntegrations(const SystemHealthModel& report)
+{
+    auto* panel = new GlassSurface(20, 20);
+    QVBoxLayout* layout = healthCard(panel, u"healthIntegrations"_s, u"Entegrasyon durumu"_s);
+    const VelmoraTokens& tokens = velmoraTokens(this);
+    for (const display::HealthIntegration& integration : display::integrations()) {
+        const bool ready = report.isConfigured(integration.key);
+        auto* row = new QWidget;
+        row->setObjectName(u"healthIntegration_"_s + integration.key);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 2, 0, 2);
+        line->setSpacing(12);
+        auto* icon =
+            new ConsoleIcon(ready ? u"toggle_on"_s : u"toggle_off"_s,
+                            ready ? healthColor(display::kHealthGreen) : tokens.textMuted, 24);
+        icon->setObjectName(u"healthIntegrationIcon"_s);
+        line->addWidget(icon);
+        line->addWidget(healthLabel(integration.label, TokenLabel::Role::Primary, 14), 1);
+        const QString state = ready ? u"Hazır"_s : u"Kapalı"_s;
+        line->addWidget(healthLabel(state, TokenLabel::Role::Secondary, 13, QFont::DemiBold,
+                                    u"healthIntegrationState"_s));
+        row->setAccessibleName(integration.label + u": "_s + state);
+        layout->addWidget(row);
+    }
+    return panel;
+}
+
+QWidget* SystemHealthPage::buildFailures(const SystemHealthModel& report)
+{
+    auto* panel = new GlassSurface(20, 20);
+    QVBoxLayout* layout = healthCard(panel, u"healthFailures"_s, u"Bildirim teslim sorunları"_s);
+    auto* note = healthLabel(u"Geçici hatalar otomatik denenir; deneme sınırını aşan kayıtlar "
+                             u"buradan kontrollü biçimde yeniden kuyruğa alınabilir."_s,
+                             TokenLabel::Role::Secondary, 12);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    if (report.notificationFailures.isEmpty()) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(12);
+        row->addWidget(new ConsoleIcon(u"check_circle"_s, healthColor(display::kHealthGreen), 22));
+        row->addWidget(healthLabel(u"Başarısız bildirim teslimi yok"_s, TokenLabel::Role::Primary,
+                                   14, QFont::Normal, u"healthNoFailures"_s),
+                       1);
+        layout->addLayout(row);
+        return panel;
+    }
+    for (const NotificationFailureModel& failure : report.notificationFailures) {
+        auto* row = new QWidget;
+        row->setObjectName(u"healthFailureRow"_s);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 4, 0, 4);
+        line->setSpacing(12);
+        auto* icon =
+            failure.isDeadLetter()
+                ? new ConsoleIcon(u"error"_s, healthColor(display::kHealthRed), 22)
+                : new ConsoleIcon(u"schedule_send"_s, healthColor(display::kHealthOrange), 22);
+        icon->setObjectName(u"healthFailureIcon"_s);
+        line->addWidget(icon, 0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        auto* title = healthLabel(failure.title, TokenLabel::Role::Primary, 14, QFont::DemiBold,
+                                  u"healthFailureTitle"_s);
+        title->setWordWrap(true);
+        texts->addWidget(title);
+        auto* detail = healthLabel(display::failureDetail(failure), TokenLabel::Role::Secondary, 12,
+                                   QFont::Normal, u"healthFailureDetail"_s);
+        detail->setWordWrap(true);
+        texts->addWidget(detail);
+        line->addLayout(texts, 1);
+        if (failure.canRetry()) {
+            auto* retryButton = new ActionButton;
+            retryButton->setObjectName(u"healthRetry"_s);
+            retryButton->setProperty("deliveryId", failure.id);
+            retryButton->setIconName(u"replay"_s);
+            retryButton->setLook(ActionButton::Look::Text);
+            retryButton->setToolTip(u"Yeniden kuyruğa al"_s);
+            retryButton->setAccessibleName(u"Yeniden kuyruğa al: "_s + failure.title);
+            retryButton->setOnPressed([this, id = failure.id] { retry(id); });
+            m_retryButtons.append(retryButton);
+            line->addWidget(retryButton, 0, Qt::AlignVCenter);
+        }
+        row->setAccessibleName(failure.title + u", "_s + display::failureDetail(failure));
+        layout->addWidget(row);
+    }
+    return panel;
+}
+
+void SystemHealthPage::updateRetryButtons()
+{
+    // The buttons keep their actions (one may be running its own right now); a retry running
+    // disables them all and spins on its own row.
+    const bool running = !m_retrying.isEmpty();
+    for (const QPointer<ActionButton>& button : std::as_const(m_retryButtons)) {
+        if (!button)
+            continue;
+        button->setLoading(running && button->property("deliveryId").toString() == m_retrying);
+        button->setEnabled(!running);
+    }
+}
+
+void SystemHealthPage::retry(QString deliveryId)
+{
+    if (!m_arguments.health || !m_retrying.isEmpty())
+        return;
+    m_retrying = deliveryId;
+    updateRetryButtons();
+    whenDone(
+        m_arguments.health->retryDelivery(deliveryId), this,
+        [this] {
+            m_context.showSnack(u"Teslim yeniden kuyruğa alındı."_s,
+                                {.kind = SnackBarKind::Success, .durationMs = 4000});
+            m_retrying.clear();
+            updateRetryButtons();
+        },
+        [this](const std::exception_ptr&) {
+            m_context.showSnack(u"Teslim yeniden kuyruğa alınamadı."_s,
+                                {.kind = SnackBarKind::Error, .durationMs = 4000});
+            m_retrying.clear();
+            updateRetryButtons();
+        });
+}
+
+void SystemHealthPage::placeCards()
+{
+    if (!m_cards || !m_content)
+        return;
+    // The list's width less its margins (a scroll bar may take a little of it).
+    const int available = width() - 2 * kSideMargin;
+    m_cards->setDirection(available >= kSideBySideWidth ? QBoxLayout::LeftToRight
+                                                        : QBoxLayout::TopToBottom);
+}
+
+void SystemHealthPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeCards();
+}
+
+} // namespace velmora
+
+#include "moc_system_health_page.cpp"

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "shared/workspace/page_context.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QBoxLayout;
+class QStackedWidget;
+
+namespace velmora {
+
+class ActionButton;
+class SystemHealthState;
+class TokenLabel;
+struct SystemHealthModel;
+
+struct SystemHealthArguments {
+    SystemHealthState* health = nullptr;
+
+    friend bool operator==(const SystemHealthArguments&, const SystemHealthArguments&) = default;
+};
+
+// The console's system health: the service's status and identity, its figures, infrastructure,
+// integrations and the failed notification deliveries, of which e-mails can be queued again.
+// The report is the console's (leaving and coming back asks nothing); the header's refresh,
+// "Tekrar dene" and a retry load it again, each through the loading view.
+class SystemHealthPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SystemHealthPage)
+
+public:
+    using Arguments = SystemHealthArguments;
+    // From this width of the list's content the infrastructure and integration cards stand side
+    // by side, 3 : 2.
+    static constexpr int kSideBySideWidth = 900;
+    static constexpr int kSideMargin = 20;
+
+    SystemHealthPage(const Arguments& arguments, const PageContext& context,
+                     QWidget* parent = nullptr);
+
+    void setArguments(const Arguments& arguments);
+    void setShown(bool shown);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void follow();
+    void redraw();
+    void refresh();
+    QWidget* buildContent(const SystemHealthModel& report);
+    QWidget* buildHeader(const SystemHealthModel& report);
+    QWidget* buildMetrics(const SystemHealthModel& report);
+    QWidget* buildInfrastructure(const SystemHealthModel& report);
+    QWidget* buildIntegrations(const SystemHealthModel& report);
+    QWidget* buildFailures(const SystemHealthModel& report);
+    void placeCards();
+    void retry(QString deliveryId);
+    // Every retry button follows the one retry running, if any.
+    void updateRetryButtons();
+
+    Arguments m_arguments;
+    PageContext m_context;
+    QStackedWidget* m_stack;
+    QWidget* m_loading;
+    QWidget* m_error;
+    TokenLabel* m_errorText;
+    QPointer<QWidget> m_content;
+    QPointer<QBoxLayout> m_cards;
+    QList<QPointer<ActionButton>> m_retryButtons;
+    QString m_retrying;
+    QPointer<SystemHealthState> m_followed;
+};
+
+} // namespace velmora

@@ -1,0 +1,3 @@
+velmora_add_test(tests_super_admin tst_system_health_records)
+velmora_add_test(tests_super_admin tst_system_health_state)
+velmora_add_test(tests_devservice tst_health_demo_service SOURCES ${AREA_DIR}/tst_health_demo_service.cpp)

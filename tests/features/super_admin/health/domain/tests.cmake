@@ -1,0 +1,1 @@
+velmora_add_test(tests_super_admin tst_system_health_display)

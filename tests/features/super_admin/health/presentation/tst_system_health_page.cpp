@@ -1,0 +1,309 @@
+#include "features/super_admin/health/data/system_health_repository.h"
+#include "features/super_admin/health/data/system_health_state.h"
+#include "features/super_admin/health/domain/system_health_display.h"
+#include "features/super_admin/health/presentation/system_health_page.h"
+#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/snack_bar.h"
+#include "test_registry.h"
+
+#include <memory>
+#include <QBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QtTest>
+#include <vector>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+namespace display = velmora::system_health_display;
+
+namespace {
+
+const QDateTime kHealthPageNow(QDate(2026, 12, 15), QTime(9, 41, 7), Qt::LocalTime);
+const QString kHealthRetryRoute = u"/health/admin/notification-deliveries/{id}/retry"_s;
+
+QJsonObject healthPageFailure(const QString& id, const QString& channel,
+                              const QString& status = u"FAILED"_s)
+{
+    return {{u"id"_s, id},
+            {u"channel"_s, channel},
+            {u"status"_s, status},
+            {u"title"_s, QString(u"Teslim "_s + id)},
+            {u"attempt_count"_s, 3}};
+}
+
+// The page in a window of its own (its snack bars show there), over a report state that reads
+// from the scripted service and dates reports by a fixed clock.
+struct HealthPageBench {
+    RepositoryFixture service;
+    PageContextFixture context;
+    QWidget window;
+    SystemHealthState health{
+        [this] { return SystemHealthRepository(service.client(), [] { return kHealthPageNow; }); }};
+    SystemHealthPage* page = nullptr;
+
+    void open(const QJsonValue& report, int width = 1280, int status = 200)
+    {
+        service.answer("GET", u"/health/admin"_s, report, status);
+        window.resize(width, 900);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page = new SystemHealthPage(SystemHealthArguments{&health},
+                                    context.context(service.client(), &window));
+        layout->addWidget(page);
+        window.show();
+        QTRY_VERIFY(!health.isLoading());
+    }
+
+    QString text(const QString& name) const
+    {
+        auto* label = page->findChild<QLabel*>(name);
+        return label && label->isVisible() ? label->text() : QString();
+    }
+    QStringList texts(const QString& name) const
+    {
+        QStringList all;
+        for (auto* label : page->findChildren<QLabel*>(name))
+            all.append(label->text());
+        return all;
+    }
+    ConsoleIcon* icon(const QString& name) const { return page->findChild<ConsoleIcon*>(name); }
+    QList<ActionButton*> retryButtons() const
+    {
+        return page->findChildren<ActionButton*>(u"healthRetry"_s);
+    }
+    QString snack() const
+    {
+        auto* bar = window.findChild<SnackBar*>();
+        return bar ? bar->text() : QString();
+    }
+    bool showsError() const { return page->findChild<QWidget*>(u"healthError"_s)->isVisible(); }
+    qsizetype fetches() { return service.service().requestsTo("GET", u"/health/admin"_s).size(); }
+};
+
+} // namespace
+
+// The system health page: the report as the administrator reads it, the error view, the cards'
+// arrangement by width, and the retry of a failed e-mail with its two outcomes.
+class TestSystemHealthPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void emptyReport_showsEveryDefault()
+    {
+        HealthPageBench bench;
+        bench.open(QJsonObject());
+        QTRY_VERIFY(!bench.text(u"healthTitle"_s).isEmpty());
+        QCOMPARE(bench.text(u"healthTitle"_s), u"Kontrol edilmesi gereken servis var"_s);
+        QCOMPARE(bench.icon(u"healthStatusIcon"_s)->color(),
+                 QColor::fromRgba(display::kHealthAmber));
+        QCOMPARE(bench.text(u"healthIdentity"_s), u"Velmora API v- · - · 15.12.2026 09:41:07"_s);
+        QCOMPARE(bench.text(u"healthUptime"_s), u"0 dk çalışma"_s);
+        for (const auto& metric : display::metrics())
+            QCOMPARE(bench.text(u"healthMetricValue_"_s + metric.key), u"0"_s);
+        QCOMPARE(bench.text(u"healthMigration"_s), u"Okunamadı"_s);
+        QVERIFY(bench.page->findChildren<QWidget*>(u"healthComponentRow"_s).isEmpty());
+        const QStringList states = bench.texts(u"healthIntegrationState"_s);
+        QCOMPARE(states, QStringList(9, u"Kapalı"_s));
+        QCOMPARE(bench.text(u"healthNoFailures"_s), u"Başarısız bildirim teslimi yok"_s);
+        QVERIFY(bench.retryButtons().isEmpty());
+    }
+
+    void fullReport_showsItsValues()
+    {
+        HealthPageBench bench;
+        bench.open(QJsonObject{
+            {u"status"_s, u"healthy"_s},
+            {u"uptime_seconds"_s, 90000},
+            {u"migration_revision"_s, u"rev-42"_s},
+            {u"metrics"_s, QJsonObject{{u"total_tenants"_s, 8}, {u"failed_emails"_s, 1}}},
+            {u"configuration"_s,
+             QJsonObject{{u"fcm_ready"_s, true}, {u"paytr_enabled"_s, u"true"_s}}},
+            {u"components"_s,
+             QJsonArray{QJsonObject{{u"name"_s, u"PostgreSQL"_s},
+                                    {u"status"_s, u"healthy"_s},
+                                    {u"latency_ms"_s, 2.37}},
+                        QJsonObject{{u"name"_s, u"Redis"_s}, {u"status"_s, u"Healthy"_s}}}}});
+        QTRY_COMPARE(bench.text(u"healthTitle"_s), u"Tüm sistemler çalışıyor"_s);
+        QCOMPARE(bench.icon(u"healthStatusIcon"_s)->color(),
+                 QColor::fromRgba(display::kHealthGreen));
+        QCOMPARE(bench.text(u"healthUptime"_s), u"1 gün"_s);
+        QCOMPARE(bench.text(u"healthMetricValue_total_tenants"_s), u"8"_s);
+        QCOMPARE(bench.text(u"healthMigration"_s), u"rev-42"_s);
+        QCOMPARE(bench.texts(u"healthComponentLatency"_s), QStringList{u"2.4 ms"_s});
+        // "Healthy" differs from "healthy" in case only, and is not healthy.
+        QStringList icons;
+        for (auto* icon : bench.page->findChildren<ConsoleIcon*>(u"healthComponentIcon"_s))
+            icons.append(icon->name() + u" "_s + icon->color().name());
+        QCOMPARE(icons, (QStringList{u"check_circle #10b981"_s, u"error #ef4444"_s}));
+        // Only a JSON true is ready; the order is the fixed one.
+        QStringList states = bench.texts(u"healthIntegrationState"_s);
+        QCOMPARE(states.size(), 9);
+        QCOMPARE(states.at(2), u"Hazır"_s);
+        states.removeAt(2);
+        QCOMPARE(states, QStringList(8, u"Kapalı"_s));
+    }
+
+    void failedEmails_turnTheWarningRedAboveZero_data()
+    {
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+    }
+    void failedEmails_turnTheWarningRedAboveZero()
+    {
+        QFETCH(int, failed);
+        QFETCH(bool, red);
+        HealthPageBench bench;
+        bench.open(QJsonObject{{u"metrics"_s, QJsonObject{{u"failed_emails"_s, failed}}}});
+        QTRY_VERIFY(bench.icon(u"healthMetricIcon_failed_emails"_s));
+        QCOMPARE(bench.icon(u"healthMetricIcon_failed_emails"_s)->color()
+                     == QColor::fromRgba(display::kHealthRed),
+                 red);
+        QCOMPARE(bench.icon(u"healthMetricIcon_failed_emails"_s)->name(), u"warning"_s);
+    }
+
+    void unreadableReport_showsTheErrorView_andTryAgainLoads()
+    {
+        HealthPageBench bench;
+        bench.open(QJsonObject{{u"metrics"_s, QJsonObject{{u"failed_emails"_s, u"3"_s}}}});
+        QTRY_VERIFY(bench.showsError());
+        QVERIFY(!bench.page->findChild<QLabel*>(u"healthErrorText"_s)->text().isEmpty());
+        QVERIFY(!bench.page->findChild<QWidget*>(u"healthContent"_s));
+        bench.service.answer("GET", u"/health/admin"_s, QJsonObject{{u"status"_s, u"critical"_s}});
+        bench.page->findChild<QAbstractButton*>(u"healthTryAgain"_s)->click();
+        QTRY_COMPARE(bench.text(u"healthTitle"_s), u"Kritik servis sorunu"_s);
+        QCOMPARE(bench.fetches(), 2);
+    }
+
+    void refusedReport_showsTheServiceText()
+    {
+        HealthPageBench bench;
+        bench.open(QJsonObject{{u"detail"_s, u"Bu işlem için yetkiniz yok."_s}}, 1280, 403);
+        QTRY_VERIFY(bench.showsError());
+        QCOMPARE(bench.page->findChild<QLabel*>(u"healthErrorText"_s)->text(),
+                 u"Bu işlem için yetkiniz yok."_s);
+    }
+
+    void cards_standSideBySideFrom900_data()
+    {
+        QTest::addColumn<int>("available");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("899 stacks") << 899 << int(QBoxLayout::TopToBottom);
+        QTest::newRow("900 side by side") << 900 << int(QBoxLayout::LeftToRight);
+    }
+    void cards_standSideBySideFrom900()
+    {
+        QFETCH(int, available);
+        QFETCH(int, direction);
+        HealthPageBench bench;
+        bench.open(QJsonObject(), available + 2 * SystemHealthPage::kSideMargin);
+        QTRY_VERIFY(bench.page->findChild<QWidget*>(u"healthCards"_s));
+        auto* cards =
+            qobject_cast<QBoxLayout*>(bench.page->findChild<QWidget*>(u"healthCards"_s)->layout());
+        QCOMPARE(int(cards->direction()), direction);
+    }
+
+    void retry_onlyForExactlyEmail()
+    {
+        HealthPageBench bench;
+        bench.open(QJsonObject{
+            {u"notification_failures"_s,
+             QJsonArray{healthPageFailure(u"a"_s, u"EMAIL"_s, u"DEAD_LETTER"_s),
+                        healthPageFailure(u"b"_s, u"email"_s), healthPageFailure(u"c"_s, u"SMS"_s),
+                        healthPageFailure(u"d"_s, u"PUSH"_s)}}});
+        QTRY_COMPARE(bench.page->findChildren<QWidget*>(u"healthFailureRow"_s).size(), 4);
+        QCOMPARE(bench.retryButtons().size(), 1);
+        QCOMPARE(bench.retryButtons().first()->property("deliveryId").toString(), u"a"_s);
+        QCOMPARE(bench.retryButtons().first()->toolTip(), u"Yeniden kuyruğa al"_s);
+        QStringList icons;
+        for (auto* icon : bench.page->findChildren<ConsoleIcon*>(u"healthFailureIcon"_s))
+            icons.append(icon->name());
+        QCOMPARE(icons, (QStringList{u"error"_s, u"schedule_send"_s, u"schedule_send"_s,
+                                     u"schedule_send"_s}));
+        QCOMPARE(bench.texts(u"healthFailureDetail"_s).first(),
+                 u"EMAIL · DEAD_LETTER · 3 deneme"_s);
+    }
+
+    void retry_disablesEveryRetry_thenReloadsAndSays_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("snack");
+        QTest::addColumn<int>("fetchesAfter");
+        QTest::newRow("accepted") << 200 << u"Teslim yeniden kuyruğa alındı."_s << 2;
+        QTest::newRow("refused") << 409 << u"Teslim yeniden kuyruğa alınamadı."_s << 1;
+    }
+    void retry_disablesEveryRetry_thenReloadsAndSays()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, snack);
+        QFETCH(int, fetchesAfter);
+        HealthPageBench bench;
+        const QJsonObject report{
+            {u"notification_failures"_s, QJsonArray{healthPageFailure(u"a"_s, u"EMAIL"_s),
+                                                    healthPageFailure(u"b"_s, u"EMAIL"_s)}}};
+        bench.open(report);
+        QTRY_COMPARE(bench.retryButtons().size(), 2);
+        auto held = std::make_shared<std::vector<devservice::Responder>>();
+        bench.service.service().server().route(
+            "POST", u"/api/v1/health/admin/notification-deliveries/{id}/retry"_s,
+            [held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held->push_back(std::move(responder));
+            });
+        bench.retryButtons().at(1)->click();
+        QTRY_COMPARE(held->size(), std::size_t(1));
+        const auto buttons = bench.retryButtons();
+        QVERIFY(!buttons.at(0)->isEnabled());
+        QVERIFY(!buttons.at(1)->isEnabled());
+        QVERIFY(!buttons.at(0)->isLoading());
+        QVERIFY(buttons.at(1)->isLoading());
+        // A second press while one runs sends nothing.
+        buttons.at(0)->click();
+        QCOMPARE(bench.service.service()
+                     .requestsTo("POST", u"/health/admin/notification-deliveries/b/retry"_s)
+                     .size(),
+                 1);
+        QCOMPARE(bench.service.service()
+                     .requestsTo("POST", u"/health/admin/notification-deliveries/a/retry"_s)
+                     .size(),
+                 0);
+
+        if (status == 200)
+            (*held)[0].json(QJsonObject{{u"status"_s, u"PENDING"_s}});
+        else
+            (*held)[0].detail(status, u"Yalnız e-posta teslimleri yeniden kuyruğa alınabilir."_s);
+        QTRY_COMPARE(bench.snack(), snack);
+        QCOMPARE(bench.fetches(), fetchesAfter);
+        QTRY_COMPARE(bench.retryButtons().size(), 2);
+        for (auto* button : bench.retryButtons()) {
+            QVERIFY(button->isEnabled());
+            QVERIFY(!button->isLoading());
+        }
+    }
+
+    void leavingAndComingBack_asksNothing()
+    {
+        HealthPageBench bench;
+        bench.open(QJsonObject());
+        QTRY_VERIFY(!bench.text(u"healthTitle"_s).isEmpty());
+        bench.page->setShown(false);
+        bench.page->setShown(true);
+        QCOMPARE(bench.fetches(), 1);
+        bench.page->findChild<QAbstractButton*>(u"healthRefresh"_s)->click();
+        QTRY_COMPARE(bench.fetches(), 2);
+        QTRY_VERIFY(!bench.text(u"healthTitle"_s).isEmpty());
+    }
+};
+
+VELMORA_TEST(TestSystemHealthPage)
+
+#include "tst_system_health_page.moc"
