@@ -214,7 +214,7 @@ void AppTextField::showEvent(QShowEvent* event)
         QLayoutItem* item = row->itemAt(i);
         QWidget* sibling = item->widget();
         const bool fixedField =
-            qobject_cast<AppDropdownFormField*>(sibling) || qobject_cast<AppDateField*>(sibling);
+            qobject_cast<AppDropdownFormField*>(sibling) || qobject_cast<PickerField*>(sibling);
         if (!fixedField || (item->alignment() & Qt::AlignVertical_Mask))
             continue;
         row->setAlignment(sibling, item->alignment() | Qt::AlignTop);
