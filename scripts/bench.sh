@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark: builds in Release and measures, under Xvfb, the time to the first painted
-# frame of the portal gate and the memory at that moment, for velmora and for a minimal Qt window.
-# Both run as on a desktop: with a session bus and an unlocked Secret Service (a private,
+# frame and the memory at that moment of the portal gate (a first start) and of the management
+# overview with its figures (a restored session against the stand-in service), each beside a
+# minimal Qt window. All run as on a desktop: with a session bus and an unlocked Secret Service (a private,
 # throw-away one). Arguments go to startup_bench (for example --runs 25).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,6 +1,9 @@
 // Start-up benchmark: time from process start to the first painted frame of the first real
 // screen, and the resident set size at that moment, for velmora and for a minimal Qt Widgets
-// window. Prints the medians of several runs and the two ratios.
+// window. Prints the medians of several runs and the ratios:
+//   - a first start (no stored portal): the portal gate;
+//   - a restored session (a staff member signed in before, against the stand-in service on
+//     loopback): the management overview's first frame with its figures.
 //
 //   scripts/bench.sh [--runs N]  builds it and runs it under Xvfb with a session bus and a
 //                                Secret Service, as on a desktop
@@ -21,6 +24,7 @@ namespace {
 struct Sample {
     double milliseconds;
     long rssKilobytes;
+    QString screen;
 };
 
 std::optional<Sample> runOnce(const QString& program, const QProcessEnvironment& environment)
@@ -39,7 +43,7 @@ std::optional<Sample> runOnce(const QString& program, const QProcessEnvironment&
         if (match.hasMatch()) {
             const double elapsed = double(clock.nsecsElapsed()) / 1e6;
             process.waitForFinished(10'000);
-            return Sample{elapsed, match.captured(2).toLong()};
+            return Sample{elapsed, match.captured(2).toLong(), match.captured(1)};
         }
     }
     process.kill();
@@ -47,10 +51,73 @@ std::optional<Sample> runOnce(const QString& program, const QProcessEnvironment&
     return std::nullopt;
 }
 
+// The stand-in service on a free loopback port, with its demo data; stopped with the object.
+class StandInService {
+public:
+    explicit StandInService(const QDir& bin, const QString& folder)
+    {
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(bin.filePath(QStringLiteral("devservice")),
+                        {QStringLiteral("--port"), QStringLiteral("0"),
+                         QStringLiteral("--sessions-file"),
+                         folder + QStringLiteral("/sessions.json")});
+        static const QRegularExpression listening(QStringLiteral(R"(listening on (\S+))"));
+        QByteArray output;
+        while (m_process.waitForReadyRead(30'000)) {
+            output += m_process.readAllStandardOutput();
+            const auto match = listening.match(QString::fromUtf8(output));
+            if (match.hasMatch()) {
+                m_address = match.captured(1);
+                return;
+            }
+        }
+    }
+    ~StandInService()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5'000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+    StandInService(const StandInService&) = delete;
+    StandInService& operator=(const StandInService&) = delete;
+
+    QString address() const { return m_address; }
+
+private:
+    QProcess m_process;
+    QString m_address;
+};
+
 template <typename T> T median(std::vector<T> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+struct Figure {
+    double milliseconds;
+    long rss;
+    QString screen; // the screen or page the first run reported
+};
+
+// The medians of `runs` starts of `program`, or nothing when a start reported no frame.
+std::optional<Figure> measure(const QString& program, const QProcessEnvironment& environment,
+                              int runs)
+{
+    std::vector<double> times;
+    std::vector<long> memory;
+    QString screen;
+    for (int i = 0; i < runs; ++i) {
+        const auto sample = runOnce(program, environment);
+        if (!sample)
+            return std::nullopt;
+        times.push_back(sample->milliseconds);
+        memory.push_back(sample->rssKilobytes);
+        if (screen.isEmpty())
+            screen = sample->screen;
+    }
+    return Figure{median(times), median(memory), screen};
 }
 
 } // namespace
@@ -80,37 +147,61 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     if (!environment.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
         out << "note: no session bus; a desktop has one (scripts/bench.sh provides it)" << Qt::endl;
-    struct Result {
-        QString name;
-        double milliseconds;
-        long rss;
-    };
-    std::vector<Result> results;
-    for (const auto& [name, file] :
-         {std::pair{QStringLiteral("velmora"), QStringLiteral("velmora")},
-          std::pair{QStringLiteral("minimal Qt window"), QStringLiteral("minimal_window")}}) {
-        std::vector<double> times;
-        std::vector<long> memory;
-        for (int i = 0; i < runs; ++i) {
-            const auto sample = runOnce(bin.filePath(file), environment);
-            if (!sample) {
-                out << name << ": no first frame reported" << Qt::endl;
-                return 1;
-            }
-            times.push_back(sample->milliseconds);
-            memory.push_back(sample->rssKilobytes);
-        }
-        results.push_back({name, median(times), median(memory)});
-        out << QStringLiteral("%1: first frame %2 ms, RSS %3 MiB (median of %4 runs)")
-                   .arg(name, -18)
-                   .arg(median(times), 0, 'f', 1)
-                   .arg(double(median(memory)) / 1024.0, 0, 'f', 1)
+    const auto print = [&out, runs](const QString& name, const Figure& figure) {
+        out << QStringLiteral("%1: first frame %2 ms, RSS %3 MiB (median of %4 runs; %5)")
+                   .arg(name, -34)
+                   .arg(figure.milliseconds, 0, 'f', 1)
+                   .arg(double(figure.rss) / 1024.0, 0, 'f', 1)
                    .arg(runs)
+                   .arg(figure.screen)
             << Qt::endl;
+    };
+
+    const auto gate = measure(bin.filePath(QStringLiteral("velmora")), environment, runs);
+    const auto minimal = measure(bin.filePath(QStringLiteral("minimal_window")), environment, runs);
+    if (!gate || !minimal) {
+        out << "a start reported no first frame" << Qt::endl;
+        return 1;
     }
-    out << QStringLiteral("ratio velmora / minimal: time %1, memory %2 (goal: both <= 1.5)")
-               .arg(results[0].milliseconds / results[1].milliseconds, 0, 'f', 2)
-               .arg(double(results[0].rss) / double(results[1].rss), 0, 'f', 2)
+    print(QStringLiteral("velmora, portal gate"), *gate);
+    print(QStringLiteral("minimal Qt window"), *minimal);
+    out << QStringLiteral("ratio portal gate / minimal: time %1 (goal <= 1.20), memory %2 "
+                          "(goal <= 1.30)")
+               .arg(gate->milliseconds / minimal->milliseconds, 0, 'f', 2)
+               .arg(double(gate->rss) / double(minimal->rss), 0, 'f', 2)
+        << Qt::endl;
+
+    // A staff member's usual start: a stored session against the stand-in service.
+    QTemporaryDir restoredHome;
+    StandInService service(bin, restoredHome.path());
+    if (service.address().isEmpty()) {
+        out << "the stand-in service did not start" << Qt::endl;
+        return 1;
+    }
+    QProcessEnvironment restored = environment;
+    restored.insert(QStringLiteral("XDG_CONFIG_HOME"), restoredHome.path());
+    restored.insert(QStringLiteral("VELMORA_API_BASE_URL"), service.address());
+    restored.insert(QStringLiteral("VELMORA_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("data"));
+    QProcess seeder;
+    seeder.setProcessEnvironment(restored);
+    seeder.setProcessChannelMode(QProcess::ForwardedChannels);
+    // A staff member of one company (an owner of several first picks the company).
+    seeder.start(
+        bin.filePath(QStringLiteral("session_seeder")),
+        {QStringLiteral("murat.aksoy@egeprofesyonel.com.tr"), QStringLiteral("Velmora.2026")});
+    if (!seeder.waitForFinished(60'000) || seeder.exitStatus() != QProcess::NormalExit
+        || seeder.exitCode() != 0) {
+        out << "no session could be stored" << Qt::endl;
+        return 1;
+    }
+    const auto overview = measure(bin.filePath(QStringLiteral("velmora")), restored, runs);
+    if (!overview) {
+        out << "a restored start showed no page with its data" << Qt::endl;
+        return 1;
+    }
+    print(QStringLiteral("velmora, restored session overview"), *overview);
+    out << QStringLiteral("ratio restored overview / minimal: time %1 (goal <= 1.60)")
+               .arg(overview->milliseconds / minimal->milliseconds, 0, 'f', 2)
         << Qt::endl;
     return 0;
 }

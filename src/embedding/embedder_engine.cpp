@@ -3,9 +3,11 @@
 #include "app/velmora_app.h"
 #include "embedding/velmora_embedder.h"
 #include "main/application_entry.h"
+#include "shared/kit/tenant_page_frame.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <string>
+#include <utility>
 
 struct VelmoraPluginRegistrar {
     std::string name;
@@ -102,27 +105,81 @@ long residentKilobytes()
     return -1;
 }
 
+// Waits for the first page that shows its data (its content widget appears) and then runs
+// `shown` once with that page's name.
+class DataShownWatcher final : public QObject {
+public:
+    DataShownWatcher(std::function<void(QByteArray)> shown, QObject* parent)
+        : QObject(parent)
+        , m_shown(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !m_shown || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
+            auto* frame = qobject_cast<velmora::TenantPageFrame*>(above);
+            if (!frame)
+                continue;
+            if (frame->content() != widget)
+                return false;
+            qApp->removeEventFilter(this);
+            QByteArray name;
+            for (QWidget* page = frame->parentWidget(); page && name.isEmpty();
+                 page = page->parentWidget())
+                name = page->objectName().toUtf8();
+            QTimer::singleShot(0, this, [this, name] {
+                auto shown = std::exchange(m_shown, {});
+                shown(name.isEmpty() ? QByteArrayLiteral("page") : name);
+                deleteLater();
+            });
+            return false;
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QByteArray)> m_shown;
+};
+
 // Smoke tests and the start-up benchmark: once the root has left the splash, report the next
-// painted frame with the screen's name and the process's memory, then close the window.
+// painted frame with the screen's name and the process's memory, then close the window. With
+// VELMORA_EXIT_AFTER_FIRST_FRAME=data the frame reported is the first one in which a page shows
+// its data (a restored session's overview with its figures).
 void reportFirstScreenFrame(QWidget* view)
 {
     auto* root = qobject_cast<velmora::VelmoraApp*>(view);
-    auto report = [view, root] {
+    const bool untilData = qgetenv("VELMORA_EXIT_AFTER_FIRST_FRAME") == "data";
+    struct Shown {
+        QWidget* view;
+        QByteArray screen;
+    };
+    auto reportFrame = [view](QByteArray screen) {
         new NextFrameNotifier(
             view,
             [](void* data) {
-                auto* widget = static_cast<QWidget*>(data);
-                const auto* app = qobject_cast<velmora::VelmoraApp*>(widget);
-                const QByteArray screen = app && app->currentPage()
-                                              ? app->currentPage()->objectName().toUtf8()
-                                              : QByteArray("view");
-                std::fprintf(stdout, "velmora: first frame %s rss_kb=%ld\n", screen.constData(),
-                             residentKilobytes());
+                std::unique_ptr<Shown> shown(static_cast<Shown*>(data));
+                std::fprintf(stdout, "velmora: first frame %s rss_kb=%ld\n",
+                             shown->screen.constData(), residentKilobytes());
                 std::fflush(stdout);
-                widget->close();
+                shown->view->close();
             },
-            view);
+            new Shown{view, std::move(screen)});
     };
+    auto report = [root, reportFrame] {
+        const QByteArray screen = root && root->currentPage()
+                                      ? root->currentPage()->objectName().toUtf8()
+                                      : QByteArray("view");
+        reportFrame(screen);
+    };
+    if (untilData) {
+        new DataShownWatcher(reportFrame, view);
+        return;
+    }
     if (!root || root->screen().kind != velmora::RootScreen::Kind::Splash) {
         report();
         return;
