@@ -252,7 +252,7 @@ QJsonObject memberView(DemoState& state, const QJsonObject& user, const QJsonObj
         user.value(u"is_active").toBool(true) && membership.value(u"is_active").toBool(true);
     return {
         {QStringLiteral("user_id"), recordId(user)},
-        {QStringLiteral("membership_id"), tenantId + u':' + recordId(user)},
+        {QStringLiteral("membership_id"), QString(tenantId + u':' + recordId(user))},
         {QStringLiteral("email"), user.value(u"email")},
         {QStringLiteral("full_name"), user.value(u"full_name")},
         {QStringLiteral("phone_number"), user.value(u"phone_number")},

@@ -14,12 +14,11 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 PermissionGroupTile::PermissionGroupTile(team_rules::PermissionGroup group, QWidget* parent)
-    : QWidget(parent)
+    : GlassSurface(12, 16, parent)
     , m_group(std::move(group))
 {
     setObjectName(u"permissionGroup-"_s + m_group.name);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 4, 0, 4);
+    auto* column = static_cast<QVBoxLayout*>(layout());
     column->setSpacing(2);
 
     auto* header = new QHBoxLayout();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "features/tenant/team/domain/team_rules.h"
+#include "shared/widgets/glass_surface.h"
 
 #include <QList>
 #include <QStringList>
-#include <QWidget>
 
 namespace velmora {
 
@@ -14,7 +14,7 @@ class TokenLabel;
 
 // One group of the permission catalogue in the role dialog: a header that opens and closes it
 // (collapsed at first) with how many of its permissions are chosen, and a tick box per entry.
-class PermissionGroupTile final : public QWidget {
+class PermissionGroupTile final : public GlassSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PermissionGroupTile)
 

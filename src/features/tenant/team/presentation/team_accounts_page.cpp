@@ -49,8 +49,7 @@ QFuture<bool> confirmTeamAction(QWidget* context, const QString& icon, const QSt
                      [cancel] { AppModal::close(cancel, false); });
     auto* confirm = new AppButton(confirmText, {}, icon);
     confirm->setObjectName(name + u"Confirm"_s);
-    QObject::connect(confirm, &QAbstractButton::clicked, confirm,
-                     [confirm] { AppModal::close(confirm, true); });
+    confirm->setOnPressed([confirm] { AppModal::close(confirm, true); });
     return AppModal::show<bool>(context, {.icon = icon,
                                           .title = title,
                                           .subtitle = {},

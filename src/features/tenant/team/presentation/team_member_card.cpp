@@ -7,8 +7,8 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -62,7 +62,7 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     heading->setSpacing(6);
     auto* name = memberCardLine(member.fullName, TokenLabel::Role::Primary, 16, QFont::Bold,
                                 u"memberName"_s, this);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     name->setText(name->fontMetrics().elidedText(member.fullName, Qt::ElideRight, 260));
     name->setToolTip(member.fullName);
     name->setAccessibleName(member.fullName);
@@ -79,6 +79,7 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
         badges->addWidget(new TeamBadge(u"İlk Giriş Bekleniyor"_s, TeamTone::Orange, this));
     badges->addStretch(1);
     heading->addLayout(badges);
+    heading->addStretch(1);
     top->addLayout(heading, 1);
     column->addLayout(top);
 
@@ -88,11 +89,10 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
         column->addWidget(memberCardLine(*member.phoneNumber, TokenLabel::Role::Muted, 13,
                                          QFont::Normal, u"memberPhone"_s, this));
     if (member.hasLinkedEmployee()) {
-        auto* link = new QFrame(this);
+        auto* link = new GlassSurface(6, 10, this);
         link->setObjectName(u"memberEmployeeLink"_s);
-        link->setFrameShape(QFrame::StyledPanel);
-        auto* line = new QHBoxLayout(link);
-        line->setContentsMargins(8, 4, 8, 4);
+        auto* line = new QHBoxLayout();
+        static_cast<QVBoxLayout*>(link->layout())->addLayout(line);
         line->setSpacing(6);
         line->addWidget(new MaterialIconView(u"badge"_s, 16, TokenLabel::Role::Muted, link));
         line->addWidget(memberCardLine(u"Özlük: "_s + member.employeeCode.value_or(QString())
@@ -105,8 +105,7 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     }
     column->addStretch(1);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
+    auto* divider = new FrameDivider(1.0, this);
     column->addWidget(divider);
     auto* bottom = new QHBoxLayout();
     bottom->addWidget(memberCardLine(team_rules::memberRoleText(member), TokenLabel::Role::Muted,

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -88,9 +89,12 @@ TemporaryPasswordView::TemporaryPasswordView(const PageContext& context, QString
 
     m_close = new AppButton(u"Anladım ve Kopyaladım"_s, {}, u"check"_s);
     m_close->setObjectName(u"close_temp_password_dialog_button"_s);
-    connect(m_close, &QAbstractButton::clicked, this, [this] {
-        wipe();
-        AppModal::close(m_close, true);
+    QPointer<TemporaryPasswordView> self(this);
+    m_close->setOnPressed([self] {
+        if (!self)
+            return;
+        self->wipe();
+        AppModal::close(self->m_close, true);
     });
 }
 

@@ -4,8 +4,8 @@
 #include "features/tenant/team/presentation/team_icon_tile.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -69,7 +69,7 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
     name->setObjectName(u"roleName"_s);
     name->setTextFormat(Qt::PlainText);
     name->setMinimumWidth(0);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     // One line, cut with an ellipsis; the whole name stays readable as its tooltip.
     name->setText(name->fontMetrics().elidedText(role.name, Qt::ElideRight, 260));
     name->setToolTip(role.name);
@@ -78,6 +78,7 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
     auto* badge = roleCardBadge(role, this);
     badge->setObjectName(u"roleBadge"_s);
     heading->addWidget(badge, 0, Qt::AlignLeft);
+    heading->addStretch(1);
     top->addLayout(heading, 1);
     column->addLayout(top);
 
@@ -92,9 +93,7 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
     about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(about, 1);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setObjectName(u"roleDivider"_s);
+    auto* divider = new FrameDivider(1.0, this);
     column->addWidget(divider);
 
     auto* bottom = new QHBoxLayout();

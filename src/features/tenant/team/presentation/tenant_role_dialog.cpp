@@ -9,8 +9,8 @@
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -78,8 +78,7 @@ TenantRoleForm::TenantRoleForm(TenantRolesRepository roles, QList<PermissionCata
             [this] { setSelection(team_rules::toggledAll(m_selection, m_catalog)); });
     heading->addWidget(m_selectAll);
     column->addLayout(heading);
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
+    auto* divider = new FrameDivider(1.0, this);
     column->addWidget(divider);
 
     for (team_rules::PermissionGroup& group : team_rules::permissionGroups(m_catalog)) {

@@ -47,8 +47,7 @@ QFuture<bool> confirmRoleArchive(QWidget* context, const TenantRoleModel& role)
                      [cancel] { AppModal::close(cancel, false); });
     auto* archive = new AppButton(u"Arşivle"_s, {}, u"archive"_s);
     archive->setObjectName(u"confirmRoleArchive"_s);
-    QObject::connect(archive, &QAbstractButton::clicked, archive,
-                     [archive] { AppModal::close(archive, true); });
+    archive->setOnPressed([archive] { AppModal::close(archive, true); });
     return AppModal::show<bool>(context, {.icon = u"archive"_s,
                                           .title = u"Rolü Arşivle"_s,
                                           .subtitle = {},

@@ -132,6 +132,7 @@ private slots:
     {
         const auto created = await(team().createAccount({.email = u" Elif.Sahin@Marmara.TEST "_s,
                                                          .fullName = u"Elif Şahin"_s,
+                                                         .phone = std::nullopt,
                                                          .roleId = u"r-site-manager"_s,
                                                          .isActive = true,
                                                          .employeeId = u"emp-m-01"_s}));
@@ -143,8 +144,12 @@ private slots:
         QVERIFY(listed->isActive);
         QCOMPARE(listed->employeeCode, std::optional(u"PER-M001"_s));
         QCOMPARE(listed->tenantRoleName, std::optional(u"Site Müdürü"_s));
-        QCOMPARE(teamDemoRefusal(team().createAccount(
-                     {.email = email, .fullName = u"Elif"_s, .roleId = u"r-site-manager"_s})),
+        QCOMPARE(teamDemoRefusal(team().createAccount({.email = email,
+                                                       .fullName = u"Elif"_s,
+                                                       .phone = std::nullopt,
+                                                       .roleId = u"r-site-manager"_s,
+                                                       .isActive = true,
+                                                       .employeeId = std::nullopt})),
                  u"Bu e-posta adresi zaten kullanılıyor."_s);
 
         QVERIFY(canSignIn(email, created.temporaryPassword));

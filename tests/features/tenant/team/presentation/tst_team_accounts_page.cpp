@@ -26,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest>
@@ -45,7 +46,7 @@ QJsonObject teamPageMember(const QString& id, const QString& name, const QString
                            const QJsonValue& employeeId = QJsonValue::Null)
 {
     return {{u"user_id"_s, id},
-            {u"email"_s, id + u"@velmora.test"_s},
+            {u"email"_s, QString(id + u"@velmora.test"_s)},
             {u"full_name"_s, name},
             {u"phone_number"_s, QJsonValue::Null},
             {u"is_active"_s, kind != u"suspended"},
@@ -75,7 +76,7 @@ QJsonObject teamPageEmployee(const QString& id, const QString& name, const QJson
     using namespace company_operations_fixtures;
     QJsonObject record = employee(id);
     record.insert(u"full_name"_s, name);
-    record.insert(u"employee_code"_s, u"PER-"_s + id);
+    record.insert(u"employee_code"_s, QString(u"PER-"_s + id));
     record.insert(u"email"_s, email);
     record.insert(u"phone_e164"_s, u"+905551112233"_s);
     return record;
@@ -162,7 +163,8 @@ struct TeamPageFixture {
     TeamAccountForm* openForm()
     {
         page->frame()->header()->actionButton()->click();
-        QTest::qWaitFor([this] { return form() != nullptr; }, 5000);
+        if (!QTest::qWaitFor([this] { return form() != nullptr; }, 5000))
+            qWarning("the create dialog did not open");
         return form();
     }
 };
@@ -263,7 +265,7 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<int>("shown");
         QTest::newRow("e-mail") << u"U-STAFF@"_s << 1;
-        QTest::newRow("role") << u"şirket"_s << 1;
+        QTest::newRow("role") << u"SAHIBI"_s << 1;
         QTest::newRow("employee code") << u"per-2"_s << 1;
         QTest::newRow("nothing") << u"zzz"_s << 0;
     }
@@ -272,7 +274,10 @@ private slots:
         QFETCH(QString, search);
         QFETCH(int, shown);
         TeamPageFixture f;
-        f.page->findChild<AppTextField*>(u"teamSearchField"_s)->setText(search);
+        // Typed as a user types: every change filters.
+        QTest::keyClicks(
+            f.page->findChild<AppTextField*>(u"teamSearchField"_s)->findChild<QLineEdit*>(),
+            search);
         QCOMPARE(f.page->cards().size(), shown);
         QCOMPARE(f.page->frame()->emptyState()->isVisibleTo(f.page), shown == 0);
     }
@@ -286,11 +291,11 @@ private slots:
         QCOMPARE(form->roleField()->count(), 0);
         form->emailField()->setText(u"ali@x.com"_s);
         form->nameField()->setText(u"Ali"_s);
-        form->findChild<QAbstractButton*>(u"save_account_button"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"save_account_button"_s)->click();
         QCOMPARE(form->findChild<TenantErrorText*>()->message(),
                  std::optional(u"Lütfen bir rol seçin"_s));
         form->emailField()->setText(u"  "_s);
-        form->findChild<QAbstractButton*>(u"save_account_button"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"save_account_button"_s)->click();
         QCOMPARE(form->findChild<TenantErrorText*>()->message(),
                  std::optional(u"E-posta ve ad soyad zorunludur"_s));
         QTest::qWait(0);
@@ -322,7 +327,7 @@ private slots:
         QVERIFY(form);
         form->emailField()->setText(u"  Ali@X.COM "_s);
         form->nameField()->setText(u" Ali Veli "_s);
-        form->findChild<QAbstractButton*>(u"save_account_button"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"save_account_button"_s)->click();
         QTRY_VERIFY(f.passwordView());
         const auto posts = f.repo.service().requestsTo("POST", u"/tenant-team/accounts"_s);
         QCOMPARE(posts.size(), 1);
@@ -425,7 +430,7 @@ private slots:
         QCOMPARE(form->roleField()->itemText(0), u"Güvenlik Şefi"_s);
         QCOMPARE(form->roleField()->count(), 3); // the current one, then the two offered
         QCOMPARE(form->roleField()->value<QString>(), std::optional(u"r-gone"_s));
-        form->findChild<QAbstractButton*>(u"saveRoleChange"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"saveRoleChange"_s)->click();
         QTRY_VERIFY(!f.window.findChild<TeamRoleChangeForm*>());
         const auto puts = f.repo.service().requestsTo("PUT", u"/tenant-team/accounts/u-1/role"_s);
         QCOMPARE(puts.size(), 1);

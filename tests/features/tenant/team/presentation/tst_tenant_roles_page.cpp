@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace velmora;
@@ -40,7 +41,7 @@ QJsonObject rolesPageRole(const QString& id, const QString& name, const QString&
     return {{u"id"_s, id},
             {u"tenant_id"_s, kRolesPageCompany},
             {u"name"_s, name},
-            {u"description"_s, name + u" görevleri"_s},
+            {u"description"_s, QString(name + u" görevleri"_s)},
             {u"is_owner"_s, kind == u"owner"},
             {u"is_system"_s, kind == u"system"},
             {u"deleted_at"_s, kind == u"archived" ? QJsonValue(u"2026-09-30T09:15:00Z"_s)
@@ -117,7 +118,8 @@ struct RolesPageFixture {
         if (!edit)
             return nullptr;
         edit->click();
-        QTest::qWaitFor([this] { return form() != nullptr; }, 5000);
+        if (!QTest::qWaitFor([this] { return form() != nullptr; }, 5000))
+            qWarning("the role dialog did not open");
         return form();
     }
 };
@@ -223,7 +225,10 @@ private slots:
         QFETCH(QString, search);
         QFETCH(QStringList, ids);
         RolesPageFixture f;
-        f.page->findChild<AppTextField*>(u"roleSearchField"_s)->setText(search);
+        // Typed as a user types: every change filters.
+        QTest::keyClicks(
+            f.page->findChild<AppTextField*>(u"roleSearchField"_s)->findChild<QLineEdit*>(),
+            search);
         QCOMPARE(f.shownIds(), ids);
         auto* empty = f.page->frame()->emptyState();
         QCOMPARE(empty->isVisibleTo(f.page), ids.isEmpty());
@@ -278,7 +283,7 @@ private slots:
         f.createButton()->click();
         QTRY_VERIFY(f.form());
         f.form()->findChild<AppTextField*>(u"role_name_field"_s)->setText(u"   "_s);
-        f.form()->findChild<QAbstractButton*>(u"save_role_button"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"save_role_button"_s)->click();
         QCOMPARE(f.form()->findChild<AppTextField*>(u"role_name_field"_s)->errorText(),
                  std::optional(u"Lütfen bir rol adı girin"_s));
         QTest::qWait(0);
@@ -300,7 +305,7 @@ private slots:
         groups[1]->findChild<CheckRow*>(u"permission-requests.manage"_s)->box()->click();
         groups[0]->findChild<CheckRow*>(u"permission-dues.read"_s)->box()->click();
         QCOMPARE(groups[0]->subtitle(), u"1 / 1 yetki seçili"_s);
-        form->findChild<QAbstractButton*>(u"save_role_button"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"save_role_button"_s)->click();
         QTRY_VERIFY(!f.form());
         const auto posts = f.repo.service().requestsTo("POST", kRolesRoute);
         QCOMPARE(posts.size(), 1);
@@ -370,7 +375,7 @@ private slots:
         TenantRoleForm* form = f.openEditor(u"r-custom"_s);
         QVERIFY(form);
         form->findChild<AppTextField*>(u"role_name_field"_s)->setText(u"Muhasebe 2"_s);
-        form->findChild<QAbstractButton*>(u"save_role_button"_s)->click();
+        f.window.findChild<QAbstractButton*>(u"save_role_button"_s)->click();
         QTRY_COMPARE(form->findChild<TenantErrorText*>()->message(),
                      std::optional(u"Kayıt başarısız: Bu rol değiştirilemez."_s));
         QVERIFY(f.form());
