@@ -78,7 +78,6 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
     auto* badge = roleCardBadge(role, this);
     badge->setObjectName(u"roleBadge"_s);
     heading->addWidget(badge, 0, Qt::AlignLeft);
-    heading->addStretch(1);
     top->addLayout(heading, 1);
     column->addLayout(top);
 
@@ -91,7 +90,8 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
     about->setWordWrap(true);
     about->setMaximumHeight(about->fontMetrics().lineSpacing() * 2 + 2);
     about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    column->addWidget(about, 1);
+    column->addWidget(about);
+    column->addStretch(1);
 
     auto* divider = new FrameDivider(1.0, this);
     column->addWidget(divider);
