@@ -18,6 +18,8 @@
 #include "features/tenant/register/presentation/resident_form.h"
 #include "features/tenant/register/presentation/unit_edit_dialog.h"
 #include "features/tenant/reports/presentation/report_order_dialog.h"
+#include "features/tenant/team/presentation/team_account_dialog.h"
+#include "features/tenant/team/presentation/tenant_role_dialog.h"
 #include "model_fixtures.h"
 #include "page_context_fixture.h"
 #include "shared/widgets/action_button.h"
@@ -103,6 +105,8 @@ template <typename T> QFuture<QString> asText(QFuture<T> future)
             return value ? u"true"_s : u"false"_s;
         } else if constexpr (std::is_same_v<T, std::optional<ResidentCreated>>) {
             return value ? value->fullName : u"none"_s;
+        } else if constexpr (std::is_same_v<T, std::optional<CreatedTeamAccount>>) {
+            return value ? value->temporaryPassword : u"none"_s;
         } else if constexpr (std::is_same_v<T, DeclarePaymentOutcome>) {
             const auto* record = std::get_if<DeclaredPaymentRedirect>(&value);
             return record ? (*record)->unitLabel : u"none"_s;
@@ -317,6 +321,40 @@ const QList<DialogCase>& savesDialogCases()
          },
          {},
          u"true"_s},
+        {"tenant role",
+         "POST",
+         u"/tenant-roles"_s,
+         QJsonObject{{u"id"_s, u"r-9"_s}, {u"name"_s, u"Site Müdürü"_s}},
+         [](SaveFixture& f) {
+             return asText(showTenantRoleDialog(
+                 &f.window, TenantRolesRepository({&f.repo.client(), kSavesCompany}), {},
+                 std::nullopt, {}));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"role_name_field"_s, u"Site Müdürü"_s);
+             f.press(u"save_role_button"_s);
+         },
+         {},
+         u"true"_s},
+        {"team account",
+         "POST",
+         u"/tenant-team/accounts"_s,
+         QJsonObject{{u"member"_s, QJsonObject{{u"user_id"_s, u"u-9"_s}}},
+                     {u"temporary_password"_s, u"Kx7-Pq29"_s}},
+         [](SaveFixture& f) {
+             TenantRoleModel role;
+             role.id = u"r-1"_s;
+             role.name = u"Muhasebe"_s;
+             return asText(showTeamAccountDialog(
+                 &f.window, TenantTeamRepository({&f.repo.client(), kSavesCompany}), {role}, {}));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"account_email_field"_s, u"ali@x.com"_s);
+             setFieldText(f, u"account_name_field"_s, u"Ali Veli"_s);
+             f.press(u"save_account_button"_s);
+         },
+         {},
+         u"Kx7-Pq29"_s},
         {"charge run",
          "POST",
          dues::kRunsPath,

@@ -19,6 +19,7 @@
 #include "demo/resident_routes.h"
 #include "demo/service_contract_routes.h"
 #include "demo/support_tools_routes.h"
+#include "demo/team_routes.h"
 #include "demo/tenant_routes.h"
 
 namespace devservice {
@@ -44,6 +45,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerReportRoutes(server, state);
     registerResidentRoutes(server, state);
     registerSupportToolsRoutes(server, state);
+    registerTeamRoutes(server, state);
     registerTenantRoutes(server, state);
 }
 

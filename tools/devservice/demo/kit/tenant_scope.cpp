@@ -21,8 +21,10 @@ std::optional<QJsonObject> staffMembership(const QJsonObject& user, const QStrin
 {
     for (const auto& value : user.value(u"memberships").toArray()) {
         const auto membership = value.toObject();
+        // A suspended account may not enter its company.
         if (membership.value(u"tenant_id").toString() == tenantId
-            && membership.value(u"membership_type").toString() == u"TENANT")
+            && membership.value(u"membership_type").toString() == u"TENANT"
+            && membership.value(u"is_active").toBool(true))
             return membership;
     }
     return std::nullopt;

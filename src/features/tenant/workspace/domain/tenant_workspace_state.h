@@ -26,6 +26,8 @@ struct ServiceContractsArguments {
 struct ManagedPageArguments {
     CompanyScope scope;
     bool canManage = false;
+
+    bool operator==(const ManagedPageArguments&) const = default;
 };
 
 // Destination 2 is the security services, 3 the cleaning services.

@@ -8,6 +8,8 @@
 #include "features/tenant/records/presentation/support_tools_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
 #include "features/tenant/service_requests/presentation/service_requests_page.h"
+#include "features/tenant/team/presentation/team_accounts_page.h"
+#include "features/tenant/team/presentation/tenant_roles_page.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 
@@ -70,6 +72,12 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::Finance:
                 return pageDestination<FinancePage>(destination,
                                                     [state] { return financeArguments(state()); });
+            case TenantDestinations::TenantRoles:
+                return pageDestination<TenantRolesPage>(
+                    destination, [state, index] { return managedPageArguments(state(), index); });
+            case TenantDestinations::TeamAccounts:
+                return pageDestination<TeamAccountsPage>(
+                    destination, [state, index] { return managedPageArguments(state(), index); });
             default:
                 return placeholder(index, destination, state);
             }

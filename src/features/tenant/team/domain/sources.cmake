@@ -1,0 +1,2 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/team_rules.h ${AREA_DIR}/team_rules.cpp)

@@ -1,0 +1,405 @@
+#include "features/tenant/team/presentation/team_accounts_page.h"
+
+#include "core/async/futures.h"
+#include "core/async/guarded.h"
+#include "features/tenant/team/domain/team_rules.h"
+#include "features/tenant/team/presentation/team_account_dialog.h"
+#include "features/tenant/team/presentation/team_member_card.h"
+#include "features/tenant/team/presentation/team_role_change_dialog.h"
+#include "features/tenant/team/presentation/temporary_password_dialog.h"
+#include "shared/errors/tenant_api_message.h"
+#include "shared/kit/choice_pill.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+QString teamLoadMessage(const std::exception_ptr& error)
+{
+    return u"Ekip hesapları yüklenirken hata oluştu: "_s + tenantApiMessage(error);
+}
+
+// A yes/no question about an account; true on the confirming button.
+QFuture<bool> confirmTeamAction(QWidget* context, const QString& icon, const QString& title,
+                                const QString& text, const QString& cancelText,
+                                const QString& confirmText, const QString& name)
+{
+    auto* body = new TokenLabel(text, TokenLabel::Role::Secondary, 14, QFont::Normal);
+    body->setObjectName(name + u"Text"_s);
+    body->setTextFormat(Qt::PlainText);
+    body->setWordWrap(true);
+    auto* cancel = new TextButton(cancelText, TextButton::Tone::Muted);
+    cancel->setObjectName(name + u"Cancel"_s);
+    QObject::connect(cancel, &TextButton::clicked, cancel,
+                     [cancel] { AppModal::close(cancel, false); });
+    auto* confirm = new AppButton(confirmText, {}, icon);
+    confirm->setObjectName(name + u"Confirm"_s);
+    confirm->setOnPressed([confirm] { AppModal::close(confirm, true); });
+    return AppModal::show<bool>(context, {.icon = icon,
+                                          .title = title,
+                                          .subtitle = {},
+                                          .body = body,
+                                          .actions = {cancel, confirm},
+                                          .maxWidth = 520,
+                                          .closeButton = false})
+        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+}
+
+} // namespace
+
+TeamAccountsPage::TeamAccountsPage(const Arguments& arguments, const PageContext& context,
+                                   QWidget* parent)
+    : QWidget(parent)
+    , m_arguments(arguments)
+    , m_context(context)
+    , m_load(
+          this, [this] { show(); }, &teamLoadMessage)
+{
+    setObjectName(u"teamAccountsPage"_s);
+    m_frame = new TenantPageFrame({.title = u"Ekip & Giriş Hesapları"_s,
+                                   .subtitle = {},
+                                   .actionLabel = u"Yeni Giriş Hesabı Aç"_s,
+                                   .actionIcon = u"person_add"_s,
+                                   .onAction = [this] { openCreateDialog(); },
+                                   .onRefresh = [this] { reload(); }},
+                                  this);
+    if (AppButton* create = m_frame->header()->actionButton())
+        create->setObjectName(u"create_account_button"_s);
+
+    auto* filters = new QWidget();
+    filters->setObjectName(u"teamFilters"_s);
+    auto* row = new QHBoxLayout(filters);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    m_search = new AppTextField(
+        {.hint = u"İsim, e-posta, rol veya personel kodu ara..."_s, .prefixIcon = u"search"_s},
+        filters);
+    m_search->setObjectName(u"teamSearchField"_s);
+    m_search->setAccessibleName(u"İsim, e-posta, rol veya personel kodu ara"_s);
+    connect(m_search, &AppTextField::changed, this, [this] {
+        showCards();
+        show();
+    });
+    row->addWidget(m_search, 1);
+    m_archiveChip = new ChoicePill(u"Arşivi Gör"_s, ChoicePill::Kind::View, u"archive"_s, filters);
+    m_archiveChip->setObjectName(u"team_trash_filter"_s);
+    m_archiveChip->setCheckable(true);
+    connect(m_archiveChip, &QAbstractButton::clicked, this,
+            [this] { setArchiveView(!m_archiveView); });
+    row->addWidget(m_archiveChip, 0, Qt::AlignVCenter);
+    m_frame->addBlock(filters);
+
+    m_empty = new TenantEmptyState(u"manage_accounts"_s, {}, {});
+    m_frame->setEmptyState(m_empty);
+    auto* retry = new AppButton(
+        u"Yeniden Dene"_s, [this] { reload(); }, u"refresh"_s);
+    retry->setObjectName(u"retryTeam"_s);
+    m_frame->setErrorAction(retry);
+
+    m_cards = new QWidget();
+    m_cards->setObjectName(u"teamCards"_s);
+    m_grid = new QGridLayout(m_cards);
+    m_grid->setContentsMargins(0, 0, 0, 28);
+    m_frame->setContent(m_cards);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+
+    showViewTexts();
+    bind();
+}
+
+void TeamAccountsPage::setArguments(const Arguments& arguments)
+{
+    if (arguments == m_arguments)
+        return;
+    const bool otherCompany = !(arguments.scope == m_arguments.scope);
+    m_arguments = arguments;
+    if (otherCompany) {
+        bind();
+        return;
+    }
+    showViewTexts();
+    showCards();
+    show();
+}
+
+void TeamAccountsPage::bind()
+{
+    // Nothing waiting on the old company's reload (a password to hand over) outlives it.
+    m_afterLoad = {};
+    m_team.emplace(m_arguments.scope);
+    m_roles.emplace(m_arguments.scope);
+    m_operations.emplace(m_arguments.scope);
+    m_load.startAfresh(fetch());
+}
+
+void TeamAccountsPage::reload()
+{
+    m_load.start(fetch());
+}
+
+void TeamAccountsPage::reloadThen(std::function<void()> then)
+{
+    m_afterLoad = std::move(then);
+    reload();
+}
+
+void TeamAccountsPage::setArchiveView(bool archived)
+{
+    if (archived == m_archiveView)
+        return;
+    m_archiveView = archived;
+    showViewTexts();
+    m_load.startAfresh(fetch());
+}
+
+QFuture<TeamAccountsPage::Data> TeamAccountsPage::fetch()
+{
+    return joinInto<Data>(m_team->listMembers(m_archiveView), m_roles->listRoles(false),
+                          m_operations->employees());
+}
+
+QList<EmployeeModel> TeamAccountsPage::freeEmployees() const
+{
+    return team_rules::freeEmployees(m_load.value().employees, m_load.value().members);
+}
+
+void TeamAccountsPage::showViewTexts()
+{
+    m_frame->header()->setTitle(m_archiveView ? u"Arşivdeki Ekip Hesapları"_s
+                                              : u"Ekip & Giriş Hesapları"_s);
+    m_archiveChip->setText(m_archiveView ? u"Aktif Hesapları Gör"_s : u"Arşivi Gör"_s);
+    m_archiveChip->setAccessibleName(m_archiveChip->text());
+    m_archiveChip->setChecked(m_archiveView);
+    m_archiveChip->updateGeometry();
+    m_empty->setTexts(m_archiveView ? u"Arşivde hesap bulunmuyor."_s
+                                    : u"Henüz tanımlanmış bir ekip hesabı yok."_s,
+                      {});
+    if (AppButton* create = m_frame->header()->actionButton())
+        create->setVisible(m_arguments.canManage && !m_archiveView);
+}
+
+void TeamAccountsPage::show()
+{
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        showCards();
+    }
+    const bool data = m_load.showsData();
+    const bool empty = data && !m_load.isLoading() && !m_load.error() && m_shownCards.isEmpty();
+    m_frame->showLoadState(m_load.isLoading(), m_load.error(), empty, data);
+    if (!m_load.isLoading() && m_afterLoad)
+        std::exchange(m_afterLoad, {})();
+}
+
+void TeamAccountsPage::showCards()
+{
+    qDeleteAll(m_shownCards);
+    m_shownCards.clear();
+    const QString search = m_search->text();
+    for (const TeamMemberModel& member : m_load.value().members) {
+        if (!team_rules::memberMatches(member, search))
+            continue;
+        auto* card = new TeamMemberCard(member, m_arguments.canManage, m_cards);
+        connect(card, &TeamMemberCard::actionChosen, this, &TeamAccountsPage::runAction);
+        m_shownCards.append(card);
+    }
+    m_columns = 0;
+    placeCards();
+}
+
+int TeamAccountsPage::wantedColumns() const
+{
+    return window()->width() >= kTwoColumnWidth ? 2 : 1;
+}
+
+void TeamAccountsPage::placeCards()
+{
+    const int columns = wantedColumns();
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    for (TeamMemberCard* card : std::as_const(m_shownCards))
+        m_grid->removeWidget(card);
+    m_grid->setHorizontalSpacing(16);
+    m_grid->setVerticalSpacing(columns == 2 ? 16 : 12);
+    for (qsizetype i = 0; i < m_shownCards.size(); ++i)
+        m_grid->addWidget(m_shownCards[i], int(i / columns), int(i % columns));
+    for (int column = 0; column < 2; ++column)
+        m_grid->setColumnStretch(column, column < columns ? 1 : 0);
+}
+
+void TeamAccountsPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeCards();
+}
+
+void TeamAccountsPage::showFailure(const QString& prefix, const std::exception_ptr& error)
+{
+    m_context.showSnack(prefix + tenantApiMessage(error), {.kind = SnackBarKind::Error});
+}
+
+void TeamAccountsPage::runAction(const QString& action, const TeamMemberModel& member)
+{
+    if (!m_arguments.canManage || member.isOwner)
+        return;
+    if (action == u"restore")
+        restoreAccount(member);
+    else if (action == u"reset_password")
+        resetPassword(member);
+    else if (action == u"toggle_status")
+        toggleStatus(member);
+    else if (action == u"change_role")
+        changeRole(member);
+    else if (action == u"revoke_sessions")
+        revokeSessions(member);
+    else if (action == u"archive")
+        archiveAccount(member);
+}
+
+void TeamAccountsPage::openCreateDialog()
+{
+    whenDone(
+        showTeamAccountDialog(this, *m_team, m_load.value().roles, freeEmployees()), this,
+        [this](const std::optional<CreatedTeamAccount>& created) {
+            if (!created)
+                return;
+            // The password goes straight to its dialog once the list shows the new account.
+            reloadThen([this, handover = *created] {
+                whenDone(
+                    showTemporaryPasswordDialog(this, m_context, handover.temporaryPassword,
+                                                handover.fullName, handover.email),
+                    this, [] {}, [](std::exception_ptr) {});
+            });
+        },
+        [](std::exception_ptr) {});
+}
+
+void TeamAccountsPage::toggleStatus(const TeamMemberModel& member)
+{
+    const bool activate = !member.isActive;
+    whenDone(
+        m_team->updateAccountStatus(member.userId, activate), this,
+        [this, activate, name = member.fullName] {
+            m_context.showSnack(name
+                                    + (activate
+                                           ? u" hesabı etkinleştirildi."_s
+                                           : u" hesabı askıya alındı ve oturumları kapatıldı."_s),
+                                {.kind = SnackBarKind::Success});
+            reload();
+        },
+        [this](std::exception_ptr error) { showFailure(u"Durum güncelleme hatası: "_s, error); });
+}
+
+void TeamAccountsPage::resetPassword(const TeamMemberModel& member)
+{
+    TenantTeamRepository team = *m_team;
+    whenDone(
+        confirmTeamAction(this, u"key"_s, u"Yeni Geçici Parola Üret"_s,
+                          member.fullName + u" ("_s + member.email
+                              + u") kullanıcısı için yeni bir geçici parola üretilecektir.\n\n"
+                                u"UYARI: Kullanıcının mevcut tüm cihazlardaki oturumları anında "
+                                u"sonlandırılacak ve eski parolası iptal edilecektir."_s,
+                          u"İptal"_s, u"Parolayı Sıfırla ve Üret"_s, u"resetPassword"_s),
+        this,
+        [this, team, member](bool confirmed) mutable {
+            if (!confirmed)
+                return;
+            whenDone(
+                team.resetTemporaryPassword(member.userId), this,
+                [this, member](const QString& password) {
+                    reloadThen([this, member, password] {
+                        whenDone(
+                            showTemporaryPasswordDialog(this, m_context, password, member.fullName,
+                                                        member.email),
+                            this, [] {}, [](std::exception_ptr) {});
+                    });
+                },
+                [this](std::exception_ptr error) {
+                    showFailure(u"Parola sıfırlama hatası: "_s, error);
+                });
+        },
+        [](std::exception_ptr) {});
+}
+
+void TeamAccountsPage::changeRole(const TeamMemberModel& member)
+{
+    whenDone(
+        showTeamRoleChangeDialog(this, *m_team, member, m_load.value().roles), this,
+        [this](bool changed) {
+            if (changed)
+                reload();
+        },
+        [](std::exception_ptr) {});
+}
+
+void TeamAccountsPage::revokeSessions(const TeamMemberModel& member)
+{
+    whenDone(
+        m_team->revokeSessions(member.userId), this,
+        [this, name = member.fullName] {
+            m_context.showSnack(name + u" kullanıcısının tüm oturumları kapatıldı."_s,
+                                {.kind = SnackBarKind::Success});
+        },
+        [this](std::exception_ptr error) { showFailure(u"Oturum kapatma hatası: "_s, error); });
+}
+
+void TeamAccountsPage::archiveAccount(const TeamMemberModel& member)
+{
+    TenantTeamRepository team = *m_team;
+    whenDone(
+        confirmTeamAction(this, u"archive"_s, u"Hesabı Arşivle"_s,
+                          member.fullName + u" ("_s + member.email
+                              + u") hesabı arşive kaldırılacaktır. Personel kartı bağlantısı "
+                                u"korunur ancak kullanıcı sisteme giriş yapamaz.\n\nDevam etmek "
+                                u"istiyor musunuz?"_s,
+                          u"Vazgeç"_s, u"Arşivle"_s, u"archiveAccount"_s),
+        this,
+        [this, team, id = member.userId, name = member.fullName](bool confirmed) mutable {
+            if (!confirmed)
+                return;
+            whenDone(
+                team.archiveAccount(id), this,
+                [this, name] {
+                    m_context.showSnack(name + u" hesabı arşivlendi."_s,
+                                        {.kind = SnackBarKind::Success});
+                    reload();
+                },
+                [this](std::exception_ptr error) { showFailure(u"Arşivleme hatası: "_s, error); });
+        },
+        [](std::exception_ptr) {});
+}
+
+void TeamAccountsPage::restoreAccount(const TeamMemberModel& member)
+{
+    whenDone(
+        m_team->restoreAccount(member.userId), this,
+        [this, name = member.fullName] {
+            m_context.showSnack(name + u" hesabı geri yüklendi."_s,
+                                {.kind = SnackBarKind::Success});
+            reload();
+        },
+        [this](std::exception_ptr error) { showFailure(u"Geri yükleme hatası: "_s, error); });
+}
+
+} // namespace velmora
+
+#include "moc_team_accounts_page.cpp"

@@ -1,0 +1,152 @@
+#include "features/tenant/team/presentation/team_member_card.h"
+
+#include "features/tenant/team/domain/team_rules.h"
+#include "features/tenant/team/presentation/team_badge.h"
+#include "features/tenant/team/presentation/team_icon_tile.h"
+#include "shared/widgets/material_icon.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+TokenLabel* memberCardLine(const QString& text, TokenLabel::Role role, qreal size,
+                           QFont::Weight weight, const QString& name, QWidget* parent)
+{
+    auto* label = new TokenLabel(text, role, size, weight, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+std::optional<TeamTone> memberMenuTone(const QString& action, bool active)
+{
+    if (action == u"restore")
+        return TeamTone::Green;
+    if (action == u"toggle_status")
+        return active ? TeamTone::Red : TeamTone::Green;
+    if (action == u"archive")
+        return TeamTone::Orange;
+    return std::nullopt;
+}
+
+} // namespace
+
+TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QWidget* parent)
+    : GlassSurface(18, 22, parent)
+    , m_member(member)
+{
+    setObjectName(u"account_card_"_s + member.userId);
+    setFixedHeight(kHeight);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setSpacing(8);
+
+    auto* top = new QHBoxLayout();
+    top->setSpacing(12);
+    const QString letter =
+        member.fullName.isEmpty() ? u"?"_s : QString(member.fullName.front()).toUpper();
+    auto* avatar = new TeamIconTile({}, letter, member.isOwner ? TeamTone::Amber : TeamTone::Accent,
+                                    TeamIconTile::Shape::Circle, 44, this);
+    avatar->setObjectName(u"memberAvatar"_s);
+    top->addWidget(avatar, 0, Qt::AlignTop);
+    auto* heading = new QVBoxLayout();
+    heading->setSpacing(6);
+    auto* name = memberCardLine(member.fullName, TokenLabel::Role::Primary, 16, QFont::Bold,
+                                u"memberName"_s, this);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    name->setText(name->fontMetrics().elidedText(member.fullName, Qt::ElideRight, 260));
+    name->setToolTip(member.fullName);
+    name->setAccessibleName(member.fullName);
+    heading->addWidget(name);
+    auto* badges = new QHBoxLayout();
+    badges->setSpacing(6);
+    if (member.isOwner)
+        badges->addWidget(new TeamBadge(u"Firma Sahibi"_s, TeamTone::Amber, this));
+    else if (member.isActive)
+        badges->addWidget(new TeamBadge(u"Aktif"_s, TeamTone::Green, this));
+    else
+        badges->addWidget(new TeamBadge(u"Askıda"_s, TeamTone::Red, this));
+    if (member.mustChangePassword)
+        badges->addWidget(new TeamBadge(u"İlk Giriş Bekleniyor"_s, TeamTone::Orange, this));
+    badges->addStretch(1);
+    heading->addLayout(badges);
+    heading->addStretch(1);
+    top->addLayout(heading, 1);
+    column->addLayout(top);
+
+    column->addWidget(memberCardLine(member.email, TokenLabel::Role::Secondary, 13, QFont::Normal,
+                                     u"memberEmail"_s, this));
+    if (member.phoneNumber && !member.phoneNumber->isEmpty())
+        column->addWidget(memberCardLine(*member.phoneNumber, TokenLabel::Role::Muted, 13,
+                                         QFont::Normal, u"memberPhone"_s, this));
+    if (member.hasLinkedEmployee()) {
+        auto* link = new GlassSurface(6, 10, this);
+        link->setObjectName(u"memberEmployeeLink"_s);
+        auto* line = new QHBoxLayout();
+        static_cast<QVBoxLayout*>(link->layout())->addLayout(line);
+        line->setSpacing(6);
+        line->addWidget(new MaterialIconView(u"badge"_s, 16, TokenLabel::Role::Muted, link));
+        line->addWidget(memberCardLine(u"Özlük: "_s + member.employeeCode.value_or(QString())
+                                           + u" ("_s + member.employeeName.value_or(QString())
+                                           + u")"_s,
+                                       TokenLabel::Role::Secondary, 12, QFont::Normal,
+                                       u"memberEmployee"_s, link),
+                        1);
+        column->addWidget(link);
+    }
+    column->addStretch(1);
+
+    auto* divider = new FrameDivider(1.0, this);
+    column->addWidget(divider);
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(memberCardLine(team_rules::memberRoleText(member), TokenLabel::Role::Muted,
+                                     13, QFont::DemiBold, u"memberRole"_s, this),
+                      1);
+    if (canManage && !member.isOwner) {
+        m_menuButton = new TextButton(QString(), TextButton::Tone::Muted, this);
+        m_menuButton->setObjectName(u"memberMenuButton"_s);
+        m_menuButton->setIconName(u"more_vert"_s);
+        m_menuButton->setToolTip(u"Hesap İşlemleri"_s);
+        m_menuButton->setAccessibleName(u"Hesap İşlemleri"_s);
+        connect(m_menuButton, &TextButton::clicked, this, &TeamMemberCard::openMenu);
+        bottom->addWidget(m_menuButton);
+    }
+    column->addLayout(bottom);
+    setAccessibleName(member.fullName);
+}
+
+QMenu* TeamMemberCard::buildMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(u"memberMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const team_rules::MemberMenuEntry& entry : team_rules::memberMenu(m_member)) {
+        if (entry.action == u"archive")
+            menu->addSeparator();
+        QAction* action = menu->addAction(entry.label);
+        action->setObjectName(entry.action);
+        if (const auto tone = memberMenuTone(entry.action, m_member.isActive))
+            action->setIcon(materialIcon(u"circle", teamToneColor(this, *tone), 10));
+        connect(action, &QAction::triggered, this,
+                [this, id = entry.action] { emit actionChosen(id, m_member); });
+    }
+    return menu;
+}
+
+void TeamMemberCard::openMenu()
+{
+    buildMenu()->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
+}
+
+} // namespace velmora
+
+#include "moc_team_member_card.cpp"

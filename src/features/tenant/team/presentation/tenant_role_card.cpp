@@ -1,0 +1,129 @@
+#include "features/tenant/team/presentation/tenant_role_card.h"
+
+#include "features/tenant/team/presentation/team_badge.h"
+#include "features/tenant/team/presentation/team_icon_tile.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+TeamBadge* roleCardBadge(const TenantRoleModel& role, QWidget* parent)
+{
+    if (role.isOwner)
+        return new TeamBadge(u"Firma Sahibi"_s, TeamTone::Amber, parent);
+    if (role.isSystem)
+        return new TeamBadge(u"Sistem"_s, TeamTone::Blue, parent);
+    if (!role.isArchived())
+        return new TeamBadge(u"Özel Rol"_s, TeamTone::Teal, parent);
+    return new TeamBadge(u"Arşivlendi"_s, TeamTone::Grey, parent);
+}
+
+TeamIconTile* roleCardTile(const TenantRoleModel& role, QWidget* parent)
+{
+    if (role.isOwner)
+        return new TeamIconTile(u"workspace_premium"_s, {}, TeamTone::Amber,
+                                TeamIconTile::Shape::Rounded, 44, parent);
+    if (role.isSystem)
+        return new TeamIconTile(u"shield"_s, {}, TeamTone::Accent, TeamIconTile::Shape::Rounded, 44,
+                                parent);
+    return new TeamIconTile(u"assignment_ind"_s, {}, TeamTone::Grey, TeamIconTile::Shape::Rounded,
+                            44, parent);
+}
+
+TextButton* roleCardAction(const QString& label, const QString& icon, TextButton::Tone tone,
+                           const QString& name, QWidget* parent)
+{
+    auto* button = new TextButton(QString(), tone, parent);
+    button->setObjectName(name);
+    button->setIconName(icon);
+    button->setToolTip(label);
+    button->setAccessibleName(label);
+    return button;
+}
+
+} // namespace
+
+TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWidget* parent)
+    : GlassSurface(18, 22, parent)
+    , m_role(role)
+{
+    setObjectName(u"role_card_"_s + role.id);
+    setFixedHeight(kHeight);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setSpacing(10);
+
+    auto* top = new QHBoxLayout();
+    top->setSpacing(12);
+    top->addWidget(roleCardTile(role, this), 0, Qt::AlignTop);
+    auto* heading = new QVBoxLayout();
+    heading->setSpacing(6);
+    auto* name = new TokenLabel(role.name, TokenLabel::Role::Primary, 16, QFont::Bold, this);
+    name->setObjectName(u"roleName"_s);
+    name->setTextFormat(Qt::PlainText);
+    name->setMinimumWidth(0);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // One line, cut with an ellipsis; the whole name stays readable as its tooltip.
+    name->setText(name->fontMetrics().elidedText(role.name, Qt::ElideRight, 260));
+    name->setToolTip(role.name);
+    name->setAccessibleName(role.name);
+    heading->addWidget(name);
+    auto* badge = roleCardBadge(role, this);
+    badge->setObjectName(u"roleBadge"_s);
+    heading->addWidget(badge, 0, Qt::AlignLeft);
+    top->addLayout(heading, 1);
+    column->addLayout(top);
+
+    const QString description = role.description.value_or(QString()).trimmed().isEmpty()
+                                    ? u"Açıklama belirtilmemiş."_s
+                                    : *role.description;
+    auto* about = new TokenLabel(description, TokenLabel::Role::Secondary, 13, QFont::Normal, this);
+    about->setObjectName(u"roleDescription"_s);
+    about->setTextFormat(Qt::PlainText);
+    about->setWordWrap(true);
+    about->setMaximumHeight(about->fontMetrics().lineSpacing() * 2 + 2);
+    about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(about);
+    column->addStretch(1);
+
+    auto* divider = new FrameDivider(1.0, this);
+    column->addWidget(divider);
+
+    auto* bottom = new QHBoxLayout();
+    bottom->setSpacing(4);
+    const QString count = role.isOwner
+                              ? u"Tüm sistem yetkilerine sahiptir"_s
+                              : QString::number(role.permissions.size()) + u" atanmış yetki"_s;
+    auto* permissions = new TokenLabel(count, TokenLabel::Role::Muted, 13, QFont::DemiBold, this);
+    permissions->setObjectName(u"rolePermissionCount"_s);
+    bottom->addWidget(permissions, 1);
+    if (canManage && role.canEdit()) {
+        auto* edit =
+            roleCardAction(u"Düzenle"_s, u"edit"_s, TextButton::Tone::Accent, u"editRole"_s, this);
+        connect(edit, &TextButton::clicked, this, [this] { emit editRequested(m_role); });
+        bottom->addWidget(edit);
+        auto* archive = roleCardAction(u"Arşive Kaldır"_s, u"archive"_s, TextButton::Tone::Danger,
+                                       u"archiveRole"_s, this);
+        connect(archive, &TextButton::clicked, this, [this] { emit archiveRequested(m_role); });
+        bottom->addWidget(archive);
+    }
+    if (canManage && role.isArchived()) {
+        auto* restore = roleCardAction(u"Geri Yükle"_s, u"unarchive"_s, TextButton::Tone::Accent,
+                                       u"restoreRole"_s, this);
+        connect(restore, &TextButton::clicked, this, [this] { emit restoreRequested(m_role); });
+        bottom->addWidget(restore);
+    }
+    column->addLayout(bottom);
+    setAccessibleName(role.name);
+}
+
+} // namespace velmora
+
+#include "moc_tenant_role_card.cpp"

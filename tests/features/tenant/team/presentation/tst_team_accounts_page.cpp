@@ -1,0 +1,457 @@
+#include "../../company_operations/company_operations_fixtures.h"
+#include "features/tenant/team/presentation/team_account_dialog.h"
+#include "features/tenant/team/presentation/team_accounts_page.h"
+#include "features/tenant/team/presentation/team_member_card.h"
+#include "features/tenant/team/presentation/team_role_change_dialog.h"
+#include "features/tenant/team/presentation/temporary_password_dialog.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "shared/kit/choice_pill.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/kit/tenant_page_header.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
+#include "test_registry.h"
+#include "test_values.h"
+#include "themed_application.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kTeamPageCompany = u"t-marmara"_s;
+const QString kMembersRoute = u"/tenant-team/members"_s;
+const QString kTeamRolesRoute = u"/tenant-roles"_s;
+const QString kEmployeesRoute = u"/company-operations/employees"_s;
+
+QJsonObject teamPageMember(const QString& id, const QString& name, const QString& kind = {},
+                           const QJsonValue& employeeId = QJsonValue::Null)
+{
+    return {{u"user_id"_s, id},
+            {u"email"_s, QString(id + u"@velmora.test"_s)},
+            {u"full_name"_s, name},
+            {u"phone_number"_s, QJsonValue::Null},
+            {u"is_active"_s, kind != u"suspended"},
+            {u"must_change_password"_s, kind == u"new"},
+            {u"tenant_role_id"_s, kind == u"owner" ? u"r-owner"_s : u"r-accounting"_s},
+            {u"tenant_role_name"_s, kind == u"owner" ? u"Şirket sahibi"_s : u"Muhasebe"_s},
+            {u"is_owner"_s, kind == u"owner"},
+            {u"employee_id"_s, employeeId},
+            {u"employee_code"_s, employeeId.isNull() ? QJsonValue() : QJsonValue(u"PER-2"_s)},
+            {u"employee_name"_s, employeeId.isNull() ? QJsonValue() : QJsonValue(name)},
+            {u"deleted_at"_s, kind == u"archived" ? QJsonValue(u"2026-12-01T10:00:00Z"_s)
+                                                  : QJsonValue(QJsonValue::Null)}};
+}
+
+QJsonObject teamPageRole(const QString& id, const QString& name, bool owner = false)
+{
+    return {{u"id"_s, id},
+            {u"name"_s, name},
+            {u"is_owner"_s, owner},
+            {u"is_system"_s, false},
+            {u"deleted_at"_s, QJsonValue::Null},
+            {u"permissions"_s, QJsonArray()}};
+}
+
+QJsonObject teamPageEmployee(const QString& id, const QString& name, const QJsonValue& email)
+{
+    using namespace company_operations_fixtures;
+    QJsonObject record = employee(id);
+    record.insert(u"full_name"_s, name);
+    record.insert(u"employee_code"_s, QString(u"PER-"_s + id));
+    record.insert(u"email"_s, email);
+    record.insert(u"phone_e164"_s, u"+905551112233"_s);
+    return record;
+}
+
+QJsonArray teamPageMembers()
+{
+    return {teamPageMember(u"u-owner"_s, u"Ayşe Yılmaz"_s, u"owner"_s),
+            teamPageMember(u"u-staff"_s, u"Can Öztürk"_s, u"new"_s, u"emp-2"_s)};
+}
+
+QJsonArray teamPageRoles()
+{
+    return {teamPageRole(u"r-owner"_s, u"Şirket sahibi"_s, true),
+            teamPageRole(u"r-accounting"_s, u"Muhasebe"_s),
+            teamPageRole(u"r-site"_s, u"Site Müdürü"_s)};
+}
+
+QJsonArray teamPageEmployees()
+{
+    return {teamPageEmployee(u"emp-1"_s, u"Elif Şahin"_s, u"elif@firma.com"_s),
+            teamPageEmployee(u"emp-2"_s, u"Can Öztürk"_s, u"yeni@velmora.test"_s),
+            teamPageEmployee(u"emp-3"_s, u"Murat Aydın"_s, QJsonValue::Null)};
+}
+
+struct TeamPageFixture {
+    RepositoryFixture repo;
+    PageContextFixture pages;
+    QWidget window;
+    TeamAccountsPage* page = nullptr;
+
+    explicit TeamPageFixture(bool canManage = true, QJsonArray members = teamPageMembers(),
+                             QJsonArray roles = teamPageRoles())
+    {
+        repo.activeTenant().set(kTeamPageCompany);
+        repo.answer("GET", kMembersRoute, members);
+        repo.answer("GET", kTeamRolesRoute, roles);
+        repo.answer("GET", kEmployeesRoute, teamPageEmployees());
+        window.resize(1100, 800);
+        page = new TeamAccountsPage({{&repo.client(), kTeamPageCompany}, canManage},
+                                    pages.context(repo.client(), &window), &window);
+        page->resize(window.size());
+        window.show();
+        waitForLoad();
+    }
+
+    void waitForLoad()
+    {
+        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
+            qWarning("the accounts did not load");
+    }
+    TeamMemberCard* card(const QString& id) const
+    {
+        return page->findChild<TeamMemberCard*>(u"account_card_"_s + id);
+    }
+    QStringList menuOf(const QString& id)
+    {
+        QStringList labels;
+        QMenu* menu = card(id)->buildMenu();
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                labels.append(action->text());
+        }
+        delete menu;
+        return labels;
+    }
+    void choose(const QString& id, const QString& action)
+    {
+        QMenu* menu = card(id)->buildMenu();
+        menu->findChild<QAction*>(action)->trigger();
+        delete menu;
+    }
+    TeamAccountForm* form() const { return window.findChild<TeamAccountForm*>(); }
+    TemporaryPasswordView* passwordView() const
+    {
+        return window.findChild<TemporaryPasswordView*>();
+    }
+    QString snack() const
+    {
+        auto* bar = window.findChild<SnackBar*>();
+        return bar ? bar->text() : QString();
+    }
+    int memberLoads() { return int(repo.service().requestsTo("GET", kMembersRoute).size()); }
+    TeamAccountForm* openForm()
+    {
+        page->frame()->header()->actionButton()->click();
+        if (!QTest::qWaitFor([this] { return form() != nullptr; }, 5000))
+            qWarning("the create dialog did not open");
+        return form();
+    }
+};
+
+} // namespace
+
+class TestTeamAccountsPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyThemeForTest(); }
+
+    void load_readsAccountsRolesAndEmployeesTogether()
+    {
+        TeamPageFixture f;
+        const auto members = f.repo.service().requestsTo("GET", kMembersRoute);
+        QCOMPARE(members.size(), 1);
+        QCOMPARE(members.first().query, (QueryPairs{{u"trash"_s, u"false"_s}}));
+        QCOMPARE(members.first().header("X-Tenant-ID"), QByteArray("t-marmara"));
+        QCOMPARE(f.repo.service().requestsTo("GET", kTeamRolesRoute).first().query,
+                 (QueryPairs{{u"trash"_s, u"false"_s}}));
+        QCOMPARE(f.repo.service().requestsTo("GET", kEmployeesRoute).size(), 1);
+        QCOMPARE(f.page->cards().size(), 2);
+        TeamMemberCard* staff = f.card(u"u-staff"_s);
+        QCOMPARE(staff->findChild<QLabel*>(u"memberEmployee"_s)->text(),
+                 u"Özlük: PER-2 (Can Öztürk)"_s);
+        QCOMPARE(staff->findChild<QLabel*>(u"memberRole"_s)->text(), u"Rol: Muhasebe"_s);
+        QStringList badges;
+        for (QLabel* label : staff->findChildren<QLabel*>())
+            if (label->metaObject()->className() == QByteArray("velmora::TeamBadge"))
+                badges.append(label->text());
+        QCOMPARE(badges, (QStringList{u"Aktif"_s, u"İlk Giriş Bekleniyor"_s}));
+        // Linked employees are not offered again.
+        QStringList free;
+        for (const EmployeeModel& employee : f.page->freeEmployees())
+            free.append(employee.id);
+        QCOMPARE(free, (QStringList{u"emp-1"_s, u"emp-3"_s}));
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<bool>("canManage");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("hasMenu");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList full{u"Yeni Geçici Parola Üret"_s, u"Hesabı Askıya Al"_s,
+                               u"Rolü Değiştir"_s, u"Tüm Cihazlardan Çıkış Yap"_s,
+                               u"Hesabı Arşivle"_s};
+        QTest::newRow("managed staff") << true << QString() << true << full;
+        QTest::newRow("managed owner") << true << u"owner"_s << false << QStringList();
+        QTest::newRow("managed archived")
+            << true << u"archived"_s << true << QStringList{u"Hesabı Geri Yükle"_s};
+        QTest::newRow("read-only staff") << false << QString() << false << QStringList();
+    }
+    void menus()
+    {
+        QFETCH(bool, canManage);
+        QFETCH(QString, kind);
+        QFETCH(bool, hasMenu);
+        QFETCH(QStringList, entries);
+        TeamPageFixture f(canManage, {teamPageMember(u"u-1"_s, u"Ali Veli"_s, kind)});
+        QCOMPARE(f.card(u"u-1"_s)->menuButton() != nullptr, hasMenu);
+        if (hasMenu)
+            QCOMPARE(f.menuOf(u"u-1"_s), entries);
+        QCOMPARE(f.page->frame()->header()->actionButton()->isVisibleTo(f.page), canManage);
+    }
+
+    void oneOfThreeLoadsFailing_showsTheError_andKeepsTheLists()
+    {
+        TeamPageFixture f;
+        f.repo.answer("GET", kEmployeesRoute, QJsonObject{{u"detail"_s, u"Bakımda."_s}}, 503);
+        f.repo.answer("GET", kMembersRoute, QJsonArray());
+        f.page->reload();
+        f.waitForLoad();
+        QCOMPARE(f.page->frame()->errorText()->message(),
+                 std::optional(u"Ekip hesapları yüklenirken hata oluştu: Bakımda."_s));
+        QCOMPARE(f.page->load().value().members.size(), 2);
+        QCOMPARE(f.page->load().value().employees.size(), 3);
+    }
+
+    void archiveView_asksForArchivedAccounts()
+    {
+        TeamPageFixture f(false);
+        f.repo.answer("GET", kMembersRoute,
+                      QJsonArray{teamPageMember(u"u-old"_s, u"Eski Personel"_s, u"archived"_s)});
+        auto* chip = f.page->findChild<ChoicePill*>(u"team_trash_filter"_s);
+        chip->click();
+        f.waitForLoad();
+        QCOMPARE(f.repo.service().requestsTo("GET", kMembersRoute).last().query,
+                 (QueryPairs{{u"trash"_s, u"true"_s}}));
+        QCOMPARE(f.page->frame()->header()->title(), u"Arşivdeki Ekip Hesapları"_s);
+        QCOMPARE(chip->text(), u"Aktif Hesapları Gör"_s);
+        QVERIFY(f.card(u"u-old"_s));
+    }
+
+    void search_matchesEveryField_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("e-mail") << u"U-STAFF@"_s << 1;
+        QTest::newRow("role") << u"SAHIBI"_s << 1;
+        QTest::newRow("employee code") << u"per-2"_s << 1;
+        QTest::newRow("nothing") << u"zzz"_s << 0;
+    }
+    void search_matchesEveryField()
+    {
+        QFETCH(QString, search);
+        QFETCH(int, shown);
+        TeamPageFixture f;
+        // Typed as a user types: every change filters.
+        QTest::keyClicks(
+            f.page->findChild<AppTextField*>(u"teamSearchField"_s)->findChild<QLineEdit*>(),
+            search);
+        QCOMPARE(f.page->cards().size(), shown);
+        QCOMPARE(f.page->frame()->emptyState()->isVisibleTo(f.page), shown == 0);
+    }
+
+    void create_onlyTheOwnersRole_asksForARole_andSendsNothing()
+    {
+        TeamPageFixture f(true, teamPageMembers(),
+                          {teamPageRole(u"r-owner"_s, u"Şirket sahibi"_s, true)});
+        TeamAccountForm* form = f.openForm();
+        QVERIFY(form);
+        QCOMPARE(form->roleField()->count(), 0);
+        form->emailField()->setText(u"ali@x.com"_s);
+        form->nameField()->setText(u"Ali"_s);
+        f.window.findChild<QAbstractButton*>(u"save_account_button"_s)->click();
+        QCOMPARE(form->findChild<TenantErrorText*>()->message(),
+                 std::optional(u"Lütfen bir rol seçin"_s));
+        form->emailField()->setText(u"  "_s);
+        f.window.findChild<QAbstractButton*>(u"save_account_button"_s)->click();
+        QCOMPARE(form->findChild<TenantErrorText*>()->message(),
+                 std::optional(u"E-posta ve ad soyad zorunludur"_s));
+        QTest::qWait(0);
+        QVERIFY(f.repo.service().requestsTo("POST", u"/tenant-team/accounts"_s).isEmpty());
+    }
+
+    void chosenEmployee_keepsATypedName_andFillsTheEmptyEmail()
+    {
+        TeamPageFixture f;
+        TeamAccountForm* form = f.openForm();
+        QVERIFY(form);
+        QCOMPARE(form->employeeField()->count(), 3); // unlinked + the two free employees
+        form->nameField()->setText(u"Elif Ş."_s);
+        form->chooseEmployee(u"emp-1"_s);
+        QCOMPARE(form->nameField()->text(), u"Elif Ş."_s);
+        QCOMPARE(form->emailField()->text(), u"elif@firma.com"_s);
+        QCOMPARE(form->phoneField()->text(), u"+905551112233"_s);
+        QCOMPARE(form->roleField()->value<QString>(), std::optional(u"r-accounting"_s));
+    }
+
+    void create_sendsTheTypedAccount_thenHandsThePasswordOverAfterTheReload()
+    {
+        TeamPageFixture f;
+        f.repo.answer("POST", u"/tenant-team/accounts"_s,
+                      QJsonObject{{u"member"_s, teamPageMember(u"u-new"_s, u"Ali Veli"_s)},
+                                  {u"temporary_password"_s, u"Kx7-Pq29"_s}},
+                      201);
+        TeamAccountForm* form = f.openForm();
+        QVERIFY(form);
+        form->emailField()->setText(u"  Ali@X.COM "_s);
+        form->nameField()->setText(u" Ali Veli "_s);
+        f.window.findChild<QAbstractButton*>(u"save_account_button"_s)->click();
+        QTRY_VERIFY(f.passwordView());
+        const auto posts = f.repo.service().requestsTo("POST", u"/tenant-team/accounts"_s);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(posts.first().body).object(),
+                 (QJsonObject{{u"email"_s, u"ali@x.com"_s},
+                              {u"full_name"_s, u"Ali Veli"_s},
+                              {u"phone_number"_s, QJsonValue::Null},
+                              {u"tenant_role_id"_s, u"r-accounting"_s},
+                              {u"is_active"_s, true}}));
+        // The list was read again before the password was shown.
+        QCOMPARE(f.memberLoads(), 2);
+        QVERIFY(!f.page->load().isLoading());
+        QCOMPARE(f.passwordView()->shownPassword(), u"Kx7-Pq29"_s);
+        QVERIFY(f.window.findChild<QLabel*>(u"temporaryPasswordIntro"_s)
+                    ->text()
+                    .startsWith(u"Ali Veli (Ali@X.COM) için"_s));
+    }
+
+    void passwordDialog_closesOnlyByItsButton_andCopiesASecret()
+    {
+        TeamPageFixture f;
+        f.repo.answer("POST", u"/tenant-team/accounts/{id}/reset-temporary-password"_s,
+                      QJsonObject{{u"temporary_password"_s, u"Zr4-Lm81"_s}});
+        f.choose(u"u-staff"_s, u"reset_password"_s);
+        QAbstractButton* confirm = nullptr;
+        QTRY_VERIFY((confirm = f.window.findChild<QAbstractButton*>(u"resetPasswordConfirm"_s)));
+        confirm->click();
+        QTRY_VERIFY(f.passwordView());
+        QCOMPARE(f.memberLoads(), 2);
+        TemporaryPasswordView* view = f.passwordView();
+        auto* modal = AppModal::containing(view);
+        QVERIFY(modal);
+        QVERIFY(!modal->closesOnBarrier());
+        QVERIFY(!modal->closesOnEscape());
+        AppModal::dismiss(view);
+        QTest::keyClick(view, Qt::Key_Escape);
+        QTest::qWait(0);
+        QVERIFY(f.passwordView());
+
+        view->copyButton()->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Zr4-Lm81"_s);
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(u"x-kde-passwordManagerHint"_s),
+                 QByteArray("secret"));
+        QCOMPARE(f.snack(), u"Geçici parola panoya kopyalandı!"_s);
+
+        QGuiApplication::clipboard()->clear();
+        view->closeButton()->click();
+        QTRY_VERIFY(!f.passwordView());
+        // Closing copies nothing.
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    void revoke_saysSo_withoutReloading()
+    {
+        TeamPageFixture f;
+        f.repo.answer("POST", u"/tenant-team/accounts/{id}/revoke-sessions"_s, QJsonValue());
+        f.choose(u"u-staff"_s, u"revoke_sessions"_s);
+        QTRY_COMPARE(f.snack(), u"Can Öztürk kullanıcısının tüm oturumları kapatıldı."_s);
+        QCOMPARE(f.repo.service().last().path,
+                 u"/api/v1/tenant-team/accounts/u-staff/revoke-sessions"_s);
+        QCOMPARE(f.memberLoads(), 1);
+    }
+
+    void statusToggle_namesTheNewState_andReloads_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("sent");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("suspend") << QString() << false
+                                 << u"Ali Veli hesabı askıya alındı ve oturumları kapatıldı."_s;
+        QTest::newRow("activate") << u"suspended"_s << true
+                                  << u"Ali Veli hesabı etkinleştirildi."_s;
+    }
+    void statusToggle_namesTheNewState_andReloads()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, sent);
+        QFETCH(QString, message);
+        TeamPageFixture f(true, {teamPageMember(u"u-1"_s, u"Ali Veli"_s, kind)});
+        f.repo.answer("PUT", u"/tenant-team/accounts/{id}/status"_s, QJsonValue());
+        f.choose(u"u-1"_s, u"toggle_status"_s);
+        QTRY_COMPARE(f.snack(), message);
+        const auto puts = f.repo.service().requestsTo("PUT", u"/tenant-team/accounts/u-1/status"_s);
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(puts.first().body).object(),
+                 (QJsonObject{{u"is_active"_s, sent}}));
+        QTRY_COMPARE(f.memberLoads(), 2);
+    }
+
+    void changeRole_offersAnArchivedCurrentRoleFirst_andSendsItUnchanged()
+    {
+        QJsonObject member = teamPageMember(u"u-1"_s, u"Ali Veli"_s);
+        member.insert(u"tenant_role_id"_s, u"r-gone"_s);
+        member.insert(u"tenant_role_name"_s, u"Güvenlik Şefi"_s);
+        TeamPageFixture f(true, {member});
+        f.repo.answer("PUT", u"/tenant-team/accounts/{id}/role"_s, QJsonValue());
+        f.choose(u"u-1"_s, u"change_role"_s);
+        TeamRoleChangeForm* form = nullptr;
+        QTRY_VERIFY((form = f.window.findChild<TeamRoleChangeForm*>()));
+        QCOMPARE(form->roleField()->itemText(0), u"Güvenlik Şefi"_s);
+        QCOMPARE(form->roleField()->count(), 3); // the current one, then the two offered
+        QCOMPARE(form->roleField()->value<QString>(), std::optional(u"r-gone"_s));
+        f.window.findChild<QAbstractButton*>(u"saveRoleChange"_s)->click();
+        QTRY_VERIFY(!f.window.findChild<TeamRoleChangeForm*>());
+        const auto puts = f.repo.service().requestsTo("PUT", u"/tenant-team/accounts/u-1/role"_s);
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(puts.first().body).object(),
+                 (QJsonObject{{u"tenant_role_id"_s, u"r-gone"_s}}));
+        QTRY_COMPARE(f.memberLoads(), 2);
+    }
+
+    void failedArchive_saysSo_andChangesNothing()
+    {
+        TeamPageFixture f;
+        f.repo.answer("DELETE", u"/tenant-team/accounts/{id}"_s,
+                      QJsonObject{{u"detail"_s, u"Firma sahibinin hesabı değiştirilemez."_s}}, 409);
+        f.choose(u"u-staff"_s, u"archive"_s);
+        QAbstractButton* confirm = nullptr;
+        QTRY_VERIFY((confirm = f.window.findChild<QAbstractButton*>(u"archiveAccountConfirm"_s)));
+        confirm->click();
+        QTRY_COMPARE(f.snack(), u"Arşivleme hatası: Firma sahibinin hesabı değiştirilemez."_s);
+        QCOMPARE(f.memberLoads(), 1);
+    }
+};
+
+VELMORA_TEST(TestTeamAccountsPage)
+#include "tst_team_accounts_page.moc"

@@ -1,0 +1,424 @@
+#include "features/tenant/team/presentation/permission_group_tile.h"
+#include "features/tenant/team/presentation/tenant_role_card.h"
+#include "features/tenant/team/presentation/tenant_role_dialog.h"
+#include "features/tenant/team/presentation/tenant_roles_page.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "shared/kit/choice_pill.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/kit/tenant_page_header.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/check_row.h"
+#include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
+#include "test_registry.h"
+#include "test_values.h"
+#include "themed_application.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kRolesPageCompany = u"t-marmara"_s;
+const QString kRolesRoute = u"/tenant-roles"_s;
+const QString kCatalogRoute = u"/tenant-roles/permissions/catalog"_s;
+
+QJsonObject rolesPageRole(const QString& id, const QString& name, const QString& kind = {},
+                          const QJsonArray& permissions = {u"dues.read"_s})
+{
+    return {{u"id"_s, id},
+            {u"tenant_id"_s, kRolesPageCompany},
+            {u"name"_s, name},
+            {u"description"_s, QString(name + u" görevleri"_s)},
+            {u"is_owner"_s, kind == u"owner"},
+            {u"is_system"_s, kind == u"system"},
+            {u"deleted_at"_s, kind == u"archived" ? QJsonValue(u"2026-09-30T09:15:00Z"_s)
+                                                  : QJsonValue(QJsonValue::Null)},
+            {u"permissions"_s, permissions}};
+}
+
+QJsonArray rolesPageRoles()
+{
+    return {rolesPageRole(u"r-owner"_s, u"Şirket sahibi"_s, u"owner"_s),
+            rolesPageRole(u"r-system"_s, u"Denetçi"_s, u"system"_s),
+            rolesPageRole(u"r-custom"_s, u"Muhasebe"_s, {},
+                          QJsonArray{u"dues.read"_s, u"legacy.code"_s})};
+}
+
+QJsonArray rolesPageCatalog()
+{
+    return {QJsonObject{{u"code"_s, u"dues.read"_s},
+                        {u"title"_s, u"Aidatları görüntüleme"_s},
+                        {u"group"_s, u"Aidat"_s}},
+            QJsonObject{{u"code"_s, u"requests.manage"_s}, {u"group"_s, u"Talepler"_s}},
+            QJsonObject{{u"code"_s, u"company_operations.manage"_s},
+                        {u"title"_s, u"Personel"_s},
+                        {u"description"_s, u"Personel kartları"_s}}};
+}
+
+struct RolesPageFixture {
+    RepositoryFixture repo;
+    PageContextFixture pages;
+    QWidget window;
+    TenantRolesPage* page = nullptr;
+
+    explicit RolesPageFixture(bool canManage = true, QJsonArray roles = rolesPageRoles(),
+                              int width = 1100)
+    {
+        repo.activeTenant().set(kRolesPageCompany);
+        repo.answer("GET", kRolesRoute, roles);
+        repo.answer("GET", kCatalogRoute, rolesPageCatalog());
+        window.resize(width, 800);
+        page = new TenantRolesPage({{&repo.client(), kRolesPageCompany}, canManage},
+                                   pages.context(repo.client(), &window), &window);
+        page->resize(window.size());
+        window.show();
+        waitForLoad();
+    }
+
+    void waitForLoad()
+    {
+        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
+            qWarning("the roles did not load");
+    }
+    TenantRoleCard* card(const QString& id) const
+    {
+        return page->findChild<TenantRoleCard*>(u"role_card_"_s + id);
+    }
+    QStringList shownIds() const
+    {
+        QStringList ids;
+        for (TenantRoleCard* card : page->cards())
+            ids.append(card->role().id);
+        return ids;
+    }
+    TenantRoleForm* form() const { return window.findChild<TenantRoleForm*>(); }
+    AppButton* createButton() const { return page->frame()->header()->actionButton(); }
+    QString snack() const
+    {
+        auto* bar = window.findChild<SnackBar*>();
+        return bar ? bar->text() : QString();
+    }
+    // Opens the dialog of a listed role and waits for it.
+    TenantRoleForm* openEditor(const QString& id)
+    {
+        auto* edit = card(id)->findChild<TextButton*>(u"editRole"_s);
+        if (!edit)
+            return nullptr;
+        edit->click();
+        if (!QTest::qWaitFor([this] { return form() != nullptr; }, 5000))
+            qWarning("the role dialog did not open");
+        return form();
+    }
+};
+
+} // namespace
+
+class TestTenantRolesPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyThemeForTest(); }
+
+    void load_asksForCurrentRolesByHeader_andShowsACardEach()
+    {
+        RolesPageFixture f;
+        const auto lists = f.repo.service().requestsTo("GET", kRolesRoute);
+        QCOMPARE(lists.size(), 1);
+        QCOMPARE(lists.first().query, (QueryPairs{{u"trash"_s, u"false"_s}}));
+        QCOMPARE(lists.first().header("X-Tenant-ID"), QByteArray("t-marmara"));
+        QCOMPARE(f.repo.service().requestsTo("GET", kCatalogRoute).size(), 1);
+        QCOMPARE(f.shownIds(), (QStringList{u"r-owner"_s, u"r-system"_s, u"r-custom"_s}));
+        QCOMPARE(f.card(u"r-owner"_s)->findChild<QLabel*>(u"rolePermissionCount"_s)->text(),
+                 u"Tüm sistem yetkilerine sahiptir"_s);
+        QCOMPARE(f.card(u"r-custom"_s)->findChild<QLabel*>(u"rolePermissionCount"_s)->text(),
+                 u"2 atanmış yetki"_s);
+        QCOMPARE(f.card(u"r-system"_s)->findChild<QLabel*>(u"roleBadge"_s)->text(), u"Sistem"_s);
+    }
+
+    void cardActions_data()
+    {
+        QTest::addColumn<bool>("canManage");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("actions");
+        const QStringList changeable{u"editRole"_s, u"archiveRole"_s};
+        QTest::newRow("managed custom role") << true << QString() << changeable;
+        QTest::newRow("managed owner's role") << true << u"owner"_s << QStringList();
+        QTest::newRow("managed system role") << true << u"system"_s << QStringList();
+        QTest::newRow("managed archived role")
+            << true << u"archived"_s << QStringList{u"restoreRole"_s};
+        QTest::newRow("read-only custom role") << false << QString() << QStringList();
+        QTest::newRow("read-only archived role") << false << u"archived"_s << QStringList();
+    }
+    void cardActions()
+    {
+        QFETCH(bool, canManage);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, actions);
+        RolesPageFixture f(canManage, {rolesPageRole(u"r-1"_s, u"Rol"_s, kind)});
+        QStringList shown;
+        for (auto* button : f.card(u"r-1"_s)->findChildren<TextButton*>())
+            shown.append(button->objectName());
+        QCOMPARE(shown, actions);
+    }
+
+    void createButton_onlyWithRightsOutsideTheArchive_data()
+    {
+        QTest::addColumn<bool>("canManage");
+        QTest::addColumn<bool>("archive");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("managed, current") << true << false << true;
+        QTest::newRow("managed, archive") << true << true << false;
+        QTest::newRow("read-only, current") << false << false << false;
+    }
+    void createButton_onlyWithRightsOutsideTheArchive()
+    {
+        QFETCH(bool, canManage);
+        QFETCH(bool, archive);
+        QFETCH(bool, offered);
+        RolesPageFixture f(canManage);
+        if (archive) {
+            f.page->findChild<ChoicePill*>(u"roles_trash_filter"_s)->click();
+            f.waitForLoad();
+        }
+        QCOMPARE(f.createButton()->isVisibleTo(f.page), offered);
+    }
+
+    void archiveChip_readOnlyToo_listsArchivedRoles()
+    {
+        RolesPageFixture f(false);
+        f.repo.answer("GET", kRolesRoute,
+                      QJsonArray{rolesPageRole(u"r-old"_s, u"Güvenlik Şefi"_s, u"archived"_s)});
+        auto* chip = f.page->findChild<ChoicePill*>(u"roles_trash_filter"_s);
+        chip->click();
+        f.waitForLoad();
+        QCOMPARE(f.repo.service().last().query, (QueryPairs{{u"trash"_s, u"true"_s}}));
+        QCOMPARE(f.page->frame()->header()->title(), u"Arşivdeki Roller"_s);
+        QCOMPARE(chip->text(), u"Aktif Rolleri Gör"_s);
+        QVERIFY(chip->isChecked());
+        QCOMPARE(f.shownIds(), QStringList{u"r-old"_s});
+        QCOMPARE(f.card(u"r-old"_s)->findChild<QLabel*>(u"roleBadge"_s)->text(), u"Arşivlendi"_s);
+    }
+
+    void search_filtersAtOnce_andNothingFoundShowsTheEmptyText_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("ids");
+        QTest::newRow("name") << u"muha"_s << QStringList{u"r-custom"_s};
+        QTest::newRow("description, any case") << u"DENETÇI GÖREV"_s << QStringList{u"r-system"_s};
+        QTest::newRow("nothing") << u"xyz"_s << QStringList();
+    }
+    void search_filtersAtOnce_andNothingFoundShowsTheEmptyText()
+    {
+        QFETCH(QString, search);
+        QFETCH(QStringList, ids);
+        RolesPageFixture f;
+        // Typed as a user types: every change filters.
+        QTest::keyClicks(
+            f.page->findChild<AppTextField*>(u"roleSearchField"_s)->findChild<QLineEdit*>(),
+            search);
+        QCOMPARE(f.shownIds(), ids);
+        auto* empty = f.page->frame()->emptyState();
+        QCOMPARE(empty->isVisibleTo(f.page), ids.isEmpty());
+        QCOMPARE(empty->title(), u"Henüz tanımlanmış özel bir rol yok."_s);
+        // One load only: the search never asks the service.
+        QCOMPARE(f.repo.service().requestsTo("GET", kRolesRoute).size(), 1);
+    }
+
+    void twoColumns_fromAWindowOf800_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("wide") << 800 << 2;
+        QTest::newRow("narrow") << 799 << 1;
+    }
+    void twoColumns_fromAWindowOf800()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        RolesPageFixture f(true, rolesPageRoles(), width);
+        QCOMPARE(f.page->columnCount(), columns);
+        QCOMPARE(f.card(u"r-owner"_s)->height(), TenantRoleCard::kHeight);
+    }
+
+    void failedLoad_showsItsTextAndRetry_keepingNoStaleCards()
+    {
+        RepositoryFixture repo;
+        PageContextFixture pages;
+        QWidget window;
+        repo.activeTenant().set(kRolesPageCompany);
+        repo.answer("GET", kRolesRoute, rolesPageRoles());
+        repo.answer("GET", kCatalogRoute, QJsonObject{{u"detail"_s, u"Bakımda."_s}}, 503);
+        window.resize(1000, 700);
+        auto* page = new TenantRolesPage({{&repo.client(), kRolesPageCompany}, true},
+                                         pages.context(repo.client(), &window), &window);
+        window.show();
+        QTRY_VERIFY(page->frame()->errorText()->message().has_value());
+        QVERIFY(page->frame()->errorText()->message()->startsWith(
+            u"Roller yüklenirken hata oluştu: "_s));
+        QVERIFY(page->cards().isEmpty());
+        auto* retry = page->findChild<AppButton*>(u"retryRoles"_s);
+        QVERIFY(retry->isVisibleTo(page));
+        repo.answer("GET", kCatalogRoute, rolesPageCatalog());
+        retry->click();
+        QTRY_COMPARE(page->cards().size(), 3);
+        QVERIFY(!page->frame()->errorText()->message());
+    }
+
+    void newRole_blankName_saysSo_andSendsNothing()
+    {
+        RolesPageFixture f;
+        f.createButton()->click();
+        QTRY_VERIFY(f.form());
+        f.form()->findChild<AppTextField*>(u"role_name_field"_s)->setText(u"   "_s);
+        f.window.findChild<QAbstractButton*>(u"save_role_button"_s)->click();
+        QCOMPARE(f.form()->findChild<AppTextField*>(u"role_name_field"_s)->errorText(),
+                 std::optional(u"Lütfen bir rol adı girin"_s));
+        QTest::qWait(0);
+        QVERIFY(f.repo.service().requestsTo("POST", kRolesRoute).isEmpty());
+        QVERIFY(f.form());
+    }
+
+    void newRole_sendsTrimmedTextsAndCodesInTheOrderChosen_thenReloads()
+    {
+        RolesPageFixture f;
+        f.repo.answer("POST", kRolesRoute, rolesPageRole(u"r-new"_s, u"Site Müdürü"_s));
+        f.createButton()->click();
+        QTRY_VERIFY(f.form());
+        TenantRoleForm* form = f.form();
+        form->findChild<AppTextField*>(u"role_name_field"_s)->setText(u" Site Müdürü "_s);
+        const auto groups = form->groups();
+        QCOMPARE(groups.size(), 3);
+        QVERIFY(!groups[0]->isExpanded());
+        groups[1]->findChild<CheckRow*>(u"permission-requests.manage"_s)->box()->click();
+        groups[0]->findChild<CheckRow*>(u"permission-dues.read"_s)->box()->click();
+        QCOMPARE(groups[0]->subtitle(), u"1 / 1 yetki seçili"_s);
+        f.window.findChild<QAbstractButton*>(u"save_role_button"_s)->click();
+        QTRY_VERIFY(!f.form());
+        const auto posts = f.repo.service().requestsTo("POST", kRolesRoute);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(
+            QJsonDocument::fromJson(posts.first().body).object(),
+            (QJsonObject{{u"name"_s, u"Site Müdürü"_s},
+                         {u"description"_s, u""_s},
+                         {u"permissions"_s, QJsonArray{u"requests.manage"_s, u"dues.read"_s}}}));
+        QTRY_COMPARE(f.repo.service().requestsTo("GET", kRolesRoute).size(), 2);
+    }
+
+    void catalogueGroups_noGroupIsGenel_noTitleShowsTheCode()
+    {
+        RolesPageFixture f;
+        f.createButton()->click();
+        QTRY_VERIFY(f.form());
+        QStringList names;
+        for (PermissionGroupTile* tile : f.form()->groups())
+            names.append(tile->group().name);
+        QCOMPARE(names, (QStringList{u"Aidat"_s, u"Talepler"_s, u"Genel"_s}));
+        QCOMPARE(f.form()->findChild<CheckRow*>(u"permission-requests.manage"_s)->label(),
+                 u"requests.manage"_s);
+        QCOMPARE(f.form()->findChild<CheckRow*>(u"permission-dues.read"_s)->label(),
+                 u"Aidatları görüntüleme"_s);
+    }
+
+    void selectAll_byContainment_keepsForeignCodes()
+    {
+        RolesPageFixture f;
+        f.repo.answer(
+            "GET", u"/tenant-roles/{id}"_s,
+            rolesPageRole(u"r-custom"_s, u"Muhasebe"_s, {},
+                          QJsonArray{u"legacy.code"_s, u"dues.read"_s, u"requests.manage"_s,
+                                     u"company_operations.manage"_s}));
+        TenantRoleForm* form = f.openEditor(u"r-custom"_s);
+        QVERIFY(form);
+        TextButton* toggle = form->selectAllButton();
+        QCOMPARE(toggle->text(), u"Tümünü Kaldır"_s);
+        toggle->click();
+        QCOMPARE(form->selection(), QStringList{u"legacy.code"_s});
+        QCOMPARE(toggle->text(), u"Tümünü Seç"_s);
+        toggle->click();
+        QCOMPARE(form->selection(),
+                 (QStringList{u"legacy.code"_s, u"dues.read"_s, u"requests.manage"_s,
+                              u"company_operations.manage"_s}));
+        // One short of the catalogue: select all.
+        form->findChild<CheckRow*>(u"permission-dues.read"_s)->box()->click();
+        QCOMPARE(toggle->text(), u"Tümünü Seç"_s);
+    }
+
+    void failedDetail_opensWithTheListedCodes()
+    {
+        RolesPageFixture f;
+        f.repo.answer("GET", u"/tenant-roles/{id}"_s, QJsonObject{{u"detail"_s, u"Yok."_s}}, 404);
+        TenantRoleForm* form = f.openEditor(u"r-custom"_s);
+        QVERIFY(form);
+        QCOMPARE(form->selection(), (QStringList{u"dues.read"_s, u"legacy.code"_s}));
+        QCOMPARE(form->findChild<AppTextField*>(u"role_name_field"_s)->text(), u"Muhasebe"_s);
+    }
+
+    void failedSave_explainsInTheDialog_andKeepsIt()
+    {
+        RolesPageFixture f;
+        f.repo.answer("GET", u"/tenant-roles/{id}"_s, rolesPageRole(u"r-custom"_s, u"Muhasebe"_s));
+        f.repo.answer("PUT", u"/tenant-roles/{id}"_s,
+                      QJsonObject{{u"detail"_s, u"Bu rol değiştirilemez."_s}}, 409);
+        TenantRoleForm* form = f.openEditor(u"r-custom"_s);
+        QVERIFY(form);
+        form->findChild<AppTextField*>(u"role_name_field"_s)->setText(u"Muhasebe 2"_s);
+        f.window.findChild<QAbstractButton*>(u"save_role_button"_s)->click();
+        QTRY_COMPARE(form->findChild<TenantErrorText*>()->message(),
+                     std::optional(u"Kayıt başarısız: Bu rol değiştirilemez."_s));
+        QVERIFY(f.form());
+        QCOMPARE(form->findChild<AppTextField*>(u"role_name_field"_s)->text(), u"Muhasebe 2"_s);
+        QCOMPARE(f.repo.service().requestsTo("GET", kRolesRoute).size(), 1);
+    }
+
+    void archive_asksFirst_thenSaysSoAndReloads()
+    {
+        RolesPageFixture f;
+        f.repo.answer("DELETE", u"/tenant-roles/{id}"_s, QJsonValue());
+        f.card(u"r-custom"_s)->findChild<TextButton*>(u"archiveRole"_s)->click();
+        QAbstractButton* confirm = nullptr;
+        QTRY_VERIFY((confirm = f.window.findChild<QAbstractButton*>(u"confirmRoleArchive"_s)));
+        QCOMPARE(f.window.findChild<QLabel*>(u"roleArchiveText"_s)->text(),
+                 u"Muhasebe rolü arşive kaldırılacaktır. Bu role bağlı kullanıcılar yetkisiz "
+                 u"kalabilir. Devam etmek istiyor musunuz?"_s);
+        QVERIFY(f.repo.service().requestsTo("DELETE", u"/tenant-roles/r-custom"_s).isEmpty());
+        confirm->click();
+        QTRY_COMPARE(f.snack(), u"Muhasebe rolü arşivlendi."_s);
+        QTRY_COMPARE(f.repo.service().requestsTo("GET", kRolesRoute).size(), 2);
+    }
+
+    void failedRestore_saysSoWithoutReloading()
+    {
+        RolesPageFixture f(true, {rolesPageRole(u"r-old"_s, u"Eski"_s, u"archived"_s)});
+        f.repo.answer("POST", u"/tenant-roles/{id}/restore"_s,
+                      QJsonObject{{u"detail"_s, u"Bu rol değiştirilemez."_s}}, 409);
+        f.card(u"r-old"_s)->findChild<TextButton*>(u"restoreRole"_s)->click();
+        QTRY_COMPARE(f.snack(), u"Geri yükleme hatası: Bu rol değiştirilemez."_s);
+        QCOMPARE(f.repo.service().requestsTo("GET", kRolesRoute).size(), 1);
+    }
+
+    void otherRights_redrawTheCards_withoutAnotherLoad()
+    {
+        RolesPageFixture f(true);
+        QVERIFY(f.card(u"r-custom"_s)->findChild<TextButton*>(u"editRole"_s));
+        f.page->setArguments({{&f.repo.client(), kRolesPageCompany}, false});
+        QVERIFY(!f.card(u"r-custom"_s)->findChild<TextButton*>(u"editRole"_s));
+        QVERIFY(!f.createButton()->isVisibleTo(f.page));
+        QCOMPARE(f.repo.service().requestsTo("GET", kRolesRoute).size(), 1);
+    }
+};
+
+VELMORA_TEST(TestTenantRolesPage)
+#include "tst_tenant_roles_page.moc"
