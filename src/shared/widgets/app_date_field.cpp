@@ -55,7 +55,15 @@ void AppDateField::setDate(QDate date)
 
 QString AppDateField::shownText() const
 {
+    if (!m_date.isValid() && m_emptyText)
+        return *m_emptyText;
     return formatDay(m_date);
+}
+
+void AppDateField::setEmptyText(const QString& text)
+{
+    m_emptyText = text;
+    setDate(m_date);
 }
 
 void AppDateField::setPicker(Picker picker)
