@@ -34,18 +34,18 @@ namespace {
 
 const QString kRequestsRoute = u"/resident/requests"_s;
 
-QJsonObject residentRequestMessage(const QString& author, const QString& body, bool internal)
+QJsonObject requestsPageMessage(const QString& author, const QString& body, bool internal)
 {
-    return {{u"id"_s, u"m-"_s + author},
+    return {{u"id"_s, QString(u"m-"_s + author)},
             {u"author_name"_s, author},
             {u"body"_s, body},
             {u"is_internal"_s, internal},
             {u"created_at"_s, u"2026-12-12T12:30:00Z"_s}};
 }
 
-QJsonObject residentRequest(const QString& id, const QString& title = u"Kalorifer ısıtmıyor"_s,
-                            const QJsonValue& note = QJsonValue::Null,
-                            const QJsonArray& messages = {})
+QJsonObject requestsPageRecord(const QString& id, const QString& title = u"Kalorifer ısıtmıyor"_s,
+                               const QJsonValue& note = QJsonValue::Null,
+                               const QJsonArray& messages = {})
 {
     return {{u"id"_s, id},
             {u"reference_no"_s, u"TLP-2026-0004"_s},
@@ -148,12 +148,12 @@ private slots:
     {
         m_bench = std::make_unique<RepositoryFixture>();
         m_bench->answer("GET", kRequestsRoute,
-                        QJsonArray{residentRequest(u"r-1"_s),
-                                   residentRequest(u"r-2"_s, u"Asansör arızası"_s,
-                                                   u"Servis parçayı değiştirdi."_s)});
-        m_bench->answer("GET", kRequestsRoute + u"/{id}"_s, residentRequest(u"r-1"_s));
+                        QJsonArray{requestsPageRecord(u"r-1"_s),
+                                   requestsPageRecord(u"r-2"_s, u"Asansör arızası"_s,
+                                                      u"Servis parçayı değiştirdi."_s)});
+        m_bench->answer("GET", kRequestsRoute + u"/{id}"_s, requestsPageRecord(u"r-1"_s));
         m_bench->answer("POST", kRequestsRoute + u"/{id}/messages"_s, QJsonObject{}, 201);
-        m_bench->answer("POST", kRequestsRoute, residentRequest(u"r-9"_s), 201);
+        m_bench->answer("POST", kRequestsRoute, requestsPageRecord(u"r-9"_s), 201);
     }
     void cleanup()
     {
@@ -400,13 +400,13 @@ private slots:
         QTest::addColumn<QStringList>("shownBodies");
         QTest::newRow("none") << QJsonArray{} << QStringList{};
         QTest::newRow("an internal note only")
-            << QJsonArray{residentRequestMessage(u"Ayşe Yılmaz"_s, u"Sakin borçlu."_s, true)}
+            << QJsonArray{requestsPageMessage(u"Ayşe Yılmaz"_s, u"Sakin borçlu."_s, true)}
             << QStringList{};
         QTest::newRow("a reply and an internal note")
-            << QJsonArray{residentRequestMessage(u"Ayşe Yılmaz"_s, u"Teknisyen yarın gelecek."_s,
-                                                 false),
-                          residentRequestMessage(u"Ayşe Yılmaz"_s, u"Sakin borçlu."_s, true),
-                          residentRequestMessage(u"Mehmet Demir"_s, u"Teşekkürler."_s, false)}
+            << QJsonArray{requestsPageMessage(u"Ayşe Yılmaz"_s, u"Teknisyen yarın gelecek."_s,
+                                              false),
+                          requestsPageMessage(u"Ayşe Yılmaz"_s, u"Sakin borçlu."_s, true),
+                          requestsPageMessage(u"Mehmet Demir"_s, u"Teşekkürler."_s, false)}
             << QStringList{u"Teknisyen yarın gelecek."_s, u"Teşekkürler."_s};
     }
     void detail_showsTheResidentsConversation_withoutInternalNotes()
@@ -415,7 +415,7 @@ private slots:
         QFETCH(QStringList, shownBodies);
         m_bench->answer(
             "GET", kRequestsRoute + u"/{id}"_s,
-            residentRequest(u"r-1"_s, u"Kalorifer ısıtmıyor"_s, QJsonValue::Null, messages));
+            requestsPageRecord(u"r-1"_s, u"Kalorifer ısıtmıyor"_s, QJsonValue::Null, messages));
         auto page = open();
         openDetail(*page);
         QStringList bodies;
@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(detail()->findChild<QLabel*>(u"residentNoMessages"_s) != nullptr,
                  shownBodies.isEmpty());
         // The field is offered either way.
-        QVERIFY(detail()->findChild<AppTextField*>(u"residentMessageField"_s)->isVisible());
+        QTRY_VERIFY(detail()->findChild<AppTextField*>(u"residentMessageField"_s)->isVisible());
         QCOMPARE(AppModal::containing(detail())->title(), u"Kalorifer ısıtmıyor"_s);
     }
 };

@@ -23,6 +23,7 @@
 #include "themed_application.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QtTest>
 
 using namespace velmora;
