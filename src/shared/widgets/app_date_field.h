@@ -27,8 +27,9 @@ public:
     void setDate(QDate date);
     QDate firstDate() const { return m_firstDate; }
     QDate lastDate() const { return m_lastDate; }
-    // The day as the field shows it.
+    // The day as the field shows it; the empty text without a day.
     QString shownText() const;
+    void setEmptyText(const QString& text);
     // Replaces the picker (the default one opens the modal day picker).
     void setPicker(Picker picker);
 
@@ -38,6 +39,7 @@ signals:
 private:
     void openPicker();
 
+    std::optional<QString> m_emptyText;
     QDate m_date;
     QDate m_firstDate;
     QDate m_lastDate;

@@ -1,7 +1,9 @@
 #include "../../support/await.h"
 #include "company_operations/presentation/planning_dialog_support.h"
 #include "dues/presentation/dues_dialog_support.h"
+#include "features/resident/portal/presentation/create_request_form.h"
 #include "features/resident/portal/presentation/declare_payment_form.h"
+#include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
@@ -558,6 +560,53 @@ const QList<DialogCase>& savesDialogCases()
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
          u"Lale Bahçesi Sitesi · A Blok · No 5"_s},
+        {"resident's new request",
+         "POST",
+         u"/resident/requests"_s,
+         QJsonObject{{u"id"_s, u"sr-9"_s},
+                     {u"reference_no"_s, u"TLP-2026-0009"_s},
+                     {u"property_id"_s, u"p-gul"_s},
+                     {u"property_name"_s, u"Gül Apartmanı"_s},
+                     {u"title"_s, u"Otopark aydınlatması"_s},
+                     {u"description"_s, u"Lambalar yanmıyor."_s},
+                     {u"category"_s, u"FAULT"_s},
+                     {u"priority"_s, u"NORMAL"_s},
+                     {u"status"_s, u"OPEN"_s},
+                     {u"reporter_name"_s, u"Mehmet Demir"_s}},
+         [](SaveFixture& f) {
+             ResidentUnitModel unit;
+             unit.unitId = u"u-gul-3"_s;
+             unit.unitNumber = u"3"_s;
+             unit.propertyName = u"Gül Apartmanı"_s;
+             return asText(showCreateRequestDialog(
+                 &f.window, [&f] { return ResidentRepository(f.repo.client(), {}); }, {unit}));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"requestTitleField"_s, u"Otopark aydınlatması"_s);
+             setFieldText(f, u"requestDescriptionField"_s, u"Lambalar yanmıyor."_s);
+             f.press(u"sendRequestButton"_s);
+         },
+         {},
+         u"true"_s},
+        {"announcement",
+         "POST",
+         u"/operations/announcements"_s,
+         QJsonObject{{u"id"_s, u"an-9"_s},
+                     {u"title"_s, u"Asansör bakımı"_s},
+                     {u"body"_s, u"Cuma günü bakım var."_s},
+                     {u"category"_s, u"GENERAL"_s}},
+         [](SaveFixture& f) {
+             return asText(showAnnouncementDialog(
+                 &f.window, {.operations = OperationsRepository({&f.repo.client(), kSavesCompany}),
+                             .properties = {}}));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"announcementTitleField"_s, u"Asansör bakımı"_s);
+             setFieldText(f, u"announcementBodyField"_s, u"Cuma günü bakım var."_s);
+             f.press(u"publishButton"_s);
+         },
+         {},
+         u"true"_s},
     };
     return cases;
 }

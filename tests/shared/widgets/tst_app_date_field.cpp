@@ -37,6 +37,19 @@ private slots:
         QCOMPARE(field.shownText(), u"—"_s);
     }
 
+    void fieldWithoutADay_showsItsEmptyText_untilOneIsSet()
+    {
+        AppDateField field(u"Yayın bitişi (opsiyonel)"_s, QDate(), kFirst, kLast);
+        field.setEmptyText(u"Süresiz"_s);
+        QCOMPARE(field.shownText(), u"Süresiz"_s);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+        QCOMPARE(accessible->text(QAccessible::Description), u"Süresiz"_s);
+        field.setDate(kDue);
+        QCOMPARE(field.shownText(), u"31.03.2026"_s);
+        field.setDate(QDate());
+        QCOMPARE(field.shownText(), u"Süresiz"_s);
+    }
+
     void picking_opensThePickerWithinTheRange_andTakesTheChosenDay_data()
     {
         QTest::addColumn<std::optional<QDate>>("picked");

@@ -354,6 +354,7 @@ QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
         {u"/resident/announcements"_s, QJsonArray{sweepAnnouncement()}},
         {u"/resident/units/{unit}/statement"_s, sweepResidentStatement()},
         {u"/resident/payments"_s, QJsonArray{sweepResidentPayment()}},
+        {u"/resident/requests"_s, QJsonArray{sweepServiceRequest()}},
     };
 }
 

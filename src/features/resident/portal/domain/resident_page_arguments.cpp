@@ -56,4 +56,14 @@ ResidentPaymentArguments residentPaymentArguments(const ResidentPortalState& sta
             .onPaymentDeclared = state.onPaymentDeclared};
 }
 
+ResidentRequestsArguments residentRequestsArguments(const ResidentPortalState& state)
+{
+    return {.newRepository =
+                [client = state.client, company = state.previewedCompany] {
+                    return ResidentRepository(*client, company);
+                },
+            .company = state.company,
+            .units = state.overview.units};
+}
+
 } // namespace velmora

@@ -73,4 +73,14 @@ struct ResidentPaymentArguments {
 };
 ResidentPaymentArguments residentPaymentArguments(const ResidentPortalState& state);
 
+// The requests page loads the resident's requests itself; new units only change what a new
+// request may be opened for.
+struct ResidentRequestsArguments {
+    std::function<ResidentRepository()> newRepository;
+    // Another company drops the list and loads afresh.
+    std::optional<QString> company;
+    QList<ResidentUnitModel> units;
+};
+ResidentRequestsArguments residentRequestsArguments(const ResidentPortalState& state);
+
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "features/resident/portal/presentation/resident_building_info_page.h"
 #include "features/resident/portal/presentation/resident_overview_page.h"
 #include "features/resident/portal/presentation/resident_payment_page.h"
+#include "features/resident/portal/presentation/resident_requests_page.h"
 #include "features/resident/portal/presentation/resident_statement_page.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 
@@ -29,11 +30,13 @@ DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalStat
             case ResidentDestinations::Announcements:
                 return pageDestination<ResidentAnnouncementsPage>(
                     destination, [state] { return residentAnnouncementsArguments(state()); });
+            case ResidentDestinations::Requests:
+                return pageDestination<ResidentRequestsPage>(
+                    destination, [state] { return residentRequestsArguments(state()); });
             case ResidentDestinations::BuildingInfo:
                 return pageDestination<ResidentBuildingInfoPage>(
                     destination, [state] { return residentBuildingInfoArguments(state()); });
             default:
-                // The requests page has not arrived yet.
                 return placeholderDestination(destination,
                                               u"residentPage-"_s + QString::number(index));
             }

@@ -45,6 +45,14 @@ template <typename Table> StatusTone requestToneIn(const Table& table, const QSt
     return entry ? entry->tone : StatusTone::neutral;
 }
 
+template <typename Table> QStringList requestWiresOf(const Table& table)
+{
+    QStringList wires;
+    for (const auto& entry : table)
+        wires.append(entry.wire.toString());
+    return wires;
+}
+
 } // namespace
 
 StatusTone requestTone(const QString& status)
@@ -70,6 +78,16 @@ StatusTone requestPriorityTone(const QString& priority)
 QString requestCategoryLabel(const QString& category)
 {
     return wire_labels::labelOrValue(kRequestCategoryLabels, category);
+}
+
+QStringList requestCategories()
+{
+    return requestWiresOf(kRequestCategoryLabels);
+}
+
+QStringList requestPriorities()
+{
+    return requestWiresOf(kRequestPriorityLabels);
 }
 
 } // namespace velmora::request_labels

@@ -1,5 +1,6 @@
 #include "features/tenant/workspace/presentation/tenant_destination_registry.h"
 
+#include "features/tenant/announcements/presentation/announcements_page.h"
 #include "features/tenant/bank_accounts/presentation/bank_accounts_page.h"
 #include "features/tenant/communication/presentation/communication_page.h"
 #include "features/tenant/finance/presentation/finance_page.h"
@@ -56,6 +57,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
                     destination, [state] { return propertyHubArguments(state()); });
             case TenantDestinations::Communication:
                 return pageDestination<CommunicationPage>(destination,
+                                                          [state] { return state().scope; });
+            case TenantDestinations::Announcements:
+                return pageDestination<AnnouncementsPage>(destination,
                                                           [state] { return state().scope; });
             case TenantDestinations::ServiceRequests:
                 return pageDestination<ServiceRequestsPage>(destination,

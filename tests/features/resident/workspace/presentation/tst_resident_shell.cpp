@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(f.shell->shownDestination(), 4);
         QCOMPARE(f.shell->frame()->title(), u"Taleplerim & Arıza Bildirimi"_s);
         QCOMPARE(f.shell->frame()->bottomBar()->markedPosition(), 3);
-        QCOMPARE(f.shell->pageStack()->currentPage()->objectName(), u"residentPage-4"_s);
+        QCOMPARE(f.shell->pageStack()->currentPage()->objectName(), u"residentRequestsPage"_s);
     }
 
     void pages_waitForTheOverview_thenBuildOneEvery250ms()

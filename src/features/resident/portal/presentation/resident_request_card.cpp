@@ -1,0 +1,143 @@
+#include "features/resident/portal/presentation/resident_request_card.h"
+
+#include "features/resident/portal/domain/resident_request_rules.h"
+#include "features/tenant/service_requests/domain/request_labels.h"
+#include "shared/kit/status_chip.h"
+#include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr int kResidentRequestDescriptionLines = 2;
+
+// The description in at most two lines of the width it gets, the last cut with "…".
+class ResidentRequestDescription final : public QWidget {
+public:
+    explicit ResidentRequestDescription(const QString& text)
+        : m_label(new TokenLabel({}, TokenLabel::Role::Secondary, 14, QFont::Normal, this))
+        , m_full(text.simplified())
+    {
+        m_label->setTextFormat(Qt::PlainText);
+        m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setAccessibleName(text);
+        setToolTip(text);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        setFixedHeight(m_label->fontMetrics().lineSpacing() * kResidentRequestDescriptionLines);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        m_label->setGeometry(rect());
+        const QFontMetrics metrics = m_label->fontMetrics();
+        const int width = qMax(1, contentsRect().width());
+        QTextLayout layout(m_full, m_label->font());
+        layout.beginLayout();
+        QStringList lines;
+        for (int i = 0; i < kResidentRequestDescriptionLines; ++i) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            const bool last = i == kResidentRequestDescriptionLines - 1;
+            const QString rest = m_full.mid(line.textStart());
+            lines.append(last ? metrics.elidedText(rest, Qt::ElideRight, width)
+                              : m_full.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        m_label->setText(lines.join(u'\n'));
+    }
+
+private:
+    TokenLabel* m_label;
+    QString m_full;
+};
+
+} // namespace
+
+ResidentRequestCard::ResidentRequestCard(const ServiceRequestModel& request, QWidget* parent)
+    : GlassSurface(18, 20, parent)
+    , m_id(request.id)
+{
+    setObjectName(u"residentRequestCard-"_s + request.id);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(request.title);
+    const QString line = resident_request_rules::cardLine(request);
+    setAccessibleDescription(request_labels::requestStatusLabel(request.status) + u" · "_s + line);
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setSpacing(8);
+
+    auto* titleRow = new QHBoxLayout();
+    titleRow->setSpacing(8);
+    auto* title = new TokenLabel(request.title, TokenLabel::Role::Primary, 16, QFont::Bold, this);
+    title->setObjectName(u"residentRequestTitle"_s);
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    titleRow->addWidget(title, 1);
+    auto* status = new StatusChip(request_labels::requestStatusLabel(request.status),
+                                  request_labels::requestTone(request.status), {}, this);
+    status->setObjectName(u"residentRequestStatus"_s);
+    titleRow->addWidget(status, 0, Qt::AlignTop);
+    column->addLayout(titleRow);
+
+    auto* meta = new TokenLabel(line, TokenLabel::Role::Muted, 13, QFont::Normal, this);
+    meta->setObjectName(u"residentRequestLine"_s);
+    meta->setTextFormat(Qt::PlainText);
+    meta->setWordWrap(true);
+    column->addWidget(meta);
+    auto* description = new ResidentRequestDescription(request.description);
+    description->setObjectName(u"residentRequestDescription"_s);
+    column->addWidget(description);
+    if (const auto note = resident_request_rules::managementNote(request)) {
+        auto* noteLabel =
+            new TokenLabel(*note, TokenLabel::Role::Secondary, 13, QFont::DemiBold, this);
+        noteLabel->setObjectName(u"residentRequestNote"_s);
+        noteLabel->setTextFormat(Qt::PlainText);
+        noteLabel->setWordWrap(true);
+        column->addWidget(noteLabel);
+    }
+}
+
+void ResidentRequestCard::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    GlassSurface::mousePressEvent(event);
+}
+
+void ResidentRequestCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    GlassSurface::mouseReleaseEvent(event);
+    if (click)
+        emit openRequested(m_id);
+}
+
+void ResidentRequestCard::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit openRequested(m_id);
+        return;
+    default:
+        GlassSurface::keyPressEvent(event);
+    }
+}
+
+} // namespace velmora
+
+#include "moc_resident_request_card.cpp"

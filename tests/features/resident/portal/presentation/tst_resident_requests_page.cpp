@@ -1,0 +1,439 @@
+#include "../data/resident_fixtures.h"
+#include "features/resident/portal/presentation/create_request_form.h"
+#include "features/resident/portal/presentation/resident_request_card.h"
+#include "features/resident/portal/presentation/resident_request_detail.h"
+#include "features/resident/portal/presentation/resident_requests_page.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "request_body.h"
+#include "shared/kit/status_chip.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_submission.h"
+#include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/text_button.h"
+#include "test_registry.h"
+#include "test_values.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace velmora::testing::resident_fixtures;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kRequestsRoute = u"/resident/requests"_s;
+
+QJsonObject requestsPageMessage(const QString& author, const QString& body, bool internal)
+{
+    return {{u"id"_s, QString(u"m-"_s + author)},
+            {u"author_name"_s, author},
+            {u"body"_s, body},
+            {u"is_internal"_s, internal},
+            {u"created_at"_s, u"2026-12-12T12:30:00Z"_s}};
+}
+
+QJsonObject requestsPageRecord(const QString& id, const QString& title = u"Kalorifer ısıtmıyor"_s,
+                               const QJsonValue& note = QJsonValue::Null,
+                               const QJsonArray& messages = {})
+{
+    return {{u"id"_s, id},
+            {u"reference_no"_s, u"TLP-2026-0004"_s},
+            {u"property_id"_s, u"p-lale"_s},
+            {u"property_name"_s, u"Lale Bahçesi Sitesi"_s},
+            {u"unit_id"_s, u"u-lale-a-5"_s},
+            {u"unit_label"_s, u"A Blok · No 5"_s},
+            {u"title"_s, title},
+            {u"description"_s, u"Salondaki petek iki gündür soğuk."_s},
+            {u"category"_s, u"FAULT"_s},
+            {u"priority"_s, u"HIGH"_s},
+            {u"status"_s, u"OPEN"_s},
+            {u"reporter_name"_s, u"Mehmet Demir"_s},
+            {u"resolution_note"_s, note},
+            {u"created_at"_s, u"2026-12-12T12:00:00Z"_s},
+            {u"messages"_s, messages}};
+}
+
+QString residentLabelText(QWidget* parent, const QString& name)
+{
+    auto* label = parent ? parent->findChild<QLabel*>(name) : nullptr;
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+class TestResidentRequestsPage : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RepositoryFixture> m_bench;
+    PageContextFixture m_pages;
+    QWidget m_window;
+
+    ResidentRequestsArguments arguments(int units)
+    {
+        QList<ResidentUnitModel> list;
+        if (units >= 1)
+            list.append(ResidentUnitModel::fromJson(residentUnit()));
+        if (units >= 2) {
+            QJsonObject gul = residentUnit(u"u-gul-3"_s);
+            gul.insert(u"property_name"_s, u"Gül Apartmanı"_s);
+            gul.insert(u"unit_number"_s, u"3"_s);
+            list.append(ResidentUnitModel::fromJson(gul));
+        }
+        return {.newRepository = [this] { return ResidentRepository(m_bench->client(), {}); },
+                .company = std::nullopt,
+                .units = list};
+    }
+
+    std::unique_ptr<ResidentRequestsPage> open(int units = 1)
+    {
+        auto page = std::make_unique<ResidentRequestsPage>(
+            arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
+        page->resize(1100, 900);
+        page->show();
+        if (!QTest::qWaitFor([&page] { return !page->load().isLoading(); }))
+            qWarning("the requests did not load");
+        return page;
+    }
+
+    qsizetype listLoads() const
+    {
+        return m_bench->service().requestsTo("GET", kRequestsRoute).size();
+    }
+    qsizetype detailLoads() const
+    {
+        return m_bench->service().requestsTo("GET", kRequestsRoute + u"/r-1"_s).size();
+    }
+    CreateRequestForm* form() const { return m_window.findChild<CreateRequestForm*>(); }
+    ResidentRequestDetail* detail() const { return m_window.findChild<ResidentRequestDetail*>(); }
+    AppTextField* formField(const QString& name) const
+    {
+        return form()->findChild<AppTextField*>(name);
+    }
+
+    // Opens the detail of "r-1" and waits until it is read.
+    ResidentRequestDetail* openDetail(ResidentRequestsPage& page)
+    {
+        page.openDetail(u"r-1"_s);
+        if (!QTest::qWaitFor([this] { return detail() && detail()->request().has_value(); }))
+            qWarning("the request did not load");
+        return detail();
+    }
+
+    void sendMessage(const QString& text)
+    {
+        detail()->findChild<AppTextField*>(u"residentMessageField"_s)->setText(text);
+        detail()->send();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
+        m_window.resize(1200, 1000);
+        m_window.show();
+    }
+    void init()
+    {
+        m_bench = std::make_unique<RepositoryFixture>();
+        m_bench->answer("GET", kRequestsRoute,
+                        QJsonArray{requestsPageRecord(u"r-1"_s),
+                                   requestsPageRecord(u"r-2"_s, u"Asansör arızası"_s,
+                                                      u"Servis parçayı değiştirdi."_s)});
+        m_bench->answer("GET", kRequestsRoute + u"/{id}"_s, requestsPageRecord(u"r-1"_s));
+        m_bench->answer("POST", kRequestsRoute + u"/{id}/messages"_s, QJsonObject{}, 201);
+        m_bench->answer("POST", kRequestsRoute, requestsPageRecord(u"r-9"_s), 201);
+    }
+    void cleanup()
+    {
+        for (auto* barrier : m_window.findChildren<ModalBarrier*>())
+            delete barrier;
+        m_bench.reset();
+    }
+
+    void list_showsACardPerRequest_withItsLineAndTheManagementsNote()
+    {
+        auto page = open();
+        const auto cards = page->findChildren<ResidentRequestCard*>();
+        QCOMPARE(cards.size(), 2);
+        auto* first = page->findChild<ResidentRequestCard*>(u"residentRequestCard-r-1"_s);
+        QCOMPARE(residentLabelText(first, u"residentRequestTitle"_s), u"Kalorifer ısıtmıyor"_s);
+        QCOMPARE(residentLabelText(first, u"residentRequestLine"_s),
+                 u"TLP-2026-0004 · Arıza · 12.12.2026"_s);
+        QCOMPARE(first->findChild<StatusChip*>(u"residentRequestStatus"_s)->label(), u"Açık"_s);
+        QVERIFY(!first->findChild<QLabel*>(u"residentRequestNote"_s));
+        auto* second = page->findChild<ResidentRequestCard*>(u"residentRequestCard-r-2"_s);
+        QCOMPARE(residentLabelText(second, u"residentRequestNote"_s),
+                 u"Yönetim: Servis parçayı değiştirdi."_s);
+        QVERIFY(page->frame()->emptyState()->isHidden());
+        QVERIFY(page->frame()->header()->actionButton()->isEnabled());
+    }
+
+    void noUnit_disablesNewRequest_butTheListStillLoads()
+    {
+        auto page = open(0);
+        QCOMPARE(page->findChildren<ResidentRequestCard*>().size(), 2);
+        QVERIFY(!page->frame()->header()->actionButton()->isEnabled());
+        page->create();
+        QVERIFY(!form());
+    }
+
+    void emptyList_showsTheEmptyState_aFailedLoadOnlyTheError()
+    {
+        m_bench->answer("GET", kRequestsRoute, QJsonArray{});
+        auto page = open();
+        QVERIFY(!page->frame()->emptyState()->isHidden());
+        QCOMPARE(page->frame()->emptyState()->title(), u"Henüz talebiniz yok"_s);
+
+        m_bench->answer("GET", kRequestsRoute, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
+                        503);
+        page->reload();
+        QTRY_VERIFY(!page->load().isLoading());
+        QCOMPARE(page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
+        QVERIFY(page->frame()->emptyState()->isHidden());
+    }
+
+    void create_checksItsTextsAndSendsTheChoices_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("titleError");       // empty: none
+        QTest::addColumn<QString>("descriptionError"); // empty: none
+        QTest::addColumn<QString>("sentTitle");        // empty: nothing sent
+        QTest::addColumn<QString>("sentDescription");
+        QTest::newRow("only the texts typed, with blanks around")
+            << u"  Kalorifer ısıtmıyor "_s << u" Salondaki petek soğuk. "_s << QString()
+            << QString() << u"Kalorifer ısıtmıyor"_s << u"Salondaki petek soğuk."_s;
+        QTest::newRow("two letters with blanks")
+            << u"  ab "_s << u"Petek soğuk"_s << u"En az 3 karakter girin."_s << QString()
+            << QString() << QString();
+        QTest::newRow("three letters with blanks") << u" abc "_s << u"Petek soğuk"_s << QString()
+                                                   << QString() << u"abc"_s << u"Petek soğuk"_s;
+        QTest::newRow("a description of two characters")
+            << u"Kalorifer"_s << u"ab"_s << QString() << u"Sorunu kısaca anlatın."_s << QString()
+            << QString();
+        QTest::newRow("both empty") << QString() << u"   "_s << u"En az 3 karakter girin."_s
+                                    << u"Sorunu kısaca anlatın."_s << QString() << QString();
+    }
+    void create_checksItsTextsAndSendsTheChoices()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        QFETCH(QString, titleError);
+        QFETCH(QString, descriptionError);
+        QFETCH(QString, sentTitle);
+        QFETCH(QString, sentDescription);
+        auto page = open();
+        page->frame()->header()->actionButton()->click();
+        QVERIFY(form());
+        // One unit: nothing to choose, the request is that unit's.
+        QVERIFY(!form()->findChild<AppDropdownFormField*>(u"requestUnitField"_s));
+        formField(u"requestTitleField"_s)->setText(title);
+        formField(u"requestDescriptionField"_s)->setText(description);
+        form()->save();
+
+        const auto errorOf = [this](const QString& name) {
+            return formField(name)->errorText().value_or(QString());
+        };
+        if (sentTitle.isEmpty()) {
+            QCOMPARE(errorOf(u"requestTitleField"_s), titleError);
+            QCOMPARE(errorOf(u"requestDescriptionField"_s), descriptionError);
+            QVERIFY(m_bench->service().requestsTo("POST", kRequestsRoute).isEmpty());
+            return;
+        }
+        QTRY_VERIFY(!form());
+        const auto posts = m_bench->service().requestsTo("POST", kRequestsRoute);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(bodyOf(posts.first()), (QJsonObject{{u"unit_id"_s, u"u-lale-a-5"_s},
+                                                     {u"title"_s, sentTitle},
+                                                     {u"description"_s, sentDescription},
+                                                     {u"category"_s, u"FAULT"_s},
+                                                     {u"priority"_s, u"NORMAL"_s}}));
+        QTRY_COMPARE(listLoads(), 2);
+    }
+
+    void create_twoUnits_offersTheUnitAndSendsTheOneChosen()
+    {
+        auto page = open(2);
+        page->create();
+        auto* unit = form()->findChild<AppDropdownFormField*>(u"requestUnitField"_s);
+        QVERIFY(unit);
+        QCOMPARE(unit->count(), 2);
+        QCOMPARE(unit->currentIndex(), 0);
+        QVERIFY(unit->itemText(1).startsWith(u"Gül Apartmanı · "_s));
+        unit->setCurrentIndex(1);
+        auto* category = form()->findChild<AppDropdownFormField*>(u"requestCategoryField"_s);
+        QCOMPARE(category->currentText(), u"Arıza"_s);
+        category->setCurrentIndex(category->findText(u"Gürültü"_s));
+        auto* priority = form()->findChild<AppDropdownFormField*>(u"requestPriorityField"_s);
+        QCOMPARE(priority->currentText(), u"Normal"_s);
+        priority->setCurrentIndex(priority->findText(u"Acil"_s));
+        formField(u"requestTitleField"_s)->setText(u"Otopark aydınlatması"_s);
+        formField(u"requestDescriptionField"_s)->setText(u"Otoparkın lambaları yanmıyor."_s);
+        form()->save();
+        QTRY_VERIFY(!form());
+        const QJsonObject body =
+            bodyOf(m_bench->service().requestsTo("POST", kRequestsRoute).first());
+        QCOMPARE(body.value(u"unit_id"_s).toString(), u"u-gul-3"_s);
+        QCOMPARE(body.value(u"category"_s).toString(), u"NOISE"_s);
+        QCOMPARE(body.value(u"priority"_s).toString(), u"URGENT"_s);
+    }
+
+    void create_failure_staysInTheDialogWithItsInputs_andTheListIsNotReloaded()
+    {
+        m_bench->answer("POST", kRequestsRoute,
+                        QJsonObject{{u"detail"_s, u"Bağımsız bölüm bulunamadı."_s}}, 404);
+        auto page = open();
+        page->create();
+        formField(u"requestTitleField"_s)->setText(u"Otopark aydınlatması"_s);
+        formField(u"requestDescriptionField"_s)->setText(u"Lambalar yanmıyor."_s);
+        form()->save();
+        QTRY_COMPARE(form()->submission()->errorLine()->message(),
+                     std::optional(u"Bağımsız bölüm bulunamadı."_s));
+        QVERIFY(!form()->submission()->isRunning());
+        QCOMPARE(formField(u"requestTitleField"_s)->text(), u"Otopark aydınlatması"_s);
+        QCOMPARE(listLoads(), 1);
+    }
+
+    void detail_blankMessage_sendsNothing()
+    {
+        auto page = open();
+        openDetail(*page);
+        sendMessage(u"   "_s);
+        QVERIFY(!detail()->isSending());
+        QVERIFY(
+            m_bench->service().requestsTo("POST", kRequestsRoute + u"/r-1/messages"_s).isEmpty());
+        QVERIFY(!detail()->findChild<TenantErrorText*>(u"residentRequestError"_s)->message());
+    }
+
+    void detail_sentMessage_clearsTheField_readsAgain_andKapatReloadsTheList()
+    {
+        auto page = open();
+        openDetail(*page);
+        QCOMPARE(detailLoads(), 1);
+        sendMessage(u"  Teşekkürler, bekliyorum. "_s);
+        QTRY_VERIFY(!detail()->isSending());
+        const auto posts =
+            m_bench->service().requestsTo("POST", kRequestsRoute + u"/r-1/messages"_s);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(bodyOf(posts.first()), (QJsonObject{{u"body"_s, u"Teşekkürler, bekliyorum."_s},
+                                                     {u"is_internal"_s, false}}));
+        QCOMPARE(detail()->findChild<AppTextField*>(u"residentMessageField"_s)->text(), QString());
+        QCOMPARE(detailLoads(), 2);
+        QVERIFY(detail()->changed());
+
+        m_window.findChild<TextButton*>(u"closeResidentRequest"_s)->click();
+        QTRY_VERIFY(!detail());
+        QTRY_COMPARE(listLoads(), 2);
+    }
+
+    void detail_closedWithoutAMessage_orBesideIt_doesNotReloadTheList_data()
+    {
+        QTest::addColumn<bool>("sendFirst");
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Kapat, nothing sent") << false << u"kapat"_s;
+        QTest::newRow("close icon, nothing sent") << false << u"icon"_s;
+        QTest::newRow("beside it, nothing sent") << false << u"outside"_s;
+        QTest::newRow("beside it, after a message") << true << u"outside"_s;
+    }
+    void detail_closedWithoutAMessage_orBesideIt_doesNotReloadTheList()
+    {
+        QFETCH(bool, sendFirst);
+        QFETCH(QString, way);
+        auto page = open();
+        openDetail(*page);
+        if (sendFirst) {
+            sendMessage(u"Ne zaman gelinir?"_s);
+            QTRY_VERIFY(detail()->changed() && !detail()->isSending());
+        }
+        ModalBarrier* barrier = nullptr;
+        for (auto* candidate : m_window.findChildren<ModalBarrier*>())
+            barrier = candidate;
+        QVERIFY(barrier);
+        if (way == u"kapat")
+            m_window.findChild<TextButton*>(u"closeResidentRequest"_s)->click();
+        else if (way == u"icon")
+            barrier->findChild<ActionButton*>(u"appModalClose"_s)->click();
+        else
+            QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_VERIFY(!detail());
+        QCoreApplication::processEvents();
+        QVERIFY(!page->load().isLoading());
+        QCOMPARE(listLoads(), 1);
+    }
+
+    void detail_failedThenSuccessfulSend_keepsTheFirstError()
+    {
+        auto page = open();
+        openDetail(*page);
+        m_bench->answer("POST", kRequestsRoute + u"/{id}/messages"_s,
+                        QJsonObject{{u"detail"_s, u"Talep kapatılmış."_s}}, 409);
+        sendMessage(u"Bir sorum var."_s);
+        QTRY_VERIFY(!detail()->isSending());
+        auto* error = detail()->findChild<TenantErrorText*>(u"residentRequestError"_s);
+        QCOMPARE(error->message(), std::optional(u"Talep kapatılmış."_s));
+        // The failed message stays in the field.
+        QCOMPARE(detail()->findChild<AppTextField*>(u"residentMessageField"_s)->text(),
+                 u"Bir sorum var."_s);
+
+        m_bench->answer("POST", kRequestsRoute + u"/{id}/messages"_s, QJsonObject{}, 201);
+        detail()->send();
+        QTRY_VERIFY(detail()->changed() && !detail()->isSending() && !detail()->isLoading());
+        QCOMPARE(detailLoads(), 2);
+        QCOMPARE(error->message(), std::optional(u"Talep kapatılmış."_s));
+    }
+
+    void detail_showsTheResidentsConversation_withoutInternalNotes_data()
+    {
+        QTest::addColumn<QJsonArray>("messages");
+        QTest::addColumn<QStringList>("shownBodies");
+        QTest::newRow("none") << QJsonArray{} << QStringList{};
+        QTest::newRow("an internal note only")
+            << QJsonArray{requestsPageMessage(u"Ayşe Yılmaz"_s, u"Sakin borçlu."_s, true)}
+            << QStringList{};
+        QTest::newRow("a reply and an internal note")
+            << QJsonArray{requestsPageMessage(u"Ayşe Yılmaz"_s, u"Teknisyen yarın gelecek."_s,
+                                              false),
+                          requestsPageMessage(u"Ayşe Yılmaz"_s, u"Sakin borçlu."_s, true),
+                          requestsPageMessage(u"Mehmet Demir"_s, u"Teşekkürler."_s, false)}
+            << QStringList{u"Teknisyen yarın gelecek."_s, u"Teşekkürler."_s};
+    }
+    void detail_showsTheResidentsConversation_withoutInternalNotes()
+    {
+        QFETCH(QJsonArray, messages);
+        QFETCH(QStringList, shownBodies);
+        m_bench->answer(
+            "GET", kRequestsRoute + u"/{id}"_s,
+            requestsPageRecord(u"r-1"_s, u"Kalorifer ısıtmıyor"_s, QJsonValue::Null, messages));
+        auto page = open();
+        openDetail(*page);
+        QStringList bodies;
+        for (int i = 0;; ++i) {
+            auto* box =
+                detail()->findChild<QWidget*>(u"residentRequestMessage-"_s + QString::number(i));
+            if (!box)
+                break;
+            bodies.append(residentLabelText(box, u"messageBody"_s));
+        }
+        QCOMPARE(bodies, shownBodies);
+        QCOMPARE(detail()->findChild<QLabel*>(u"residentNoMessages"_s) != nullptr,
+                 shownBodies.isEmpty());
+        // The field is offered either way.
+        QTRY_VERIFY(detail()->findChild<AppTextField*>(u"residentMessageField"_s)->isVisible());
+        QCOMPARE(AppModal::containing(detail())->title(), u"Kalorifer ısıtmıyor"_s);
+    }
+};
+
+VELMORA_TEST(TestResidentRequestsPage)
+#include "tst_resident_requests_page.moc"
