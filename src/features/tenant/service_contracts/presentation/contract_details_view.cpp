@@ -18,7 +18,9 @@
 #include "shared/widgets/wrap_layout.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,7 +36,8 @@ namespace {
 namespace rules = service_contract_rules;
 namespace labels = service_contract_labels;
 
-constexpr int kContractDetailsFigureWidth = 205;
+// Wider than the list's figures: an all-time amount with kuruş does not fit in less.
+constexpr int kContractDetailsFigureWidth = 250;
 
 TokenLabel* contractDetailsText(const QString& text, TokenLabel::Role role, qreal size,
                                 QFont::Weight weight, QWidget* parent)
@@ -95,6 +98,44 @@ QString contractDetailsDay(const std::optional<QDate>& day)
 {
     return day ? formatDay(*day) : u"—"_s;
 }
+
+// What is still open of a receivable, in the colour of a balance of that amount in either theme.
+class ContractRemainingLabel final : public QLabel {
+public:
+    explicit ContractRemainingLabel(Money remaining, QWidget* parent = nullptr)
+        : QLabel(remaining.isZero() ? u"Ödendi"_s : remaining.toDisplayText() + u" açık"_s, parent)
+        , m_remaining(remaining)
+    {
+        QFont font = this->font();
+        font.setPixelSize(13);
+        font.setWeight(QFont::DemiBold);
+        setFont(font);
+        applyColor();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+            applyColor();
+    }
+
+private:
+    void applyColor()
+    {
+        if (m_applying)
+            return;
+        m_applying = true;
+        QPalette colored = palette();
+        colored.setColor(QPalette::WindowText, balanceColor(this, m_remaining));
+        setPalette(colored);
+        m_applying = false;
+    }
+
+    Money m_remaining;
+    bool m_applying = false;
+};
 
 // The circle with a contact's first letter.
 class ContractContactAvatar final : public QWidget {
@@ -384,16 +425,9 @@ QWidget* ContractDetailsView::receivableRows()
                                       14, QFont::Bold, amounts);
         amount->setAlignment(Qt::AlignRight);
         column->addWidget(amount);
-        auto* remaining =
-            new TokenLabel(receivable.remainingAmount.isZero()
-                               ? u"Ödendi"_s
-                               : receivable.remainingAmount.toDisplayText() + u" açık"_s,
-                           TokenLabel::Role::Secondary, 12.5, QFont::DemiBold, amounts);
+        auto* remaining = new ContractRemainingLabel(receivable.remainingAmount, amounts);
         remaining->setObjectName(u"receivableRemaining"_s);
         remaining->setAlignment(Qt::AlignRight);
-        QPalette colored = remaining->palette();
-        colored.setColor(QPalette::WindowText, balanceColor(this, receivable.remainingAmount));
-        remaining->setPalette(colored);
         column->addWidget(remaining);
         rows.append(contractDetailsRow(u"receivableRow-"_s + receivable.id, nullptr,
                                        receivable.description, false,

@@ -219,6 +219,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             cards.append(new QWidget());
         grid.setCards(cards);
+        grid.show();
         grid.resize(width, grid.heightForWidth(width));
         QCOMPARE(cards.at(0)->width(), cardWidth);
         QCOMPARE(cards.at(0)->height(), 232);
@@ -458,7 +459,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("offersEmployee");
         QTest::newRow("loaded") << 200 << true;
-        QTest::newRow("failed") << 500 << false;
+        QTest::newRow("failed") << 422 << false;
     }
     void staff_waitsForTheEmployees()
     {
