@@ -91,7 +91,6 @@ ServiceContractsPage::ServiceContractsPage(const Arguments& arguments, const Pag
     m_actionError->setObjectName(u"contractActionError"_s);
     m_frame->addBlock(m_actionError);
 
-    m_frame->setEmptyState(new TenantEmptyState(u"shield"_s, {}, {}));
     m_grid = new ServiceContractGrid();
     m_grid->setObjectName(u"serviceContractGrid"_s);
     m_frame->setContent(m_grid);
@@ -157,13 +156,17 @@ void ServiceContractsPage::showTexts()
     m_figures->setVisible(!m_archive);
     if (AppButton* add = m_frame->header()->actionButton())
         add->setVisible(!m_archive);
-    TenantEmptyState* empty = m_frame->emptyState();
-    if (m_archive)
-        empty->setTexts(u"Arşiv boş"_s,
-                        u"Arşivlenen "_s + lower + u" firmaları buradan geri alınabilir."_s);
-    else
-        empty->setTexts(u"Henüz "_s + lower + u" firması yok"_s,
-                        word + u" hizmeti verdiğiniz ilk firmayı ekleyin."_s);
+    // The archive's empty state shows the archive icon, the live list's the service's.
+    auto* empty = m_archive
+                      ? new TenantEmptyState(u"archive"_s, u"Arşiv boş"_s,
+                                             u"Arşivlenen "_s + lower
+                                                 + u" firmaları buradan geri alınabilir."_s)
+                      : new TenantEmptyState(rules::serviceIcon(m_arguments.serviceType),
+                                             u"Henüz "_s + lower + u" firması yok"_s,
+                                             word + u" hizmeti verdiğiniz ilk firmayı ekleyin."_s);
+    empty->setObjectName(u"contractsEmptyState"_s);
+    m_frame->setEmptyState(empty);
+    m_frame->showLoad(m_load);
 }
 
 void ServiceContractsPage::show()

@@ -254,15 +254,16 @@ private slots:
         ContractsPageFixture f;
         f.page->setArchive(true);
         f.waitForLoad();
-        TenantEmptyState* empty = f.page->frame()->emptyState();
-        QTRY_VERIFY(empty->isVisible());
-        QCOMPARE(empty->title(), u"Arşiv boş"_s);
-        QCOMPARE(empty->message(), u"Arşivlenen güvenlik firmaları buradan geri alınabilir."_s);
+        QTRY_VERIFY(f.page->frame()->emptyState()->isVisible());
+        QCOMPARE(f.page->frame()->emptyState()->title(), u"Arşiv boş"_s);
+        QCOMPARE(f.page->frame()->emptyState()->message(),
+                 u"Arşivlenen güvenlik firmaları buradan geri alınabilir."_s);
         f.page->setArchive(false);
         f.repo.answer("GET", kContractList, QJsonArray());
         f.page->reload();
         f.waitForLoad();
-        QCOMPARE(empty->title(), u"Henüz güvenlik firması yok"_s);
+        QTRY_VERIFY(f.page->frame()->emptyState()->isVisible());
+        QCOMPARE(f.page->frame()->emptyState()->title(), u"Henüz güvenlik firması yok"_s);
         QVERIFY(f.page->frame()->header()->actionButton()->isVisible());
     }
 
