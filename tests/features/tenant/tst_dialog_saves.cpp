@@ -22,6 +22,8 @@
 #include "features/tenant/reports/presentation/report_order_dialog.h"
 #include "features/tenant/team/presentation/team_account_dialog.h"
 #include "features/tenant/team/presentation/tenant_role_dialog.h"
+#include "features/tenant/service_contracts/presentation/contract_action_dialog.h"
+#include "features/tenant/service_contracts/presentation/contract_dialog.h"
 #include "model_fixtures.h"
 #include "page_context_fixture.h"
 #include "shared/widgets/action_button.h"
@@ -109,6 +111,8 @@ template <typename T> QFuture<QString> asText(QFuture<T> future)
             return value ? value->fullName : u"none"_s;
         } else if constexpr (std::is_same_v<T, std::optional<CreatedTeamAccount>>) {
             return value ? value->temporaryPassword : u"none"_s;
+        } else if constexpr (std::is_same_v<T, std::optional<ServiceContractModel>>) {
+            return value ? value->id : u"none"_s;
         } else if constexpr (std::is_same_v<T, DeclarePaymentOutcome>) {
             const auto* record = std::get_if<DeclaredPaymentRedirect>(&value);
             return record ? (*record)->unitLabel : u"none"_s;
@@ -306,6 +310,39 @@ const QList<DialogCase>& savesDialogCases()
          },
          {},
          u"true"_s},
+        {"service contract",
+         "POST",
+         u"/service-contracts"_s,
+         fixtures::serviceContract(u"sc-9"_s),
+         [](SaveFixture& f) {
+             return asText(showContractDialog(
+                 &f.window, ServiceContractRepository({&f.repo.client(), kSavesCompany}),
+                 u"SECURITY"_s));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"contractClient"_s, u"Atlas Lojistik"_s);
+             setFieldText(f, u"contractLocation"_s, u"Tuzla depo"_s);
+             setFieldText(f, u"contractFee"_s, u"42.000"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"true"_s},
+        {"contract payment",
+         "POST",
+         u"/service-contracts/sc-1/payments"_s,
+         fixtures::serviceContract(u"sc-1"_s),
+         [](SaveFixture& f) {
+             return asText(showContractActionDialog(
+                 &f.window, ServiceContractRepository({&f.repo.client(), kSavesCompany}),
+                 ServiceContractModel::fromJson(fixtures::serviceContract(u"sc-1"_s)), {},
+                 u"SECURITY"_s, ContractAction::Payments));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"paymentAmount"_s, u"1.500"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"sc-1"_s},
         {"bank account",
          "POST",
          u"/operations/bank-accounts"_s,

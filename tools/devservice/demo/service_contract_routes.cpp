@@ -203,9 +203,15 @@ void createContract(DemoState& state, const RecordedRequest& request, Responder&
     qint64 periodTotal = 0;
     for (const auto& value : body->value(u"services").toArray()) {
         const QJsonObject service = value.toObject();
-        const auto fee = requiredAmount(service, QStringLiteral("period_fee"), responder);
-        if (!fee)
+        if (kurus::refuseBeyondLimit(responder, QStringLiteral("period_fee"),
+                                     service.value(u"period_fee")))
             return;
+        const auto fee = kurus::fromRequest(service.value(u"period_fee"));
+        if (!fee || *fee <= 0) {
+            fieldError(responder, QStringLiteral("body"), QStringLiteral("period_fee"),
+                       QStringLiteral("Dönem bedeli sıfırdan büyük olmalıdır."));
+            return;
+        }
         periodTotal += *fee;
         // A yearly fee is twelve months, a custom period three; the monthly fee follows.
         const qint64 months = cycle == u"YEARLY" ? 12 : cycle == u"CUSTOM" ? 3 : 1;
@@ -298,29 +304,17 @@ void restoreContract(DemoState& state, const RecordedRequest& request, Responder
     responder.json(contractView(state, found->second));
 }
 
-// The name an employee goes by: the personnel register's when it has one, else the name the
-// contract's staff already gave it.
+// The name of one of the company's employees; none for anyone else.
 std::optional<QString> employeeName(DemoState& state, const QString& tenantId,
                                     const QString& employeeId)
 {
-    if (const auto employee = state.findById(QStringLiteral("employees"), employeeId)) {
-        if (employee->value(u"tenant_id").toString() != tenantId)
-            return std::nullopt;
-        const QString full = employee->value(u"full_name").toString();
-        return full.isEmpty() ? employee->value(u"first_name").toString() + u' '
-                                    + employee->value(u"last_name").toString()
-                              : full;
-    }
-    for (const auto& value : state.collection(kContracts)) {
-        const QJsonObject contract = value.toObject();
-        if (contract.value(u"tenant_id").toString() != tenantId)
-            continue;
-        for (const auto& staff : contract.value(u"staff").toArray()) {
-            if (staff.toObject().value(u"employee_id").toString() == employeeId)
-                return staff.toObject().value(u"staff_name").toString();
-        }
-    }
-    return std::nullopt;
+    const auto employee = state.findById(QStringLiteral("employees"), employeeId);
+    if (!employee || employee->value(u"tenant_id").toString() != tenantId)
+        return std::nullopt;
+    const QString full = employee->value(u"full_name").toString();
+    return full.isEmpty() ? employee->value(u"first_name").toString() + u' '
+                                + employee->value(u"last_name").toString()
+                          : full;
 }
 
 // Adds one entry of `key` built from the body; answers 4xx itself and returns nothing then.
@@ -399,8 +393,7 @@ std::optional<QJsonObject> newEntry(DemoState& state, const QString& key, const 
     const QString employeeId = body.value(u"employee_id").toString();
     const auto name = employeeName(state, caller.tenantId, employeeId);
     if (!name) {
-        fieldError(responder, QStringLiteral("body"), QStringLiteral("employee_id"),
-                   QStringLiteral("Çalışan bulunamadı."));
+        responder.detail(404, QStringLiteral("Personel bulunamadı."));
         return std::nullopt;
     }
     const auto starts = requiredDay(body, QStringLiteral("starts_on"), responder);

@@ -238,6 +238,34 @@ QJsonObject sweepServiceRequest()
             {u"message_count"_s, 1}};
 }
 
+// Sells both services, so that both contract pages show it.
+QJsonObject sweepServiceContract()
+{
+    QJsonArray services;
+    for (const QString& type : {u"SECURITY"_s, u"CLEANING"_s})
+        services.append(QJsonObject{{u"id"_s, QString(u"sci-"_s + type)},
+                                    {u"service_type"_s, type},
+                                    {u"monthly_fee"_s, kSweepAmount},
+                                    {u"period_fee"_s, kSweepAmount}});
+    return {{u"id"_s, u"sc-eski"_s},
+            {u"client_name"_s, sweepMarked(u"Firma"_s)},
+            {u"location_name"_s, sweepMarked(u"Sitesi"_s)},
+            {u"address"_s, QJsonValue::Null},
+            {u"status"_s, u"ACTIVE"_s},
+            {u"start_date"_s, u"2026-01-01"_s},
+            {u"billing_day"_s, 5},
+            {u"billing_cycle"_s, u"MONTHLY"_s},
+            {u"monthly_fee"_s, kSweepAmount},
+            {u"total_receivable"_s, kSweepAmount},
+            {u"total_paid"_s, 0},
+            {u"balance"_s, kSweepAmount},
+            {u"services"_s, services},
+            {u"contacts"_s, QJsonArray()},
+            {u"receivables"_s, QJsonArray()},
+            {u"payments"_s, QJsonArray()},
+            {u"staff"_s, QJsonArray()}};
+}
+
 QJsonObject sweepReportJob()
 {
     return {{u"id"_s, u"rj-eski"_s},
@@ -312,6 +340,7 @@ QList<std::pair<QString, QJsonValue>> sweepOldCompanyAnswers()
         {u"/operations/announcements"_s, QJsonArray{sweepAnnouncement()}},
         {u"/operations/bank-accounts"_s, QJsonArray{sweepBankAccount()}},
         {u"/operations/requests"_s, QJsonArray{sweepServiceRequest()}},
+        {u"/service-contracts"_s, QJsonArray{sweepServiceContract()}},
         {u"/communication/recipients"_s,
          QJsonArray{QJsonObject{{u"id"_s, u"pe-eski"_s},
                                 {u"full_name"_s, sweepMarked(u"Sakin"_s)},

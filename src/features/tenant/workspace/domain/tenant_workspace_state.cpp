@@ -6,14 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-ServiceContractsArguments serviceContractsArguments(const TenantWorkspaceState& state,
-                                                    int destination)
-{
-    return {.scope = state.scope,
-            .serviceType = destination == TenantDestinations::CleaningServices ? u"CLEANING"_s
-                                                                               : u"SECURITY"_s};
-}
-
 ManagedPageArguments managedPageArguments(const TenantWorkspaceState& state, int destination)
 {
     return {.scope = state.scope, .canManage = state.access.canManage(destination).value_or(false)};

@@ -17,11 +17,6 @@ struct TenantWorkspaceState {
 
 // The records of the destinations whose pages have not arrived yet; each moves to its page's
 // folder with the page.
-struct ServiceContractsArguments {
-    CompanyScope scope;
-    QString serviceType; // "SECURITY" or "CLEANING"
-};
-
 // Office expenses, roles and team accounts: pages that may be read-only.
 struct ManagedPageArguments {
     CompanyScope scope;
@@ -30,9 +25,6 @@ struct ManagedPageArguments {
     bool operator==(const ManagedPageArguments&) const = default;
 };
 
-// Destination 2 is the security services, 3 the cleaning services.
-ServiceContractsArguments serviceContractsArguments(const TenantWorkspaceState& state,
-                                                    int destination);
 // Destinations 5, 13 and 14, each with its own rule.
 ManagedPageArguments managedPageArguments(const TenantWorkspaceState& state, int destination);
 

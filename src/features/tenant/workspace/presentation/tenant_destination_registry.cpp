@@ -8,6 +8,7 @@
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 #include "features/tenant/records/presentation/support_tools_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
+#include "features/tenant/service_contracts/presentation/service_contracts_page.h"
 #include "features/tenant/service_requests/presentation/service_requests_page.h"
 #include "features/tenant/team/presentation/team_accounts_page.h"
 #include "features/tenant/team/presentation/tenant_roles_page.h"
@@ -55,6 +56,11 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::PropertyHub:
                 return pageDestination<PropertyHubPage>(
                     destination, [state] { return propertyHubArguments(state()); });
+            case TenantDestinations::SecurityServices:
+            case TenantDestinations::CleaningServices:
+                return pageDestination<ServiceContractsPage>(destination, [state, index] {
+                    return serviceContractsArguments(state(), index);
+                });
             case TenantDestinations::Communication:
                 return pageDestination<CommunicationPage>(destination,
                                                           [state] { return state().scope; });

@@ -6,6 +6,7 @@
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
+#include <QJsonArray>
 #include <QtTest>
 
 using namespace velmora;
@@ -156,6 +157,76 @@ private slots:
         QCOMPARE(changed.payments.size(), 4);
         QCOMPARE(changed.receivables.at(3).remainingAmount, Money());
         QCOMPARE(changed.balance, Money::fromKurus(4850000));
+    }
+
+    void create_refusesWhatTheServiceWould_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        const QJsonObject valid{
+            {u"client_name"_s, u"Atlas Lojistik"_s},
+            {u"location_name"_s, u"Tuzla depo"_s},
+            {u"address"_s, QJsonValue::Null},
+            {u"start_date"_s, u"2026-12-01"_s},
+            {u"billing_day"_s, 5},
+            {u"billing_cycle"_s, u"MONTHLY"_s},
+            {u"services"_s, QJsonArray{QJsonObject{{u"service_type"_s, u"SECURITY"_s},
+                                                   {u"period_fee"_s, u"0.00"_s}}}}};
+        QTest::newRow("fee of zero") << u"yonetim@velmora.test"_s << valid << 422
+                                     << u"Dönem bedeli sıfırdan büyük olmalıdır."_s;
+        QJsonObject noClient = valid;
+        noClient.insert(u"client_name"_s, u"  "_s);
+        QTest::newRow("no client")
+            << u"yonetim@velmora.test"_s << noClient << 422 << u"Müşteri adı zorunludur."_s;
+        QJsonObject noLocation = valid;
+        noLocation.remove(u"location_name"_s);
+        QTest::newRow("no location")
+            << u"yonetim@velmora.test"_s << noLocation << 422 << u"Lokasyon zorunludur."_s;
+        QTest::newRow("without the right")
+            << u"yeni@velmora.test"_s << valid << 403 << u"Bu işlem için yetkiniz yok."_s;
+    }
+    void create_refusesWhatTheServiceWould()
+    {
+        QFETCH(QString, user);
+        QFETCH(QJsonObject, body);
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        m_demo->signIn(user, user.startsWith(u"yeni"_s) ? u"Gecici.2026"_s : u"Velmora.2026"_s);
+        const HttpError failure = awaitFailure<HttpError>(contracts().create(body));
+        QCOMPARE(failure.status(), status);
+        QCOMPARE(tenantApiMessage(std::make_exception_ptr(failure)), text);
+    }
+
+    void staff_needsAnEmployeeOfTheCompany_andTakesItsName_data()
+    {
+        QTest::addColumn<QString>("employee");
+        QTest::addColumn<QString>("name"); // empty: refused
+        QTest::newRow("own employee") << u"emp-m-02"_s << u"Can Öztürk"_s;
+        QTest::newRow("unknown employee") << u"emp-x"_s << QString();
+        QTest::newRow("another company's employee") << u"emp-b-01"_s << QString();
+    }
+    void staff_needsAnEmployeeOfTheCompany_andTakesItsName()
+    {
+        QFETCH(QString, employee);
+        QFETCH(QString, name);
+        const QJsonObject body{{u"employee_id"_s, employee},
+                               {u"service_type"_s, u"SECURITY"_s},
+                               {u"starts_on"_s, u"2026-12-01"_s},
+                               {u"note"_s, QJsonValue::Null}};
+        if (name.isEmpty()) {
+            const HttpError failure = awaitFailure<HttpError>(
+                contracts().action(u"sc-m-01"_s, ContractAction::Staff, body));
+            QCOMPARE(failure.status(), 404);
+            QCOMPARE(tenantApiMessage(std::make_exception_ptr(failure)), u"Personel bulunamadı."_s);
+            return;
+        }
+        const ServiceContractModel changed =
+            await(contracts().action(u"sc-m-01"_s, ContractAction::Staff, body));
+        const ServiceStaff& added = changed.staff.last();
+        QCOMPARE(added.employeeId, employee);
+        QCOMPARE(added.staffName, name);
     }
 
     void closedOrRejectedRequest_refusesAStatusChange()

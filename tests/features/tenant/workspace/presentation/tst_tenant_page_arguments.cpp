@@ -2,6 +2,7 @@
 #include "features/tenant/overview/presentation/management_overview_arguments.h"
 #include "features/tenant/property_hub/presentation/property_hub_arguments.h"
 #include "features/tenant/reports/presentation/report_center_arguments.h"
+#include "features/tenant/service_contracts/domain/service_contracts_arguments.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/tenant/workspace/domain/tenant_workspace_state.h"
 #include "test_registry.h"

@@ -10,6 +10,8 @@
 #include "features/tenant/payments/presentation/declared_payments_view.h"
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
+#include "features/tenant/service_contracts/domain/service_contracts_arguments.h"
+#include "features/tenant/service_contracts/presentation/service_contracts_page.h"
 #include "features/tenant/service_requests/presentation/service_requests_page.h"
 #include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
@@ -257,7 +259,8 @@ private slots:
                       false);
         f.shell->selectDestination(2);
         f.shell->selectDestination(12);
-        QPointer<TenantPlaceholderPage> security = f.page(2);
+        QPointer<ServiceContractsPage> security =
+            qobject_cast<ServiceContractsPage*>(f.builtPage(2));
         QPointer<FinancePage> finance = qobject_cast<FinancePage*>(f.builtPage(12));
         QPointer<QWidget> overview = f.shell->pageStack()->page(0);
         QVERIFY(security && finance && overview);
@@ -274,8 +277,10 @@ private slots:
         QTRY_VERIFY(!overview);
 
         f.shell->selectDestination(2);
-        QVERIFY(f.page(2));
-        QCOMPARE(f.page(2)->arguments().company, kBogazici);
+        auto* reopened = qobject_cast<ServiceContractsPage*>(f.builtPage(2));
+        QVERIFY(reopened);
+        QCOMPARE(reopened->arguments().scope.company, kBogazici);
+        QCOMPARE(reopened->arguments().serviceType, u"SECURITY"_s);
         QCOMPARE(serviceContractsArguments(f.shell->state(), 2).serviceType, u"SECURITY"_s);
     }
 

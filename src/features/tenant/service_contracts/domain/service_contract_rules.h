@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/money/money.h"
+#include "features/tenant/service_contracts/data/service_contract_model.h"
+#include "shared/forms/date_range.h"
+
+#include <optional>
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+namespace velmora::service_contract_rules {
+
+// The page's texts are built from one word: "Güvenlik" for security, "Temizlik" for any other
+// service type.
+QString serviceWord(const QString& serviceType);
+// A shield for security, a cleaning symbol otherwise.
+QString serviceIcon(const QString& serviceType);
+
+// The page lists only contracts that sell its service, whatever else they sell.
+bool sellsService(const ServiceContractModel& contract, const QString& serviceType);
+QList<ServiceContractModel> ofService(const QList<ServiceContractModel>& contracts,
+                                      const QString& serviceType);
+// The monthly fees of the contract's items of that service (not their period fees).
+Money serviceMonthlyFee(const ServiceContractModel& contract, const QString& serviceType);
+
+struct ContractFigures {
+    int active = 0; // status "ACTIVE" only
+    Money monthly;  // every listed contract, whatever its status
+    Money balance;  // every listed contract
+};
+ContractFigures figuresOf(const QList<ServiceContractModel>& contracts, const QString& serviceType);
+
+// The card grid: floor(width / 320) columns, at least 1 and at most 4, 14 apart.
+struct ContractGrid {
+    int columns = 1;
+    int cardWidth = 0;
+};
+ContractGrid gridFor(int width);
+inline constexpr int kGridGap = 14;
+inline constexpr int kCardHeight = 232;
+
+// The period fee of the first item of that service; none when the contract sells none.
+std::optional<Money> periodFeeOf(const ServiceContractModel& contract, const QString& serviceType);
+// The service an action works with: the page's when the contract sells it, else the contract's
+// first item's; empty for a contract without items.
+QString actionServiceType(const ServiceContractModel& contract, const QString& serviceType);
+// The location, " · " and the labels of all the contract's services joined by " + ".
+QString locationLine(const ServiceContractModel& contract);
+
+// Whole days (complete 24-hour periods) from the start of `start` to `now`; 0 before it.
+qint64 daysSince(QDate start, const QDateTime& now);
+// A day passes a range when it lies within both of its ends; every day passes no range.
+bool inPeriod(const std::optional<QDate>& day, const std::optional<DateRange>& range);
+QList<ServiceReceivable> receivablesIn(const ServiceContractModel& contract,
+                                       const std::optional<DateRange>& range);
+QList<ServicePayment> paymentsIn(const ServiceContractModel& contract,
+                                 const std::optional<DateRange>& range);
+// The receivables a payment may be booked against: those still open, in the contract's order.
+QList<ServiceReceivable> openReceivables(const ServiceContractModel& contract);
+
+// "Eylül", or the number itself for a month outside 1 to 12.
+QString monthLabel(int month);
+// "Eylül 2026 · ₺48.500,00 açık".
+QString openReceivableLabel(const ServiceReceivable& receivable);
+// "Eylül 2026 hizmet bedeli": what a receivable without a description is sent with.
+QString defaultDescription(int year, int month);
+// A whole number typed as the year, or `fallback` (the year used last) for any other text.
+int yearOf(const QString& text, int fallback);
+
+// What the create dialog sends.
+struct ContractDraft {
+    QString clientName;
+    QString locationName;
+    QString address;
+    QDate startDate;
+    int billingDay = 1;
+    QString billingCycle = QStringLiteral("MONTHLY");
+    Money periodFee;
+    QString firstName;
+    QString lastName;
+    QString title;
+    QString phone;
+    QString email;
+};
+QJsonObject createBody(const ContractDraft& draft, const QString& serviceType);
+
+// The action bodies.
+QJsonObject contactBody(const QString& firstName, const QString& lastName, const QString& email,
+                        bool primary);
+struct ReceivableDraft {
+    int year = 0;
+    int month = 0;
+    Money amount;
+    QDate dueDate;
+    std::optional<DateRange> period; // a custom-period contract's service days
+    QString description;
+};
+// With a period, its first day names the year and the month.
+QJsonObject receivableBody(const ReceivableDraft& draft);
+QJsonObject paymentBody(const std::optional<QString>& receivableId, Money amount, QDate paidOn,
+                        const QString& method, const QString& referenceNo, const QString& note);
+QJsonObject staffBody(const QString& employeeId, const QString& serviceType, QDate startsOn,
+                      const QString& note);
+
+} // namespace velmora::service_contract_rules

@@ -1,0 +1,157 @@
+#include "features/tenant/service_contracts/presentation/service_contract_card.h"
+
+#include "features/tenant/service_contracts/domain/service_contract_labels.h"
+#include "features/tenant/service_contracts/domain/service_contract_rules.h"
+#include "shared/format/balance_label.h"
+#include "shared/kit/balance_text.h"
+#include "shared/kit/status_chip.h"
+#include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+namespace rules = service_contract_rules;
+namespace labels = service_contract_labels;
+
+// A bold value over a small caption.
+QWidget* contractCardFigure(QWidget* value, const QString& caption, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(value);
+    column->addWidget(new TokenLabel(caption, TokenLabel::Role::Muted, 12, QFont::Normal, box));
+    return box;
+}
+
+TokenLabel* contractCardLines(const QString& text, TokenLabel::Role role, qreal size,
+                              QFont::Weight weight, QWidget* parent)
+{
+    auto* label = new TokenLabel(text, role, size, weight, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setToolTip(text);
+    // Two lines at most; a longer text is cut.
+    label->setMaximumHeight(label->fontMetrics().lineSpacing() * 2 + 2);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+ServiceContractCard::ServiceContractCard(const ServiceContractModel& contract,
+                                         const QString& serviceType, bool archive, QWidget* parent)
+    : GlassSurface(16, 20, parent)
+    , m_id(contract.id)
+    , m_archive(archive)
+{
+    setObjectName(u"serviceContractCard-"_s + contract.id);
+    setFixedHeight(rules::kCardHeight);
+    setAccessibleName(contract.clientName);
+    setAccessibleDescription(contract.locationName);
+    if (!archive) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setSpacing(8);
+
+    auto* top = new QHBoxLayout();
+    top->setSpacing(10);
+    top->addWidget(new AccentIconTile(rules::serviceIcon(serviceType), {40, 12, 21, false}, this),
+                   0, Qt::AlignTop);
+    auto* client =
+        contractCardLines(contract.clientName, TokenLabel::Role::Primary, 16, QFont::Bold, this);
+    client->setObjectName(u"contractClient"_s);
+    top->addWidget(client, 1, Qt::AlignTop);
+    const QString actionText = archive ? u"Geri yükle"_s : u"Firma işlemleri"_s;
+    m_action = new TextButton(QString(), TextButton::Tone::Muted, this);
+    m_action->setObjectName(archive ? u"restoreContract"_s : u"contractActions"_s);
+    m_action->setIconName(archive ? u"restore"_s : u"more_vert"_s);
+    m_action->setToolTip(actionText);
+    m_action->setAccessibleName(actionText);
+    if (archive)
+        connect(m_action, &TextButton::clicked, this, [this] { emit restoreRequested(m_id); });
+    else
+        connect(m_action, &TextButton::clicked, this, &ServiceContractCard::openMenu);
+    top->addWidget(m_action, 0, Qt::AlignTop);
+    column->addLayout(top);
+
+    auto* location =
+        contractCardLines(contract.locationName, TokenLabel::Role::Muted, 13, QFont::Normal, this);
+    location->setObjectName(u"contractLocation"_s);
+    column->addWidget(location);
+    column->addStretch(1);
+
+    auto* figures = new QHBoxLayout();
+    figures->setSpacing(12);
+    auto* fee =
+        new TokenLabel(rules::serviceMonthlyFee(contract, serviceType).toCompactDisplayText(),
+                       TokenLabel::Role::Primary, 15, QFont::Bold, this);
+    fee->setObjectName(u"contractMonthlyFee"_s);
+    figures->addWidget(contractCardFigure(fee, u"aylık hizmet"_s, this), 1);
+    auto* balance = new BalanceText(contract.balance, 15, QFont::Bold, this);
+    balance->setObjectName(u"contractBalance"_s);
+    figures->addWidget(contractCardFigure(balance, u"açık bakiye"_s, this), 1);
+    column->addLayout(figures);
+
+    auto* status = new StatusChip(labels::contractStatusLabel(contract.status),
+                                  labels::contractStatusTone(contract.status), {}, this);
+    status->setObjectName(u"contractStatus"_s);
+    column->addWidget(status, 0, Qt::AlignLeft);
+}
+
+void ServiceContractCard::openMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(u"contractMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* details = menu->addAction(u"Firma detayını aç"_s);
+    connect(details, &QAction::triggered, this, [this] { emit openRequested(m_id); });
+    QAction* archive = menu->addAction(u"Arşive kaldır"_s);
+    connect(archive, &QAction::triggered, this, [this] { emit archiveRequested(m_id); });
+    menu->popup(m_action->mapToGlobal(QPoint(0, m_action->height())));
+}
+
+void ServiceContractCard::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = !m_archive && event->button() == Qt::LeftButton;
+    GlassSurface::mousePressEvent(event);
+}
+
+void ServiceContractCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    GlassSurface::mouseReleaseEvent(event);
+    if (click)
+        emit openRequested(m_id);
+}
+
+void ServiceContractCard::keyPressEvent(QKeyEvent* event)
+{
+    if (!m_archive
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space)) {
+        emit openRequested(m_id);
+        return;
+    }
+    GlassSurface::keyPressEvent(event);
+}
+
+} // namespace velmora
+
+#include "moc_service_contract_card.cpp"

@@ -1,0 +1,319 @@
+#include "../../model_fixtures.h"
+#include "features/tenant/service_contracts/domain/service_contract_rules.h"
+#include "test_registry.h"
+
+#include <QJsonArray>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing::fixtures;
+using namespace Qt::StringLiterals;
+
+namespace rules = velmora::service_contract_rules;
+
+namespace {
+
+QJsonObject contractRulesItem(const QString& type, const QString& monthly,
+                              const QString& period = {})
+{
+    QJsonObject item{
+        {u"id"_s, QString(u"i-"_s + type)}, {u"service_type"_s, type}, {u"monthly_fee"_s, monthly}};
+    if (!period.isEmpty())
+        item.insert(u"period_fee"_s, period);
+    return item;
+}
+
+ServiceContractModel contractRulesContract(const QString& id, const QString& status,
+                                           const QString& balance, const QJsonArray& services)
+{
+    QJsonObject json = serviceContract(id);
+    json.insert(u"status"_s, status);
+    json.insert(u"balance"_s, balance);
+    json.insert(u"services"_s, services);
+    return ServiceContractModel::fromJson(json);
+}
+
+Money contractRulesLira(qint64 lira)
+{
+    return Money::fromKurus(lira * 100);
+}
+
+} // namespace
+
+class TestServiceContractRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mixedAnswer_showsAndCountsOnlyThePagesService()
+    {
+        const QList<ServiceContractModel> answer{
+            contractRulesContract(u"sc-s"_s, u"ACTIVE"_s, u"100.00"_s,
+                                  {contractRulesItem(u"SECURITY"_s, u"1000.00"_s)}),
+            contractRulesContract(u"sc-c"_s, u"ACTIVE"_s, u"5000.00"_s,
+                                  {contractRulesItem(u"CLEANING"_s, u"9000.00"_s)}),
+            contractRulesContract(u"sc-both"_s, u"PAUSED"_s, u"-40.00"_s,
+                                  {contractRulesItem(u"SECURITY"_s, u"2000.00"_s),
+                                   contractRulesItem(u"CLEANING"_s, u"700.00"_s)}),
+            contractRulesContract(u"sc-two"_s, u"ENDED"_s, u"0"_s,
+                                  {contractRulesItem(u"SECURITY"_s, u"300.00"_s),
+                                   contractRulesItem(u"SECURITY"_s, u"200.00"_s)}),
+        };
+        const QList<ServiceContractModel> shown = rules::ofService(answer, u"SECURITY"_s);
+        QStringList ids;
+        for (const auto& contract : shown)
+            ids.append(contract.id);
+        QCOMPARE(ids, (QStringList{u"sc-s"_s, u"sc-both"_s, u"sc-two"_s}));
+        QCOMPARE(rules::serviceMonthlyFee(shown.at(1), u"SECURITY"_s), contractRulesLira(2000));
+        QCOMPARE(rules::serviceMonthlyFee(shown.at(2), u"SECURITY"_s), contractRulesLira(500));
+
+        const rules::ContractFigures figures = rules::figuresOf(shown, u"SECURITY"_s);
+        QCOMPARE(figures.active, 1);
+        QCOMPARE(figures.monthly, contractRulesLira(3500));
+        QCOMPARE(figures.balance, contractRulesLira(60));
+    }
+
+    void grid_columnsAndCardWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("cardWidth");
+        QTest::newRow("300: one") << 300 << 1 << 300;
+        QTest::newRow("639: still one") << 639 << 1 << 639;
+        QTest::newRow("640: two of 313") << 640 << 2 << 313;
+        QTest::newRow("960: three") << 960 << 3 << 310;
+        QTest::newRow("2000: four at most") << 2000 << 4 << 489;
+        QTest::newRow("0: one") << 0 << 1 << 0;
+    }
+    void grid_columnsAndCardWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QFETCH(int, cardWidth);
+        const rules::ContractGrid grid = rules::gridFor(width);
+        QCOMPARE(grid.columns, columns);
+        QCOMPARE(grid.cardWidth, cardWidth);
+    }
+
+    void inPeriod_includesBothEnds_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("first day") << QDate(2026, 9, 15) << true;
+        QTest::newRow("last day") << QDate(2026, 9, 30) << true;
+        QTest::newRow("day before") << QDate(2026, 9, 14) << false;
+        QTest::newRow("day after") << QDate(2026, 10, 1) << false;
+        QTest::newRow("no day") << QDate() << false;
+    }
+    void inPeriod_includesBothEnds()
+    {
+        QFETCH(QDate, day);
+        QFETCH(bool, passes);
+        const DateRange range{QDate(2026, 9, 15), QDate(2026, 9, 30)};
+        QCOMPARE(rules::inPeriod(day.isValid() ? std::optional(day) : std::nullopt, range), passes);
+        QVERIFY(rules::inPeriod(day, std::nullopt));
+    }
+
+    void daysSince_countsWholeDays_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<qint64>("days");
+        const QDate start(2026, 3, 1);
+        QTest::newRow("before the start") << QDateTime(QDate(2026, 2, 27), QTime(12, 0)) << 0LL;
+        QTest::newRow("on the first day") << QDateTime(start, QTime(23, 59)) << 0LL;
+        QTest::newRow("a day later") << QDateTime(QDate(2026, 3, 2), QTime(0, 0)) << 1LL;
+        QTest::newRow("ten days and a half") << QDateTime(QDate(2026, 3, 11), QTime(12, 0)) << 10LL;
+    }
+    void daysSince_countsWholeDays()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(qint64, days);
+        QCOMPARE(rules::daysSince(QDate(2026, 3, 1), now), days);
+    }
+
+    void monthLabelAndYear_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("January") << 1 << u"Ocak"_s;
+        QTest::newRow("September") << 9 << u"Eylül"_s;
+        QTest::newRow("December") << 12 << u"Aralık"_s;
+        QTest::newRow("0 as its number") << 0 << u"0"_s;
+        QTest::newRow("13 as its number") << 13 << u"13"_s;
+    }
+    void monthLabelAndYear()
+    {
+        QFETCH(int, month);
+        QFETCH(QString, label);
+        QCOMPARE(rules::monthLabel(month), label);
+    }
+
+    void yearOf_fallsBackOnAnythingButAWholeNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("year");
+        QTest::newRow("a year") << u"2027"_s << 2027;
+        QTest::newRow("spaces around") << u" 2025 "_s << 2025;
+        QTest::newRow("letters inside") << u"20x6"_s << 2024;
+        QTest::newRow("empty") << QString() << 2024;
+        QTest::newRow("a fraction") << u"2026.5"_s << 2024;
+    }
+    void yearOf_fallsBackOnAnythingButAWholeNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, year);
+        QCOMPARE(rules::yearOf(text, 2024), year);
+    }
+
+    void actionServiceType_takesTheFirstItemsWithoutThePagesService()
+    {
+        const ServiceContractModel cleaning =
+            contractRulesContract(u"sc"_s, u"ACTIVE"_s, u"0"_s,
+                                  {contractRulesItem(u"CLEANING"_s, u"1.00"_s),
+                                   contractRulesItem(u"OTHER"_s, u"1.00"_s)});
+        QCOMPARE(rules::actionServiceType(cleaning, u"SECURITY"_s), u"CLEANING"_s);
+        QCOMPARE(rules::actionServiceType(cleaning, u"CLEANING"_s), u"CLEANING"_s);
+        QCOMPARE(rules::periodFeeOf(cleaning, u"SECURITY"_s), std::nullopt);
+        const ServiceContractModel none =
+            contractRulesContract(u"sc"_s, u"ACTIVE"_s, u"0"_s, QJsonArray());
+        QCOMPARE(rules::actionServiceType(none, u"SECURITY"_s), QString());
+    }
+
+    void locationLine_joinsEveryServicesLabel()
+    {
+        const ServiceContractModel both =
+            contractRulesContract(u"sc"_s, u"ACTIVE"_s, u"0"_s,
+                                  {contractRulesItem(u"SECURITY"_s, u"1.00"_s),
+                                   contractRulesItem(u"CLEANING"_s, u"1.00"_s)});
+        QCOMPARE(rules::locationLine(both), u"Lale Bahçesi Sitesi · Güvenlik + Temizlik"_s);
+    }
+
+    void createBody_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QJsonValue>("contact");
+        QTest::newRow("no first name: no contact")
+            << u"   "_s << u"0532 111 22 33"_s << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("one letter: the contact, primary")
+            << u" A "_s << u"0532 111 22 33"_s
+            << QJsonValue(QJsonObject{{u"first_name"_s, u"A"_s},
+                                      {u"last_name"_s, QJsonValue::Null},
+                                      {u"title"_s, u"Müdür"_s},
+                                      {u"phone_e164"_s, u"+905321112233"_s},
+                                      {u"email"_s, u"ali@firma.test"_s},
+                                      {u"is_primary"_s, true}});
+        QTest::newRow("no phone digits: null phone")
+            << u"Ali"_s << u"  "_s
+            << QJsonValue(QJsonObject{{u"first_name"_s, u"Ali"_s},
+                                      {u"last_name"_s, QJsonValue::Null},
+                                      {u"title"_s, u"Müdür"_s},
+                                      {u"phone_e164"_s, QJsonValue::Null},
+                                      {u"email"_s, u"ali@firma.test"_s},
+                                      {u"is_primary"_s, true}});
+    }
+    void createBody()
+    {
+        QFETCH(QString, firstName);
+        QFETCH(QString, phone);
+        QFETCH(QJsonValue, contact);
+        const rules::ContractDraft draft{.clientName = u" Atlas Lojistik "_s,
+                                         .locationName = u"Depo"_s,
+                                         .address = u"  "_s,
+                                         .startDate = QDate(2026, 2, 3),
+                                         .billingDay = 28,
+                                         .billingCycle = u"YEARLY"_s,
+                                         .periodFee = *Money::fromInput(u"1.234,5"),
+                                         .firstName = firstName,
+                                         .lastName = u" "_s,
+                                         .title = u" Müdür"_s,
+                                         .phone = phone,
+                                         .email = u" Ali@Firma.TEST "_s};
+        const QJsonObject body = rules::createBody(draft, u"CLEANING"_s);
+        QCOMPARE(body.value(u"client_name"_s), QJsonValue(u"Atlas Lojistik"_s));
+        QCOMPARE(body.value(u"address"_s), QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value(u"start_date"_s), QJsonValue(u"2026-02-03"_s));
+        QCOMPARE(body.value(u"billing_day"_s), QJsonValue(28));
+        QCOMPARE(body.value(u"billing_cycle"_s), QJsonValue(u"YEARLY"_s));
+        QCOMPARE(body.value(u"services"_s),
+                 QJsonValue(QJsonArray{QJsonObject{{u"service_type"_s, u"CLEANING"_s},
+                                                   {u"period_fee"_s, u"1234.50"_s}}}));
+        QCOMPARE(body.value(u"primary_contact"_s), contact);
+    }
+
+    void receivableBody_data()
+    {
+        QTest::addColumn<bool>("withRange");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QJsonObject>("expected");
+        QTest::newRow("month 9 without a description")
+            << false << u"  "_s
+            << QJsonObject{{u"year"_s, 2026},
+                           {u"month"_s, 9},
+                           {u"amount"_s, u"1500.00"_s},
+                           {u"due_date"_s, u"2026-10-05"_s},
+                           {u"description"_s, u"Eylül 2026 hizmet bedeli"_s}};
+        QTest::newRow("a range names the year and month")
+            << true << u" Özel "_s
+            << QJsonObject{{u"year"_s, 2025},
+                           {u"month"_s, 12},
+                           {u"amount"_s, u"1500.00"_s},
+                           {u"due_date"_s, u"2026-10-05"_s},
+                           {u"description"_s, u"Özel"_s},
+                           {u"period_start"_s, u"2025-12-15"_s},
+                           {u"period_end"_s, u"2026-01-14"_s}};
+    }
+    void receivableBody()
+    {
+        QFETCH(bool, withRange);
+        const std::optional<DateRange> period =
+            withRange ? std::optional(DateRange{QDate(2025, 12, 15), QDate(2026, 1, 14)})
+                      : std::nullopt;
+        QFETCH(QString, description);
+        QFETCH(QJsonObject, expected);
+        QCOMPARE(rules::receivableBody({.year = 2026,
+                                        .month = 9,
+                                        .amount = contractRulesLira(1500),
+                                        .dueDate = QDate(2026, 10, 5),
+                                        .period = period,
+                                        .description = description}),
+                 expected);
+    }
+
+    void paymentAndContactBodies_sendBlankTextsAsNull()
+    {
+        QCOMPARE(rules::paymentBody(std::nullopt, contractRulesLira(10), QDate(2026, 1, 2),
+                                    u"CASH"_s, u" "_s, u" not "_s),
+                 (QJsonObject{{u"receivable_id"_s, QJsonValue::Null},
+                              {u"amount"_s, u"10.00"_s},
+                              {u"paid_on"_s, u"2026-01-02"_s},
+                              {u"method"_s, u"CASH"_s},
+                              {u"reference_no"_s, QJsonValue::Null},
+                              {u"note"_s, u"not"_s}}));
+        QCOMPARE(rules::contactBody(u" Ece "_s, u""_s, u"  "_s, false),
+                 (QJsonObject{{u"first_name"_s, u"Ece"_s},
+                              {u"last_name"_s, QJsonValue::Null},
+                              {u"email"_s, QJsonValue::Null},
+                              {u"is_primary"_s, false}}));
+    }
+
+    void openReceivables_keepOnlyThoseWithARemainder()
+    {
+        QJsonObject json = serviceContract();
+        QJsonObject paid = contractReceivable();
+        paid.insert(u"id"_s, u"r-paid"_s);
+        paid.insert(u"remaining_amount"_s, u"0.00"_s);
+        QJsonObject open = contractReceivable();
+        open.insert(u"id"_s, u"r-open"_s);
+        open.insert(u"month"_s, 9);
+        json.insert(u"receivables"_s, QJsonArray{paid, open});
+        const auto contract = ServiceContractModel::fromJson(json);
+        const auto receivables = rules::openReceivables(contract);
+        QCOMPARE(receivables.size(), 1);
+        QCOMPARE(receivables.first().id, u"r-open"_s);
+        QCOMPARE(rules::openReceivableLabel(receivables.first()),
+                 u"Eylül 2026 · ₺48.500,00 açık"_s);
+    }
+};
+
+VELMORA_GUILESS_TEST(TestServiceContractRules)
+#include "tst_service_contract_rules.moc"
