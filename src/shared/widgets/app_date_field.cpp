@@ -55,7 +55,13 @@ void AppDateField::setDate(QDate date)
 
 QString AppDateField::shownText() const
 {
-    return formatDay(m_date);
+    return m_date.isValid() || m_emptyText.isEmpty() ? formatDay(m_date) : m_emptyText;
+}
+
+void AppDateField::setEmptyText(const QString& text)
+{
+    m_emptyText = text;
+    setDate(m_date);
 }
 
 void AppDateField::setPicker(Picker picker)

@@ -26,8 +26,10 @@ public:
     void setDate(QDate date);
     QDate firstDate() const { return m_firstDate; }
     QDate lastDate() const { return m_lastDate; }
-    // The day as the field shows it.
+    // The day as the field shows it, or the empty text when it holds none.
     QString shownText() const;
+    // What a field without a day shows ("Tarih seçin").
+    void setEmptyText(const QString& text);
     // Replaces the picker (the default one opens the modal day picker).
     void setPicker(Picker picker);
 
@@ -49,6 +51,7 @@ private:
     QDate m_date;
     QDate m_firstDate;
     QDate m_lastDate;
+    QString m_emptyText;
     Picker m_picker;
 };
 
