@@ -438,6 +438,8 @@ void createEmployee(DemoState& state, const RecordedRequest& request, Responder&
                        {QStringLiteral("archived_at"), QJsonValue::Null},
                        {QStringLiteral("created_at"), nowText()}};
     applyEmployeeBody(*body, email, record);
+    if (!record.value(u"hire_date").isString())
+        record.insert(QStringLiteral("hire_date"), QDate::currentDate().toString(Qt::ISODate));
     if (trimmed(record.value(u"employee_code")).isEmpty()) {
         const auto count = companyRecords(state, kEmployees, caller->tenantId).size() + 1;
         record.insert(QStringLiteral("employee_code"),

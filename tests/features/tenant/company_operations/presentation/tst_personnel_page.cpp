@@ -12,6 +12,7 @@
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/snack_bar.h"
@@ -248,7 +249,8 @@ private slots:
         const QString canary = u"Kanarya-4417-Gecici"_s;
         PersonnelLogCapture log;
         PersonnelFixture f;
-        QJsonObject created = personnelEmployee(u"e-9"_s, u"Ali Örnek"_s);
+        // Saved without a name: the dialog names the login by its e-mail.
+        QJsonObject created = personnelEmployee(u"e-9"_s, u"  "_s);
         created.insert(u"email"_s, u"ali@ornek.com"_s);
         created.insert(u"temporary_password"_s, canary);
         f.repo.answer("POST", kPersonnelEmployees, created, 201);
@@ -275,6 +277,8 @@ private slots:
         QCOMPARE(f.sent("GET", kPersonnelEmployees).size(), 2);
         QCOMPARE(password->text(), canary);
         QCOMPARE(f.find<QLabel>(u"employeeLoginName"_s)->text(), u"ali@ornek.com"_s);
+        QCOMPARE(AppModal::containing(password)->subtitle(),
+                 u"ali@ornek.com için sisteme giriş hesabı ve geçici parola tanımlandı."_s);
 
         f.click(u"copyEmployeePassword"_s);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();

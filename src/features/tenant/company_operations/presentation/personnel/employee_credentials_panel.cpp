@@ -36,6 +36,16 @@ TokenLabel* employeeCredentialsText(const QString& text, TokenLabel::Role role, 
     return label;
 }
 
+// Whom the login is for: the name, or the e-mail of an employee saved without one.
+QString employeeCredentialsWho(const EmployeeModel& employee)
+{
+    const QString name = employee.fullName.trimmed();
+    if (!name.isEmpty())
+        return name;
+    const QString email = employee.email.value_or(QString()).trimmed();
+    return email.isEmpty() ? u"Personel"_s : email;
+}
+
 } // namespace
 
 EmployeeCredentialsPanel::EmployeeCredentialsPanel(const EmployeeModel& employee,
@@ -140,7 +150,7 @@ QFuture<void> showEmployeeCredentials(QWidget* context, const EmployeeModel& emp
     return AppModal::show<bool>(
                context, {.icon = u"key"_s,
                          .title = u"Personel Giriş Bilgileri Oluşturuldu"_s,
-                         .subtitle = employee.fullName
+                         .subtitle = employeeCredentialsWho(employee)
                                      + u" için sisteme giriş hesabı ve geçici parola tanımlandı."_s,
                          .body = panel,
                          .actions = {panel->doneButton()},

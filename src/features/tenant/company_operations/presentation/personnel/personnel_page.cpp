@@ -165,7 +165,6 @@ void PersonnelPage::setArguments(const Arguments& arguments)
     if (arguments == m_arguments)
         return;
     m_arguments = arguments;
-    m_finishedOnce = false;
     m_search.clear();
     m_searchField->setText({});
     m_categoryFilter = personnel_rules::kAllCategories.toString();
@@ -198,8 +197,6 @@ QList<EmployeeModel> PersonnelPage::shownEmployees() const
 
 void PersonnelPage::show()
 {
-    if (!m_load.isLoading())
-        m_finishedOnce = true;
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
         showCategories();
@@ -207,7 +204,7 @@ void PersonnelPage::show()
         showPlanner();
     }
     showControls();
-    m_frame->showLoadState(m_load.isLoading(), m_load.error(), false, m_finishedOnce);
+    m_frame->showLoad(m_load);
     if (!m_load.isLoading())
         offerCredentials();
 }
@@ -219,9 +216,10 @@ void PersonnelPage::showControls()
         add->setVisible(employeesShown && !m_archive);
     m_tools->setVisible(employeesShown);
     m_createCategory->setVisible(!m_archive);
+    m_createCategory->setEnabled(m_load.showsData());
     m_archiveChip->setChecked(m_archive);
     m_segments->setCurrentIndex(personnelSegmentIndex(m_segment));
-    m_filters->setVisible(employeesShown && m_finishedOnce);
+    m_filters->setVisible(employeesShown && m_load.showsData());
     m_stack->setCurrentWidget(m_segment == Employees  ? m_employeesBox
                               : m_segment == Planning ? m_planningBox
                                                       : m_shiftsBox);

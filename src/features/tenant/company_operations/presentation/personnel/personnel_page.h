@@ -50,7 +50,7 @@ public:
         QList<ShiftAssignmentModel> assignments;
         QList<QJsonObject> categories;
 
-        // The page always shows its parts once a load ended, lists empty or not.
+        // The page shows its parts once a load stored lists, empty or not.
         bool isEmpty() const { return false; }
     };
 
@@ -97,7 +97,6 @@ private:
     std::optional<CompanyOperationsRepository> m_repository;
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
-    bool m_finishedOnce = false;
     std::function<QDate()> m_today = &QDate::currentDate;
     Segment m_segment = Employees;
     bool m_archive = false;
