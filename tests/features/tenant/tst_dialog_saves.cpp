@@ -5,6 +5,7 @@
 #include "features/resident/portal/presentation/declare_payment_form.h"
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_form.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
 #include "features/tenant/company_operations/presentation/planning/overtime_form.h"
@@ -113,6 +114,8 @@ template <typename T> QFuture<QString> asText(QFuture<T> future)
             return value ? value->temporaryPassword : u"none"_s;
         } else if constexpr (std::is_same_v<T, std::optional<ServiceContractModel>>) {
             return value ? value->id : u"none"_s;
+        } else if constexpr (std::is_same_v<T, std::optional<EmployeeFormResult>>) {
+            return value && value->created ? value->created->employee.fullName : u"none"_s;
         } else if constexpr (std::is_same_v<T, DeclarePaymentOutcome>) {
             const auto* record = std::get_if<DeclaredPaymentRedirect>(&value);
             return record ? (*record)->unitLabel : u"none"_s;
@@ -573,6 +576,21 @@ const QList<DialogCase>& savesDialogCases()
          },
          {},
          u"true"_s},
+        {"employee form",
+         "POST",
+         u"/company-operations/employees"_s,
+         company_operations_fixtures::employee(u"emp-9"_s),
+         [](SaveFixture& f) {
+             return asText(showEmployeeForm(
+                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 {.offices = {}, .employees = {}, .categories = {}, .today = QDate(2026, 3, 5)}));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"employeeField-email"_s, u"elif@ornek.com"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"Elif Şahin"_s},
         {"resident's payment declaration",
          "POST",
          u"/resident/payments"_s,

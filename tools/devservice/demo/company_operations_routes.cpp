@@ -341,6 +341,182 @@ void summary(DemoState& state, const RecordedRequest& request, Responder& respon
         {QStringLiteral("current_month_expense"), kurus::wireText(spent)}});
 }
 
+const QString kEmployeeEmailInvalid = QStringLiteral("Geçerli bir e-posta adresi girin.");
+const QString kEmployeeEmailTaken =
+    QStringLiteral("Bu e-posta adresiyle kayıtlı bir personel var.");
+
+// What the service keeps to itself: a body may carry these (an edit sends the record back), they
+// never change through it.
+const QStringList kEmployeeServiceKeys{QStringLiteral("id"),
+                                       QStringLiteral("tenant_id"),
+                                       QStringLiteral("status"),
+                                       QStringLiteral("termination_date"),
+                                       QStringLiteral("user_id"),
+                                       QStringLiteral("temporary_password"),
+                                       QStringLiteral("must_change_password"),
+                                       QStringLiteral("created_at"),
+                                       QStringLiteral("archived_at"),
+                                       QStringLiteral("full_name"),
+                                       QStringLiteral("category_name"),
+                                       QStringLiteral("office_name"),
+                                       QStringLiteral("manager_name"),
+                                       QStringLiteral("monthly_employer_cost")};
+
+bool isEmployeeEmail(const QString& email)
+{
+    const qsizetype at = email.indexOf(u'@');
+    return at > 0 && email.indexOf(u'.', at) > at + 1 && !email.endsWith(u'.')
+           && !email.contains(u' ') && email.count(u'@') == 1;
+}
+
+// The e-mail of a body, lower case, after its checks: 422 when it is none, 409 when another
+// employee of the company or another login has it. Empty on failure.
+QString employeeEmail(DemoState& state, const QString& tenantId, const QJsonObject& body,
+                      const QString& ownId, const QString& ownUserId, Responder& responder)
+{
+    const QString email = trimmed(body.value(u"email")).toLower();
+    if (!isEmployeeEmail(email)) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("email"),
+                   kEmployeeEmailInvalid);
+        return {};
+    }
+    for (const auto& employee : companyRecords(state, kEmployees, tenantId)) {
+        if (employee.value(u"id").toString() != ownId
+            && employee.value(u"email").toString().toLower() == email) {
+            responder.detail(409, kEmployeeEmailTaken);
+            return {};
+        }
+    }
+    for (const auto& value : state.collection(QStringLiteral("users"))) {
+        const auto user = value.toObject();
+        if (user.value(u"id").toString() != ownUserId
+            && user.value(u"email").toString().toLower() == email) {
+            responder.detail(409, kEmployeeEmailTaken);
+            return {};
+        }
+    }
+    return email;
+}
+
+void applyEmployeeBody(const QJsonObject& body, const QString& email, QJsonObject& record)
+{
+    for (auto it = body.begin(); it != body.end(); ++it) {
+        if (!kEmployeeServiceKeys.contains(it.key()))
+            record.insert(it.key(), it.value());
+    }
+    record.insert(QStringLiteral("email"), email);
+    // The stored records name the manager `manager_id`; the form sends `manager_employee_id`.
+    if (body.contains(u"manager_employee_id"))
+        record.insert(QStringLiteral("manager_id"), body.value(u"manager_employee_id"));
+    QStringList names;
+    for (const auto key : {u"first_name", u"middle_name", u"last_name"}) {
+        const QString part = trimmed(record.value(key));
+        if (!part.isEmpty())
+            names.append(part);
+    }
+    record.insert(QStringLiteral("full_name"), names.join(u' '));
+}
+
+// A new employee with the login the service makes for them: a staff member without rights yet,
+// who signs in with the temporary password and must choose a new one. The password is in this
+// answer only.
+void createEmployee(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kManage);
+    if (!caller)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    const QString email = employeeEmail(state, caller->tenantId, *body, {}, {}, responder);
+    if (email.isEmpty())
+        return;
+    QJsonObject record{{QStringLiteral("id"), state.newId(QStringLiteral("emp"))},
+                       {QStringLiteral("tenant_id"), caller->tenantId},
+                       {QStringLiteral("status"), QStringLiteral("ACTIVE")},
+                       {QStringLiteral("termination_date"), QJsonValue::Null},
+                       {QStringLiteral("archived_at"), QJsonValue::Null},
+                       {QStringLiteral("created_at"), nowText()}};
+    applyEmployeeBody(*body, email, record);
+    if (!record.value(u"hire_date").isString())
+        record.insert(QStringLiteral("hire_date"), QDate::currentDate().toString(Qt::ISODate));
+    if (trimmed(record.value(u"employee_code")).isEmpty()) {
+        const auto count = companyRecords(state, kEmployees, caller->tenantId).size() + 1;
+        record.insert(QStringLiteral("employee_code"),
+                      QStringLiteral("PRS-%1").arg(count, 4, 10, QLatin1Char('0')));
+    }
+    const QString password = DemoState::randomToken().left(12);
+    const QString userId = state.newId(QStringLiteral("u"));
+    const QJsonObject membership{{QStringLiteral("tenant_id"), caller->tenantId},
+                                 {QStringLiteral("membership_type"), QStringLiteral("TENANT")},
+                                 {QStringLiteral("tenant_role_id"), QJsonValue::Null},
+                                 {QStringLiteral("tenant_role_name"), QStringLiteral("Personel")},
+                                 {QStringLiteral("is_owner"), false},
+                                 {QStringLiteral("permissions"), QJsonArray{}}};
+    state.collection(QStringLiteral("users"))
+        .append(QJsonObject{{QStringLiteral("id"), userId},
+                            {QStringLiteral("email"), email},
+                            {QStringLiteral("password"), password},
+                            {QStringLiteral("full_name"), record.value(u"full_name")},
+                            {QStringLiteral("phone_number"), record.value(u"phone_e164")},
+                            {QStringLiteral("is_active"), true},
+                            {QStringLiteral("is_verified"), false},
+                            {QStringLiteral("must_change_password"), true},
+                            {QStringLiteral("tenant_id"), caller->tenantId},
+                            {QStringLiteral("is_superadmin"), false},
+                            {QStringLiteral("shells"), QJsonArray{QStringLiteral("TENANT")}},
+                            {QStringLiteral("memberships"), QJsonArray{membership}}});
+    record.insert(QStringLiteral("user_id"), userId);
+    record.insert(QStringLiteral("must_change_password"), true);
+    state.collection(kEmployees).append(record);
+    QJsonObject answer = employeeView(state, record);
+    answer.insert(QStringLiteral("temporary_password"), password);
+    responder.json(answer, 201);
+}
+
+void updateEmployee(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    auto change = beginRecordChange(state, request, responder, kManage, kEmployees, kNotFound);
+    if (!change)
+        return;
+    const QString email = employeeEmail(state, change->caller.tenantId, change->body,
+                                        change->record.value(u"id").toString(),
+                                        change->record.value(u"user_id").toString(), responder);
+    if (email.isEmpty())
+        return;
+    applyEmployeeBody(change->body, email, change->record);
+    state.replace(kEmployees, change->record);
+    responder.json(employeeView(state, change->record));
+}
+
+void createCategory(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kManage);
+    if (!caller)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    const QString name = trimmed(body->value(u"name"));
+    if (name.size() < 2) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("name"),
+                   QStringLiteral("En az iki karakter girin."));
+        return;
+    }
+    const QString collection = QStringLiteral("employee_categories");
+    for (const auto& category : companyRecords(state, collection, caller->tenantId)) {
+        if (category.value(u"name").toString().toLower() == name.toLower()) {
+            responder.detail(409, QStringLiteral("Bu kategori zaten var."));
+            return;
+        }
+    }
+    const QJsonObject category{{QStringLiteral("id"), state.newId(QStringLiteral("cat"))},
+                               {QStringLiteral("tenant_id"), caller->tenantId},
+                               {QStringLiteral("name"), name}};
+    state.collection(collection).append(category);
+    responder.json(withoutTenant(category), 201);
+}
+
 void registerSection(DevHttpServer& server, DemoState& state, const QString& section,
                      const QString& collection, RecordRoutes::View view,
                      RecordRoutes::MakeListFilter filter = archiveFilter)
@@ -384,6 +560,9 @@ void registerCompanyOperationsRoutes(DevHttpServer& server, DemoState& state)
     ApiRoutes routes(server, state);
     routes.add("GET", QStringLiteral("/company-operations/employee-options"), employeeOptions);
     routes.add("GET", QStringLiteral("/company-operations/employee-categories"), categories);
+    routes.add("POST", QStringLiteral("/company-operations/employee-categories"), createCategory);
+    routes.add("POST", QStringLiteral("/company-operations/employees"), createEmployee);
+    routes.add("PUT", QStringLiteral("/company-operations/employees/{id}"), updateEmployee);
     routes.add("GET", QStringLiteral("/company-operations/vendor-contracts"), vendorContracts);
     routes.add("GET", QStringLiteral("/company-operations/bills"), bills);
     routes.add("GET", QStringLiteral("/company-operations/summary"), summary);

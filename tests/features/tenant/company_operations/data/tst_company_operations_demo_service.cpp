@@ -10,6 +10,7 @@
 #include "test_values.h"
 
 #include <algorithm>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace velmora;
@@ -216,6 +217,99 @@ private slots:
         QCOMPARE(denied.status(), 403);
         QCOMPARE(tenantApiMessage(denied), u"Bu işlem için yetkiniz yok."_s);
         QCOMPARE(await(asNewStaff.employees()).size(), employees.size());
+    }
+
+    // A created employee gets a login without rights whose temporary password is in the
+    // create's answer alone; the login signs in with it and must change it.
+    void createdEmployee_signsInWithTheTemporaryPassword()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const int before = int(await(repository.employees()).size());
+        const EmployeeCreated created =
+            await(repository.createEmployee({{u"email"_s, u"Yeni.Personel@Ornek.com"_s},
+                                             {u"employee_code"_s, u""_s},
+                                             {u"first_name"_s, u"Deniz"_s},
+                                             {u"last_name"_s, u"Ak"_s},
+                                             {u"job_title"_s, u""_s},
+                                             {u"status"_s, u"LEFT"_s}}));
+        QVERIFY(created.temporaryPassword && created.temporaryPassword->size() >= 8);
+        QCOMPARE(created.employee.email, std::optional(u"yeni.personel@ornek.com"_s));
+        // An empty code is made by the service, unlike any other of the company's.
+        QVERIFY(
+            QRegularExpression(u"^PRS-\\d{4}$"_s).match(created.employee.employeeCode).hasMatch());
+        QStringList codes;
+        for (const bool trash : {false, true}) {
+            for (const EmployeeModel& employee : await(repository.employees(trash)))
+                codes.append(employee.employeeCode);
+        }
+        QCOMPARE(codes.count(created.employee.employeeCode), 1);
+        QCOMPARE(created.employee.status, u"ACTIVE"_s);
+        QCOMPARE(created.employee.fullName, u"Deniz Ak"_s);
+        QVERIFY(created.employee.hasLoginAccount);
+
+        // The service keeps its own keys whatever an edit sends.
+        QJsonObject change{{u"email"_s, u"yeni.personel@ornek.com"_s},
+                           {u"first_name"_s, u"Deniz"_s},
+                           {u"last_name"_s, u"Akın"_s},
+                           {u"status"_s, u"LEFT"_s},
+                           {u"user_id"_s, u"u-baska"_s}};
+        const EmployeeModel changed = await(repository.updateEmployee(created.employee.id, change));
+        QCOMPARE(changed.fullName, u"Deniz Akın"_s);
+        QCOMPARE(changed.status, u"ACTIVE"_s);
+
+        const QString password = *created.temporaryPassword;
+        const auto listed =
+            companyOperationsRecord(await(repository.employees()), created.employee.id);
+        QVERIFY(listed && listed->mustChangePassword);
+        m_demo->signIn(u"yeni.personel@ornek.com"_s, password);
+        CompanyOperationsRepository asNewEmployee({&m_demo->client(), kMarmara});
+        QCOMPARE(int(await(asNewEmployee.employees()).size()), before + 1);
+        const auto denied =
+            awaitFailure<HttpError>(asNewEmployee.createEmployeeCategory(u"Teknik ekip"_s));
+        QCOMPARE(denied.status(), 403);
+        bool mustChange = false;
+        for (const auto& value : m_demo->state().collection(u"users"_s)) {
+            if (value.toObject().value(u"email"_s).toString() == u"yeni.personel@ornek.com")
+                mustChange = value.toObject().value(u"must_change_password"_s).toBool();
+        }
+        QVERIFY(mustChange);
+    }
+
+    void employeeAndCategoryWrites_refuseWhatTheServiceRefuses_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad e-mail")
+            << u"employee:ali@"_s << 422 << u"Geçerli bir e-posta adresi girin."_s;
+        QTest::newRow("used e-mail") << u"employee:ELIF.SAHIN@marmarayonetim.com.tr"_s << 409
+                                     << u"Bu e-posta adresiyle kayıtlı bir personel var."_s;
+        QTest::newRow("used category")
+            << u"category:güvenlik"_s << 409 << u"Bu kategori zaten var."_s;
+    }
+    void employeeAndCategoryWrites_refuseWhatTheServiceRefuses()
+    {
+        QFETCH(QString, what);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const QString value = what.section(u':', 1);
+        const HttpError error =
+            what.startsWith(u"employee")
+                ? awaitFailure<HttpError>(repository.createEmployee({{u"email"_s, value}}))
+                : awaitFailure<HttpError>(repository.createEmployeeCategory(value));
+        QCOMPARE(error.status(), status);
+        QCOMPARE(tenantApiMessage(error), message);
+    }
+
+    void newCategory_isListed()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        await(repository.createEmployeeCategory(u"Teknik ekip"_s));
+        QStringList names;
+        for (const QJsonObject& category : await(repository.employeeCategories()))
+            names.append(category.value(u"name"_s).toString());
+        QVERIFY(names.contains(u"Teknik ekip"_s));
     }
 
     void calendar_listsSeededEventsAndDerivedWorkingDays()

@@ -1,3 +1,7 @@
 velmora_add_test(tests_tenant tst_turkey_provider_catalog)
 velmora_add_test(tests_tenant tst_planning_rules)
 velmora_add_test(tests_tenant tst_planner_rules SOURCES ${AREA_DIR}/tst_planner_rules.cpp ${AREA_DIR}/../company_operations_fixtures.h)
+velmora_add_test(tests_tenant tst_employee_form_rules
+  SOURCES ${AREA_DIR}/tst_employee_form_rules.cpp ${AREA_DIR}/../company_operations_fixtures.h)
+velmora_add_test(tests_tenant tst_personnel_rules
+  SOURCES ${AREA_DIR}/tst_personnel_rules.cpp ${AREA_DIR}/../company_operations_fixtures.h)

@@ -4,6 +4,7 @@
 #include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
 #include "planning_dialog_support.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
@@ -11,6 +12,7 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QtTest>
 
@@ -160,6 +162,10 @@ private slots:
         QCOMPARE(f.planner->selectedDays(), QList<QDate>{QDate(2026, 3, 10)});
         QCOMPARE(f.day(u"2026-03-10"_s)->caption(), u"Seçili"_s);
         QCOMPARE(f.day(u"2026-03-10"_s)->accessibleName(), u"10 Mart Salı, 0 kayıt"_s);
+        // Only the changed day blends into its new look, and the blend ends.
+        QVERIFY(f.day(u"2026-03-10"_s)->isChanging());
+        QVERIFY(!f.day(u"2026-03-11"_s)->isChanging());
+        QTRY_VERIFY(!f.day(u"2026-03-10"_s)->isChanging());
         QCOMPARE(f.text(u"plannerCounts"_s), u"1 personel × 1 gün"_s);
 
         for (int i = 0; i < 11; ++i)
@@ -183,6 +189,37 @@ private slots:
         QVERIFY(!days.contains(QDate(2026, 8, 1)) && !days.contains(QDate(2026, 8, 2)));
         f.click(u"clearDays"_s);
         QVERIFY(f.planner->selectedDays().isEmpty());
+    }
+
+    // The range picker offers the shown month only; a picked range adds its days to those chosen
+    // before, a cancelled picker changes nothing.
+    void range_addsItsDaysWithinTheMonth()
+    {
+        PlannerFixture f;
+        f.open();
+        f.day(u"2026-03-02"_s)->click();
+        f.click(u"pickDayRange"_s);
+        DateRangePicker* picker = nullptr;
+        QTRY_VERIFY((picker = f.window.findChild<DateRangePicker*>()));
+        QCOMPARE(picker->calendar()->minimumDate(), QDate(2026, 3, 1));
+        QCOMPARE(picker->calendar()->maximumDate(), QDate(2026, 3, 31));
+        emit picker->calendar()->clicked(QDate(2026, 3, 12));
+        emit picker->calendar()->clicked(QDate(2026, 3, 10));
+        QTest::mouseClick(f.window.findChild<QWidget*>(u"dateRangeSave"_s), Qt::LeftButton);
+        const QList<QDate> chosen{QDate(2026, 3, 2), QDate(2026, 3, 10), QDate(2026, 3, 11),
+                                  QDate(2026, 3, 12)};
+        QTRY_COMPARE(f.planner->selectedDays(), chosen);
+        QCOMPARE(f.day(u"2026-03-11"_s)->caption(), u"Seçili"_s);
+        QCOMPARE(f.text(u"plannerCounts"_s), u"1 personel × 4 gün"_s);
+        QTRY_VERIFY(!f.window.findChild<DateRangePicker*>());
+
+        f.click(u"pickDayRange"_s);
+        QTRY_VERIFY((picker = f.window.findChild<DateRangePicker*>()));
+        emit picker->calendar()->clicked(QDate(2026, 3, 20));
+        emit picker->calendar()->clicked(QDate(2026, 3, 21));
+        QTest::mouseClick(f.window.findChild<QWidget*>(u"dateRangeCancel"_s), Qt::LeftButton);
+        QTRY_VERIFY(!f.window.findChild<DateRangePicker*>());
+        QCOMPARE(f.planner->selectedDays(), chosen);
     }
 
     // Employees are read one after another, in the order they were ticked.

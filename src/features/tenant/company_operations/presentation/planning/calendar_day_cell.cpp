@@ -5,10 +5,67 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
+
+namespace {
+
+// The marks of a look: its tint (invalid for none), its frame and the frame's width.
+struct CalendarDayMarks {
+    QColor tint;
+    QColor frame;
+    qreal frameWidth = 1;
+};
+
+CalendarDayMarks calendarDayMarks(const CalendarDayCell::Look& look, const QColor& text)
+{
+    CalendarDayMarks marks;
+    marks.frame = text;
+    marks.frame.setAlphaF(0.08f);
+    if (!look.kindColors.isEmpty()) {
+        marks.tint = look.kindColors.first();
+        marks.tint.setAlphaF(0.20f);
+        marks.frame = look.kindColors.first();
+        marks.frame.setAlphaF(0.35f);
+    } else if (look.selected) {
+        marks.tint = text;
+        marks.tint.setAlphaF(0.08f);
+    }
+    if (look.selected) {
+        marks.frame = text;
+        marks.frameWidth = 2;
+    }
+    return marks;
+}
+
+QColor calendarDayBlend(QColor from, QColor to, qreal progress)
+{
+    // No tint blends through the other colour at no opacity, not through black.
+    if (!from.isValid() && !to.isValid())
+        return {};
+    if (!from.isValid()) {
+        from = to;
+        from.setAlphaF(0);
+    }
+    if (!to.isValid()) {
+        to = from;
+        to.setAlphaF(0);
+    }
+    const auto mix = [progress](float a, float b) { return a + (b - a) * float(progress); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
+
+bool calendarDayLooksEqual(const CalendarDayCell::Look& a, const CalendarDayCell::Look& b)
+{
+    return a.day == b.day && a.inMonth == b.inMonth && a.today == b.today
+           && a.selected == b.selected && a.kindColors == b.kindColors && a.records == b.records;
+}
+
+} // namespace
 
 CalendarDayCell::CalendarDayCell(const Look& look, QWidget* parent)
     : QAbstractButton(parent)
@@ -25,6 +82,31 @@ CalendarDayCell::CalendarDayCell(const Look& look, QWidget* parent)
         QLocale(QLocale::Turkish, QLocale::Turkey).toString(look.day, u"d MMMM dddd"_s) + u", "_s
         + QString::number(look.records) + u" kayıt"_s);
     setText(caption());
+}
+
+void CalendarDayCell::changeFrom(const Look& previous)
+{
+    if (calendarDayLooksEqual(previous, m_look))
+        return;
+    m_previous = previous;
+    if (!m_change) {
+        m_change = new QVariantAnimation(this);
+        m_change->setDuration(kLookChangeMs);
+        m_change->setStartValue(0.0);
+        m_change->setEndValue(1.0);
+        connect(m_change, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            m_progress = value.toReal();
+            update();
+        });
+    }
+    m_change->stop();
+    m_progress = 0;
+    m_change->start();
+}
+
+bool CalendarDayCell::isChanging() const
+{
+    return m_change && m_change->state() == QAbstractAnimation::Running;
 }
 
 QString CalendarDayCell::caption() const
@@ -50,26 +132,19 @@ void CalendarDayCell::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
-    QColor text = tokens.textPrimary;
-    QColor tint;
-    QColor frame = text;
-    frame.setAlphaF(0.08f);
-    if (!m_look.kindColors.isEmpty()) {
-        tint = m_look.kindColors.first();
-        tint.setAlphaF(0.20f);
-        frame = m_look.kindColors.first();
-        frame.setAlphaF(0.35f);
-    } else if (m_look.selected) {
-        tint = text;
-        tint.setAlphaF(0.08f);
+    const QColor text = tokens.textPrimary;
+    CalendarDayMarks marks = calendarDayMarks(m_look, text);
+    if (m_previous && m_progress < 1.0) {
+        const CalendarDayMarks before = calendarDayMarks(*m_previous, text);
+        marks.tint = calendarDayBlend(before.tint, marks.tint, m_progress);
+        marks.frame = calendarDayBlend(before.frame, marks.frame, m_progress);
+        marks.frameWidth = before.frameWidth + (marks.frameWidth - before.frameWidth) * m_progress;
     }
-    if (m_look.selected)
-        frame = text;
     QPainterPath shape;
     shape.addRoundedRect(box, 12, 12);
-    if (tint.isValid())
-        painter.fillPath(shape, tint);
-    painter.setPen(QPen(frame, m_look.selected ? 2 : 1));
+    if (marks.tint.isValid())
+        painter.fillPath(shape, marks.tint);
+    painter.setPen(QPen(marks.frame, marks.frameWidth));
     painter.drawPath(shape);
 
     QFont number = font();

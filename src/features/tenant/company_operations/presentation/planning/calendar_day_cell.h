@@ -1,15 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <QAbstractButton>
 #include <QColor>
 #include <QDate>
 #include <QList>
 
+class QVariantAnimation;
+
 namespace velmora {
 
 // One day of the planner's month grid: the day number, a bar per kind (three at most), and
 // "N kayıt", "Seçili" or "—"; tinted by its first kind, framed twice as wide when selected.
-// Days outside the shown month are drawn muted and do not react.
+// Days outside the shown month are drawn muted and do not react. A cell that takes the place of
+// one with another look (the planner redraws its grid on every change) blends from that look's
+// tint and frame into its own over 120 ms.
 class CalendarDayCell final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CalendarDayCell)
@@ -24,7 +29,13 @@ public:
         int records = 0;
     };
 
+    static constexpr int kLookChangeMs = 120;
+
     explicit CalendarDayCell(const Look& look, QWidget* parent = nullptr);
+
+    // Starts the blend from the look of the cell this one replaces; an equal look stays still.
+    void changeFrom(const Look& previous);
+    bool isChanging() const;
 
     const Look& look() const { return m_look; }
     QString caption() const;
@@ -36,6 +47,9 @@ protected:
 
 private:
     Look m_look;
+    std::optional<Look> m_previous;
+    qreal m_progress = 1.0;
+    QVariantAnimation* m_change = nullptr;
 };
 
 } // namespace velmora

@@ -545,6 +545,7 @@ QWidget* EmployeeCalendar::monthGrid()
     const QDate start = plannerRules::gridStart(first);
     const int rows = plannerRules::weekRows(first);
     const QDate today = m_today();
+    QHash<QDate, CalendarDayCell::Look> shown;
     for (int cell = 0; cell < rows * 7; ++cell) {
         const QDate day = start.addDays(cell);
         const auto records =
@@ -565,7 +566,11 @@ QWidget* EmployeeCalendar::monthGrid()
         dayCell->setToolTip(lines.isEmpty() ? u"Kayıt yok"_s : lines.join(u'\n'));
         connect(dayCell, &CalendarDayCell::clicked, this, [this, day] { tapDay(day); });
         grid->addWidget(dayCell, 1 + cell / 7, cell % 7);
+        if (const auto before = m_shownLooks.constFind(day); before != m_shownLooks.cend())
+            dayCell->changeFrom(*before);
+        shown.insert(day, dayCell->look());
     }
+    m_shownLooks = std::move(shown);
     column->addLayout(grid);
     return box;
 }

@@ -4,12 +4,14 @@
 #include "features/tenant/company_operations/data/employee_calendar_event.h"
 #include "features/tenant/company_operations/data/employee_calendar_repository.h"
 #include "features/tenant/company_operations/data/employee_model.h"
+#include "features/tenant/company_operations/presentation/planning/calendar_day_cell.h"
 #include "shared/loading/page_load.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <QTimeZone>
@@ -98,6 +100,8 @@ private:
     quint64 m_generation = 0;
     PageLoad<QList<EmployeeCalendarEvent>> m_load;
     bool m_wasNarrow = false;
+    // The looks of the days last drawn, which the redrawn cells change from.
+    QHash<QDate, CalendarDayCell::Look> m_shownLooks;
 
     QBoxLayout* m_layout;
     QWidget* m_empty = nullptr;

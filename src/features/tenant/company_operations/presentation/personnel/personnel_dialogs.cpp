@@ -1,0 +1,97 @@
+#include "features/tenant/company_operations/presentation/personnel/personnel_dialogs.h"
+
+#include "core/async/futures.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/form_submission.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+QFuture<bool> confirmEmployeeArchive(QWidget* context, const EmployeeModel& employee)
+{
+    auto* text = new TokenLabel(employee.fullName
+                                    + u" silinmez; bütün özlük geçmişiyle geri yüklenebilir."_s,
+                                TokenLabel::Role::Secondary, 14, QFont::Normal);
+    text->setObjectName(u"employeeArchiveText"_s);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
+    cancel->setObjectName(u"cancelEmployeeArchive"_s);
+    QObject::connect(cancel, &TextButton::clicked, cancel,
+                     [cancel] { AppModal::close(cancel, false); });
+    auto* archive = new TextButton(u"Arşivle"_s, TextButton::Tone::Danger);
+    archive->setObjectName(u"confirmEmployeeArchive"_s);
+    QObject::connect(archive, &TextButton::clicked, archive,
+                     [archive] { AppModal::close(archive, true); });
+    return AppModal::show<bool>(context, {.icon = u"archive"_s,
+                                          .title = u"Personel arşive kaldırılsın mı?"_s,
+                                          .body = text,
+                                          .actions = {cancel, archive},
+                                          .maxWidth = 520,
+                                          .closeButton = false})
+        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+}
+
+std::optional<QString> validateEmployeeCategoryName(const QString& name)
+{
+    if (name.trimmed().size() < 2)
+        return u"En az iki karakter girin."_s;
+    return std::nullopt;
+}
+
+QFuture<std::optional<QString>> showEmployeeCategoryDialog(QWidget* context)
+{
+    auto* form = new QWidget;
+    form->setObjectName(u"employeeCategoryForm"_s);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    AppTextField* name = makeFormField({.name = u"employeeCategoryName"_s,
+                                        .config = {.label = u"Kategori adı"_s,
+                                                   .hint = u"Örneğin: Teknik ekip"_s,
+                                                   .maxLength = kEmployeeCategoryMaxLength,
+                                                   .validator = &validateEmployeeCategoryName}},
+                                       form);
+    column->addWidget(name);
+    auto* submission =
+        new FormSubmission(form, {.submitText = u"Oluştur"_s, .submitIcon = u"add"_s},
+                           [name]() -> FormSubmission::Request {
+                               if (name->validate())
+                                   return std::nullopt;
+                               return FormSubmission::answer(name->text().trimmed());
+                           });
+    column->addWidget(submission->errorLine());
+    return AppModal::show<QString>(
+        context, {.icon = u"category"_s,
+                  .title = u"Personel kategorisi oluştur"_s,
+                  .subtitle = u"Bu kategori yalnız şirketinizin personelleri için kullanılır."_s,
+                  .body = form,
+                  .actions = submission->actions(),
+                  .maxWidth = 760});
+}
+
+void showEmployeeFieldHelp(QWidget* context, const QString& title, const QString& text)
+{
+    auto* body = new TokenLabel(text, TokenLabel::Role::Secondary, 14, QFont::Normal);
+    body->setObjectName(u"employeeFieldHelpText"_s);
+    body->setTextFormat(Qt::PlainText);
+    body->setWordWrap(true);
+    auto* done = new AppButton(u"Anladım"_s);
+    done->setObjectName(u"employeeFieldHelpDone"_s);
+    done->setOnPressed([done] { AppModal::close(done, true); });
+    AppModal::show<bool>(context, {.icon = u"help_outline"_s,
+                                   .title = title,
+                                   .body = body,
+                                   .actions = {done},
+                                   .maxWidth = 520,
+                                   .closeButton = false});
+}
+
+} // namespace velmora

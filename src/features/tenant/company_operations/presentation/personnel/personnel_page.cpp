@@ -1,0 +1,428 @@
+#include "features/tenant/company_operations/presentation/personnel/personnel_page.h"
+
+#include "core/async/futures.h"
+#include "features/tenant/company_operations/domain/personnel_rules.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_credentials_panel.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_form.h"
+#include "features/tenant/company_operations/presentation/personnel/personnel_card.h"
+#include "features/tenant/company_operations/presentation/personnel/personnel_dialogs.h"
+#include "features/tenant/company_operations/presentation/personnel/personnel_grid.h"
+#include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
+#include "shared/errors/tenant_api_message.h"
+#include "shared/kit/choice_pill.h"
+#include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/outlined_button.h"
+#include "shared/widgets/segmented_control.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr std::array<PersonnelPage::Segment, 3> kPersonnelSegments{
+    PersonnelPage::Employees, PersonnelPage::Planning, PersonnelPage::Shifts};
+
+int personnelSegmentIndex(PersonnelPage::Segment segment)
+{
+    return int(std::find(kPersonnelSegments.cbegin(), kPersonnelSegments.cend(), segment)
+               - kPersonnelSegments.cbegin());
+}
+
+QWidget* personnelSegmentRow(SegmentedControl* segments)
+{
+    // A narrow window scrolls the segments sideways instead of squeezing them.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"personnelSegmentsScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    segments->adjustSize();
+    scroll->setWidget(segments);
+    scroll->setFixedHeight(segments->sizeHint().height() + 12);
+    return scroll;
+}
+
+TokenLabel* personnelText(const QString& text, TokenLabel::Role role, qreal size,
+                          QFont::Weight weight, QWidget* parent)
+{
+    auto* label = new TokenLabel(text, role, size, weight, parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& context,
+                             QWidget* parent)
+    : QWidget(parent)
+    , m_arguments(arguments)
+    , m_context(context)
+    , m_load(this, [this] { show(); })
+{
+    setObjectName(u"personnelPage"_s);
+    m_frame = new TenantPageFrame(
+        {.title = u"Personel yönetimi"_s,
+         .subtitle = u"Özlük dosyaları, çalışma planları ve personel maliyetleri tek merkezde."_s,
+         .actionLabel = u"Personel ekle"_s,
+         .actionIcon = u"person_add"_s,
+         .onAction = [this] { createEmployee(); },
+         .onRefresh = [this] { reload(); }},
+        this);
+
+    m_tools = new QWidget;
+    m_tools->setObjectName(u"personnelTools"_s);
+    auto* tools = new WrapLayout(10, Qt::AlignLeft, m_tools);
+    tools->setContentsMargins(0, 0, 0, 0);
+    m_createCategory = new OutlinedButton(u"Kategori oluştur"_s, u"category"_s);
+    m_createCategory->setObjectName(u"createEmployeeCategory"_s);
+    connect(m_createCategory, &OutlinedButton::clicked, this, &PersonnelPage::createCategory);
+    tools->addWidget(m_createCategory);
+    m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Filter, u"archive"_s);
+    m_archiveChip->setObjectName(u"employeeArchiveChip"_s);
+    m_archiveChip->setCheckable(true);
+    connect(m_archiveChip, &ChoicePill::clicked, this, [this] { setArchiveShown(!m_archive); });
+    tools->addWidget(m_archiveChip);
+    m_frame->addBlock(m_tools);
+
+    m_segments =
+        new SegmentedControl({u"Personeller"_s, u"Planlama takvimi"_s, u"Vardiya yönetimi"_s});
+    m_segments->setObjectName(u"personnelSegments"_s);
+    connect(m_segments, &SegmentedControl::chosen, this,
+            [this](int index) { showSegment(kPersonnelSegments.at(std::size_t(index))); });
+    m_frame->addBlock(personnelSegmentRow(m_segments));
+
+    m_filters = new QWidget;
+    m_filters->setObjectName(u"personnelFilters"_s);
+    auto* filters = new QVBoxLayout(m_filters);
+    filters->setContentsMargins(0, 0, 0, 0);
+    filters->setSpacing(10);
+    m_searchField = new AppTextField({.label = u"Personel ara"_s,
+                                      .hint = u"Ad, personel kodu, unvan, telefon veya e-posta"_s,
+                                      .prefixIcon = u"search"_s},
+                                     m_filters);
+    m_searchField->setObjectName(u"personnelSearch"_s);
+    connect(m_searchField, &AppTextField::changed, this, [this](const QString& text) {
+        m_search = text;
+        showEmployees();
+    });
+    filters->addWidget(m_searchField);
+    m_categoryChips = new QWidget(m_filters);
+    m_categoryChips->setObjectName(u"personnelCategoryChips"_s);
+    new WrapLayout(8, Qt::AlignLeft, m_categoryChips);
+    filters->addWidget(m_categoryChips);
+    m_frame->addBlock(m_filters);
+
+    m_stack = new QStackedWidget;
+    m_stack->setObjectName(u"personnelContent"_s);
+    m_employeesBox = new QWidget;
+    auto* employees = new QVBoxLayout(m_employeesBox);
+    employees->setContentsMargins(0, 0, 0, 28);
+    m_grid = new PersonnelGrid(m_employeesBox);
+    employees->addWidget(m_grid);
+    m_noEmployees = new TenantEmptyState(
+        u"badge"_s, u"Gösterilecek personel kaydı yok"_s,
+        u"Aktif ve arşivlenmiş personel kayıtları ayrı listelenir."_s, m_employeesBox);
+    m_noEmployees->setObjectName(u"personnelEmpty"_s);
+    employees->addWidget(m_noEmployees);
+    employees->addStretch(1);
+    m_stack->addWidget(m_employeesBox);
+    m_planningBox = new QWidget;
+    m_planningBox->setObjectName(u"personnelPlanning"_s);
+    auto* planning = new QVBoxLayout(m_planningBox);
+    planning->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_planningBox);
+    m_shiftsBox = new QWidget;
+    m_shiftsBox->setObjectName(u"personnelShifts"_s);
+    auto* shifts = new QVBoxLayout(m_shiftsBox);
+    shifts->setContentsMargins(0, 0, 0, 28);
+    shifts->setSpacing(10);
+    m_stack->addWidget(m_shiftsBox);
+    m_frame->setContent(m_stack);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+    bind();
+}
+
+void PersonnelPage::setArguments(const Arguments& arguments)
+{
+    if (arguments == m_arguments)
+        return;
+    m_arguments = arguments;
+    m_search.clear();
+    m_searchField->setText({});
+    m_categoryFilter = personnel_rules::kAllCategories.toString();
+    m_pendingCredentials.reset();
+    bind();
+}
+
+void PersonnelPage::bind()
+{
+    m_repository.emplace(m_arguments);
+    m_load.startAfresh(fetch());
+}
+
+void PersonnelPage::reload()
+{
+    m_load.start(fetch());
+}
+
+QFuture<PersonnelPage::Data> PersonnelPage::fetch()
+{
+    return joinInto<Data>(m_repository->employees(m_archive), m_repository->offices(),
+                          m_repository->shifts(), m_repository->shiftAssignments(),
+                          m_repository->employeeCategories());
+}
+
+QList<EmployeeModel> PersonnelPage::shownEmployees() const
+{
+    return personnel_rules::filteredEmployees(m_load.value().employees, m_categoryFilter, m_search);
+}
+
+void PersonnelPage::show()
+{
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        showCategories();
+        showEmployees();
+        showPlanner();
+    }
+    showControls();
+    m_frame->showLoad(m_load);
+    if (!m_load.isLoading())
+        offerCredentials();
+}
+
+void PersonnelPage::showControls()
+{
+    const bool employeesShown = m_segment == Employees;
+    if (AppButton* add = m_frame->header()->actionButton())
+        add->setVisible(employeesShown && !m_archive);
+    m_tools->setVisible(employeesShown);
+    m_createCategory->setVisible(!m_archive);
+    m_createCategory->setEnabled(m_load.showsData());
+    m_archiveChip->setChecked(m_archive);
+    m_segments->setCurrentIndex(personnelSegmentIndex(m_segment));
+    m_filters->setVisible(employeesShown && m_load.showsData());
+    m_stack->setCurrentWidget(m_segment == Employees  ? m_employeesBox
+                              : m_segment == Planning ? m_planningBox
+                                                      : m_shiftsBox);
+}
+
+void PersonnelPage::showCategories()
+{
+    QLayout* chips = m_categoryChips->layout();
+    while (QLayoutItem* item = chips->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    QList<std::pair<QString, QString>> choices{
+        {u"Tüm kategoriler"_s, personnel_rules::kAllCategories.toString()},
+        {u"Kategorisiz"_s, personnel_rules::kUncategorised.toString()}};
+    for (const QJsonObject& category : m_load.value().categories)
+        choices.append({category.value(u"name").toString(), category.value(u"id").toString()});
+    for (const auto& [label, value] : choices) {
+        auto* chip = new ChoicePill(label, ChoicePill::Kind::Filter, {}, m_categoryChips);
+        chip->setObjectName(u"personnelCategory-"_s + value);
+        chip->setCheckable(true);
+        chip->setChecked(value == m_categoryFilter);
+        connect(chip, &ChoicePill::clicked, this,
+                [this, value = value] { setCategoryFilter(value); });
+        chips->addWidget(chip);
+    }
+}
+
+void PersonnelPage::setCategoryFilter(const QString& filter)
+{
+    m_categoryFilter = filter;
+    for (auto* chip : m_categoryChips->findChildren<ChoicePill*>())
+        chip->setChecked(chip->objectName() == u"personnelCategory-"_s + filter);
+    showEmployees();
+}
+
+void PersonnelPage::showEmployees()
+{
+    QList<QWidget*> cards;
+    for (const EmployeeModel& employee : shownEmployees()) {
+        auto* card = new PersonnelCard(employee, m_archive);
+        connect(card, &PersonnelCard::archiveRequested, this, &PersonnelPage::archive);
+        connect(card, &PersonnelCard::restoreRequested, this, &PersonnelPage::restore);
+        cards.append(card);
+    }
+    m_grid->setVisible(!cards.isEmpty());
+    m_noEmployees->setVisible(cards.isEmpty());
+    m_grid->setCards(cards);
+}
+
+void PersonnelPage::showPlanner()
+{
+    QLayout* planning = m_planningBox->layout();
+    if (m_segment != Planning) {
+        // The planner reads the calendar of whom it shows: it exists only while it is shown.
+        if (m_planner) {
+            planning->removeWidget(m_planner);
+            delete m_planner;
+            m_planner = nullptr;
+        }
+    } else if (!m_planner) {
+        m_planner = new EmployeeCalendar(m_arguments, m_load.value().employees, std::nullopt,
+                                         QTimeZone::systemTimeZone(), m_today, m_planningBox);
+        m_planner->setObjectName(u"personnelPlanner"_s);
+        planning->addWidget(m_planner);
+    } else {
+        m_planner->setInputs(m_arguments, m_load.value().employees);
+    }
+
+    QLayout* shifts = m_shiftsBox->layout();
+    while (QLayoutItem* item = shifts->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (m_segment != Shifts)
+        return;
+    shifts->addWidget(personnelText(u"1. Çalışma saatlerini tanımla"_s, TokenLabel::Role::Primary,
+                                    18, QFont::Bold, m_shiftsBox));
+    shifts->addWidget(personnelText(u"Örneğin Gündüz: 09:00–17:00, pazartesi–cuma. Aynı tanım "
+                                    u"birden fazla personele atanabilir."_s,
+                                    TokenLabel::Role::Secondary, 14, QFont::Normal, m_shiftsBox));
+    if (m_load.value().shifts.isEmpty()) {
+        shifts->addWidget(new TenantEmptyState(
+            u"schedule"_s, u"Vardiya tanımı yok"_s,
+            u"Gündüz, gece veya hafta sonu gibi çalışma düzenleri oluşturun."_s, m_shiftsBox));
+    }
+    for (const EmployeeShiftModel& shift : m_load.value().shifts)
+        shifts->addWidget(personnelText(
+            shift.name + u" · "_s + shift.startTime.left(5) + u" – "_s + shift.endTime.left(5),
+            TokenLabel::Role::Primary, 14, QFont::DemiBold, m_shiftsBox));
+    shifts->addWidget(personnelText(u"2. Personele atanmış çalışma düzenleri"_s,
+                                    TokenLabel::Role::Primary, 18, QFont::Bold, m_shiftsBox));
+    shifts->addWidget(personnelText(
+        u"Bu atamalar planlama takviminde renkli günler olarak görünür. Yanlış atamayı arşivleyip "
+        u"doğru tarih aralığıyla yeniden oluşturabilirsiniz."_s,
+        TokenLabel::Role::Secondary, 14, QFont::Normal, m_shiftsBox));
+    if (m_load.value().assignments.isEmpty()) {
+        shifts->addWidget(new TenantEmptyState(
+            u"view_week"_s, u"Vardiya ataması yok"_s,
+            u"Bir vardiya tanımladıktan sonra personele tarih aralığıyla atayın."_s, m_shiftsBox));
+    }
+    for (const ShiftAssignmentModel& assignment : m_load.value().assignments)
+        shifts->addWidget(personnelText(assignment.employeeName + u" · "_s + assignment.shiftName,
+                                        TokenLabel::Role::Primary, 14, QFont::DemiBold,
+                                        m_shiftsBox));
+}
+
+void PersonnelPage::showSegment(Segment segment)
+{
+    const bool reloadDue =
+        (m_archive && segment != Employees); // the shift archive comes with the shift tab
+    m_segment = segment;
+    if (segment != Employees)
+        m_archive = false;
+    showPlanner();
+    showControls();
+    if (reloadDue)
+        reload();
+}
+
+void PersonnelPage::setArchiveShown(bool archive)
+{
+    m_archive = archive;
+    showControls();
+    reload();
+}
+
+void PersonnelPage::createEmployee()
+{
+    const Data& data = m_load.value();
+    whenDone(
+        showEmployeeForm(this, *m_repository,
+                         {.offices = data.offices,
+                          .employees = data.employees,
+                          .categories = data.categories,
+                          .today = m_today()}),
+        this,
+        [this](std::optional<EmployeeFormResult> result) {
+            if (!result)
+                return;
+            if (result->created && result->created->temporaryPassword
+                && !result->created->temporaryPassword->isEmpty())
+                m_pendingCredentials.emplace(result->created->employee,
+                                             *result->created->temporaryPassword);
+            reload();
+        },
+        [](std::exception_ptr) {});
+}
+
+void PersonnelPage::offerCredentials()
+{
+    if (!m_pendingCredentials)
+        return;
+    auto [employee, password] = std::move(*m_pendingCredentials);
+    m_pendingCredentials.reset();
+    showEmployeeCredentials(this, employee, std::move(password), &m_context.timers());
+}
+
+void PersonnelPage::createCategory()
+{
+    // The company asked about, even if another one is shown by the time the user answers.
+    CompanyOperationsRepository repository = *m_repository;
+    whenDone(
+        showEmployeeCategoryDialog(this), this,
+        [this, repository](std::optional<QString> name) mutable {
+            if (!name)
+                return;
+            whenDone(
+                repository.createEmployeeCategory(*name), this, [this] { reload(); },
+                [this](std::exception_ptr error) {
+                    m_frame->errorText()->setMessage(tenantApiMessage(error));
+                });
+        },
+        [](std::exception_ptr) {});
+}
+
+void PersonnelPage::archive(const EmployeeModel& employee)
+{
+    CompanyOperationsRepository repository = *m_repository;
+    whenDone(
+        confirmEmployeeArchive(this, employee), this,
+        [this, repository, id = employee.id](bool confirmed) mutable {
+            if (!confirmed)
+                return;
+            whenDone(
+                repository.archive(OperationsSection::Employees, id), this, [this] { reload(); },
+                [this](std::exception_ptr error) {
+                    m_frame->errorText()->setMessage(tenantApiMessage(error));
+                });
+        },
+        [](std::exception_ptr) {});
+}
+
+void PersonnelPage::restore(const EmployeeModel& employee)
+{
+    whenDone(
+        m_repository->restore(OperationsSection::Employees, employee.id), this,
+        [this] { reload(); },
+        [this](std::exception_ptr error) {
+            m_frame->errorText()->setMessage(tenantApiMessage(error));
+        });
+}
+
+} // namespace velmora
+
+#include "moc_personnel_page.cpp"

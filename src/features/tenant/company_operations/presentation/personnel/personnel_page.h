@@ -1,0 +1,125 @@
+#pragma once
+
+#include "core/network/company_scope.h"
+#include "features/tenant/company_operations/data/company_office_model.h"
+#include "features/tenant/company_operations/data/company_operations_repository.h"
+#include "features/tenant/company_operations/data/employee_model.h"
+#include "features/tenant/company_operations/data/employee_shift_model.h"
+#include "features/tenant/company_operations/data/shift_assignment_model.h"
+#include "shared/loading/page_load.h"
+#include "shared/workspace/page_context.h"
+
+#include <functional>
+#include <optional>
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QWidget>
+
+class QStackedWidget;
+
+namespace velmora {
+
+class AppTextField;
+class ChoicePill;
+class EmployeeCalendar;
+class OutlinedButton;
+class PersonnelGrid;
+class SegmentedControl;
+class TenantEmptyState;
+class TenantPageFrame;
+
+// "Personel & özlük": the company's employees as cards with search, category filter and archive,
+// the creation of employees and personnel categories, and the planning calendar of all of them.
+// Its five lists are read together and stored together; every change made here ends with a
+// reload of all five.
+class PersonnelPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PersonnelPage)
+
+public:
+    using Arguments = CompanyScope;
+
+    // The page's parts, by the value the workspace's links use.
+    enum Segment { Employees = 1, Shifts = 2, Planning = 5 };
+
+    struct Data {
+        QList<EmployeeModel> employees;
+        QList<CompanyOfficeModel> offices;
+        QList<EmployeeShiftModel> shifts;
+        QList<ShiftAssignmentModel> assignments;
+        QList<QJsonObject> categories;
+
+        // The page shows its parts once a load stored lists, empty or not.
+        bool isEmpty() const { return false; }
+    };
+
+    PersonnelPage(const Arguments& arguments, const PageContext& context,
+                  QWidget* parent = nullptr);
+
+    // Another company: the search and the category filter start over, its own repository and a
+    // fresh load; the segment and the archive modes stay. The same one changes nothing.
+    void setArguments(const Arguments& arguments);
+    void reload();
+
+    const Arguments& arguments() const { return m_arguments; }
+    const PageLoad<Data>& load() const { return m_load; }
+    TenantPageFrame* frame() const { return m_frame; }
+    Segment segment() const { return m_segment; }
+    bool isArchiveShown() const { return m_archive; }
+    QString categoryFilter() const { return m_categoryFilter; }
+    QList<EmployeeModel> shownEmployees() const;
+    EmployeeCalendar* planner() const { return m_planner; }
+
+    // The day the forms and the planner count as today (the machine's unless a test sets one).
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+
+    void showSegment(Segment segment);
+    void setArchiveShown(bool archive);
+    void setCategoryFilter(const QString& filter);
+    void createEmployee();
+    void createCategory();
+
+private:
+    QFuture<Data> fetch();
+    void bind();
+    void show();
+    void showControls();
+    void showCategories();
+    void showEmployees();
+    void showPlanner();
+    void archive(const EmployeeModel& employee);
+    void restore(const EmployeeModel& employee);
+    void offerCredentials();
+
+    Arguments m_arguments;
+    PageContext m_context;
+    std::optional<CompanyOperationsRepository> m_repository;
+    PageLoad<Data> m_load;
+    quint64 m_shownVersion = 0;
+    std::function<QDate()> m_today = &QDate::currentDate;
+    Segment m_segment = Employees;
+    bool m_archive = false;
+    QString m_search;
+    QString m_categoryFilter = QStringLiteral("all");
+    // A created employee whose login is shown once the reload after its creation ended.
+    std::optional<std::pair<EmployeeModel, QString>> m_pendingCredentials;
+
+    TenantPageFrame* m_frame;
+    QWidget* m_tools;
+    OutlinedButton* m_createCategory;
+    ChoicePill* m_archiveChip;
+    SegmentedControl* m_segments;
+    QWidget* m_filters;
+    AppTextField* m_searchField;
+    QWidget* m_categoryChips;
+    QStackedWidget* m_stack;
+    PersonnelGrid* m_grid;
+    TenantEmptyState* m_noEmployees;
+    QWidget* m_employeesBox;
+    QWidget* m_planningBox;
+    EmployeeCalendar* m_planner = nullptr;
+    QWidget* m_shiftsBox;
+};
+
+} // namespace velmora
