@@ -3,6 +3,7 @@
 #include "dues/presentation/dues_dialog_support.h"
 #include "features/resident/portal/presentation/declare_payment_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
+#include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
 #include "features/tenant/company_operations/presentation/planning/overtime_form.h"
@@ -494,6 +495,21 @@ const QList<DialogCase>& savesDialogCases()
              dues::typeInto(f.top()->findChild<AppTextField*>(u"overtimeNoteField"_s), u"Sayım"_s);
              f.press(u"saveButton"_s);
          },
+         {},
+         u"true"_s},
+        {"company record: expense payment",
+         "POST",
+         u"/company-operations/expenses/ce-1/payment"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(showCompanyRecordDialog(
+                 &f.window,
+                 {.kind = CompanyRecordKind::Payment,
+                  .repository = CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                  .expense =
+                      CompanyExpenseModel::fromJson(company_operations_fixtures::expense())}));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
          u"true"_s},
         {"resident's payment declaration",

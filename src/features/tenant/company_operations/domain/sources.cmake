@@ -3,6 +3,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/calendar_event_rules.h ${AREA_DIR}/calendar_event_rules.cpp
   ${AREA_DIR}/calendar_labels.h
   ${AREA_DIR}/company_operations_labels.h ${AREA_DIR}/company_operations_labels.cpp
+  ${AREA_DIR}/company_record_rules.h ${AREA_DIR}/company_record_rules.cpp
   ${AREA_DIR}/overtime_rules.h ${AREA_DIR}/overtime_rules.cpp
   ${AREA_DIR}/planner_rules.h ${AREA_DIR}/planner_rules.cpp
   ${AREA_DIR}/turkey_provider_catalog.h ${AREA_DIR}/turkey_provider_catalog.cpp)

@@ -1,0 +1,2 @@
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/company_record_dialog.h ${AREA_DIR}/company_record_dialog.cpp)
