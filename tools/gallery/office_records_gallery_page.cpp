@@ -61,7 +61,10 @@ OfficeRecordsGalleryPage::OfficeRecordsGalleryPage(const QString& serviceUrl, co
          {std::pair{u"Yeni ofis"_s, u"office"_s}, std::pair{u"Ofisi düzenle"_s, u"office-edit"_s},
           std::pair{u"Abonelik"_s, u"subscription"_s}, std::pair{u"Fatura"_s, u"bill"_s},
           std::pair{u"Gider"_s, u"expense"_s}, std::pair{u"Kira gideri"_s, u"rent"_s},
-          std::pair{u"Gideri düzenle"_s, u"expense-edit"_s}, std::pair{u"Ödeme"_s, u"payment"_s}}) {
+          std::pair{u"Gideri düzenle"_s, u"expense-edit"_s}, std::pair{u"Ödeme"_s, u"payment"_s},
+          std::pair{u"Araç"_s, u"vehicle"_s}, std::pair{u"Yakıt"_s, u"fuel"_s},
+          std::pair{u"Bakım"_s, u"maintenance"_s}, std::pair{u"Tedarikçi"_s, u"vendor"_s},
+          std::pair{u"Sözleşme"_s, u"contract"_s}, std::pair{u"Demirbaş"_s, u"asset"_s}}) {
         auto* button = new ActionButton(label, [this, what] { this->open(what); });
         row->addWidget(button);
     }
@@ -127,15 +130,35 @@ void OfficeRecordsGalleryPage::reload()
                                 repository().expenses(false), this,
                                 [this](const QList<CompanyExpenseModel>& expenses) {
                                     m_expenses = expenses;
-                                    m_status->setText(
-                                        QString::number(m_offices.size()) + u" ofis, "_s
-                                        + QString::number(m_expenses.size()) + u" gider"_s);
-                                    if (!m_open.isEmpty())
-                                        open(std::exchange(m_open, QString()));
+                                    loadVehicles();
                                 },
                                 failed);
                         },
                         failed);
+                },
+                failed);
+        },
+        failed);
+}
+
+void OfficeRecordsGalleryPage::loadVehicles()
+{
+    const auto failed = [this](const std::exception_ptr& e) {
+        m_status->setText(tenantApiMessage(e));
+    };
+    whenDone(
+        repository().vehicles(), this,
+        [this, failed](const QList<CompanyVehicleModel>& vehicles) {
+            m_vehicles = vehicles;
+            whenDone(
+                repository().employeeOptions(), this,
+                [this](const QList<EmployeeOptionModel>& employees) {
+                    m_employees = employees;
+                    m_status->setText(QString::number(m_offices.size()) + u" ofis, "_s
+                                      + QString::number(m_expenses.size()) + u" gider, "_s
+                                      + QString::number(m_vehicles.size()) + u" araç"_s);
+                    if (!m_open.isEmpty())
+                        open(std::exchange(m_open, QString()));
                 },
                 failed);
         },
@@ -147,6 +170,7 @@ void OfficeRecordsGalleryPage::open(const QString& what)
     RecordDialogInput input{.kind = CompanyRecordKind::Office,
                             .repository = repository(),
                             .offices = m_offices,
+                            .employees = m_employees,
                             .vendors = m_vendors};
     const auto rented = std::find_if(m_offices.begin(), m_offices.end(), [](const auto& office) {
         return office.occupancyType == u"RENTED";
@@ -174,6 +198,18 @@ void OfficeRecordsGalleryPage::open(const QString& what)
     } else if (what == u"payment" && pending != m_expenses.end()) {
         input.kind = CompanyRecordKind::Payment;
         input.expense = *pending;
+    } else if (what == u"vehicle") {
+        input.kind = CompanyRecordKind::Vehicle;
+    } else if ((what == u"fuel" || what == u"maintenance") && !m_vehicles.isEmpty()) {
+        input.kind = what == u"fuel" ? CompanyRecordKind::Fuel : CompanyRecordKind::Maintenance;
+        input.vehicle = m_vehicles.first();
+    } else if (what == u"vendor") {
+        input.kind = CompanyRecordKind::Vendor;
+    } else if (what == u"contract" && !m_vendors.isEmpty()) {
+        input.kind = CompanyRecordKind::VendorContract;
+        input.vendor = m_vendors.first();
+    } else if (what == u"asset") {
+        input.kind = CompanyRecordKind::Asset;
     } else if (what != u"office") {
         return m_status->setText(u"Bu kayıt için örnek yok: "_s + what);
     }

@@ -2,6 +2,8 @@
 
 #include "features/tenant/company_operations/data/company_expense_model.h"
 #include "features/tenant/company_operations/data/company_office_model.h"
+#include "features/tenant/company_operations/data/company_vehicle_model.h"
+#include "features/tenant/company_operations/data/employee_option_model.h"
 #include "features/tenant/company_operations/data/office_subscription_model.h"
 #include "features/tenant/company_operations/data/vendor_model.h"
 
@@ -31,7 +33,8 @@ class OfficeRecordsGalleryPage final : public QWidget {
 
 public:
     // `open`: "office", "office-edit", "subscription", "bill", "expense", "rent",
-    // "expense-edit" or "payment", opened once the records are there.
+    // "expense-edit", "payment", "vehicle", "fuel", "maintenance", "vendor", "contract" or
+    // "asset", opened once the records are there.
     explicit OfficeRecordsGalleryPage(const QString& serviceUrl, const QString& open = {},
                                       QWidget* parent = nullptr);
     ~OfficeRecordsGalleryPage() override;
@@ -41,6 +44,7 @@ public:
 private:
     void signIn();
     void reload();
+    void loadVehicles();
     CompanyOperationsRepository repository() const;
 
     std::unique_ptr<devservice::DemoState> m_demoState;
@@ -54,6 +58,8 @@ private:
     QList<VendorModel> m_vendors;
     QList<OfficeSubscriptionModel> m_subscriptions;
     QList<CompanyExpenseModel> m_expenses;
+    QList<CompanyVehicleModel> m_vehicles;
+    QList<EmployeeOptionModel> m_employees;
     TokenLabel* m_status;
 };
 

@@ -55,7 +55,15 @@ void AppDateField::setDate(QDate date)
 
 QString AppDateField::shownText() const
 {
+    if (!m_date.isValid() && !m_emptyText.isEmpty())
+        return m_emptyText;
     return formatDay(m_date);
+}
+
+void AppDateField::setEmptyText(const QString& text)
+{
+    m_emptyText = text;
+    setDate(m_date);
 }
 
 void AppDateField::setPicker(Picker picker)
@@ -69,7 +77,8 @@ void AppDateField::openPicker()
         return;
     // A day chosen after the field is gone is dropped.
     whenDone(
-        m_picker(this, m_date, m_firstDate, m_lastDate), this,
+        m_picker(this, m_date.isValid() ? m_date : QDate::currentDate(), m_firstDate, m_lastDate),
+        this,
         [this](const std::optional<QDate>& picked) {
             if (!picked || !picked->isValid())
                 return;

@@ -26,8 +26,9 @@ public:
     void setDate(QDate date);
     QDate firstDate() const { return m_firstDate; }
     QDate lastDate() const { return m_lastDate; }
-    // The day as the field shows it.
+    // The day as the field shows it; `emptyText` while it has none.
     QString shownText() const;
+    void setEmptyText(const QString& text);
     // Replaces the picker (the default one opens the modal day picker).
     void setPicker(Picker picker);
 
@@ -47,6 +48,7 @@ private:
 
     QString m_label;
     QDate m_date;
+    QString m_emptyText;
     QDate m_firstDate;
     QDate m_lastDate;
     Picker m_picker;

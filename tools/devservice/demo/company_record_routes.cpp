@@ -26,6 +26,7 @@ const QString kRecordSubscriptions = QStringLiteral("office_subscriptions");
 const QString kRecordBills = QStringLiteral("subscription_bills");
 const QString kRecordExpenses = QStringLiteral("company_expenses");
 const QString kRecordRequired = QStringLiteral("Bu alan zorunludur.");
+const QString kRecordVehicles = QStringLiteral("company_vehicles");
 
 QJsonValue recordNull()
 {
@@ -462,6 +463,315 @@ void payExpense(DemoState& state, const RecordedRequest& request, Responder& res
     responder.json(recordWithoutTenant(change->record));
 }
 
+bool usedValue(DemoState& state, const QString& collection, const QString& tenantId,
+               const QString& key, const QString& value)
+{
+    for (const auto& stored : state.collection(collection)) {
+        const QJsonObject record = stored.toObject();
+        if (record.value(u"tenant_id").toString() == tenantId
+            && record.value(key).toString().trimmed().compare(value, Qt::CaseInsensitive) == 0
+            && !company_operations_records::isArchived(record))
+            return true;
+    }
+    return false;
+}
+
+// The body's `key` when it names one of the company's records (or is null), else 422.
+bool optionalOwn(DemoState& state, const QString& tenantId, const QJsonObject& body,
+                 const QString& key, const QString& collection, Responder& responder)
+{
+    const QJsonValue id = body.value(key);
+    if (id.isNull() || id.isUndefined())
+        return true;
+    const auto record = state.findById(collection, id.toString());
+    if (record && record->value(u"tenant_id").toString() == tenantId)
+        return true;
+    fieldError(responder, u"body"_s, key, u"Kayıt bulunamadı."_s);
+    return false;
+}
+
+bool requiredTexts(const QJsonObject& body, std::initializer_list<const char*> keys,
+                   Responder& responder)
+{
+    for (const auto* key : keys) {
+        if (trimmed(body.value(QLatin1String(key))).size() < 2) {
+            fieldError(responder, u"body"_s, QLatin1String(key), kRecordRequired);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<qint64> requiredAmount(const QJsonObject& body, const QString& key,
+                                     Responder& responder)
+{
+    if (kurus::refuseBeyondLimit(responder, key, body.value(key)))
+        return std::nullopt;
+    const auto amount = kurus::fromRequest(body.value(key));
+    if (!amount)
+        fieldError(responder, u"body"_s, key, u"Tutar zorunludur"_s);
+    return amount;
+}
+
+void bookLinkedExpense(DemoState& state, const QString& tenantId, const QJsonObject& fields)
+{
+    QJsonObject expense{{u"id"_s, state.newId(u"ce"_s)},  {u"tenant_id"_s, tenantId},
+                        {u"payment_status"_s, u"PAID"_s}, {u"payment_method"_s, u"CARD"_s},
+                        {u"archived_at"_s, recordNull()}, {u"created_at"_s, nowText()}};
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        expense.insert(it.key(), it.value());
+    state.collection(kRecordExpenses).append(expense);
+}
+
+void createVehicle(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kRecordManage);
+    if (!caller)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body || !requiredTexts(*body, {"plate", "brand", "model"}, responder)
+        || !optionalOwn(state, caller->tenantId, *body, u"office_id"_s, kRecordOffices, responder)
+        || !optionalOwn(state, caller->tenantId, *body, u"responsible_employee_id"_s,
+                        u"employees"_s, responder))
+        return;
+    const QJsonValue current = body->value(u"current_kilometer");
+    const QJsonValue due = body->value(u"oil_change_due_km");
+    if (!current.isDouble() || current.toDouble() < 0) {
+        fieldError(responder, u"body"_s, u"current_kilometer"_s, u"Kilometre zorunludur."_s);
+        return;
+    }
+    if (!due.isDouble() || due.toDouble() <= current.toDouble()) {
+        fieldError(responder, u"body"_s, u"oil_change_due_km"_s,
+                   u"Güncel kilometreden büyük olmalıdır."_s);
+        return;
+    }
+    const QString plate = trimmed(body->value(u"plate"));
+    if (usedValue(state, kRecordVehicles, caller->tenantId, u"plate"_s, plate)) {
+        responder.detail(409, u"Bu plaka ile kayıtlı bir araç var."_s);
+        return;
+    }
+    QJsonObject vehicle{
+        {u"id"_s, state.newId(u"veh"_s)},
+        {u"tenant_id"_s, caller->tenantId},
+        {u"plate"_s, plate},
+        {u"brand"_s, trimmed(body->value(u"brand"))},
+        {u"model"_s, trimmed(body->value(u"model"))},
+        {u"fuel_type"_s, trimmedOrNull(body->value(u"fuel_type"))},
+        {u"model_year"_s,
+         body->value(u"model_year").isDouble() ? body->value(u"model_year") : recordNull()},
+        {u"vin"_s, trimmedOrNull(body->value(u"vin"))},
+        {u"ownership_type"_s, u"OWNED"_s},
+        {u"current_kilometer"_s, current.toInteger()},
+        {u"oil_change_due_km"_s, due.toInteger()},
+        {u"oil_change_interval_km"_s, body->value(u"oil_change_interval_km").toInteger(10000)},
+        {u"office_id"_s,
+         body->value(u"office_id").isString() ? body->value(u"office_id") : recordNull()},
+        {u"responsible_employee_id"_s, body->value(u"responsible_employee_id").isString()
+                                           ? body->value(u"responsible_employee_id")
+                                           : recordNull()},
+        {u"archived_at"_s, recordNull()},
+        {u"created_at"_s, nowText()}};
+    state.collection(kRecordVehicles).append(vehicle);
+    QJsonObject answer = recordWithoutTenant(vehicle);
+    answer.insert(u"total_fuel_cost"_s, u"0.00"_s);
+    answer.insert(u"oil_change_remaining_km"_s, due.toInteger() - current.toInteger());
+    responder.json(answer, 201);
+}
+
+void createFuel(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kRecordManage);
+    if (!caller)
+        return;
+    auto vehicle = findOwnRecord(state, kRecordVehicles, request.params.value(u"id"_s),
+                                 caller->tenantId, responder, kRecordNotFound);
+    if (!vehicle)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body || !requiredTexts(*body, {"station_name", "fuel_type"}, responder))
+        return;
+    const auto total = requiredAmount(*body, u"total_amount"_s, responder);
+    if (!total)
+        return;
+    const auto moment =
+        QDateTime::fromString(body->value(u"purchased_at").toString(), Qt::ISODateWithMs);
+    if (!moment.isValid()) {
+        fieldError(responder, u"body"_s, u"purchased_at"_s, u"Geçerli bir tarih girin."_s);
+        return;
+    }
+    const qint64 km = body->value(u"kilometer").toInteger();
+    state.collection(u"vehicle_fuel"_s)
+        .append(QJsonObject{{u"id"_s, state.newId(u"fuel"_s)},
+                            {u"tenant_id"_s, caller->tenantId},
+                            {u"vehicle_id"_s, vehicle->value(u"id")},
+                            {u"purchased_at"_s, body->value(u"purchased_at")},
+                            {u"station_name"_s, trimmed(body->value(u"station_name"))},
+                            {u"fuel_type"_s, trimmed(body->value(u"fuel_type"))},
+                            {u"litres"_s, body->value(u"litres")},
+                            {u"unit_price"_s, body->value(u"unit_price")},
+                            {u"total_amount"_s, kurus::wireText(*total)},
+                            {u"kilometer"_s, km}});
+    if (km > vehicle->value(u"current_kilometer").toInteger()) {
+        vehicle->insert(u"current_kilometer"_s, km);
+        state.replace(kRecordVehicles, *vehicle);
+    }
+    bookLinkedExpense(state, caller->tenantId,
+                      {{u"title"_s, QString(vehicle->value(u"plate").toString() + u" · yakıt")},
+                       {u"category"_s, u"VEHICLE_FUEL"_s},
+                       {u"expense_date"_s, moment.date().toString(Qt::ISODate)},
+                       {u"total_amount"_s, kurus::wireText(*total)},
+                       {u"paid_on"_s, moment.date().toString(Qt::ISODate)},
+                       {u"counterparty"_s, trimmed(body->value(u"station_name"))},
+                       {u"office_id"_s, vehicle->value(u"office_id")},
+                       {u"vehicle_plate"_s, vehicle->value(u"plate")},
+                       {u"source_type"_s, u"VEHICLE_FUEL"_s}});
+    responder.json(QJsonObject{}, 201);
+}
+
+void createMaintenance(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kRecordManage);
+    if (!caller)
+        return;
+    auto vehicle = findOwnRecord(state, kRecordVehicles, request.params.value(u"id"_s),
+                                 caller->tenantId, responder, kRecordNotFound);
+    if (!vehicle)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body || !requiredTexts(*body, {"maintenance_type", "description"}, responder))
+        return;
+    const auto parts = requiredAmount(*body, u"parts_amount"_s, responder);
+    if (!parts)
+        return;
+    const auto labour = requiredAmount(*body, u"labor_amount"_s, responder);
+    if (!labour)
+        return;
+    const QDate day = recordDay(body->value(u"serviced_on"));
+    if (!day.isValid() || !body->value(u"kilometer").isDouble()) {
+        fieldError(responder, u"body"_s, day.isValid() ? u"kilometer"_s : u"serviced_on"_s,
+                   day.isValid() ? u"Kilometre zorunludur."_s : u"Geçerli bir tarih girin."_s);
+        return;
+    }
+    const qint64 km = body->value(u"kilometer").toInteger();
+    QJsonObject entry = *body;
+    entry.insert(u"id"_s, state.newId(u"mnt"_s));
+    entry.insert(u"tenant_id"_s, caller->tenantId);
+    entry.insert(u"vehicle_id"_s, vehicle->value(u"id"));
+    entry.insert(u"total_amount"_s, kurus::wireText(*parts + *labour));
+    state.collection(u"vehicle_maintenance"_s).append(entry);
+    // An oil change moves the plan past the service kilometre by whole intervals.
+    const QJsonValue due = vehicle->value(u"oil_change_due_km");
+    const qint64 interval = vehicle->value(u"oil_change_interval_km").toInteger();
+    if (body->value(u"maintenance_kind").toString() == u"OIL_CHANGE" && due.isDouble()
+        && interval > 0) {
+        qint64 next = due.toInteger() + interval;
+        while (next <= km)
+            next += interval;
+        vehicle->insert(u"oil_change_due_km"_s, next);
+    }
+    if (km > vehicle->value(u"current_kilometer").toInteger())
+        vehicle->insert(u"current_kilometer"_s, km);
+    state.replace(kRecordVehicles, *vehicle);
+    bookLinkedExpense(state, caller->tenantId,
+                      {{u"title"_s, QString(vehicle->value(u"plate").toString() + u" · "
+                                            + trimmed(body->value(u"maintenance_type")))},
+                       {u"category"_s, u"MAINTENANCE_REPAIR"_s},
+                       {u"expense_date"_s, day.toString(Qt::ISODate)},
+                       {u"total_amount"_s, kurus::wireText(*parts + *labour)},
+                       {u"paid_on"_s, day.toString(Qt::ISODate)},
+                       {u"counterparty"_s, trimmedOrNull(body->value(u"vendor_name"))},
+                       {u"office_id"_s, vehicle->value(u"office_id")},
+                       {u"vehicle_plate"_s, vehicle->value(u"plate")},
+                       {u"source_type"_s, u"VEHICLE_MAINTENANCE"_s}});
+    responder.json(QJsonObject{}, 201);
+}
+
+void createVendor(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kRecordManage);
+    if (!caller)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body || !requiredTexts(*body, {"name"}, responder))
+        return;
+    QJsonObject vendor{{u"id"_s, state.newId(u"vd"_s)},
+                       {u"tenant_id"_s, caller->tenantId},
+                       {u"name"_s, trimmed(body->value(u"name"))},
+                       {u"archived_at"_s, recordNull()},
+                       {u"created_at"_s, nowText()}};
+    for (const auto* key :
+         {"category", "contact_name", "tax_number", "tax_office", "email", "phone_e164", "address"})
+        vendor.insert(QLatin1String(key), trimmedOrNull(body->value(QLatin1String(key))));
+    state.collection(u"vendors"_s).append(vendor);
+    responder.json(recordWithoutTenant(vendor), 201);
+}
+
+void createVendorContract(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kRecordManage);
+    if (!caller)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    const auto vendor = findOwnRecord(state, u"vendors"_s, body->value(u"vendor_id").toString(),
+                                      caller->tenantId, responder, kRecordNotFound);
+    if (!vendor || !requiredTexts(*body, {"title", "service_type"}, responder)
+        || !optionalOwn(state, caller->tenantId, *body, u"office_id"_s, kRecordOffices, responder)
+        || !optionalOwn(state, caller->tenantId, *body, u"responsible_employee_id"_s,
+                        u"employees"_s, responder))
+        return;
+    const auto fee = requiredAmount(*body, u"periodic_fee"_s, responder);
+    if (!fee)
+        return;
+    QJsonObject contract = *body;
+    contract.insert(u"id"_s, state.newId(u"vc"_s));
+    contract.insert(u"tenant_id"_s, caller->tenantId);
+    contract.insert(u"title"_s, trimmed(body->value(u"title")));
+    contract.insert(u"service_type"_s, trimmed(body->value(u"service_type")));
+    contract.insert(u"periodic_fee"_s, kurus::wireText(*fee));
+    contract.insert(u"status"_s, u"ACTIVE"_s);
+    contract.insert(u"created_at"_s, nowText());
+    state.collection(u"vendor_contracts"_s).append(contract);
+    responder.json(recordWithoutTenant(contract), 201);
+}
+
+void createAsset(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterQueryTenant(state, request, responder, kRecordManage);
+    if (!caller)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body || !requiredTexts(*body, {"asset_code", "name", "category"}, responder)
+        || !optionalOwn(state, caller->tenantId, *body, u"office_id"_s, kRecordOffices, responder)
+        || !optionalOwn(state, caller->tenantId, *body, u"assigned_employee_id"_s, u"employees"_s,
+                        responder))
+        return;
+    const auto amount = requiredAmount(*body, u"purchase_amount"_s, responder);
+    if (!amount)
+        return;
+    const QString code = trimmed(body->value(u"asset_code"));
+    if (usedValue(state, u"fixed_assets"_s, caller->tenantId, u"asset_code"_s, code)) {
+        responder.detail(409, u"Bu demirbaş kodu kullanılıyor."_s);
+        return;
+    }
+    QJsonObject asset = *body;
+    asset.insert(u"id"_s, state.newId(u"as"_s));
+    asset.insert(u"tenant_id"_s, caller->tenantId);
+    asset.insert(u"asset_code"_s, code);
+    asset.insert(u"name"_s, trimmed(body->value(u"name")));
+    asset.insert(u"category"_s, trimmed(body->value(u"category")));
+    asset.insert(u"purchase_amount"_s, kurus::wireText(*amount));
+    asset.insert(u"archived_at"_s, recordNull());
+    asset.insert(u"created_at"_s, nowText());
+    state.collection(u"fixed_assets"_s).append(asset);
+    QJsonObject answer = recordWithoutTenant(asset);
+    answer.insert(u"office_name"_s,
+                  company_operations_records::nameOf(state, kRecordOffices,
+                                                     asset.value(u"office_id").toString()));
+    responder.json(answer, 201);
+}
+
 } // namespace
 
 } // namespace company_record_routes
@@ -477,6 +787,14 @@ void registerCompanyRecordRoutes(DevHttpServer& server, DemoState& state)
     routes.add("POST", QStringLiteral("/company-operations/expenses"), createExpense);
     routes.add("PUT", QStringLiteral("/company-operations/expenses/{id}"), updateExpense);
     routes.add("POST", QStringLiteral("/company-operations/expenses/{id}/payment"), payExpense);
+    routes.add("POST", QStringLiteral("/company-operations/vehicles"), createVehicle);
+    routes.add("POST", QStringLiteral("/company-operations/vehicles/{id}/fuel"), createFuel);
+    routes.add("POST", QStringLiteral("/company-operations/vehicles/{id}/maintenance"),
+               createMaintenance);
+    routes.add("POST", QStringLiteral("/company-operations/vendors"), createVendor);
+    routes.add("POST", QStringLiteral("/company-operations/vendor-contracts"),
+               createVendorContract);
+    routes.add("POST", QStringLiteral("/company-operations/assets"), createAsset);
 }
 
 } // namespace devservice

@@ -27,6 +27,11 @@ QJsonValue recordMoneyOrNull(const QString& text)
     return amount ? QJsonValue(*amount) : QJsonValue(QJsonValue::Null);
 }
 
+QJsonValue recordIdOrNull(const std::optional<QString>& id)
+{
+    return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null);
+}
+
 void recordPaymentKeys(QJsonObject& body, const PaymentChoice& payment)
 {
     body.insert(u"payment_status"_s, payment.paid ? u"PAID"_s : u"PENDING"_s);
@@ -254,6 +259,255 @@ QJsonObject expenseBody(QJsonObject raw, const ExpenseDraft& draft)
 QJsonObject paymentBody(QDate paidOn, const QString& method)
 {
     return QJsonObject{{u"paid_on"_s, isoDate(paidOn)}, {u"payment_method"_s, method}};
+}
+
+QString kilometres(qint64 km)
+{
+    const qint64 magnitude = km < 0 ? -km : km;
+    return (km < 0 ? u"-"_s : QString()) + Money::groupThousands(QString::number(magnitude));
+}
+
+std::optional<qint64> kilometre(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    static const QRegularExpression digits(u"^\\d+$"_s);
+    if (!digits.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = trimmed.toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+std::optional<QString> kilometreMessage(const QString& text, bool required,
+                                        std::optional<qint64> minimumExclusive)
+{
+    if (text.trimmed().isEmpty())
+        return required ? std::optional(kKilometreRequired.toString()) : std::nullopt;
+    const std::optional<qint64> value = kilometre(text);
+    if (!value)
+        return kKilometreInvalid.toString();
+    if (minimumExclusive && *value <= *minimumExclusive)
+        return kKilometreNotAbove.toString();
+    return std::nullopt;
+}
+
+std::optional<int> wholeNumber(const QString& text)
+{
+    static const QRegularExpression number(u"^[+-]?\\d+$"_s);
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int value = trimmed.toInt(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+QList<int> oilChangeIntervals()
+{
+    return {5000, 7500, 10000, 15000, 20000, 30000};
+}
+
+InfoPanelText oilPlanPreview(const QString& current, const QString& firstTarget, int interval)
+{
+    const std::optional<qint64> now = kilometre(current);
+    const std::optional<qint64> target = kilometre(firstTarget);
+    if (!now || !target || *target <= *now)
+        return {u"İleriye dönük yağ bakım planı"_s,
+                u"Güncel kilometreyi ve bundan büyük ilk hedefi girin. Sonraki hedefleri sistem "
+                u"düzenli aralığa göre hesaplar."_s};
+    return {u"Yağ bakım planı: "_s + kilometres(*target) + u" → "_s + kilometres(*target + interval)
+                + u" → "_s + kilometres(*target + 2 * qint64(interval)) + u" km"_s,
+            u"İlk değişim "_s + kilometres(*target - *now)
+                + u" km sonra. Yağ değişimi kaydedildiğinde sonraki hedef otomatik ilerler."_s};
+}
+
+std::optional<qint64> nextOilTarget(std::optional<qint64> target, std::optional<qint64> interval,
+                                    qint64 serviceKm)
+{
+    if (!target || !interval || *interval <= 0)
+        return std::nullopt;
+    qint64 next = *target + *interval;
+    if (next <= serviceKm) {
+        // Whole intervals past the service kilometre, counted instead of stepped.
+        const qint64 steps = (serviceKm - next) / *interval + 1;
+        next += steps * *interval;
+    }
+    return next;
+}
+
+OilTargetPanel automaticOilTarget(std::optional<qint64> target, std::optional<qint64> interval,
+                                  qint64 serviceKm)
+{
+    const std::optional<qint64> next = nextOilTarget(target, interval, serviceKm);
+    if (!next)
+        return {false,
+                {u"Araçta yağ bakım planı bulunmuyor"_s,
+                 u"Bu araç için önce sonraki yağ değişimi ve düzenli değişim aralığı "
+                 u"tanımlanmalıdır."_s}};
+    return {true,
+            {u"Yeni hedef otomatik: "_s + kilometres(*next) + u" km"_s,
+             u"Mevcut hedef "_s + kilometres(*target) + u" km, düzenli aralık "_s
+                 + kilometres(*interval)
+                 + u" km. Kaydın ardından araç planı kendiliğinden ilerletilecek."_s}};
+}
+
+std::optional<Money> fuelTotal(const QString& litres, const QString& unitPrice)
+{
+    const qint64 a = value(litres).kurus();
+    const qint64 b = value(unitPrice).kurus();
+    qint64 product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return std::nullopt;
+    // Hundredths times hundredths are ten-thousandths: back to kuruş, half away from zero.
+    const qint64 magnitude = product < 0 ? -product : product;
+    const qint64 kurus = (magnitude + 50) / 100;
+    const qint64 total = product < 0 ? -kurus : kurus;
+    if (!Money::isWithinLimit(total))
+        return std::nullopt;
+    return Money::fromKurus(total);
+}
+
+QString threeDecimals(Money amount)
+{
+    const QString two = amount.toWireText();
+    return two + u'0';
+}
+
+QString localStamp(const QDateTime& moment)
+{
+    return moment.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
+}
+
+QStringList maintenanceKinds()
+{
+    return {u"OIL_CHANGE"_s, u"PERIODIC_MAINTENANCE"_s, u"REPAIR"_s,
+            u"TIRE"_s,       u"INSPECTION"_s,           u"OTHER"_s};
+}
+
+QString maintenanceKindLabel(QStringView code)
+{
+    if (code == u"OIL_CHANGE")
+        return u"Yağ ve filtre değişimi"_s;
+    if (code == u"PERIODIC_MAINTENANCE")
+        return u"Periyodik bakım"_s;
+    if (code == u"REPAIR")
+        return u"Arıza / onarım"_s;
+    if (code == u"TIRE")
+        return u"Lastik işlemi"_s;
+    if (code == u"INSPECTION")
+        return u"Muayene hazırlığı"_s;
+    return u"Diğer bakım"_s;
+}
+
+QJsonObject vehicleBody(const VehicleDraft& draft)
+{
+    const std::optional<int> year = wholeNumber(draft.modelYear);
+    const auto number = [](const QString& text) {
+        const std::optional<qint64> km = kilometre(text);
+        return km ? QJsonValue(*km) : QJsonValue(QJsonValue::Null);
+    };
+    return QJsonObject{
+        {u"office_id"_s, recordIdOrNull(draft.officeId)},
+        {u"responsible_employee_id"_s, recordIdOrNull(draft.employeeId)},
+        {u"plate"_s, draft.plate.trimmed()},
+        {u"brand"_s, draft.brand.trimmed()},
+        {u"model"_s, draft.model.trimmed()},
+        {u"fuel_type"_s, recordTextOrNull(draft.fuelType)},
+        {u"model_year"_s, year ? QJsonValue(*year) : QJsonValue(QJsonValue::Null)},
+        {u"vin"_s, recordTextOrNull(draft.vin)},
+        {u"oil_change_due_km"_s, number(draft.nextOilChange)},
+        {u"oil_change_interval_km"_s, draft.interval},
+        {u"ownership_type"_s, u"OWNED"_s},
+        {u"current_kilometer"_s, number(draft.currentKilometre)},
+    };
+}
+
+QJsonObject fuelBody(const FuelDraft& draft)
+{
+    const std::optional<qint64> km = kilometre(draft.kilometre);
+    return QJsonObject{
+        {u"purchased_at"_s, localStamp(draft.purchasedAt)},
+        {u"station_name"_s, draft.station.trimmed()},
+        {u"fuel_type"_s, draft.fuelType.trimmed()},
+        {u"litres"_s, threeDecimals(value(draft.litres))},
+        {u"unit_price"_s, threeDecimals(value(draft.unitPrice))},
+        {u"total_amount"_s, recordMoneyOrNull(draft.total)},
+        {u"kilometer"_s, km.value_or(draft.vehicleKilometre)},
+        {u"payment_status"_s, u"PAID"_s},
+    };
+}
+
+QJsonObject maintenanceBody(const MaintenanceDraft& draft)
+{
+    const bool oilChange = draft.kind == u"OIL_CHANGE";
+    const std::optional<qint64> km = kilometre(draft.kilometre);
+    const std::optional<qint64> nextKm = kilometre(draft.nextKilometre);
+    const QJsonValue none(QJsonValue::Null);
+    return QJsonObject{
+        {u"maintenance_kind"_s, draft.kind},
+        {u"maintenance_type"_s,
+         draft.kind == u"OTHER" ? draft.customKind.trimmed() : maintenanceKindLabel(draft.kind)},
+        {u"serviced_on"_s, isoDate(draft.servicedOn)},
+        {u"vendor_name"_s, recordTextOrNull(draft.vendor)},
+        {u"description"_s, draft.description.trimmed()},
+        {u"parts_amount"_s, recordMoneyOrNull(draft.parts)},
+        {u"labor_amount"_s, recordMoneyOrNull(draft.labour)},
+        {u"kilometer"_s, km ? QJsonValue(*km) : none},
+        {u"next_service_km"_s, !oilChange && nextKm ? QJsonValue(*nextKm) : none},
+        {u"next_service_date"_s, oilChange ? none : QJsonValue(isoDate(draft.nextDate))},
+        {u"payment_status"_s, u"PAID"_s},
+    };
+}
+
+QJsonObject vendorBody(const VendorDraft& draft)
+{
+    const QString email = InputRules::normalizeEmail(draft.email);
+    const std::optional<QString> phone = InputRules::phoneToE164(draft.phone);
+    return QJsonObject{
+        {u"name"_s, draft.name.trimmed()},
+        {u"category"_s, recordTextOrNull(draft.category)},
+        {u"contact_name"_s, recordTextOrNull(draft.contact)},
+        {u"tax_number"_s, recordTextOrNull(draft.taxNumber)},
+        {u"tax_office"_s, recordTextOrNull(draft.taxOffice)},
+        {u"email"_s, recordTextOrNull(email)},
+        {u"phone_e164"_s, phone ? QJsonValue(*phone) : QJsonValue(QJsonValue::Null)},
+        {u"address"_s, recordTextOrNull(draft.address)},
+    };
+}
+
+QJsonObject vendorContractBody(const VendorContractDraft& draft)
+{
+    const std::optional<int> day = wholeNumber(draft.paymentDay);
+    return QJsonObject{
+        {u"vendor_id"_s, draft.vendorId},
+        {u"office_id"_s, recordIdOrNull(draft.officeId)},
+        {u"responsible_employee_id"_s, recordIdOrNull(draft.employeeId)},
+        {u"title"_s, draft.title.trimmed()},
+        {u"service_type"_s, draft.serviceType.trimmed()},
+        {u"periodic_fee"_s, recordMoneyOrNull(draft.fee)},
+        {u"payment_day"_s, day ? QJsonValue(*day) : QJsonValue(QJsonValue::Null)},
+        {u"starts_on"_s, isoDate(draft.startsOn)},
+        {u"ends_on"_s,
+         draft.endsOn ? QJsonValue(isoDate(*draft.endsOn)) : QJsonValue(QJsonValue::Null)},
+    };
+}
+
+QJsonObject assetBody(const AssetDraft& draft)
+{
+    return QJsonObject{
+        {u"office_id"_s, recordIdOrNull(draft.officeId)},
+        {u"assigned_employee_id"_s, recordIdOrNull(draft.employeeId)},
+        {u"asset_code"_s, draft.code.trimmed()},
+        {u"name"_s, draft.name.trimmed()},
+        {u"category"_s, draft.category.trimmed()},
+        {u"purchase_amount"_s, recordMoneyOrNull(draft.amount)},
+        {u"purchased_on"_s, isoDate(draft.purchasedOn)},
+        {u"brand"_s, recordTextOrNull(draft.brand)},
+        {u"model"_s, recordTextOrNull(draft.model)},
+        {u"serial_number"_s, recordTextOrNull(draft.serialNumber)},
+        {u"warranty_end"_s, draft.warrantyEnd ? QJsonValue(isoDate(*draft.warrantyEnd))
+                                              : QJsonValue(QJsonValue::Null)},
+    };
 }
 
 } // namespace velmora::company_record_rules

@@ -378,6 +378,264 @@ private slots:
         QCOMPARE(rules::offeredPaymentMethod(method), offered);
     }
 
+    void kilometres_groupTheTurkishWay()
+    {
+        QCOMPARE(rules::kilometres(12500), u"12.500"_s);
+        QCOMPARE(rules::kilometres(950), u"950"_s);
+        QCOMPARE(rules::kilometres(1234567), u"1.234.567"_s);
+    }
+
+    void kilometreRule_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("required");
+        QTest::addColumn<qint64>("minimum");  // -1: none
+        QTest::addColumn<QString>("message"); // empty: passes
+        QTest::newRow("empty, required")
+            << u""_s << true << qint64(-1) << u"Kilometre zorunludur."_s;
+        QTest::newRow("empty, optional") << u"  "_s << false << qint64(-1) << QString();
+        QTest::newRow("twenty nines")
+            << u"99999999999999999999"_s << true << qint64(-1) << u"Geçerli bir kilometre girin."_s;
+        QTest::newRow("equal to the minimum")
+            << u"12000"_s << true << qint64(12000) << u"Güncel kilometreden büyük olmalıdır."_s;
+        QTest::newRow("above the minimum") << u"15000"_s << true << qint64(12000) << QString();
+        QTest::newRow("plain") << u" 48250 "_s << true << qint64(-1) << QString();
+    }
+    void kilometreRule()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, required);
+        QFETCH(qint64, minimum);
+        QFETCH(QString, message);
+        QCOMPARE(rules::kilometreMessage(typed, required,
+                                         minimum < 0 ? std::nullopt : std::optional(minimum)),
+                 message.isEmpty() ? std::nullopt : std::optional(message));
+    }
+
+    void oilPlanPreview_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString prompt = u"Güncel kilometreyi ve bundan büyük ilk hedefi girin. Sonraki "
+                               u"hedefleri sistem düzenli aralığa göre hesaplar."_s;
+        QTest::newRow("complete") << u"12000"_s << u"15000"_s
+                                  << u"Yağ bakım planı: 15.000 → 25.000 → 35.000 km"_s
+                                  << u"İlk değişim 3.000 km sonra. Yağ değişimi kaydedildiğinde "
+                                     u"sonraki hedef otomatik ilerler."_s;
+        QTest::newRow("no current")
+            << u""_s << u"15000"_s << u"İleriye dönük yağ bakım planı"_s << prompt;
+        QTest::newRow("target not above")
+            << u"12000"_s << u"12000"_s << u"İleriye dönük yağ bakım planı"_s << prompt;
+    }
+    void oilPlanPreview()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, target);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const rules::InfoPanelText panel = rules::oilPlanPreview(current, target, 10000);
+        QCOMPARE(panel.title, title);
+        QCOMPARE(panel.text, text);
+    }
+
+    void nextOilTarget_data()
+    {
+        QTest::addColumn<qint64>("target");   // -1: none
+        QTest::addColumn<qint64>("interval"); // -1: none
+        QTest::addColumn<qint64>("serviceKm");
+        QTest::addColumn<qint64>("next"); // -1: none
+        QTest::newRow("before the target")
+            << qint64(50000) << qint64(10000) << qint64(45000) << qint64(60000);
+        QTest::newRow("at the next target")
+            << qint64(50000) << qint64(10000) << qint64(60000) << qint64(70000);
+        QTest::newRow("past the next target")
+            << qint64(50000) << qint64(10000) << qint64(61000) << qint64(70000);
+        QTest::newRow("far past") << qint64(50000) << qint64(5000) << qint64(1000000)
+                                  << qint64(1005000);
+        QTest::newRow("no target") << qint64(-1) << qint64(10000) << qint64(1000) << qint64(-1);
+        QTest::newRow("no interval") << qint64(50000) << qint64(-1) << qint64(1000) << qint64(-1);
+        QTest::newRow("interval 0") << qint64(50000) << qint64(0) << qint64(1000) << qint64(-1);
+    }
+    void nextOilTarget()
+    {
+        QFETCH(qint64, target);
+        QFETCH(qint64, interval);
+        QFETCH(qint64, serviceKm);
+        QFETCH(qint64, next);
+        const auto given = [](qint64 v) { return v < 0 ? std::nullopt : std::optional(v); };
+        QCOMPARE(rules::nextOilTarget(given(target), given(interval), serviceKm), given(next));
+        const rules::OilTargetPanel panel =
+            rules::automaticOilTarget(given(target), given(interval), serviceKm);
+        QCOMPARE(panel.hasPlan, next >= 0);
+        if (next < 0)
+            QCOMPARE(panel.text.title, u"Araçta yağ bakım planı bulunmuyor"_s);
+        else
+            QCOMPARE(panel.text.title,
+                     u"Yeni hedef otomatik: "_s + rules::kilometres(next) + u" km"_s);
+    }
+
+    void fuel_totalIsTheExactProduct_data()
+    {
+        QTest::addColumn<QString>("litres");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("40 × 42,50") << u"40"_s << u"42,50"_s << u"1700,00"_s;
+        QTest::newRow("rounds half up") << u"0,05"_s << u"0,10"_s << u"0,01"_s;
+        QTest::newRow("rounds down") << u"0,04"_s << u"0,10"_s << u"0,00"_s;
+        QTest::newRow("fractions") << u"37,45"_s << u"43,19"_s << u"1617,47"_s;
+        QTest::newRow("empty litres") << u""_s << u"42,50"_s << u"0,00"_s;
+    }
+    void fuel_totalIsTheExactProduct()
+    {
+        QFETCH(QString, litres);
+        QFETCH(QString, price);
+        QFETCH(QString, total);
+        const std::optional<Money> product = rules::fuelTotal(litres, price);
+        QVERIFY(product);
+        QCOMPARE(rules::inputMoney(*product), total);
+    }
+
+    void fuel_body()
+    {
+        const QJsonObject body =
+            rules::fuelBody({.purchasedAt = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9, 123)),
+                             .station = u" Opet Kadıköy "_s,
+                             .fuelType = u"Dizel"_s,
+                             .litres = u"40"_s,
+                             .unitPrice = u"42,5"_s,
+                             .total = u"1700,00"_s,
+                             .kilometre = u""_s,
+                             .vehicleKilometre = 48250});
+        QCOMPARE(body, (QJsonObject{{u"purchased_at"_s, u"2026-03-07T14:05:09.123"_s},
+                                    {u"station_name"_s, u"Opet Kadıköy"_s},
+                                    {u"fuel_type"_s, u"Dizel"_s},
+                                    {u"litres"_s, u"40.000"_s},
+                                    {u"unit_price"_s, u"42.500"_s},
+                                    {u"total_amount"_s, u"1700.00"_s},
+                                    {u"kilometer"_s, 48250},
+                                    {u"payment_status"_s, u"PAID"_s}}));
+    }
+
+    void maintenance_body_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("nextKeys");
+        QTest::newRow("oil change") << u"OIL_CHANGE"_s << u"Yağ ve filtre değişimi"_s << false;
+        QTest::newRow("repair") << u"REPAIR"_s << u"Arıza / onarım"_s << true;
+        QTest::newRow("tire") << u"TIRE"_s << u"Lastik işlemi"_s << true;
+        QTest::newRow("other") << u"OTHER"_s << u"Cam filmi"_s << true;
+    }
+    void maintenance_body()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, type);
+        QFETCH(bool, nextKeys);
+        const QJsonObject body = rules::maintenanceBody({.kind = kind,
+                                                         .customKind = u" Cam filmi "_s,
+                                                         .servicedOn = QDate(2026, 3, 7),
+                                                         .description = u"Bakım"_s,
+                                                         .parts = u"1.000"_s,
+                                                         .labour = u"250"_s,
+                                                         .kilometre = u"48250"_s,
+                                                         .nextKilometre = u"58250"_s,
+                                                         .nextDate = QDate(2026, 3, 17)});
+        QCOMPARE(body.value(u"maintenance_type"_s), QJsonValue(type));
+        QCOMPARE(body.value(u"parts_amount"_s), QJsonValue(u"1000.00"_s));
+        QCOMPARE(body.value(u"kilometer"_s), QJsonValue(48250));
+        QVERIFY(body.contains(u"next_service_km"_s));
+        QVERIFY(body.contains(u"next_service_date"_s));
+        QCOMPARE(body.value(u"next_service_km"_s),
+                 nextKeys ? QJsonValue(58250) : QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value(u"next_service_date"_s),
+                 nextKeys ? QJsonValue(u"2026-03-17"_s) : QJsonValue(QJsonValue::Null));
+    }
+
+    void vehicle_body()
+    {
+        const QJsonObject body = rules::vehicleBody({.plate = u" 34 ABC 12 "_s,
+                                                     .brand = u"Fiat"_s,
+                                                     .model = u"Doblo"_s,
+                                                     .modelYear = u"2019a"_s,
+                                                     .nextOilChange = u"15000"_s,
+                                                     .interval = 7500,
+                                                     .currentKilometre = u"12000"_s});
+        QCOMPARE(body.value(u"model_year"_s), QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value(u"ownership_type"_s), QJsonValue(u"OWNED"_s));
+        QCOMPARE(body.value(u"plate"_s), QJsonValue(u"34 ABC 12"_s));
+        QCOMPARE(body.value(u"oil_change_interval_km"_s), QJsonValue(7500));
+        QCOMPARE(body.value(u"oil_change_due_km"_s), QJsonValue(15000));
+        QCOMPARE(body.value(u"current_kilometer"_s), QJsonValue(12000));
+        QCOMPARE(body.value(u"office_id"_s), QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value(u"vin"_s), QJsonValue(QJsonValue::Null));
+    }
+
+    void vendor_body_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QJsonValue>("sentEmail");
+        QTest::addColumn<QJsonValue>("sentPhone");
+        QTest::newRow("normalised")
+            << u" Ali@Firma.COM "_s << u"0532 111 22 33"_s << QJsonValue(u"ali@firma.com"_s)
+            << QJsonValue(u"+905321112233"_s);
+        QTest::newRow("empty") << u"  "_s << u""_s << QJsonValue(QJsonValue::Null)
+                               << QJsonValue(QJsonValue::Null);
+    }
+    void vendor_body()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, phone);
+        QFETCH(QJsonValue, sentEmail);
+        QFETCH(QJsonValue, sentPhone);
+        const QJsonObject body =
+            rules::vendorBody({.name = u"Deniz Mali"_s, .email = email, .phone = phone});
+        QCOMPARE(body.value(u"email"_s), sentEmail);
+        QCOMPARE(body.value(u"phone_e164"_s), sentPhone);
+        QCOMPARE(body.value(u"category"_s), QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.size(), 8);
+    }
+
+    void vendorContract_paymentDayAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QJsonValue>("sent");
+        QTest::newRow("31 as typed") << u"31"_s << QJsonValue(31);
+        QTest::newRow("letters") << u"x"_s << QJsonValue(QJsonValue::Null);
+        QTest::newRow("empty") << u""_s << QJsonValue(QJsonValue::Null);
+    }
+    void vendorContract_paymentDayAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QJsonValue, sent);
+        const QJsonObject body = rules::vendorContractBody({.vendorId = u"vd-1"_s,
+                                                            .title = u"Muhasebe"_s,
+                                                            .serviceType = u"Müşavirlik"_s,
+                                                            .fee = u"3.000"_s,
+                                                            .paymentDay = typed,
+                                                            .startsOn = QDate(2026, 3, 7)});
+        QCOMPARE(body.value(u"payment_day"_s), sent);
+        QCOMPARE(body.value(u"ends_on"_s), QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value(u"starts_on"_s), QJsonValue(u"2026-03-07"_s));
+        QCOMPARE(body.value(u"periodic_fee"_s), QJsonValue(u"3000.00"_s));
+    }
+
+    void asset_body()
+    {
+        const QJsonObject body = rules::assetBody({.employeeId = u"emp-1"_s,
+                                                   .code = u"DMR-9"_s,
+                                                   .name = u"Yazıcı"_s,
+                                                   .category = u"BT"_s,
+                                                   .amount = u"12.500"_s,
+                                                   .purchasedOn = QDate(2026, 3, 7)});
+        QCOMPARE(body.value(u"warranty_end"_s), QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value(u"assigned_employee_id"_s), QJsonValue(u"emp-1"_s));
+        QCOMPARE(body.value(u"purchase_amount"_s), QJsonValue(u"12500.00"_s));
+        QCOMPARE(body.value(u"purchased_on"_s), QJsonValue(u"2026-03-07"_s));
+    }
+
     void payment_sendsDayAndMethod()
     {
         QCOMPARE(rules::paymentBody(QDate(2026, 3, 9), u"CARD"_s),

@@ -1,6 +1,7 @@
 #include "../../dues/presentation/dues_dialog_support.h"
 #include "../company_operations_fixtures.h"
 #include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
+#include "features/tenant/company_operations/presentation/office_expenses/record_info_panel.h"
 #include "model_table.h"
 #include "repository_fixture.h"
 #include "shared/kit/tenant_error_text.h"
@@ -26,7 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-namespace fixtures = company_operations_fixtures;
+namespace recordFixtures = company_operations_fixtures;
 
 const QString kRecordCompany = u"t-marmara"_s;
 const QDateTime kRecordNow(QDate(2026, 12, 25), QTime(16, 30));
@@ -51,10 +52,10 @@ struct RecordDialogFixture {
                                 .repository =
                                     CompanyOperationsRepository({&repo.client(), kRecordCompany})};
         input.offices = {
-            CompanyOfficeModel::fromJson(fixtures::office()),
+            CompanyOfficeModel::fromJson(recordFixtures::office()),
             CompanyOfficeModel::fromJson(
-                with(with(fixtures::office(), u"id"_s, u"of-2"_s), u"name"_s, u"Kadıköy şube"_s))};
-        input.vendors = {VendorModel::fromJson(fixtures::vendor())};
+                with(with(recordFixtures::office(), u"id"_s, u"of-2"_s), u"name"_s, u"Kadıköy şube"_s))};
+        input.vendors = {VendorModel::fromJson(recordFixtures::vendor())};
         input.now = [] { return kRecordNow; };
         return input;
     }
@@ -118,7 +119,9 @@ void fillOffice(RecordDialogFixture& f)
 void fillExpense(RecordDialogFixture& f)
 {
     typeInto(f.field(u"recordExpenseTitle"_s), u"Toner"_s);
-    typeInto(f.field(u"recordNet"_s), u"1.234,56"_s);
+    typeInto(f.field(u"recordNet"_s), u"1234,56"_s);
+    // As the field shows it once it is left.
+    f.field(u"recordNet"_s)->setText(u"1.234,56"_s);
 }
 
 } // namespace
@@ -153,11 +156,11 @@ private slots:
         QFETCH(QString, title);
         RecordDialogFixture f;
         RecordDialogInput input = f.input(CompanyRecordKind(kind));
-        input.subscription = OfficeSubscriptionModel::fromJson(fixtures::subscription());
-        input.vehicle = CompanyVehicleModel::fromJson(fixtures::vehicle());
-        input.vendor = VendorModel::fromJson(fixtures::vendor());
+        input.subscription = OfficeSubscriptionModel::fromJson(recordFixtures::subscription());
+        input.vehicle = CompanyVehicleModel::fromJson(recordFixtures::vehicle());
+        input.vendor = VendorModel::fromJson(recordFixtures::vendor());
         if (CompanyRecordKind(kind) == CompanyRecordKind::Payment)
-            input.expense = CompanyExpenseModel::fromJson(fixtures::expense());
+            input.expense = CompanyExpenseModel::fromJson(recordFixtures::expense());
         f.open(input);
         auto* modal = AppModal::containing(f.form());
         QVERIFY(modal);
@@ -186,7 +189,7 @@ private slots:
     {
         RecordDialogFixture f;
         f.repo.answer("POST", u"/company-operations/offices"_s,
-                      with(fixtures::office(), u"id"_s, u"of-9"_s), 201);
+                      with(recordFixtures::office(), u"id"_s, u"of-9"_s), 201);
         f.open(f.input(CompanyRecordKind::Office));
         fillOffice(f);
         auto* occupancy = f.widget<SegmentedControl>(u"recordOfficeOccupancy"_s);
@@ -225,7 +228,7 @@ private slots:
         QFETCH(QString, day);
         QFETCH(QJsonValue, sent);
         RecordDialogFixture f;
-        f.repo.answer("POST", u"/company-operations/offices"_s, fixtures::office(), 201);
+        f.repo.answer("POST", u"/company-operations/offices"_s, recordFixtures::office(), 201);
         f.open(f.input(CompanyRecordKind::Office));
         fillOffice(f);
         f.form()->setRented(true);
@@ -247,7 +250,7 @@ private slots:
         RecordDialogFixture f;
         f.repo.answer("PUT", u"/company-operations/offices/of-1"_s, QJsonObject{});
         RecordDialogInput input = f.input(CompanyRecordKind::Office);
-        QJsonObject raw = fixtures::office();
+        QJsonObject raw = recordFixtures::office();
         raw.insert(u"created_at"_s, u"2026-01-02T08:00:00Z"_s);
         raw.insert(u"phone_e164"_s, u"+902165550101"_s);
         raw.insert(u"deposit_amount"_s, u"28000"_s);
@@ -289,14 +292,14 @@ private slots:
         QFETCH(QString, office);
         QFETCH(QString, scope);
         RecordDialogFixture f;
-        f.repo.answer("POST", u"/company-operations/subscriptions"_s, fixtures::subscription(),
+        f.repo.answer("POST", u"/company-operations/subscriptions"_s, recordFixtures::subscription(),
                       201);
         f.open(f.input(CompanyRecordKind::Subscription));
         auto* types = f.widget<AppDropdownFormField>(u"recordSubscriptionType"_s);
         if (types->currentText() != type)
             choose(types, type);
         auto* offices = f.widget<AppDropdownFormField>(u"recordOfficePicker"_s);
-        QCOMPARE(entries(offices).contains(u"Şirket geneli"_s), scope == u"COMPANY");
+        QCOMPARE(entries(offices).contains(u"Şirket geneli"_s), type == u"Telefon");
         if (!office.isEmpty())
             choose(offices, office);
         typeInto(f.field(u"recordSubscriptionName"_s), u"Merkez hat"_s);
@@ -373,7 +376,7 @@ private slots:
     void subscription_onlyTheInstallationNumber_sendsThatKeyAlone()
     {
         RecordDialogFixture f;
-        f.repo.answer("POST", u"/company-operations/subscriptions"_s, fixtures::subscription(),
+        f.repo.answer("POST", u"/company-operations/subscriptions"_s, recordFixtures::subscription(),
                       201);
         f.open(f.input(CompanyRecordKind::Subscription));
         typeInto(f.field(u"recordSubscriptionName"_s), u"Merkez elektrik"_s);
@@ -389,7 +392,7 @@ private slots:
     {
         RecordDialogFixture f;
         RecordDialogInput input = f.input(CompanyRecordKind::Bill);
-        input.subscription = OfficeSubscriptionModel::fromJson(fixtures::subscription());
+        input.subscription = OfficeSubscriptionModel::fromJson(recordFixtures::subscription());
         f.open(input);
         QCOMPARE(f.widget<AppDateField>(u"recordSecondDate"_s)->date(), QDate(2027, 1, 4));
         QCOMPARE(f.widget<AppDateField>(u"recordSecondDate"_s)->shownText(), u"04.01.2027"_s);
@@ -403,7 +406,7 @@ private slots:
         QCOMPARE(f.widget<AppDropdownFormField>(u"recordBillMonth"_s)->currentText(), u"Aralık"_s);
         QCOMPARE(f.field(u"recordTax"_s)->text(), u"0,00"_s);
         QCOMPARE(f.field(u"recordTotal"_s)->text(), QString());
-        typeInto(f.field(u"recordNet"_s), u"1.234,56"_s);
+        typeInto(f.field(u"recordNet"_s), u"1234,56"_s);
         QCOMPARE(f.field(u"recordTotal"_s)->text(), u"1234,56"_s);
         typeInto(f.field(u"recordTax"_s), u"100"_s);
         QCOMPARE(f.field(u"recordTotal"_s)->text(), u"1334,56"_s);
@@ -426,7 +429,7 @@ private slots:
         f.repo.answer("POST", u"/company-operations/subscriptions/sub-1/bills"_s, QJsonObject{},
                       201);
         RecordDialogInput input = f.input(CompanyRecordKind::Bill);
-        input.subscription = OfficeSubscriptionModel::fromJson(fixtures::subscription());
+        input.subscription = OfficeSubscriptionModel::fromJson(recordFixtures::subscription());
         f.open(input);
         typeInto(f.field(u"recordNet"_s), u"500"_s);
         typeInto(f.field(u"recordConsumption"_s), typed);
@@ -469,12 +472,12 @@ private slots:
                              : kind == int(CompanyRecordKind::Expense)
                                  ? u"/company-operations/expenses"_s
                                  : u"/company-operations/expenses/ce-1/payment"_s;
-        f.repo.answer("POST", path, fixtures::expense(), 201);
+        f.repo.answer("POST", path, recordFixtures::expense(), 201);
         RecordDialogInput input = f.input(CompanyRecordKind(kind));
-        input.subscription = OfficeSubscriptionModel::fromJson(fixtures::subscription());
+        input.subscription = OfficeSubscriptionModel::fromJson(recordFixtures::subscription());
         if (kind == int(CompanyRecordKind::Payment))
             input.expense = CompanyExpenseModel::fromJson(
-                with(fixtures::expense(), u"payment_status"_s, u"PENDING"_s));
+                with(recordFixtures::expense(), u"payment_status"_s, u"PENDING"_s));
         f.open(input);
         if (kind == int(CompanyRecordKind::Expense))
             fillExpense(f);
@@ -504,7 +507,7 @@ private slots:
         RecordDialogFixture f;
         f.repo.answer("POST", u"/company-operations/expenses/ce-1/payment"_s, QJsonObject{});
         RecordDialogInput input = f.input(CompanyRecordKind::Payment);
-        input.expense = CompanyExpenseModel::fromJson(fixtures::expense());
+        input.expense = CompanyExpenseModel::fromJson(recordFixtures::expense());
         f.open(input);
         QVERIFY(f.showsText(u"Ofis kirası · ₺14.000,00"_s));
         choose(f.widget<AppDropdownFormField>(u"recordPaymentMethod"_s), u"Nakit"_s);
@@ -517,11 +520,11 @@ private slots:
     void expense_rentOfARentedOffice_isPrefilled()
     {
         RecordDialogFixture f;
-        f.repo.answer("POST", u"/company-operations/expenses"_s, fixtures::expense(), 201);
+        f.repo.answer("POST", u"/company-operations/expenses"_s, recordFixtures::expense(), 201);
         RecordDialogInput input = f.input(CompanyRecordKind::Expense);
         input.now = [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 0)); };
         input.office =
-            CompanyOfficeModel::fromJson(with(fixtures::office(), u"name"_s, u"Merkez Ofis"_s));
+            CompanyOfficeModel::fromJson(with(recordFixtures::office(), u"name"_s, u"Merkez Ofis"_s));
         f.open(input);
         QCOMPARE(f.field(u"recordExpenseTitle"_s)->text(), u"Merkez Ofis · Mart 2026 kira"_s);
         QCOMPARE(f.field(u"recordExpenseCounterparty"_s)->text(), u"Kadıköy Gayrimenkul"_s);
@@ -541,7 +544,7 @@ private slots:
     void expense_new_offersTwelveCategoriesAndSendsTheTypedNet()
     {
         RecordDialogFixture f;
-        f.repo.answer("POST", u"/company-operations/expenses"_s, fixtures::expense(), 201);
+        f.repo.answer("POST", u"/company-operations/expenses"_s, recordFixtures::expense(), 201);
         f.open(f.input(CompanyRecordKind::Expense));
         auto* categories = f.widget<AppDropdownFormField>(u"recordExpenseCategory"_s);
         QCOMPARE(categories->count(), 12);
@@ -562,11 +565,166 @@ private slots:
         QCOMPARE(body.value(u"office_id"_s), kRecordNull);
     }
 
+    void vehicle_nextOilChangeMustLieAboveTheCurrentKilometre_andThePlanFollows()
+    {
+        RecordDialogFixture f;
+        f.repo.answer("POST", u"/company-operations/vehicles"_s, recordFixtures::vehicle(), 201);
+        f.open(f.input(CompanyRecordKind::Vehicle));
+        auto* panel = f.widget<RecordInfoPanel>(u"recordInfoPanel"_s);
+        QCOMPARE(panel->title(), u"İleriye dönük yağ bakım planı"_s);
+        typeInto(f.field(u"recordVehiclePlate"_s), u"34 ABC 12"_s);
+        typeInto(f.field(u"recordVehicleBrand"_s), u"Fiat"_s);
+        typeInto(f.field(u"recordVehicleModel"_s), u"Doblo"_s);
+        typeInto(f.field(u"recordVehicleYear"_s), u"2019a"_s);
+        typeInto(f.field(u"recordVehicleKilometre"_s), u"12000"_s);
+        typeInto(f.field(u"recordVehicleNextOil"_s), u"12000"_s);
+        f.refuse();
+        QCOMPARE(f.field(u"recordVehicleNextOil"_s)->errorText(),
+                 std::optional(u"Güncel kilometreden büyük olmalıdır."_s));
+        typeInto(f.field(u"recordVehicleNextOil"_s), u"15000"_s);
+        QCOMPARE(panel->title(), u"Yağ bakım planı: 15.000 → 25.000 → 35.000 km"_s);
+        QVERIFY(panel->text().startsWith(u"İlk değişim 3.000 km sonra. "_s));
+        QCOMPARE(entries(f.widget<AppDropdownFormField>(u"recordVehicleInterval"_s)).at(1),
+                 u"7.500 km"_s);
+        const QJsonObject body = f.save("POST", u"/company-operations/vehicles"_s);
+        QCOMPARE(body.value(u"model_year"_s), kRecordNull);
+        QCOMPARE(body.value(u"ownership_type"_s), QJsonValue(u"OWNED"_s));
+        QCOMPARE(body.value(u"oil_change_interval_km"_s), QJsonValue(10000));
+        QCOMPARE(body.value(u"current_kilometer"_s), QJsonValue(12000));
+    }
+
+    void fuel_totalsTheProductAndSendsThreeDecimals_data()
+    {
+        QTest::addColumn<bool>("pickDay");
+        QTest::addColumn<QString>("stamp");
+        QTest::newRow("opening moment") << false << u"2026-03-07T14:05:09.123"_s;
+        QTest::newRow("picked day") << true << u"2026-03-07T00:00:00.000"_s;
+    }
+    void fuel_totalsTheProductAndSendsThreeDecimals()
+    {
+        QFETCH(bool, pickDay);
+        QFETCH(QString, stamp);
+        RecordDialogFixture f;
+        f.repo.answer("POST", u"/company-operations/vehicles/v-1/fuel"_s, QJsonObject{}, 201);
+        RecordDialogInput input = f.input(CompanyRecordKind::Fuel);
+        input.vehicle = CompanyVehicleModel::fromJson(recordFixtures::vehicle());
+        input.now = [] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9, 123)); };
+        f.open(input);
+        QCOMPARE(f.field(u"recordFuelKilometre"_s)->text(), u"48250"_s);
+        QVERIFY(f.showsText(u"Mevcut kilometre: 48250 km"_s));
+        typeInto(f.field(u"recordFuelStation"_s), u"Opet"_s);
+        typeInto(f.field(u"recordFuelType"_s), u"Dizel"_s);
+        typeInto(f.field(u"recordFuelLitres"_s), u"40"_s);
+        typeInto(f.field(u"recordFuelPrice"_s), u"42,50"_s);
+        QCOMPARE(f.field(u"recordTotal"_s)->text(), u"1700,00"_s);
+        typeInto(f.field(u"recordFuelKilometre"_s), QString());
+        if (pickDay)
+            f.form()->setMainDate(QDate(2026, 3, 7));
+        const QJsonObject body = f.save("POST", u"/company-operations/vehicles/v-1/fuel"_s);
+        QCOMPARE(body.value(u"litres"_s), QJsonValue(u"40.000"_s));
+        QCOMPARE(body.value(u"unit_price"_s), QJsonValue(u"42.500"_s));
+        QCOMPARE(body.value(u"total_amount"_s), QJsonValue(u"1700.00"_s));
+        QCOMPARE(body.value(u"kilometer"_s), QJsonValue(48250));
+        QCOMPARE(body.value(u"purchased_at"_s), QJsonValue(stamp));
+    }
+
+    void maintenance_oilTargetFollowsTheServiceKilometre_data()
+    {
+        QTest::addColumn<QString>("km");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("45000") << u"45000"_s << u"Yeni hedef otomatik: 60.000 km"_s;
+        QTest::newRow("60000") << u"60000"_s << u"Yeni hedef otomatik: 70.000 km"_s;
+        QTest::newRow("61000") << u"61000"_s << u"Yeni hedef otomatik: 70.000 km"_s;
+    }
+    void maintenance_oilTargetFollowsTheServiceKilometre()
+    {
+        QFETCH(QString, km);
+        QFETCH(QString, title);
+        RecordDialogFixture f;
+        RecordDialogInput input = f.input(CompanyRecordKind::Maintenance);
+        input.vehicle = CompanyVehicleModel::fromJson(
+            with(with(recordFixtures::vehicle(), u"oil_change_due_km"_s, 50000),
+                 u"oil_change_interval_km"_s, 10000));
+        f.open(input);
+        QCOMPARE(f.field(u"recordMaintenanceKilometre"_s)->text(), u"48250"_s);
+        typeInto(f.field(u"recordMaintenanceKilometre"_s), km);
+        QCOMPARE(f.widget<RecordInfoPanel>(u"recordInfoPanel"_s)->title(), title);
+        typeInto(f.field(u"recordMaintenanceKilometre"_s), QString());
+        QCOMPARE(f.widget<RecordInfoPanel>(u"recordInfoPanel"_s)->title(),
+                 u"Yeni hedef otomatik: 60.000 km"_s);
+        typeInto(f.field(u"recordMaintenanceDescription"_s), u"Yağ değişti"_s);
+        typeInto(f.field(u"recordMaintenanceParts"_s), u"1000"_s);
+        typeInto(f.field(u"recordMaintenanceLabour"_s), u"250"_s);
+        f.refuse();
+        QCOMPARE(f.field(u"recordMaintenanceKilometre"_s)->errorText(),
+                 std::optional(u"Kilometre zorunludur."_s));
+    }
+
+    void maintenance_withoutAPlan_warnsButSaves()
+    {
+        RecordDialogFixture f;
+        f.repo.answer("POST", u"/company-operations/vehicles/v-1/maintenance"_s, QJsonObject{},
+                      201);
+        RecordDialogInput input = f.input(CompanyRecordKind::Maintenance);
+        input.vehicle = CompanyVehicleModel::fromJson(
+            with(recordFixtures::vehicle(), u"oil_change_interval_km"_s, 0));
+        f.open(input);
+        QCOMPARE(f.widget<RecordInfoPanel>(u"recordInfoPanel"_s)->title(),
+                 u"Araçta yağ bakım planı bulunmuyor"_s);
+        typeInto(f.field(u"recordMaintenanceDescription"_s), u"Yağ değişti"_s);
+        typeInto(f.field(u"recordMaintenanceParts"_s), u"1000"_s);
+        typeInto(f.field(u"recordMaintenanceLabour"_s), u"250"_s);
+        const QJsonObject body = f.save("POST", u"/company-operations/vehicles/v-1/maintenance"_s);
+        QCOMPARE(body.value(u"maintenance_kind"_s), QJsonValue(u"OIL_CHANGE"_s));
+        QCOMPARE(body.value(u"kilometer"_s), QJsonValue(48250));
+    }
+
+    void maintenance_repairThenOilChange_sendsNoNextService()
+    {
+        RecordDialogFixture f;
+        f.repo.answer("POST", u"/company-operations/vehicles/v-1/maintenance"_s, QJsonObject{},
+                      201);
+        RecordDialogInput input = f.input(CompanyRecordKind::Maintenance);
+        input.vehicle = CompanyVehicleModel::fromJson(recordFixtures::vehicle());
+        f.open(input);
+        auto* kinds = f.widget<AppDropdownFormField>(u"recordMaintenanceKind"_s);
+        choose(kinds, u"Arıza / onarım"_s);
+        QVERIFY(f.widget<AppDateField>(u"recordSecondDate"_s)->isVisible());
+        QCOMPARE(f.widget<AppDateField>(u"recordSecondDate"_s)->date(), QDate(2027, 1, 4));
+        typeInto(f.field(u"recordMaintenanceNextKilometre"_s), u"60000"_s);
+        choose(kinds, u"Yağ ve filtre değişimi"_s);
+        QVERIFY(!f.widget<AppDateField>(u"recordSecondDate"_s)->isVisible());
+        typeInto(f.field(u"recordMaintenanceDescription"_s), u"Yağ değişti"_s);
+        typeInto(f.field(u"recordMaintenanceParts"_s), u"1000"_s);
+        typeInto(f.field(u"recordMaintenanceLabour"_s), u"250"_s);
+        const QJsonObject body = f.save("POST", u"/company-operations/vehicles/v-1/maintenance"_s);
+        QVERIFY(body.contains(u"next_service_km"_s));
+        QCOMPARE(body.value(u"next_service_km"_s), kRecordNull);
+        QCOMPARE(body.value(u"next_service_date"_s), kRecordNull);
+        QCOMPARE(body.value(u"maintenance_type"_s), QJsonValue(u"Yağ ve filtre değişimi"_s));
+    }
+
+    void vendorContractAndAsset_withoutEndDates_sendNull()
+    {
+        RecordDialogFixture f;
+        f.repo.answer("POST", u"/company-operations/assets"_s, recordFixtures::asset(), 201);
+        f.open(f.input(CompanyRecordKind::Asset));
+        QCOMPARE(f.widget<AppDateField>(u"recordEndDate"_s)->shownText(), u"Tarih seçin"_s);
+        typeInto(f.field(u"recordAssetCode"_s), u"DMR-9"_s);
+        typeInto(f.field(u"recordAssetName"_s), u"Yazıcı"_s);
+        typeInto(f.field(u"recordAssetCategory"_s), u"BT"_s);
+        typeInto(f.field(u"recordAssetAmount"_s), u"12500"_s);
+        const QJsonObject body = f.save("POST", u"/company-operations/assets"_s);
+        QCOMPARE(body.value(u"warranty_end"_s), kRecordNull);
+        QCOMPARE(body.value(u"purchased_on"_s), QJsonValue(u"2026-12-25"_s));
+        QCOMPARE(body.value(u"purchase_amount"_s), QJsonValue(u"12500.00"_s));
+    }
+
     void expense_edit_keepsAnUnofferedCategoryAndAnArchivedOffice()
     {
         RecordDialogFixture f;
         f.repo.answer("PUT", u"/company-operations/expenses/ce-1"_s, QJsonObject{});
-        QJsonObject raw = fixtures::expense();
+        QJsonObject raw = recordFixtures::expense();
         raw.insert(u"category"_s, u"VEHICLE_FUEL"_s);
         raw.insert(u"office_id"_s, u"of-old"_s);
         raw.insert(u"source_type"_s, u"MANUAL"_s);

@@ -3,6 +3,8 @@
 #include "features/tenant/company_operations/domain/company_operations_labels.h"
 #include "features/tenant/company_operations/domain/company_record_rules.h"
 #include "features/tenant/company_operations/domain/turkey_provider_catalog.h"
+#include "features/tenant/company_operations/presentation/office_expenses/record_info_panel.h"
+#include "shared/forms/basic_input_formatters.h"
 #include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -101,6 +103,7 @@ CompanyRecordForm::CompanyRecordForm(RecordDialogInput input, QWidget* parent)
 {
     setObjectName(u"companyRecordForm"_s);
     const QDateTime opened = m_input.now();
+    m_opened = opened;
     m_today = opened.date();
     m_mainDate = m_today;
     m_secondDate = opened.addDays(10).date();
@@ -134,7 +137,23 @@ CompanyRecordForm::CompanyRecordForm(RecordDialogInput input, QWidget* parent)
         addPaymentFields(false);
         break;
     }
-    default:
+    case CompanyRecordKind::Vehicle:
+        addVehicleFields();
+        break;
+    case CompanyRecordKind::Fuel:
+        addFuelFields();
+        break;
+    case CompanyRecordKind::Maintenance:
+        addMaintenanceFields();
+        break;
+    case CompanyRecordKind::Vendor:
+        addVendorFields();
+        break;
+    case CompanyRecordKind::VendorContract:
+        addVendorContractFields();
+        break;
+    case CompanyRecordKind::Asset:
+        addAssetFields();
         break;
     }
     m_column->addWidget(m_submission->errorLine());
@@ -415,6 +434,197 @@ void CompanyRecordForm::addPaymentFields(bool withSwitch)
     m_column->addWidget(m_paymentPanel);
 }
 
+AppTextField* CompanyRecordForm::kilometreField(const QString& name, const QString& label,
+                                                bool required,
+                                                std::function<std::optional<qint64>()> minimum)
+{
+    auto* field = makeFormField(
+        {.name = name,
+         .config = {.label = label,
+                    .keyboard = Qt::ImhDigitsOnly,
+                    .validator =
+                        [required, minimum = std::move(minimum)](const QString& text) {
+                            return recordRules::kilometreMessage(
+                                text, required, minimum ? minimum() : std::nullopt);
+                        },
+                    .inputFormatters = {std::make_shared<DigitsOnlyFormatter>()}}},
+        this);
+    m_fields.append(field);
+    return field;
+}
+
+void CompanyRecordForm::addEmployeePicker()
+{
+    m_employeePicker = new AppDropdownFormField(u"Sorumlu personel"_s, this);
+    m_employeePicker->setObjectName(u"recordEmployeePicker"_s);
+    m_employeePicker->addOption(u"Atanmamış"_s, QString());
+    for (const EmployeeOptionModel& employee : m_input.employees)
+        m_employeePicker->addOption(employee.fullName, employee.id);
+    m_employeePicker->setValue(std::optional(QString()));
+    connect(m_employeePicker, &AppDropdownFormField::valueChosen, this, [this](const QVariant& id) {
+        const QString chosen = id.toString();
+        m_employee = chosen.isEmpty() ? std::nullopt : std::optional(chosen);
+    });
+}
+
+void CompanyRecordForm::addVehicleFields()
+{
+    m_name = textField(u"recordVehiclePlate"_s, u"Plaka"_s, true, this);
+    m_brand = textField(u"recordVehicleBrand"_s, u"Marka"_s, true, this);
+    m_model = textField(u"recordVehicleModel"_s, u"Model"_s, true, this);
+    m_column->addWidget(row({m_name, m_brand, m_model}));
+    m_modelYear = textField(u"recordVehicleYear"_s, u"Model yılı"_s, false, this);
+    m_vin = textField(u"recordVehicleVin"_s, u"Şasi / VIN"_s, false, this);
+    m_fuelType = textField(u"recordFuelType"_s, u"Yakıt türü"_s, false, this);
+    m_column->addWidget(row({m_modelYear, m_vin, m_fuelType}));
+    m_currentKm = kilometreField(u"recordVehicleKilometre"_s, u"Güncel kilometre"_s, true);
+    m_nextOilKm = kilometreField(u"recordVehicleNextOil"_s, u"Bir sonraki yağ değişimi"_s, true,
+                                 [this] { return recordRules::kilometre(m_currentKm->text()); });
+    for (AppTextField* field : {m_currentKm, m_nextOilKm})
+        connect(field, &AppTextField::changed, this, [this] { refresh(); });
+    m_column->addWidget(row({m_currentKm, m_nextOilKm}));
+    m_intervalPicker = new AppDropdownFormField(u"Düzenli değişim aralığı"_s, this);
+    m_intervalPicker->setObjectName(u"recordVehicleInterval"_s);
+    for (int interval : recordRules::oilChangeIntervals())
+        m_intervalPicker->addOption(recordRules::kilometres(interval) + u" km"_s, interval);
+    connect(m_intervalPicker, &AppDropdownFormField::valueChosen, this, [this](const QVariant& v) {
+        m_interval = v.toInt();
+        refresh();
+    });
+    m_column->addWidget(m_intervalPicker);
+    m_infoPanel = new RecordInfoPanel(this);
+    m_infoPanel->setObjectName(u"recordInfoPanel"_s);
+    m_column->addWidget(m_infoPanel);
+    addOfficePicker(false);
+    addEmployeePicker();
+    m_column->addWidget(row({m_officePicker, m_employeePicker}));
+}
+
+void CompanyRecordForm::addFuelFields()
+{
+    m_station = textField(u"recordFuelStation"_s, u"Akaryakıt istasyonu"_s, true, this);
+    m_fuelType = textField(u"recordFuelType"_s, u"Yakıt türü"_s, true, this);
+    m_column->addWidget(row({m_station, m_fuelType}));
+    m_net = moneyField(u"recordFuelLitres"_s, u"Litre"_s, this);
+    m_tax = moneyField(u"recordFuelPrice"_s, u"Litre fiyatı"_s, this);
+    m_column->addWidget(row({m_net, m_tax}));
+    m_total = makeFormField(
+        {.name = u"recordTotal"_s, .config = {.label = u"Toplam (otomatik)"_s, .readOnly = true}},
+        this);
+    m_currentKm = textField(u"recordFuelKilometre"_s, u"Güncel kilometre"_s, false, this);
+    m_column->addWidget(row({m_total, m_currentKm}));
+    auto* current =
+        new TokenLabel(u"Mevcut kilometre: "_s + QString::number(vehicleKilometre()) + u" km"_s,
+                       TokenLabel::Role::Muted, 12.5, QFont::Normal, this);
+    current->setObjectName(u"recordFuelCurrentKilometre"_s);
+    m_column->addWidget(current);
+    m_mainDateField = dateField(u"recordMainDate"_s, u"Yakıt alım tarihi"_s, m_mainDate,
+                                [this](QDate day) { setMainDate(day); });
+    m_column->addWidget(m_mainDateField);
+    for (AppTextField* field : {m_net, m_tax})
+        connect(field, &AppTextField::changed, this, [this] {
+            const std::optional<Money> total = recordRules::fuelTotal(m_net->text(), m_tax->text());
+            m_total->setText(total ? recordRules::inputMoney(*total) : QString());
+        });
+}
+
+void CompanyRecordForm::addMaintenanceFields()
+{
+    m_mainDateField = dateField(u"recordMainDate"_s, u"Bakım tarihi"_s, m_mainDate,
+                                [this](QDate day) { setMainDate(day); });
+    m_column->addWidget(m_mainDateField);
+    m_kindPicker = new AppDropdownFormField(u"Bakım işlemi"_s, this);
+    m_kindPicker->setObjectName(u"recordMaintenanceKind"_s);
+    for (const QString& kind : recordRules::maintenanceKinds())
+        m_kindPicker->addOption(recordRules::maintenanceKindLabel(kind), kind);
+    connect(m_kindPicker, &AppDropdownFormField::valueChosen, this,
+            [this](const QVariant& kind) { setMaintenanceKind(kind.toString()); });
+    m_column->addWidget(m_kindPicker);
+    m_customCategory =
+        textField(u"recordMaintenanceCustomKind"_s, u"Bakım türünü yazın"_s, true, this);
+    m_column->addWidget(m_customCategory);
+    m_counterparty = textField(u"recordMaintenanceVendor"_s, u"Servis / tedarikçi"_s, false, this);
+    m_column->addWidget(m_counterparty);
+    m_description = textField(u"recordMaintenanceDescription"_s, u"Yapılan işlemler"_s, true, this);
+    m_column->addWidget(m_description);
+    m_net = moneyField(u"recordMaintenanceParts"_s, u"Parça tutarı"_s, this);
+    m_tax = moneyField(u"recordMaintenanceLabour"_s, u"İşçilik tutarı"_s, this);
+    m_column->addWidget(row({m_net, m_tax}));
+    m_currentKm = kilometreField(u"recordMaintenanceKilometre"_s, u"Bakım kilometresi"_s, true);
+    connect(m_currentKm, &AppTextField::changed, this, [this] { refresh(); });
+    m_nextOilKm =
+        kilometreField(u"recordMaintenanceNextKilometre"_s, u"Sonraki bakım (km)"_s, false);
+    m_column->addWidget(row({m_currentKm, m_nextOilKm}));
+    m_secondDateField = dateField(u"recordSecondDate"_s, u"Sonraki bakım tarihi"_s, m_secondDate,
+                                  [this](QDate day) { setSecondDate(day); });
+    m_column->addWidget(m_secondDateField);
+    m_infoPanel = new RecordInfoPanel(this);
+    m_infoPanel->setObjectName(u"recordInfoPanel"_s);
+    m_column->addWidget(m_infoPanel);
+}
+
+void CompanyRecordForm::addVendorFields()
+{
+    m_name = textField(u"recordVendorName"_s, u"Firma / kişi adı"_s, true, this);
+    m_column->addWidget(m_name);
+    m_brand = textField(u"recordVendorCategory"_s, u"Kategori"_s, false, this);
+    m_model = textField(u"recordVendorContact"_s, u"Yetkili kişi"_s, false, this);
+    m_column->addWidget(row({m_brand, m_model}));
+    m_modelYear = textField(u"recordVendorTaxNumber"_s, u"Vergi numarası"_s, false, this);
+    m_vin = textField(u"recordVendorTaxOffice"_s, u"Vergi dairesi"_s, false, this);
+    m_column->addWidget(row({m_modelYear, m_vin}));
+    m_email = makeFormField({.name = u"recordVendorEmail"_s,
+                             .config = {.kind = AppInputKind::Email, .label = u"E-posta"_s}},
+                            this);
+    m_phone = makeFormField({.name = u"recordVendorPhone"_s,
+                             .config = {.kind = AppInputKind::TurkishPhone, .label = u"Telefon"_s}},
+                            this);
+    m_fields.append(m_email);
+    m_fields.append(m_phone);
+    m_column->addWidget(row({m_email, m_phone}));
+    m_description = textField(u"recordVendorAddress"_s, u"Adres"_s, false, this);
+    m_column->addWidget(m_description);
+}
+
+void CompanyRecordForm::addVendorContractFields()
+{
+    m_name = textField(u"recordContractTitle"_s, u"Sözleşme başlığı"_s, true, this);
+    m_column->addWidget(m_name);
+    m_description = textField(u"recordContractService"_s, u"Hizmet türü"_s, true, this);
+    m_column->addWidget(m_description);
+    m_net = moneyField(u"recordContractFee"_s, u"Dönemsel ücret"_s, this);
+    addOfficePicker(false);
+    m_column->addWidget(row({m_net, m_officePicker}));
+    addEmployeePicker();
+    m_column->addWidget(m_employeePicker);
+    m_modelYear = textField(u"recordContractPaymentDay"_s, u"Ödeme günü (1-28)"_s, false, this);
+    m_endDateField = dateField(u"recordEndDate"_s, u"Sözleşme bitişi"_s, QDate(),
+                               [this](QDate day) { setEndDate(day); });
+    m_endDateField->setEmptyText(u"Tarih seçin"_s);
+    m_column->addWidget(row({m_modelYear, m_endDateField}));
+}
+
+void CompanyRecordForm::addAssetFields()
+{
+    m_station = textField(u"recordAssetCode"_s, u"Demirbaş kodu"_s, true, this);
+    m_name = textField(u"recordAssetName"_s, u"Demirbaş adı"_s, true, this);
+    m_column->addWidget(row({m_station, m_name}));
+    m_description = textField(u"recordAssetCategory"_s, u"Kategori"_s, true, this);
+    addOfficePicker(false);
+    m_column->addWidget(row({m_description, m_officePicker}));
+    m_net = moneyField(u"recordAssetAmount"_s, u"Alış tutarı"_s, this);
+    addEmployeePicker();
+    m_column->addWidget(row({m_net, m_employeePicker}));
+    m_brand = textField(u"recordAssetBrand"_s, u"Marka"_s, false, this);
+    m_model = textField(u"recordAssetModel"_s, u"Model"_s, false, this);
+    m_vin = textField(u"recordAssetSerial"_s, u"Seri numarası"_s, false, this);
+    m_column->addWidget(row({m_brand, m_model, m_vin}));
+    m_endDateField = dateField(u"recordEndDate"_s, u"Garanti bitişi"_s, QDate(),
+                               [this](QDate day) { setEndDate(day); });
+    m_endDateField->setEmptyText(u"Tarih seçin"_s);
+    m_column->addWidget(m_endDateField);
+}
+
 void CompanyRecordForm::addOfficePicker(bool required)
 {
     m_officeRequired = required;
@@ -476,6 +686,8 @@ void CompanyRecordForm::watchTotal()
 
 void CompanyRecordForm::applyInitialValues()
 {
+    if (m_input.kind == CompanyRecordKind::Fuel || m_input.kind == CompanyRecordKind::Maintenance)
+        m_currentKm->setText(QString::number(vehicleKilometre()));
     if (m_input.kind == CompanyRecordKind::Office && m_input.office) {
         const CompanyOfficeModel& office = *m_input.office;
         const QJsonObject& raw = office.raw;
@@ -546,6 +758,32 @@ void CompanyRecordForm::refresh()
     }
     if (m_typePicker)
         m_typePicker->setValue(std::optional(m_subscriptionType));
+    if (m_intervalPicker) {
+        m_intervalPicker->setValue(std::optional(m_interval));
+        const recordRules::InfoPanelText plan =
+            recordRules::oilPlanPreview(m_currentKm->text(), m_nextOilKm->text(), m_interval);
+        m_infoPanel->setTexts(u"oil_barrel"_s, plan.title, plan.text);
+    }
+    if (m_kindPicker) {
+        const bool oilChange = m_maintenanceKind == u"OIL_CHANGE";
+        m_kindPicker->setValue(std::optional(m_maintenanceKind));
+        m_customCategory->setVisible(m_maintenanceKind == u"OTHER");
+        m_nextOilKm->setVisible(!oilChange);
+        m_secondDateField->setVisible(!oilChange);
+        m_infoPanel->setVisible(oilChange);
+        const auto& vehicle = m_input.vehicle;
+        const auto known = [](std::optional<int> value) {
+            return value ? std::optional<qint64>(*value) : std::nullopt;
+        };
+        const recordRules::OilTargetPanel panel = recordRules::automaticOilTarget(
+            vehicle ? known(vehicle->oilChangeDueKm) : std::nullopt,
+            vehicle ? known(vehicle->oilChangeIntervalKm) : std::nullopt,
+            recordRules::kilometre(m_currentKm->text()).value_or(vehicleKilometre()));
+        m_infoPanel->setTexts(panel.hasPlan ? u"auto_awesome"_s : u"warning"_s, panel.text.title,
+                              panel.text.text);
+    }
+    if (m_endDateField)
+        m_endDateField->setDate(m_endDate.value_or(QDate()));
     if (m_categoryPicker) {
         m_categoryPicker->setValue(std::optional(m_category));
         m_customCategory->setVisible(m_category == u"OTHER");
@@ -569,7 +807,25 @@ void CompanyRecordForm::refresh()
 void CompanyRecordForm::setMainDate(QDate day)
 {
     m_mainDate = day;
+    m_mainPicked = true;
     refresh();
+}
+
+void CompanyRecordForm::setMaintenanceKind(const QString& kind)
+{
+    m_maintenanceKind = kind;
+    refresh();
+}
+
+void CompanyRecordForm::setEndDate(QDate day)
+{
+    m_endDate = day;
+    refresh();
+}
+
+qint64 CompanyRecordForm::vehicleKilometre() const
+{
+    return m_input.vehicle ? m_input.vehicle->currentKilometer : 0;
 }
 
 void CompanyRecordForm::setSecondDate(QDate day)
@@ -743,9 +999,87 @@ std::optional<QFuture<QVariant>> CompanyRecordForm::request()
             repository.payExpense(m_input.expense ? m_input.expense->id : QString(),
                                   recordRules::paymentBody(m_paymentDate, m_paymentMethod)),
             saved);
-    default:
-        return std::nullopt;
+    case CompanyRecordKind::Vehicle:
+        return closingWith(repository.createVehicle(
+                               recordRules::vehicleBody({.officeId = m_office,
+                                                         .employeeId = m_employee,
+                                                         .plate = m_name->text(),
+                                                         .brand = m_brand->text(),
+                                                         .model = m_model->text(),
+                                                         .fuelType = m_fuelType->text(),
+                                                         .modelYear = m_modelYear->text(),
+                                                         .vin = m_vin->text(),
+                                                         .nextOilChange = m_nextOilKm->text(),
+                                                         .interval = m_interval,
+                                                         .currentKilometre = m_currentKm->text()})),
+                           savedRecord);
+    case CompanyRecordKind::Fuel:
+        return closingWith(
+            repository.createFuel(
+                m_input.vehicle ? m_input.vehicle->id : QString(),
+                recordRules::fuelBody(
+                    {.purchasedAt = m_mainPicked ? m_mainDate.startOfDay() : m_opened,
+                     .station = m_station->text(),
+                     .fuelType = m_fuelType->text(),
+                     .litres = m_net->text(),
+                     .unitPrice = m_tax->text(),
+                     .total = m_total->text(),
+                     .kilometre = m_currentKm->text(),
+                     .vehicleKilometre = vehicleKilometre()})),
+            saved);
+    case CompanyRecordKind::Maintenance:
+        return closingWith(repository.createMaintenance(
+                               m_input.vehicle ? m_input.vehicle->id : QString(),
+                               recordRules::maintenanceBody({.kind = m_maintenanceKind,
+                                                             .customKind = m_customCategory->text(),
+                                                             .servicedOn = m_mainDate,
+                                                             .vendor = m_counterparty->text(),
+                                                             .description = m_description->text(),
+                                                             .parts = m_net->text(),
+                                                             .labour = m_tax->text(),
+                                                             .kilometre = m_currentKm->text(),
+                                                             .nextKilometre = m_nextOilKm->text(),
+                                                             .nextDate = m_secondDate})),
+                           saved);
+    case CompanyRecordKind::Vendor:
+        return closingWith(
+            repository.createVendor(recordRules::vendorBody({.name = m_name->text(),
+                                                             .category = m_brand->text(),
+                                                             .contact = m_model->text(),
+                                                             .taxNumber = m_modelYear->text(),
+                                                             .taxOffice = m_vin->text(),
+                                                             .email = m_email->text(),
+                                                             .phone = m_phone->text(),
+                                                             .address = m_description->text()})),
+            savedRecord);
+    case CompanyRecordKind::VendorContract:
+        return closingWith(repository.createVendorContract(recordRules::vendorContractBody(
+                               {.vendorId = m_input.vendor ? m_input.vendor->id : QString(),
+                                .officeId = m_office,
+                                .employeeId = m_employee,
+                                .title = m_name->text(),
+                                .serviceType = m_description->text(),
+                                .fee = m_net->text(),
+                                .paymentDay = m_modelYear->text(),
+                                .startsOn = m_today,
+                                .endsOn = m_endDate})),
+                           saved);
+    case CompanyRecordKind::Asset:
+        return closingWith(
+            repository.createAsset(recordRules::assetBody({.officeId = m_office,
+                                                           .employeeId = m_employee,
+                                                           .code = m_station->text(),
+                                                           .name = m_name->text(),
+                                                           .category = m_description->text(),
+                                                           .amount = m_net->text(),
+                                                           .purchasedOn = m_today,
+                                                           .brand = m_brand->text(),
+                                                           .model = m_model->text(),
+                                                           .serialNumber = m_vin->text(),
+                                                           .warrantyEnd = m_endDate})),
+            savedRecord);
     }
+    return std::nullopt;
 }
 
 QFuture<bool> showCompanyRecordDialog(QWidget* context, RecordDialogInput input)

@@ -18,6 +18,7 @@ class AppDateField;
 class AppDropdownFormField;
 class AppTextField;
 class FormSubmission;
+class RecordInfoPanel;
 class SegmentedControl;
 class SwitchRow;
 class TokenLabel;
@@ -81,6 +82,8 @@ public:
     void setSubscriptionType(const QString& type);
     void setExpenseCategory(const QString& category);
     void setOffice(const std::optional<QString>& officeId);
+    void setMaintenanceKind(const QString& kind);
+    void setEndDate(QDate day);
     // The service company as if chosen from the list (only a listed name counts).
     bool chooseProvider(const QString& name);
     QStringList providerChoices() const { return m_providerChoices; }
@@ -100,6 +103,16 @@ private:
     void addBillFields();
     void addExpenseFields();
     void addPaymentFields(bool withSwitch);
+    void addVehicleFields();
+    void addFuelFields();
+    void addMaintenanceFields();
+    void addVendorFields();
+    void addVendorContractFields();
+    void addAssetFields();
+    void addEmployeePicker();
+    AppTextField* kilometreField(const QString& name, const QString& label, bool required,
+                                 std::function<std::optional<qint64>()> minimum = {});
+    qint64 vehicleKilometre() const;
     void addOfficePicker(bool required);
     void fillOfficePicker();
     void fillProviders();
@@ -121,6 +134,12 @@ private:
     QDate m_mainDate;
     QDate m_secondDate;
     QDate m_paymentDate;
+    QDateTime m_opened;
+    bool m_mainPicked = false;
+    std::optional<QDate> m_endDate;
+    std::optional<QString> m_employee;
+    QString m_maintenanceKind = QStringLiteral("OIL_CHANGE");
+    int m_interval = 10000;
     QVBoxLayout* m_column = nullptr;
     QList<AppTextField*> m_fields;
 
@@ -163,6 +182,23 @@ private:
     AppTextField* m_invoiceNumber = nullptr;
     AppTextField* m_ettn = nullptr;
     AppTextField* m_notes = nullptr;
+
+    AppTextField* m_brand = nullptr;
+    AppTextField* m_model = nullptr;
+    AppTextField* m_modelYear = nullptr;
+    AppTextField* m_vin = nullptr;
+    AppTextField* m_fuelType = nullptr;
+    AppTextField* m_station = nullptr;
+    AppTextField* m_description = nullptr;
+    AppTextField* m_currentKm = nullptr;
+    AppTextField* m_nextOilKm = nullptr;
+    AppTextField* m_email = nullptr;
+    AppTextField* m_phone = nullptr;
+    AppDropdownFormField* m_intervalPicker = nullptr;
+    AppDropdownFormField* m_kindPicker = nullptr;
+    AppDropdownFormField* m_employeePicker = nullptr;
+    AppDateField* m_endDateField = nullptr;
+    RecordInfoPanel* m_infoPanel = nullptr;
 
     SwitchRow* m_paidSwitch = nullptr;
     QWidget* m_paymentPanel = nullptr;
