@@ -53,8 +53,8 @@ struct RecordDialogFixture {
                                     CompanyOperationsRepository({&repo.client(), kRecordCompany})};
         input.offices = {
             CompanyOfficeModel::fromJson(recordFixtures::office()),
-            CompanyOfficeModel::fromJson(
-                with(with(recordFixtures::office(), u"id"_s, u"of-2"_s), u"name"_s, u"Kadıköy şube"_s))};
+            CompanyOfficeModel::fromJson(with(with(recordFixtures::office(), u"id"_s, u"of-2"_s),
+                                              u"name"_s, u"Kadıköy şube"_s))};
         input.vendors = {VendorModel::fromJson(recordFixtures::vendor())};
         input.now = [] { return kRecordNow; };
         return input;
@@ -292,8 +292,8 @@ private slots:
         QFETCH(QString, office);
         QFETCH(QString, scope);
         RecordDialogFixture f;
-        f.repo.answer("POST", u"/company-operations/subscriptions"_s, recordFixtures::subscription(),
-                      201);
+        f.repo.answer("POST", u"/company-operations/subscriptions"_s,
+                      recordFixtures::subscription(), 201);
         f.open(f.input(CompanyRecordKind::Subscription));
         auto* types = f.widget<AppDropdownFormField>(u"recordSubscriptionType"_s);
         if (types->currentText() != type)
@@ -376,8 +376,8 @@ private slots:
     void subscription_onlyTheInstallationNumber_sendsThatKeyAlone()
     {
         RecordDialogFixture f;
-        f.repo.answer("POST", u"/company-operations/subscriptions"_s, recordFixtures::subscription(),
-                      201);
+        f.repo.answer("POST", u"/company-operations/subscriptions"_s,
+                      recordFixtures::subscription(), 201);
         f.open(f.input(CompanyRecordKind::Subscription));
         typeInto(f.field(u"recordSubscriptionName"_s), u"Merkez elektrik"_s);
         choose(f.widget<AppDropdownFormField>(u"recordOfficePicker"_s), u"Merkez ofis"_s);
@@ -523,8 +523,8 @@ private slots:
         f.repo.answer("POST", u"/company-operations/expenses"_s, recordFixtures::expense(), 201);
         RecordDialogInput input = f.input(CompanyRecordKind::Expense);
         input.now = [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 0)); };
-        input.office =
-            CompanyOfficeModel::fromJson(with(recordFixtures::office(), u"name"_s, u"Merkez Ofis"_s));
+        input.office = CompanyOfficeModel::fromJson(
+            with(recordFixtures::office(), u"name"_s, u"Merkez Ofis"_s));
         f.open(input);
         QCOMPARE(f.field(u"recordExpenseTitle"_s)->text(), u"Merkez Ofis · Mart 2026 kira"_s);
         QCOMPARE(f.field(u"recordExpenseCounterparty"_s)->text(), u"Kadıköy Gayrimenkul"_s);
