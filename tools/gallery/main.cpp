@@ -1,6 +1,7 @@
 #include "declared_payments_page.h"
 #include "dues_gallery_page.h"
 #include "gallery_window.h"
+#include "office_records_gallery_page.h"
 #include "planning_gallery_page.h"
 #include "register_dialogs_page.h"
 #include "shared/theme/app_fonts.h"
@@ -14,7 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
-// velmora_gallery [--dark] [--page shared|tenant|register|payments|dues|planning] [--redirect]
+// velmora_gallery [--dark] [--page shared|tenant|register|payments|dues|planning|office-records]
+// [--redirect]
 //                 [--service url]
 //                 [--open modal|viewer|menu|picker] (shared)
 //                 [--open <a register dialog, see RegisterDialogsPage::dialogNames()>] (register)
@@ -22,7 +24,8 @@ using namespace Qt::StringLiterals;
 //                 [--screenshot file.png]
 // The dues page opens charge, custom, unit-charge, statement, collection, details or reverse,
 // the planning page event, overtime, overtime-approved, overtime-paid, bulk or bulk-overtime,
-// against the stand-in service in the gallery or the one at --service.
+// the office-records page office, office-edit, subscription, bill, expense, rent, expense-edit or
+// payment, against the stand-in service in the gallery or the one at --service.
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -41,7 +44,7 @@ int main(int argc, char** argv)
         u"The shared components, the tenant page kit, the register's dialogs, the "
         u"declared-payment review, the dues dialogs or the planning dialogs (the last three live, "
         u"against the stand-in service)."_s,
-        u"shared|tenant|register|payments|dues|planning"_s, u"shared"_s);
+        u"shared|tenant|register|payments|dues|planning|office-records"_s, u"shared"_s);
     const QCommandLineOption redirect(
         u"redirect"_s, u"On the payments page, the record of a declaration just made."_s);
     const QCommandLineOption service(
@@ -81,6 +84,9 @@ int main(int argc, char** argv)
     } else if (parser.value(page) == u"planning") {
         shown = std::make_unique<velmora::gallery::PlanningGalleryPage>(parser.value(service),
                                                                         parser.value(open));
+    } else if (parser.value(page) == u"office-records") {
+        shown = std::make_unique<velmora::gallery::OfficeRecordsGalleryPage>(parser.value(service),
+                                                                             parser.value(open));
     } else if (parser.value(page) == u"dues") {
         shown = std::make_unique<velmora::gallery::DuesGalleryPage>(parser.value(service),
                                                                     parser.value(open));

@@ -6,6 +6,7 @@
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_form.h"
+#include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
 #include "features/tenant/company_operations/presentation/planning/overtime_form.h"
@@ -591,6 +592,21 @@ const QList<DialogCase>& savesDialogCases()
          },
          {},
          u"Elif Şahin"_s},
+        {"company record: expense payment",
+         "POST",
+         u"/company-operations/expenses/ce-1/payment"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(showCompanyRecordDialog(
+                 &f.window,
+                 {.kind = CompanyRecordKind::Payment,
+                  .repository = CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                  .expense =
+                      CompanyExpenseModel::fromJson(company_operations_fixtures::expense())}));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
         {"resident's payment declaration",
          "POST",
          u"/resident/payments"_s,

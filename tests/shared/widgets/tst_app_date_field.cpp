@@ -48,6 +48,23 @@ private slots:
         QCOMPARE(field.shownText(), u"31.03.2026"_s);
         field.setDate(QDate());
         QCOMPARE(field.shownText(), u"Süresiz"_s);
+    void withoutADay_showsItsEmptyText_andOffersTodayToPickFrom()
+    {
+        AppDateField field(u"Garanti bitişi"_s, QDate(), kFirst, QDate(2100, 12, 31));
+        field.setEmptyText(u"Tarih seçin"_s);
+        QCOMPARE(field.shownText(), u"Tarih seçin"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&field)->text(QAccessible::Description),
+                 u"Tarih seçin"_s);
+        field.show();
+        QDate offered;
+        field.setPicker([&](QWidget*, QDate current, QDate, QDate) {
+            offered = current;
+            return QtFuture::makeReadyFuture(std::optional(kDue));
+        });
+        QTest::mouseClick(&field, Qt::LeftButton);
+        QTRY_COMPARE(field.date(), kDue);
+        QCOMPARE(offered, QDate::currentDate());
+        QCOMPARE(field.shownText(), u"31.03.2026"_s);
     }
 
     void picking_opensThePickerWithinTheRange_andTakesTheChosenDay_data()

@@ -5,6 +5,7 @@
 #include "demo/bank_account_routes.h"
 #include "demo/communication_routes.h"
 #include "demo/company_operations_routes.h"
+#include "demo/company_record_routes.h"
 #include "demo/console_routes.h"
 #include "demo/dues_routes.h"
 #include "demo/employee_calendar_routes.h"
@@ -30,6 +31,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerAnnouncementRoutes(server, state);
     registerBankAccountRoutes(server, state);
     registerCompanyOperationsRoutes(server, state);
+    registerCompanyRecordRoutes(server, state);
     registerConsoleRoutes(server, state);
     registerDuesRoutes(server, state);
     registerEmployeeCalendarRoutes(server, state);

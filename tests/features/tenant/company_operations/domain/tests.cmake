@@ -5,3 +5,4 @@ velmora_add_test(tests_tenant tst_employee_form_rules
   SOURCES ${AREA_DIR}/tst_employee_form_rules.cpp ${AREA_DIR}/../company_operations_fixtures.h)
 velmora_add_test(tests_tenant tst_personnel_rules
   SOURCES ${AREA_DIR}/tst_personnel_rules.cpp ${AREA_DIR}/../company_operations_fixtures.h)
+velmora_add_test(tests_tenant tst_company_record_rules)

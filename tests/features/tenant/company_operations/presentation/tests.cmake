@@ -11,3 +11,4 @@ velmora_add_test(tests_tenant tst_personnel_page
   SOURCES ${AREA_DIR}/tst_personnel_page.cpp ${AREA_DIR}/../company_operations_fixtures.h)
 velmora_add_test(tests_tenant tst_employee_form
   SOURCES ${AREA_DIR}/tst_employee_form.cpp ${AREA_DIR}/../company_operations_fixtures.h)
+velmora_add_test(tests_tenant tst_company_record_dialog)
