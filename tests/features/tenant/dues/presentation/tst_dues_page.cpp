@@ -17,6 +17,7 @@
 #include "test_registry.h"
 
 #include <ctime>
+#include <QLabel>
 #include <QtTest>
 
 using namespace velmora;
