@@ -22,15 +22,37 @@ namespace {
 const QString kTemplates = QStringLiteral("communication_templates");
 const QString kLogs = QStringLiteral("message_logs");
 const QString kSeenSends = QStringLiteral("app_notification_requests");
+const QString kAutomations = QStringLiteral("communication_automations");
+const QString kChannels = QStringLiteral("communication_channels");
+const QString kCommunicationManage = QStringLiteral("communication.manage");
+const QStringList kAutomationTriggers{
+    QStringLiteral("DUES_CREATED"),   QStringLiteral("DUES_DUE_SOON"),
+    QStringLiteral("DUES_OVERDUE"),   QStringLiteral("PAYMENT_RECEIVED"),
+    QStringLiteral("RESIDENT_ADDED"), QStringLiteral("ANNOUNCEMENT_PUBLISHED")};
 const QStringList kManualChannels{QStringLiteral("EMAIL"), QStringLiteral("WHATSAPP"),
                                   QStringLiteral("SMS")};
 // A queued row counts as sent this long after it was written.
 constexpr qint64 kDeliverySeconds = 4;
 
 std::optional<TenantCaller> enterHeaderTenant(DemoState& state, const RecordedRequest& request,
-                                              Responder& responder)
+                                              Responder& responder,
+                                              const QString& managePermission = {})
 {
-    return enterTenant(state, request, responder, QString::fromUtf8(request.header("X-Tenant-ID")));
+    return enterTenant(state, request, responder, QString::fromUtf8(request.header("X-Tenant-ID")),
+                       managePermission);
+}
+
+// Removes the record with `id` from a collection; false when there is none.
+bool removeRecord(DemoState& state, const QString& collection, const QString& id)
+{
+    QJsonArray& records = state.collection(collection);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (records.at(i).toObject().value(u"id").toString() == id) {
+            records.removeAt(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 QList<QJsonObject> ownRecords(DemoState& state, const QString& collection, const QString& tenantId)
@@ -122,12 +144,15 @@ bool isPhoneNumber(const QString& text)
 QJsonObject logView(const QJsonObject& stored)
 {
     QJsonObject log = stored;
-    const QDateTime created =
-        QDateTime::fromString(stored.value(u"created_at").toString(), Qt::ISODateWithMs);
-    if (stored.value(u"status").toString() == u"QUEUED" && created.isValid()
-        && created.secsTo(QDateTime::currentDateTimeUtc()) >= kDeliverySeconds) {
+    // A row queued for later (or queued again) counts from then, else from when it was made.
+    const QJsonValue queuedAt = stored.value(u"scheduled_at").isString()
+                                    ? stored.value(u"scheduled_at")
+                                    : stored.value(u"created_at");
+    const QDateTime queued = QDateTime::fromString(queuedAt.toString(), Qt::ISODateWithMs);
+    if (stored.value(u"status").toString() == u"QUEUED" && queued.isValid()
+        && queued.secsTo(QDateTime::currentDateTimeUtc()) >= kDeliverySeconds) {
         log.insert(QStringLiteral("status"), QStringLiteral("SENT"));
-        log.insert(QStringLiteral("sent_at"), instantText(created.addSecs(kDeliverySeconds)));
+        log.insert(QStringLiteral("sent_at"), instantText(queued.addSecs(kDeliverySeconds)));
     }
     return log;
 }
@@ -348,6 +373,298 @@ void listHistory(DemoState& state, const RecordedRequest& request, Responder& re
     responder.json(answer);
 }
 
+bool isManualChannel(const QJsonValue& channel, Responder& responder)
+{
+    if (kManualChannels.contains(channel.toString()))
+        return true;
+    fieldError(responder, QStringLiteral("body"), QStringLiteral("channel"),
+               QStringLiteral("Geçersiz kanal."));
+    return false;
+}
+
+void createTemplate(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder, kCommunicationManage);
+    if (!caller)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body || !isManualChannel(body->value(u"channel"), responder))
+        return;
+    if (isBlank(body->value(u"name")) || isBlank(body->value(u"body"))) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("name"),
+                   QStringLiteral("Şablon adı ve metni boş olamaz."));
+        return;
+    }
+    const QString now = nowText();
+    const QJsonObject stored{
+        {QStringLiteral("id"), state.newId(QStringLiteral("tpl"))},
+        {QStringLiteral("tenant_id"), caller->tenantId},
+        {QStringLiteral("name"), trimmed(body->value(u"name"))},
+        {QStringLiteral("channel"), body->value(u"channel")},
+        {QStringLiteral("subject"), trimmedOrNull(body->value(u"subject"))},
+        {QStringLiteral("body"), trimmed(body->value(u"body"))},
+        {QStringLiteral("description"), trimmedOrNull(body->value(u"description"))},
+        {QStringLiteral("is_active"), true},
+        {QStringLiteral("created_at"), now},
+        {QStringLiteral("updated_at"), now}};
+    state.collection(kTemplates).append(stored);
+    responder.json(templateView(stored), 201);
+}
+
+void updateTemplate(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder, kCommunicationManage);
+    if (!caller)
+        return;
+    auto stored = findOwnRecord(state, kTemplates, request.params.value(QStringLiteral("id")),
+                                caller->tenantId, responder, QStringLiteral("Şablon bulunamadı."));
+    if (!stored)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    if (body->contains(u"channel") && !isManualChannel(body->value(u"channel"), responder))
+        return;
+    for (const QString& key : {QStringLiteral("name"), QStringLiteral("body")}) {
+        if (body->contains(key) && isBlank(body->value(key))) {
+            fieldError(responder, QStringLiteral("body"), key,
+                       QStringLiteral("Şablon adı ve metni boş olamaz."));
+            return;
+        }
+    }
+    for (const QString& key : {QStringLiteral("name"), QStringLiteral("body"),
+                               QStringLiteral("subject"), QStringLiteral("description")}) {
+        if (body->contains(key))
+            stored->insert(key, trimmedOrNull(body->value(key)));
+    }
+    if (body->contains(u"channel"))
+        stored->insert(QStringLiteral("channel"), body->value(u"channel"));
+    stored->insert(QStringLiteral("updated_at"), nowText());
+    state.replace(kTemplates, *stored);
+    responder.json(templateView(*stored));
+}
+
+void deleteTemplate(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder, kCommunicationManage);
+    if (!caller)
+        return;
+    const auto stored =
+        findOwnRecord(state, kTemplates, request.params.value(QStringLiteral("id")),
+                      caller->tenantId, responder, QStringLiteral("Şablon bulunamadı."));
+    if (!stored)
+        return;
+    removeRecord(state, kTemplates, recordId(*stored));
+    responder.empty(204);
+}
+
+// A rule as the list shows it: with its template's current name, none once it is gone.
+QJsonObject automationView(DemoState& state, QJsonObject stored)
+{
+    const auto templ = state.findById(kTemplates, stored.value(u"template_id").toString());
+    stored.insert(QStringLiteral("template_name"),
+                  templ ? templ->value(u"name") : QJsonValue(QJsonValue::Null));
+    return stored;
+}
+
+void listAutomations(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder);
+    if (!caller)
+        return;
+    QJsonArray rules;
+    for (const QJsonObject& stored : ownRecords(state, kAutomations, caller->tenantId))
+        rules.append(automationView(state, stored));
+    responder.json(rules);
+}
+
+void createAutomation(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder, kCommunicationManage);
+    if (!caller)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body || !isManualChannel(body->value(u"channel"), responder))
+        return;
+    if (isBlank(body->value(u"name"))) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("name"),
+                   QStringLiteral("Kural adı boş olamaz."));
+        return;
+    }
+    if (!kAutomationTriggers.contains(body->value(u"trigger_event").toString())) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("trigger_event"),
+                   QStringLiteral("Geçersiz tetikleyici."));
+        return;
+    }
+    const auto templ =
+        findOwnRecord(state, kTemplates, body->value(u"template_id").toString(), caller->tenantId,
+                      responder, QStringLiteral("Şablon bulunamadı."));
+    if (!templ)
+        return;
+    const QString now = nowText();
+    const QJsonObject stored{{QStringLiteral("id"), state.newId(QStringLiteral("auto"))},
+                             {QStringLiteral("tenant_id"), caller->tenantId},
+                             {QStringLiteral("name"), trimmed(body->value(u"name"))},
+                             {QStringLiteral("trigger_event"), body->value(u"trigger_event")},
+                             {QStringLiteral("channel"), body->value(u"channel")},
+                             {QStringLiteral("template_id"), recordId(*templ)},
+                             {QStringLiteral("offset_days"), body->value(u"offset_days").toInt()},
+                             {QStringLiteral("schedule_time"),
+                              body->value(u"schedule_time").toString(QStringLiteral("10:00"))},
+                             {QStringLiteral("is_active"), true},
+                             {QStringLiteral("created_at"), now},
+                             {QStringLiteral("updated_at"), now}};
+    state.collection(kAutomations).append(stored);
+    responder.json(automationView(state, stored), 201);
+}
+
+void updateAutomation(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder, kCommunicationManage);
+    if (!caller)
+        return;
+    auto stored = findOwnRecord(state, kAutomations, request.params.value(QStringLiteral("id")),
+                                caller->tenantId, responder, QStringLiteral("Kural bulunamadı."));
+    if (!stored)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    // Rules are switched on or off; nothing else of them changes.
+    if (!body->value(u"is_active").isBool()) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("is_active"),
+                   QStringLiteral("Geçersiz değer."));
+        return;
+    }
+    stored->insert(QStringLiteral("is_active"), body->value(u"is_active"));
+    stored->insert(QStringLiteral("updated_at"), nowText());
+    state.replace(kAutomations, *stored);
+    responder.json(automationView(state, *stored));
+}
+
+void deleteAutomation(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder, kCommunicationManage);
+    if (!caller)
+        return;
+    const auto stored =
+        findOwnRecord(state, kAutomations, request.params.value(QStringLiteral("id")),
+                      caller->tenantId, responder, QStringLiteral("Kural bulunamadı."));
+    if (!stored)
+        return;
+    removeRecord(state, kAutomations, recordId(*stored));
+    responder.empty(204);
+}
+
+void retryMessage(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder, kCommunicationManage);
+    if (!caller)
+        return;
+    auto stored = findOwnRecord(state, kLogs, request.params.value(QStringLiteral("id")),
+                                caller->tenantId, responder, QStringLiteral("Kayıt bulunamadı."));
+    if (!stored)
+        return;
+    if (logView(*stored).value(u"status").toString() != u"FAILED") {
+        responder.detail(
+            409, QStringLiteral("Yalnız başarısız gönderimler yeniden kuyruğa alınabilir."));
+        return;
+    }
+    stored->insert(QStringLiteral("status"), QStringLiteral("QUEUED"));
+    stored->insert(QStringLiteral("error_message"), QJsonValue::Null);
+    stored->insert(QStringLiteral("scheduled_at"), nowText());
+    stored->insert(QStringLiteral("attempt_count"), stored->value(u"attempt_count").toInt(1) + 1);
+    state.replace(kLogs, *stored);
+    responder.json(logView(*stored));
+}
+
+// The company's three channels: e-mail run by the platform, WhatsApp waiting for its set-up,
+// SMS connected. Made the first time the company's channels are asked for.
+QList<QJsonObject> ownChannels(DemoState& state, const QString& tenantId)
+{
+    QList<QJsonObject> channels = ownRecords(state, kChannels, tenantId);
+    if (!channels.isEmpty())
+        return channels;
+    const auto tenant = state.findById(QStringLiteral("tenants"), tenantId);
+    const QString slug = tenantId.mid(tenantId.indexOf(u'-') + 1).toUpper();
+    const auto channel = [&](const QString& name, const QJsonValue& provider,
+                             const QJsonValue& sender, bool configured, const QJsonValue& masked) {
+        return QJsonObject{{QStringLiteral("id"), state.newId(QStringLiteral("ch"))},
+                           {QStringLiteral("tenant_id"), tenantId},
+                           {QStringLiteral("channel"), name},
+                           {QStringLiteral("provider_name"), provider},
+                           {QStringLiteral("is_enabled"), configured},
+                           {QStringLiteral("sender_identity"), sender},
+                           {QStringLiteral("is_configured"), configured},
+                           {QStringLiteral("masked_details"), masked}};
+    };
+    const QString sender = (tenant ? tenant->value(u"name").toString() : slug)
+                           + QStringLiteral(" <bildirim@velmora.app>");
+    channels = {channel(QStringLiteral("EMAIL"), QStringLiteral("resend"), sender, true,
+                        QString(QStringLiteral("Gönderen: ") + sender)),
+                channel(QStringLiteral("WHATSAPP"), QJsonValue::Null, QJsonValue::Null, false,
+                        QJsonValue::Null),
+                channel(QStringLiteral("SMS"), QStringLiteral("generic_sms"), slug, true,
+                        QString(QStringLiteral("Başlık: ") + slug))};
+    for (const QJsonObject& made : std::as_const(channels))
+        state.collection(kChannels).append(made);
+    return channels;
+}
+
+void listChannels(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder);
+    if (!caller)
+        return;
+    QJsonArray channels;
+    for (const QJsonObject& channel : ownChannels(state, caller->tenantId))
+        channels.append(channel);
+    responder.json(channels);
+}
+
+// Shows a number or an id with all but its last four characters hidden.
+QString maskedTail(QString text)
+{
+    text.remove(u' ');
+    if (text.size() <= 4)
+        return text;
+    return QString(text.size() - 4, u'•') + text.right(4);
+}
+
+void updateChannel(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    const auto caller = enterHeaderTenant(state, request, responder, kCommunicationManage);
+    if (!caller)
+        return;
+    const QString name = request.params.value(QStringLiteral("channel"));
+    std::optional<QJsonObject> stored;
+    for (const QJsonObject& channel : ownChannels(state, caller->tenantId)) {
+        if (channel.value(u"channel").toString() == name)
+            stored = channel;
+    }
+    if (!stored || name == u"EMAIL") {
+        responder.detail(404, QStringLiteral("Kanal bulunamadı veya değiştirilemez."));
+        return;
+    }
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    // The sender's identity is all that is kept and shown: no secret is stored or answered.
+    const QString sender = trimmed(body->value(u"sender_identity"));
+    stored->insert(QStringLiteral("provider_name"), trimmedOrNull(body->value(u"provider_name")));
+    stored->insert(QStringLiteral("is_enabled"), true);
+    stored->insert(QStringLiteral("is_configured"), true);
+    stored->insert(QStringLiteral("sender_identity"), sender);
+    QJsonValue masked = QJsonValue::Null;
+    if (!sender.isEmpty()) {
+        masked = name == u"WHATSAPP" ? QString(QStringLiteral("Numara: ") + maskedTail(sender))
+                                     : QString(QStringLiteral("Başlık: ") + sender);
+    }
+    stored->insert(QStringLiteral("masked_details"), masked);
+    state.replace(kChannels, *stored);
+    responder.json(*stored);
+}
+
 } // namespace
 
 } // namespace communication_routes
@@ -363,6 +680,16 @@ void registerCommunicationRoutes(DevHttpServer& server, DemoState& state)
     routes.add("POST", QStringLiteral("/communication/app-notifications/send"),
                sendAppNotification);
     routes.add("GET", QStringLiteral("/communication/messages/history"), listHistory);
+    routes.add("POST", QStringLiteral("/communication/templates"), createTemplate);
+    routes.add("PUT", QStringLiteral("/communication/templates/{id}"), updateTemplate);
+    routes.add("DELETE", QStringLiteral("/communication/templates/{id}"), deleteTemplate);
+    routes.add("GET", QStringLiteral("/communication/automations"), listAutomations);
+    routes.add("POST", QStringLiteral("/communication/automations"), createAutomation);
+    routes.add("PUT", QStringLiteral("/communication/automations/{id}"), updateAutomation);
+    routes.add("DELETE", QStringLiteral("/communication/automations/{id}"), deleteAutomation);
+    routes.add("POST", QStringLiteral("/communication/messages/{id}/retry"), retryMessage);
+    routes.add("GET", QStringLiteral("/communication/channels"), listChannels);
+    routes.add("PUT", QStringLiteral("/communication/channels/{channel}"), updateChannel);
 }
 
 } // namespace devservice

@@ -1,8 +1,12 @@
 #include "features/tenant/communication/presentation/communication_page.h"
 
 #include "features/tenant/communication/data/communication_repository.h"
+#include "features/tenant/communication/presentation/automations_tab.h"
+#include "features/tenant/communication/presentation/channel_settings_tab.h"
+#include "features/tenant/communication/presentation/history_tab.h"
 #include "features/tenant/communication/presentation/notification_catalog_page.h"
 #include "features/tenant/communication/presentation/send_message_tab.h"
+#include "features/tenant/communication/presentation/templates_tab.h"
 #include "shared/kit/tenant_tab_bar.h"
 #include "shared/widgets/token_label.h"
 #include "shared/workspace/frame_divider.h"
@@ -86,17 +90,17 @@ void CommunicationPage::buildTabs()
         m_tabs->setCurrentIndex(Send);
         m_stack->setCurrentIndex(Send);
     });
-    for (int tab = Send; tab <= Channels; ++tab) {
-        if (tab == Send)
-            m_stack->addWidget(m_send);
-        else if (tab == Catalog)
-            m_stack->addWidget(m_catalog);
-        else {
-            auto* empty = new QWidget();
-            empty->setObjectName(u"communicationTab-"_s + QString::number(tab));
-            m_stack->addWidget(empty);
-        }
-    }
+    // Each tab reads its data when it is first shown.
+    m_templates = new TemplatesTab(repository);
+    m_automations = new AutomationsTab(repository);
+    m_history = new HistoryTab(repository);
+    m_channels = new ChannelSettingsTab(repository);
+    m_stack->addWidget(m_send);
+    m_stack->addWidget(m_templates);
+    m_stack->addWidget(m_automations);
+    m_stack->addWidget(m_catalog);
+    m_stack->addWidget(m_history);
+    m_stack->addWidget(m_channels);
     m_stack->setCurrentIndex(shown);
 }
 

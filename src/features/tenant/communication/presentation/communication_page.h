@@ -10,8 +10,12 @@ class QStackedWidget;
 
 namespace velmora {
 
+class AutomationsTab;
+class ChannelSettingsTab;
+class HistoryTab;
 class NotificationCatalogPage;
 class SendMessageTab;
+class TemplatesTab;
 class TenantTabBar;
 
 // "İletişim & otomasyon": the company's messaging in six tabs (send, templates, automatic
@@ -40,6 +44,10 @@ public:
     QWidget* currentTab() const;
     SendMessageTab* sendTab() const { return m_send; }
     NotificationCatalogPage* catalog() const { return m_catalog; }
+    TemplatesTab* templatesTab() const { return m_templates; }
+    AutomationsTab* automationsTab() const { return m_automations; }
+    HistoryTab* historyTab() const { return m_history; }
+    ChannelSettingsTab* channelsTab() const { return m_channels; }
 
 private:
     void buildTabs();
@@ -51,6 +59,10 @@ private:
     QStackedWidget* m_stack;
     SendMessageTab* m_send = nullptr;
     NotificationCatalogPage* m_catalog = nullptr;
+    TemplatesTab* m_templates = nullptr;
+    AutomationsTab* m_automations = nullptr;
+    HistoryTab* m_history = nullptr;
+    ChannelSettingsTab* m_channels = nullptr;
 };
 
 } // namespace velmora

@@ -1,4 +1,13 @@
 target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/automation_dialog.h ${AREA_DIR}/automation_dialog.cpp
+  ${AREA_DIR}/automations_tab.h ${AREA_DIR}/automations_tab.cpp
+  ${AREA_DIR}/channel_badge.h ${AREA_DIR}/channel_badge.cpp
+  ${AREA_DIR}/channel_settings_tab.h ${AREA_DIR}/channel_settings_tab.cpp
+  ${AREA_DIR}/channel_setup_dialogs.h ${AREA_DIR}/channel_setup_dialogs.cpp
   ${AREA_DIR}/communication_page.h ${AREA_DIR}/communication_page.cpp
+  ${AREA_DIR}/history_tab.h ${AREA_DIR}/history_tab.cpp
   ${AREA_DIR}/notification_catalog_page.h ${AREA_DIR}/notification_catalog_page.cpp
-  ${AREA_DIR}/send_message_tab.h ${AREA_DIR}/send_message_tab.cpp)
+  ${AREA_DIR}/one_line_elision.h ${AREA_DIR}/one_line_elision.cpp
+  ${AREA_DIR}/send_message_tab.h ${AREA_DIR}/send_message_tab.cpp
+  ${AREA_DIR}/template_dialog.h ${AREA_DIR}/template_dialog.cpp
+  ${AREA_DIR}/templates_tab.h ${AREA_DIR}/templates_tab.cpp)

@@ -6,6 +6,8 @@
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
+#include <QJsonDocument>
+#include <QSet>
 #include <QtTest>
 
 using namespace velmora;
@@ -121,15 +123,154 @@ private slots:
 
     void manualSend_writesARowPerRecipient_queuedFirst()
     {
+        const qsizetype before = await(repository().listHistory({})).size();
+        const qsizetype mehmetBefore =
+            await(repository().listHistory({.search = u"mehmet"_s})).size();
         await(repository().sendManualMessage({.channel = u"SMS"_s,
                                               .customRecipientContact = u"+905321234567"_s,
                                               .message = u"Su kesintisi"_s,
                                               .recipientIds = {u"pe-001"_s}}));
         const auto history = await(repository().listHistory({}));
-        QCOMPARE(history.size(), 2);
-        for (const auto& row : history)
+        QCOMPARE(history.size(), before + 2);
+        // Newest first: the two rows just written lead, both queued.
+        for (const auto& row : history.mid(0, 2)) {
             QCOMPARE(row.status, u"QUEUED"_s);
-        QCOMPARE(await(repository().listHistory({.search = u"mehmet"_s})).size(), 1);
+            QCOMPARE(row.message, u"Su kesintisi"_s);
+        }
+        QCOMPARE(await(repository().listHistory({.search = u"mehmet"_s})).size(), mehmetBefore + 1);
+    }
+
+    void history_isTheCompanysOwn_filteredAndCapped()
+    {
+        const auto marmara = await(repository().listHistory({}));
+        const auto bogazici = await(repository(u"t-bogazici"_s).listHistory({}));
+        QVERIFY(!marmara.isEmpty());
+        QVERIFY(!bogazici.isEmpty());
+        QSet<QString> statuses;
+        for (const auto& row : marmara) {
+            statuses.insert(row.status);
+            for (const auto& other : bogazici)
+                QVERIFY2(other.id != row.id, qPrintable(row.id));
+        }
+        QCOMPARE(statuses, (QSet<QString>{u"QUEUED"_s, u"PENDING"_s, u"PROCESSING"_s, u"SENT"_s,
+                                          u"DELIVERED"_s, u"FAILED"_s}));
+        for (qsizetype i = 1; i < marmara.size(); ++i)
+            QVERIFY(marmara.at(i - 1).createdAt >= marmara.at(i).createdAt);
+        const auto mehmet = await(repository().listHistory({.search = u"Mehmet"_s}));
+        QVERIFY(!mehmet.isEmpty());
+        for (const auto& row : mehmet)
+            QCOMPARE(row.recipientName.value_or(QString()), u"Mehmet Demir"_s);
+        for (const auto& row :
+             await(repository().listHistory({.channel = u"SMS"_s, .status = u"FAILED"_s}))) {
+            QCOMPARE(row.channel, u"SMS"_s);
+            QCOMPARE(row.status, u"FAILED"_s);
+        }
+        // Never more than 50, however many there are.
+        for (int i = 0; i < 45; ++i)
+            await(repository().sendManualMessage({.channel = u"SMS"_s,
+                                                  .customRecipientContact = u"+905321234567"_s,
+                                                  .message = u"m"_s}));
+        QCOMPARE(await(repository().listHistory({})).size(), 50);
+    }
+
+    void retry_queuesAFailedRowThatIsSentSoon_andRefusesOthers()
+    {
+        const auto failed = await(repository().listHistory({.status = u"FAILED"_s}));
+        QVERIFY(!failed.isEmpty());
+        const QString id = failed.first().id;
+        QCOMPARE(await(repository().retryMessage(id)).status, u"QUEUED"_s);
+        const auto again = awaitFailure<HttpError>(repository().retryMessage(id));
+        QCOMPARE(again.status(), 409);
+        QCOMPARE(tenantApiMessage(std::make_exception_ptr(again)),
+                 u"Yalnız başarısız gönderimler yeniden kuyruğa alınabilir."_s);
+        const auto statusOf = [this, id] {
+            for (const auto& row : await(repository().listHistory({})))
+                if (row.id == id)
+                    return row.status;
+            return QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(), u"SENT"_s, 10000);
+    }
+
+    void templates_areCreatedChangedAndDeleted()
+    {
+        const auto made = await(repository().createTemplate(
+            {.name = u" Toplantı "_s, .channel = u"SMS"_s, .body = u" Cumartesi 11:00 "_s}));
+        QCOMPARE(made.name, u"Toplantı"_s);
+        QCOMPARE(await(repository().listTemplates(u"SMS"_s)).size(), 2);
+        // Another company does not see it.
+        for (const auto& item : await(repository(u"t-bogazici"_s).listTemplates()))
+            QVERIFY(item.id != made.id);
+        const auto changed = await(repository().updateTemplate(made.id, {.name = u"Toplantı"_s,
+                                                                         .channel = u"EMAIL"_s,
+                                                                         .subject = u"Konu"_s,
+                                                                         .body = u"Cumartesi"_s}));
+        QCOMPARE(changed.channel, u"EMAIL"_s);
+        QCOMPARE(changed.subject.value_or(QString()), u"Konu"_s);
+        await(repository().deleteTemplate(made.id));
+        QCOMPARE(await(repository().listTemplates()).size(), 3);
+        QCOMPARE(awaitFailure<HttpError>(repository(u"t-bogazici"_s).deleteTemplate(u"tpl-m-01"_s))
+                     .status(),
+                 404);
+    }
+
+    void automations_areListedCreatedSwitchedAndDeleted()
+    {
+        const auto seeded = await(repository().listAutomations());
+        QVERIFY(seeded.size() >= 2);
+        QCOMPARE(seeded.first().name, u"Aidat son gün uyarısı"_s);
+        QCOMPARE(seeded.first().triggerEvent, u"DUES_DUE_SOON"_s);
+        QCOMPARE(seeded.first().scheduleTime, u"10:00"_s);
+        bool anyInactive = false;
+        for (const auto& rule : seeded)
+            anyInactive = anyInactive || !rule.isActive;
+        QVERIFY(anyInactive);
+        const auto made =
+            await(repository().createAutomation({.name = u"Makbuz"_s,
+                                                 .triggerEvent = u"PAYMENT_RECEIVED"_s,
+                                                 .channel = u"EMAIL"_s,
+                                                 .templateId = u"tpl-m-01"_s,
+                                                 .offsetDays = 0,
+                                                 .scheduleTime = u"09:00"_s}));
+        QVERIFY(made.isActive);
+        QCOMPARE(made.templateName.value_or(QString()), u"Aidat Ödeme Hatırlatması"_s);
+        QVERIFY(!await(repository().updateAutomation(made.id, false)).isActive);
+        // Its template gone, the rule stays and names none.
+        await(repository().deleteTemplate(u"tpl-m-01"_s));
+        for (const auto& rule : await(repository().listAutomations())) {
+            if (rule.id == made.id)
+                QVERIFY(!rule.templateName);
+        }
+        await(repository().deleteAutomation(made.id));
+        QCOMPARE(await(repository().listAutomations()).size(), seeded.size());
+        QCOMPARE(await(repository(u"t-bogazici"_s).listAutomations()).isEmpty(), false);
+    }
+
+    void channels_perCompany_keepOnlyTheSenderIdentity()
+    {
+        const auto channels = await(repository().listChannels());
+        QStringList states;
+        for (const auto& channel : channels)
+            states.append(channel.channel + u'=' + (channel.isConfigured ? u"1"_s : u"0"_s));
+        QCOMPARE(states, (QStringList{u"EMAIL=1"_s, u"WHATSAPP=0"_s, u"SMS=1"_s}));
+        const auto connected = await(
+            repository().updateChannel({.channel = u"WHATSAPP"_s,
+                                        .config = {{u"phone_number_id"_s, u"1092837465"_s},
+                                                   {u"access_token"_s, u"EAAG-gizli-anahtar"_s}},
+                                        .providerName = u"whatsapp_cloud"_s,
+                                        .senderIdentity = u"+90 532 000 00 00"_s}));
+        QVERIFY(connected.isConfigured);
+        QCOMPARE(connected.maskedDetails.value_or(QString()), u"Numara: •••••••••0000"_s);
+        // Nothing of the configuration comes back, in the answer or the list.
+        const QByteArray listed =
+            QJsonDocument(m_demo->state().collection(u"communication_channels"_s)).toJson();
+        QVERIFY(!listed.contains("EAAG"));
+        QVERIFY(!listed.contains("1092837465"));
+        // Boğaziçi's WhatsApp is still waiting.
+        for (const auto& channel : await(repository(u"t-bogazici"_s).listChannels())) {
+            if (channel.channel == u"WHATSAPP")
+                QVERIFY(!channel.isConfigured);
+        }
     }
 
     void residents_areRefused()

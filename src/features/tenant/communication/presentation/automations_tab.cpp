@@ -1,0 +1,221 @@
+#include "features/tenant/communication/presentation/automations_tab.h"
+
+#include "core/async/guarded.h"
+#include "features/tenant/communication/domain/communication_tab_rules.h"
+#include "features/tenant/communication/presentation/automation_dialog.h"
+#include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/switch_row.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+enum AutomationsArea { AutomationsLoading = 0, AutomationsEmpty, AutomationsList };
+
+QWidget* automationsEmptyState()
+{
+    auto* empty = new QWidget();
+    auto* column = new QVBoxLayout(empty);
+    column->addStretch(1);
+    column->addWidget(new MaterialIconView(u"auto_mode"_s, 48, TokenLabel::Role::Muted), 0,
+                      Qt::AlignHCenter);
+    auto* text = new TokenLabel(u"Henüz aktif bir otomasyon kuralı tanımlanmamış."_s,
+                                TokenLabel::Role::Muted, 14, QFont::Normal);
+    text->setObjectName(u"automationsEmptyText"_s);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    column->addWidget(text);
+    column->addStretch(1);
+    return empty;
+}
+
+} // namespace
+
+AutomationsTab::AutomationsTab(CommunicationRepository repository, QWidget* parent)
+    : QWidget(parent)
+    , m_repository(std::move(repository))
+{
+    setObjectName(u"automationsTab"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 12, 4, 0);
+    column->setSpacing(12);
+    auto* top = new QHBoxLayout();
+    top->setSpacing(12);
+    m_count = new TokenLabel(u"Aktif Otomasyon Kuralları (0)"_s, TokenLabel::Role::Primary, 16,
+                             QFont::Bold);
+    m_count->setObjectName(u"automationsCount"_s);
+    m_count->setWordWrap(true);
+    top->addWidget(m_count, 1);
+    auto* add = new AppButton(
+        u"Yeni Otomasyon Kuralı"_s, [this] { openNewAutomation(); }, u"add"_s);
+    add->setObjectName(u"newAutomationButton"_s);
+    top->addWidget(add);
+    column->addLayout(top);
+
+    m_area = new QStackedWidget();
+    auto* loading = new QWidget();
+    auto* loadingColumn = new QVBoxLayout(loading);
+    auto* spinner = new ProgressSpinner(36, 4, loading);
+    spinner->setObjectName(u"automationsLoading"_s);
+    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
+    m_area->addWidget(loading);
+    m_area->addWidget(automationsEmptyState());
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    m_list = new QWidget();
+    m_list->setAutoFillBackground(false);
+    m_listLayout = new QVBoxLayout(m_list);
+    m_listLayout->setContentsMargins(0, 0, 0, 16);
+    m_listLayout->setSpacing(12);
+    m_listLayout->addStretch(1);
+    scroll->setWidget(m_list);
+    m_area->addWidget(scroll);
+    column->addWidget(m_area, 1);
+}
+
+void AutomationsTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+void AutomationsTab::load()
+{
+    const quint64 generation = ++m_generation;
+    m_loading = true;
+    m_area->setCurrentIndex(AutomationsLoading);
+    const auto failed = [this, generation](const std::exception_ptr&) {
+        if (generation == m_generation)
+            showList();
+    };
+    // The rules first, then every template; both are kept only when both arrive.
+    whenDone(
+        m_repository.listAutomations(), this,
+        [this, generation, failed](QList<CommunicationAutomationItem> automations) {
+            if (generation != m_generation)
+                return;
+            whenDone(
+                m_repository.listTemplates(), this,
+                [this, generation, automations](QList<CommunicationTemplateItem> templates) {
+                    if (generation != m_generation)
+                        return;
+                    m_automations = automations;
+                    m_templates = std::move(templates);
+                    showList();
+                },
+                failed);
+        },
+        failed);
+}
+
+void AutomationsTab::showList()
+{
+    m_loading = false;
+    m_count->setText(u"Aktif Otomasyon Kuralları ("_s + QString::number(m_automations.size())
+                     + u')');
+    while (m_listLayout->count() > 1) {
+        QLayoutItem* item = m_listLayout->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < m_automations.size(); ++i)
+        m_listLayout->insertWidget(i, makeCard(m_automations.at(i)));
+    m_area->setCurrentIndex(m_automations.isEmpty() ? AutomationsEmpty : AutomationsList);
+}
+
+QWidget* AutomationsTab::makeCard(const CommunicationAutomationItem& rule)
+{
+    auto* card = new GlassSurface(16, 20, m_list);
+    card->setObjectName(u"automationCard"_s);
+    card->setAccessibleName(rule.name);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(14);
+    row->addWidget(new AccentIconTile(communication_rules::channelIcon(rule.channel),
+                                      {.side = 44, .radius = 22, .iconSize = 22, .outlined = false},
+                                      card));
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(2);
+    auto* name = new TokenLabel(rule.name, TokenLabel::Role::Primary, 15, QFont::Bold);
+    name->setObjectName(u"automationName"_s);
+    name->setTextFormat(Qt::PlainText);
+    name->setWordWrap(true);
+    texts->addWidget(name);
+    auto* summary = new TokenLabel(communication_rules::automationSummary(rule),
+                                   TokenLabel::Role::Muted, 12, QFont::Normal);
+    summary->setObjectName(u"automationSummary"_s);
+    summary->setTextFormat(Qt::PlainText);
+    summary->setWordWrap(true);
+    texts->addWidget(summary);
+    row->addLayout(texts, 1);
+    auto* toggle = new AppSwitch(card);
+    toggle->setObjectName(u"automationSwitch"_s);
+    toggle->setChecked(rule.isActive);
+    toggle->setAccessibleName(rule.name);
+    toggle->setToolTip(rule.isActive ? u"Aktif"_s : u"Pasif"_s);
+    connect(toggle, &AppSwitch::clicked, this, [this, toggle, rule](bool on) {
+        // The stored value stays shown until the list is read again.
+        toggle->setChecked(rule.isActive);
+        switchAutomation(rule.id, on);
+    });
+    row->addWidget(toggle);
+    auto* remove = new TextButton(QString(), TextButton::Tone::Danger, card);
+    remove->setObjectName(u"deleteAutomation"_s);
+    remove->setIconName(u"delete_outline"_s);
+    remove->setToolTip(u"Sil"_s);
+    remove->setAccessibleName(u"Sil"_s);
+    connect(remove, &TextButton::clicked, this, [this, id = rule.id] { deleteAutomation(id); });
+    row->addWidget(remove);
+    static_cast<QVBoxLayout*>(card->layout())->addLayout(row);
+    return card;
+}
+
+void AutomationsTab::openNewAutomation()
+{
+    whenDone(
+        showAutomationDialog(this, m_templates), this,
+        [this](const std::optional<AutomationDraft>& draft) {
+            if (!draft)
+                return;
+            whenDone(
+                m_repository.createAutomation(*draft), this,
+                [this](const CommunicationAutomationItem&) { load(); },
+                [](const std::exception_ptr&) {});
+        },
+        [](const std::exception_ptr&) {});
+}
+
+void AutomationsTab::switchAutomation(const QString& id, bool active)
+{
+    whenDone(
+        m_repository.updateAutomation(id, active), this,
+        [this](const CommunicationAutomationItem&) { load(); }, [](const std::exception_ptr&) {});
+}
+
+void AutomationsTab::deleteAutomation(const QString& id)
+{
+    whenDone(
+        m_repository.deleteAutomation(id), this, [this] { load(); },
+        [](const std::exception_ptr&) {});
+}
+
+} // namespace velmora
+
+#include "moc_automations_tab.cpp"

@@ -1,0 +1,194 @@
+#include "features/tenant/communication/presentation/channel_settings_tab.h"
+
+#include "core/async/guarded.h"
+#include "features/tenant/communication/domain/communication_tab_rules.h"
+#include "features/tenant/communication/presentation/channel_badge.h"
+#include "features/tenant/communication/presentation/channel_setup_dialogs.h"
+#include "shared/kit/status_chip.h"
+#include "shared/kit/status_tone_color.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr int kChannelBadgeRadius = 24;
+
+} // namespace
+
+ChannelSettingsTab::ChannelSettingsTab(CommunicationRepository repository, QWidget* parent)
+    : QWidget(parent)
+    , m_repository(std::move(repository))
+{
+    setObjectName(u"channelSettingsTab"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget(this);
+    outer->addWidget(m_stack);
+    auto* loading = new QWidget();
+    auto* loadingColumn = new QVBoxLayout(loading);
+    auto* spinner = new ProgressSpinner(36, 4, loading);
+    spinner->setObjectName(u"channelsLoading"_s);
+    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
+    m_stack->addWidget(loading);
+
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    m_list = new QWidget();
+    m_list->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(m_list);
+    column->setContentsMargins(4, 12, 4, 24);
+    column->setSpacing(12);
+    auto* heading = new TokenLabel(u"İletişim Kanalı Yapılandırmaları"_s, TokenLabel::Role::Primary,
+                                   16, QFont::Bold);
+    heading->setObjectName(u"channelsHeading"_s);
+    column->addWidget(heading);
+    auto* note = new TokenLabel(
+        u"Tenant bazında bağlı servisler, gönderici kimlikleri ve entegrasyon durumları."_s,
+        TokenLabel::Role::Muted, 13, QFont::Normal);
+    note->setWordWrap(true);
+    column->addWidget(note);
+    m_cards = new QVBoxLayout();
+    m_cards->setSpacing(12);
+    column->addLayout(m_cards);
+    column->addStretch(1);
+    scroll->setWidget(m_list);
+    m_stack->addWidget(scroll);
+}
+
+void ChannelSettingsTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+void ChannelSettingsTab::load()
+{
+    const quint64 generation = ++m_generation;
+    m_loading = true;
+    m_stack->setCurrentIndex(0);
+    whenDone(
+        m_repository.listChannels(), this,
+        [this, generation](QList<ChannelSettingItem> channels) {
+            if (generation != m_generation)
+                return;
+            m_channels = std::move(channels);
+            showList();
+        },
+        [this, generation](const std::exception_ptr&) {
+            if (generation == m_generation)
+                showList();
+        });
+}
+
+void ChannelSettingsTab::showList()
+{
+    m_loading = false;
+    while (QLayoutItem* item = m_cards->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const ChannelSettingItem& channel : std::as_const(m_channels))
+        m_cards->addWidget(makeCard(channel));
+    m_stack->setCurrentIndex(1);
+}
+
+QWidget* ChannelSettingsTab::makeCard(const ChannelSettingItem& channel)
+{
+    auto* card = new GlassSurface(18, 20, m_list);
+    card->setObjectName(u"channelCard"_s);
+    const QString title = communication_rules::channelSettingTitle(channel.channel);
+    card->setAccessibleName(title);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(14);
+    const QColor tone = channel.isConfigured ? QColor::fromRgba(kPositiveToneRgb)
+                                             : statusToneColor(this, StatusTone::neutral);
+    auto* badge = new ChannelBadge(communication_rules::channelIcon(channel.channel), tone,
+                                   kChannelBadgeRadius, card);
+    badge->setObjectName(u"channelBadge"_s);
+    row->addWidget(badge, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(4);
+    auto* titleLine = new QWidget(card);
+    auto* titleRow = new WrapLayout(8, Qt::AlignLeft, titleLine);
+    auto* titleLabel = new TokenLabel(title, TokenLabel::Role::Primary, 15, QFont::Bold);
+    titleLabel->setObjectName(u"channelTitle"_s);
+    titleRow->addWidget(titleLabel);
+    auto* state = channel.isConfigured ? new StatusChip(u"✓ Bağlı"_s, StatusTone::positive)
+                                       : new StatusChip(u"Yapılandırılmadı"_s, StatusTone::neutral);
+    state->setObjectName(u"channelState"_s);
+    titleRow->addWidget(state);
+    texts->addWidget(titleLine);
+    auto* detail = new TokenLabel(communication_rules::channelSettingDetail(channel),
+                                  TokenLabel::Role::Muted, 12, QFont::Normal);
+    detail->setObjectName(u"channelDetail"_s);
+    detail->setTextFormat(Qt::PlainText);
+    detail->setWordWrap(true);
+    texts->addWidget(detail);
+    row->addLayout(texts, 1);
+
+    if (const auto label = communication_rules::channelSetupLabel(channel)) {
+        auto* setup = new ActionButton(
+            *label, [this, channel] { openSetup(channel); }, card);
+        setup->setObjectName(u"channelSetup"_s);
+        setup->setLook(channel.isConfigured ? ActionButton::Look::Outlined
+                                            : ActionButton::Look::Filled);
+        row->addWidget(setup, 0, Qt::AlignVCenter);
+    } else if (channel.channel == u"EMAIL") {
+        auto* managed = new StatusChip(u"Sistem Yönetimli"_s, StatusTone::neutral);
+        managed->setObjectName(u"channelManaged"_s);
+        row->addWidget(managed, 0, Qt::AlignVCenter);
+    }
+    static_cast<QVBoxLayout*>(card->layout())->addLayout(row);
+    return card;
+}
+
+void ChannelSettingsTab::openSetup(const ChannelSettingItem& channel)
+{
+    QFuture<std::optional<ChannelUpdate>> dialog;
+    switch (communication_rules::channelSetup(channel.channel)) {
+    case communication_rules::ChannelSetup::WhatsApp:
+        dialog = showWhatsAppChannelDialog(this, channel);
+        break;
+    case communication_rules::ChannelSetup::Sms:
+        dialog = showSmsChannelDialog(this, channel);
+        break;
+    case communication_rules::ChannelSetup::None:
+        return;
+    }
+    whenDone(
+        dialog, this,
+        [this](const std::optional<ChannelUpdate>& update) {
+            if (update)
+                save(*update);
+        },
+        [](const std::exception_ptr&) {});
+}
+
+void ChannelSettingsTab::save(const ChannelUpdate& update)
+{
+    whenDone(
+        m_repository.updateChannel(update), this, [this](const ChannelSettingItem&) { load(); },
+        [](const std::exception_ptr&) {});
+}
+
+} // namespace velmora
+
+#include "moc_channel_settings_tab.cpp"

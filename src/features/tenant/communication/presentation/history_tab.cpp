@@ -1,0 +1,245 @@
+#include "features/tenant/communication/presentation/history_tab.h"
+
+#include "core/async/guarded.h"
+#include "features/tenant/communication/domain/communication_tab_rules.h"
+#include "features/tenant/communication/presentation/one_line_elision.h"
+#include "shared/format/date_formats.h"
+#include "shared/kit/status_chip.h"
+#include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+enum HistoryArea { HistoryLoading = 0, HistoryEmpty, HistoryList };
+
+constexpr WireLabel kHistoryChannelFilters[] = {
+    {u"ALL", u"Tüm Kanallar"},
+    {u"EMAIL", u"E-posta"},
+    {u"WHATSAPP", u"WhatsApp"},
+    {u"SMS", u"SMS"},
+};
+
+constexpr WireLabel kHistoryStatusFilters[] = {
+    {u"ALL", u"Tüm Durumlar"},
+    {u"SENT", u"Gönderilenler"},
+    {u"QUEUED", u"Kuyruktakiler"},
+    {u"FAILED", u"Hatalılar"},
+};
+
+TokenLabel* historyLine(const QString& text, TokenLabel::Role role, qreal size,
+                        QFont::Weight weight)
+{
+    auto* label = new TokenLabel(text, role, size, weight);
+    new OneLineElision(label, text);
+    return label;
+}
+
+} // namespace
+
+HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
+    : QWidget(parent)
+    , m_repository(std::move(repository))
+{
+    setObjectName(u"historyTab"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 12, 4, 0);
+    column->setSpacing(12);
+
+    auto* top = new QWidget();
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(0, 0, 0, 0);
+    topRow->setSpacing(10);
+    m_search = new AppTextField({.label = u"Arama"_s,
+                                 .hint = u"Alıcı veya iletişim bilgisi ara..."_s,
+                                 .prefixIcon = u"search"_s});
+    m_search->setObjectName(u"historySearchField"_s);
+    m_search->setMinimumWidth(180);
+    connect(m_search, &AppTextField::submitted, this, [this] { reload(); });
+    topRow->addWidget(m_search, 1);
+    m_channel = new AppDropdownFormField(u"Kanal"_s);
+    m_channel->setObjectName(u"historyChannelField"_s);
+    for (const WireLabel& entry : kHistoryChannelFilters)
+        m_channel->addOption(entry.label.toString(), entry.wire.toString());
+    m_channel->setValue(std::optional<QString>(m_filter.channel));
+    m_channel->setMinimumWidth(170);
+    connect(m_channel, &AppDropdownFormField::valueChosen, this,
+            [this](const QVariant& value) { chooseChannel(value.toString()); });
+    topRow->addWidget(m_channel);
+    m_status = new AppDropdownFormField(u"Durum"_s);
+    m_status->setObjectName(u"historyStatusField"_s);
+    for (const WireLabel& entry : kHistoryStatusFilters)
+        m_status->addOption(entry.label.toString(), entry.wire.toString());
+    m_status->setValue(std::optional<QString>(m_filter.status));
+    m_status->setMinimumWidth(170);
+    connect(m_status, &AppDropdownFormField::valueChosen, this,
+            [this](const QVariant& value) { chooseStatus(value.toString()); });
+    topRow->addWidget(m_status);
+    auto* refresh = new TextButton(QString(), TextButton::Tone::Accent);
+    refresh->setObjectName(u"historyRefresh"_s);
+    refresh->setIconName(u"refresh"_s);
+    refresh->setToolTip(u"Yenile"_s);
+    refresh->setAccessibleName(u"Yenile"_s);
+    connect(refresh, &TextButton::clicked, this, [this] { reload(); });
+    topRow->addWidget(refresh);
+    column->addWidget(top);
+
+    m_area = new QStackedWidget();
+    auto* loading = new QWidget();
+    auto* loadingColumn = new QVBoxLayout(loading);
+    auto* spinner = new ProgressSpinner(36, 4, loading);
+    spinner->setObjectName(u"historyLoading"_s);
+    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
+    m_area->addWidget(loading);
+    auto* empty = new QWidget();
+    auto* emptyColumn = new QVBoxLayout(empty);
+    auto* emptyText =
+        new TokenLabel(u"Kayıt bulunamadı."_s, TokenLabel::Role::Muted, 14, QFont::Normal);
+    emptyText->setObjectName(u"historyEmptyText"_s);
+    emptyColumn->addWidget(emptyText, 0, Qt::AlignCenter);
+    m_area->addWidget(empty);
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    m_list = new QWidget();
+    m_list->setAutoFillBackground(false);
+    m_listLayout = new QVBoxLayout(m_list);
+    m_listLayout->setContentsMargins(0, 0, 0, 16);
+    m_listLayout->setSpacing(8);
+    m_listLayout->addStretch(1);
+    scroll->setWidget(m_list);
+    m_area->addWidget(scroll);
+    column->addWidget(m_area, 1);
+}
+
+void HistoryTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+void HistoryTab::chooseChannel(const QString& channel)
+{
+    m_filter.channel = channel;
+    m_channel->setValue(std::optional<QString>(channel));
+    reload();
+}
+
+void HistoryTab::chooseStatus(const QString& status)
+{
+    m_filter.status = status;
+    m_status->setValue(std::optional<QString>(status));
+    reload();
+}
+
+void HistoryTab::reload()
+{
+    const QString search = m_search->text().trimmed();
+    m_filter.search = search.isEmpty() ? std::nullopt : std::optional<QString>(search);
+    load();
+}
+
+void HistoryTab::load()
+{
+    const quint64 generation = ++m_generation;
+    m_loading = true;
+    m_area->setCurrentIndex(HistoryLoading);
+    whenDone(
+        m_repository.listHistory(m_filter), this,
+        [this, generation](QList<NotificationLogItem> rows) {
+            if (generation != m_generation)
+                return;
+            m_rows = std::move(rows);
+            showList();
+        },
+        [this, generation](const std::exception_ptr&) {
+            if (generation == m_generation)
+                showList();
+        });
+}
+
+void HistoryTab::showList()
+{
+    m_loading = false;
+    while (m_listLayout->count() > 1) {
+        QLayoutItem* item = m_listLayout->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    for (int i = 0; i < m_rows.size(); ++i)
+        m_listLayout->insertWidget(i, makeRow(m_rows.at(i)));
+    m_area->setCurrentIndex(m_rows.isEmpty() ? HistoryEmpty : HistoryList);
+}
+
+QWidget* HistoryTab::makeRow(const NotificationLogItem& row)
+{
+    auto* card = new GlassSurface(14, 16, m_list);
+    card->setObjectName(u"historyRow"_s);
+    auto* line = new QHBoxLayout();
+    line->setSpacing(12);
+    auto* channel = new TokenLabel(row.channel, TokenLabel::Role::Accent, 12, QFont::Bold);
+    channel->setObjectName(u"historyChannel"_s);
+    channel->setTextFormat(Qt::PlainText);
+    channel->setMinimumWidth(72);
+    line->addWidget(channel);
+    auto* texts = new QVBoxLayout();
+    texts->setSpacing(2);
+    const QString title = row.recipientName && !row.recipientName->isEmpty() ? *row.recipientName
+                                                                             : row.recipientContact;
+    auto* name = historyLine(title, TokenLabel::Role::Primary, 14, QFont::Bold);
+    name->setObjectName(u"historyRecipient"_s);
+    texts->addWidget(name);
+    const QString message = row.subject && !row.subject->isEmpty()
+                                ? *row.subject + u" · "_s + row.message
+                                : row.message;
+    auto* text = historyLine(message, TokenLabel::Role::Secondary, 13, QFont::Normal);
+    text->setObjectName(u"historyMessage"_s);
+    texts->addWidget(text);
+    line->addLayout(texts, 1);
+    auto* time =
+        new TokenLabel(formatDayTime(row.createdAt), TokenLabel::Role::Muted, 11, QFont::Normal);
+    time->setObjectName(u"historyTime"_s);
+    line->addWidget(time);
+    const auto badge = communication_rules::deliveryStatusBadge(row.status);
+    auto* chip = new StatusChip(badge.label, badge.tone);
+    chip->setObjectName(u"historyStatus"_s);
+    line->addWidget(chip);
+    if (communication_rules::canRetryDelivery(row.status)) {
+        auto* retryButton = new TextButton(QString(), TextButton::Tone::Accent, card);
+        retryButton->setObjectName(u"historyRetry"_s);
+        retryButton->setIconName(u"replay"_s);
+        retryButton->setToolTip(u"Tekrar Kuyruğa Al"_s);
+        retryButton->setAccessibleName(u"Tekrar Kuyruğa Al"_s);
+        connect(retryButton, &TextButton::clicked, this, [this, id = row.id] { retry(id); });
+        line->addWidget(retryButton);
+    }
+    static_cast<QVBoxLayout*>(card->layout())->addLayout(line);
+    return card;
+}
+
+void HistoryTab::retry(const QString& id)
+{
+    whenDone(
+        m_repository.retryMessage(id), this, [this](const NotificationLogItem&) { load(); },
+        [](const std::exception_ptr&) {});
+}
+
+} // namespace velmora
+
+#include "moc_history_tab.cpp"

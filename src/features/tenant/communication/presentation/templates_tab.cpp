@@ -1,0 +1,260 @@
+#include "features/tenant/communication/presentation/templates_tab.h"
+
+#include "core/async/guarded.h"
+#include "features/tenant/communication/domain/communication_tab_rules.h"
+#include "features/tenant/communication/presentation/one_line_elision.h"
+#include "features/tenant/communication/presentation/template_dialog.h"
+#include "shared/kit/choice_pill.h"
+#include "shared/kit/status_chip.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTemplateCardHeight = 220;
+constexpr int kTemplateGridGap = 16;
+
+enum TemplatesArea { TemplatesLoading = 0, TemplatesEmpty, TemplatesGrid };
+
+QWidget* templatesEmptyState()
+{
+    auto* empty = new QWidget();
+    auto* column = new QVBoxLayout(empty);
+    column->addStretch(1);
+    column->addWidget(new MaterialIconView(u"bookmark_border"_s, 48, TokenLabel::Role::Muted), 0,
+                      Qt::AlignHCenter);
+    auto* text = new TokenLabel(u"Henüz kayıtlı bir şablon bulunmuyor."_s, TokenLabel::Role::Muted,
+                                14, QFont::Normal);
+    text->setObjectName(u"templatesEmptyText"_s);
+    column->addWidget(text, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return empty;
+}
+
+} // namespace
+
+TemplatesTab::TemplatesTab(CommunicationRepository repository, QWidget* parent)
+    : QWidget(parent)
+    , m_repository(std::move(repository))
+{
+    setObjectName(u"templatesTab"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 12, 4, 0);
+    column->setSpacing(12);
+
+    auto* top = new QHBoxLayout();
+    top->setSpacing(12);
+    auto* chips = new QWidget();
+    auto* chipRow = new WrapLayout(8, Qt::AlignLeft, chips);
+    const std::pair<QString, QString> filters[] = {{u"ALL"_s, u"Tümü"_s},
+                                                   {u"EMAIL"_s, u"EMAIL"_s},
+                                                   {u"WHATSAPP"_s, u"WHATSAPP"_s},
+                                                   {u"SMS"_s, u"SMS"_s}};
+    for (const auto& [wire, label] : filters) {
+        auto* chip = new ChoicePill(label, ChoicePill::Kind::Filter);
+        chip->setObjectName(u"templateFilter-"_s + wire);
+        chip->setCheckable(true);
+        chip->setChecked(wire == m_filter);
+        connect(chip, &ChoicePill::clicked, this, [this, wire] { chooseFilter(wire); });
+        chipRow->addWidget(chip);
+        m_chips.append({wire, chip});
+    }
+    top->addWidget(chips, 1);
+    auto* add = new AppButton(
+        u"Yeni Şablon Ekle"_s, [this] { openTemplate(std::nullopt); }, u"add"_s);
+    add->setObjectName(u"newTemplateButton"_s);
+    top->addWidget(add, 0, Qt::AlignTop);
+    column->addLayout(top);
+
+    m_area = new QStackedWidget();
+    auto* loading = new QWidget();
+    auto* loadingColumn = new QVBoxLayout(loading);
+    auto* spinner = new ProgressSpinner(36, 4, loading);
+    spinner->setObjectName(u"templatesLoading"_s);
+    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
+    m_area->addWidget(loading);
+    m_area->addWidget(templatesEmptyState());
+    auto* scroll = new QScrollArea();
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    m_grid = new QWidget();
+    m_grid->setAutoFillBackground(false);
+    m_gridLayout = new QGridLayout(m_grid);
+    m_gridLayout->setContentsMargins(0, 0, 0, 16);
+    m_gridLayout->setSpacing(kTemplateGridGap);
+    m_gridLayout->setAlignment(Qt::AlignTop);
+    scroll->setWidget(m_grid);
+    m_area->addWidget(scroll);
+    column->addWidget(m_area, 1);
+}
+
+void TemplatesTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_started)
+        return;
+    m_started = true;
+    load();
+}
+
+void TemplatesTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutCards();
+}
+
+void TemplatesTab::chooseFilter(const QString& filter)
+{
+    m_filter = filter;
+    for (const auto& [wire, chip] : std::as_const(m_chips))
+        chip->setChecked(wire == filter);
+    load();
+}
+
+void TemplatesTab::load()
+{
+    const quint64 generation = ++m_generation;
+    m_loading = true;
+    m_area->setCurrentIndex(TemplatesLoading);
+    const auto channel = m_filter == u"ALL" ? std::nullopt : std::optional<QString>(m_filter);
+    whenDone(
+        m_repository.listTemplates(channel), this,
+        [this, generation](QList<CommunicationTemplateItem> templates) {
+            if (generation != m_generation)
+                return;
+            m_templates = std::move(templates);
+            showList();
+        },
+        [this, generation](const std::exception_ptr&) {
+            // Nothing to say: the cards read before stay.
+            if (generation == m_generation)
+                showList();
+        });
+}
+
+void TemplatesTab::showList()
+{
+    m_loading = false;
+    qDeleteAll(m_cards);
+    m_cards.clear();
+    for (const CommunicationTemplateItem& item : std::as_const(m_templates))
+        m_cards.append(makeCard(item));
+    m_columns = 0;
+    layOutCards();
+    m_area->setCurrentIndex(m_templates.isEmpty() ? TemplatesEmpty : TemplatesGrid);
+}
+
+void TemplatesTab::layOutCards()
+{
+    const int columns = communication_rules::templateColumns(m_area->width());
+    if (columns == m_columns && m_gridLayout->count() == m_cards.size())
+        return;
+    m_columns = columns;
+    while (m_gridLayout->count() > 0)
+        delete m_gridLayout->takeAt(0);
+    for (int i = 0; i < m_cards.size(); ++i)
+        m_gridLayout->addWidget(m_cards.at(i), i / columns, i % columns);
+    for (int c = 0; c < m_gridLayout->columnCount(); ++c)
+        m_gridLayout->setColumnStretch(c, c < columns ? 1 : 0);
+}
+
+QWidget* TemplatesTab::makeCard(const CommunicationTemplateItem& item)
+{
+    auto* card = new GlassSurface(18, 20, m_grid);
+    card->setObjectName(u"templateCard"_s);
+    card->setFixedHeight(kTemplateCardHeight);
+    card->setMaximumWidth(420);
+    card->setAccessibleName(item.name);
+    auto* column = static_cast<QVBoxLayout*>(card->layout());
+    column->setSpacing(8);
+    auto* top = new QHBoxLayout();
+    top->setSpacing(4);
+    // The channel in the accent, as the card's own colour.
+    auto* channel = new StatusChip(item.channel, StatusTone::danger);
+    channel->setObjectName(u"templateChannelPill"_s);
+    top->addWidget(channel);
+    top->addStretch(1);
+    auto* edit = new TextButton(QString(), TextButton::Tone::Accent, card);
+    edit->setObjectName(u"editTemplate"_s);
+    edit->setIconName(u"edit"_s);
+    edit->setToolTip(u"Düzenle"_s);
+    edit->setAccessibleName(u"Düzenle"_s);
+    connect(edit, &TextButton::clicked, this, [this, item] { openTemplate(item); });
+    top->addWidget(edit);
+    auto* remove = new TextButton(QString(), TextButton::Tone::Danger, card);
+    remove->setObjectName(u"deleteTemplate"_s);
+    remove->setIconName(u"delete_outline"_s);
+    remove->setToolTip(u"Sil"_s);
+    remove->setAccessibleName(u"Sil"_s);
+    connect(remove, &TextButton::clicked, this, [this, id = item.id] { deleteTemplate(id); });
+    top->addWidget(remove);
+    column->addLayout(top);
+    auto* name = new TokenLabel(item.name, TokenLabel::Role::Primary, 16, QFont::Bold);
+    name->setObjectName(u"templateName"_s);
+    name->setTextFormat(Qt::PlainText);
+    name->setWordWrap(true);
+    column->addWidget(name);
+    if (item.subject && !item.subject->isEmpty()) {
+        const QString subject = u"Konu: "_s + *item.subject;
+        auto* line = new TokenLabel(subject, TokenLabel::Role::Muted, 13, QFont::Normal);
+        line->setObjectName(u"templateSubject"_s);
+        new OneLineElision(line, subject);
+        column->addWidget(line);
+    }
+    // Up to three lines of the body; the card's fixed height cuts the rest.
+    auto* body = new TokenLabel(item.body, TokenLabel::Role::Secondary, 13, QFont::Normal);
+    body->setObjectName(u"templateBody"_s);
+    body->setTextFormat(Qt::PlainText);
+    body->setWordWrap(true);
+    body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    body->setMaximumHeight(body->fontMetrics().lineSpacing() * 3 + 2);
+    body->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(body);
+    column->addStretch(1);
+    return card;
+}
+
+void TemplatesTab::openTemplate(const std::optional<CommunicationTemplateItem>& existing)
+{
+    whenDone(
+        showTemplateDialog(this, existing), this,
+        [this, existing](const std::optional<TemplateDraft>& draft) {
+            if (!draft)
+                return;
+            const auto saved = existing ? m_repository.updateTemplate(existing->id, *draft)
+                                        : m_repository.createTemplate(*draft);
+            // Only a success reads the list again; a failure leaves it as it was.
+            whenDone(
+                saved, this, [this](const CommunicationTemplateItem&) { load(); },
+                [](const std::exception_ptr&) {});
+        },
+        [](const std::exception_ptr&) {});
+}
+
+void TemplatesTab::deleteTemplate(const QString& id)
+{
+    whenDone(
+        m_repository.deleteTemplate(id), this, [this] { load(); },
+        [](const std::exception_ptr&) {});
+}
+
+} // namespace velmora
+
+#include "moc_templates_tab.cpp"
