@@ -4,5 +4,8 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/console_tap_card.h ${AREA_DIR}/console_tap_card.cpp
   ${AREA_DIR}/tenant_admin_page.h ${AREA_DIR}/tenant_admin_page.cpp
   ${AREA_DIR}/tenant_card.h ${AREA_DIR}/tenant_card.cpp
+  ${AREA_DIR}/tenant_create_form.h ${AREA_DIR}/tenant_create_form.cpp
+  ${AREA_DIR}/tenant_created_dialog.h ${AREA_DIR}/tenant_created_dialog.cpp
   ${AREA_DIR}/tenant_detail_page.h ${AREA_DIR}/tenant_detail_page.cpp
+  ${AREA_DIR}/white_label_service_item.h ${AREA_DIR}/white_label_service_item.cpp
 )

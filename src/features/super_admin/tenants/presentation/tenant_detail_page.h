@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QWidget>
 
+class QBoxLayout;
 class QStackedWidget;
 
 namespace velmora {
@@ -80,7 +81,7 @@ private:
     QWidget* m_failure = nullptr;
     TokenLabel* m_failureText = nullptr;
     QWidget* m_record = nullptr;
-    class QBoxLayout* m_columns = nullptr;
+    QBoxLayout* m_columns = nullptr;
 };
 
 // "05.03.2026 14:07" in local time; "Henüz oluşmadı" for none.
