@@ -281,19 +281,21 @@ QWidget* TenantCreateForm::buildSaasSection()
                                         .validator = &saas_sale_rules::quotaError},
                              .text = u"100"_s},
                             section);
-    m_unitPrice =
-        makeFormField({.name = u"unitPriceField"_s,
-                       .config = {.kind = AppInputKind::Currency,
-                                  .required = true,
-                                  .validator =
-                                      [](const QString& text) {
-                                          const auto price = InputRules::tryParseCurrency(text);
-                                          return price && *price < Money()
-                                                     ? std::optional<QString>(u"Fiyat girin"_s)
-                                                     : std::nullopt;
-                                      }},
-                       .text = InputRules::formatCurrencyForEditing(Money::fromKurus(1200))},
-                      section);
+    m_unitPrice = makeFormField(
+        {.name = u"unitPriceField"_s,
+         .config = {.kind = AppInputKind::Currency,
+                    // Given at once: a label set after the text would not float above it.
+                    .label = u"Birim Fiyat (₺/Daire/Ay) *"_s,
+                    .required = true,
+                    .validator =
+                        [](const QString& text) {
+                            const auto price = InputRules::tryParseCurrency(text);
+                            return price && *price < Money()
+                                       ? std::optional<QString>(u"Fiyat girin"_s)
+                                       : std::nullopt;
+                        }},
+         .text = InputRules::formatCurrencyForEditing(Money::fromKurus(1200))},
+        section);
     m_saasCurrency = tenantCreateCurrencyField(u"sale_currency_saas"_s, m_unitCurrency);
     layout->addLayout(tenantCreateRow({m_quota, m_unitPrice, m_saasCurrency}));
     m_cycle = new AppDropdownFormField(u"Ödeme Periyodu *"_s);

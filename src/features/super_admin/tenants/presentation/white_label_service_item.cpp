@@ -39,7 +39,9 @@ WhiteLabelServiceItem::WhiteLabelServiceItem(WhiteLabelServiceItemConfig config,
     texts->addWidget(description);
     row->addLayout(texts, 3);
 
-    m_amount = new AppTextField({.kind = AppInputKind::Currency, .required = true});
+    // The label comes with the field: one set after the text would not float above it.
+    m_amount = new AppTextField(
+        {.kind = AppInputKind::Currency, .label = u"Hizmet Bedeli (₺)"_s, .required = true});
     m_amount->setObjectName(m_config.amountName);
     m_amount->setText(m_config.fee.amount);
     row->addWidget(m_amount, 2, Qt::AlignTop);
