@@ -3,3 +3,4 @@ velmora_add_test(tests_super_admin tst_tenant_list_rules SOURCES ${AREA_DIR}/tst
 velmora_add_test(tests_super_admin tst_temporary_password_generator)
 velmora_add_test(tests_super_admin tst_saas_sale_total)
 velmora_add_test(tests_super_admin tst_white_label_sale)
+velmora_add_test(tests_super_admin tst_manual_payment_rules)
