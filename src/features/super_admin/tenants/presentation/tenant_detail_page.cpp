@@ -324,11 +324,9 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
     leftLayout->addLayout(titles);
     wrap->addWidget(left);
 
-    auto* right = new QWidget;
-    // The actions wrap under each other on a narrow window instead of running off it.
-    auto* rightLayout = new WrapLayout(8);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    right->setLayout(rightLayout);
+    // The actions are items of the header's own wrap, so on a narrow window they go under each
+    // other instead of running off it.
+    QLayout* rightLayout = wrap;
     auto* configure = new ActionButton(whiteLabel ? u"White-Label Yapılandırması"_s
                                                   : u"White-Label Etkinleştir"_s,
                                        [this] { openWhiteLabelConfiguration(); });
@@ -356,7 +354,6 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
             lock->setOnPressed([this] { toggleLock(); });
         return lock;
     }());
-    wrap->addWidget(right);
     return header;
 }
 
