@@ -10,6 +10,7 @@
 #include <cmath>
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <utility>
 
 namespace devservice {
@@ -209,41 +210,99 @@ QString demoTemporaryPassword()
     return password;
 }
 
-// A white-label sale's one-time fees as ledgers, each under its own currency.
+// A white-label sale's fees as ledgers under the codes the console collects: the setup (the
+// website fee and the modules priced in its currency; a module in another currency keeps a
+// ledger of its own), the yearly maintenance, other services and the monthly usage fee.
 QJsonArray whiteLabelLedgers(const QJsonObject& config)
 {
     QJsonArray ledgers;
-    const auto ledger = [&ledgers](const QString& code, const QString& label,
-                                   const QJsonValue& amount, const QJsonValue& currency) {
-        const qint64 kurus = kurus::fromStored(amount);
-        ledgers.append(
-            QJsonObject{{QStringLiteral("fee_item_code"), code},
-                        {QStringLiteral("label"), label},
-                        {QStringLiteral("currency"), currency.toString(QStringLiteral("TRY"))},
-                        {QStringLiteral("is_recurring_monthly"), false},
-                        {QStringLiteral("total_debt_amount"), kurus::wireNumber(kurus)},
-                        {QStringLiteral("paid_amount"), 0},
-                        {QStringLiteral("remaining_amount"), kurus::wireNumber(kurus)},
-                        {QStringLiteral("is_paid"), false},
-                        {QStringLiteral("is_one_time_debt"), true}});
+    const auto ledger = [&ledgers](const QString& code, const QString& label, qint64 kurus,
+                                   const QString& currency, bool recurring = false) {
+        ledgers.append(QJsonObject{{QStringLiteral("fee_item_code"), code},
+                                   {QStringLiteral("label"), label},
+                                   {QStringLiteral("currency"), currency},
+                                   {QStringLiteral("is_recurring_monthly"), recurring},
+                                   {QStringLiteral("total_debt_amount"), kurus::wireNumber(kurus)},
+                                   {QStringLiteral("paid_amount"), 0},
+                                   {QStringLiteral("remaining_amount"), kurus::wireNumber(kurus)},
+                                   {QStringLiteral("is_paid"), kurus <= 0},
+                                   {QStringLiteral("is_one_time_debt"), !recurring}});
     };
+    const auto currencyOf = [&config](const char* key) {
+        return config.value(QString::fromLatin1(key)).toString(QStringLiteral("TRY"));
+    };
+    const QString setupCurrency = currencyOf("website_fee_currency");
     if (config.contains(u"setup_fee_override_tl")) {
-        ledger(QStringLiteral("SETUP_FEE"), QStringLiteral("Kurulum Paketi"),
-               config.value(u"setup_fee_override_tl"), config.value(u"website_fee_currency"));
-        return ledgers;
+        ledger(QStringLiteral("SETUP_FEE"), QStringLiteral("Proje Kurulum & Lisans Bedeli"),
+               kurus::fromStored(config.value(u"setup_fee_override_tl")), setupCurrency);
+    } else {
+        qint64 setup = kurus::fromStored(config.value(u"website_fee_tl"));
+        struct Module {
+            const char *code, *label, *fee, *currency, *included;
+        };
+        const Module modules[] = {{"BRANDING_SOFTWARE_FEE", "Markalı Yazılım Lisansı",
+                                   "branding_software_fee_tl", "branding_software_fee_currency",
+                                   nullptr},
+                                  {"MOBILE_APP_FEE", "Mobil Uygulama", "mobile_app_fee_tl",
+                                   "mobile_app_fee_currency", "include_mobile_app"},
+                                  {"DESKTOP_APP_FEE", "Masaüstü Uygulaması", "desktop_app_fee_tl",
+                                   "desktop_app_fee_currency", "include_desktop_app"}};
+        QList<const Module*> apart;
+        for (const Module& module : modules) {
+            if (module.included && !config.value(QString::fromLatin1(module.included)).toBool())
+                continue;
+            if (currencyOf(module.currency) == setupCurrency)
+                setup += kurus::fromStored(config.value(QString::fromLatin1(module.fee)));
+            else
+                apart.append(&module);
+        }
+        ledger(QStringLiteral("SETUP_FEE"), QStringLiteral("Proje Kurulum & Lisans Bedeli"), setup,
+               setupCurrency);
+        for (const Module* module : apart)
+            ledger(QString::fromLatin1(module->code), QString::fromUtf8(module->label),
+                   kurus::fromStored(config.value(QString::fromLatin1(module->fee))),
+                   currencyOf(module->currency));
     }
-    ledger(QStringLiteral("WEBSITE_FEE"), QStringLiteral("Web Sitesi Kurulumu"),
-           config.value(u"website_fee_tl"), config.value(u"website_fee_currency"));
-    ledger(QStringLiteral("BRANDING_SOFTWARE_FEE"), QStringLiteral("Markalı Yazılım Lisansı"),
-           config.value(u"branding_software_fee_tl"),
-           config.value(u"branding_software_fee_currency"));
-    if (config.value(u"include_mobile_app").toBool())
-        ledger(QStringLiteral("MOBILE_APP_FEE"), QStringLiteral("Mobil Uygulama"),
-               config.value(u"mobile_app_fee_tl"), config.value(u"mobile_app_fee_currency"));
-    if (config.value(u"include_desktop_app").toBool())
-        ledger(QStringLiteral("DESKTOP_APP_FEE"), QStringLiteral("Masaüstü Uygulaması"),
-               config.value(u"desktop_app_fee_tl"), config.value(u"desktop_app_fee_currency"));
+    ledger(QStringLiteral("ANNUAL_MAINTENANCE"), QStringLiteral("Yıllık Sunucu, Domain & Bakım"),
+           kurus::fromStored(config.value(u"annual_maintenance_fee_tl")),
+           currencyOf("annual_maintenance_fee_currency"));
+    if (const qint64 other = kurus::fromStored(config.value(u"other_services_fee_tl")); other > 0)
+        ledger(QStringLiteral("OTHER_SERVICES"),
+               config.value(u"other_services_description")
+                   .toString(QStringLiteral("Diğer Tek Seferlik Hizmetler")),
+               other, currencyOf("other_services_fee_currency"));
+    if (const qint64 monthly = kurus::fromStored(config.value(u"monthly_subscription_fee_tl"));
+        monthly > 0)
+        ledger(QStringLiteral("WHITE_LABEL_MONTHLY"), QStringLiteral("White-Label Aylık Abonelik"),
+               monthly, currencyOf("monthly_subscription_fee_currency"), true);
     return ledgers;
+}
+
+// The one-time debt per currency the ledgers still hold.
+QJsonObject oneTimeDebt(const QJsonArray& ledgers)
+{
+    QJsonObject debt;
+    for (const auto& value : ledgers) {
+        const QJsonObject ledger = value.toObject();
+        if (!ledger.value(u"is_one_time_debt").toBool())
+            continue;
+        const QString currency = ledger.value(u"currency").toString(QStringLiteral("TRY"));
+        debt.insert(currency,
+                    kurus::wireNumber(kurus::fromStored(debt.value(currency))
+                                      + kurus::fromStored(ledger.value(u"remaining_amount"))));
+    }
+    return debt;
+}
+
+// The setup total in the website fee's currency, as the ledger holds it.
+QJsonValue setupTotal(const QJsonArray& ledgers)
+{
+    for (const auto& value : ledgers) {
+        const QJsonObject ledger = value.toObject();
+        if (ledger.value(u"fee_item_code").toString() == u"SETUP_FEE")
+            return ledger.value(u"total_debt_amount");
+    }
+    return 0;
 }
 
 // A new company: payment pending, its owner a user who must change the temporary password.
@@ -327,7 +386,10 @@ void createTenant(DemoState& state, const RecordedRequest& request, Responder& r
     }
     if (body->value(u"service_type").toString() == u"WHITE_LABEL") {
         const QJsonObject config = body->value(u"white_label_config").toObject();
-        tenant.insert(QStringLiteral("fee_item_ledgers"), whiteLabelLedgers(config));
+        const QJsonArray ledgers = whiteLabelLedgers(config);
+        tenant.insert(QStringLiteral("fee_item_ledgers"), ledgers);
+        tenant.insert(QStringLiteral("one_time_remaining_debt_by_currency"), oneTimeDebt(ledgers));
+        tenant.insert(QStringLiteral("total_setup_fee_tl"), setupTotal(ledgers));
         for (const auto* key : {"custom_domain", "custom_brand_name", "custom_primary_color",
                                 "annual_maintenance_fee_tl", "annual_maintenance_fee_currency"}) {
             const QString name = QString::fromLatin1(key);
@@ -433,6 +495,296 @@ void dismissQuotaWarning(DemoState& state, const RecordedRequest& request, Respo
     responder.json(tenantView(state, *tenant));
 }
 
+// The day offsets become the instants they stood for before a record changes.
+void settleOffsets(DemoState& state, QJsonObject& tenant)
+{
+    for (const auto* key : {"created_at", "current_period_start", "current_period_end",
+                            "last_payment_at", "suspended_at"}) {
+        const QString name = QString::fromLatin1(key);
+        const QJsonValue instant = offsetInstant(state, tenant, name);
+        if (!instant.isUndefined())
+            tenant.insert(name, instant);
+    }
+    tenant.remove(QStringLiteral("offsets"));
+}
+
+const QString kPlanExists = QStringLiteral("Bu kalem için aktif bir taksit planı var.");
+
+// Applies up to `amount` to the installment: what it took.
+qint64 payInstallment(QJsonObject& item, qint64 amount)
+{
+    const qint64 rest = kurus::fromStored(item.value(u"remaining_amount"));
+    const qint64 taken = std::min(rest, amount);
+    const qint64 paid = kurus::fromStored(item.value(u"paid_amount")) + taken;
+    item.insert(QStringLiteral("paid_amount"), kurus::wireNumber(paid));
+    item.insert(QStringLiteral("remaining_amount"), kurus::wireNumber(rest - taken));
+    item.insert(QStringLiteral("status"), rest - taken <= 0 ? QStringLiteral("PAID")
+                                          : paid > 0        ? QStringLiteral("PARTIALLY_PAID")
+                                                            : QStringLiteral("UNPAID"));
+    return taken;
+}
+
+// A payment moves the plan's installments (the chosen one, else the open ones in order), the
+// fee item's ledger and its paid flag; a full SaaS period opens the company for a new period.
+void recordPayment(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    if (!consoleAdmin(state, request, responder))
+        return;
+    auto tenant = findConsoleTenant(state, request, responder);
+    if (!tenant)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    const auto amount = kurus::fromRequest(body->value(u"amount_tl"));
+    if (!amount || *amount <= 0) {
+        responder.detail(422, QStringLiteral("Tahsilat tutarı sıfırdan büyük olmalıdır."));
+        return;
+    }
+    settleOffsets(state, *tenant);
+    const QString type = trimmed(body->value(u"payment_type"));
+    const QString installmentId = trimmed(body->value(u"installment_id"));
+
+    qint64 owedBefore = -1;
+    QJsonArray ledgers = tenant->value(u"fee_item_ledgers").toArray();
+    for (qsizetype i = 0; i < ledgers.size(); ++i) {
+        QJsonObject ledger = ledgers.at(i).toObject();
+        if (ledger.value(u"fee_item_code").toString() != type)
+            continue;
+        const qint64 total = kurus::fromStored(ledger.value(u"total_debt_amount"));
+        const qint64 paid = kurus::fromStored(ledger.value(u"paid_amount")) + *amount;
+        owedBefore = kurus::fromStored(ledger.value(u"remaining_amount"));
+        ledger.insert(QStringLiteral("paid_amount"), kurus::wireNumber(paid));
+        ledger.insert(QStringLiteral("remaining_amount"),
+                      kurus::wireNumber(std::max<qint64>(0, total - paid)));
+        ledger.insert(QStringLiteral("is_paid"), paid >= total);
+        ledgers.replace(i, ledger);
+        break;
+    }
+    tenant->insert(QStringLiteral("fee_item_ledgers"), ledgers);
+
+    QJsonArray plans = tenant->value(u"installment_plans").toArray();
+    for (qsizetype p = 0; p < plans.size(); ++p) {
+        QJsonObject plan = plans.at(p).toObject();
+        if (plan.value(u"fee_item_code").toString() != type
+            || plan.value(u"status").toString() != u"ACTIVE")
+            continue;
+        QJsonArray items = plan.value(u"installments").toArray();
+        qint64 left = *amount;
+        qint64 taken = 0;
+        for (qsizetype i = 0; i < items.size() && left > 0; ++i) {
+            QJsonObject item = items.at(i).toObject();
+            if (!installmentId.isEmpty() && item.value(u"id").toString() != installmentId)
+                continue;
+            const qint64 took = payInstallment(item, left);
+            left -= took;
+            taken += took;
+            items.replace(i, item);
+        }
+        const qint64 rest = kurus::fromStored(plan.value(u"remaining_amount")) - taken;
+        plan.insert(QStringLiteral("installments"), items);
+        plan.insert(QStringLiteral("remaining_amount"),
+                    kurus::wireNumber(std::max<qint64>(0, rest)));
+        if (rest <= 0)
+            plan.insert(QStringLiteral("status"), QStringLiteral("COMPLETED"));
+        plans.replace(p, plan);
+        break;
+    }
+    if (!plans.isEmpty())
+        tenant->insert(QStringLiteral("installment_plans"), plans);
+
+    // The one-time debt per currency follows the ledgers.
+    if (!ledgers.isEmpty())
+        tenant->insert(QStringLiteral("one_time_remaining_debt_by_currency"), oneTimeDebt(ledgers));
+
+    if (tenant->contains(u"white_label_config") && owedBefore >= 0 && *amount >= owedBefore) {
+        QJsonObject config = tenant->value(u"white_label_config").toObject();
+        const char* flag = type == u"SETUP_FEE"             ? "setup_fee_paid"
+                           : type == u"ANNUAL_MAINTENANCE"  ? "annual_maintenance_paid"
+                           : type == u"WHITE_LABEL_MONTHLY" ? "monthly_subscription_paid"
+                           : type == u"OTHER_SERVICES"      ? "other_services_paid"
+                                                            : nullptr;
+        if (flag) {
+            config.insert(QString::fromLatin1(flag), true);
+            tenant->insert(QStringLiteral("white_label_config"), config);
+        }
+    }
+
+    const QString now = nowText();
+    const bool saas = tenant->value(u"service_type").toString() != u"WHITE_LABEL";
+    const qint64 periodTotal =
+        kurus::fromStored(tenantView(state, *tenant).value(u"calculated_total_tl"));
+    if (saas && type == u"SUBSCRIPTION" && *amount >= periodTotal) {
+        const bool yearly = tenant->value(u"billing_cycle").toString() == u"YEARLY";
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        tenant->insert(QStringLiteral("access_status"), QStringLiteral("ACTIVE"));
+        tenant->insert(QStringLiteral("payment_status"), QStringLiteral("PAID"));
+        tenant->insert(QStringLiteral("is_active"), true);
+        tenant->insert(QStringLiteral("current_period_start"), start.toString(Qt::ISODateWithMs));
+        tenant->insert(
+            QStringLiteral("current_period_end"),
+            (yearly ? start.addYears(1) : start.addMonths(1)).toString(Qt::ISODateWithMs));
+        tenant->insert(QStringLiteral("suspension_reason"), QJsonValue::Null);
+    }
+    tenant->insert(QStringLiteral("last_payment_at"), now);
+
+    QString description = trimmed(body->value(u"description"));
+    const qint64 owed = owedBefore >= 0 ? owedBefore : (saas ? periodTotal : -1);
+    if (owed > 0 && *amount < owed)
+        description += description.isEmpty() ? QStringLiteral("Kısmi tahsilat")
+                                             : QStringLiteral(" (kısmi tahsilat)");
+    QJsonObject payment{{QStringLiteral("payment_record_id"), state.newId(QStringLiteral("mp-"))},
+                        {QStringLiteral("amount_tl"), kurus::wireNumber(*amount)},
+                        {QStringLiteral("currency"), trimmed(body->value(u"currency"))},
+                        {QStringLiteral("period"), trimmed(body->value(u"period"))},
+                        {QStringLiteral("payment_type"), type},
+                        {QStringLiteral("payment_method"), trimmed(body->value(u"payment_method"))},
+                        {QStringLiteral("description"), description},
+                        {QStringLiteral("paid_at"), now}};
+    if (!installmentId.isEmpty())
+        payment.insert(QStringLiteral("installment_item_id"), installmentId);
+    QJsonArray payments = tenant->value(u"manual_payments").toArray();
+    payments.append(payment);
+    tenant->insert(QStringLiteral("manual_payments"), payments);
+    state.replace(kTenants, *tenant);
+    responder.json(tenantView(state, *tenant));
+}
+
+// A plan of a fee item, computed as the client's preview computes it (cents, interest rounded
+// once, the rest on the last installment); one active plan per item.
+void createInstallmentPlan(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    if (!consoleAdmin(state, request, responder))
+        return;
+    auto tenant = findConsoleTenant(state, request, responder);
+    if (!tenant)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    const QString code = trimmed(body->value(u"fee_item_code"));
+    QJsonArray plans = tenant->value(u"installment_plans").toArray();
+    for (const auto& value : plans) {
+        const QJsonObject plan = value.toObject();
+        if (plan.value(u"fee_item_code").toString() == code
+            && plan.value(u"status").toString() == u"ACTIVE") {
+            responder.detail(409, kPlanExists);
+            return;
+        }
+    }
+    const auto principal = kurus::fromRequest(body->value(u"principal_amount"));
+    const int count = body->value(u"installment_count").toInt();
+    if (!principal || *principal <= 0 || count < 2 || count > 120) {
+        responder.detail(422, QStringLiteral("Taksit planı için geçerli bir tutar ve sayı girin."));
+        return;
+    }
+    const QString method = trimmed(body->value(u"interest_method"));
+    const double rate = method == u"INTEREST_FREE"
+                            ? 0.0
+                            : std::max(0.0, body->value(u"interest_rate_percent").toDouble());
+    const double cents = double(*principal);
+    qint64 total = *principal;
+    if (method == u"TOTAL_PERIOD_SIMPLE")
+        total += std::llround(cents * rate / 100.0);
+    else if (method == u"MONTHLY_SIMPLE")
+        total += std::llround(cents * rate / 100.0 * count);
+    else if (method == u"MONTHLY_COMPOUND")
+        total = std::llround(cents * std::pow(1.0 + rate / 100.0, count));
+    const QString interval = trimmed(body->value(u"interval"));
+    QDateTime first = QDateTime::fromString(trimmed(body->value(u"first_due_date")), Qt::ISODate);
+    if (!first.isValid())
+        first = QDateTime::currentDateTimeUtc().addDays(30);
+    const QString currency = trimmed(body->value(u"currency"));
+    const QString planId = state.newId(QStringLiteral("ip-"));
+    QJsonArray items;
+    const qint64 base = total / count;
+    for (int i = 1; i <= count; ++i) {
+        const qint64 amount = i < count ? base : total - base * (count - 1);
+        const QDateTime due = interval == u"DAYS_15" ? first.addDays(15 * (i - 1))
+                              : interval == u"DAYS_30"
+                                  ? first.addDays(30 * (i - 1))
+                                  : first.toLocalTime().addMonths(i - 1).toUTC();
+        QJsonObject item;
+        item.insert(QStringLiteral("id"), QString(planId + u'-' + QString::number(i)));
+        item.insert(QStringLiteral("installment_number"), i);
+        item.insert(QStringLiteral("due_date"), due.toString(Qt::ISODateWithMs));
+        item.insert(QStringLiteral("currency"), currency);
+        item.insert(QStringLiteral("total_amount"), kurus::wireNumber(amount));
+        item.insert(QStringLiteral("paid_amount"), 0);
+        item.insert(QStringLiteral("remaining_amount"), kurus::wireNumber(amount));
+        item.insert(QStringLiteral("status"), QStringLiteral("UNPAID"));
+        items.append(item);
+    }
+    plans.append(QJsonObject{
+        {QStringLiteral("id"), planId},
+        {QStringLiteral("fee_item_code"), code},
+        {QStringLiteral("currency"), currency},
+        {QStringLiteral("status"), QStringLiteral("ACTIVE")},
+        {QStringLiteral("principal_amount"), kurus::wireNumber(*principal)},
+        {QStringLiteral("installment_count"), count},
+        {QStringLiteral("interest_method"), method},
+        {QStringLiteral("interest_rate_percent"), rate},
+        {QStringLiteral("total_interest_amount"), kurus::wireNumber(total - *principal)},
+        {QStringLiteral("total_repayment_amount"), kurus::wireNumber(total)},
+        {QStringLiteral("remaining_amount"), kurus::wireNumber(total)},
+        {QStringLiteral("interval"), interval},
+        {QStringLiteral("installments"), items}});
+    settleOffsets(state, *tenant);
+    tenant->insert(QStringLiteral("installment_plans"), plans);
+    state.replace(kTenants, *tenant);
+    responder.json(tenantView(state, *tenant));
+}
+
+// The white-label configuration written whole; a SaaS company becomes white-label with ledgers
+// of its one-time fees.
+void updateTenant(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    if (!consoleAdmin(state, request, responder))
+        return;
+    auto tenant = findConsoleTenant(state, request, responder);
+    if (!tenant)
+        return;
+    const auto body = jsonBody(request, responder);
+    if (!body)
+        return;
+    const QJsonObject config = body->value(u"white_label_config").toObject();
+    const QString colour = config.value(u"custom_primary_color").toString();
+    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!colour.isEmpty() && !hex.match(colour).hasMatch()) {
+        responder.detail(422, QStringLiteral("Renk #RRGGBB biçiminde olmalıdır."));
+        return;
+    }
+    const QString domain = config.value(u"custom_domain").toString();
+    static const QRegularExpression host(
+        QStringLiteral("^(?=.{1,253}$)([A-Za-z0-9-]{1,63}\\.)+[A-Za-z]{2,63}$"));
+    if (!domain.isEmpty() && !host.match(domain).hasMatch()) {
+        responder.detail(422, QStringLiteral("Geçerli bir alan adı girin."));
+        return;
+    }
+    settleOffsets(state, *tenant);
+    const bool wasWhiteLabel = tenant->value(u"service_type").toString() == u"WHITE_LABEL";
+    tenant->insert(QStringLiteral("service_type"), QStringLiteral("WHITE_LABEL"));
+    tenant->insert(QStringLiteral("white_label_config"), config);
+    for (const auto* key : {"custom_domain", "custom_brand_name", "custom_primary_color",
+                            "annual_maintenance_fee_tl", "annual_maintenance_fee_currency"}) {
+        const QString name = QString::fromLatin1(key);
+        if (config.contains(name))
+            tenant->insert(name, config.value(name));
+    }
+    if (!wasWhiteLabel || !tenant->contains(u"fee_item_ledgers")) {
+        const QJsonArray ledgers = whiteLabelLedgers(config);
+        tenant->insert(QStringLiteral("fee_item_ledgers"), ledgers);
+        tenant->insert(QStringLiteral("one_time_remaining_debt_by_currency"), oneTimeDebt(ledgers));
+        tenant->insert(QStringLiteral("total_setup_fee_tl"), setupTotal(ledgers));
+    }
+    tenant->insert(QStringLiteral("monthly_total_tl"),
+                   config.value(u"monthly_subscription_fee_tl"));
+    tenant->insert(QStringLiteral("calculated_total_tl"),
+                   config.value(u"monthly_subscription_fee_tl"));
+    state.replace(kTenants, *tenant);
+    responder.json(tenantView(state, *tenant));
+}
+
 } // namespace
 } // namespace console_routes
 
@@ -449,6 +801,9 @@ void registerConsoleRoutes(DevHttpServer& server, DemoState& state)
     routes.add("PATCH", QStringLiteral("/tenants/{id}/toggle-lock"), toggleLock);
     routes.add("POST", QStringLiteral("/tenants/{id}/owner/reissue-temporary-password"),
                reissueOwnerPassword);
+    routes.add("POST", QStringLiteral("/tenants/{id}/record-payment"), recordPayment);
+    routes.add("POST", QStringLiteral("/tenants/{id}/installment-plans"), createInstallmentPlan);
+    routes.add("PUT", QStringLiteral("/tenants/{id}"), updateTenant);
 }
 
 } // namespace devservice

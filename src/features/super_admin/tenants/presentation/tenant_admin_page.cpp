@@ -1,9 +1,12 @@
 #include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 
+#include "core/async/guarded.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/tenants/presentation/tenant_card.h"
+#include "features/super_admin/tenants/presentation/tenant_create_form.h"
+#include "features/super_admin/tenants/presentation/tenant_created_dialog.h"
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
@@ -183,8 +186,7 @@ QWidget* TenantAdminPage::buildControls()
     auto* create = new ActionButton(u"+ Yeni Yönetim Şirketi Oluştur"_s);
     create->setObjectName(u"tenantCreate"_s);
     create->setIconName(u"add_business"_s);
-    // The creation form arrives with the company page; until then the button stays off.
-    create->setEnabled(false);
+    create->setOnPressed([this] { openCreateTenant(); });
     tabsRow->addWidget(create);
     layout->addWidget(tabsHost);
 
@@ -445,6 +447,20 @@ void TenantAdminPage::openTenant(const QString& id)
     m_detail = new TenantDetailPage(id, m_context, m_arguments.tenants, [this] { closeTenant(); });
     m_stack->addWidget(m_detail);
     m_stack->setCurrentWidget(m_detail);
+}
+
+void TenantAdminPage::openCreateTenant()
+{
+    if (!m_arguments.tenants)
+        return;
+    whenDone(
+        showCreateTenantDialog(this, m_context, m_arguments.tenants, m_passwords), this,
+        [this](std::optional<TenantCreationResult> created) {
+            // The login is handed over only where the administrator still looks at the list.
+            if (created && isVisible())
+                showTenantCreatedDialog(this, m_context, *created);
+        },
+        [](std::exception_ptr) {});
 }
 
 void TenantAdminPage::closeTenant()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/super_admin/tenants/domain/temporary_password_generator.h"
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
 #include "shared/workspace/page_context.h"
 
@@ -46,6 +47,11 @@ public:
     void setShown(bool shown);
     // The "now" of the renewal rules (the system clock by default).
     void setClock(Clock clock);
+    // The temporary passwords of the create form (the system's secure source by default).
+    void setPasswordGenerator(TemporaryPasswordGenerator generator)
+    {
+        m_passwords = std::move(generator);
+    }
 
     const std::optional<QString>& selectedTenantId() const { return m_selectedTenantId; }
     const TenantListFilter& filter() const { return m_filter; }
@@ -67,12 +73,14 @@ private:
     void setServiceTab(const QString& tab);
     void setStatusFilter(const QString& status);
     void openTenant(const QString& id);
+    void openCreateTenant();
     void closeTenant();
     QDateTime now() const;
 
     Arguments m_arguments;
     PageContext m_context;
     Clock m_clock;
+    TemporaryPasswordGenerator m_passwords;
     std::optional<QString> m_selectedTenantId;
     TenantListFilter m_filter;
     QPointer<TenantsListState> m_followed;

@@ -6,6 +6,10 @@
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
 #include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/console_share_bar.h"
+#include "features/super_admin/tenants/presentation/payment_history_card.h"
+#include "features/super_admin/tenants/presentation/record_payment_form.h"
+#include "features/super_admin/tenants/presentation/white_label_config_form.h"
+#include "features/super_admin/tenants/presentation/white_label_fee_card.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -269,8 +273,7 @@ void TenantDetailPage::showRecord()
     first->addStretch();
     auto* second = new QVBoxLayout;
     second->setSpacing(16);
-    if (tenant.serviceType == ServiceType::Saas)
-        second->addWidget(buildSaasCard(tenant));
+    addBillingColumn(second, tenant);
     second->addStretch();
     m_columns->addLayout(first, 1);
     m_columns->addLayout(second, 1);
@@ -321,20 +324,19 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
     leftLayout->addLayout(titles);
     wrap->addWidget(left);
 
-    auto* right = new QWidget;
-    auto* rightLayout = new QHBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    // The configuration and payment dialogs arrive with the next issues; until then they are off.
+    // The actions are items of the header's own wrap, so on a narrow window they go under each
+    // other instead of running off it.
+    QLayout* rightLayout = wrap;
     auto* configure = new ActionButton(whiteLabel ? u"White-Label Yapılandırması"_s
-                                                  : u"White-Label Etkinleştir"_s);
+                                                  : u"White-Label Etkinleştir"_s,
+                                       [this] { openWhiteLabelConfiguration(); });
     configure->setObjectName(u"tenantDetailConfigure"_s);
     configure->setIconName(u"palette"_s);
-    configure->setEnabled(false);
     rightLayout->addWidget(configure);
-    auto* payment = new ActionButton(u"+ Manuel Tahsilat Girişi"_s);
+    auto* payment =
+        new ActionButton(u"+ Manuel Tahsilat Girişi"_s, [this] { openRecordPayment({}); });
     payment->setObjectName(u"tenantDetailPayment"_s);
     payment->setIconName(u"payments"_s);
-    payment->setEnabled(false);
     rightLayout->addWidget(payment);
     rightLayout->addWidget([&] {
         const auto access = tenant.accessStatus;
@@ -352,7 +354,6 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
             lock->setOnPressed([this] { toggleLock(); });
         return lock;
     }());
-    wrap->addWidget(right);
     return header;
 }
 
@@ -525,6 +526,56 @@ QWidget* TenantDetailPage::buildDangerZone(const TenantAdminModel& tenant)
     remove->setIconName(u"delete"_s);
     row->addWidget(remove);
     return zone;
+}
+
+void TenantDetailPage::addBillingColumn(QVBoxLayout* column, const TenantAdminModel& tenant)
+{
+    if (tenant.serviceType == ServiceType::WhiteLabel) {
+        auto* fees = new WhiteLabelFeeCard(tenant);
+        connect(fees, &WhiteLabelFeeCard::paymentRequested, this,
+                &TenantDetailPage::openRecordPayment);
+        column->addWidget(fees);
+    } else {
+        column->addWidget(buildSaasCard(tenant));
+    }
+    column->addWidget(new PaymentHistoryCard(tenant));
+}
+
+void TenantDetailPage::openRecordPayment(const ManualPaymentPreset& preset)
+{
+    if (!m_tenant)
+        return;
+    whenDone(
+        showRecordPaymentDialog(this, m_context, m_tenants, *m_tenant, preset), this,
+        [this](RecordPaymentOutcome outcome) {
+            if (outcome == RecordPaymentOutcome::Left)
+                return;
+            refresh();
+            m_context.showSnack(outcome == RecordPaymentOutcome::Recorded
+                                    ? u"Tahsilat kaydedildi; bakiye ve ödeme durumu güncellendi."_s
+                                    : u"Taksit planı ve vade kayıtları başarıyla oluşturuldu."_s,
+                                {.kind = SnackBarKind::Success});
+        },
+        [this](std::exception_ptr error) {
+            m_context.showSnack(u"Ödeme kaydedilemedi: "_s + tenantApiMessage(error),
+                                {.kind = SnackBarKind::Error});
+        });
+}
+
+void TenantDetailPage::openWhiteLabelConfiguration()
+{
+    if (!m_tenant)
+        return;
+    whenDone(
+        showWhiteLabelConfigDialog(this, m_context, *m_tenant), this,
+        [this](bool saved) {
+            if (!saved)
+                return;
+            refresh();
+            m_context.showSnack(u"White-label yapılandırması kaydedildi."_s,
+                                {.kind = SnackBarKind::Success});
+        },
+        [](std::exception_ptr) {});
 }
 
 void TenantDetailPage::placeColumns()

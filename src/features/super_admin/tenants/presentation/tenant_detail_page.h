@@ -2,6 +2,7 @@
 
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "features/super_admin/tenants/domain/manual_payment_rules.h"
 #include "shared/workspace/page_context.h"
 
 #include <functional>
@@ -11,6 +12,7 @@
 
 class QBoxLayout;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace velmora {
 
@@ -60,6 +62,10 @@ private:
     QWidget* buildOwnerCard(const TenantAdminModel& tenant);
     QWidget* buildSaasCard(const TenantAdminModel& tenant);
     QWidget* buildDangerZone(const TenantAdminModel& tenant);
+    // The subscription or white-label fees, then the payment history.
+    void addBillingColumn(QVBoxLayout* column, const TenantAdminModel& tenant);
+    void openRecordPayment(const ManualPaymentPreset& preset);
+    void openWhiteLabelConfiguration();
     void placeColumns();
 
     void toggleLock();

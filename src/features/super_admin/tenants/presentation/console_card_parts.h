@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shared/widgets/token_label.h"
+
+#include <QColor>
+#include <QString>
+
+class QBoxLayout;
+class QFrame;
+class QWidget;
+
+namespace velmora {
+
+class GlassSurface;
+
+// The small pieces the console's company cards and payment dialogs are made of. Coloured texts
+// take the tone's readable shade for the theme of `owner` (darker on light, lighter on dark), so
+// they keep their contrast on the tinted boxes.
+namespace console_card {
+
+inline constexpr QRgb kPurple = 0xFF8B5CF6;
+inline constexpr QRgb kBlue = 0xFF3B82F6;
+inline constexpr QRgb kGreen = 0xFF10B981;
+inline constexpr QRgb kOrange = 0xFFF97316;
+inline constexpr QRgb kAmber = 0xFFF59E0B;
+inline constexpr QRgb kRed = 0xFFEF4444;
+
+QColor readable(const QColor& tone, const QWidget* owner);
+
+TokenLabel* text(const QString& text, TokenLabel::Role role, qreal size,
+                 QFont::Weight weight = QFont::Normal, const QString& name = {});
+// A text in `tone`, re-shaded when the theme changes.
+TokenLabel* coloured(const QString& text, const QColor& tone, qreal size, QFont::Weight weight,
+                     const QString& name = {});
+// A pill: bold text in its tone on a 15 % fill.
+QFrame* badge(const QString& text, const QColor& tone, const QString& name = {});
+// A box tinted with `tone`.
+QFrame* box(const QString& name, const QColor& tone);
+QFrame* divider();
+// A line of a label at the left and a value at the right.
+void row(QBoxLayout* layout, QWidget* label, QWidget* value);
+// A card with an icon, a heading, an optional control at the right and a divider; its rows go
+// into the returned layout.
+GlassSurface* card(const QString& name, const QString& icon, const QColor& iconTone,
+                   const QString& heading, QBoxLayout*& rows, QWidget* trailing = nullptr);
+
+} // namespace console_card
+
+} // namespace velmora

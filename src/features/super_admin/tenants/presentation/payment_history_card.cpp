@@ -1,0 +1,74 @@
+#include "features/super_admin/tenants/presentation/payment_history_card.h"
+
+#include "features/super_admin/tenants/data/currency_amounts.h"
+#include "features/super_admin/tenants/presentation/console_card_parts.h"
+#include "shared/widgets/glass_surface.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+PaymentHistoryCard::PaymentHistoryCard(const TenantAdminModel& tenant, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(u"paymentHistoryCard"_s);
+    const auto& payments = tenant.manualPayments;
+    auto* count =
+        console_card::text(QString::number(payments.size()) + u" Kayıt"_s, TokenLabel::Role::Muted,
+                           12, QFont::Bold, u"paymentHistoryCount"_s);
+    count->setWordWrap(false);
+    QBoxLayout* rows = nullptr;
+    auto* surface = console_card::card(u"paymentHistorySurface"_s, u"history"_s,
+                                       QColor::fromRgba(console_card::kBlue),
+                                       u"Tahsilat & Ödeme Geçmişi"_s, rows, count);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(surface);
+    if (payments.isEmpty()) {
+        auto* empty =
+            console_card::text(u"Henüz kayıtlı tahsilat bulunmuyor."_s, TokenLabel::Role::Muted, 13,
+                               QFont::Normal, u"paymentHistoryEmpty"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        rows->addWidget(empty);
+        return;
+    }
+    for (qsizetype i = 0; i < payments.size(); ++i) {
+        const ManualPaymentRecordModel& payment = payments.at(i);
+        if (i > 0)
+            rows->addWidget(console_card::divider());
+        auto* line = new QHBoxLayout;
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(3);
+        auto* head = new QHBoxLayout;
+        head->setSpacing(6);
+        head->addWidget(console_card::text(payment.period, TokenLabel::Role::Primary, 13,
+                                           QFont::Bold, u"paymentPeriod_%1"_s.arg(i)));
+        if (payment.isPartial())
+            head->addWidget(console_card::badge(u"Kısmi Tahsilat"_s,
+                                                QColor::fromRgba(console_card::kBlue),
+                                                u"paymentPartial_%1"_s.arg(i)));
+        if (payment.installmentItemId)
+            head->addWidget(console_card::badge(u"Taksit Ödemesi"_s,
+                                                QColor::fromRgba(console_card::kPurple),
+                                                u"paymentInstallment_%1"_s.arg(i)));
+        head->addStretch();
+        texts->addLayout(head);
+        texts->addWidget(console_card::text(payment.paidAt + u" · "_s + payment.paymentType
+                                                + u" · "_s + payment.description,
+                                            TokenLabel::Role::Muted, 11));
+        line->addLayout(texts, 1);
+        auto* amount = console_card::coloured(
+            currency_amounts::amountText(payment.amountTl, payment.currency),
+            QColor::fromRgba(console_card::kGreen), 14, QFont::Bold, u"paymentAmount_%1"_s.arg(i));
+        amount->setWordWrap(false);
+        line->addWidget(amount, 0, Qt::AlignVCenter);
+        rows->addLayout(line);
+    }
+}
+
+} // namespace velmora
+
+#include "moc_payment_history_card.cpp"

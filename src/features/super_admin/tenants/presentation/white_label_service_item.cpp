@@ -1,0 +1,91 @@
+#include "features/super_admin/tenants/presentation/white_label_service_item.h"
+
+#include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/token_label.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+WhiteLabelServiceItem::WhiteLabelServiceItem(WhiteLabelServiceItemConfig config, QWidget* parent)
+    : QWidget(parent)
+    , m_config(std::move(config))
+{
+    setObjectName(m_config.amountName + u"Row"_s);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(12);
+
+    m_box = new QCheckBox;
+    m_box->setObjectName(m_config.amountName + u"Included"_s);
+    m_box->setChecked(m_config.mandatory || m_config.checked);
+    m_box->setEnabled(!m_config.mandatory);
+    m_box->setAccessibleName(m_config.title);
+    row->addWidget(m_box, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* title = new TokenLabel(m_config.title, TokenLabel::Role::Primary, 13, QFont::Bold);
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    texts->addWidget(title);
+    auto* description = new TokenLabel(m_config.description, TokenLabel::Role::Muted, 11);
+    description->setTextFormat(Qt::PlainText);
+    description->setWordWrap(true);
+    texts->addWidget(description);
+    row->addLayout(texts, 3);
+
+    // The label comes with the field: one set after the text would not float above it.
+    m_amount = new AppTextField(
+        {.kind = AppInputKind::Currency, .label = u"Hizmet Bedeli (₺)"_s, .required = true});
+    m_amount->setObjectName(m_config.amountName);
+    m_amount->setText(m_config.fee.amount);
+    row->addWidget(m_amount, 2, Qt::AlignTop);
+
+    m_currency = new AppDropdownFormField(u"Para Birimi"_s);
+    m_currency->setObjectName(m_config.currencyKey);
+    for (const SaleCurrency& currency : SaleCurrency::values())
+        m_currency->addOption(currency.label(), currency.wireValue());
+    m_currency->setValue(std::optional(m_config.fee.currency.wireValue()));
+    m_currency->setMinimumWidth(120);
+    row->addWidget(m_currency, 1, Qt::AlignTop);
+    updateAmountLabel();
+
+    connect(m_box, &QCheckBox::toggled, this, [this] { emit edited(); });
+    connect(m_amount, &AppTextField::changed, this, [this] { emit edited(); });
+    connect(m_currency, &AppDropdownFormField::valueChosen, this, [this](const QVariant& value) {
+        // A choice of no value leaves the currency as it was.
+        const auto currency = SaleCurrency::known(value.toString());
+        if (!currency)
+            return;
+        m_config.fee.currency = *currency;
+        updateAmountLabel();
+        emit edited();
+    });
+}
+
+bool WhiteLabelServiceItem::isChecked() const
+{
+    return m_box->isChecked();
+}
+
+WhiteLabelSaleFee WhiteLabelServiceItem::fee() const
+{
+    return {m_amount->text(), m_config.fee.currency};
+}
+
+void WhiteLabelServiceItem::updateAmountLabel()
+{
+    const QString name = m_config.labelOverride ? *m_config.labelOverride
+                         : m_config.isRecurring ? u"Yıllık Tutar"_s
+                                                : u"Hizmet Bedeli"_s;
+    m_amount->setLabel(name + u" ("_s + m_config.fee.currency.sign() + u')');
+}
+
+} // namespace velmora
+
+#include "moc_white_label_service_item.cpp"

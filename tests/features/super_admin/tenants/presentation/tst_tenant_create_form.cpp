@@ -1,0 +1,457 @@
+#include "../../../../support/await.h"
+#include "../../console_tenant_fixtures.h"
+#include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/presentation/tenant_admin_page.h"
+#include "features/super_admin/tenants/presentation/tenant_create_form.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "request_body.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/segmented_control.h"
+#include "test_registry.h"
+
+#include <memory>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace velmora::testing::console_fixtures;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kCreatedPassword = u"Kq7!mZp4#xTa9w"_s;
+
+QJsonObject createdAnswer(const QString& service = u"SAAS"_s)
+{
+    return {{u"tenant"_s, companyJson(u"t-akasya"_s, {{u"name"_s, u"Akasya Sitesi Yönetimi"_s},
+                                                      {u"service_type"_s, service},
+                                                      {u"access_status"_s, u"PAYMENT_PENDING"_s}})},
+            {u"owner_email"_s, u"ali@x.com"_s},
+            {u"temporary_password"_s, kCreatedPassword}};
+}
+
+// The create form over a window of its own against the scripted service; the list it creates
+// through reloads from the same service.
+struct CreateBench {
+    RepositoryFixture service;
+    PageContextFixture pages;
+    QWidget window;
+    TenantsListState tenants{[this] { return TenantAdminRepository(service.client()); }};
+    QFuture<std::optional<TenantCreationResult>> result;
+
+    CreateBench()
+    {
+        service.answer("GET", u"/tenants"_s, QJsonArray());
+        window.resize(1280, 900);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    void open()
+    {
+        result =
+            showCreateTenantDialog(&window, pages.context(service.client(), &window), &tenants);
+        QTRY_VERIFY(barrier());
+    }
+
+    ModalBarrier* barrier() const
+    {
+        ModalBarrier* top = nullptr;
+        for (ModalBarrier* candidate : window.findChildren<ModalBarrier*>()) {
+            if (candidate->isVisible())
+                top = candidate;
+        }
+        return top;
+    }
+    template <typename T = QWidget> T* find(const QString& name) const
+    {
+        ModalBarrier* top = barrier();
+        return top ? top->findChild<T*>(name) : nullptr;
+    }
+    AppTextField* field(const QString& name) const { return find<AppTextField>(name); }
+    QString text(const QString& name) const
+    {
+        auto* label = find<QLabel>(name);
+        return label ? label->text() : QString();
+    }
+    // Types as a person does, so that the live totals follow.
+    void type(const QString& name, const QString& text)
+    {
+        auto* input = field(name);
+        QVERIFY2(input, qPrintable(name));
+        auto* line = qobject_cast<QLineEdit*>(input->editor());
+        QVERIFY2(line, qPrintable(name));
+        line->setFocus();
+        line->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(line, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(line, text);
+    }
+    void choose(const QString& name, const QString& wire)
+    {
+        auto* combo = find<AppDropdownFormField>(name);
+        QVERIFY2(combo, qPrintable(name));
+        const int index = combo->findData(wire);
+        QVERIFY2(index >= 0, qPrintable(wire));
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    void switchTo(int model)
+    {
+        find<SegmentedControl>(u"serviceModelSwitch"_s)->segment(model)->click();
+    }
+    void press(const QString& name)
+    {
+        auto* button = find<QAbstractButton>(name);
+        QVERIFY2(button, qPrintable(name));
+        button->click();
+    }
+    void fillOwnerAndCompany()
+    {
+        field(u"firstNameField"_s)->setText(u"Ali"_s);
+        field(u"lastNameField"_s)->setText(u"Kaya"_s);
+        field(u"phoneField"_s)->setText(u"0532 111 22 33"_s);
+        field(u"emailField"_s)->setText(u"  Ali@X.COM"_s);
+        field(u"companyNameField"_s)->setText(u"Akasya Sitesi Yönetimi"_s);
+    }
+    QList<devservice::RecordedRequest> posts()
+    {
+        return service.service().requestsTo("POST", u"/tenants"_s);
+    }
+};
+
+} // namespace
+
+// The create-tenant form: its live totals, its rules, what it sends, and that it keeps itself
+// and everything typed until the service has answered.
+class TestTenantCreateForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void saasTotal_followsTheTypedTerms_data()
+    {
+        QTest::addColumn<QString>("cycle");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<double>("sent");
+        QTest::newRow("yearly, 10 %")
+            << u"YEARLY"_s << u"10"_s << u"Yıllık Tahsil Edilecek Tutar:"_s << u"1296.00 ₺ / yıl"_s
+            << u"(10 Daire × 12.0 ₺ × 12 Ay - %10.0 İndirim)"_s << 10.0;
+        QTest::newRow("yearly, a comma is unreadable")
+            << u"YEARLY"_s << u"10,5"_s << u"Yıllık Tahsil Edilecek Tutar:"_s
+            << u"1440.00 ₺ / yıl"_s << QString() << 0.0;
+        QTest::newRow("back to monthly: the typed discount does not count")
+            << u"MONTHLY"_s << u"10"_s << u"Aylık Tahsil Edilecek Tutar:"_s << u"120.00 ₺ / ay"_s
+            << QString() << 0.0;
+    }
+    void saasTotal_followsTheTypedTerms()
+    {
+        QFETCH(QString, cycle);
+        QFETCH(QString, discount);
+        QFETCH(QString, caption);
+        QFETCH(QString, total);
+        QFETCH(QString, formula);
+        QFETCH(double, sent);
+        CreateBench bench;
+        bench.open();
+        bench.type(u"quotaField"_s, u"10"_s);
+        bench.type(u"unitPriceField"_s, u"12,00"_s);
+        bench.choose(u"billingCycleField"_s, u"YEARLY"_s);
+        QVERIFY(bench.field(u"discountField"_s)->isVisible());
+        bench.type(u"discountField"_s, discount);
+        bench.choose(u"billingCycleField"_s, cycle);
+        QCOMPARE(bench.field(u"discountField"_s)->isVisible(), cycle == u"YEARLY"_s);
+        QCOMPARE(bench.text(u"saasTotalCaption"_s), caption);
+        QCOMPARE(bench.text(u"saasTotalText"_s), total);
+        QCOMPARE(bench.find<QLabel>(u"saasTotalFormula"_s)->isVisible(), !formula.isEmpty());
+        if (!formula.isEmpty())
+            QCOMPARE(bench.text(u"saasTotalFormula"_s), formula);
+
+        bench.fillOwnerAndCompany();
+        bench.service.answer("POST", u"/tenants"_s, createdAnswer(), 201);
+        bench.press(u"saveButton"_s);
+        QTRY_COMPARE(bench.posts().size(), 1);
+        const QJsonObject body = bodyOf(bench.posts().constFirst());
+        QCOMPARE(body.value(u"discount_percent"_s).toDouble(), sent);
+        QCOMPARE(body.value(u"billing_cycle"_s).toString(), cycle);
+        QCOMPARE(body.value(u"unit_quota"_s).toInt(), 10);
+    }
+
+    void rules_refuseTheShownSection_andSendNothing_data()
+    {
+        QTest::addColumn<bool>("whiteLabel");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("grouped quota") << false << u"quotaField"_s << u"1.000"_s << u"Kota girin"_s;
+        QTest::newRow("quota 0") << false << u"quotaField"_s << u"0"_s << u"Kota girin"_s;
+        QTest::newRow("blank first name")
+            << false << u"firstNameField"_s << u"  "_s << u"Ad zorunludur"_s;
+        QTest::newRow("short password")
+            << false << u"passwordField"_s << u" Ab3!xyz "_s << u"Parola en az 8 karakter olmalı"_s;
+        QTest::newRow("blank company")
+            << true << u"companyNameField"_s << u""_s << u"Firma adı zorunludur"_s;
+        QTest::newRow("empty mobile fee, app not included")
+            << true << u"wl_mobile_fee"_s << u""_s << u"Tutar zorunludur"_s;
+    }
+    void rules_refuseTheShownSection_andSendNothing()
+    {
+        QFETCH(bool, whiteLabel);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        CreateBench bench;
+        bench.open();
+        bench.fillOwnerAndCompany();
+        if (whiteLabel) {
+            bench.switchTo(1);
+            bench.find<QCheckBox>(u"wl_mobile_feeIncluded"_s)->setChecked(false);
+            // The hidden SaaS section is not checked: its unreadable quota does not count.
+            bench.field(u"quotaField"_s)->setText(u"x"_s);
+        }
+        bench.field(name)->setText(typed);
+        bench.service.answer("POST", u"/tenants"_s, createdAnswer(), 201);
+        bench.press(u"saveButton"_s);
+        QCOMPARE(bench.field(name)->errorText().value_or(QString()), message);
+        QCoreApplication::processEvents();
+        QVERIFY(bench.posts().isEmpty());
+        QVERIFY(bench.barrier());
+    }
+
+    void whiteLabelSummary_keepsCurrenciesApart()
+    {
+        CreateBench bench;
+        bench.open();
+        bench.switchTo(1);
+        QVERIFY(!bench.find<QWidget>(u"saasSection"_s)->isVisible());
+        QCOMPARE(bench.text(u"wl_setup_total_summary_text"_s), u"60000.00 ₺"_s);
+        bench.choose(u"sale_currency_wl_branding"_s, u"USD"_s);
+        QCOMPARE(bench.text(u"wl_setup_total_summary_text"_s), u"35000.00 ₺ + 25000.00 $"_s);
+        QVERIFY(!bench.find<QLabel>(u"wl_one_time_total_summary_text"_s)->isVisible());
+        bench.find<QCheckBox>(u"wl_other_services_feeIncluded"_s)->setChecked(true);
+        bench.type(u"wl_other_services_fee"_s, u"5000"_s);
+        QVERIFY(bench.find<QLabel>(u"wl_one_time_total_summary_text"_s)->isVisible());
+        QCOMPARE(bench.text(u"wl_one_time_total_summary_text"_s), u"40000.00 ₺ + 25000.00 $"_s);
+        QCOMPARE(bench.text(u"wl_maintenance_total_summary_text"_s), u"15000.00 ₺ / yıl"_s);
+        QCOMPARE(bench.text(u"wl_monthly_total_summary_text"_s), u"0.00 ₺ / ay"_s);
+        // A mandatory item cannot be left out.
+        QVERIFY(!bench.find<QCheckBox>(u"wl_website_feeIncluded"_s)->isEnabled());
+    }
+
+    void submit_sendsTheOwnerNormalised_andOnlyTheShownModel_data()
+    {
+        QTest::addColumn<QList<int>>("switches");
+        QTest::addColumn<QString>("service");
+        QTest::newRow("saas") << QList<int>{} << u"SAAS"_s;
+        QTest::newRow("white-label, then back to saas") << QList<int>{1, 0} << u"SAAS"_s;
+        QTest::newRow("white-label") << QList<int>{1} << u"WHITE_LABEL"_s;
+    }
+    void submit_sendsTheOwnerNormalised_andOnlyTheShownModel()
+    {
+        QFETCH(QList<int>, switches);
+        QFETCH(QString, service);
+        CreateBench bench;
+        bench.open();
+        bench.fillOwnerAndCompany();
+        const QString password = bench.field(u"passwordField"_s)->text();
+        QCOMPARE(password.size(), 14);
+        for (int model : switches)
+            bench.switchTo(model);
+        // Hidden SaaS inputs go with a white-label sale as their fallbacks.
+        bench.field(u"unitPriceField"_s)->setText(service == u"SAAS"_s ? u"15,50"_s : u"?"_s);
+        bench.service.answer("POST", u"/tenants"_s, createdAnswer(service), 201);
+        bench.press(u"saveButton"_s);
+        const std::optional<TenantCreationResult> created = await(bench.result);
+        QVERIFY(created);
+        QCOMPARE(created->temporaryPassword, kCreatedPassword);
+        QCOMPARE(bench.posts().size(), 1);
+        const QJsonObject body = bodyOf(bench.posts().constFirst());
+        QCOMPARE(body.value(u"owner_phone_number"_s).toString(), u"+905321112233"_s);
+        QCOMPARE(body.value(u"owner_email"_s).toString(), u"ali@x.com"_s);
+        QCOMPARE(body.value(u"initial_password"_s).toString(), password);
+        QCOMPARE(body.value(u"service_type"_s).toString(), service);
+        QCOMPARE(body.value(u"tenant_type"_s).toString(), u"MANAGEMENT_COMPANY"_s);
+        QCOMPARE(body.value(u"middle_name"_s), QJsonValue(QJsonValue::Null));
+        QCOMPARE(body.value(u"unit_price_tl"_s).toDouble(), service == u"SAAS"_s ? 15.5 : 12.0);
+        QCOMPARE(body.contains(u"white_label_config"_s), service == u"WHITE_LABEL"_s);
+        if (service == u"WHITE_LABEL"_s) {
+            const QJsonObject config = body.value(u"white_label_config"_s).toObject();
+            QCOMPARE(config.value(u"website_fee_tl"_s).toDouble(), 20000.0);
+            QCOMPARE(config.value(u"include_mobile_app"_s).toBool(), true);
+            QCOMPARE(config.value(u"annual_maintenance_fee_tl"_s).toDouble(), 15000.0);
+            QCOMPARE(config.value(u"setup_fee_paid"_s).toBool(), false);
+        }
+        // The list was reloaded before the result came.
+        QCOMPARE(bench.service.service().requestsTo("GET", u"/tenants"_s).size(), 1);
+    }
+
+    void conflict_keepsTheFormItsInputsAndSaysWhy()
+    {
+        CreateBench bench;
+        bench.open();
+        bench.fillOwnerAndCompany();
+        bench.switchTo(1);
+        bench.field(u"brandNameField"_s)->setText(u"Akasya Pro"_s);
+        bench.service.service().handle(
+            "POST", u"/tenants"_s,
+            [](const devservice::RecordedRequest&, devservice::Responder responder) {
+                responder.detail(409, u"Bu e-posta adresiyle kayıtlı bir kullanıcı var."_s);
+            });
+        QPointer<ModalBarrier> barrier = bench.barrier();
+        bench.press(u"saveButton"_s);
+        QTRY_COMPARE(
+            bench.find<TenantErrorText>(u"dialogErrorText"_s)->message().value_or(QString()),
+            u"Müşteri oluşturulamadı: Bu e-posta adresiyle kayıtlı bir kullanıcı var."_s);
+        QVERIFY(barrier && barrier->isVisible());
+        QVERIFY(!bench.result.isFinished());
+        QCOMPARE(bench.field(u"companyNameField"_s)->text(), u"Akasya Sitesi Yönetimi"_s);
+        QCOMPARE(bench.field(u"brandNameField"_s)->text(), u"Akasya Pro"_s);
+        QCOMPARE(bench.find<TenantCreateForm>(u"tenantCreateForm"_s)->serviceType(),
+                 ServiceType(ServiceType::WhiteLabel));
+
+        // Given back: the next press sends again and closes on success.
+        bench.service.answer("POST", u"/tenants"_s, createdAnswer(u"WHITE_LABEL"_s), 201);
+        bench.press(u"saveButton"_s);
+        QVERIFY(await(bench.result));
+        QCOMPARE(bench.posts().size(), 2);
+    }
+
+    void save_refusesEveryDismissalWhileItRuns()
+    {
+        CreateBench bench;
+        bench.open();
+        bench.fillOwnerAndCompany();
+        std::shared_ptr<devservice::Responder> held;
+        bench.service.service().handle(
+            "POST", u"/tenants"_s,
+            [&held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held = std::make_shared<devservice::Responder>(std::move(responder));
+            });
+        bench.press(u"saveButton"_s);
+        QTRY_VERIFY(held);
+        QPointer<ModalBarrier> barrier = bench.barrier();
+        bench.press(u"saveButton"_s); // a second press sends nothing
+        QTest::keyClick(barrier, Qt::Key_Escape);
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(4, 4));
+        AppModal::dismiss(barrier->dialog());
+        QCoreApplication::processEvents();
+        QVERIFY(barrier && barrier->isVisible());
+        QVERIFY(!bench.result.isFinished());
+
+        held->json(createdAnswer(), 201);
+        const auto created = await(bench.result);
+        QVERIFY(created);
+        QCOMPARE(created->ownerEmail, u"ali@x.com"_s);
+        QCOMPARE(bench.posts().size(), 1);
+        QTRY_VERIFY(!barrier);
+    }
+
+    void cancel_sendsNothing()
+    {
+        CreateBench bench;
+        bench.open();
+        bench.fillOwnerAndCompany();
+        bench.press(u"cancelButton"_s);
+        QVERIFY(!await(bench.result));
+        QVERIFY(bench.posts().isEmpty());
+    }
+
+    void passwordTools_regenerateAndCopyTheShownText()
+    {
+        CreateBench bench;
+        bench.open();
+        auto* password = bench.field(u"passwordField"_s);
+        password->setText(u"Elle-Yazildi-42"_s);
+        bench.press(u"copyPassword"_s);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), u"Elle-Yazildi-42"_s);
+        QCOMPARE(copied->data(u"x-kde-passwordManagerHint"_s), QByteArray("secret"));
+        bench.press(u"regeneratePassword"_s);
+        QCOMPARE(password->text().size(), 14);
+        QVERIFY(password->text() != u"Elle-Yazildi-42"_s);
+        bench.pages.timers.advance(std::chrono::seconds(60));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void createdFromTheList_showsTheLoginOnce_closedOnlyByTamam()
+    {
+        RepositoryFixture service;
+        PageContextFixture pages;
+        TenantsListState tenants{[&service] { return TenantAdminRepository(service.client()); }};
+        service.answer("GET", u"/tenants"_s, QJsonArray());
+        service.answer("POST", u"/tenants"_s, createdAnswer(), 201);
+        QWidget window;
+        window.resize(1280, 900);
+        auto* page = new TenantAdminPage(TenantAdminArguments{&tenants},
+                                         pages.context(service.client(), &window), &window);
+        page->resize(1280, 900);
+        window.show();
+        QTRY_COMPARE(tenants.phase(), TenantsListState::Phase::Ready);
+        page->findChild<QAbstractButton*>(u"tenantCreate"_s)->click();
+        const auto top = [&window] {
+            ModalBarrier* found = nullptr;
+            for (ModalBarrier* candidate : window.findChildren<ModalBarrier*>()) {
+                if (candidate->isVisible())
+                    found = candidate;
+            }
+            return found;
+        };
+        QTRY_VERIFY(top());
+        const auto set = [&](const QString& name, const QString& text) {
+            top()->findChild<AppTextField*>(name)->setText(text);
+        };
+        set(u"firstNameField"_s, u"Ali"_s);
+        set(u"lastNameField"_s, u"Kaya"_s);
+        set(u"phoneField"_s, u"532 111 22 33"_s);
+        set(u"emailField"_s, u"ali@x.com"_s);
+        set(u"companyNameField"_s, u"Akasya Sitesi Yönetimi"_s);
+        top()->findChild<QAbstractButton*>(u"saveButton"_s)->click();
+        QTRY_VERIFY(top() && top()->findChild<QLabel*>(u"tenantCreatedPassword"_s));
+        QPointer<ModalBarrier> result = top();
+        QCOMPARE(result->findChild<QLabel*>(u"tenantCreatedUser"_s)->text(),
+                 u"Kullanıcı Adı: ali@x.com"_s);
+        QCOMPARE(result->findChild<QLabel*>(u"tenantCreatedPassword"_s)->text(), kCreatedPassword);
+        QCOMPARE(result->findChild<QLabel*>(u"tenantCreatedText"_s)->text(),
+                 u"Akasya Sitesi Yönetimi ("_s + ServiceType(ServiceType::Saas).label()
+                     + u") sisteme başarıyla kaydedildi."_s);
+
+        QTest::mouseClick(result, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(result, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(result && result->isVisible());
+
+        result->findChild<QAbstractButton*>(u"tenantCreatedCopy"_s)->click();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), u"Kullanıcı Adı: ali@x.com\nGeçici Parola: "_s + kCreatedPassword);
+        QCOMPARE(copied->data(u"x-kde-passwordManagerHint"_s), QByteArray("secret"));
+
+        result->findChild<QAbstractButton*>(u"tenantCreatedDone"_s)->click();
+        QTRY_VERIFY(!result);
+        // The list was reloaded after the creation.
+        QCOMPARE(service.service().requestsTo("GET", u"/tenants"_s).size(), 2);
+    }
+};
+
+#include "tst_tenant_create_form.moc"
+VELMORA_TEST(TestTenantCreateForm)

@@ -1,0 +1,175 @@
+#include "../../../../support/await.h"
+#include "../../console_billing_fixtures.h"
+#include "features/super_admin/tenants/presentation/white_label_config_form.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "request_body.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/switch_row.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace velmora::testing::console_fixtures;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ConfigBench {
+    RepositoryFixture service;
+    PageContextFixture pages;
+    QWidget window;
+    QFuture<bool> saved;
+
+    ConfigBench()
+    {
+        window.resize(1100, 900);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    // Opens the editor of `shown`; the service answers `current` when the save reads it again.
+    void open(const QJsonObject& shown, const QJsonObject& current)
+    {
+        service.answer("GET", u"/tenants/{id}"_s, current);
+        service.answer("PUT", u"/tenants/{id}"_s, current);
+        saved = showWhiteLabelConfigDialog(&window, pages.context(service.client(), &window),
+                                           TenantAdminModel::fromJson(shown));
+        QTRY_VERIFY(top());
+    }
+    ModalBarrier* top() const
+    {
+        ModalBarrier* found = nullptr;
+        for (ModalBarrier* candidate : window.findChildren<ModalBarrier*>()) {
+            if (candidate->isVisible())
+                found = candidate;
+        }
+        return found;
+    }
+    AppTextField* field(const QString& name) const { return top()->findChild<AppTextField*>(name); }
+    QJsonObject save()
+    {
+        top()->findChild<QAbstractButton*>(u"wl_config_save_btn"_s)->click();
+        if (!await(saved))
+            return {};
+        const auto puts = service.service().requestsTo("PUT", u"/tenants/t-bogazici"_s);
+        return puts.size() == 1 ? bodyOf(puts.constFirst()) : QJsonObject();
+    }
+};
+
+} // namespace
+
+// The white-label editor: what it starts with, and that saving lays the ten members over the
+// configuration as the service holds it now.
+class TestWhiteLabelConfigForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void saasWithoutConfiguration_startsFromItsName_andSavesTheDefaultMenu()
+    {
+        ConfigBench bench;
+        const QJsonObject saas =
+            companyJson(u"t-bogazici"_s, {{u"name"_s, u"Boğaziçi Site Hizmetleri"_s}});
+        bench.open(saas, saas);
+        QCOMPARE(bench.field(u"wl_config_brand_input"_s)->text(), u"Boğaziçi Site Hizmetleri"_s);
+        QCOMPARE(bench.field(u"wl_config_domain_input"_s)->text(), QString());
+        QCOMPARE(bench.field(u"wl_config_color_input"_s)->text(), u"#6B21A8"_s);
+        QVERIFY(!bench.top()->findChild<SwitchRow*>(u"wl_config_mobile_switch"_s)->isOn());
+        QVERIFY(!bench.top()->findChild<SwitchRow*>(u"wl_config_desktop_switch"_s)->isOn());
+        QCOMPARE(bench.field(u"wl_config_monthly_fee_input"_s)->text(), u"0,00"_s);
+        QCOMPARE(bench.field(u"wl_config_other_services_fee_input"_s)->text(), u"0,00"_s);
+        QCOMPARE(bench.top()->findChild<QAbstractButton*>(u"wl_config_save_btn"_s)->text(),
+                 u"White-Label Etkinleştir"_s);
+
+        const QJsonObject body = bench.save();
+        QCOMPARE(body.value(u"service_type"_s).toString(), u"WHITE_LABEL"_s);
+        const QJsonObject config = body.value(u"white_label_config"_s).toObject();
+        QCOMPARE(config.value(u"website_fee_tl"_s).toDouble(), 20000.0);
+        QCOMPARE(config.value(u"branding_software_fee_tl"_s).toDouble(), 25000.0);
+        QCOMPARE(config.value(u"annual_maintenance_fee_tl"_s).toDouble(), 15000.0);
+        QCOMPARE(config.value(u"custom_brand_name"_s).toString(), u"Boğaziçi Site Hizmetleri"_s);
+        QCOMPARE(config.value(u"custom_primary_color"_s).toString(), u"#6B21A8"_s);
+        QCOMPARE(config.value(u"setup_fee_paid"_s).toBool(), false);
+        QVERIFY(config.value(u"custom_domain"_s).isNull() || !config.contains(u"custom_domain"_s));
+    }
+
+    void save_keepsEmptiedTexts_zeroesEmptiedFees_andABindSinceOpening()
+    {
+        ConfigBench bench;
+        const QJsonObject configured{{u"custom_brand_name"_s, u"BoğaziçiPlus"_s},
+                                     {u"custom_domain"_s, u"panel.bogazici.com.tr"_s},
+                                     {u"monthly_subscription_fee_tl"_s, 2500},
+                                     {u"other_services_fee_tl"_s, 4000},
+                                     {u"setup_fee_paid"_s, true},
+                                     {u"website_fee_tl"_s, 18000}};
+        QJsonObject now = configured;
+        now.insert(u"logo_media_id"_s, u"wm-logo-new"_s); // bound after the page loaded
+        now.insert(u"annual_maintenance_paid"_s, true);
+        bench.open(billedCompanyJson({{u"white_label_config"_s, configured}}),
+                   billedCompanyJson({{u"white_label_config"_s, now}}));
+        QCOMPARE(bench.top()->findChild<QAbstractButton*>(u"wl_config_save_btn"_s)->text(),
+                 u"Yapılandırmayı Kaydet"_s);
+        bench.field(u"wl_config_brand_input"_s)->setText(u"   "_s);
+        bench.field(u"wl_config_domain_input"_s)->setText(QString());
+        bench.field(u"wl_config_monthly_fee_input"_s)->setText(QString());
+        bench.field(u"wl_config_other_services_fee_input"_s)->setText(u"1.250,50"_s);
+        auto* currency =
+            bench.top()->findChild<AppDropdownFormField*>(u"wl_config_other_currency_dropdown"_s);
+        currency->setCurrentIndex(currency->findData(u"EUR"_s));
+        bench.top()->findChild<SwitchRow*>(u"wl_config_desktop_switch"_s)->setOn(true);
+
+        const QJsonObject config = bench.save().value(u"white_label_config"_s).toObject();
+        QCOMPARE(config.value(u"custom_brand_name"_s).toString(), u"BoğaziçiPlus"_s);
+        QCOMPARE(config.value(u"custom_domain"_s).toString(), u"panel.bogazici.com.tr"_s);
+        QCOMPARE(config.value(u"monthly_subscription_fee_tl"_s).toDouble(), 0.0);
+        QCOMPARE(config.value(u"other_services_fee_tl"_s).toDouble(), 1250.5);
+        QCOMPARE(config.value(u"other_services_fee_currency"_s).toString(), u"EUR"_s);
+        QCOMPARE(config.value(u"include_desktop_app"_s).toBool(), true);
+        // Untouched members come from the configuration read at saving.
+        QCOMPARE(config.value(u"logo_media_id"_s).toString(), u"wm-logo-new"_s);
+        QCOMPARE(config.value(u"annual_maintenance_paid"_s).toBool(), true);
+        QCOMPARE(config.value(u"setup_fee_paid"_s).toBool(), true);
+        QCOMPARE(config.value(u"website_fee_tl"_s).toDouble(), 18000.0);
+        QCOMPARE(bench.service.service().requestsTo("GET", u"/tenants/t-bogazici"_s).size(), 1);
+    }
+
+    void failure_keepsTheDialogAndSaysWhy()
+    {
+        ConfigBench bench;
+        const QJsonObject company = billedCompanyJson();
+        bench.service.answer("GET", u"/tenants/{id}"_s, company);
+        bench.service.service().handle(
+            "PUT", u"/tenants/{id}"_s,
+            [](const devservice::RecordedRequest&, devservice::Responder responder) {
+                responder.detail(422, u"Renk #RRGGBB biçiminde olmalıdır."_s);
+            });
+        bench.saved = showWhiteLabelConfigDialog(
+            &bench.window, bench.pages.context(bench.service.client(), &bench.window),
+            TenantAdminModel::fromJson(company));
+        QTRY_VERIFY(bench.top());
+        bench.field(u"wl_config_color_input"_s)->setText(u"mor"_s);
+        QPointer<ModalBarrier> barrier = bench.top();
+        barrier->findChild<QAbstractButton*>(u"wl_config_save_btn"_s)->click();
+        QTRY_COMPARE(
+            barrier->findChild<TenantErrorText*>(u"dialogErrorText"_s)
+                ->message()
+                .value_or(QString()),
+            u"White-label yapılandırması güncellenemedi: Renk #RRGGBB biçiminde olmalıdır."_s);
+        QVERIFY(barrier->isVisible());
+        QVERIFY(!bench.saved.isFinished());
+        QCOMPARE(bench.field(u"wl_config_color_input"_s)->text(), u"mor"_s);
+    }
+};
+
+#include "tst_white_label_config_form.moc"
+VELMORA_TEST(TestWhiteLabelConfigForm)
