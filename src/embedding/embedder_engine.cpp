@@ -1,9 +1,9 @@
 // The engine side of the embedding API: owns the Qt application, the application entry and the
 // views the host asks for.
+#include "app/first_data_watcher.h"
 #include "app/velmora_app.h"
 #include "embedding/velmora_embedder.h"
 #include "main/application_entry.h"
-#include "shared/kit/tenant_page_frame.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -105,47 +105,6 @@ long residentKilobytes()
     return -1;
 }
 
-// Waits for the first page that shows its data (its content widget appears) and then runs
-// `shown` once with that page's name.
-class DataShownWatcher final : public QObject {
-public:
-    DataShownWatcher(std::function<void(QByteArray)> shown, QObject* parent)
-        : QObject(parent)
-        , m_shown(std::move(shown))
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show || !m_shown || !watched->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
-            auto* frame = qobject_cast<velmora::TenantPageFrame*>(above);
-            if (!frame)
-                continue;
-            if (frame->content() != widget)
-                return false;
-            qApp->removeEventFilter(this);
-            QByteArray name;
-            for (QWidget* page = frame->parentWidget(); page && name.isEmpty();
-                 page = page->parentWidget())
-                name = page->objectName().toUtf8();
-            QTimer::singleShot(0, this, [this, name] {
-                auto shown = std::exchange(m_shown, {});
-                shown(name.isEmpty() ? QByteArrayLiteral("page") : name);
-                deleteLater();
-            });
-            return false;
-        }
-        return false;
-    }
-
-private:
-    std::function<void(QByteArray)> m_shown;
-};
-
 // Smoke tests and the start-up benchmark: once the root has left the splash, report the next
 // painted frame with the screen's name and the process's memory, then close the window. With
 // VELMORA_EXIT_AFTER_FIRST_FRAME=data the frame reported is the first one in which a page shows
@@ -177,7 +136,7 @@ void reportFirstScreenFrame(QWidget* view)
         reportFrame(screen);
     };
     if (untilData) {
-        new DataShownWatcher(reportFrame, view);
+        new velmora::FirstDataWatcher(reportFrame, view);
         return;
     }
     if (!root || root->screen().kind != velmora::RootScreen::Kind::Splash) {

@@ -48,6 +48,8 @@ private slots:
         QCOMPARE(field.shownText(), u"31.03.2026"_s);
         field.setDate(QDate());
         QCOMPARE(field.shownText(), u"Süresiz"_s);
+    }
+
     void withoutADay_showsItsEmptyText_andOffersTodayToPickFrom()
     {
         AppDateField field(u"Garanti bitişi"_s, QDate(), kFirst, QDate(2100, 12, 31));

@@ -7,13 +7,13 @@
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
-namespace rules = velmora::company_record_rules;
+namespace record_rules = velmora::company_record_rules;
 
 namespace {
 
 const QJsonValue kRecordRulesNull(QJsonValue::Null);
 
-rules::OfficeDraft rentedOffice()
+record_rules::OfficeDraft rentedOffice()
 {
     return {.name = u" Kadıköy şube "_s,
             .addressLine = u"Moda Cad. 12"_s,
@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QJsonValue, wire);
         QFETCH(QString, text);
-        QCOMPARE(rules::inputMoney(wire), text);
+        QCOMPARE(record_rules::inputMoney(wire), text);
     }
 
     void moneyValue_andValue_readTheTurkishInput_data()
@@ -68,11 +68,11 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, wire);
         QFETCH(qint64, kurus);
-        const std::optional<QString> value = rules::moneyValue(typed);
+        const std::optional<QString> value = record_rules::moneyValue(typed);
         QCOMPARE(value.has_value(), !wire.isEmpty());
         if (value)
             QCOMPARE(*value, wire);
-        QCOMPARE(rules::value(typed).kurus(), kurus);
+        QCOMPARE(record_rules::value(typed).kurus(), kurus);
     }
 
     void decimal_writesTheShortestTextWithAPoint_data()
@@ -91,7 +91,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        const std::optional<QString> value = rules::decimal(typed);
+        const std::optional<QString> value = record_rules::decimal(typed);
         QCOMPARE(value.has_value(), !sent.isEmpty());
         if (value)
             QCOMPARE(*value, sent);
@@ -99,19 +99,19 @@ private slots:
 
     void days_monthsAndYears()
     {
-        QCOMPARE(rules::isoDate(QDate(2026, 3, 7)), u"2026-03-07"_s);
-        QCOMPARE(rules::isoDate(QDate(987, 11, 20)), u"0987-11-20"_s);
-        QCOMPARE(rules::monthName(1), u"Ocak"_s);
-        QCOMPARE(rules::monthName(8), u"Ağustos"_s);
-        QCOMPARE(rules::monthName(12), u"Aralık"_s);
-        QCOMPARE(rules::monthName(13), QString());
-        QCOMPARE(rules::billYears(2026),
+        QCOMPARE(record_rules::isoDate(QDate(2026, 3, 7)), u"2026-03-07"_s);
+        QCOMPARE(record_rules::isoDate(QDate(987, 11, 20)), u"0987-11-20"_s);
+        QCOMPARE(record_rules::monthName(1), u"Ocak"_s);
+        QCOMPARE(record_rules::monthName(8), u"Ağustos"_s);
+        QCOMPARE(record_rules::monthName(12), u"Aralık"_s);
+        QCOMPARE(record_rules::monthName(13), QString());
+        QCOMPARE(record_rules::billYears(2026),
                  (QList<int>{2023, 2024, 2025, 2026, 2027, 2028, 2029, 2030}));
-        QCOMPARE(rules::latestPickableDay(QDate(2026, 12, 25)), QDate(2046, 12, 31));
-        QCOMPARE(rules::rentTitle(u"Merkez Ofis"_s, QDate(2026, 3, 14)),
+        QCOMPARE(record_rules::latestPickableDay(QDate(2026, 12, 25)), QDate(2046, 12, 31));
+        QCOMPARE(record_rules::rentTitle(u"Merkez Ofis"_s, QDate(2026, 3, 14)),
                  u"Merkez Ofis · Mart 2026 kira"_s);
-        QCOMPARE(rules::totalText(u"1.234,56"_s, u"0,00"_s), u"1234,56"_s);
-        QCOMPARE(rules::totalText(u"100"_s, u"18"_s), u"118,00"_s);
+        QCOMPARE(record_rules::totalText(u"1.234,56"_s, u"0,00"_s), u"1234,56"_s);
+        QCOMPARE(record_rules::totalText(u"100"_s, u"18"_s), u"118,00"_s);
     }
 
     void paymentInFuture_comparesCalendarDaysOnly_data()
@@ -126,7 +126,7 @@ private slots:
     {
         QFETCH(QDate, paid);
         QFETCH(bool, future);
-        QCOMPARE(rules::paymentIsInFuture(paid, QDate(2026, 12, 25)), future);
+        QCOMPARE(record_rules::paymentIsInFuture(paid, QDate(2026, 12, 25)), future);
     }
 
     void rentPaymentDay_acceptsOneToTwentyEight_data()
@@ -148,12 +148,13 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, valid);
         QFETCH(int, day);
-        const rules::RentDay read = rules::rentPaymentDay(typed);
+        const record_rules::RentDay read = record_rules::rentPaymentDay(typed);
         QCOMPARE(read.valid, valid);
         QCOMPARE(read.day.value_or(0), day);
-        QCOMPARE(rules::rentPaymentDayMessage(typed).has_value(), !valid);
+        QCOMPARE(record_rules::rentPaymentDayMessage(typed).has_value(), !valid);
         if (!valid)
-            QCOMPARE(*rules::rentPaymentDayMessage(typed), u"1 ile 28 arasında bir gün girin."_s);
+            QCOMPARE(*record_rules::rentPaymentDayMessage(typed),
+                     u"1 ile 28 arasında bir gün girin."_s);
     }
 
     void required_needsTwoCharactersAfterTrimming_data()
@@ -169,13 +170,13 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, refused);
-        QCOMPARE(rules::requiredMessage(typed),
+        QCOMPARE(record_rules::requiredMessage(typed),
                  refused ? std::optional(u"Bu alan zorunludur."_s) : std::nullopt);
     }
 
     void office_rentedSendsTheRentKeys()
     {
-        const QJsonObject body = rules::officeBody({}, rentedOffice());
+        const QJsonObject body = record_rules::officeBody({}, rentedOffice());
         QCOMPARE(body, (QJsonObject{{u"name"_s, u"Kadıköy şube"_s},
                                     {u"address_line"_s, u"Moda Cad. 12"_s},
                                     {u"district"_s, kRecordRulesNull},
@@ -190,9 +191,9 @@ private slots:
 
     void office_ownedSendsNullForTheFourRentKeys()
     {
-        rules::OfficeDraft draft = rentedOffice();
+        record_rules::OfficeDraft draft = rentedOffice();
         draft.rented = false;
-        const QJsonObject body = rules::officeBody({}, draft);
+        const QJsonObject body = record_rules::officeBody({}, draft);
         QCOMPARE(body.value(u"occupancy_type"_s), QJsonValue(u"OWNED"_s));
         for (const QString& key :
              {u"monthly_rent"_s, u"landlord_name"_s, u"deposit_amount"_s, u"rent_payment_day"_s}) {
@@ -208,10 +209,10 @@ private slots:
                               {u"phone_e164"_s, u"+902165550101"_s},
                               {u"name"_s, u"Eski ad"_s},
                               {u"archived_at"_s, kRecordRulesNull}};
-        rules::OfficeDraft draft = rentedOffice();
+        record_rules::OfficeDraft draft = rentedOffice();
         draft.paymentDay = QString();
         draft.deposit = QString();
-        const QJsonObject body = rules::officeBody(raw, draft);
+        const QJsonObject body = record_rules::officeBody(raw, draft);
         QVERIFY(!body.contains(u"id"_s));
         QVERIFY(!body.contains(u"created_at"_s));
         QCOMPARE(body.value(u"phone_e164"_s), QJsonValue(u"+902165550101"_s));
@@ -240,8 +241,8 @@ private slots:
         QFETCH(QString, office);
         QFETCH(QString, scope);
         QFETCH(bool, needsOffice);
-        QCOMPARE(rules::subscriptionNeedsOffice(type), needsOffice);
-        const QJsonObject body = rules::subscriptionBody(
+        QCOMPARE(record_rules::subscriptionNeedsOffice(type), needsOffice);
+        const QJsonObject body = record_rules::subscriptionBody(
             {.type = type,
              .name = u" Merkez hat "_s,
              .provider = u"Turkcell"_s,
@@ -257,21 +258,21 @@ private slots:
 
     void subscription_identifiersHoldOnlyFilledKeys()
     {
-        const QJsonObject body = rules::subscriptionBody({.type = u"WATER"_s,
-                                                          .name = u"Su"_s,
-                                                          .provider = u"İSKİ"_s,
-                                                          .officeId = u"of-1"_s,
-                                                          .contractNumber = u"  "_s,
-                                                          .installationNumber = u" 7788 "_s,
-                                                          .meterNumber = QString(),
-                                                          .startsOn = QDate(2026, 1, 2)});
+        const QJsonObject body = record_rules::subscriptionBody({.type = u"WATER"_s,
+                                                                 .name = u"Su"_s,
+                                                                 .provider = u"İSKİ"_s,
+                                                                 .officeId = u"of-1"_s,
+                                                                 .contractNumber = u"  "_s,
+                                                                 .installationNumber = u" 7788 "_s,
+                                                                 .meterNumber = QString(),
+                                                                 .startsOn = QDate(2026, 1, 2)});
         QCOMPARE(body.value(u"identifiers"_s),
                  QJsonValue(QJsonObject{{u"abone_tesisat_no"_s, u"7788"_s}}));
     }
 
     void bill_paidAndPending()
     {
-        rules::BillDraft draft{
+        record_rules::BillDraft draft{
             .year = 2026,
             .month = 12,
             .invoiceDate = QDate(2026, 12, 25),
@@ -282,22 +283,22 @@ private slots:
             .consumption = u"12,5"_s,
             .unit = u" kWh "_s,
             .payment = {.paid = true, .paidOn = QDate(2026, 12, 24), .method = u"CARD"_s}};
-        QCOMPARE(rules::billBody(draft), (QJsonObject{{u"period_year"_s, 2026},
-                                                      {u"period_month"_s, 12},
-                                                      {u"invoice_date"_s, u"2026-12-25"_s},
-                                                      {u"due_date"_s, u"2027-01-04"_s},
-                                                      {u"net_amount"_s, u"1000.00"_s},
-                                                      {u"tax_amount"_s, u"200.00"_s},
-                                                      {u"total_amount"_s, u"1200.00"_s},
-                                                      {u"consumption_amount"_s, u"12.5"_s},
-                                                      {u"consumption_unit"_s, u"kWh"_s},
-                                                      {u"payment_status"_s, u"PAID"_s},
-                                                      {u"paid_on"_s, u"2026-12-24"_s},
-                                                      {u"payment_method"_s, u"CARD"_s}}));
+        QCOMPARE(record_rules::billBody(draft), (QJsonObject{{u"period_year"_s, 2026},
+                                                             {u"period_month"_s, 12},
+                                                             {u"invoice_date"_s, u"2026-12-25"_s},
+                                                             {u"due_date"_s, u"2027-01-04"_s},
+                                                             {u"net_amount"_s, u"1000.00"_s},
+                                                             {u"tax_amount"_s, u"200.00"_s},
+                                                             {u"total_amount"_s, u"1200.00"_s},
+                                                             {u"consumption_amount"_s, u"12.5"_s},
+                                                             {u"consumption_unit"_s, u"kWh"_s},
+                                                             {u"payment_status"_s, u"PAID"_s},
+                                                             {u"paid_on"_s, u"2026-12-24"_s},
+                                                             {u"payment_method"_s, u"CARD"_s}}));
         draft.payment.paid = false;
         draft.consumption = QString();
         draft.unit = QString();
-        const QJsonObject pending = rules::billBody(draft);
+        const QJsonObject pending = record_rules::billBody(draft);
         QCOMPARE(pending.value(u"payment_status"_s), QJsonValue(u"PENDING"_s));
         for (const QString& key :
              {u"paid_on"_s, u"payment_method"_s, u"consumption_amount"_s, u"consumption_unit"_s}) {
@@ -318,15 +319,15 @@ private slots:
                               {u"archived_at"_s, kRecordRulesNull},
                               {u"vendor_id"_s, u"vd-4"_s},
                               {u"category"_s, u"VEHICLE_FUEL"_s}};
-        const QJsonObject body = rules::expenseBody(raw, {.officeId = std::nullopt,
-                                                          .category = u"VEHICLE_FUEL"_s,
-                                                          .customCategory = u"kargo"_s,
-                                                          .title = u" Yakıt "_s,
-                                                          .expenseDate = QDate(2026, 3, 1),
-                                                          .net = u"1.234,56"_s,
-                                                          .tax = u"0,00"_s,
-                                                          .total = u"1234,56"_s,
-                                                          .payment = {.paid = false}});
+        const QJsonObject body = record_rules::expenseBody(raw, {.officeId = std::nullopt,
+                                                                 .category = u"VEHICLE_FUEL"_s,
+                                                                 .customCategory = u"kargo"_s,
+                                                                 .title = u" Yakıt "_s,
+                                                                 .expenseDate = QDate(2026, 3, 1),
+                                                                 .net = u"1.234,56"_s,
+                                                                 .tax = u"0,00"_s,
+                                                                 .total = u"1234,56"_s,
+                                                                 .payment = {.paid = false}});
         for (const QString& key : {u"id"_s, u"source_type"_s, u"office_name"_s, u"employee_name"_s,
                                    u"vehicle_plate"_s, u"vendor_name"_s, u"created_at"_s})
             QVERIFY2(!body.contains(key), qPrintable(key));
@@ -346,7 +347,7 @@ private slots:
 
     void expense_otherSendsItsOwnKind()
     {
-        const QJsonObject body = rules::expenseBody(
+        const QJsonObject body = record_rules::expenseBody(
             {}, {.officeId = u"of-2"_s,
                  .category = u"OTHER"_s,
                  .customCategory = u" kargo "_s,
@@ -375,14 +376,14 @@ private slots:
     {
         QFETCH(QJsonValue, method);
         QFETCH(QString, offered);
-        QCOMPARE(rules::offeredPaymentMethod(method), offered);
+        QCOMPARE(record_rules::offeredPaymentMethod(method), offered);
     }
 
     void kilometres_groupTheTurkishWay()
     {
-        QCOMPARE(rules::kilometres(12500), u"12.500"_s);
-        QCOMPARE(rules::kilometres(950), u"950"_s);
-        QCOMPARE(rules::kilometres(1234567), u"1.234.567"_s);
+        QCOMPARE(record_rules::kilometres(12500), u"12.500"_s);
+        QCOMPARE(record_rules::kilometres(950), u"950"_s);
+        QCOMPARE(record_rules::kilometres(1234567), u"1.234.567"_s);
     }
 
     void kilometreRule_data()
@@ -407,8 +408,8 @@ private slots:
         QFETCH(bool, required);
         QFETCH(qint64, minimum);
         QFETCH(QString, message);
-        QCOMPARE(rules::kilometreMessage(typed, required,
-                                         minimum < 0 ? std::nullopt : std::optional(minimum)),
+        QCOMPARE(record_rules::kilometreMessage(
+                     typed, required, minimum < 0 ? std::nullopt : std::optional(minimum)),
                  message.isEmpty() ? std::nullopt : std::optional(message));
     }
 
@@ -435,7 +436,8 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        const rules::InfoPanelText panel = rules::oilPlanPreview(current, target, 10000);
+        const record_rules::InfoPanelText panel =
+            record_rules::oilPlanPreview(current, target, 10000);
         QCOMPARE(panel.title, title);
         QCOMPARE(panel.text, text);
     }
@@ -465,15 +467,16 @@ private slots:
         QFETCH(qint64, serviceKm);
         QFETCH(qint64, next);
         const auto given = [](qint64 v) { return v < 0 ? std::nullopt : std::optional(v); };
-        QCOMPARE(rules::nextOilTarget(given(target), given(interval), serviceKm), given(next));
-        const rules::OilTargetPanel panel =
-            rules::automaticOilTarget(given(target), given(interval), serviceKm);
+        QCOMPARE(record_rules::nextOilTarget(given(target), given(interval), serviceKm),
+                 given(next));
+        const record_rules::OilTargetPanel panel =
+            record_rules::automaticOilTarget(given(target), given(interval), serviceKm);
         QCOMPARE(panel.hasPlan, next >= 0);
         if (next < 0)
             QCOMPARE(panel.text.title, u"Araçta yağ bakım planı bulunmuyor"_s);
         else
             QCOMPARE(panel.text.title,
-                     u"Yeni hedef otomatik: "_s + rules::kilometres(next) + u" km"_s);
+                     u"Yeni hedef otomatik: "_s + record_rules::kilometres(next) + u" km"_s);
     }
 
     void fuel_totalIsTheExactProduct_data()
@@ -492,22 +495,22 @@ private slots:
         QFETCH(QString, litres);
         QFETCH(QString, price);
         QFETCH(QString, total);
-        const std::optional<Money> product = rules::fuelTotal(litres, price);
+        const std::optional<Money> product = record_rules::fuelTotal(litres, price);
         QVERIFY(product);
-        QCOMPARE(rules::inputMoney(*product), total);
+        QCOMPARE(record_rules::inputMoney(*product), total);
     }
 
     void fuel_body()
     {
-        const QJsonObject body =
-            rules::fuelBody({.purchasedAt = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9, 123)),
-                             .station = u" Opet Kadıköy "_s,
-                             .fuelType = u"Dizel"_s,
-                             .litres = u"40"_s,
-                             .unitPrice = u"42,5"_s,
-                             .total = u"1700,00"_s,
-                             .kilometre = u""_s,
-                             .vehicleKilometre = 48250});
+        const QJsonObject body = record_rules::fuelBody(
+            {.purchasedAt = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9, 123)),
+             .station = u" Opet Kadıköy "_s,
+             .fuelType = u"Dizel"_s,
+             .litres = u"40"_s,
+             .unitPrice = u"42,5"_s,
+             .total = u"1700,00"_s,
+             .kilometre = u""_s,
+             .vehicleKilometre = 48250});
         QCOMPARE(body, (QJsonObject{{u"purchased_at"_s, u"2026-03-07T14:05:09.123"_s},
                                     {u"station_name"_s, u"Opet Kadıköy"_s},
                                     {u"fuel_type"_s, u"Dizel"_s},
@@ -533,15 +536,15 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, type);
         QFETCH(bool, nextKeys);
-        const QJsonObject body = rules::maintenanceBody({.kind = kind,
-                                                         .customKind = u" Cam filmi "_s,
-                                                         .servicedOn = QDate(2026, 3, 7),
-                                                         .description = u"Bakım"_s,
-                                                         .parts = u"1.000"_s,
-                                                         .labour = u"250"_s,
-                                                         .kilometre = u"48250"_s,
-                                                         .nextKilometre = u"58250"_s,
-                                                         .nextDate = QDate(2026, 3, 17)});
+        const QJsonObject body = record_rules::maintenanceBody({.kind = kind,
+                                                                .customKind = u" Cam filmi "_s,
+                                                                .servicedOn = QDate(2026, 3, 7),
+                                                                .description = u"Bakım"_s,
+                                                                .parts = u"1.000"_s,
+                                                                .labour = u"250"_s,
+                                                                .kilometre = u"48250"_s,
+                                                                .nextKilometre = u"58250"_s,
+                                                                .nextDate = QDate(2026, 3, 17)});
         QCOMPARE(body.value(u"maintenance_type"_s), QJsonValue(type));
         QCOMPARE(body.value(u"parts_amount"_s), QJsonValue(u"1000.00"_s));
         QCOMPARE(body.value(u"kilometer"_s), QJsonValue(48250));
@@ -555,13 +558,13 @@ private slots:
 
     void vehicle_body()
     {
-        const QJsonObject body = rules::vehicleBody({.plate = u" 34 ABC 12 "_s,
-                                                     .brand = u"Fiat"_s,
-                                                     .model = u"Doblo"_s,
-                                                     .modelYear = u"2019a"_s,
-                                                     .nextOilChange = u"15000"_s,
-                                                     .interval = 7500,
-                                                     .currentKilometre = u"12000"_s});
+        const QJsonObject body = record_rules::vehicleBody({.plate = u" 34 ABC 12 "_s,
+                                                            .brand = u"Fiat"_s,
+                                                            .model = u"Doblo"_s,
+                                                            .modelYear = u"2019a"_s,
+                                                            .nextOilChange = u"15000"_s,
+                                                            .interval = 7500,
+                                                            .currentKilometre = u"12000"_s});
         QCOMPARE(body.value(u"model_year"_s), QJsonValue(QJsonValue::Null));
         QCOMPARE(body.value(u"ownership_type"_s), QJsonValue(u"OWNED"_s));
         QCOMPARE(body.value(u"plate"_s), QJsonValue(u"34 ABC 12"_s));
@@ -591,7 +594,7 @@ private slots:
         QFETCH(QJsonValue, sentEmail);
         QFETCH(QJsonValue, sentPhone);
         const QJsonObject body =
-            rules::vendorBody({.name = u"Deniz Mali"_s, .email = email, .phone = phone});
+            record_rules::vendorBody({.name = u"Deniz Mali"_s, .email = email, .phone = phone});
         QCOMPARE(body.value(u"email"_s), sentEmail);
         QCOMPARE(body.value(u"phone_e164"_s), sentPhone);
         QCOMPARE(body.value(u"category"_s), QJsonValue(QJsonValue::Null));
@@ -610,12 +613,12 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QJsonValue, sent);
-        const QJsonObject body = rules::vendorContractBody({.vendorId = u"vd-1"_s,
-                                                            .title = u"Muhasebe"_s,
-                                                            .serviceType = u"Müşavirlik"_s,
-                                                            .fee = u"3.000"_s,
-                                                            .paymentDay = typed,
-                                                            .startsOn = QDate(2026, 3, 7)});
+        const QJsonObject body = record_rules::vendorContractBody({.vendorId = u"vd-1"_s,
+                                                                   .title = u"Muhasebe"_s,
+                                                                   .serviceType = u"Müşavirlik"_s,
+                                                                   .fee = u"3.000"_s,
+                                                                   .paymentDay = typed,
+                                                                   .startsOn = QDate(2026, 3, 7)});
         QCOMPARE(body.value(u"payment_day"_s), sent);
         QCOMPARE(body.value(u"ends_on"_s), QJsonValue(QJsonValue::Null));
         QCOMPARE(body.value(u"starts_on"_s), QJsonValue(u"2026-03-07"_s));
@@ -624,12 +627,12 @@ private slots:
 
     void asset_body()
     {
-        const QJsonObject body = rules::assetBody({.employeeId = u"emp-1"_s,
-                                                   .code = u"DMR-9"_s,
-                                                   .name = u"Yazıcı"_s,
-                                                   .category = u"BT"_s,
-                                                   .amount = u"12.500"_s,
-                                                   .purchasedOn = QDate(2026, 3, 7)});
+        const QJsonObject body = record_rules::assetBody({.employeeId = u"emp-1"_s,
+                                                          .code = u"DMR-9"_s,
+                                                          .name = u"Yazıcı"_s,
+                                                          .category = u"BT"_s,
+                                                          .amount = u"12.500"_s,
+                                                          .purchasedOn = QDate(2026, 3, 7)});
         QCOMPARE(body.value(u"warranty_end"_s), QJsonValue(QJsonValue::Null));
         QCOMPARE(body.value(u"assigned_employee_id"_s), QJsonValue(u"emp-1"_s));
         QCOMPARE(body.value(u"purchase_amount"_s), QJsonValue(u"12500.00"_s));
@@ -638,7 +641,7 @@ private slots:
 
     void payment_sendsDayAndMethod()
     {
-        QCOMPARE(rules::paymentBody(QDate(2026, 3, 9), u"CARD"_s),
+        QCOMPARE(record_rules::paymentBody(QDate(2026, 3, 9), u"CARD"_s),
                  (QJsonObject{{u"paid_on"_s, u"2026-03-09"_s}, {u"payment_method"_s, u"CARD"_s}}));
     }
 };

@@ -9,7 +9,7 @@ using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
-namespace rules = velmora::employee_form_rules;
+namespace employee_rules = velmora::employee_form_rules;
 
 namespace {
 
@@ -50,7 +50,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(OptionalMessage, message);
-        QCOMPARE(rules::validateWeeklyHours(text), message);
+        QCOMPARE(employee_rules::validateWeeklyHours(text), message);
     }
 
     void annualLeave_data()
@@ -67,7 +67,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(OptionalMessage, message);
-        QCOMPARE(rules::validateAnnualLeave(text), message);
+        QCOMPARE(employee_rules::validateAnnualLeave(text), message);
     }
 
     void currency_data()
@@ -84,7 +84,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QJsonValue, sent);
-        QCOMPARE(rules::currencyValue(text), sent);
+        QCOMPARE(employee_rules::currencyValue(text), sent);
     }
 
     void currencyEditing_data()
@@ -101,19 +101,19 @@ private slots:
     {
         QFETCH(QJsonValue, stored);
         QFETCH(QString, shown);
-        QCOMPARE(rules::currencyEditingText(stored), shown);
+        QCOMPARE(employee_rules::currencyEditingText(stored), shown);
     }
 
     // A new form saved with only its e-mail: the starting values and null for the rest.
     void body_ofANewFormWithOnlyAnEmail()
     {
-        rules::EmployeeFormValues values;
+        employee_rules::EmployeeFormValues values;
         values.texts = {{u"email"_s, u" Ali@Ornek.com "_s},
                         {u"nationality"_s, u"T.C."_s},
                         {u"weekly_hours"_s, u"45"_s},
                         {u"annual_leave_days"_s, u"14"_s}};
         values.hireDate = QDate(2026, 3, 5);
-        const QJsonObject body = rules::employeeBody(values);
+        const QJsonObject body = employee_rules::employeeBody(values);
         const QJsonObject expected{{u"office_id"_s, QJsonValue::Null},
                                    {u"category_id"_s, QJsonValue::Null},
                                    {u"employee_code"_s, u""_s},
@@ -178,10 +178,10 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, text);
         QFETCH(QJsonValue, sent);
-        rules::EmployeeFormValues values;
+        employee_rules::EmployeeFormValues values;
         values.texts.insert(key, text);
         values.hireDate = QDate(2026, 3, 5);
-        QCOMPARE(rules::employeeBody(values).value(key), sent);
+        QCOMPARE(employee_rules::employeeBody(values).value(key), sent);
     }
 
     // A change goes back with every key the form does not know, never with the service's own.
@@ -191,13 +191,14 @@ private slots:
         record.insert(u"temporary_password"_s, u"Gizli.123"_s);
         record.insert(u"created_at"_s, u"2026-01-01T08:00:00Z"_s);
         record.insert(u"badge_colour"_s, u"mavi"_s);
-        rules::EmployeeFormValues values;
+        employee_rules::EmployeeFormValues values;
         values.texts.insert(u"email"_s, u"elif@ornek.com"_s);
         values.hireDate = QDate(2024, 2, 1);
-        const QJsonObject body = rules::employeeBody(values, rules::editableRecord(record));
+        const QJsonObject body =
+            employee_rules::employeeBody(values, employee_rules::editableRecord(record));
         QCOMPARE(body.value(u"badge_colour"_s), QJsonValue(u"mavi"_s));
         QCOMPARE(body.value(u"category_name"_s), QJsonValue(u"Yönetim"_s));
-        for (const QString& key : rules::serviceOwnedKeys())
+        for (const QString& key : employee_rules::serviceOwnedKeys())
             QVERIFY2(!body.contains(key), qPrintable(key));
         QCOMPARE(body.value(u"email"_s), QJsonValue(u"elif@ornek.com"_s));
     }
@@ -225,7 +226,7 @@ private slots:
             formRulesEmployee(u"e-2"_s, u"Can Er"_s, u"  "_s, u"ACTIVE"_s),
             formRulesEmployee(u"e-3"_s, u"Ece Kaya"_s, u"Şef"_s, u"LEFT"_s)};
         QStringList shown;
-        for (const auto& choice : rules::managerChoices(employees, edited, current))
+        for (const auto& choice : employee_rules::managerChoices(employees, edited, current))
             shown.append(choice.label);
         QCOMPARE(shown, labels);
     }

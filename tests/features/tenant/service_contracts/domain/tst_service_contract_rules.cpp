@@ -9,7 +9,7 @@ using namespace velmora;
 using namespace velmora::testing::fixtures;
 using namespace Qt::StringLiterals;
 
-namespace rules = velmora::service_contract_rules;
+namespace contract_rules = velmora::service_contract_rules;
 
 namespace {
 
@@ -58,15 +58,18 @@ private slots:
                                   {contractRulesItem(u"SECURITY"_s, u"300.00"_s),
                                    contractRulesItem(u"SECURITY"_s, u"200.00"_s)}),
         };
-        const QList<ServiceContractModel> shown = rules::ofService(answer, u"SECURITY"_s);
+        const QList<ServiceContractModel> shown = contract_rules::ofService(answer, u"SECURITY"_s);
         QStringList ids;
         for (const auto& contract : shown)
             ids.append(contract.id);
         QCOMPARE(ids, (QStringList{u"sc-s"_s, u"sc-both"_s, u"sc-two"_s}));
-        QCOMPARE(rules::serviceMonthlyFee(shown.at(1), u"SECURITY"_s), contractRulesLira(2000));
-        QCOMPARE(rules::serviceMonthlyFee(shown.at(2), u"SECURITY"_s), contractRulesLira(500));
+        QCOMPARE(contract_rules::serviceMonthlyFee(shown.at(1), u"SECURITY"_s),
+                 contractRulesLira(2000));
+        QCOMPARE(contract_rules::serviceMonthlyFee(shown.at(2), u"SECURITY"_s),
+                 contractRulesLira(500));
 
-        const rules::ContractFigures figures = rules::figuresOf(shown, u"SECURITY"_s);
+        const contract_rules::ContractFigures figures =
+            contract_rules::figuresOf(shown, u"SECURITY"_s);
         QCOMPARE(figures.active, 1);
         QCOMPARE(figures.monthly, contractRulesLira(3500));
         QCOMPARE(figures.balance, contractRulesLira(60));
@@ -89,7 +92,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, columns);
         QFETCH(int, cardWidth);
-        const rules::ContractGrid grid = rules::gridFor(width);
+        const contract_rules::ContractGrid grid = contract_rules::gridFor(width);
         QCOMPARE(grid.columns, columns);
         QCOMPARE(grid.cardWidth, cardWidth);
     }
@@ -109,8 +112,9 @@ private slots:
         QFETCH(QDate, day);
         QFETCH(bool, passes);
         const DateRange range{QDate(2026, 9, 15), QDate(2026, 9, 30)};
-        QCOMPARE(rules::inPeriod(day.isValid() ? std::optional(day) : std::nullopt, range), passes);
-        QVERIFY(rules::inPeriod(day, std::nullopt));
+        QCOMPARE(contract_rules::inPeriod(day.isValid() ? std::optional(day) : std::nullopt, range),
+                 passes);
+        QVERIFY(contract_rules::inPeriod(day, std::nullopt));
     }
 
     void daysSince_countsWholeDays_data()
@@ -127,7 +131,7 @@ private slots:
     {
         QFETCH(QDateTime, now);
         QFETCH(qint64, days);
-        QCOMPARE(rules::daysSince(QDate(2026, 3, 1), now), days);
+        QCOMPARE(contract_rules::daysSince(QDate(2026, 3, 1), now), days);
     }
 
     void monthLabelAndYear_data()
@@ -144,7 +148,7 @@ private slots:
     {
         QFETCH(int, month);
         QFETCH(QString, label);
-        QCOMPARE(rules::monthLabel(month), label);
+        QCOMPARE(contract_rules::monthLabel(month), label);
     }
 
     void yearOf_fallsBackOnAnythingButAWholeNumber_data()
@@ -161,7 +165,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, year);
-        QCOMPARE(rules::yearOf(text, 2024), year);
+        QCOMPARE(contract_rules::yearOf(text, 2024), year);
     }
 
     void actionServiceType_takesTheFirstItemsWithoutThePagesService()
@@ -170,12 +174,12 @@ private slots:
             contractRulesContract(u"sc"_s, u"ACTIVE"_s, u"0"_s,
                                   {contractRulesItem(u"CLEANING"_s, u"1.00"_s),
                                    contractRulesItem(u"OTHER"_s, u"1.00"_s)});
-        QCOMPARE(rules::actionServiceType(cleaning, u"SECURITY"_s), u"CLEANING"_s);
-        QCOMPARE(rules::actionServiceType(cleaning, u"CLEANING"_s), u"CLEANING"_s);
-        QCOMPARE(rules::periodFeeOf(cleaning, u"SECURITY"_s), std::nullopt);
+        QCOMPARE(contract_rules::actionServiceType(cleaning, u"SECURITY"_s), u"CLEANING"_s);
+        QCOMPARE(contract_rules::actionServiceType(cleaning, u"CLEANING"_s), u"CLEANING"_s);
+        QCOMPARE(contract_rules::periodFeeOf(cleaning, u"SECURITY"_s), std::nullopt);
         const ServiceContractModel none =
             contractRulesContract(u"sc"_s, u"ACTIVE"_s, u"0"_s, QJsonArray());
-        QCOMPARE(rules::actionServiceType(none, u"SECURITY"_s), QString());
+        QCOMPARE(contract_rules::actionServiceType(none, u"SECURITY"_s), QString());
     }
 
     void locationLine_joinsEveryServicesLabel()
@@ -184,7 +188,8 @@ private slots:
             contractRulesContract(u"sc"_s, u"ACTIVE"_s, u"0"_s,
                                   {contractRulesItem(u"SECURITY"_s, u"1.00"_s),
                                    contractRulesItem(u"CLEANING"_s, u"1.00"_s)});
-        QCOMPARE(rules::locationLine(both), u"Lale Bahçesi Sitesi · Güvenlik + Temizlik"_s);
+        QCOMPARE(contract_rules::locationLine(both),
+                 u"Lale Bahçesi Sitesi · Güvenlik + Temizlik"_s);
     }
 
     void createBody_data()
@@ -216,19 +221,19 @@ private slots:
         QFETCH(QString, firstName);
         QFETCH(QString, phone);
         QFETCH(QJsonValue, contact);
-        const rules::ContractDraft draft{.clientName = u" Atlas Lojistik "_s,
-                                         .locationName = u"Depo"_s,
-                                         .address = u"  "_s,
-                                         .startDate = QDate(2026, 2, 3),
-                                         .billingDay = 28,
-                                         .billingCycle = u"YEARLY"_s,
-                                         .periodFee = *Money::fromInput(u"1.234,5"),
-                                         .firstName = firstName,
-                                         .lastName = u" "_s,
-                                         .title = u" Müdür"_s,
-                                         .phone = phone,
-                                         .email = u" Ali@Firma.TEST "_s};
-        const QJsonObject body = rules::createBody(draft, u"CLEANING"_s);
+        const contract_rules::ContractDraft draft{.clientName = u" Atlas Lojistik "_s,
+                                                  .locationName = u"Depo"_s,
+                                                  .address = u"  "_s,
+                                                  .startDate = QDate(2026, 2, 3),
+                                                  .billingDay = 28,
+                                                  .billingCycle = u"YEARLY"_s,
+                                                  .periodFee = *Money::fromInput(u"1.234,5"),
+                                                  .firstName = firstName,
+                                                  .lastName = u" "_s,
+                                                  .title = u" Müdür"_s,
+                                                  .phone = phone,
+                                                  .email = u" Ali@Firma.TEST "_s};
+        const QJsonObject body = contract_rules::createBody(draft, u"CLEANING"_s);
         QCOMPARE(body.value(u"client_name"_s), QJsonValue(u"Atlas Lojistik"_s));
         QCOMPARE(body.value(u"address"_s), QJsonValue(QJsonValue::Null));
         QCOMPARE(body.value(u"start_date"_s), QJsonValue(u"2026-02-03"_s));
@@ -270,26 +275,26 @@ private slots:
                       : std::nullopt;
         QFETCH(QString, description);
         QFETCH(QJsonObject, expected);
-        QCOMPARE(rules::receivableBody({.year = 2026,
-                                        .month = 9,
-                                        .amount = contractRulesLira(1500),
-                                        .dueDate = QDate(2026, 10, 5),
-                                        .period = period,
-                                        .description = description}),
+        QCOMPARE(contract_rules::receivableBody({.year = 2026,
+                                                 .month = 9,
+                                                 .amount = contractRulesLira(1500),
+                                                 .dueDate = QDate(2026, 10, 5),
+                                                 .period = period,
+                                                 .description = description}),
                  expected);
     }
 
     void paymentAndContactBodies_sendBlankTextsAsNull()
     {
-        QCOMPARE(rules::paymentBody(std::nullopt, contractRulesLira(10), QDate(2026, 1, 2),
-                                    u"CASH"_s, u" "_s, u" not "_s),
+        QCOMPARE(contract_rules::paymentBody(std::nullopt, contractRulesLira(10), QDate(2026, 1, 2),
+                                             u"CASH"_s, u" "_s, u" not "_s),
                  (QJsonObject{{u"receivable_id"_s, QJsonValue::Null},
                               {u"amount"_s, u"10.00"_s},
                               {u"paid_on"_s, u"2026-01-02"_s},
                               {u"method"_s, u"CASH"_s},
                               {u"reference_no"_s, QJsonValue::Null},
                               {u"note"_s, u"not"_s}}));
-        QCOMPARE(rules::contactBody(u" Ece "_s, u""_s, u"  "_s, false),
+        QCOMPARE(contract_rules::contactBody(u" Ece "_s, u""_s, u"  "_s, false),
                  (QJsonObject{{u"first_name"_s, u"Ece"_s},
                               {u"last_name"_s, QJsonValue::Null},
                               {u"email"_s, QJsonValue::Null},
@@ -307,10 +312,10 @@ private slots:
         open.insert(u"month"_s, 9);
         json.insert(u"receivables"_s, QJsonArray{paid, open});
         const auto contract = ServiceContractModel::fromJson(json);
-        const auto receivables = rules::openReceivables(contract);
+        const auto receivables = contract_rules::openReceivables(contract);
         QCOMPARE(receivables.size(), 1);
         QCOMPARE(receivables.first().id, u"r-open"_s);
-        QCOMPARE(rules::openReceivableLabel(receivables.first()),
+        QCOMPARE(contract_rules::openReceivableLabel(receivables.first()),
                  u"Eylül 2026 · ₺48.500,00 açık"_s);
     }
 };
