@@ -20,6 +20,7 @@
 #include "demo/service_contract_routes.h"
 #include "demo/support_tools_routes.h"
 #include "demo/tenant_routes.h"
+#include "demo/white_label_media_routes.h"
 
 namespace devservice {
 
@@ -30,6 +31,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerBankAccountRoutes(server, state);
     registerCompanyOperationsRoutes(server, state);
     registerConsoleRoutes(server, state);
+    registerWhiteLabelMediaRoutes(server, state);
     registerDuesRoutes(server, state);
     registerEmployeeCalendarRoutes(server, state);
     registerFinanceRoutes(server, state);
