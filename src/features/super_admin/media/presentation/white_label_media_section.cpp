@@ -77,8 +77,13 @@ QFrame* mediaBadge(const QString& text, const QColor& color, const QString& name
             withOpacity(color, 0.40).name(QColor::HexArgb)));
     auto* layout = new QHBoxLayout(badge);
     layout->setContentsMargins(8, 2, 8, 2);
-    auto* label = mediaLabel(text, TokenLabel::Role::Primary, 11, QFont::Bold, name + u"Text"_s);
-    label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
+    // Grey states read in the theme's muted text, which keeps its contrast in both themes.
+    const bool grey =
+        color == QColor::fromRgba(kMediaGrey) || color == QColor::fromRgba(kMediaBlueGrey);
+    auto* label = mediaLabel(text, grey ? TokenLabel::Role::Muted : TokenLabel::Role::Primary, 11,
+                             QFont::Bold, name + u"Text"_s);
+    if (!grey)
+        label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
     layout->addWidget(label);
     badge->setAccessibleName(text);
     return badge;
@@ -550,8 +555,9 @@ void WhiteLabelMediaSection::rebuild()
 QWidget* WhiteLabelMediaSection::buildHeader()
 {
     auto* header = new QWidget;
-    auto* wrap = new WrapLayout(12, Qt::AlignLeft);
-    header->setLayout(wrap);
+    auto* wrap = new QHBoxLayout(header);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    wrap->setSpacing(12);
     auto* left = new QWidget;
     auto* leftRow = new QHBoxLayout(left);
     leftRow->setContentsMargins(0, 0, 0, 0);
@@ -569,12 +575,12 @@ QWidget* WhiteLabelMediaSection::buildHeader()
     line->setWordWrap(true);
     titles->addWidget(line);
     leftRow->addLayout(titles, 1);
-    left->setMinimumWidth(240);
-    wrap->addWidget(left);
+    left->setMinimumWidth(180);
+    wrap->addWidget(left, 1);
     auto* pick = new ActionButton(u"Çoklu Dosya Seç"_s, [this] { pickFilesForUpload(); });
     pick->setObjectName(u"wl_pick_multi_files_btn"_s);
     pick->setIconName(u"upload_file"_s);
-    wrap->addWidget(pick);
+    wrap->addWidget(pick, 0, Qt::AlignTop);
     return header;
 }
 
