@@ -147,8 +147,9 @@ void SecureDocumentBody::showDocument(const SecureDocumentData& document)
             return;
         }
         state = State::Pdf;
-    } else if (document.contentType.startsWith(u"image/")) {
-        const QImage image = QImage::fromData(document.bytes);
+    } else if (const QByteArray format = document.pictureFormat(); !format.isEmpty()) {
+        // Decoded as the named format only: bytes of another kind fail instead of being drawn.
+        const QImage image = QImage::fromData(document.bytes, format.constData());
         if (image.isNull()) {
             showFailure();
             return;

@@ -28,15 +28,24 @@ namespace {
 
 using test_documents::onePagePdf;
 
-QByteArray pngPicture()
+QByteArray encodedPicture(const char* format)
 {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::red);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return buffer.data();
 }
+
+QByteArray pngPicture()
+{
+    return encodedPicture("PNG");
+}
+
+const QByteArray kViewerSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+    "<rect width=\"40\" height=\"30\" fill=\"red\"/></svg>";
 
 // A download as the data layer builds it from the service's answer.
 SecureDocumentData downloaded(const QByteArray& body, const std::optional<QByteArray>& type)
@@ -103,6 +112,9 @@ private slots:
         QTest::newRow("no content-type header") << onePagePdf() << std::optional<QByteArray>();
         QTest::newRow("spreadsheet")
             << QByteArray("PK") << std::optional<QByteArray>("application/vnd.ms-excel");
+        QTest::newRow("svg") << kViewerSvg << std::optional<QByteArray>("image/svg+xml");
+        QTest::newRow("bmp picture")
+            << encodedPicture("BMP") << std::optional<QByteArray>("image/bmp");
     }
 
     void typesOutsidePdfAndImages_areNotPreviewed()
@@ -134,6 +146,32 @@ private slots:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(view->viewport(), &wheel);
         QVERIFY(view->zoom() > 1.0);
+    }
+
+    void pictures_areDecodedAsTheirNamedFormat_neverByGuessing_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("png as png") << pngPicture() << QByteArray("image/png") << true;
+        QTest::newRow("jpeg as jpeg") << encodedPicture("JPEG") << QByteArray("image/jpeg") << true;
+        QTest::newRow("svg sent as png") << kViewerSvg << QByteArray("image/png") << false;
+        QTest::newRow("jpeg sent as png")
+            << encodedPicture("JPEG") << QByteArray("image/png") << false;
+        QTest::newRow("png sent as jpeg") << pngPicture() << QByteArray("image/jpeg") << false;
+    }
+    void pictures_areDecodedAsTheirNamedFormat_neverByGuessing()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, header);
+        QFETCH(bool, drawn);
+        SecureDocumentBody viewer(pdfViews, readyLoader(downloaded(body, header)));
+        viewer.resize(600, 500);
+        viewer.show();
+        QTRY_VERIFY(viewer.state() != SecureDocumentBody::State::Loading);
+        QCOMPARE(viewer.state(),
+                 drawn ? SecureDocumentBody::State::Image : SecureDocumentBody::State::Failed);
+        QCOMPARE(viewer.findChild<ZoomableImageView*>() != nullptr, drawn);
     }
 
     void failingLoad_showsTheMessageAndRetryLoadsAgain()

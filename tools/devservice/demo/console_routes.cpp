@@ -21,7 +21,6 @@ namespace {
 using namespace tenant_scope;
 
 const QString kTenants = QStringLiteral("tenants");
-const QString kMedia = QStringLiteral("white_label_media");
 const QString kNoRight = QStringLiteral("Bu işlem için yetkiniz yok.");
 const QString kNotFound = QStringLiteral("Firma bulunamadı.");
 // What the service shows of an outstanding temporary password: that there is one.
@@ -170,21 +169,6 @@ void tenantDetail(DemoState& state, const RecordedRequest& request, Responder& r
         return;
     if (const auto tenant = findConsoleTenant(state, request, responder))
         responder.json(tenantView(state, *tenant));
-}
-
-void mediaList(DemoState& state, const RecordedRequest& request, Responder& responder)
-{
-    if (!consoleAdmin(state, request, responder))
-        return;
-    const auto tenant = findConsoleTenant(state, request, responder);
-    if (!tenant)
-        return;
-    QJsonArray media;
-    for (const auto& value : state.collection(kMedia)) {
-        if (value.toObject().value(u"tenant_id").toString() == recordId(*tenant))
-            media.append(value);
-    }
-    responder.json(media);
 }
 
 const QString kLockRefused = QStringLiteral(
@@ -788,13 +772,17 @@ void updateTenant(DemoState& state, const RecordedRequest& request, Responder& r
 } // namespace
 } // namespace console_routes
 
+QJsonObject consoleTenantView(DemoState& state, const QJsonObject& tenant)
+{
+    return console_routes::tenantView(state, tenant);
+}
+
 void registerConsoleRoutes(DevHttpServer& server, DemoState& state)
 {
     using namespace console_routes;
     ApiRoutes routes(server, state);
     routes.add("GET", QStringLiteral("/tenants"), listTenants);
     routes.add("GET", QStringLiteral("/tenants/{id}"), tenantDetail);
-    routes.add("GET", QStringLiteral("/tenants/{id}/white-label/media"), mediaList);
     routes.add("POST", QStringLiteral("/tenants/{id}/dismiss-quota-warning"), dismissQuotaWarning);
     routes.add("POST", QStringLiteral("/tenants"), createTenant);
     routes.add("DELETE", QStringLiteral("/tenants/{id}"), archiveTenant);

@@ -22,6 +22,7 @@
 #include "demo/support_tools_routes.h"
 #include "demo/team_routes.h"
 #include "demo/tenant_routes.h"
+#include "demo/white_label_media_routes.h"
 
 namespace devservice {
 
@@ -33,6 +34,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerCompanyOperationsRoutes(server, state);
     registerCompanyRecordRoutes(server, state);
     registerConsoleRoutes(server, state);
+    registerWhiteLabelMediaRoutes(server, state);
     registerDuesRoutes(server, state);
     registerEmployeeCalendarRoutes(server, state);
     registerFinanceRoutes(server, state);

@@ -147,6 +147,15 @@ void Responder::raw(const QByteArray& body, int status, const QByteArray& conten
         m_responder->write(body, contentType, code);
 }
 
+void Responder::raw(const QByteArray& body, int status, const QByteArray& contentType,
+                    const HeaderList& headers)
+{
+    writeHead(status, body.size(), contentType);
+    for (const auto& [name, value] : headers)
+        m_responder->writeHeader(name, value);
+    m_responder->writeBody(body);
+}
+
 void Responder::empty(int status)
 {
     m_responder->write(static_cast<QHttpServerResponder::StatusCode>(status));

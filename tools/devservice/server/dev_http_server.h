@@ -55,6 +55,9 @@ public:
     // An empty content type sends no Content-Type header at all.
     void raw(const QByteArray& body, int status = 200,
              const QByteArray& contentType = "application/json");
+    // The same with further headers after the Content-Type (a file's Content-Disposition, ...).
+    void raw(const QByteArray& body, int status, const QByteArray& contentType,
+             const HeaderList& headers);
     void empty(int status = 204);
     // A 3xx answer pointing at `location`.
     void redirect(int status, const QUrl& location);

@@ -374,8 +374,10 @@ void DeclarePaymentForm::showMedia()
             const NewReceipt& receipt = m_new.at(index);
             const QString type = receiptContentType(receipt.fileName);
             QWidget* icon = nullptr;
-            const QImage image =
-                type.startsWith(u"image/") ? QImage::fromData(receipt.bytes) : QImage();
+            const QByteArray pictureFormat = pictureFormatOf(type);
+            const QImage image = pictureFormat.isEmpty()
+                                     ? QImage()
+                                     : QImage::fromData(receipt.bytes, pictureFormat.constData());
             if (!image.isNull()) {
                 auto* thumbnail = new QLabel();
                 thumbnail->setObjectName(u"declareThumbnail"_s);

@@ -2,6 +2,7 @@
 
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
 
+#include <algorithm>
 #include <QStringDecoder>
 
 using namespace Qt::StringLiterals;
@@ -98,6 +99,22 @@ std::optional<QString> extensionRefusal(const WhiteLabelUploadDraft& draft)
     return u"\""_s + draft.fileName + u"\" ("_s + draft.extension() + u") uzantısı \""_s
            + draft.category.label() + u"\" kategorisi için desteklenmiyor. İzin verilenler: "_s
            + allowed.join(u", "_s);
+}
+
+QString downloadName(const WhiteLabelMediaItemModel& item)
+{
+    const QString& name = item.originalFilename;
+    const auto unsafe = [](QChar c) {
+        return c.unicode() < 0x20 || c.unicode() == 0x7F || u"<>:\"/\\|?*"_s.contains(c);
+    };
+    const bool plain = !name.trimmed().isEmpty() && !name.startsWith(u'.') && !name.endsWith(u'.')
+                       && !name.endsWith(u' ') && std::none_of(name.cbegin(), name.cend(), unsafe);
+    if (plain)
+        return name;
+    const QString extension = item.fileExtension.startsWith(u'.') ? item.fileExtension : QString();
+    const bool plainExtension = std::none_of(extension.cbegin(), extension.cend(), unsafe)
+                                && !extension.contains(u' ') && extension.size() > 1;
+    return u"medya"_s + (plainExtension ? extension : QString());
 }
 
 QString tooLargeMessage(const QString& fileName)

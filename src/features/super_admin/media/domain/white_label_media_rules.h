@@ -48,6 +48,9 @@ QList<WhiteLabelMediaCategory> categoryOptions(const QString& extension);
 WhiteLabelUploadDraft draftOf(const QString& fileName, const QByteArray& bytes);
 // The refusal of a draft whose category does not take its extension; nothing when it does.
 std::optional<QString> extensionRefusal(const WhiteLabelUploadDraft& draft);
+// The name a saved file is offered under: the original name when it is a plain file name (no
+// folder, no reserved or control character, not hidden), else "medya" and the file's extension.
+QString downloadName(const WhiteLabelMediaItemModel& item);
 // The message of a chosen file over kMaxUploadBytes.
 QString tooLargeMessage(const QString& fileName);
 

@@ -1,6 +1,7 @@
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
 
 #include "core/async/guarded.h"
+#include "features/super_admin/media/presentation/white_label_media_section.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
@@ -278,6 +279,8 @@ void TenantDetailPage::showRecord()
     m_columns->addLayout(first, 1);
     m_columns->addLayout(second, 1);
     layout->addWidget(columnsHost);
+    if (tenant.serviceType == ServiceType::WhiteLabel)
+        layout->addWidget(new WhiteLabelMediaSection(m_tenantId, m_context));
     layout->addWidget(buildDangerZone(tenant));
     layout->addStretch();
     scroll->setWidget(body);

@@ -188,6 +188,34 @@ private slots:
         QCOMPARE(rules::extensionRefusal(draft).value_or(QString()), message);
     }
 
+    void downloadName_isThePlainOriginalName_elseMedya_data()
+    {
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("plain") << u"egesakin-logo.svg"_s << u".svg"_s << u"egesakin-logo.svg"_s;
+        QTest::newRow("turkish letters")
+            << u"kurulum notları.pdf"_s << u".pdf"_s << u"kurulum notları.pdf"_s;
+        QTest::newRow("a folder") << u"../../etc/passwd"_s << QString() << u"medya"_s;
+        QTest::newRow("a windows folder")
+            << u"C:\\Windows\\logo.png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("reserved character") << u"lo|go.png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("control character") << u"logo\n.png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("hidden") << u".htaccess"_s << QString() << u"medya"_s;
+        QTest::newRow("blank") << u"  "_s << u".css"_s << u"medya.css"_s;
+        QTest::newRow("unsafe extension too") << u"a/b"_s << u"./x"_s << u"medya"_s;
+    }
+    void downloadName_isThePlainOriginalName_elseMedya()
+    {
+        QFETCH(QString, original);
+        QFETCH(QString, extension);
+        QFETCH(QString, offered);
+        WhiteLabelMediaItemModel item;
+        item.originalFilename = original;
+        item.fileExtension = extension;
+        QCOMPARE(rules::downloadName(item), offered);
+    }
+
     void tooLarge_quotesTheName()
     {
         QCOMPARE(rules::tooLargeMessage(u"büyük.png"_s),

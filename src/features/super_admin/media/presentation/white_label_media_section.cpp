@@ -1,0 +1,889 @@
+#include "features/super_admin/media/presentation/white_label_media_section.h"
+
+#include "core/async/futures.h"
+#include "core/async/guarded.h"
+#include "core/files/file_picker.h"
+#include "core/files/file_too_large_error.h"
+#include "core/platform/file_picker_platform.h"
+#include "core/platform/pdf_view_factory.h"
+#include "features/super_admin/media/domain/white_label_media_rules.h"
+#include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "shared/errors/tenant_api_message.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/secure_document_viewer.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/widgets/wrap_layout.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+constexpr QRgb kMediaPurple = 0xFF8B5CF6;
+constexpr QRgb kMediaGreen = 0xFF10B981;
+constexpr QRgb kMediaDarkGreen = 0xFF047857;
+constexpr QRgb kMediaGrey = 0xFF6B7280;
+constexpr QRgb kMediaOrange = 0xFFF97316;
+constexpr QRgb kMediaDarkOrange = 0xFFC2410C;
+constexpr QRgb kMediaBlueGrey = 0xFF64748B;
+constexpr QRgb kMediaRed = 0xFFEF4444;
+constexpr int kMediaTileWidth = 280;
+
+const QStringList kMediaPickExtensions{
+    u"png"_s,  u"jpg"_s,   u"jpeg"_s, u"webp"_s, u"svg"_s, u"ico"_s, u"ttf"_s, u"otf"_s,
+    u"woff"_s, u"woff2"_s, u"css"_s,  u"json"_s, u"pdf"_s, u"txt"_s, u"md"_s,  u"zip"_s};
+
+QString mediaQuoted(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+QString mediaCategoryText(WhiteLabelMediaCategory category)
+{
+    return category.emoji() + u' ' + category.label();
+}
+
+TokenLabel* mediaLabel(const QString& text, TokenLabel::Role role, qreal size,
+                       QFont::Weight weight = QFont::Normal, const QString& name = {})
+{
+    auto* label = new TokenLabel(text, role, size, weight);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+// A pill in its colour on a 15 % fill with a 40 % border.
+QFrame* mediaBadge(const QString& text, const QColor& color, const QString& name)
+{
+    auto* badge = new QFrame;
+    badge->setObjectName(name);
+    badge->setStyleSheet(
+        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }"_s.arg(
+            name, withOpacity(color, 0.15).name(QColor::HexArgb),
+            withOpacity(color, 0.40).name(QColor::HexArgb)));
+    auto* layout = new QHBoxLayout(badge);
+    layout->setContentsMargins(8, 2, 8, 2);
+    // Grey states read in the theme's muted text, which keeps its contrast in both themes.
+    const bool grey =
+        color == QColor::fromRgba(kMediaGrey) || color == QColor::fromRgba(kMediaBlueGrey);
+    auto* label = mediaLabel(text, grey ? TokenLabel::Role::Muted : TokenLabel::Role::Primary, 11,
+                             QFont::Bold, name + u"Text"_s);
+    if (!grey)
+        label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
+    layout->addWidget(label);
+    badge->setAccessibleName(text);
+    return badge;
+}
+
+QFrame* mediaTinted(const QString& name, const QColor& color, qreal opacity = 0.08)
+{
+    auto* box = new QFrame;
+    box->setObjectName(name);
+    box->setStyleSheet(
+        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
+            name, withOpacity(color, opacity).name(QColor::HexArgb),
+            withOpacity(color, 0.30).name(QColor::HexArgb)));
+    return box;
+}
+
+QFrame* mediaDivider()
+{
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setObjectName(u"mediaDivider"_s);
+    line->setStyleSheet(u"QFrame#mediaDivider { color: rgba(127,127,127,60); }"_s);
+    return line;
+}
+
+ActionButton* mediaIconButton(const QString& icon, const QString& tip, const QString& name,
+                              std::function<void()> action)
+{
+    auto* button = new ActionButton({}, std::move(action));
+    button->setObjectName(name);
+    button->setIconName(icon);
+    button->setLook(ActionButton::Look::Text);
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    return button;
+}
+
+} // namespace
+
+WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
+                                               QWidget* parent)
+    : GlassSurface(20, 20, parent)
+    , m_tenantId(tenantId)
+    , m_context(context)
+{
+    setObjectName(u"whiteLabelMediaSection"_s);
+    refreshMediaOnly();
+}
+
+QList<WhiteLabelMediaItemModel> WhiteLabelMediaSection::shownMedia() const
+{
+    if (!m_filter)
+        return m_media;
+    QList<WhiteLabelMediaItemModel> shown;
+    for (const auto& item : m_media) {
+        if (item.category == *m_filter)
+            shown.append(item);
+    }
+    return shown;
+}
+
+void WhiteLabelMediaSection::queueFiles(const QList<std::pair<QString, QByteArray>>& files)
+{
+    qsizetype added = 0;
+    for (const auto& [name, bytes] : files) {
+        if (bytes.isEmpty())
+            continue;
+        m_queue.append(white_label_media_rules::draftOf(name, bytes));
+        ++added;
+    }
+    if (added > 0)
+        rebuild();
+}
+
+void WhiteLabelMediaSection::setFilter(std::optional<WhiteLabelMediaCategory> filter)
+{
+    m_filter = filter;
+    rebuild();
+}
+
+void WhiteLabelMediaSection::refreshMediaOnly()
+{
+    const quint64 generation = ++m_generation;
+    m_loading = true;
+    rebuild();
+    whenDone(
+        TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId), this,
+        [this, generation](QList<WhiteLabelMediaItemModel> media) {
+            if (generation != m_generation)
+                return;
+            m_media = std::move(media);
+            m_loading = false;
+            rebuild();
+        },
+        [this, generation](std::exception_ptr) {
+            // A failed load shows an empty library.
+            if (generation != m_generation)
+                return;
+            m_media.clear();
+            m_loading = false;
+            rebuild();
+        });
+}
+
+void WhiteLabelMediaSection::failed(const QString& prefix, std::exception_ptr error)
+{
+    m_context.showSnack(prefix + tenantApiMessage(error), {.kind = SnackBarKind::Error});
+}
+
+void WhiteLabelMediaSection::pickFilesForUpload()
+{
+    const auto platform = m_context.find<FilePickerPlatform>();
+    if (!platform)
+        return;
+    whenDone(
+        FilePicker(platform).pickFiles(kMediaPickExtensions), this,
+        [this](QList<PickedFile> files) {
+            if (files.isEmpty())
+                return;
+            // Read one after the other; a file too large or unreadable stops the choice.
+            auto read = std::make_shared<QList<std::pair<QString, QByteArray>>>();
+            auto next = std::make_shared<std::function<void(qsizetype)>>();
+            *next = [this, files, read, next](qsizetype index) {
+                if (index == files.size()) {
+                    queueFiles(*read);
+                    return;
+                }
+                const PickedFile& file = files.at(index);
+                whenDone(
+                    file.readAsBytes(white_label_media_rules::kMaxUploadBytes), this,
+                    [read, next, index, name = file.name()](QByteArray bytes) {
+                        read->append({name, bytes});
+                        (*next)(index + 1);
+                    },
+                    [this, name = file.name()](std::exception_ptr error) {
+                        // A file over the limit is never read.
+                        try {
+                            std::rethrow_exception(error);
+                        } catch (const FileTooLargeError&) {
+                            m_context.showSnack(white_label_media_rules::tooLargeMessage(name),
+                                                {.kind = SnackBarKind::Error});
+                        } catch (...) {
+                            failed(u"Dosya seçimi başarısız: "_s, std::current_exception());
+                        }
+                    });
+            };
+            (*next)(0);
+        },
+        [this](std::exception_ptr error) { failed(u"Dosya seçimi başarısız: "_s, error); });
+}
+
+void WhiteLabelMediaSection::submitUploadQueue()
+{
+    if (m_queue.isEmpty() || m_uploading)
+        return;
+    for (const auto& draft : std::as_const(m_queue)) {
+        if (const auto refusal = white_label_media_rules::extensionRefusal(draft)) {
+            m_context.showSnack(*refusal, {.kind = SnackBarKind::Error});
+            return;
+        }
+    }
+    m_uploading = true;
+    rebuild();
+    whenDone(
+        TenantAdminRepository(m_context.client()).uploadWhiteLabelMediaBatch(m_queue, m_tenantId),
+        this,
+        [this](QList<WhiteLabelMediaItemModel> uploaded) {
+            m_queue.clear();
+            m_uploading = false;
+            refreshMediaOnly();
+            m_context.showSnack(
+                u"%1 dosya güvenlik kontrolünden geçerek yüklendi. Yüklenen varlıklar otomatik "
+                "uygulanmaz; istediğiniz varlığı yapılandırmaya bağlayabilirsiniz."_s.arg(
+                    uploaded.size()),
+                {.kind = SnackBarKind::Success});
+        },
+        [this](std::exception_ptr error) {
+            m_uploading = false;
+            rebuild();
+            failed(u"Medya yükleme hatası: "_s, error);
+        });
+}
+
+void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& item)
+{
+    QList<WhiteLabelMediaCategory> options;
+    for (const auto& category : WhiteLabelMediaCategory::values()) {
+        if (category.supportsExtension(item.fileExtension))
+            options.append(category);
+    }
+    if (!options.contains(item.category))
+        options.prepend(item.category);
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* category = new AppDropdownFormField(u"Medya Kategorisi *"_s);
+    category->setObjectName(u"mediaEditCategory"_s);
+    for (const auto& option : options)
+        category->addItem(mediaCategoryText(option), int(option.value()));
+    category->setCurrentIndex(int(options.indexOf(item.category)));
+    auto* title = new AppTextField({.label = u"Medya Başlığı *"_s, .required = true});
+    title->setObjectName(u"mediaEditTitle"_s);
+    title->setText(item.title);
+    auto* description = new AppTextField({.label = u"Açıklama / Not"_s});
+    description->setObjectName(u"mediaEditDescription"_s);
+    description->setText(item.description.value_or(QString()));
+    auto* notice = mediaTinted(u"mediaEditNotice"_s, QColor::fromRgba(kMediaOrange), 0.12);
+    auto* noticeLayout = new QHBoxLayout(notice);
+    auto* noticeText = mediaLabel(
+        u"Bu dosya şu anda White-label yapılandırmasına bağlı. Kategorisi değiştirildiğinde mevcut "
+        "yuva bağlantısı otomatik kaldırılır."_s,
+        TokenLabel::Role::Primary, 12);
+    noticeText->setWordWrap(true);
+    noticeLayout->addWidget(noticeText);
+    notice->setVisible(false);
+    connect(category, &QComboBox::currentIndexChanged, notice, [notice, category, item](int) {
+        notice->setVisible(item.isBound
+                           && category->currentData().toInt() != int(item.category.value()));
+    });
+    column->addWidget(category);
+    column->addWidget(title);
+    column->addWidget(description);
+    column->addWidget(notice);
+
+    auto* cancel = new ActionButton(u"Vazgeç"_s);
+    cancel->setLook(ActionButton::Look::Text);
+    cancel->setOnPressed([cancel] { AppModal::close(cancel, false); });
+    auto* save = new ActionButton(u"Değişiklikleri Kaydet"_s);
+    save->setObjectName(u"mediaEditSave"_s);
+    // The answers are read when the dialog closes, while its fields still exist.
+    auto chosen = std::make_shared<std::tuple<int, QString, QString>>();
+    save->setOnPressed([save, chosen, category, title, description] {
+        *chosen = {category->currentData().toInt(), title->text(), description->text()};
+        AppModal::close(save, true);
+    });
+    whenDone(
+        AppModal::show<bool>(this, {.icon = u"edit"_s,
+                                    .title = u"Medya Kategorisi & Başlığını Düzenle"_s,
+                                    .subtitle = u"%1 (%2) kaydının kategori ve açıklama "
+                                                "bilgilerini güncelleyin."_s.arg(
+                                                    item.originalFilename, item.formattedSize()),
+                                    .body = body,
+                                    .actions = {cancel, save},
+                                    .maxWidth = 560}),
+        this,
+        [this, chosen, item](std::optional<bool> confirmed) {
+            if (!confirmed.value_or(false))
+                return;
+            const auto& [categoryValue, titleText, descriptionText] = *chosen;
+            if (titleText.trimmed().isEmpty())
+                return;
+            whenDone(
+                TenantAdminRepository(m_context.client())
+                    .updateWhiteLabelMedia(m_tenantId, item.id,
+                                           WhiteLabelMediaCategoryValue(categoryValue), titleText,
+                                           descriptionText),
+                this,
+                [this](WhiteLabelMediaItemModel) {
+                    refreshMediaOnly();
+                    m_context.showSnack(u"Medya bilgileri güncellendi."_s,
+                                        {.kind = SnackBarKind::Success, .durationMs = 4000});
+                },
+                [this](std::exception_ptr error) { failed(u"Medya güncellenemedi: "_s, error); });
+        },
+        [](std::exception_ptr) {});
+}
+
+void WhiteLabelMediaSection::deleteMedia(const WhiteLabelMediaItemModel& item)
+{
+    auto* text = mediaLabel(item.isBound ? u"Bu dosya şu anda White-label yapılandırmasına "
+                                           "bağlıdır. Silindiğinde ilgili yapılandırma "
+                                           "bağlantısı da otomatik olarak kaldırılacaktır."_s
+                                         : u"Dosya ilgili firmanın aktif White-label medya "
+                                           "listesinden kaldırılacaktır."_s,
+                            TokenLabel::Role::Secondary, 13);
+    text->setWordWrap(true);
+    auto* cancel = new ActionButton(u"Vazgeç"_s);
+    cancel->setLook(ActionButton::Look::Text);
+    cancel->setOnPressed([cancel] { AppModal::close(cancel, false); });
+    auto* confirm = new ActionButton(u"Evet, Sil"_s);
+    confirm->setObjectName(u"mediaDeleteConfirm"_s);
+    confirm->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(kMediaRed).name()));
+    confirm->setOnPressed([confirm] { AppModal::close(confirm, true); });
+    whenDone(
+        AppModal::show<bool>(
+            this, {.icon = u"delete"_s,
+                   .title = u"White-Label Medyasını Kaldır"_s,
+                   .subtitle = u"%1 (%2) kaydını silmek istediğinize emin misiniz?"_s.arg(
+                       mediaQuoted(item.title), item.originalFilename),
+                   .body = text,
+                   .actions = {cancel, confirm},
+                   .maxWidth = 520}),
+        this,
+        [this, item](std::optional<bool> confirmed) {
+            if (!confirmed.value_or(false))
+                return;
+            whenDone(
+                TenantAdminRepository(m_context.client())
+                    .deleteWhiteLabelMedia(item.id, m_tenantId),
+                this,
+                [this, item] {
+                    refreshMediaOnly();
+                    m_context.showSnack(mediaQuoted(item.title) + u" silindi."_s,
+                                        {.kind = SnackBarKind::Success});
+                },
+                [this](std::exception_ptr error) { failed(u"Medya silinemedi: "_s, error); });
+        },
+        [](std::exception_ptr) {});
+}
+
+void WhiteLabelMediaSection::downloadMedia(const WhiteLabelMediaItemModel& item)
+{
+    whenDone(
+        TenantAdminRepository(m_context.client())
+            .fetchWhiteLabelMediaBytes(item.id, m_tenantId, true),
+        this,
+        [this, item](QByteArray bytes) {
+            const auto platform = m_context.find<FilePickerPlatform>();
+            if (!platform)
+                return;
+            whenDone(
+                FilePicker(platform).saveFile(bytes, white_label_media_rules::downloadName(item)),
+                this,
+                [this, item, size = bytes.size()](std::optional<QUrl> saved) {
+                    // A cancelled save says nothing.
+                    if (!saved)
+                        return;
+                    m_context.showSnack(u"%1 (%2 bayt) güvenli oturum üzerinden indirildi."_s
+                                            .arg(mediaQuoted(item.originalFilename))
+                                            .arg(size),
+                                        {.kind = SnackBarKind::Success});
+                },
+                [this](std::exception_ptr error) { failed(u"Dosya indirilemedi: "_s, error); });
+        },
+        [this](std::exception_ptr error) { failed(u"Dosya indirilemedi: "_s, error); });
+}
+
+void WhiteLabelMediaSection::previewMedia(const WhiteLabelMediaItemModel& item)
+{
+    whenDone(
+        TenantAdminRepository(m_context.client())
+            .fetchWhiteLabelMediaBytes(item.id, m_tenantId, false),
+        this,
+        [this, item](QByteArray bytes) {
+            const auto preview = white_label_media_rules::previewOf(item, bytes);
+            using Kind = white_label_media_rules::MediaPreview::Kind;
+            const auto pdfViews = m_context.find<PdfViewFactory>();
+            if ((preview.kind == Kind::Image || preview.kind == Kind::Pdf) && pdfViews) {
+                const SecureDocumentData document{bytes, preview.contentType};
+                showSecureDocumentViewer(
+                    this, *pdfViews, [document] { return QtFuture::makeReadyFuture(document); },
+                    item.category.label() + u" · "_s + item.title);
+                return;
+            }
+            showPreviewInfo(item, bytes);
+        },
+        [this](std::exception_ptr error) { failed(u"Medya önizlemesi açılamadı: "_s, error); });
+}
+
+void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& item,
+                                             const QByteArray& bytes)
+{
+    const auto preview = white_label_media_rules::previewOf(item, bytes);
+    auto* body = new QWidget;
+    body->setObjectName(u"mediaPreviewInfo"_s);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* box = mediaTinted(u"mediaPreviewHash"_s, QColor::fromRgba(kMediaPurple));
+    auto* boxLayout = new QVBoxLayout(box);
+    auto* hash = mediaLabel(u"SHA-256: "_s + item.sha256
+                                + u"\nGüvenlik Politikası: Özel kurulum ve stil dosyaları otomatik "
+                                  "çalıştırılmaz."_s,
+                            TokenLabel::Role::Primary, 12);
+    hash->setFont(QFont(u"monospace"_s));
+    hash->setWordWrap(true);
+    hash->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    boxLayout->addWidget(hash);
+    column->addWidget(box);
+    if (preview.kind == white_label_media_rules::MediaPreview::Kind::Text) {
+        // Plain text only: the source is never rendered.
+        auto* text = new QPlainTextEdit;
+        text->setObjectName(u"mediaPreviewText"_s);
+        text->setReadOnly(true);
+        text->setPlainText(preview.text);
+        text->setFont(QFont(u"monospace"_s));
+        text->setMaximumHeight(280);
+        column->addWidget(text);
+    } else {
+        auto* count =
+            mediaLabel(u"İkili (binary) varlık doğrulandı (%1 bayt). İndir butonu ile "
+                       "dosyayı yerel ortamınıza kaydedebilirsiniz."_s.arg(preview.byteCount),
+                       TokenLabel::Role::Secondary, 13, QFont::Normal, u"mediaPreviewBytes"_s);
+        count->setWordWrap(true);
+        column->addWidget(count);
+    }
+    auto* close = new ActionButton(u"Kapat"_s);
+    close->setOnPressed([close] { AppModal::dismiss(close); });
+    AppModal::show<bool>(this, {.icon = u"visibility"_s,
+                                .title = item.category.emoji() + u' ' + item.title,
+                                .subtitle = u"%1 · %2 · %3"_s.arg(
+                                    item.originalFilename, item.contentType, item.formattedSize()),
+                                .body = body,
+                                .actions = {close},
+                                .maxWidth = 640,
+                                .closeButton = false});
+}
+
+void WhiteLabelMediaSection::bindOrUnbindMedia(const WhiteLabelMediaItemModel& item)
+{
+    const TenantAdminRepository repository(m_context.client());
+    const bool unbinding = item.isBound;
+    whenDone(
+        unbinding ? repository.unbindWhiteLabelMedia(item.id, m_tenantId)
+                  : repository.bindWhiteLabelMedia(item.id, m_tenantId),
+        this,
+        [this, item, unbinding](TenantAdminModel) {
+            refreshMediaOnly();
+            m_context.showSnack(unbinding ? mediaQuoted(item.title)
+                                                + u" White-label yapılandırmasından ayrıldı."_s
+                                          : u"%1 (%2) White-label yapılandırmasına bağlandı."_s.arg(
+                                              mediaQuoted(item.title), item.category.label()),
+                                {.kind = SnackBarKind::Success});
+        },
+        [this](std::exception_ptr error) {
+            failed(u"Yapılandırma bağlantısı güncellenemedi: "_s, error);
+        });
+}
+
+void WhiteLabelMediaSection::rebuild()
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    column->addWidget(buildHeader());
+
+    auto* notice = mediaTinted(u"mediaNotice"_s, QColor::fromRgba(kMediaPurple));
+    auto* noticeRow = new QHBoxLayout(notice);
+    noticeRow->addWidget(new ConsoleIcon(u"shield"_s, QColor::fromRgba(kMediaPurple), 20), 0,
+                         Qt::AlignTop);
+    auto* noticeText = mediaLabel(
+        u"Güvenlik & Yapılandırma Kuralı: Yüklenen dosyalar yalnızca bu firmaya izole edilir ve "
+        "otomatik olarak uygulanmaz. Logo ve favicon gibi varlıkların aktif olması için listeden "
+        "\"Yapılandırmaya Bağla\" işlemi yapılmalıdır. Özel kurulum dosyaları hiçbir koşulda "
+        "otomatik çalıştırılmaz."_s,
+        TokenLabel::Role::Primary, 12);
+    noticeText->setWordWrap(true);
+    noticeRow->addWidget(noticeText, 1);
+    column->addWidget(notice);
+
+    column->addWidget(buildSlots());
+    if (!m_queue.isEmpty())
+        column->addWidget(buildQueue());
+    column->addWidget(mediaDivider());
+    column->addWidget(buildChips());
+    column->addWidget(buildList());
+    // The replaced content goes later (a button of it may be running this); until then it is
+    // hidden so that the two never stand together.
+    if (QWidget* old = this->content())
+        old->hide();
+    setContent(content);
+    content->show();
+    emit rebuilt();
+}
+
+QWidget* WhiteLabelMediaSection::buildHeader()
+{
+    auto* header = new QWidget;
+    auto* wrap = new QHBoxLayout(header);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    wrap->setSpacing(12);
+    auto* left = new QWidget;
+    auto* leftRow = new QHBoxLayout(left);
+    leftRow->setContentsMargins(0, 0, 0, 0);
+    leftRow->addWidget(new ConsoleIcon(u"perm_media"_s, QColor::fromRgba(kMediaPurple), 22,
+                                       ConsoleIcon::Backing::Square, 40),
+                       0, Qt::AlignTop);
+    auto* titles = new QVBoxLayout;
+    auto* title = mediaLabel(u"White-Label Kurumsal Medya & Kurulum Dosyaları Yönetimi"_s,
+                             TokenLabel::Role::Primary, 16, QFont::Bold);
+    title->setWordWrap(true);
+    titles->addWidget(title);
+    auto* line = mediaLabel(u"Logo, favicon, uygulama simgeleri, banner, arka plan, font, özel "
+                            "stil ve kurulum belgelerini çoklu olarak yükleyin ve yönetin."_s,
+                            TokenLabel::Role::Muted, 12);
+    line->setWordWrap(true);
+    titles->addWidget(line);
+    leftRow->addLayout(titles, 1);
+    left->setMinimumWidth(180);
+    wrap->addWidget(left, 1);
+    auto* pick = new ActionButton(u"Çoklu Dosya Seç"_s, [this] { pickFilesForUpload(); });
+    pick->setObjectName(u"wl_pick_multi_files_btn"_s);
+    pick->setIconName(u"upload_file"_s);
+    wrap->addWidget(pick, 0, Qt::AlignTop);
+    return header;
+}
+
+QWidget* WhiteLabelMediaSection::buildSlots()
+{
+    auto* host = new QWidget;
+    auto* column = new QVBoxLayout(host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(mediaLabel(u"🔗 Aktif White-Label Yapılandırma Bağlantıları"_s,
+                                 TokenLabel::Role::Primary, 14, QFont::Bold));
+    auto* tiles = new QWidget;
+    auto* wrap = new WrapLayout(10, Qt::AlignLeft);
+    tiles->setLayout(wrap);
+    for (const auto& category : WhiteLabelMediaCategory::values()) {
+        if (!category.isBindable())
+            continue;
+        const WhiteLabelMediaItemModel* asset = nullptr;
+        for (const auto& item : m_media) {
+            if (item.category == category && item.isBound) {
+                asset = &item;
+                break;
+            }
+        }
+        const QString name = u"wl_slot_"_s + category.wireValue();
+        auto* tile = mediaTinted(name, QColor::fromRgba(asset ? kMediaGreen : kMediaGrey),
+                                 asset ? 0.10 : 0.04);
+        tile->setFixedWidth(kMediaTileWidth);
+        auto* tileColumn = new QVBoxLayout(tile);
+        tileColumn->setContentsMargins(12, 10, 12, 10);
+        auto* top = new QHBoxLayout;
+        auto* label =
+            mediaLabel(mediaCategoryText(category), TokenLabel::Role::Primary, 13, QFont::DemiBold);
+        label->setMinimumWidth(0);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        top->addWidget(label, 1);
+        top->addWidget(
+            asset ? mediaBadge(u"Bağlı"_s, QColor::fromRgba(kMediaGreen), name + u"Badge"_s)
+                  : mediaBadge(u"Bağlanmadı"_s, QColor::fromRgba(kMediaGrey), name + u"Badge"_s));
+        tileColumn->addLayout(top);
+        const QString detail = asset ? u"%1 (%2)"_s.arg(asset->title, asset->originalFilename)
+                                     : u"Yüklü varlıklardan seçim yapılmadı"_s;
+        auto* detailLabel =
+            mediaLabel(detail, asset ? TokenLabel::Role::Secondary : TokenLabel::Role::Muted, 12,
+                       QFont::Normal, name + u"Detail"_s);
+        detailLabel->setWordWrap(true);
+        tileColumn->addWidget(detailLabel);
+        tile->setAccessibleName(mediaCategoryText(category) + u": "_s
+                                + (asset ? u"Bağlı, "_s + detail : detail));
+        wrap->addWidget(tile);
+    }
+    column->addWidget(tiles);
+    return host;
+}
+
+QWidget* WhiteLabelMediaSection::buildQueue()
+{
+    auto* panel = mediaTinted(u"mediaQueue"_s, QColor::fromRgba(kMediaDarkGreen), 0.06);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(14, 12, 14, 12);
+    column->setSpacing(10);
+    auto* head = new QWidget;
+    auto* wrap = new WrapLayout(10, Qt::AlignLeft);
+    head->setLayout(wrap);
+    wrap->addWidget(mediaLabel(u"📤 Yükleme Kuyruğu (%1 Dosya Seçildi)"_s.arg(m_queue.size()),
+                               TokenLabel::Role::Primary, 14, QFont::Bold, u"mediaQueueTitle"_s));
+    auto* clear = new TextButton(u"Kuyruğu Temizle"_s);
+    clear->setObjectName(u"mediaQueueClear"_s);
+    clear->setEnabled(!m_uploading);
+    connect(clear, &QAbstractButton::clicked, this, [this] {
+        if (m_uploading)
+            return;
+        m_queue.clear();
+        rebuild();
+    });
+    wrap->addWidget(clear);
+    auto* upload = new ActionButton(
+        m_uploading ? u"Yükleniyor..."_s : u"Seçili Dosyaları Yükle (%1)"_s.arg(m_queue.size()),
+        [this] { submitUploadQueue(); });
+    upload->setObjectName(u"wl_upload_submit_btn"_s);
+    upload->setIconName(u"cloud_upload"_s);
+    upload->setLoading(m_uploading);
+    upload->setEnabled(!m_uploading);
+    wrap->addWidget(upload);
+    column->addWidget(head);
+
+    for (qsizetype index = 0; index < m_queue.size(); ++index) {
+        WhiteLabelUploadDraft& draft = m_queue[index];
+        if (index > 0)
+            column->addWidget(mediaDivider());
+        auto* row = new QWidget;
+        row->setObjectName(u"mediaQueueRow"_s);
+        auto* rowWrap = new WrapLayout(10, Qt::AlignLeft);
+        row->setLayout(rowWrap);
+        auto* names = new QWidget;
+        auto* namesColumn = new QVBoxLayout(names);
+        namesColumn->setContentsMargins(0, 0, 0, 0);
+        namesColumn->addWidget(
+            mediaLabel(draft.fileName, TokenLabel::Role::Primary, 13, QFont::Bold));
+        namesColumn->addWidget(
+            mediaLabel(draft.extension().toUpper() + u" · "_s + draft.formattedSize(),
+                       TokenLabel::Role::Muted, 12));
+        names->setMinimumWidth(200);
+        rowWrap->addWidget(names);
+
+        const auto options = white_label_media_rules::categoryOptions(draft.extension());
+        if (!options.contains(draft.category))
+            draft.category = options.first();
+        auto* category = new AppDropdownFormField(u"Kategori"_s);
+        category->setObjectName(u"mediaQueueCategory"_s);
+        for (const auto& option : options)
+            category->addItem(mediaCategoryText(option), int(option.value()));
+        category->setCurrentIndex(int(options.indexOf(draft.category)));
+        category->setMinimumWidth(200);
+        connect(category, &QComboBox::currentIndexChanged, this, [this, index, category](int) {
+            if (index < m_queue.size())
+                m_queue[index].category =
+                    WhiteLabelMediaCategoryValue(category->currentData().toInt());
+        });
+        rowWrap->addWidget(category);
+
+        auto* title = new AppTextField({.label = u"Başlık"_s});
+        title->setObjectName(u"mediaQueueTitleField"_s);
+        title->setText(draft.title);
+        title->setMinimumWidth(200);
+        connect(title, &AppTextField::changed, this, [this, index](const QString& text) {
+            if (index < m_queue.size())
+                m_queue[index].title = text;
+        });
+        rowWrap->addWidget(title);
+
+        auto* remove =
+            mediaIconButton(u"close"_s, u"Kuyruktan Çıkar"_s, u"mediaQueueRemove"_s, [this, index] {
+                if (m_uploading || index >= m_queue.size())
+                    return;
+                m_queue.removeAt(index);
+                rebuild();
+            });
+        remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(kMediaRed).name()));
+        remove->setEnabled(!m_uploading);
+        rowWrap->addWidget(remove);
+        column->addWidget(row);
+    }
+    return panel;
+}
+
+QWidget* WhiteLabelMediaSection::buildChips()
+{
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"mediaChips"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* strip = new QWidget;
+    strip->setAutoFillBackground(false);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 4);
+    row->setSpacing(8);
+    const auto chip = [this, row](const QString& text, bool selected,
+                                  std::optional<WhiteLabelMediaCategory> target,
+                                  const QString& name) {
+        auto* button = new ActionButton(
+            text, [this, selected, target] { setFilter(selected ? std::nullopt : target); });
+        button->setObjectName(name);
+        button->setLook(selected ? ActionButton::Look::Filled : ActionButton::Look::Outlined);
+        button->setAccessibleDescription(selected ? u"Seçili"_s : QString());
+        row->addWidget(button);
+    };
+    chip(u"Tümü (%1)"_s.arg(m_media.size()), !m_filter, std::nullopt, u"mediaChipAll"_s);
+    for (const auto& category : WhiteLabelMediaCategory::values()) {
+        const auto count = std::count_if(m_media.cbegin(), m_media.cend(),
+                                         [&category](const WhiteLabelMediaItemModel& item) {
+                                             return item.category == category;
+                                         });
+        chip(u"%1 (%2)"_s.arg(mediaCategoryText(category)).arg(count), m_filter == category,
+             category, u"mediaChip_"_s + category.wireValue());
+    }
+    row->addStretch(1);
+    scroll->setWidget(strip);
+    scroll->setFixedHeight(strip->sizeHint().height() + 14);
+    return scroll;
+}
+
+QWidget* WhiteLabelMediaSection::buildList()
+{
+    if (m_loading) {
+        auto* spinnerHost = new QWidget;
+        auto* layout = new QVBoxLayout(spinnerHost);
+        auto* spinner = new ProgressSpinner;
+        spinner->setObjectName(u"mediaLoading"_s);
+        layout->addWidget(spinner, 0, Qt::AlignCenter);
+        return spinnerHost;
+    }
+    const auto shown = shownMedia();
+    if (shown.isEmpty()) {
+        auto* box = mediaTinted(u"mediaEmpty"_s, QColor::fromRgba(kMediaGrey), 0.05);
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(16, 20, 16, 20);
+        layout->addWidget(new ConsoleIcon(u"folder_open"_s, QColor::fromRgba(kMediaGrey), 32), 0,
+                          Qt::AlignHCenter);
+        auto* text = mediaLabel(
+            m_filter
+                ? u"%1 kategorisinde yüklü dosya bulunmuyor."_s.arg(mediaQuoted(m_filter->label()))
+                : u"Bu firma için henüz White-label kurumsal medya veya kurulum dosyası "
+                  "yüklenmemiş."_s,
+            TokenLabel::Role::Muted, 13, QFont::Normal, u"mediaEmptyText"_s);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignCenter);
+        layout->addWidget(text);
+        return box;
+    }
+    auto* host = new QWidget;
+    auto* column = new QVBoxLayout(host);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            column->addWidget(mediaDivider());
+        column->addWidget(buildRow(shown.at(i)));
+    }
+    return host;
+}
+
+QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
+{
+    const QString name = u"wl_media_item_"_s + item.id;
+    auto* row = mediaTinted(name, QColor::fromRgba(item.isBound ? kMediaGreen : kMediaGrey),
+                            item.isBound ? 0.08 : 0.0);
+    auto* outer = new QHBoxLayout(row);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setSpacing(12);
+    auto* square = mediaTinted(name + u"Emoji"_s, QColor::fromRgba(kMediaPurple), 0.15);
+    square->setFixedSize(42, 42);
+    auto* squareLayout = new QVBoxLayout(square);
+    squareLayout->setContentsMargins(0, 0, 0, 0);
+    auto* emoji = mediaLabel(item.category.emoji(), TokenLabel::Role::Primary, 18);
+    emoji->setAlignment(Qt::AlignCenter);
+    squareLayout->addWidget(emoji);
+    outer->addWidget(square, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* titleHost = new QWidget;
+    auto* titleWrap = new WrapLayout(6, Qt::AlignLeft);
+    titleHost->setLayout(titleWrap);
+    titleWrap->addWidget(
+        mediaLabel(item.title, TokenLabel::Role::Primary, 14, QFont::Bold, name + u"Title"_s));
+    titleWrap->addWidget(
+        mediaBadge(item.category.label(), QColor::fromRgba(kMediaPurple), name + u"Category"_s));
+    if (item.isBound)
+        titleWrap->addWidget(mediaBadge(u"✓ Yapılandırmaya Bağlı"_s, QColor::fromRgba(kMediaGreen),
+                                        name + u"State"_s));
+    else if (!item.category.isBindable())
+        titleWrap->addWidget(mediaBadge(u"Kurulum Belgesi · Otomatik Çalıştırılmaz"_s,
+                                        QColor::fromRgba(kMediaOrange), name + u"State"_s));
+    else
+        titleWrap->addWidget(mediaBadge(u"Yüklü · Bağlı Değil"_s, QColor::fromRgba(kMediaBlueGrey),
+                                        name + u"State"_s));
+    texts->addWidget(titleHost);
+    auto* meta = mediaLabel(
+        u"%1 · %2 · %3 · %4"_s.arg(item.originalFilename, item.formattedSize(), item.contentType,
+                                   white_label_media_rules::hashText(item.sha256)),
+        TokenLabel::Role::Muted, 12, QFont::Normal, name + u"Meta"_s);
+    meta->setWordWrap(true);
+    texts->addWidget(meta);
+    if (item.description && !item.description->trimmed().isEmpty()) {
+        auto* description = mediaLabel(*item.description, TokenLabel::Role::Secondary, 12);
+        description->setWordWrap(true);
+        texts->addWidget(description);
+    }
+
+    auto* actionsHost = new QWidget;
+    auto* actions = new WrapLayout(4, Qt::AlignLeft);
+    actionsHost->setLayout(actions);
+    if (item.category.isBindable()) {
+        auto* bind =
+            new ActionButton(item.isBound ? u"Bağlantıyı Kaldır"_s : u"Yapılandırmaya Bağla"_s,
+                             [this, item] { bindOrUnbindMedia(item); });
+        bind->setObjectName(u"wl_bind_btn_"_s + item.id);
+        bind->setIconName(item.isBound ? u"link_off"_s : u"link"_s);
+        bind->setLook(ActionButton::Look::Outlined);
+        bind->setStyleSheet(u"color: %1;"_s.arg(
+            QColor::fromRgba(item.isBound ? kMediaDarkOrange : kMediaDarkGreen).name()));
+        actions->addWidget(bind);
+    }
+    actions->addWidget(mediaIconButton(u"visibility"_s, u"Önizle"_s, u"wl_preview_btn_"_s + item.id,
+                                       [this, item] { previewMedia(item); }));
+    actions->addWidget(mediaIconButton(u"download"_s, u"İndir"_s, u"wl_download_btn_"_s + item.id,
+                                       [this, item] { downloadMedia(item); }));
+    actions->addWidget(mediaIconButton(u"edit"_s, u"Kategori / Başlık Düzenle"_s,
+                                       u"wl_edit_btn_"_s + item.id,
+                                       [this, item] { openEditMediaModal(item); }));
+    auto* remove = mediaIconButton(u"delete"_s, u"Sil"_s, u"wl_delete_btn_"_s + item.id,
+                                   [this, item] { deleteMedia(item); });
+    remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(kMediaRed).name()));
+    actions->addWidget(remove);
+    texts->addWidget(actionsHost);
+    outer->addLayout(texts, 1);
+    row->setAccessibleName(item.title);
+    return row;
+}
+
+} // namespace velmora
+
+#include "moc_white_label_media_section.cpp"

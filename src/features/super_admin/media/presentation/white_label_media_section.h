@@ -1,0 +1,74 @@
+#pragma once
+
+#include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/workspace/page_context.h"
+
+#include <optional>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace velmora {
+
+// The media library of a white-label company's detail page: the slots of its configuration and
+// which file each holds, the upload queue (each chosen file with its category and title until
+// it is sent), filter chips with the counts of the whole list, and one row per file with its
+// actions (bind or unbind, preview, save, edit, delete). Every change reloads the list only, so
+// the queue and the filter survive it; nothing is answered once the section is gone.
+class WhiteLabelMediaSection final : public GlassSurface {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WhiteLabelMediaSection)
+
+public:
+    WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
+                           QWidget* parent = nullptr);
+
+    const QList<WhiteLabelMediaItemModel>& media() const { return m_media; }
+    const QList<WhiteLabelUploadDraft>& queue() const { return m_queue; }
+    bool isLoading() const { return m_loading; }
+    bool isUploading() const { return m_uploading; }
+    std::optional<WhiteLabelMediaCategory> filter() const { return m_filter; }
+    // The items the rows show: the whole list, or those of the filter's category.
+    QList<WhiteLabelMediaItemModel> shownMedia() const;
+
+    // Chosen files as drafts at the end of the queue; empty files are left out without a word.
+    void queueFiles(const QList<std::pair<QString, QByteArray>>& files);
+    void setFilter(std::optional<WhiteLabelMediaCategory> filter);
+
+    // Loads the list again (the queue and the filter stay).
+    void refreshMediaOnly();
+    void pickFilesForUpload();
+    void submitUploadQueue();
+    void openEditMediaModal(const WhiteLabelMediaItemModel& item);
+    void deleteMedia(const WhiteLabelMediaItemModel& item);
+    void downloadMedia(const WhiteLabelMediaItemModel& item);
+    void previewMedia(const WhiteLabelMediaItemModel& item);
+    void bindOrUnbindMedia(const WhiteLabelMediaItemModel& item);
+
+signals:
+    // After every rebuild, for tests and assistive technology.
+    void rebuilt();
+
+private:
+    void rebuild();
+    QWidget* buildHeader();
+    QWidget* buildSlots();
+    QWidget* buildQueue();
+    QWidget* buildChips();
+    QWidget* buildList();
+    QWidget* buildRow(const WhiteLabelMediaItemModel& item);
+    void showPreviewInfo(const WhiteLabelMediaItemModel& item, const QByteArray& bytes);
+    void failed(const QString& prefix, std::exception_ptr error);
+
+    QString m_tenantId;
+    PageContext m_context;
+    QList<WhiteLabelMediaItemModel> m_media;
+    QList<WhiteLabelUploadDraft> m_queue;
+    std::optional<WhiteLabelMediaCategory> m_filter;
+    bool m_loading = false;
+    bool m_uploading = false;
+    quint64 m_generation = 0;
+};
+
+} // namespace velmora

@@ -1,0 +1,320 @@
+#include "../../console_tenant_fixtures.h"
+#include "core/platform/pdf_view_factory.h"
+#include "features/super_admin/media/presentation/white_label_media_section.h"
+#include "page_context_fixture.h"
+#include "recording_pdf_views.h"
+#include "repository_fixture.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/secure_document_viewer.h"
+#include "shared/widgets/snack_bar.h"
+#include "test_registry.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSectionTenant = u"t-bogaz"_s;
+const QString kSectionListPath = u"/tenants/t-bogaz/white-label/media"_s;
+const QByteArray kSectionPng = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(16, '\x02');
+const QByteArray kSectionSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\"><script>x()</script></svg>";
+
+QByteArray sectionPicture()
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+QJsonObject sectionItem(const QString& id, const QString& category, const QString& extension,
+                        bool bound, const QString& sha = u"0123456789abcdef0123"_s)
+{
+    return {{u"id"_s, id},
+            {u"category"_s, category},
+            {u"title"_s, QString(u"Başlık "_s + id)},
+            {u"original_filename"_s, QString(id + extension)},
+            {u"file_extension"_s, extension},
+            {u"content_type"_s, u"application/octet-stream"_s},
+            {u"size_bytes"_s, 2048},
+            {u"sha256"_s, sha},
+            {u"is_bound"_s, bound}};
+}
+
+QJsonArray sectionLibrary()
+{
+    return {sectionItem(u"m-logo"_s, u"LOGO"_s, u".svg"_s, true),
+            sectionItem(u"m-logo2"_s, u"LOGO"_s, u".png"_s, false, u"abcdef12"_s),
+            sectionItem(u"m-fav"_s, u"FAVICON"_s, u".ico"_s, false),
+            sectionItem(u"m-doc"_s, u"SETUP_DOCUMENT"_s, u".pdf"_s, false)};
+}
+
+// The section in a window of its own over the scripted service.
+struct SectionBench {
+    RepositoryFixture service;
+    PageContextFixture context;
+    QWidget window;
+    WhiteLabelMediaSection* section = nullptr;
+    std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
+
+    void open(const QJsonArray& media = sectionLibrary())
+    {
+        service.answer("GET", u"/tenants/{id}/white-label/media"_s, media);
+        context.platform.provide<PdfViewFactory>(pdfViews);
+        window.resize(1200, 900);
+        auto* layout = new QVBoxLayout(&window);
+        section =
+            new WhiteLabelMediaSection(kSectionTenant, context.context(service.client(), &window));
+        layout->addWidget(section);
+        window.show();
+        QTRY_VERIFY(!section->isLoading());
+    }
+    // The shown widget of that name: a rebuild leaves the replaced one hidden until it goes.
+    template <typename T> T* shown(const QString& name) const
+    {
+        for (T* widget : window.findChildren<T*>(name)) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+    QString text(const QString& name) const
+    {
+        auto* label = shown<QLabel>(name);
+        return label ? label->text() : QString();
+    }
+    QAbstractButton* button(const QString& name) const { return shown<QAbstractButton>(name); }
+    QString snack() const
+    {
+        auto* bar = window.findChild<SnackBar*>();
+        return bar ? bar->text() : QString();
+    }
+    qsizetype requests(const QByteArray& method, const QString& path)
+    {
+        return service.service().requestsTo(method, path).size();
+    }
+};
+
+} // namespace
+
+// The media library section: tiles and chips from the whole list, rows narrowed by the filter,
+// the queue and what it sends, the actions' requests and the previews decided by the bytes.
+class TestWhiteLabelMediaSection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void filterNarrowsRows_whileTilesAndCountsFollowTheWholeList()
+    {
+        SectionBench bench;
+        bench.open();
+        bench.section->setFilter(WhiteLabelMediaCategory::Favicon);
+        QVERIFY(bench.shown<QWidget>(u"wl_media_item_m-fav"_s));
+        QVERIFY(!bench.shown<QWidget>(u"wl_media_item_m-logo"_s));
+        QCOMPARE(bench.button(u"mediaChipAll"_s)->text(), u"Tümü (4)"_s);
+        QCOMPARE(bench.button(u"mediaChip_LOGO"_s)->text(), u"🖼️ Logo (2)"_s);
+        QCOMPARE(bench.text(u"wl_slot_LOGOBadgeText"_s), u"Bağlı"_s);
+        QCOMPARE(bench.text(u"wl_slot_LOGODetail"_s), u"Başlık m-logo (m-logo.svg)"_s);
+        QCOMPARE(bench.text(u"wl_slot_FAVICONBadgeText"_s), u"Bağlanmadı"_s);
+        QCOMPARE(bench.text(u"wl_slot_FAVICONDetail"_s), u"Yüklü varlıklardan seçim yapılmadı"_s);
+        QVERIFY(bench.shown<QWidget>(u"wl_slot_LOGO"_s));
+        QVERIFY(!bench.shown<QWidget>(u"wl_slot_SETUP_DOCUMENT"_s));
+
+        bench.section->setFilter(WhiteLabelMediaCategory::Font);
+        QCOMPARE(bench.text(u"mediaEmptyText"_s),
+                 u"\"Font\" kategorisinde yüklü dosya bulunmuyor."_s);
+        // Choosing the selected chip clears the filter.
+        bench.button(u"mediaChip_FONT"_s)->click();
+        QVERIFY(!bench.section->filter());
+        QCOMPARE(bench.section->shownMedia().size(), 4);
+    }
+
+    void rows_showTheHashLineAndTheStateBadge_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("meta");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("bound")
+            << u"m-logo"_s
+            << u"m-logo.svg · 2.0 KB · application/octet-stream · SHA-256: 0123456789ab..."_s
+            << u"✓ Yapılandırmaya Bağlı"_s;
+        QTest::newRow("a hash of eight shown whole")
+            << u"m-logo2"_s
+            << u"m-logo2.png · 2.0 KB · application/octet-stream · SHA-256: abcdef12..."_s
+            << u"Yüklü · Bağlı Değil"_s;
+        QTest::newRow("setup document")
+            << u"m-doc"_s
+            << u"m-doc.pdf · 2.0 KB · application/octet-stream · SHA-256: 0123456789ab..."_s
+            << u"Kurulum Belgesi · Otomatik Çalıştırılmaz"_s;
+    }
+    void rows_showTheHashLineAndTheStateBadge()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, meta);
+        QFETCH(QString, state);
+        SectionBench bench;
+        bench.open();
+        QCOMPARE(bench.text(u"wl_media_item_"_s + id + u"Meta"_s), meta);
+        QCOMPARE(bench.text(u"wl_media_item_"_s + id + u"StateText"_s), state);
+        // A setup document has no bind button.
+        QCOMPARE(bench.button(u"wl_bind_btn_"_s + id) != nullptr, id != u"m-doc");
+    }
+
+    void bindAndUnbind_hitTheirPathsAndReload_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unbind") << u"m-logo"_s << u"unbind"_s
+                                << u"\"Başlık m-logo\" White-label yapılandırmasından ayrıldı."_s;
+        QTest::newRow("bind")
+            << u"m-fav"_s << u"bind"_s
+            << u"\"Başlık m-fav\" (Favicon) White-label yapılandırmasına bağlandı."_s;
+    }
+    void bindAndUnbind_hitTheirPathsAndReload()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        SectionBench bench;
+        bench.service.answer("POST", u"/tenants/{id}/white-label/media/{m}/"_s + action,
+                             console_fixtures::companyJson(kSectionTenant));
+        bench.open();
+        QCOMPARE(bench.requests("GET", kSectionListPath), 1);
+        bench.button(u"wl_bind_btn_"_s + id)->click();
+        QTRY_COMPARE(bench.requests("POST", kSectionListPath + u'/' + id + u'/' + action), 1);
+        QTRY_COMPARE(bench.requests("GET", kSectionListPath), 2);
+        QTRY_COMPARE(bench.snack(), message);
+    }
+
+    void queue_infersCategories_skipsEmptyFiles_andSendsOnce()
+    {
+        SectionBench bench;
+        bench.service.answer(
+            "POST", u"/tenants/{id}/white-label/media"_s,
+            QJsonObject{
+                {u"uploaded"_s, QJsonArray{sectionItem(u"n1"_s, u"FAVICON"_s, u".png"_s, false),
+                                           sectionItem(u"n2"_s, u"LOGO"_s, u".png"_s, false)}}});
+        bench.open();
+        bench.section->queueFiles({{u"favicon.png"_s, kSectionPng},
+                                   {u"bos.png"_s, QByteArray()},
+                                   {u"theme.png"_s, kSectionPng}});
+        QCOMPARE(bench.section->queue().size(), 2);
+        QCOMPARE(bench.section->queue().at(0).category.value(), WhiteLabelMediaCategory::Favicon);
+        QCOMPARE(bench.section->queue().at(1).category.value(), WhiteLabelMediaCategory::Logo);
+        QCOMPARE(bench.text(u"mediaQueueTitle"_s), u"📤 Yükleme Kuyruğu (2 Dosya Seçildi)"_s);
+        QCOMPARE(bench.button(u"wl_upload_submit_btn"_s)->text(), u"Seçili Dosyaları Yükle (2)"_s);
+
+        bench.button(u"wl_upload_submit_btn"_s)->click();
+        QVERIFY(bench.section->isUploading());
+        // A second press while the first upload runs starts nothing.
+        bench.section->submitUploadQueue();
+        QTRY_VERIFY(!bench.section->isUploading());
+        QCOMPARE(bench.requests("POST", kSectionListPath), 1);
+        const QByteArray body =
+            bench.service.service().requestsTo("POST", kSectionListPath).first().body;
+        QVERIFY(body.contains("[\"FAVICON\",\"LOGO\"]"));
+        QVERIFY(body.contains("[\"favicon\",\"theme\"]"));
+        QVERIFY(bench.section->queue().isEmpty());
+        QTRY_COMPARE(bench.snack(),
+                     u"2 dosya güvenlik kontrolünden geçerek yüklendi. Yüklenen varlıklar otomatik "
+                     "uygulanmaz; istediğiniz varlığı yapılandırmaya bağlayabilirsiniz."_s);
+    }
+
+    void queue_refusesAFileItsCategoryDoesNotTake_andSendsNothing()
+    {
+        SectionBench bench;
+        bench.open();
+        bench.section->queueFiles({{u"README"_s, QByteArray("metin")}});
+        QCOMPARE(bench.section->queue().size(), 1);
+        bench.button(u"wl_upload_submit_btn"_s)->click();
+        QTRY_VERIFY(bench.snack().startsWith(u"\"README\" () uzantısı"_s));
+        QCOMPARE(bench.requests("POST", kSectionListPath), 0);
+        QCOMPARE(bench.section->queue().size(), 1);
+    }
+
+    void preview_followsTheBytes_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("png in the viewer") << u".png"_s << sectionPicture() << u"image"_s;
+        QTest::newRow("pdf in the viewer") << u".pdf"_s << QByteArray("%PDF-1.4\n") << u"pdf"_s;
+        QTest::newRow("svg as its source") << u".svg"_s << kSectionSvg << u"text"_s;
+        QTest::newRow("ico as its byte count")
+            << u".ico"_s << QByteArray("\x00\x00\x01\x00\x01\x00", 6) << u"bytes"_s;
+        QTest::newRow("png holding svg is not drawn") << u".png"_s << kSectionSvg << u"bytes"_s;
+    }
+    void preview_followsTheBytes()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        SectionBench bench;
+        bench.service.answerRaw("GET", u"/tenants/{id}/white-label/media/{m}/file"_s, bytes, 200,
+                                "image/png");
+        bench.open({sectionItem(u"m-x"_s, u"SETUP_DOCUMENT"_s, extension, false)});
+        bench.button(u"wl_preview_btn_m-x"_s)->click();
+        if (shown == u"image" || shown == u"pdf") {
+            QTRY_VERIFY(bench.window.findChild<SecureDocumentBody*>());
+            auto* body = bench.window.findChild<SecureDocumentBody*>();
+            QTRY_COMPARE(body->state(), shown == u"image" ? SecureDocumentBody::State::Image
+                                                          : SecureDocumentBody::State::Pdf);
+        } else if (shown == u"text") {
+            QTRY_VERIFY(bench.window.findChild<QPlainTextEdit*>(u"mediaPreviewText"_s));
+            QCOMPARE(bench.window.findChild<QPlainTextEdit*>(u"mediaPreviewText"_s)->toPlainText(),
+                     QString::fromUtf8(bytes));
+            QVERIFY(!bench.window.findChild<SecureDocumentBody*>());
+        } else {
+            QTRY_VERIFY(!bench.text(u"mediaPreviewBytes"_s).isEmpty());
+            QCOMPARE(bench.text(u"mediaPreviewBytes"_s),
+                     u"İkili (binary) varlık doğrulandı (%1 bayt). İndir butonu ile dosyayı "
+                     "yerel ortamınıza kaydedebilirsiniz."_s.arg(bytes.size()));
+            QVERIFY(!bench.window.findChild<SecureDocumentBody*>());
+        }
+        QVERIFY(bench.pdfViews->shown.size() == (shown == u"pdf" ? 1 : 0));
+    }
+
+    void edit_withABlankTitle_sendsNothing()
+    {
+        SectionBench bench;
+        bench.service.answer("PATCH", u"/tenants/{id}/white-label/media/{m}"_s,
+                             sectionItem(u"m-fav"_s, u"FAVICON"_s, u".ico"_s, false));
+        bench.open();
+        const auto saveWithTitle = [&bench](const QString& title) {
+            bench.button(u"wl_edit_btn_m-fav"_s)->click();
+            QTRY_VERIFY(bench.window.findChild<AppTextField*>(u"mediaEditTitle"_s));
+            bench.window.findChild<AppTextField*>(u"mediaEditTitle"_s)->setText(title);
+            bench.button(u"mediaEditSave"_s)->click();
+            QTRY_VERIFY(!bench.window.findChild<AppTextField*>(u"mediaEditTitle"_s));
+        };
+        saveWithTitle(u"   "_s);
+        // A second save with a title: only it reaches the service.
+        saveWithTitle(u" Yeni simge "_s);
+        QTRY_COMPARE(bench.snack(), u"Medya bilgileri güncellendi."_s);
+        const auto patches =
+            bench.service.service().requestsTo("PATCH", kSectionListPath + u"/m-fav"_s);
+        QCOMPARE(patches.size(), 1);
+        QCOMPARE(patches.first().json().toObject().value(u"title"_s).toString(), u"Yeni simge"_s);
+        QCOMPARE(patches.first().json().toObject().value(u"category"_s).toString(), u"FAVICON"_s);
+    }
+};
+
+VELMORA_TEST(TestWhiteLabelMediaSection)
+#include "tst_white_label_media_section.moc"
