@@ -4,7 +4,6 @@
 #include "shared/forms/input_rules.h"
 #include "shared/forms/turkish_currency_input_formatter.h"
 #include "shared/forms/turkish_phone_input_formatter.h"
-#include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/field_decoration.h"
 #include "shared/widgets/material_icon_view.h"
