@@ -3,10 +3,13 @@
 #include <QRectF>
 #include <QString>
 
+class QColor;
 class QPainter;
 class QWidget;
 
 namespace velmora {
+
+struct VelmoraTokens;
 
 // The state an input decoration is drawn in.
 struct FieldDecorationState {
@@ -22,8 +25,9 @@ struct FieldDecorationState {
 };
 
 // The input decoration of the brand theme shared by text and drop-down fields: a fill of the
-// glass border colour at 22 %, an outline of radius 14 (the accent, 1.5 wide, while focused; the
-// error colour with an error) and the label, which floats onto the outline with a gap cut for it.
+// glass border colour at 22 %, an outline of radius 14 (muted grey at rest, the accent, 1.5 wide,
+// while focused; the error colour with an error) and the label, which floats onto the outline with
+// a gap cut for it.
 class FieldDecoration final {
 public:
     static constexpr qreal kRadius = 14;
@@ -32,6 +36,8 @@ public:
     static constexpr qreal kFloatingLabelSize = 12;
 
     FieldDecoration() = delete;
+    // The outline of a field that is neither focused nor in error.
+    static QColor restingOutline(const VelmoraTokens& tokens);
     static void paint(QPainter& painter, const QWidget* widget, const QRectF& box,
                       const FieldDecorationState& state);
 };

@@ -2,6 +2,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
+#include "shared/widgets/app_text_field.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
@@ -131,6 +132,8 @@ private slots:
             new AppModalSection(u"tune"_s, u"Bölüm"_s, u"Bölümün açıklaması"_s, inSection);
         rows->addWidget(section);
         add(new TokenLabel(u"Bölümdeki açıklama"_s, TokenLabel::Role::Muted, 13), sectionRows);
+        auto* field = new AppTextField({.label = u"Kayıt adı"_s});
+        rows->addWidget(field);
         auto* cancel = new TextButton(u"Vazgeç"_s);
         auto* close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
         texts << cancel << close;
@@ -155,6 +158,18 @@ private slots:
                                          measure.text.name(), measure.background.name())
                                     .arg(measure.ratio, 0, 'f', 2)));
         }
+
+        // A field's boundary is a control's edge: 3:1 against the dialog, so that an empty field
+        // can be found at all. Its left edge is measured at half height against the dialog just
+        // beside it.
+        QWidget* box = field->findChild<QWidget*>(u"appTextFieldBox"_s);
+        QVERIFY(box);
+        const QPoint edge = box->mapTo(&window, QPoint(0, box->height() / 2)) * ratio;
+        const QColor beside = picture.pixelColor(edge.x() - qRound(6 * ratio), edge.y());
+        qreal outline = 0;
+        for (int x = edge.x(); x <= edge.x() + qRound(2 * ratio); ++x)
+            outline = qMax(outline, contrastRatio(beside, picture.pixelColor(x, edge.y())));
+        QVERIFY2(outline >= 3.0, qPrintable(u"field outline %1:1"_s.arg(outline, 0, 'f', 2)));
     }
 };
 
