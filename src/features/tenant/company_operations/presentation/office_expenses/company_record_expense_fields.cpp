@@ -7,6 +7,8 @@
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/switch_row.h"
 
+#include <QVBoxLayout>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {

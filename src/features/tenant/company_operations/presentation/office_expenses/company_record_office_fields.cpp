@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QStringListModel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 

@@ -8,6 +8,8 @@
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/token_label.h"
 
+#include <QVBoxLayout>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {

@@ -1,7 +1,10 @@
 #include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
 #include "shared/widgets/app_date_field.h"
+#include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
+
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,5 @@
 #include "core/async/guarded.h"
+#include "features/tenant/company_operations/domain/calendar_labels.h"
 #include "features/tenant/company_operations/domain/overtime_rules.h"
 #include "features/tenant/company_operations/presentation/calendar_palette.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
