@@ -1,3 +1,9 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/company_record_dialog.h ${AREA_DIR}/company_record_dialog.cpp
+  ${AREA_DIR}/company_record_expense_fields.cpp
+  ${AREA_DIR}/company_record_layout.h ${AREA_DIR}/company_record_layout.cpp
+  ${AREA_DIR}/company_record_office_fields.cpp
+  ${AREA_DIR}/company_record_requests.cpp
+  ${AREA_DIR}/company_record_vehicle_fields.cpp
+  ${AREA_DIR}/company_record_vendor_fields.cpp
   ${AREA_DIR}/record_info_panel.h ${AREA_DIR}/record_info_panel.cpp)

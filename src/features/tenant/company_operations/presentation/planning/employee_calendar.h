@@ -65,6 +65,7 @@ protected:
 
 private:
     void bind();
+    void buildSelector();
     void load(bool afresh);
     QFuture<QList<EmployeeCalendarEvent>> readMonth(quint64 generation);
     void refresh();
