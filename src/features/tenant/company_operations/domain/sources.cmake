@@ -5,6 +5,8 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/employee_form_rules.h ${AREA_DIR}/employee_form_rules.cpp
   ${AREA_DIR}/company_operations_labels.h ${AREA_DIR}/company_operations_labels.cpp
   ${AREA_DIR}/company_record_rules.h ${AREA_DIR}/company_record_rules.cpp
+  ${AREA_DIR}/office_detail_section.h
+  ${AREA_DIR}/office_expense_rules.h ${AREA_DIR}/office_expense_rules.cpp
   ${AREA_DIR}/overtime_rules.h ${AREA_DIR}/overtime_rules.cpp
   ${AREA_DIR}/personnel_rules.h ${AREA_DIR}/personnel_rules.cpp
   ${AREA_DIR}/planner_rules.h ${AREA_DIR}/planner_rules.cpp

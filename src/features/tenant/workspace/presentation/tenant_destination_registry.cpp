@@ -3,6 +3,7 @@
 #include "features/tenant/announcements/presentation/announcements_page.h"
 #include "features/tenant/bank_accounts/presentation/bank_accounts_page.h"
 #include "features/tenant/communication/presentation/communication_page.h"
+#include "features/tenant/company_operations/presentation/office_expenses/office_expenses_page.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_page.h"
 #include "features/tenant/finance/presentation/finance_page.h"
 #include "features/tenant/overview/presentation/management_overview_page.h"
@@ -74,6 +75,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::Personnel:
                 return pageDestination<PersonnelPage>(destination,
                                                       [state] { return state().scope; });
+            case TenantDestinations::OfficeExpenses:
+                return pageDestination<OfficeExpensesPage>(
+                    destination, [state, index] { return managedPageArguments(state(), index); });
             case TenantDestinations::BankAccounts:
                 return pageDestination<BankAccountsPage>(destination,
                                                          [state] { return state().scope; });
