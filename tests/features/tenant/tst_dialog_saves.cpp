@@ -5,8 +5,9 @@
 #include "features/resident/portal/presentation/declare_payment_form.h"
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
-#include "features/tenant/company_operations/presentation/personnel/employee_form.h"
 #include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_event_dialogs.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_form.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
 #include "features/tenant/company_operations/presentation/planning/overtime_form.h"
@@ -22,10 +23,10 @@
 #include "features/tenant/register/presentation/resident_form.h"
 #include "features/tenant/register/presentation/unit_edit_dialog.h"
 #include "features/tenant/reports/presentation/report_order_dialog.h"
-#include "features/tenant/team/presentation/team_account_dialog.h"
-#include "features/tenant/team/presentation/tenant_role_dialog.h"
 #include "features/tenant/service_contracts/presentation/contract_action_dialog.h"
 #include "features/tenant/service_contracts/presentation/contract_dialog.h"
+#include "features/tenant/team/presentation/team_account_dialog.h"
+#include "features/tenant/team/presentation/tenant_role_dialog.h"
 #include "model_fixtures.h"
 #include "page_context_fixture.h"
 #include "shared/widgets/action_button.h"
@@ -592,6 +593,48 @@ const QList<DialogCase>& savesDialogCases()
          },
          {},
          u"Elif Şahin"_s},
+        {"employee cost",
+         "POST",
+         u"/company-operations/employees/emp-1/costs"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(showEmployeeCostDialog(
+                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 planning::planningEmployee(), QDate(2026, 3, 5)));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"employeeCostAmount"_s, u"1.500"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"true"_s},
+        {"employee leave",
+         "POST",
+         u"/company-operations/employees/emp-1/leaves"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(showEmployeeLeaveDialog(
+                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 planning::planningEmployee(), QDate(2026, 3, 5)));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"termination",
+         "POST",
+         u"/company-operations/employees/emp-1/terminate"_s,
+         company_operations_fixtures::employee(u"emp-1"_s),
+         [](SaveFixture& f) {
+             return asText(showTerminationDialog(
+                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 planning::planningEmployee(), QDate(2026, 3, 5)));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"terminationReason"_s, u"Taşınma"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"true"_s},
         {"company record: expense payment",
          "POST",
          u"/company-operations/expenses/ce-1/payment"_s,

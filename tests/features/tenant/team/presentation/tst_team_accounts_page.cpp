@@ -7,6 +7,7 @@
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
