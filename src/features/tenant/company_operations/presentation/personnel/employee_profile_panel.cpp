@@ -33,15 +33,11 @@ TokenLabel* employeeProfileText(const QString& text, TokenLabel::Role role, qrea
 
 QWidget* employeeProfileAvatar(const QString& initials, QWidget* parent)
 {
-    auto* avatar = new TokenLabel(initials, TokenLabel::Role::OnPrimary, 20, QFont::Bold, parent);
+    // Brand-coloured letters on the page itself: they keep their contrast in both themes.
+    auto* avatar = new TokenLabel(initials, TokenLabel::Role::Accent, 22, QFont::Bold, parent);
     avatar->setObjectName(u"employeeProfileAvatar"_s);
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setFixedSize(kProfileAvatarSize, kProfileAvatarSize);
-    avatar->setAutoFillBackground(true);
-    QPalette palette = avatar->palette();
-    palette.setColor(QPalette::Window, avatar->palette().color(QPalette::Highlight));
-    avatar->setPalette(palette);
-    avatar->setStyleSheet(u"border-radius: %1px;"_s.arg(kProfileAvatarSize / 2));
     avatar->setAccessibleName(u"Baş harfler "_s + initials);
     return avatar;
 }
@@ -52,6 +48,9 @@ GlassSurface* employeeProfileGroupCard(const employee_profile_panel_rules::Profi
     auto* card = new GlassSurface(16, 18, parent);
     card->setObjectName(u"employeeProfileGroup"_s);
     card->setAccessibleName(group.title);
+    // The line's width decides the columns; a long unbroken value (an e-mail) must not hold the
+    // panel wider than its viewport, where the columns would be cut off.
+    card->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -117,6 +116,8 @@ EmployeeProfilePanel::EmployeeProfilePanel(const EmployeeModel& employee, QWidge
     , m_actions(actions)
 {
     setObjectName(u"employeeProfilePanel"_s);
+    // Its width comes from the page, never from its contents: the columns follow it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);

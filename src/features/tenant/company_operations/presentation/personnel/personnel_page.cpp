@@ -159,8 +159,17 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
     m_fileBox->setObjectName(u"employeeFile"_s);
     auto* file = new QVBoxLayout(m_fileBox);
     file->setContentsMargins(0, 0, 0, 28);
-    m_stack->addWidget(m_fileBox);
-    m_frame->setContent(m_stack);
+    // Beside the segments, not among them: a hidden page of a stack still holds the stack as wide
+    // as its own minimum (the grid's columns of the last wide width), which would cut the file
+    // off on a narrow window.
+    auto* content = new QWidget;
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    contentColumn->setSpacing(0);
+    contentColumn->addWidget(m_stack);
+    contentColumn->addWidget(m_fileBox);
+    m_fileBox->hide();
+    m_frame->setContent(content);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -230,10 +239,11 @@ void PersonnelPage::showControls()
     m_segments->setCurrentIndex(personnelSegmentIndex(m_segment));
     const bool fileShown = employeesShown && !m_fileEmployeeId.isEmpty();
     m_filters->setVisible(employeesShown && !fileShown && m_load.showsData());
-    m_stack->setCurrentWidget(fileShown                ? m_fileBox
-                              : m_segment == Employees ? m_employeesBox
-                              : m_segment == Planning  ? m_planningBox
-                                                       : m_shiftsBox);
+    m_stack->setVisible(!fileShown);
+    m_fileBox->setVisible(fileShown);
+    m_stack->setCurrentWidget(m_segment == Employees  ? m_employeesBox
+                              : m_segment == Planning ? m_planningBox
+                                                      : m_shiftsBox);
 }
 
 void PersonnelPage::showCategories()
