@@ -6,6 +6,7 @@
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 #include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_event_dialogs.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_form.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
@@ -592,6 +593,48 @@ const QList<DialogCase>& savesDialogCases()
          },
          {},
          u"Elif Şahin"_s},
+        {"employee cost",
+         "POST",
+         u"/company-operations/employees/emp-1/costs"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(showEmployeeCostDialog(
+                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 planning::planningEmployee(), QDate(2026, 3, 5)));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"employeeCostAmount"_s, u"1.500"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"true"_s},
+        {"employee leave",
+         "POST",
+         u"/company-operations/employees/emp-1/leaves"_s,
+         QJsonObject{},
+         [](SaveFixture& f) {
+             return asText(showEmployeeLeaveDialog(
+                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 planning::planningEmployee(), QDate(2026, 3, 5)));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
+         {},
+         u"true"_s},
+        {"termination",
+         "POST",
+         u"/company-operations/employees/emp-1/terminate"_s,
+         company_operations_fixtures::employee(u"emp-1"_s),
+         [](SaveFixture& f) {
+             return asText(showTerminationDialog(
+                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 planning::planningEmployee(), QDate(2026, 3, 5)));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"terminationReason"_s, u"Taşınma"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"true"_s},
         {"company record: expense payment",
          "POST",
          u"/company-operations/expenses/ce-1/payment"_s,

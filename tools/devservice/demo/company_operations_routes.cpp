@@ -517,6 +517,122 @@ void createCategory(DemoState& state, const RecordedRequest& request, Responder&
     responder.json(withoutTenant(category), 201);
 }
 
+void recordEmployeeCost(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    auto change = beginRecordChange(state, request, responder, kManage, kEmployees, kNotFound);
+    if (!change)
+        return;
+    const QJsonObject& body = change->body;
+    const std::optional<qint64> amount = kurus::fromRequest(body.value(u"amount"));
+    if (!amount || *amount <= 0) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("amount"),
+                   QStringLiteral("Tutar sıfırdan büyük olmalıdır."));
+        return;
+    }
+    const QString day = body.value(u"occurred_on").toString();
+    if (!QDate::fromString(day, Qt::ISODate).isValid()) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("occurred_on"),
+                   QStringLiteral("Geçerli bir tarih girin."));
+        return;
+    }
+    const QString tenantId = change->caller.tenantId;
+    const QString employeeId = change->record.value(u"id").toString();
+    const QJsonValue description = body.value(u"description").isString()
+                                       ? body.value(u"description")
+                                       : QJsonValue(QJsonValue::Null);
+    QJsonValue expenseId(QJsonValue::Null);
+    if (body.value(u"create_expense").toBool()) {
+        const QString id = state.newId(QStringLiteral("ce"));
+        expenseId = id;
+        state.collection(QStringLiteral("company_expenses"))
+            .append(QJsonObject{
+                {QStringLiteral("id"), id},
+                {QStringLiteral("tenant_id"), tenantId},
+                {QStringLiteral("title"), QString(change->record.value(u"full_name").toString()
+                                                  + QStringLiteral(" · personel maliyeti"))},
+                {QStringLiteral("category"), QStringLiteral("PERSONNEL")},
+                {QStringLiteral("expense_date"), day},
+                {QStringLiteral("total_amount"), kurus::wireText(*amount)},
+                {QStringLiteral("payment_status"),
+                 body.value(u"payment_status").toString(QStringLiteral("PAID"))},
+                {QStringLiteral("paid_on"), day},
+                {QStringLiteral("office_name"), QJsonValue::Null},
+                {QStringLiteral("counterparty"), change->record.value(u"full_name")},
+                {QStringLiteral("source_type"), QStringLiteral("EMPLOYEE_COST")},
+                {QStringLiteral("office_id"), QJsonValue::Null},
+                {QStringLiteral("archived_at"), QJsonValue::Null}});
+    }
+    const QJsonObject cost{{QStringLiteral("id"), state.newId(QStringLiteral("cost"))},
+                           {QStringLiteral("tenant_id"), tenantId},
+                           {QStringLiteral("employee_id"), employeeId},
+                           {QStringLiteral("cost_type"), body.value(u"cost_type")},
+                           {QStringLiteral("amount"), kurus::wireText(*amount)},
+                           {QStringLiteral("cost_date"), day},
+                           {QStringLiteral("description"), description},
+                           {QStringLiteral("expense_id"), expenseId},
+                           {QStringLiteral("created_at"), nowText()}};
+    state.collection(QStringLiteral("employee_costs")).append(cost);
+    responder.json(withoutTenant(cost), 201);
+}
+
+void recordEmployeeLeave(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    auto change = beginRecordChange(state, request, responder, kManage, kEmployees, kNotFound);
+    if (!change)
+        return;
+    const QJsonObject& body = change->body;
+    const QDate starts = QDate::fromString(body.value(u"starts_on").toString(), Qt::ISODate);
+    const QDate ends = QDate::fromString(body.value(u"ends_on").toString(), Qt::ISODate);
+    if (!starts.isValid() || !ends.isValid() || ends < starts) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("ends_on"),
+                   QStringLiteral("Bitiş tarihi başlangıçtan önce olamaz."));
+        return;
+    }
+    const QJsonObject leave{{QStringLiteral("id"), state.newId(QStringLiteral("lv"))},
+                            {QStringLiteral("tenant_id"), change->caller.tenantId},
+                            {QStringLiteral("employee_id"), change->record.value(u"id")},
+                            {QStringLiteral("leave_type"), body.value(u"leave_type")},
+                            {QStringLiteral("starts_on"), starts.toString(Qt::ISODate)},
+                            {QStringLiteral("ends_on"), ends.toString(Qt::ISODate)},
+                            {QStringLiteral("day_count"), starts.daysTo(ends) + 1},
+                            {QStringLiteral("status"), body.value(u"approved").toBool(true)
+                                                           ? QStringLiteral("APPROVED")
+                                                           : QStringLiteral("PENDING")},
+                            {QStringLiteral("note"), body.value(u"notes").isString()
+                                                         ? body.value(u"notes")
+                                                         : QJsonValue(QJsonValue::Null)},
+                            {QStringLiteral("created_at"), nowText()}};
+    state.collection(QStringLiteral("employee_leaves")).append(leave);
+    responder.json(withoutTenant(leave), 201);
+}
+
+void terminateEmployee(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    auto change = beginRecordChange(state, request, responder, kManage, kEmployees, kNotFound);
+    if (!change)
+        return;
+    const QDate day =
+        QDate::fromString(change->body.value(u"termination_date").toString(), Qt::ISODate);
+    const QDate hired =
+        QDate::fromString(change->record.value(u"hire_date").toString(), Qt::ISODate);
+    if (!day.isValid() || (hired.isValid() && day < hired)) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("termination_date"),
+                   QStringLiteral("Çıkış tarihi işe giriş tarihinden önce olamaz."));
+        return;
+    }
+    if (trimmed(change->body.value(u"reason")).size() < 2) {
+        fieldError(responder, QStringLiteral("body"), QStringLiteral("reason"),
+                   QStringLiteral("İşten çıkış gerekçesi zorunludur."));
+        return;
+    }
+    change->record.insert(QStringLiteral("status"), QStringLiteral("LEFT"));
+    change->record.insert(QStringLiteral("termination_date"), day.toString(Qt::ISODate));
+    change->record.insert(QStringLiteral("termination_reason"),
+                          trimmed(change->body.value(u"reason")));
+    state.replace(kEmployees, change->record);
+    responder.json(employeeView(state, change->record));
+}
+
 void registerSection(DevHttpServer& server, DemoState& state, const QString& section,
                      const QString& collection, RecordRoutes::View view,
                      RecordRoutes::MakeListFilter filter = archiveFilter)
@@ -563,6 +679,12 @@ void registerCompanyOperationsRoutes(DevHttpServer& server, DemoState& state)
     routes.add("POST", QStringLiteral("/company-operations/employee-categories"), createCategory);
     routes.add("POST", QStringLiteral("/company-operations/employees"), createEmployee);
     routes.add("PUT", QStringLiteral("/company-operations/employees/{id}"), updateEmployee);
+    routes.add("POST", QStringLiteral("/company-operations/employees/{id}/costs"),
+               recordEmployeeCost);
+    routes.add("POST", QStringLiteral("/company-operations/employees/{id}/leaves"),
+               recordEmployeeLeave);
+    routes.add("POST", QStringLiteral("/company-operations/employees/{id}/terminate"),
+               terminateEmployee);
     routes.add("GET", QStringLiteral("/company-operations/vendor-contracts"), vendorContracts);
     routes.add("GET", QStringLiteral("/company-operations/bills"), bills);
     routes.add("GET", QStringLiteral("/company-operations/summary"), summary);

@@ -2,6 +2,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/bulk_planning_rules.h ${AREA_DIR}/bulk_planning_rules.cpp
   ${AREA_DIR}/calendar_event_rules.h ${AREA_DIR}/calendar_event_rules.cpp
   ${AREA_DIR}/calendar_labels.h
+  ${AREA_DIR}/employee_file_rules.h ${AREA_DIR}/employee_file_rules.cpp
   ${AREA_DIR}/employee_form_rules.h ${AREA_DIR}/employee_form_rules.cpp
   ${AREA_DIR}/company_operations_labels.h ${AREA_DIR}/company_operations_labels.cpp
   ${AREA_DIR}/company_record_rules.h ${AREA_DIR}/company_record_rules.cpp

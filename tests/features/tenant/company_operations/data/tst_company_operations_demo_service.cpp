@@ -302,6 +302,71 @@ private slots:
         QCOMPARE(tenantApiMessage(error), message);
     }
 
+    void employeeHistoryWrites_refuseWhatTheServiceRefuses_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero cost") << u"costs"_s
+                                   << QJsonObject{{u"cost_type"_s, u"SALARY"_s},
+                                                  {u"amount"_s, u"0.00"_s},
+                                                  {u"occurred_on"_s, u"2026-11-30"_s}}
+                                   << u"Tutar sıfırdan büyük olmalıdır."_s;
+        QTest::newRow("leave ending before it starts")
+            << u"leaves"_s
+            << QJsonObject{{u"leave_type"_s, u"ANNUAL"_s},
+                           {u"starts_on"_s, u"2026-12-10"_s},
+                           {u"ends_on"_s, u"2026-12-09"_s}}
+            << u"Bitiş tarihi başlangıçtan önce olamaz."_s;
+        QTest::newRow("leaving before the hire day")
+            << u"terminate"_s
+            << QJsonObject{{u"termination_date"_s, u"2023-02-28"_s}, {u"reason"_s, u"Taşınma"_s}}
+            << u"Çıkış tarihi işe giriş tarihinden önce olamaz."_s;
+    }
+    void employeeHistoryWrites_refuseWhatTheServiceRefuses()
+    {
+        QFETCH(QString, what);
+        QFETCH(QJsonObject, body);
+        QFETCH(QString, message);
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const QString employee = u"emp-m-01"_s;
+        const HttpError error =
+            what == u"costs"_s
+                ? awaitFailure<HttpError>(repository.createEmployeeCost(employee, body))
+            : what == u"leaves"_s
+                ? awaitFailure<HttpError>(repository.createEmployeeLeave(employee, body))
+                : awaitFailure<HttpError>(repository.terminateEmployee(employee, body));
+        QCOMPARE(error.status(), 422);
+        QCOMPARE(tenantApiMessage(error), message);
+    }
+
+    void employeeCost_booksAPersonnelExpense_andTerminationMarksTheEmployeeLeft()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const qsizetype expensesBefore = m_demo->state().collection(u"company_expenses"_s).size();
+        await(repository.createEmployeeCost(u"emp-m-01"_s, {{u"cost_type"_s, u"BONUS"_s},
+                                                            {u"period_year"_s, 2026},
+                                                            {u"period_month"_s, 11},
+                                                            {u"amount"_s, u"1234.56"_s},
+                                                            {u"occurred_on"_s, u"2026-11-30"_s},
+                                                            {u"description"_s, QJsonValue::Null},
+                                                            {u"create_expense"_s, true},
+                                                            {u"payment_status"_s, u"PAID"_s}}));
+        const auto& expenses = m_demo->state().collection(u"company_expenses"_s);
+        QCOMPARE(expenses.size(), expensesBefore + 1);
+        QCOMPARE(expenses.last().toObject().value(u"category"_s).toString(), u"PERSONNEL"_s);
+        QCOMPARE(expenses.last().toObject().value(u"total_amount"_s).toString(), u"1234.56"_s);
+        const auto& costs = m_demo->state().collection(u"employee_costs"_s);
+        QCOMPARE(costs.last().toObject().value(u"expense_id"_s),
+                 expenses.last().toObject().value(u"id"_s));
+
+        const EmployeeModel left = await(
+            repository.terminateEmployee(u"emp-m-01"_s, {{u"termination_date"_s, u"2026-12-01"_s},
+                                                         {u"reason"_s, u"Emeklilik"_s}}));
+        QCOMPARE(left.status, u"LEFT"_s);
+        QCOMPARE(left.terminationDate, std::optional(QDate(2026, 12, 1)));
+    }
+
     void newCategory_isListed()
     {
         CompanyOperationsRepository repository({&m_demo->client(), kMarmara});

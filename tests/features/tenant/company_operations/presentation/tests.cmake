@@ -13,3 +13,7 @@ velmora_add_test(tests_tenant tst_employee_form
   SOURCES ${AREA_DIR}/tst_employee_form.cpp ${AREA_DIR}/../company_operations_fixtures.h)
 velmora_add_test(tests_tenant tst_company_record_dialog)
 velmora_add_test(tests_tenant tst_office_expenses_page)
+velmora_add_test(tests_tenant tst_employee_event_dialogs
+  SOURCES ${AREA_DIR}/tst_employee_event_dialogs.cpp ${AREA_DIR}/planning_dialog_support.h)
+velmora_add_test(tests_tenant tst_employee_profile_panel
+  SOURCES ${AREA_DIR}/tst_employee_profile_panel.cpp ${AREA_DIR}/../company_operations_fixtures.h)

@@ -2,6 +2,7 @@
 #include "../company_operations_fixtures.h"
 #include "core/network/company_scope.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_form.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_profile_panel.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_card.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_grid.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_page.h"
@@ -16,6 +17,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/token_label.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
@@ -413,6 +415,59 @@ private slots:
         QCOMPARE(f.sent("GET", kPersonnelEmployees).last().queryValue(u"tenant_id"_s),
                  u"t-bogazici"_s);
         QCOMPARE(f.cards().size(), 2);
+    }
+
+    void file_ofAnEmployeeWhoLeft_keepsEveryActionAndReloadsAfterASave()
+    {
+        QJsonObject left = personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s);
+        left.insert(u"status"_s, u"LEFT"_s);
+        PersonnelFixture f(QJsonArray{left});
+        f.repo.answer("POST", kPersonnelEmployees + u"/e-1/costs"_s, QJsonObject{}, 201);
+        f.click(u"openEmployeeFile"_s);
+        QCOMPARE(f.page->openedEmployeeId(), u"e-1"_s);
+        auto* panel = f.find<EmployeeProfilePanel>(u"employeeProfilePanel"_s);
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(f.find<TokenLabel>(u"employeeProfileStatus"_s)->text(), u"İşten ayrılmış"_s);
+        for (const QString& name :
+             {u"recordEmployeeCost"_s, u"recordEmployeeLeave"_s, u"terminateEmployee"_s,
+              u"refreshEmployeeFile"_s, u"closeEmployeeFile"_s}) {
+            auto* button = f.find<QAbstractButton>(name);
+            QVERIFY2(button && button->isEnabled(), qPrintable(name));
+        }
+
+        const qsizetype readsBefore = f.sent("GET", kPersonnelEmployees).size();
+        f.click(u"recordEmployeeCost"_s);
+        QTRY_VERIFY(f.find<AppTextField>(u"employeeCostAmount"_s));
+        f.find<AppTextField>(u"employeeCostAmount"_s)->setText(u"1.500"_s);
+        f.click(u"saveButton"_s);
+        QTRY_COMPARE(f.sent("POST", kPersonnelEmployees + u"/e-1/costs"_s).size(), 1);
+        QTRY_VERIFY(f.sent("GET", kPersonnelEmployees).size() > readsBefore);
+        f.settle();
+        QCOMPARE(f.page->openedEmployeeId(), u"e-1"_s);
+        QCOMPARE(f.sent("POST", kPersonnelEmployees + u"/e-1/costs"_s)
+                     .first()
+                     .json()
+                     .toObject()
+                     .value(u"amount"_s)
+                     .toString(),
+                 u"1500.00"_s);
+
+        f.click(u"closeEmployeeFile"_s);
+        QVERIFY(f.page->openedEmployeeId().isEmpty());
+        QTRY_COMPARE(f.cards(), QStringList{u"e-1"_s});
+    }
+
+    void file_closesWhenItsEmployeeIsNoLongerLoaded()
+    {
+        PersonnelFixture f;
+        f.click(u"openEmployeeFile"_s);
+        QVERIFY(!f.page->openedEmployeeId().isEmpty());
+        f.repo.answer("GET", kPersonnelEmployees, QJsonArray());
+        f.page->reload();
+        f.settle();
+        QVERIFY(f.page->openedEmployeeId().isEmpty());
+        QVERIFY(!f.find<EmployeeProfilePanel>(u"employeeProfilePanel"_s));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/token_label.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -53,7 +54,18 @@ PersonnelCard::PersonnelCard(const EmployeeModel& employee, bool archived, QWidg
         else
             emit archiveRequested(m_employee);
     });
-    column->addWidget(action, 0, Qt::AlignLeft);
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    if (!archived) {
+        auto* open = new OutlinedButton(u"Dosyayı aç"_s, u"folder_open"_s);
+        open->setParent(content);
+        open->setObjectName(u"openEmployeeFile"_s);
+        connect(open, &OutlinedButton::clicked, this, [this] { emit openRequested(m_employee); });
+        actions->addWidget(open);
+    }
+    actions->addWidget(action);
+    actions->addStretch(1);
+    column->addLayout(actions);
     setContent(content);
     setAccessibleName(employee.fullName);
 }

@@ -6,7 +6,8 @@
 namespace velmora {
 
 // An employee on the personnel grid: name, title and code, with the one action the list allows:
-// "Arşive kaldır" for a live employee, "Geri yükle" in the archive.
+// "Arşive kaldır" for a live employee, "Geri yükle" in the archive. A live employee's file opens
+// from "Dosyayı aç".
 class PersonnelCard final : public GlassSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PersonnelCard)
@@ -19,6 +20,7 @@ public:
 signals:
     void archiveRequested(const EmployeeModel& employee);
     void restoreRequested(const EmployeeModel& employee);
+    void openRequested(const EmployeeModel& employee);
 
 private:
     EmployeeModel m_employee;

@@ -3,7 +3,9 @@
 #include "core/async/futures.h"
 #include "features/tenant/company_operations/domain/personnel_rules.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_credentials_panel.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_event_dialogs.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_form.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_profile_panel.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_card.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_dialogs.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_grid.h"
@@ -20,6 +22,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <algorithm>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -152,7 +155,21 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
     shifts->setContentsMargins(0, 0, 0, 28);
     shifts->setSpacing(10);
     m_stack->addWidget(m_shiftsBox);
-    m_frame->setContent(m_stack);
+    m_fileBox = new QWidget;
+    m_fileBox->setObjectName(u"employeeFile"_s);
+    auto* file = new QVBoxLayout(m_fileBox);
+    file->setContentsMargins(0, 0, 0, 28);
+    // Beside the segments, not among them: a hidden page of a stack still holds the stack as wide
+    // as its own minimum (the grid's columns of the last wide width), which would cut the file
+    // off on a narrow window.
+    auto* content = new QWidget;
+    auto* contentColumn = new QVBoxLayout(content);
+    contentColumn->setContentsMargins(0, 0, 0, 0);
+    contentColumn->setSpacing(0);
+    contentColumn->addWidget(m_stack);
+    contentColumn->addWidget(m_fileBox);
+    m_fileBox->hide();
+    m_frame->setContent(content);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -202,6 +219,7 @@ void PersonnelPage::show()
         showCategories();
         showEmployees();
         showPlanner();
+        showFile();
     }
     showControls();
     m_frame->showLoad(m_load);
@@ -219,7 +237,10 @@ void PersonnelPage::showControls()
     m_createCategory->setEnabled(m_load.showsData());
     m_archiveChip->setChecked(m_archive);
     m_segments->setCurrentIndex(personnelSegmentIndex(m_segment));
-    m_filters->setVisible(employeesShown && m_load.showsData());
+    const bool fileShown = employeesShown && !m_fileEmployeeId.isEmpty();
+    m_filters->setVisible(employeesShown && !fileShown && m_load.showsData());
+    m_stack->setVisible(!fileShown);
+    m_fileBox->setVisible(fileShown);
     m_stack->setCurrentWidget(m_segment == Employees  ? m_employeesBox
                               : m_segment == Planning ? m_planningBox
                                                       : m_shiftsBox);
@@ -263,6 +284,8 @@ void PersonnelPage::showEmployees()
         auto* card = new PersonnelCard(employee, m_archive);
         connect(card, &PersonnelCard::archiveRequested, this, &PersonnelPage::archive);
         connect(card, &PersonnelCard::restoreRequested, this, &PersonnelPage::restore);
+        connect(card, &PersonnelCard::openRequested, this,
+                [this](const EmployeeModel& opened) { openEmployee(opened.id); });
         cards.append(card);
     }
     m_grid->setVisible(!cards.isEmpty());
@@ -325,6 +348,85 @@ void PersonnelPage::showPlanner()
         shifts->addWidget(personnelText(assignment.employeeName + u" · "_s + assignment.shiftName,
                                         TokenLabel::Role::Primary, 14, QFont::DemiBold,
                                         m_shiftsBox));
+}
+
+void PersonnelPage::openEmployee(const QString& employeeId)
+{
+    m_fileEmployeeId = employeeId;
+    showFile();
+    showControls();
+}
+
+void PersonnelPage::closeEmployee()
+{
+    m_fileEmployeeId.clear();
+    showFile();
+    showControls();
+}
+
+void PersonnelPage::showFile()
+{
+    QLayout* file = m_fileBox->layout();
+    while (QLayoutItem* item = file->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QList<EmployeeModel>& employees = m_load.value().employees;
+    const auto found = std::find_if(employees.begin(), employees.end(),
+                                    [this](const auto& e) { return e.id == m_fileEmployeeId; });
+    if (found == employees.end()) {
+        m_fileEmployeeId.clear();
+        return;
+    }
+    const EmployeeModel employee = *found;
+    auto* actions = new QWidget;
+    actions->setObjectName(u"employeeFileActions"_s);
+    auto* row = new WrapLayout(10, Qt::AlignLeft, actions);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto action = [&](const QString& name, const QString& text, const QString& icon,
+                            auto onClick) {
+        auto* button = new OutlinedButton(text, icon);
+        button->setObjectName(name);
+        connect(button, &OutlinedButton::clicked, this, onClick);
+        row->addWidget(button);
+    };
+    action(u"recordEmployeeCost"_s, u"Maliyet kaydet"_s, u"payments"_s,
+           [this, employee] { recordCost(employee); });
+    action(u"recordEmployeeLeave"_s, u"İzin kaydet"_s, u"event_busy"_s,
+           [this, employee] { recordLeave(employee); });
+    action(u"terminateEmployee"_s, u"İşten çıkış"_s, u"logout"_s,
+           [this, employee] { terminate(employee); });
+    action(u"refreshEmployeeFile"_s, u"Yenile"_s, u"refresh"_s, [this] { reload(); });
+    action(u"closeEmployeeFile"_s, u"Geri"_s, u"arrow_back"_s, [this] { closeEmployee(); });
+    file->addWidget(new EmployeeProfilePanel(employee, actions, m_fileBox));
+}
+
+void PersonnelPage::reloadWhenSaved(QFuture<bool> saved)
+{
+    whenDone(
+        saved, this,
+        [this](bool done) {
+            if (done)
+                reload();
+        },
+        [this](std::exception_ptr error) {
+            m_frame->errorText()->setMessage(tenantApiMessage(error));
+        });
+}
+
+void PersonnelPage::recordCost(const EmployeeModel& employee)
+{
+    reloadWhenSaved(showEmployeeCostDialog(this, *m_repository, employee, m_today()));
+}
+
+void PersonnelPage::recordLeave(const EmployeeModel& employee)
+{
+    reloadWhenSaved(showEmployeeLeaveDialog(this, *m_repository, employee, m_today()));
+}
+
+void PersonnelPage::terminate(const EmployeeModel& employee)
+{
+    reloadWhenSaved(showTerminationDialog(this, *m_repository, employee, m_today()));
 }
 
 void PersonnelPage::showSegment(Segment segment)

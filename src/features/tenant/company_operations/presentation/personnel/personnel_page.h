@@ -80,6 +80,12 @@ public:
     void createEmployee();
     void createCategory();
 
+    // The file of one employee in place of the list while that employee is among the loaded
+    // ones; closing it, or a load without the employee, gives the list back.
+    void openEmployee(const QString& employeeId);
+    void closeEmployee();
+    QString openedEmployeeId() const { return m_fileEmployeeId; }
+
 private:
     QFuture<Data> fetch();
     void bind();
@@ -88,6 +94,11 @@ private:
     void showCategories();
     void showEmployees();
     void showPlanner();
+    void showFile();
+    void recordCost(const EmployeeModel& employee);
+    void recordLeave(const EmployeeModel& employee);
+    void terminate(const EmployeeModel& employee);
+    void reloadWhenSaved(QFuture<bool> saved);
     void archive(const EmployeeModel& employee);
     void restore(const EmployeeModel& employee);
     void offerCredentials();
@@ -120,6 +131,8 @@ private:
     QWidget* m_planningBox;
     EmployeeCalendar* m_planner = nullptr;
     QWidget* m_shiftsBox;
+    QWidget* m_fileBox;
+    QString m_fileEmployeeId;
 };
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/employee_credentials_panel.h ${AREA_DIR}/employee_credentials_panel.cpp
+  ${AREA_DIR}/employee_event_dialogs.h ${AREA_DIR}/employee_event_dialogs.cpp
+  ${AREA_DIR}/employee_profile_panel.h ${AREA_DIR}/employee_profile_panel.cpp
   ${AREA_DIR}/employee_form.h ${AREA_DIR}/employee_form.cpp
   ${AREA_DIR}/personnel_card.h ${AREA_DIR}/personnel_card.cpp
   ${AREA_DIR}/personnel_dialogs.h ${AREA_DIR}/personnel_dialogs.cpp
