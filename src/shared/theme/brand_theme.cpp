@@ -59,7 +59,7 @@ QString buildStyleSheet(const VelmoraTokens& t, const BrandTheme& theme)
                  .arg(css(t.accent), css(theme.onPrimary), css(withOpacity(t.accent, 0.9)),
                       css(hovered), css(pressed), css(withOpacity(t.accent, 0.34)),
                       css(withOpacity(theme.onPrimary, 0.55)));
-    // Filled inputs outlined in the glass border; the accent outline while focused.
+    // Filled inputs with the input outline; the accent outline while focused.
     sheet +=
         QStringLiteral(
             "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, "
@@ -69,7 +69,7 @@ QString buildStyleSheet(const VelmoraTokens& t, const BrandTheme& theme)
             "QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid %4; "
             "padding: 9px 11px; }"
             "QComboBox::drop-down { border: none; width: 28px; }")
-            .arg(css(withOpacity(t.glassBorder, 0.22)), css(t.textPrimary), css(t.glassBorder),
+            .arg(css(withOpacity(t.glassBorder, 0.22)), css(t.textPrimary), css(t.inputOutline()),
                  css(t.accent));
     sheet +=
         QStringLiteral(

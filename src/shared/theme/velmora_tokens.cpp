@@ -16,6 +16,11 @@ bool VelmoraTokens::isDark() const
     return this == &dark();
 }
 
+QColor VelmoraTokens::inputOutline() const
+{
+    return withOpacity(textMuted, isDark() ? 0.55 : 0.75);
+}
+
 const VelmoraTokens& VelmoraTokens::light()
 {
     static const VelmoraTokens tokens{

@@ -30,6 +30,10 @@ struct VelmoraTokens {
     QList<BoxShadow> shadows;
 
     bool isDark() const;
+    // The outline of an input at rest: the glass border vanishes on the solid dialogs and the
+    // near-white glass of the light theme, so an input's boundary is a muted grey at 3:1 or more
+    // against what is behind it in both themes.
+    QColor inputOutline() const;
 
     static const VelmoraTokens& light();
     static const VelmoraTokens& dark();

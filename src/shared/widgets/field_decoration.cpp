@@ -10,13 +10,6 @@
 
 namespace velmora {
 
-QColor FieldDecoration::restingOutline(const VelmoraTokens& tokens)
-{
-    // The glass edge colour vanishes on the solid dialogs and the near-white glass of the light
-    // theme; a field's boundary keeps 3:1 against what is behind it in both themes.
-    return withOpacity(tokens.textMuted, tokens.isDark() ? 0.55 : 0.75);
-}
-
 void FieldDecoration::paint(QPainter& painter, const QWidget* widget, const QRectF& box,
                             const FieldDecorationState& state)
 {
@@ -27,7 +20,7 @@ void FieldDecoration::paint(QPainter& painter, const QWidget* widget, const QRec
     painter.setRenderHint(QPainter::TextAntialiasing);
 
     const qreal outlineWidth = state.focused ? 1.5 : 1.0;
-    QColor outline = restingOutline(tokens);
+    QColor outline = tokens.inputOutline();
     if (state.hasError)
         outline = error;
     else if (state.focused)

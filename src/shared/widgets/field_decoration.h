@@ -3,13 +3,10 @@
 #include <QRectF>
 #include <QString>
 
-class QColor;
 class QPainter;
 class QWidget;
 
 namespace velmora {
-
-struct VelmoraTokens;
 
 // The state an input decoration is drawn in.
 struct FieldDecorationState {
@@ -36,8 +33,6 @@ public:
     static constexpr qreal kFloatingLabelSize = 12;
 
     FieldDecoration() = delete;
-    // The outline of a field that is neither focused nor in error.
-    static QColor restingOutline(const VelmoraTokens& tokens);
     static void paint(QPainter& painter, const QWidget* widget, const QRectF& box,
                       const FieldDecorationState& state);
 };

@@ -9,6 +9,7 @@
 #include "themed_application.h"
 
 #include <QHash>
+#include <QLineEdit>
 #include <QPainter>
 #include <QtTest>
 #include <QVBoxLayout>
@@ -134,6 +135,8 @@ private slots:
         add(new TokenLabel(u"Bölümdeki açıklama"_s, TokenLabel::Role::Muted, 13), sectionRows);
         auto* field = new AppTextField({.label = u"Kayıt adı"_s});
         rows->addWidget(field);
+        auto* plainInput = new QLineEdit;
+        rows->addWidget(plainInput);
         auto* cancel = new TextButton(u"Vazgeç"_s);
         auto* close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
         texts << cancel << close;
@@ -164,12 +167,20 @@ private slots:
         // beside it.
         QWidget* box = field->findChild<QWidget*>(u"appTextFieldBox"_s);
         QVERIFY(box);
-        const QPoint edge = box->mapTo(&window, QPoint(0, box->height() / 2)) * ratio;
-        const QColor beside = picture.pixelColor(edge.x() - qRound(6 * ratio), edge.y());
-        qreal outline = 0;
-        for (int x = edge.x(); x <= edge.x() + qRound(2 * ratio); ++x)
-            outline = qMax(outline, contrastRatio(beside, picture.pixelColor(x, edge.y())));
+        const auto edgeContrast = [&](QWidget* input) {
+            const QPoint edge = input->mapTo(&window, QPoint(0, input->height() / 2)) * ratio;
+            const QColor beside = picture.pixelColor(edge.x() - qRound(6 * ratio), edge.y());
+            qreal best = 0;
+            for (int x = edge.x(); x <= edge.x() + qRound(2 * ratio); ++x)
+                best = qMax(best, contrastRatio(beside, picture.pixelColor(x, edge.y())));
+            return best;
+        };
+        const qreal outline = edgeContrast(box);
         QVERIFY2(outline >= 3.0, qPrintable(u"field outline %1:1"_s.arg(outline, 0, 'f', 2)));
+        // Plain inputs take their outline from the style sheet, by the same rule.
+        const qreal plainOutline = edgeContrast(plainInput);
+        QVERIFY2(plainOutline >= 3.0,
+                 qPrintable(u"plain input outline %1:1"_s.arg(plainOutline, 0, 'f', 2)));
     }
 };
 
