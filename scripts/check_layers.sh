@@ -22,7 +22,7 @@ shared:core shared
 app:core shared features app
 plugins:core shared plugins
 main:core shared features app plugins main
-embedding:app main embedding"
+embedding:core app main embedding"
 
 tops=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" |

@@ -1,6 +1,8 @@
 // The yardstick for the start-up benchmark: the smallest Qt Widgets window of the same size,
 // reporting its first painted frame and its memory the way velmora does.
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +23,20 @@ long residentKilobytes()
     return -1;
 }
 
+// The same phase marks as velmora's, for the benchmark's side-by-side phases.
+void mark(const char* phase)
+{
+    const char* launched = std::getenv("VELMORA_LAUNCH_NS");
+    if (!std::getenv("VELMORA_STARTUP_TRACE") || !launched)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long long nanoseconds =
+        static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+    std::fprintf(stderr, "velmora.startup %.1f %s\n",
+                 double(nanoseconds - std::atoll(launched)) / 1e6, phase);
+}
+
 class Window final : public QWidget {
 public:
     Window()
@@ -39,6 +55,7 @@ protected:
             return;
         m_reported = true;
         QTimer::singleShot(0, this, [this] {
+            mark("frame reported");
             std::printf("velmora: first frame minimal rss_kb=%ld\n", residentKilobytes());
             std::fflush(stdout);
             close();
@@ -53,7 +70,9 @@ private:
 
 int main(int argc, char** argv)
 {
+    mark("application library loaded");
     QApplication application(argc, argv);
+    mark("display connected");
     Window window;
     window.show();
     return QApplication::exec();

@@ -9,6 +9,7 @@
 //                                Secret Service, as on a desktop
 //   startup_bench [--runs N]     runs it in the current session
 #include <algorithm>
+#include <ctime>
 #include <optional>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -21,19 +22,44 @@
 
 namespace {
 
+// A start's phases in the order they were first reported, with their times since launch.
+using Phases = std::vector<std::pair<QString, double>>;
+
 struct Sample {
     double milliseconds;
     long rssKilobytes;
     QString screen;
+    Phases phases;
 };
 
-std::optional<Sample> runOnce(const QString& program, const QProcessEnvironment& environment)
+// The phase marks of a start traced with VELMORA_STARTUP_TRACE ("velmora.startup <ms> <phase>").
+Phases phasesOf(const QByteArray& errorOutput)
+{
+    static const QRegularExpression mark(QStringLiteral(R"(^velmora\.startup (\S+) (.+)$)"),
+                                         QRegularExpression::MultilineOption);
+    Phases phases;
+    for (auto it = mark.globalMatch(QString::fromUtf8(errorOutput)); it.hasNext();) {
+        const auto match = it.next();
+        phases.emplace_back(match.captured(2), match.captured(1).toDouble());
+    }
+    return phases;
+}
+
+std::optional<Sample> runOnce(const QString& program, QProcessEnvironment environment)
 {
     QProcess process;
-    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer clock;
+    // The traced start counts its phases from the same moment as the measured time (both read
+    // the monotonic clock).
     clock.start();
+    if (environment.contains(QStringLiteral("VELMORA_STARTUP_TRACE"))) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        environment.insert(QStringLiteral("VELMORA_LAUNCH_NS"),
+                           QString::number(qint64(now.tv_sec) * 1'000'000'000LL + now.tv_nsec));
+    }
+    process.setProcessEnvironment(environment);
     process.start(program, {});
     static const QRegularExpression line(QStringLiteral(R"(first frame (\S+) rss_kb=(\d+))"));
     QByteArray output;
@@ -43,7 +69,8 @@ std::optional<Sample> runOnce(const QString& program, const QProcessEnvironment&
         if (match.hasMatch()) {
             const double elapsed = double(clock.nsecsElapsed()) / 1e6;
             process.waitForFinished(10'000);
-            return Sample{elapsed, match.captured(2).toLong(), match.captured(1)};
+            return Sample{elapsed, match.captured(2).toLong(), match.captured(1),
+                          phasesOf(process.readAllStandardError())};
         }
     }
     process.kill();
@@ -99,7 +126,27 @@ struct Figure {
     double milliseconds;
     long rss;
     QString screen; // the screen or page the first run reported
+    Phases phases;  // the median time of each phase, when traced
 };
+
+// The median time of each phase over the runs that reported it, in the first run's order.
+Phases medianPhases(const std::vector<Phases>& runs)
+{
+    Phases medians;
+    if (runs.empty())
+        return medians;
+    for (const auto& [name, unused] : runs.front()) {
+        std::vector<double> times;
+        for (const Phases& run : runs) {
+            const auto found = std::find_if(
+                run.begin(), run.end(), [&name](const auto& phase) { return phase.first == name; });
+            if (found != run.end())
+                times.push_back(found->second);
+        }
+        medians.emplace_back(name, median(times));
+    }
+    return medians;
+}
 
 // The medians of `runs` starts of `program`, or nothing when a start reported no frame.
 std::optional<Figure> measure(const QString& program, const QProcessEnvironment& environment,
@@ -107,6 +154,7 @@ std::optional<Figure> measure(const QString& program, const QProcessEnvironment&
 {
     std::vector<double> times;
     std::vector<long> memory;
+    std::vector<Phases> phases;
     QString screen;
     for (int i = 0; i < runs; ++i) {
         const auto sample = runOnce(program, environment);
@@ -114,10 +162,11 @@ std::optional<Figure> measure(const QString& program, const QProcessEnvironment&
             return std::nullopt;
         times.push_back(sample->milliseconds);
         memory.push_back(sample->rssKilobytes);
+        phases.push_back(sample->phases);
         if (screen.isEmpty())
             screen = sample->screen;
     }
-    return Figure{median(times), median(memory), screen};
+    return Figure{median(times), median(memory), screen, medianPhases(phases)};
 }
 
 } // namespace
@@ -130,6 +179,9 @@ int main(int argc, char** argv)
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs per program."),
                                         QStringLiteral("n"), QStringLiteral("10"));
     parser.addOption(runsOption);
+    const QCommandLineOption phasesOption(
+        QStringLiteral("phases"), QStringLiteral("Also print when each phase of a start ended."));
+    parser.addOption(phasesOption);
     parser.process(application);
     const int runs = std::max(1, parser.value(runsOption).toInt());
 
@@ -138,6 +190,8 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VELMORA_EXIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+    if (parser.isSet(phasesOption))
+        environment.insert(QStringLiteral("VELMORA_STARTUP_TRACE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
     environment.insert(QStringLiteral("VELMORA_API_BASE_URL"),
                        QStringLiteral("http://127.0.0.1:1"));
@@ -155,6 +209,9 @@ int main(int argc, char** argv)
                    .arg(runs)
                    .arg(figure.screen)
             << Qt::endl;
+        for (const auto& [phase, milliseconds] : figure.phases)
+            out << QStringLiteral("    %1 ms  %2").arg(milliseconds, 7, 'f', 1).arg(phase)
+                << Qt::endl;
     };
 
     const auto gate = measure(bin.filePath(QStringLiteral("velmora")), environment, runs);

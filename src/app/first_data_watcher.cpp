@@ -1,5 +1,6 @@
 #include "app/first_data_watcher.h"
 
+#include "core/diagnostics/startup_trace.h"
 #include "shared/kit/tenant_page_frame.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ bool FirstDataWatcher::eventFilter(QObject* watched, QEvent* event)
         if (frame->content() != widget)
             return false;
         qApp->removeEventFilter(this);
+        startupMark("page shows its data");
         QByteArray name;
         for (QWidget* page = frame->parentWidget(); page && name.isEmpty();
              page = page->parentWidget())

@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "app/app_splash.h"
 #include "app/workspace_services_of.h"
+#include "core/diagnostics/startup_trace.h"
 #include "core/network/api_client.h"
 #include "features/app_update/data/app_update_service.h"
 #include "features/app_update/presentation/app_update_gate.h"
@@ -111,6 +112,7 @@ QWidget* VelmoraApp::createPage(const RootScreen& screen)
     case RootScreen::Kind::Activation:
         return new ChangePasswordPage(auth, m_services.authRepository(), this);
     case RootScreen::Kind::Dashboard:
+        startupMark("session restored");
         break;
     }
     return new DashboardPage(*auth.session(), m_services.auth(), workspaceServicesOf(m_services),

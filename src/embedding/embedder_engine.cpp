@@ -2,6 +2,7 @@
 // views the host asks for.
 #include "app/first_data_watcher.h"
 #include "app/velmora_app.h"
+#include "core/diagnostics/startup_trace.h"
 #include "embedding/velmora_embedder.h"
 #include "main/application_entry.h"
 
@@ -122,6 +123,7 @@ void reportFirstScreenFrame(QWidget* view)
             view,
             [](void* data) {
                 std::unique_ptr<Shown> shown(static_cast<Shown*>(data));
+                velmora::startupMark("frame reported");
                 std::fprintf(stdout, "velmora: first frame %s rss_kb=%ld\n",
                              shown->screen.constData(), residentKilobytes());
                 std::fflush(stdout);
@@ -136,6 +138,9 @@ void reportFirstScreenFrame(QWidget* view)
         reportFrame(screen);
     };
     if (untilData) {
+        // What shows until then (the splash) is worth a mark of its own.
+        new NextFrameNotifier(
+            view, [](void*) { velmora::startupMark("first frame (splash)"); }, nullptr);
         new velmora::FirstDataWatcher(reportFrame, view);
         return;
     }
@@ -162,6 +167,7 @@ VelmoraEngine* engineCreate(const VelmoraEngineProperties* properties)
     for (int i = 0; i < properties->argument_count; ++i)
         arguments.append(QString::fromUtf8(properties->arguments[i]));
 
+    velmora::startupMark("application library loaded");
     auto engine = std::make_unique<VelmoraEngine>();
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
@@ -169,6 +175,7 @@ VelmoraEngine* engineCreate(const VelmoraEngineProperties* properties)
     g_previousHandler = qInstallMessageHandler(startupMessageHandler);
     engine->application = std::make_unique<QApplication>(g_qtArgc, g_qtArgv);
     qInstallMessageHandler(g_previousHandler);
+    velmora::startupMark("display connected");
 
     engine->entry = std::make_unique<velmora::ApplicationEntry>(
         QString::fromUtf8(properties->data_path), arguments);

@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "app/velmora_app.h"
 #include "core/async/futures.h"
+#include "core/diagnostics/startup_trace.h"
 #include "core/network/api_client.h"
 #include "core/platform/file_picker_platform.h"
 #include "core/security/process_dumping.h"
@@ -72,8 +73,10 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     m_services = std::make_unique<AppServices>(
         productionPlatform(m_dataPath, [this] { return promptWindowId(m_rootView); }),
         ApiClient::configuredBaseUrl());
+    startupMark("services created");
     if (!registerAppFonts(m_dataPath))
         qWarning("velmora: some of the application's fonts are missing");
+    startupMark("fonts registered");
     // Without desktop notifications the application still starts; the next use tries again.
     ignoringFailure(m_services->notifications().initializeLocalPresentation());
 }
@@ -84,6 +87,7 @@ QWidget* ApplicationEntry::createRootView()
 {
     auto* view = new VelmoraApp(*m_services, AppUpdateSettings::configured());
     m_rootView = view;
+    startupMark("root view built");
     return view;
 }
 

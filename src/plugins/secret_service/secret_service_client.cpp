@@ -10,7 +10,9 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QFutureWatcher>
 #include <QPromise>
+#include <QThreadPool>
 
 namespace {
 
@@ -156,14 +158,23 @@ QFuture<std::optional<QByteArray>> SecretServiceClient::lookup(const Attributes&
 {
     using Result = std::optional<QByteArray>;
     return queued<Result>(Access::Shared, [this, attributes](Outcome<Result> outcome) {
+        // The session opens alongside the search, so that a stored secret (the start of a
+        // signed-in user) waits for two round trips instead of three. A refused session fails
+        // only a look-up that finds something to read.
+        auto refusal = std::make_shared<std::optional<QString>>();
+        openSession([] {}, [refusal](const QString& reason) { *refusal = reason; });
         findUnlocked(
             attributes,
-            [this, outcome](QList<QDBusObjectPath> items) {
+            [this, outcome, refusal](QList<QDBusObjectPath> items) {
                 if (items.isEmpty()) {
                     outcome.succeed(Result());
                     return;
                 }
-                newest(std::move(items), [this, outcome](const QDBusObjectPath& item) {
+                newest(std::move(items), [this, outcome, refusal](const QDBusObjectPath& item) {
+                    if (*refusal) {
+                        outcome.fail(**refusal);
+                        return;
+                    }
                     readSecret(
                         item,
                         [outcome](QByteArray secret) {
@@ -390,19 +401,41 @@ void SecretServiceClient::openSession(std::function<void()> next, Failure onFail
                 waiting();
         }
     };
-    auto cipher = SecretSessionCipher::create();
-    if (!cipher) {
-        const QString reason = QStringLiteral("no key for the session");
-        settle(&reason);
-        return;
-    }
+    // Our key is made on a worker thread: the first one also starts the crypto library, which
+    // would hold up the UI thread at start.
+    using Key = std::shared_ptr<SecretSessionCipher>;
+    auto promise = std::make_shared<QPromise<Key>>();
+    promise->start();
+    // The watcher is ours: a client that goes first never hears of the key.
+    auto* watcher = new QFutureWatcher<Key>(this);
+    connect(watcher, &QFutureWatcher<Key>::finished, this, [this, watcher, settle] {
+        watcher->deleteLater();
+        Key cipher = watcher->result();
+        if (!cipher) {
+            const QString reason = QStringLiteral("no key for the session");
+            settle(&reason);
+            return;
+        }
+        requestSession(std::move(cipher), settle);
+    });
+    watcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise] {
+        auto cipher = SecretSessionCipher::create();
+        promise->addResult(cipher ? std::make_shared<SecretSessionCipher>(std::move(*cipher))
+                                  : nullptr);
+        promise->finish();
+    });
+}
+
+void SecretServiceClient::requestSession(std::shared_ptr<SecretSessionCipher> cipher,
+                                         std::function<void(const QString*)> settle)
+{
     const QByteArray publicKey = cipher->publicKey();
     call(
         kServicePath, kServiceInterface, QStringLiteral("OpenSession"),
         {QString::fromLatin1(SecretSessionCipher::kAlgorithm),
          QVariant::fromValue(QDBusVariant(publicKey))},
-        [this, cipher = std::make_shared<SecretSessionCipher>(std::move(*cipher)),
-         settle](const QDBusMessage& reply) {
+        [this, cipher, settle](const QDBusMessage& reply) {
             const QByteArray peerKey =
                 reply.arguments().value(0).value<QDBusVariant>().variant().toByteArray();
             if (!cipher->agree(peerKey)) {

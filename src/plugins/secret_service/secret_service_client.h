@@ -24,12 +24,12 @@ namespace velmora {
 // A client of the freedesktop Secret Service (gnome-keyring, KWallet, KeePassXC) over D-Bus:
 // finds items by their attributes, reads, stores and deletes them, unlocking a locked collection
 // through the service's own prompt. Secrets travel encrypted (SecretSessionCipher); the session
-// is opened when the first secret is read or written, so a lookup that finds nothing costs a
-// single call. Operations keep the order they were asked in: look-ups run side by side, while a
-// store or clear waits for what came before it and holds back what comes after; a prompt nobody
-// answers is therefore given up (and dismissed) after kPromptTimeout. Only the encrypted transfer
-// is offered: a service that refuses it fails every read and write. Failures arrive as
-// SecureStorageError and never carry a secret.
+// is opened with the first look-up, alongside its search, or when a secret is first written.
+// Operations keep the order they were asked in: look-ups run side by side, while a store or clear
+// waits for what came before it and holds back what comes after; a prompt nobody answers is
+// therefore given up (and dismissed) after kPromptTimeout. Only the encrypted transfer is offered:
+// a service that refuses it fails every read and write. Failures arrive as SecureStorageError and
+// never carry a secret.
 class SecretServiceClient final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SecretServiceClient)
@@ -79,6 +79,9 @@ private:
     void call(const QString& path, const QString& interface, const QString& method,
               const QVariantList& arguments, Next<const QDBusMessage&> onReply, Failure onFailure);
     void openSession(std::function<void()> next, Failure onFailure);
+    // Sends OpenSession with our half of the exchange; `settle` gets the failure or nullptr.
+    void requestSession(std::shared_ptr<SecretSessionCipher> cipher,
+                        std::function<void(const QString*)> settle);
     void findUnlocked(const Attributes& attributes, Next<QList<QDBusObjectPath>> next,
                       Failure onFailure);
     void unlock(const QList<QDBusObjectPath>& objects, Next<QList<QDBusObjectPath>> next,

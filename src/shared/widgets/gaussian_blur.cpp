@@ -9,36 +9,39 @@ namespace velmora {
 namespace {
 
 // One box blur pass of radius `r` along rows (horizontal) or columns, clamping at the edges.
-void boxBlurPass(QImage& image, int r, bool horizontal)
+// The hot loop of every glass panel and shadow: the line is copied with its clamped edges
+// around it, and the divisions are looked up, so the loop does only adds and loads.
+template <bool Horizontal> void boxBlurPass(QImage& image, int r)
 {
-    const int width = image.width();
-    const int height = image.height();
-    const int lines = horizontal ? height : width;
-    const int length = horizontal ? width : height;
+    const int lines = Horizontal ? image.height() : image.width();
+    const int length = Horizontal ? image.width() : image.height();
     const int window = 2 * r + 1;
-    std::vector<QRgb> line(static_cast<size_t>(length));
+    std::vector<int> quotient(size_t(255 * window + 1));
+    for (size_t sum = 0; sum < quotient.size(); ++sum)
+        quotient[sum] = int(sum) / window;
+    std::vector<QRgb> line(size_t(length + 2 * r + 1));
     // Raw access: scanLine() checks for sharing on every call, which dominates a per-pixel loop.
     auto* bits = reinterpret_cast<QRgb*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype step = Horizontal ? 1 : stride;
     for (int l = 0; l < lines; ++l) {
-        auto pixel = [&](int i) -> QRgb& {
-            return horizontal ? bits[l * stride + i] : bits[i * stride + l];
-        };
-        for (int i = 0; i < length; ++i)
-            line[static_cast<size_t>(i)] = pixel(i);
-        auto at = [&](int i) { return line[static_cast<size_t>(qBound(0, i, length - 1))]; };
+        QRgb* first = bits + (Horizontal ? l * stride : l);
+        // line[k] holds the pixel at k - r, clamped to the line.
+        for (int k = 0; k < int(line.size()); ++k)
+            line[size_t(k)] = first[qBound(0, k - r, length - 1) * step];
         int a = 0, red = 0, green = 0, blue = 0;
-        for (int i = -r; i <= r; ++i) {
-            const QRgb c = at(i);
+        for (int k = 0; k < window; ++k) {
+            const QRgb c = line[size_t(k)];
             a += qAlpha(c);
             red += qRed(c);
             green += qGreen(c);
             blue += qBlue(c);
         }
         for (int i = 0; i < length; ++i) {
-            pixel(i) = qRgba(red / window, green / window, blue / window, a / window);
-            const QRgb out = at(i - r);
-            const QRgb in = at(i + r + 1);
+            first[i * step] = qRgba(quotient[size_t(red)], quotient[size_t(green)],
+                                    quotient[size_t(blue)], quotient[size_t(a)]);
+            const QRgb out = line[size_t(i)];
+            const QRgb in = line[size_t(i + window)];
             a += qAlpha(in) - qAlpha(out);
             red += qRed(in) - qRed(out);
             green += qGreen(in) - qGreen(out);
@@ -59,8 +62,8 @@ void blurReduced(QImage& work, qreal reducedSigma)
 {
     const int boxRadius = qMax(1, qRound((qSqrt(4 * reducedSigma * reducedSigma + 1) - 1) / 2));
     for (int pass = 0; pass < 3; ++pass) {
-        boxBlurPass(work, boxRadius, true);
-        boxBlurPass(work, boxRadius, false);
+        boxBlurPass<true>(work, boxRadius);
+        boxBlurPass<false>(work, boxRadius);
     }
 }
 
@@ -83,24 +86,29 @@ QImage gaussianBlurred(const QImage& image, qreal sigma)
     return result;
 }
 
-QImage blurredPainting(const QSizeF& size, qreal devicePixelRatio, qreal sigma,
+QImage reducedPainting(const QSizeF& size, qreal devicePixelRatio, qreal sigma,
                        const std::function<void(QPainter&)>& paint)
 {
-    const qreal sigmaPixels = sigma * devicePixelRatio;
-    const qreal reduction = reductionFor(sigmaPixels);
-    const qreal scale = devicePixelRatio / reduction;
+    const qreal scale = devicePixelRatio / reductionFor(sigma * devicePixelRatio);
     const QSize reduced(qMax(1, qCeil(size.width() * scale)),
                         qMax(1, qCeil(size.height() * scale)));
     QImage work(reduced, QImage::Format_ARGB32_Premultiplied);
     work.fill(Qt::transparent);
-    {
-        QPainter painter(&work);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(scale, scale);
-        paint(painter);
+    QPainter painter(&work);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    paint(painter);
+    return work;
+}
+
+QImage blurredPainting(const QSizeF& size, qreal devicePixelRatio, qreal sigma,
+                       const std::function<void(QPainter&)>& paint)
+{
+    QImage work = reducedPainting(size, devicePixelRatio, sigma, paint);
+    if (sigma > 0) {
+        const qreal sigmaPixels = sigma * devicePixelRatio;
+        blurReduced(work, sigmaPixels / reductionFor(sigmaPixels));
     }
-    if (sigma > 0)
-        blurReduced(work, sigmaPixels / reduction);
     return work;
 }
 

@@ -17,5 +17,10 @@ QImage gaussianBlurred(const QImage& image, qreal sigma);
 // stays small: draw it stretched over the area with smooth scaling.
 QImage blurredPainting(const QSizeF& size, qreal devicePixelRatio, qreal sigma,
                        const std::function<void(QPainter&)>& paint);
+// What blurredPainting paints before it blurs: the picture at the reduced resolution a blur of
+// `sigma` works at. For a picture with no detail finer than the blur (soft gradients), this is
+// the blurred picture already.
+QImage reducedPainting(const QSizeF& size, qreal devicePixelRatio, qreal sigma,
+                       const std::function<void(QPainter&)>& paint);
 
 } // namespace velmora

@@ -1,7 +1,6 @@
 #include "shared/widgets/glass_surface.h"
 
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/gaussian_blur.h"
 #include "shared/widgets/glass_backdrop.h"
 #include "shared/widgets/rounded_shadow_effect.h"
 
@@ -12,12 +11,6 @@
 #include <QVBoxLayout>
 
 namespace velmora {
-
-namespace {
-// How far beyond the panel the backdrop is sampled, so the blur near the rim mixes in what lies
-// outside the panel instead of smearing its own edge.
-constexpr int kBlurBleed = 24;
-} // namespace
 
 GlassSurface::GlassSurface(int padding, qreal radius, QWidget* parent)
     : QWidget(parent)
@@ -95,24 +88,6 @@ void GlassSurface::applyShadow()
     setGraphicsEffect(new RoundedShadowEffect(shadow, m_radius, this));
 }
 
-QImage GlassSurface::blurredBackdrop(const GlassBackdrop& backdrop, const QWidget& backdropWidget)
-{
-    const QRectF area = QRectF(mapTo(&backdropWidget, QPoint(0, 0)), size());
-    const quint64 generation = backdrop.backdropGeneration();
-    if (m_blurCacheSource == &backdrop && m_blurCacheGeneration == generation
-        && m_blurCacheArea == area && !m_blurCache.isNull())
-        return m_blurCache;
-
-    const QRectF sampled = area.adjusted(-kBlurBleed, -kBlurBleed, kBlurBleed, kBlurBleed);
-    m_blurCache =
-        blurredPainting(sampled.size(), devicePixelRatioF(), kBlurSigma,
-                        [&](QPainter& painter) { backdrop.paintBackdrop(painter, sampled); });
-    m_blurCacheArea = area;
-    m_blurCacheGeneration = generation;
-    m_blurCacheSource = &backdrop;
-    return m_blurCache;
-}
-
 void GlassSurface::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
@@ -141,12 +116,17 @@ void GlassSurface::paintEvent(QPaintEvent*)
         if (qobject_cast<const GlassSurface*>(ancestor))
             break;
         if (const auto* backdrop = dynamic_cast<const GlassBackdrop*>(ancestor)) {
-            // The blurred copy is small; stretched smoothly over the sampled area it looks the
-            // same as a full-size one.
-            const QRectF sampled =
-                bounds.adjusted(-kBlurBleed, -kBlurBleed, kBlurBleed, kBlurBleed);
+            // The blurred copy is small; this panel's part of it, stretched smoothly over the
+            // panel, looks the same as a full-size one.
+            const QImage& blurred =
+                backdrop->blurredBackdrop(ancestor->size(), devicePixelRatioF(), kBlurSigma);
+            const qreal scaleX = qreal(blurred.width()) / qMax(1, ancestor->width());
+            const qreal scaleY = qreal(blurred.height()) / qMax(1, ancestor->height());
+            const QRectF area(mapTo(ancestor, QPoint(0, 0)), QSizeF(size()));
+            const QRectF part(area.x() * scaleX, area.y() * scaleY, area.width() * scaleX,
+                              area.height() * scaleY);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(sampled, blurredBackdrop(*backdrop, *ancestor));
+            painter.drawImage(bounds, blurred, part);
             break;
         }
     }
@@ -168,7 +148,6 @@ void GlassSurface::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) {
         applyShadow();
-        m_blurCache = QImage();
         update();
     } else if (event->type() == QEvent::ParentChange) {
         applyShadow();

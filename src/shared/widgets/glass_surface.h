@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -43,15 +42,10 @@ protected:
 private:
     void applyShadow();
     bool liesOnGlass() const;
-    QImage blurredBackdrop(const GlassBackdrop& backdrop, const QWidget& backdropWidget);
 
     qreal m_radius;
     bool m_solid = false;
     QPointer<QWidget> m_content;
-    QImage m_blurCache;
-    QRectF m_blurCacheArea;
-    quint64 m_blurCacheGeneration = 0;
-    const void* m_blurCacheSource = nullptr;
 };
 
 } // namespace velmora

@@ -33,6 +33,8 @@ public:
 
     void paintBackdrop(QPainter& painter, const QRectF& area) const override;
     quint64 backdropGeneration() const override { return m_generation; }
+    // A gradient and circles hundreds of pixels wide: a panel's blur would not change them.
+    bool isSoft() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

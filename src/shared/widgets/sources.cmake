@@ -23,7 +23,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/form_field.h ${AREA_DIR}/form_field.cpp
   ${AREA_DIR}/form_submission.h ${AREA_DIR}/form_submission.cpp
   ${AREA_DIR}/gaussian_blur.h ${AREA_DIR}/gaussian_blur.cpp
-  ${AREA_DIR}/glass_backdrop.h
+  ${AREA_DIR}/glass_backdrop.h ${AREA_DIR}/glass_backdrop.cpp
   ${AREA_DIR}/glass_surface.h ${AREA_DIR}/glass_surface.cpp
   ${AREA_DIR}/indeterminate_bar.h ${AREA_DIR}/indeterminate_bar.cpp
   ${AREA_DIR}/material_icon.h ${AREA_DIR}/material_icon.cpp

@@ -75,6 +75,47 @@ private slots:
                  qPrintable(u"share %1 at %2"_s.arg(share).arg(offset)));
     }
 
+    // The page background is blurred for its panels only at the blur's reduced resolution, not
+    // blurred: in both themes and at a small and a large window, that must look the same as
+    // the real blur.
+    void meshBackground_looksBlurredWithoutBeingBlurred_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("light, large") << false << QSize(1280, 720);
+        QTest::newRow("dark, large") << true << QSize(1280, 720);
+        QTest::newRow("light, small") << false << QSize(640, 480);
+    }
+
+    void meshBackground_looksBlurredWithoutBeingBlurred()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QSize, size);
+        testing::applyThemeForTest(dark ? ThemeMode::Dark : ThemeMode::Light);
+        const auto restore = qScopeGuard([] { testing::applyThemeForTest(); });
+        MeshBackground background;
+        background.resize(size);
+        QVERIFY(background.isSoft());
+        const QImage used = background.blurredBackdrop(QSizeF(size), 1, GlassSurface::kBlurSigma);
+        const QImage blurred =
+            blurredPainting(QSizeF(size), 1, GlassSurface::kBlurSigma, [&](QPainter& painter) {
+                background.paintBackdrop(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            });
+        QCOMPARE(used.size(), blurred.size());
+        int worst = 0;
+        for (int y = 0; y < used.height(); ++y) {
+            for (int x = 0; x < used.width(); ++x) {
+                const QRgb a = used.pixel(x, y);
+                const QRgb b = blurred.pixel(x, y);
+                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                  qAbs(qBlue(a) - qBlue(b))});
+            }
+        }
+        // A few levels of 255 in a smooth gradient, under the glass's own fill: not to be seen.
+        // Any detail finer than the blur (a pattern, an edge) would differ by far more.
+        QVERIFY2(worst <= 6, qPrintable(u"a channel differs by %1"_s.arg(worst)));
+    }
+
     void panel_castsASoftShadowBelowItself()
     {
         QWidget page;

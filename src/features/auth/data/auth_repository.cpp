@@ -1,6 +1,7 @@
 #include "features/auth/data/auth_repository.h"
 
 #include "core/async/futures.h"
+#include "core/diagnostics/startup_trace.h"
 #include "core/json/json_reader.h"
 #include "core/network/api_client.h"
 #include "core/security/turnstile_service.h"
@@ -62,6 +63,7 @@ QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
             })
             .unwrap()
             .then([this](const Stored& stored) -> QFuture<std::optional<AuthSession>> {
+                startupMark("stored tokens read");
                 if (!stored.first || !stored.second)
                     return readyFuture(std::optional<AuthSession>());
                 m_client.setAccessToken(*stored.first);
@@ -69,6 +71,7 @@ QFuture<std::optional<AuthSession>> AuthRepository::restoreSession()
                 // and keeps the tokens.
                 return recoverWith(
                     loadSession().then([](AuthSession session) {
+                        startupMark("profile arrived");
                         return std::optional<AuthSession>(std::move(session));
                     }),
                     [this](std::exception_ptr error) -> QFuture<std::optional<AuthSession>> {

@@ -1,5 +1,6 @@
 #include "features/dashboard/presentation/dashboard_page.h"
 
+#include "core/diagnostics/startup_trace.h"
 #include "core/state/tenant_id_state.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/dashboard/presentation/no_workspace_view.h"
@@ -25,6 +26,7 @@ DashboardPage::DashboardPage(const AuthSession& session, AuthController& auth,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     rebuild();
+    startupMark("workspace built");
 }
 
 void DashboardPage::logout()

@@ -1,6 +1,7 @@
 #include "features/tenant/overview/presentation/management_overview_page.h"
 
 #include "core/async/futures.h"
+#include "core/diagnostics/startup_trace.h"
 #include "features/tenant/overview/domain/management_overview_rules.h"
 #include "features/tenant/overview/presentation/overview_figures.h"
 #include "features/tenant/overview/presentation/overview_rows.h"
@@ -135,6 +136,7 @@ void ManagementOverviewPage::bind()
     m_dues.emplace(m_arguments.scope);
     m_operations.emplace(m_arguments.scope);
     m_load.startAfresh(fetch());
+    startupMark("overview reads sent");
 }
 
 void ManagementOverviewPage::reload()
@@ -155,6 +157,7 @@ QFuture<ManagementOverviewPage::Data> ManagementOverviewPage::fetch()
         mayRead(kAnnouncementsRead) ? m_operations->listAnnouncements(true)
                                     : readyFuture(QList<AnnouncementModel>{}));
     return load.then([](Data data) {
+        startupMark("overview data arrived");
         data.debtors = data.debtors.first(qMin(data.debtors.size(), qsizetype(kDebtorCount)));
         data.announcements = data.announcements.first(
             qMin(data.announcements.size(), qsizetype(kAnnouncementCount)));
