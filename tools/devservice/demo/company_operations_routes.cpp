@@ -107,6 +107,10 @@ QJsonObject employeeView(DemoState& state, const QJsonObject& stored)
     employee.insert(QStringLiteral("office_name"), officeName(state, stored));
     employee.insert(QStringLiteral("manager_name"),
                     employeeName(state, stored.value(u"manager_id").toString()));
+    // The wire names the manager as the form sends it back: an edit keeps the manager.
+    employee.insert(QStringLiteral("manager_employee_id"), stored.value(u"manager_id").isString()
+                                                               ? stored.value(u"manager_id")
+                                                               : QJsonValue(QJsonValue::Null));
     employee.insert(QStringLiteral("monthly_employer_cost"),
                     kurus::wireText(kurus::fromStored(stored.value(u"monthly_salary"))
                                     + kurus::fromStored(stored.value(u"monthly_ssi_cost"))));

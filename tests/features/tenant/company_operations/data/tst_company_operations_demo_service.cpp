@@ -425,6 +425,26 @@ private slots:
         QCOMPARE(error.status(), 404);
     }
 
+    // An employee is listed with the manager's identity under the key the form sends back, so
+    // an edit that changes nothing else keeps the manager.
+    void employeeEdit_keepsTheManager()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const CompanyScope scope{&m_demo->client(), kMarmara};
+        const QList<QJsonObject> listed = await(response_decoding::jsonObjects(
+            m_demo->client().get(u"/company-operations/employees"_s, scope.query())));
+        const auto record = std::find_if(listed.begin(), listed.end(), [](const QJsonObject& e) {
+            return e.value(u"id"_s).toString() == u"emp-m-02"_s;
+        });
+        QVERIFY(record != listed.end());
+        QCOMPARE(record->value(u"manager_employee_id"_s).toString(), u"emp-m-01"_s);
+        QJsonObject body = *record;
+        body.insert(u"job_title"_s, u"Muhasebe şefi"_s);
+        const EmployeeModel saved = await(repository.updateEmployee(u"emp-m-02"_s, body));
+        QCOMPARE(saved.jobTitle, u"Muhasebe şefi"_s);
+        QCOMPARE(saved.managerName, std::optional(u"Elif Şahin"_s));
+    }
+
     void newCategory_isListed()
     {
         CompanyOperationsRepository repository({&m_demo->client(), kMarmara});

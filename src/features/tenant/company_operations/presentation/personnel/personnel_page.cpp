@@ -459,6 +459,7 @@ QWidget* PersonnelPage::fileActions(const EmployeeModel& employee)
     scroll->viewport()->setAutoFillBackground(false);
     row->setMinimumWidth(row->sizeHint().width());
     scroll->setWidget(row);
+    row->setAutoFillBackground(false); // the scroll area fills what it holds; the row is glass
     scroll->setFixedHeight(row->sizeHint().height() + 12);
     scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return scroll;
