@@ -271,6 +271,22 @@ private slots:
             QCOMPARE(cards.at(1)->x() - cards.at(0)->geometry().right() - 1, 18);
     }
 
+    // A login badge makes a card taller; the cards of its row take the same height.
+    void grid_cardsOfARowShareTheTallestHeight()
+    {
+        QJsonObject badged = personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s);
+        badged.insert(u"must_change_password"_s, true);
+        QJsonObject plain = personnelEmployee(u"e-2"_s, u"Ayşe Işık"_s);
+        plain.insert(u"user_id"_s, QJsonValue::Null);
+        PersonnelFixture f(QJsonArray{badged, plain});
+        QVERIFY(f.card(u"e-1"_s)->findChild<QWidget*>(u"employeeCardLogin"_s));
+        QVERIFY(!f.card(u"e-2"_s)->findChild<QWidget*>(u"employeeCardLogin"_s));
+        QTRY_VERIFY(f.card(u"e-1"_s)->isVisible() && f.card(u"e-2"_s)->isVisible());
+        QCOMPARE(f.card(u"e-1"_s)->y(), f.card(u"e-2"_s)->y());
+        QTRY_COMPARE(f.card(u"e-2"_s)->height(), f.card(u"e-1"_s)->height());
+        QVERIFY(f.card(u"e-1"_s)->height() >= f.card(u"e-1"_s)->sizeHint().height());
+    }
+
     // A new employee with only an e-mail: the body the service gets, the reload, then the login
     // in the credentials dialog alone; the copied password leaves the clipboard a minute later.
     void create_withOnlyAnEmail_showsTheLoginOnce()

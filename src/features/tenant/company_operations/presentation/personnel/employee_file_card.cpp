@@ -64,6 +64,8 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
     // A button hands its children the button roles; the card is a panel and keeps the window's.
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
+    // Cards of one row share the height of the tallest (a login badge makes a card taller).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_animation.setDuration(kHighlightMs);
     m_animation.setEasingCurve(QEasingCurve::OutCubic);
     connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
