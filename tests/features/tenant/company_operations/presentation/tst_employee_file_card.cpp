@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject cardEmployee(const QJsonObject& changes)
+QJsonObject fileCardEmployee(const QJsonObject& changes)
 {
     QJsonObject json = company_operations_fixtures::employee(u"e-1"_s);
     for (auto it = changes.begin(); it != changes.end(); ++it)
@@ -28,7 +28,7 @@ QJsonObject cardEmployee(const QJsonObject& changes)
     return json;
 }
 
-QString cardText(const QWidget& card, const QString& name)
+QString fileCardText(const QWidget& card, const QString& name)
 {
     auto* label = card.findChild<QLabel*>(name);
     return label ? label->text() : u"<none>"_s;
@@ -89,11 +89,12 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, badge);
         QFETCH(QString, accessibleName);
-        EmployeeFileCard card(EmployeeModel::fromJson(cardEmployee(changes)), archived);
-        const QStringList shown{
-            cardText(card, u"employeeCardInitials"_s), cardText(card, u"employeeCardStatus"_s),
-            cardText(card, u"employeeCardOffice"_s), cardText(card, u"employeeCardEmail"_s),
-            cardText(card, u"employeeCardFooter"_s)};
+        EmployeeFileCard card(EmployeeModel::fromJson(fileCardEmployee(changes)), archived);
+        const QStringList shown{fileCardText(card, u"employeeCardInitials"_s),
+                                fileCardText(card, u"employeeCardStatus"_s),
+                                fileCardText(card, u"employeeCardOffice"_s),
+                                fileCardText(card, u"employeeCardEmail"_s),
+                                fileCardText(card, u"employeeCardFooter"_s)};
         QCOMPARE(shown, texts);
         auto* chip = card.findChild<StatusChip*>(u"employeeCardLogin"_s);
         QCOMPARE(chip ? chip->label() : QString(), badge);
