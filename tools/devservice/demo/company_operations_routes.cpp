@@ -107,6 +107,10 @@ QJsonObject employeeView(DemoState& state, const QJsonObject& stored)
     employee.insert(QStringLiteral("office_name"), officeName(state, stored));
     employee.insert(QStringLiteral("manager_name"),
                     employeeName(state, stored.value(u"manager_id").toString()));
+    // The wire names the manager as the form sends it back: an edit keeps the manager.
+    employee.insert(QStringLiteral("manager_employee_id"), stored.value(u"manager_id").isString()
+                                                               ? stored.value(u"manager_id")
+                                                               : QJsonValue(QJsonValue::Null));
     employee.insert(QStringLiteral("monthly_employer_cost"),
                     kurus::wireText(kurus::fromStored(stored.value(u"monthly_salary"))
                                     + kurus::fromStored(stored.value(u"monthly_ssi_cost"))));
@@ -569,6 +573,8 @@ void recordEmployeeCost(DemoState& state, const RecordedRequest& request, Respon
                            {QStringLiteral("amount"), kurus::wireText(*amount)},
                            {QStringLiteral("cost_date"), day},
                            {QStringLiteral("description"), description},
+                           {QStringLiteral("period_month"), body.value(u"period_month")},
+                           {QStringLiteral("period_year"), body.value(u"period_year")},
                            {QStringLiteral("expense_id"), expenseId},
                            {QStringLiteral("created_at"), nowText()}};
     state.collection(QStringLiteral("employee_costs")).append(cost);
@@ -633,6 +639,63 @@ void terminateEmployee(DemoState& state, const RecordedRequest& request, Respond
     responder.json(employeeView(state, change->record));
 }
 
+// An employee's costs as the file lists them: the day paid, the period it belongs to (the
+// paid day's month when the entry named none) and when it was recorded, if known.
+QJsonObject employeeCostView(const QJsonObject& stored)
+{
+    QJsonObject cost = withoutTenant(stored);
+    const QString day = stored.value(u"cost_date").toString();
+    const QDate paid = QDate::fromString(day, Qt::ISODate);
+    cost.remove(QStringLiteral("cost_date"));
+    cost.insert(QStringLiteral("occurred_on"), day);
+    if (!stored.contains(u"period_month") && paid.isValid())
+        cost.insert(QStringLiteral("period_month"), paid.month());
+    if (!stored.contains(u"period_year") && paid.isValid())
+        cost.insert(QStringLiteral("period_year"), paid.year());
+    return cost;
+}
+
+QJsonObject employeeLeaveView(const QJsonObject& stored)
+{
+    QJsonObject leave = withoutTenant(stored);
+    leave.remove(QStringLiteral("day_count"));
+    leave.remove(QStringLiteral("status"));
+    leave.remove(QStringLiteral("note"));
+    leave.insert(QStringLiteral("total_days"), stored.value(u"day_count"));
+    leave.insert(QStringLiteral("approved"), stored.value(u"status").toString() == u"APPROVED");
+    leave.insert(QStringLiteral("notes"), stored.value(u"note"));
+    return leave;
+}
+
+// The entries of one employee of the caller's company, in the order they were recorded.
+void employeeEntries(DemoState& state, const RecordedRequest& request, Responder& responder,
+                     const QString& collection, QJsonObject (*view)(const QJsonObject&))
+{
+    const auto caller = enterQueryTenant(state, request, responder);
+    if (!caller)
+        return;
+    const QString id = request.params.value(QStringLiteral("id"));
+    if (!findOwnRecord(state, kEmployees, id, caller->tenantId, responder, kNotFound))
+        return;
+    QJsonArray list;
+    for (const auto& entry : companyRecords(state, collection, caller->tenantId)) {
+        if (entry.value(u"employee_id").toString() == id)
+            list.append(view(entry));
+    }
+    responder.json(list);
+}
+
+void employeeCosts(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    employeeEntries(state, request, responder, QStringLiteral("employee_costs"), employeeCostView);
+}
+
+void employeeLeaves(DemoState& state, const RecordedRequest& request, Responder& responder)
+{
+    employeeEntries(state, request, responder, QStringLiteral("employee_leaves"),
+                    employeeLeaveView);
+}
+
 void registerSection(DevHttpServer& server, DemoState& state, const QString& section,
                      const QString& collection, RecordRoutes::View view,
                      RecordRoutes::MakeListFilter filter = archiveFilter)
@@ -679,6 +742,8 @@ void registerCompanyOperationsRoutes(DevHttpServer& server, DemoState& state)
     routes.add("POST", QStringLiteral("/company-operations/employee-categories"), createCategory);
     routes.add("POST", QStringLiteral("/company-operations/employees"), createEmployee);
     routes.add("PUT", QStringLiteral("/company-operations/employees/{id}"), updateEmployee);
+    routes.add("GET", QStringLiteral("/company-operations/employees/{id}/costs"), employeeCosts);
+    routes.add("GET", QStringLiteral("/company-operations/employees/{id}/leaves"), employeeLeaves);
     routes.add("POST", QStringLiteral("/company-operations/employees/{id}/costs"),
                recordEmployeeCost);
     routes.add("POST", QStringLiteral("/company-operations/employees/{id}/leaves"),

@@ -5,6 +5,8 @@
 #include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
 
+#include <QDateTime>
+#include <QJsonValue>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -58,6 +60,22 @@ template <typename Table>
 QString employeeFileChoice(const Table& table, const std::optional<QString>& wire)
 {
     return wire ? wire_labels::find(table, *wire).value_or(u"—"_s) : u"—"_s;
+}
+
+// A value the service sends to be shown as it is: a text, or a number in its shortest form.
+QString employeeFileWireText(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 15);
+    return u"—"_s;
+}
+
+// An optional text given with something to show.
+bool employeeFileIsPresent(const QJsonValue& value)
+{
+    return value.isString() && !value.toString().trimmed().isEmpty();
 }
 
 } // namespace
@@ -163,7 +181,88 @@ int profileGroupWidth(int width)
 
 QString costTypeLabel(const QString& costType)
 {
-    return wire_labels::find(kCostTypes, costType).value_or(u"Personel maliyeti"_s);
+    static constexpr std::array<WireLabel, 7> kHistoryCostTypes{{{u"SALARY", u"Maaş"},
+                                                                 {u"SSI", u"SGK"},
+                                                                 {u"BONUS", u"Prim / ikramiye"},
+                                                                 {u"ADVANCE", u"Avans"},
+                                                                 {u"BENEFIT", u"Yan hak"},
+                                                                 {u"DEDUCTION", u"Kesinti"},
+                                                                 {u"OTHER", u"Diğer maliyet"}}};
+    return wire_labels::find(kHistoryCostTypes, costType).value_or(u"Personel maliyeti"_s);
+}
+
+QString historyDay(const QJsonValue& value)
+{
+    const QString text = value.toString().trimmed();
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    if (day.isValid())
+        return formatDay(day);
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return moment.isValid() ? formatDay(moment.date()) : u"—"_s;
+}
+
+QString historyMoment(const QJsonValue& value, const QTimeZone& zone)
+{
+    const QString text = value.toString().trimmed();
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid()) {
+        const QDate day = QDate::fromString(text, Qt::ISODate);
+        if (!day.isValid())
+            return u"—"_s;
+        moment = day.startOfDay(zone);
+    }
+    return formatDayTime(moment.toTimeZone(zone));
+}
+
+QString costHistoryTitle(const QJsonObject& cost)
+{
+    const std::optional<Money> amount = Money::fromWire(cost.value(u"amount"));
+    return costTypeLabel(cost.value(u"cost_type").toString()) + u" · "_s
+           + (amount ? amount->toDisplayText() : u"—"_s);
+}
+
+QString costHistoryDetails(const QJsonObject& cost, const QTimeZone& zone)
+{
+    QStringList lines{u"Ödeme tarihi: "_s + historyDay(cost.value(u"occurred_on")),
+                      u"Ait olduğu dönem: "_s + employeeFileWireText(cost.value(u"period_month"))
+                          + u"/"_s + employeeFileWireText(cost.value(u"period_year"))};
+    if (employeeFileIsPresent(cost.value(u"created_at")))
+        lines.append(u"Sisteme kayıt: "_s + historyMoment(cost.value(u"created_at"), zone));
+    if (employeeFileIsPresent(cost.value(u"description")))
+        lines.append(cost.value(u"description").toString());
+    return lines.join(u'\n');
+}
+
+QString leaveHistoryLine(const QJsonObject& leave)
+{
+    QString line = employeeFileWireText(leave.value(u"starts_on")) + u" – "_s
+                   + employeeFileWireText(leave.value(u"ends_on")) + u" · "_s
+                   + employeeFileWireText(leave.value(u"total_days")) + u" gün · "_s
+                   + (leave.value(u"approved").toBool() ? u"Onaylı"_s : u"Onay bekliyor"_s);
+    if (employeeFileIsPresent(leave.value(u"notes")))
+        line += u" · "_s + leave.value(u"notes").toString();
+    return line;
+}
+
+QString fileCardStatus(const QString& status, bool archived)
+{
+    if (archived)
+        return u"Arşivde"_s;
+    if (status == u"LEFT")
+        return u"İşten ayrıldı"_s;
+    return status == u"ON_LEAVE" ? u"İzinli"_s : u"Aktif"_s;
+}
+
+QString fileCardAccessibleName(const QString& fullName, bool archived)
+{
+    return fullName + u", "_s + (archived ? u"geri yükle"_s : u"personel dosyasını aç"_s);
+}
+
+LoginBadge loginBadge(const EmployeeModel& employee)
+{
+    if (employee.mustChangePassword)
+        return LoginBadge::Temporary;
+    return employee.hasLoginAccount ? LoginBadge::Active : LoginBadge::None;
 }
 
 DayRange costPaymentDays(QDate today)

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 namespace velmora::employee_file_rules {
 
@@ -65,8 +66,31 @@ QString profileStatusText(const QString& status);
 // The line under the name: the title (or "Görev belirtilmedi") and the employee's code.
 QString profileRoleLine(const EmployeeModel& employee);
 
-// A cost type's label; a type this client does not know reads "Personel maliyeti".
+// A cost type's label in the history ("OTHER" reads "Diğer maliyet" there, where it stands
+// without the form's heading); a type this client does not know reads "Personel maliyeti".
 QString costTypeLabel(const QString& costType);
+
+// The history's days: an ISO-8601 day or instant as "dd.MM.yyyy" of its own calendar fields;
+// with the time, the instant in `zone` as "dd.MM.yyyy HH:mm". "—" when missing or unreadable.
+QString historyDay(const QJsonValue& value);
+QString historyMoment(const QJsonValue& value, const QTimeZone& zone);
+
+// One cost of the history: its label and amount ("—" for an amount that is not a number), and
+// its lines (payment day, period, recording moment when known, description when given).
+QString costHistoryTitle(const QJsonObject& cost);
+QString costHistoryDetails(const QJsonObject& cost, const QTimeZone& zone);
+// One leave of the history on one line: its days as sent, the count, the approval, the note.
+QString leaveHistoryLine(const QJsonObject& leave);
+
+// The status line of an employee's card.
+QString fileCardStatus(const QString& status, bool archived);
+// What the card reads to assistive technology: the name and what a press does.
+QString fileCardAccessibleName(const QString& fullName, bool archived);
+
+// The login badge of the card follows the account, never a password: a temporary one while the
+// employee must still change it, an active one for a login that need not, none without a login.
+enum class LoginBadge { None, Temporary, Active };
+LoginBadge loginBadge(const EmployeeModel& employee);
 
 struct DayRange {
     QDate first;

@@ -1,5 +1,6 @@
 #include "await.h"
 #include "core/network/api_client.h"
+#include "core/network/response_decoding.h"
 #include "demo_service_fixture.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 #include "features/tenant/company_operations/data/employee_calendar_repository.h"
@@ -365,6 +366,83 @@ private slots:
                                                          {u"reason"_s, u"Emeklilik"_s}}));
         QCOMPARE(left.status, u"LEFT"_s);
         QCOMPARE(left.terminationDate, std::optional(QDate(2026, 12, 1)));
+    }
+
+    // The file reads an employee's costs and leaves in the shape it shows: the day paid, the
+    // period and the recording moment of a cost; the day count, approval and note of a leave.
+    void employeeHistory_listsTheEntriesOfThatEmployeeAlone()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const CompanyScope scope{&m_demo->client(), kMarmara};
+        const QString path = u"/company-operations/employees/emp-m-01/"_s;
+        const auto read = [&](const QString& what) {
+            return await(
+                response_decoding::jsonObjects(m_demo->client().get(path + what, scope.query())));
+        };
+        const QList<QJsonObject> seededCosts = read(u"costs"_s);
+        QVERIFY(!seededCosts.isEmpty());
+        for (const QJsonObject& cost : seededCosts) {
+            QCOMPARE(cost.value(u"employee_id"_s).toString(), u"emp-m-01"_s);
+            QVERIFY(!cost.contains(u"tenant_id"_s));
+        }
+        QCOMPARE(seededCosts.first().value(u"occurred_on"_s).toString(), u"2026-11-30"_s);
+        QCOMPARE(seededCosts.first().value(u"period_month"_s), QJsonValue(11));
+        QCOMPARE(seededCosts.first().value(u"period_year"_s), QJsonValue(2026));
+
+        await(repository.createEmployeeCost(u"emp-m-01"_s, {{u"cost_type"_s, u"ADVANCE"_s},
+                                                            {u"period_year"_s, 2026},
+                                                            {u"period_month"_s, 10},
+                                                            {u"amount"_s, u"750.00"_s},
+                                                            {u"occurred_on"_s, u"2026-12-02"_s},
+                                                            {u"description"_s, QJsonValue::Null},
+                                                            {u"create_expense"_s, false},
+                                                            {u"payment_status"_s, u"PAID"_s}}));
+        await(repository.createEmployeeLeave(u"emp-m-01"_s, {{u"leave_type"_s, u"SICK"_s},
+                                                             {u"starts_on"_s, u"2026-12-07"_s},
+                                                             {u"ends_on"_s, u"2026-12-09"_s},
+                                                             {u"approved"_s, true},
+                                                             {u"notes"_s, u"Rapor"_s}}));
+        const QList<QJsonObject> costs = read(u"costs"_s);
+        QCOMPARE(costs.size(), seededCosts.size() + 1);
+        const QJsonObject cost = costs.last();
+        QCOMPARE(cost.value(u"cost_type"_s).toString(), u"ADVANCE"_s);
+        QCOMPARE(cost.value(u"amount"_s).toString(), u"750.00"_s);
+        QCOMPARE(cost.value(u"occurred_on"_s).toString(), u"2026-12-02"_s);
+        QCOMPARE(cost.value(u"period_month"_s), QJsonValue(10));
+        QCOMPARE(cost.value(u"period_year"_s), QJsonValue(2026));
+        QVERIFY(cost.value(u"created_at"_s).isString());
+        const QJsonObject leave = read(u"leaves"_s).last();
+        QCOMPARE(leave.value(u"starts_on"_s).toString(), u"2026-12-07"_s);
+        QCOMPARE(leave.value(u"ends_on"_s).toString(), u"2026-12-09"_s);
+        QCOMPARE(leave.value(u"total_days"_s), QJsonValue(3));
+        QCOMPARE(leave.value(u"approved"_s), QJsonValue(true));
+        QCOMPARE(leave.value(u"notes"_s).toString(), u"Rapor"_s);
+
+        // Another company's employee is not found, and lends none of its entries.
+        const CompanyScope bogazici{&m_demo->client(), kBogazici};
+        const auto error = awaitFailure<HttpError>(response_decoding::jsonObjects(
+            m_demo->client().get(path + u"costs"_s, bogazici.query())));
+        QCOMPARE(error.status(), 404);
+    }
+
+    // An employee is listed with the manager's identity under the key the form sends back, so
+    // an edit that changes nothing else keeps the manager.
+    void employeeEdit_keepsTheManager()
+    {
+        CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
+        const CompanyScope scope{&m_demo->client(), kMarmara};
+        const QList<QJsonObject> listed = await(response_decoding::jsonObjects(
+            m_demo->client().get(u"/company-operations/employees"_s, scope.query())));
+        const auto record = std::find_if(listed.begin(), listed.end(), [](const QJsonObject& e) {
+            return e.value(u"id"_s).toString() == u"emp-m-02"_s;
+        });
+        QVERIFY(record != listed.end());
+        QCOMPARE(record->value(u"manager_employee_id"_s).toString(), u"emp-m-01"_s);
+        QJsonObject body = *record;
+        body.insert(u"job_title"_s, u"Muhasebe şefi"_s);
+        const EmployeeModel saved = await(repository.updateEmployee(u"emp-m-02"_s, body));
+        QCOMPARE(saved.jobTitle, u"Muhasebe şefi"_s);
+        QCOMPARE(saved.managerName, std::optional(u"Elif Şahin"_s));
     }
 
     void newCategory_isListed()

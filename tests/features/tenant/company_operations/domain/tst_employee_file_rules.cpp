@@ -3,6 +3,7 @@
 #include "test_registry.h"
 
 #include <QJsonObject>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace velmora;
@@ -169,10 +170,162 @@ private slots:
         QCOMPARE(file_rules::profileRoleLine(employee), roleStart + u"P-7"_s);
     }
 
+    void costTypeLabels_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("bonus") << u"BONUS"_s << u"Prim / ikramiye"_s;
+        QTest::newRow("social security") << u"SSI"_s << u"SGK"_s;
+        QTest::newRow("other") << u"OTHER"_s << u"Diğer maliyet"_s;
+        QTest::newRow("unknown") << u"LUNCH"_s << u"Personel maliyeti"_s;
+        QTest::newRow("overtime") << u"OVERTIME"_s << u"Personel maliyeti"_s;
+        QTest::newRow("none") << u""_s << u"Personel maliyeti"_s;
+    }
     void costTypeLabels()
     {
-        QCOMPARE(file_rules::costTypeLabel(u"BONUS"_s), u"Prim / ikramiye"_s);
-        QCOMPARE(file_rules::costTypeLabel(u"LUNCH"_s), u"Personel maliyeti"_s);
+        QFETCH(QString, type);
+        QFETCH(QString, label);
+        QCOMPARE(file_rules::costTypeLabel(type), label);
+    }
+
+    // A cost of the history: its title and its lines, the optional ones only when given.
+    void costHistory_data()
+    {
+        QTest::addColumn<QJsonObject>("cost");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("details");
+        const QJsonObject base{{u"cost_type"_s, u"SALARY"_s},
+                               {u"amount"_s, u"58000.5"_s},
+                               {u"occurred_on"_s, u"2026-11-30"_s},
+                               {u"period_month"_s, 11},
+                               {u"period_year"_s, 2026}};
+        const QString paid = u"Ödeme tarihi: 30.11.2026\nAit olduğu dönem: 11/2026"_s;
+        QTest::newRow("without a recording moment") << base << u"Maaş · ₺58.000,50"_s << paid;
+        QJsonObject recorded = base;
+        // 21:05 UTC is the next day at 00:05 in Istanbul.
+        recorded.insert(u"created_at"_s, u"2026-11-30T21:05:00Z"_s);
+        recorded.insert(u"description"_s, u"Kasım maaşı"_s);
+        QTest::newRow("recorded, with a description")
+            << recorded << u"Maaş · ₺58.000,50"_s
+            << paid + u"\nSisteme kayıt: 01.12.2026 00:05\nKasım maaşı"_s;
+        QJsonObject numeric = base;
+        numeric.insert(u"amount"_s, 1250);
+        numeric.insert(u"cost_type"_s, u"TRAVEL"_s);
+        numeric.insert(u"description"_s, u"  "_s);
+        numeric.insert(u"created_at"_s, QJsonValue::Null);
+        QTest::newRow("numeric amount, unknown type, blank description")
+            << numeric << u"Personel maliyeti · ₺1.250,00"_s << paid;
+        QJsonObject unreadable = base;
+        unreadable.insert(u"amount"_s, u"abc"_s);
+        unreadable.insert(u"occurred_on"_s, u"dün"_s);
+        unreadable.insert(u"period_month"_s, u"11"_s);
+        QTest::newRow("unreadable amount and day")
+            << unreadable << u"Maaş · —"_s << u"Ödeme tarihi: —\nAit olduğu dönem: 11/2026"_s;
+        QJsonObject missing = base;
+        missing.remove(u"amount"_s);
+        missing.remove(u"period_year"_s);
+        missing.insert(u"occurred_on"_s, u"2026-11-30T10:00:00+03:00"_s);
+        QTest::newRow("no amount, no year, an instant for the day")
+            << missing << u"Maaş · —"_s << u"Ödeme tarihi: 30.11.2026\nAit olduğu dönem: 11/—"_s;
+    }
+    void costHistory()
+    {
+        QFETCH(QJsonObject, cost);
+        QFETCH(QString, title);
+        QFETCH(QString, details);
+        const QTimeZone istanbul("Europe/Istanbul");
+        QCOMPARE(file_rules::costHistoryTitle(cost), title);
+        QCOMPARE(file_rules::costHistoryDetails(cost, istanbul), details);
+    }
+
+    void leaveHistory_data()
+    {
+        QTest::addColumn<QJsonObject>("leave");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("approved with a note")
+            << QJsonObject{{u"starts_on"_s, u"2026-12-08"_s},
+                           {u"ends_on"_s, u"2026-12-19"_s},
+                           {u"total_days"_s, 10},
+                           {u"approved"_s, true},
+                           {u"notes"_s, u"Yıllık izin"_s}}
+            << u"2026-12-08 – 2026-12-19 · 10 gün · Onaylı · Yıllık izin"_s;
+        QTest::newRow("not approved, no note")
+            << QJsonObject{{u"starts_on"_s, u"2026-10-13"_s},
+                           {u"ends_on"_s, u"2026-10-13"_s},
+                           {u"total_days"_s, 1},
+                           {u"approved"_s, false},
+                           {u"notes"_s, QJsonValue::Null}}
+            << u"2026-10-13 – 2026-10-13 · 1 gün · Onay bekliyor"_s;
+        QTest::newRow("approval missing, half a day")
+            << QJsonObject{{u"starts_on"_s, u"2026-10-13"_s},
+                           {u"ends_on"_s, u"2026-10-13"_s},
+                           {u"total_days"_s, 0.5}}
+            << u"2026-10-13 – 2026-10-13 · 0.5 gün · Onay bekliyor"_s;
+    }
+    void leaveHistory()
+    {
+        QFETCH(QJsonObject, leave);
+        QFETCH(QString, line);
+        QCOMPARE(file_rules::leaveHistoryLine(leave), line);
+    }
+
+    void cardTexts_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("archived");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("active") << u"ACTIVE"_s << false << u"Aktif"_s
+                                << u"Ayşe Nur, personel dosyasını aç"_s;
+        QTest::newRow("left") << u"LEFT"_s << false << u"İşten ayrıldı"_s
+                              << u"Ayşe Nur, personel dosyasını aç"_s;
+        QTest::newRow("on leave") << u"ON_LEAVE"_s << false << u"İzinli"_s
+                                  << u"Ayşe Nur, personel dosyasını aç"_s;
+        QTest::newRow("archived one who left")
+            << u"LEFT"_s << true << u"Arşivde"_s << u"Ayşe Nur, geri yükle"_s;
+        QTest::newRow("unknown status")
+            << u"PROBATION"_s << false << u"Aktif"_s << u"Ayşe Nur, personel dosyasını aç"_s;
+    }
+    void cardTexts()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, archived);
+        QFETCH(QString, statusText);
+        QFETCH(QString, accessibleName);
+        QCOMPARE(file_rules::fileCardStatus(status, archived), statusText);
+        QCOMPARE(file_rules::fileCardAccessibleName(u"Ayşe Nur"_s, archived), accessibleName);
+    }
+
+    // The badge follows the login, never whether a password travelled with the record.
+    void loginBadge_data()
+    {
+        QTest::addColumn<QJsonValue>("userId");
+        QTest::addColumn<bool>("mustChange");
+        QTest::addColumn<QJsonValue>("temporaryPassword");
+        QTest::addColumn<int>("badge");
+        const auto none = QJsonValue(QJsonValue::Null);
+        QTest::newRow("must change")
+            << QJsonValue(u"u-1"_s) << true << none << int(file_rules::LoginBadge::Temporary);
+        QTest::newRow("must change, password sent")
+            << QJsonValue(u"u-1"_s) << true << QJsonValue(u"Gecici.1"_s)
+            << int(file_rules::LoginBadge::Temporary);
+        QTest::newRow("login in use")
+            << QJsonValue(u"u-1"_s) << false << none << int(file_rules::LoginBadge::Active);
+        QTest::newRow("no login") << none << false << none << int(file_rules::LoginBadge::None);
+        QTest::newRow("no login, stray password")
+            << none << false << QJsonValue(u"x"_s) << int(file_rules::LoginBadge::None);
+    }
+    void loginBadge()
+    {
+        QFETCH(QJsonValue, userId);
+        QFETCH(bool, mustChange);
+        QFETCH(QJsonValue, temporaryPassword);
+        QFETCH(int, badge);
+        QJsonObject json = company_operations_fixtures::employee(u"e-1"_s);
+        json.insert(u"user_id"_s, userId);
+        json.insert(u"must_change_password"_s, mustChange);
+        json.insert(u"temporary_password"_s, temporaryPassword);
+        QCOMPARE(int(file_rules::loginBadge(EmployeeModel::fromJson(json))), badge);
     }
 
     void costBody()

@@ -1,6 +1,7 @@
 #include "../company_operations_fixtures.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_profile_panel.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/status_tone_color.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -114,6 +115,10 @@ private slots:
         auto* state = panel.findChild<StatusChip*>(u"employeeLoginState"_s);
         QCOMPARE(state->label(), loginText);
         QCOMPARE(int(state->tone()), tone);
+        // The box calls for attention exactly while the first sign-in is pending.
+        auto* box = panel.findChild<QWidget*>(u"employeeLoginBox"_s);
+        QCOMPARE(box->property("attention").toBool(), mustChange);
+        QCOMPARE(box->styleSheet().contains(QColor(kWarningToneRgb).name()), mustChange);
     }
 };
 

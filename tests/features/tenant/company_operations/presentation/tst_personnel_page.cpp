@@ -1,9 +1,9 @@
 #include "../../dues/presentation/dues_dialog_support.h"
 #include "../company_operations_fixtures.h"
 #include "core/network/company_scope.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_file_card.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_form.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_profile_panel.h"
-#include "features/tenant/company_operations/presentation/personnel/personnel_card.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_grid.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_page.h"
 #include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
@@ -26,6 +26,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QtTest>
 
@@ -108,7 +109,7 @@ struct PersonnelFixture {
     QStringList cards() const
     {
         QStringList ids;
-        for (const PersonnelCard* card : page->findChildren<PersonnelCard*>()) {
+        for (const EmployeeFileCard* card : page->findChildren<EmployeeFileCard*>()) {
             if (!card->isHidden())
                 ids.append(card->employee().id);
         }
@@ -132,6 +133,27 @@ struct PersonnelFixture {
         auto* button = window.findChild<QAbstractButton*>(name);
         QVERIFY2(button, qPrintable(name));
         button->click();
+    }
+    EmployeeFileCard* card(const QString& id) const
+    {
+        return page->findChild<EmployeeFileCard*>(u"employeeFileCard-"_s + id);
+    }
+    // A press on the card: the file, or in the archive the restore.
+    void press(const QString& id) const
+    {
+        EmployeeFileCard* shown = card(id);
+        QVERIFY2(shown, qPrintable(id));
+        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->rect().center());
+    }
+    // "Arşive kaldır" from the card's "Diğer işlemler" menu.
+    void chooseArchive(const QString& id) const
+    {
+        card(id)->findChild<QAbstractButton*>(u"employeeCardMenuButton"_s)->click();
+        auto* menu = card(id)->findChild<QMenu*>(u"employeeCardMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        menu->findChild<QAction*>(u"archiveEmployee"_s)->trigger();
+        menu->close();
     }
     void tapOutside() const { QTest::mouseClick(topBarrier(), Qt::LeftButton, {}, QPoint(4, 4)); }
     bool addShown() const
@@ -179,7 +201,12 @@ private slots:
             QVERIFY(!f.sent("GET", path).last().hasQuery(u"trash"_s));
         QVERIFY(!f.addShown());
         QVERIFY(!f.find(u"createEmployeeCategory"_s)->isVisible());
-        QVERIFY(f.page->findChild<QWidget*>(u"restoreEmployee"_s));
+        for (const QString& id : f.cards()) {
+            QVERIFY(f.card(id)->isArchived());
+            QCOMPARE(f.card(id)->findChild<QLabel*>(u"employeeCardFooter"_s)->text(),
+                     u"Geri yükle"_s);
+            QVERIFY(!f.card(id)->findChild<QWidget*>(u"employeeCardMenuButton"_s));
+        }
 
         f.page->showSegment(PersonnelPage::Planning);
         f.settle();
@@ -242,6 +269,22 @@ private slots:
         QCOMPARE(cards.at(columns)->y() > cards.at(0)->y(), true);
         if (columns > 1)
             QCOMPARE(cards.at(1)->x() - cards.at(0)->geometry().right() - 1, 18);
+    }
+
+    // A login badge makes a card taller; the cards of its row take the same height.
+    void grid_cardsOfARowShareTheTallestHeight()
+    {
+        QJsonObject badged = personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s);
+        badged.insert(u"must_change_password"_s, true);
+        QJsonObject plain = personnelEmployee(u"e-2"_s, u"Ayşe Işık"_s);
+        plain.insert(u"user_id"_s, QJsonValue::Null);
+        PersonnelFixture f(QJsonArray{badged, plain});
+        QVERIFY(f.card(u"e-1"_s)->findChild<QWidget*>(u"employeeCardLogin"_s));
+        QVERIFY(!f.card(u"e-2"_s)->findChild<QWidget*>(u"employeeCardLogin"_s));
+        QTRY_VERIFY(f.card(u"e-1"_s)->isVisible() && f.card(u"e-2"_s)->isVisible());
+        QCOMPARE(f.card(u"e-1"_s)->y(), f.card(u"e-2"_s)->y());
+        QTRY_COMPARE(f.card(u"e-2"_s)->height(), f.card(u"e-1"_s)->height());
+        QVERIFY(f.card(u"e-1"_s)->height() >= f.card(u"e-1"_s)->sizeHint().height());
     }
 
     // A new employee with only an e-mail: the body the service gets, the reload, then the login
@@ -366,9 +409,7 @@ private slots:
     {
         PersonnelFixture f;
         f.repo.answer("DELETE", kPersonnelEmployees + u"/{id}"_s, QJsonValue(), 204);
-        f.page->findChild<PersonnelCard*>(u"personnelCard-e-1"_s)
-            ->findChild<QAbstractButton*>(u"archiveEmployee"_s)
-            ->click();
+        f.chooseArchive(u"e-1"_s);
         QTRY_VERIFY(f.find(u"employeeArchiveText"_s));
         QCOMPARE(f.find<QLabel>(u"employeeArchiveText"_s)->text(),
                  u"İSMAİL YILDIZ silinmez; bütün özlük geçmişiyle geri yüklenebilir."_s);
@@ -376,9 +417,7 @@ private slots:
         QTRY_VERIFY(!f.find(u"employeeArchiveText"_s));
         QVERIFY(f.sent("DELETE", kPersonnelEmployees + u"/e-1"_s).isEmpty());
 
-        f.page->findChild<PersonnelCard*>(u"personnelCard-e-1"_s)
-            ->findChild<QAbstractButton*>(u"archiveEmployee"_s)
-            ->click();
+        f.chooseArchive(u"e-1"_s);
         QTRY_VERIFY(f.find(u"confirmEmployeeArchive"_s));
         f.click(u"confirmEmployeeArchive"_s);
         QTRY_COMPARE(f.sent("DELETE", kPersonnelEmployees + u"/e-1"_s).size(), 1);
@@ -392,9 +431,7 @@ private slots:
         f.settle();
         f.repo.answer("POST", kPersonnelEmployees + u"/{id}/restore"_s,
                       QJsonObject{{u"detail"_s, u"Kayıt bulunamadı."_s}}, 404);
-        f.page->findChild<PersonnelCard*>(u"personnelCard-e-2"_s)
-            ->findChild<QAbstractButton*>(u"restoreEmployee"_s)
-            ->click();
+        f.press(u"e-2"_s);
         QTRY_COMPARE(f.sent("POST", kPersonnelEmployees + u"/e-2/restore"_s).size(), 1);
         QTRY_VERIFY(f.page->frame()->errorText()->message().has_value());
         QVERIFY(f.page->isArchiveShown());
@@ -423,15 +460,17 @@ private slots:
         left.insert(u"status"_s, u"LEFT"_s);
         PersonnelFixture f(QJsonArray{left});
         f.repo.answer("POST", kPersonnelEmployees + u"/e-1/costs"_s, QJsonObject{}, 201);
-        f.click(u"openEmployeeFile"_s);
+        QCOMPARE(f.card(u"e-1"_s)->findChild<QLabel*>(u"employeeCardStatus"_s)->text(),
+                 u"İşten ayrıldı"_s);
+        f.press(u"e-1"_s);
         QCOMPARE(f.page->openedEmployeeId(), u"e-1"_s);
         auto* panel = f.find<EmployeeProfilePanel>(u"employeeProfilePanel"_s);
         QVERIFY(panel);
         QTRY_VERIFY(panel->isVisible());
         QCOMPARE(f.find<TokenLabel>(u"employeeProfileStatus"_s)->text(), u"İşten ayrılmış"_s);
         for (const QString& name :
-             {u"recordEmployeeCost"_s, u"recordEmployeeLeave"_s, u"terminateEmployee"_s,
-              u"refreshEmployeeFile"_s, u"closeEmployeeFile"_s}) {
+             {u"closeEmployeeFile"_s, u"editEmployee"_s, u"recordEmployeeCost"_s,
+              u"recordEmployeeLeave"_s, u"terminateEmployee"_s, u"refreshEmployeeFile"_s}) {
             auto* button = f.find<QAbstractButton>(name);
             QVERIFY2(button && button->isEnabled(), qPrintable(name));
         }
@@ -461,7 +500,7 @@ private slots:
     void file_closesWhenItsEmployeeIsNoLongerLoaded()
     {
         PersonnelFixture f;
-        f.click(u"openEmployeeFile"_s);
+        f.press(u"e-1"_s);
         QVERIFY(!f.page->openedEmployeeId().isEmpty());
         f.repo.answer("GET", kPersonnelEmployees, QJsonArray());
         f.page->reload();

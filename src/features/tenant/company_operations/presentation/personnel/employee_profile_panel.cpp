@@ -2,13 +2,16 @@
 
 #include "features/tenant/company_operations/domain/employee_file_rules.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/status_tone_color.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -75,17 +78,36 @@ GlassSurface* employeeProfileGroupCard(const employee_profile_panel_rules::Profi
 
 QWidget* employeeProfileLoginBox(const EmployeeModel& employee, QWidget* parent)
 {
-    auto* box = new GlassSurface(14, 16, parent);
-    box->setObjectName(u"employeeLoginBox"_s);
+    // A login still waiting for its first sign-in is outlined in amber, key and all: the employee
+    // must yet change the temporary password.
+    const bool waiting = employee.mustChangePassword;
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(u"employeeLoginBox"_s);
+    frame->setProperty("attention", waiting);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(2, 2, 2, 2);
+    if (waiting)
+        frame->setStyleSheet(
+            u"QFrame#employeeLoginBox { border: 2px solid %1; border-radius: 18px; }"_s.arg(
+                QColor(kWarningToneRgb).name()));
+    auto* box = new GlassSurface(14, 16, frame);
+    frameLayout->addWidget(box);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
-    const bool waiting = employee.mustChangePassword;
-    top->addWidget(new MaterialIconView(
-        u"key"_s, 20, waiting ? TokenLabel::Role::Error : TokenLabel::Role::Accent, content));
+    if (waiting) {
+        auto* key = new QLabel(content);
+        key->setPixmap(materialIcon(u"key", QColor(kWarningToneRgb), 20).pixmap(20, 20));
+        key->setObjectName(u"employeeLoginKey"_s);
+        top->addWidget(key);
+    } else {
+        auto* key = new MaterialIconView(u"key"_s, 20, TokenLabel::Role::Accent, content);
+        key->setObjectName(u"employeeLoginKey"_s);
+        top->addWidget(key);
+    }
     TokenLabel* account =
         employeeProfileText(u"Panel Giriş Hesabı: "_s + employee.email.value_or(u"—"_s),
                             TokenLabel::Role::Primary, 14, QFont::DemiBold, content);
@@ -105,7 +127,7 @@ QWidget* employeeProfileLoginBox(const EmployeeModel& employee, QWidget* parent)
         1);
     column->addLayout(bottom);
     box->setContent(content);
-    return box;
+    return frame;
 }
 
 } // namespace

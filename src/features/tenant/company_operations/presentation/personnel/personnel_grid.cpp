@@ -54,7 +54,7 @@ void PersonnelGrid::arrange()
     for (int column = 0; column < columns; ++column)
         m_layout->setColumnStretch(column, 1);
     for (qsizetype i = 0; i < m_cards.size(); ++i) {
-        m_layout->addWidget(m_cards.at(i), int(i / columns), int(i % columns), Qt::AlignTop);
+        m_layout->addWidget(m_cards.at(i), int(i / columns), int(i % columns));
         m_cards.at(i)->show();
     }
 }

@@ -8,7 +8,7 @@ class QGridLayout;
 namespace velmora {
 
 // The cards of the personnel page in rows: one column per 300 pixels of its width, one to four,
-// 18 apart both ways, every card as wide as the others.
+// 18 apart both ways, every card as wide as the others and as high as the tallest of its row.
 class PersonnelGrid final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PersonnelGrid)

@@ -1,12 +1,16 @@
 #include "features/tenant/company_operations/presentation/personnel/personnel_page.h"
 
 #include "core/async/futures.h"
+#include "core/network/api_client.h"
+#include "core/network/http_error.h"
+#include "core/network/response_decoding.h"
 #include "features/tenant/company_operations/domain/personnel_rules.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_credentials_panel.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_event_dialogs.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_file_card.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_form.h"
+#include "features/tenant/company_operations/presentation/personnel/employee_history.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_profile_panel.h"
-#include "features/tenant/company_operations/presentation/personnel/personnel_card.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_dialogs.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_grid.h"
 #include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
@@ -15,6 +19,7 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/outlined_button.h"
@@ -23,6 +28,7 @@
 #include "shared/widgets/wrap_layout.h"
 
 #include <algorithm>
+#include <QHBoxLayout>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -281,11 +287,15 @@ void PersonnelPage::showEmployees()
 {
     QList<QWidget*> cards;
     for (const EmployeeModel& employee : shownEmployees()) {
-        auto* card = new PersonnelCard(employee, m_archive);
-        connect(card, &PersonnelCard::archiveRequested, this, &PersonnelPage::archive);
-        connect(card, &PersonnelCard::restoreRequested, this, &PersonnelPage::restore);
-        connect(card, &PersonnelCard::openRequested, this,
-                [this](const EmployeeModel& opened) { openEmployee(opened.id); });
+        auto* card = new EmployeeFileCard(employee, m_archive);
+        connect(card, &EmployeeFileCard::archiveRequested, this, &PersonnelPage::archive);
+        connect(card, &EmployeeFileCard::opened, this,
+                [this, archived = m_archive](const EmployeeModel& opened) {
+                    if (archived)
+                        restore(opened);
+                    else
+                        openEmployee(opened.id);
+                });
         cards.append(card);
     }
     m_grid->setVisible(!cards.isEmpty());
@@ -367,6 +377,10 @@ void PersonnelPage::closeEmployee()
 void PersonnelPage::showFile()
 {
     QLayout* file = m_fileBox->layout();
+    // The planner outlives the rebuild while its employee stays open: its month and selection
+    // are the user's.
+    if (m_filePlanner)
+        file->removeWidget(m_filePlanner);
     while (QLayoutItem* item = file->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -376,29 +390,120 @@ void PersonnelPage::showFile()
                                     [this](const auto& e) { return e.id == m_fileEmployeeId; });
     if (found == employees.end()) {
         m_fileEmployeeId.clear();
+        delete m_filePlanner;
+        m_filePlanner = nullptr;
         return;
     }
     const EmployeeModel employee = *found;
-    auto* actions = new QWidget;
-    actions->setObjectName(u"employeeFileActions"_s);
-    auto* row = new WrapLayout(10, Qt::AlignLeft, actions);
-    row->setContentsMargins(0, 0, 0, 0);
-    const auto action = [&](const QString& name, const QString& text, const QString& icon,
-                            auto onClick) {
-        auto* button = new OutlinedButton(text, icon);
+    file->addWidget(new EmployeeProfilePanel(employee, fileActions(employee), m_fileBox));
+    if (m_filePlanner && m_filePlanner->property("employeeId").toString() == employee.id) {
+        m_filePlanner->setInputs(m_arguments, {employee}, employee.id);
+    } else {
+        delete m_filePlanner;
+        m_filePlanner = new EmployeeCalendar(m_arguments, {employee}, employee.id,
+                                             QTimeZone::systemTimeZone(), m_today, m_fileBox);
+        m_filePlanner->setObjectName(u"employeeFilePlanner"_s);
+        m_filePlanner->setProperty("employeeId", employee.id);
+    }
+    file->addWidget(m_filePlanner);
+    // Built anew for every load: a saved cost or leave shows once the page has reloaded.
+    auto* history =
+        new EmployeeHistory(m_arguments, employee.id, QTimeZone::systemTimeZone(), m_fileBox);
+    file->addWidget(history);
+}
+
+QWidget* PersonnelPage::fileActions(const EmployeeModel& employee)
+{
+    auto* row = new QWidget;
+    row->setObjectName(u"employeeFileActions"_s);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    const auto add = [&](const QString& name, const QString& text, const QString& icon,
+                         ActionButton::Look look, std::function<void()> onClick) {
+        auto* button = new ActionButton(text, std::move(onClick), row);
         button->setObjectName(name);
-        connect(button, &OutlinedButton::clicked, this, onClick);
-        row->addWidget(button);
+        button->setIconName(icon);
+        button->setLook(look);
+        if (text.isEmpty())
+            button->setAccessibleName(name);
+        line->addWidget(button);
+        return button;
     };
-    action(u"recordEmployeeCost"_s, u"Maliyet kaydet"_s, u"payments"_s,
-           [this, employee] { recordCost(employee); });
-    action(u"recordEmployeeLeave"_s, u"İzin kaydet"_s, u"event_busy"_s,
-           [this, employee] { recordLeave(employee); });
-    action(u"terminateEmployee"_s, u"İşten çıkış"_s, u"logout"_s,
-           [this, employee] { terminate(employee); });
-    action(u"refreshEmployeeFile"_s, u"Yenile"_s, u"refresh"_s, [this] { reload(); });
-    action(u"closeEmployeeFile"_s, u"Geri"_s, u"arrow_back"_s, [this] { closeEmployee(); });
-    file->addWidget(new EmployeeProfilePanel(employee, actions, m_fileBox));
+    ActionButton* back = add(u"closeEmployeeFile"_s, {}, u"arrow_back"_s, ActionButton::Look::Text,
+                             [this] { closeEmployee(); });
+    back->setToolTip(u"Personellere dön"_s);
+    back->setAccessibleName(u"Personellere dön"_s);
+    add(u"editEmployee"_s, u"Bilgileri düzenle"_s, u"edit"_s, ActionButton::Look::Filled,
+        [this, employee] { editEmployee(employee); });
+    add(u"recordEmployeeCost"_s, u"Maliyet kaydet"_s, u"payments"_s, ActionButton::Look::Filled,
+        [this, employee] { recordCost(employee); });
+    add(u"recordEmployeeLeave"_s, u"İzin kaydet"_s, u"beach_access"_s, ActionButton::Look::Filled,
+        [this, employee] { recordLeave(employee); });
+    add(u"terminateEmployee"_s, u"İşten çıkış"_s, u"work_off"_s, ActionButton::Look::Outlined,
+        [this, employee] { terminate(employee); });
+    ActionButton* refresh = add(u"refreshEmployeeFile"_s, {}, u"refresh"_s,
+                                ActionButton::Look::Text, [this] { reload(); });
+    refresh->setToolTip(u"Yenile"_s);
+    refresh->setAccessibleName(u"Yenile"_s);
+    line->addStretch(1);
+
+    // A narrow window scrolls the actions sideways instead of squeezing them.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"employeeFileActionsScroll"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    row->setMinimumWidth(row->sizeHint().width());
+    scroll->setWidget(row);
+    row->setAutoFillBackground(false); // the scroll area fills what it holds; the row is glass
+    scroll->setFixedHeight(row->sizeHint().height() + 12);
+    scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return scroll;
+}
+
+void PersonnelPage::editEmployee(const EmployeeModel& employee)
+{
+    // The form starts from the record as the service holds it now, with every key it sent.
+    whenDone(
+        response_decoding::jsonObjects(
+            m_arguments.client->get(u"/company-operations/employees"_s, m_arguments.query())),
+        this,
+        [this, id = employee.id](const QList<QJsonObject>& records) {
+            const auto record = std::find_if(records.begin(), records.end(), [&id](const auto& r) {
+                return r.value(u"id").toString() == id;
+            });
+            if (record == records.end()) {
+                m_frame->errorText()->setMessage(tenantApiMessage(
+                    std::make_exception_ptr(StateError(u"The employee is no longer listed"_s))));
+                return;
+            }
+            const Data& data = m_load.value();
+            QList<EmployeeModel> others;
+            for (const EmployeeModel& other : data.employees) {
+                if (other.id != id)
+                    others.append(other);
+            }
+            whenDone(
+                showEmployeeForm(this, *m_repository,
+                                 {.offices = data.offices,
+                                  .employees = others,
+                                  .categories = data.categories,
+                                  .record = *record,
+                                  .today = m_today()}),
+                this,
+                [this](const std::optional<EmployeeFormResult>& result) {
+                    if (result)
+                        reload();
+                },
+                [](std::exception_ptr) {});
+        },
+        [this](std::exception_ptr error) {
+            m_frame->errorText()->setMessage(tenantApiMessage(error));
+        });
 }
 
 void PersonnelPage::reloadWhenSaved(QFuture<bool> saved)

@@ -85,6 +85,10 @@ public:
     void openEmployee(const QString& employeeId);
     void closeEmployee();
     QString openedEmployeeId() const { return m_fileEmployeeId; }
+    // The open file's planner, kept while the same employee is open.
+    EmployeeCalendar* filePlanner() const { return m_filePlanner; }
+    // Edits an employee from a fresh read of the list, never from the listed record.
+    void editEmployee(const EmployeeModel& employee);
 
 private:
     QFuture<Data> fetch();
@@ -95,6 +99,7 @@ private:
     void showEmployees();
     void showPlanner();
     void showFile();
+    QWidget* fileActions(const EmployeeModel& employee);
     void recordCost(const EmployeeModel& employee);
     void recordLeave(const EmployeeModel& employee);
     void terminate(const EmployeeModel& employee);
@@ -133,6 +138,7 @@ private:
     QWidget* m_shiftsBox;
     QWidget* m_fileBox;
     QString m_fileEmployeeId;
+    EmployeeCalendar* m_filePlanner = nullptr;
 };
 
 } // namespace velmora

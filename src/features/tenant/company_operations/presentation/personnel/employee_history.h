@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/network/company_scope.h"
+#include "shared/loading/page_load.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QTimeZone>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace velmora {
+
+// The cost and leave history of one employee, read once when first shown. Both lists are read
+// together and shown together; a failure of either shows its message with "Tekrar dene".
+class EmployeeHistory final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EmployeeHistory)
+
+public:
+    struct Records {
+        QList<QJsonObject> costs;
+        QList<QJsonObject> leaves;
+
+        // A read that found nothing still shows both headings and their empty lines.
+        bool isEmpty() const { return false; }
+    };
+
+    EmployeeHistory(CompanyScope scope, QString employeeId,
+                    QTimeZone zone = QTimeZone::systemTimeZone(), QWidget* parent = nullptr);
+
+    const PageLoad<Records>& load() const { return m_load; }
+    // Starts a new read of both lists (what "Tekrar dene" does).
+    void read();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void show();
+    QWidget* costRow(const QJsonObject& cost);
+
+    CompanyScope m_scope;
+    QString m_employeeId;
+    QTimeZone m_zone;
+    PageLoad<Records> m_load;
+    bool m_started = false;
+    QVBoxLayout* m_column;
+};
+
+} // namespace velmora
