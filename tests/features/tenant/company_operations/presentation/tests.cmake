@@ -17,3 +17,7 @@ velmora_add_test(tests_tenant tst_employee_event_dialogs
   SOURCES ${AREA_DIR}/tst_employee_event_dialogs.cpp ${AREA_DIR}/planning_dialog_support.h)
 velmora_add_test(tests_tenant tst_employee_profile_panel
   SOURCES ${AREA_DIR}/tst_employee_profile_panel.cpp ${AREA_DIR}/../company_operations_fixtures.h)
+velmora_add_test(tests_tenant tst_shift_dialogs
+  SOURCES ${AREA_DIR}/tst_shift_dialogs.cpp ${AREA_DIR}/planning_dialog_support.h)
+velmora_add_test(tests_tenant tst_shift_management
+  SOURCES ${AREA_DIR}/tst_shift_management.cpp ${AREA_DIR}/../company_operations_fixtures.h)
