@@ -270,6 +270,30 @@ private slots:
         QCOMPARE(f.sent("GET", kShiftTabShifts).size(), 4);
     }
 
+    // The chip answers at once; the cards keep acting on the records they show until the archive
+    // has been read, so a live record is never "restored".
+    void archiveChip_beforeTheArchiveIsRead_cardsKeepTheirMode()
+    {
+        ShiftTabFixture f;
+        std::optional<devservice::Responder> held;
+        f.repo.service().handle(
+            "GET", kShiftTabShifts,
+            [&held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held.emplace(std::move(responder));
+            });
+        f.click(u"shiftArchiveChip"_s);
+        QTRY_VERIFY(held);
+        QVERIFY(f.find<QAbstractButton>(u"shiftArchiveChip"_s)->isChecked());
+        QVERIFY(!f.assignShown());
+        QVERIFY(!f.headerActionShown());
+        QCOMPARE(f.cardButton(u"shiftCard-sh-1"_s)->objectName(), u"archiveShiftRecord"_s);
+
+        held->json(QJsonArray{company_operations_fixtures::shift()});
+        f.settle();
+        QCOMPARE(f.cardButton(u"shiftCard-sh-1"_s)->objectName(), u"restoreShiftRecord"_s);
+        QCOMPARE(f.cardButton(u"assignmentCard-sa-1"_s)->objectName(), u"restoreShiftRecord"_s);
+    }
+
     // Archiving asks first; dismissing sends nothing; a confirmed archive reloads; a refused one
     // shows the service's text in the page's error line and reloads nothing.
     void archive_asksFirst_data()

@@ -244,6 +244,7 @@ void PersonnelPage::showControls()
     m_createCategory->setVisible(!m_archive);
     m_createCategory->setEnabled(m_load.showsData());
     m_archiveChip->setChecked(m_archive);
+    m_shiftTab->setArchiveChosen(m_shiftArchive);
     m_segments->setCurrentIndex(personnelSegmentIndex(m_segment));
     const bool fileShown = employeesShown && !m_fileEmployeeId.isEmpty();
     m_filters->setVisible(employeesShown && !fileShown && m_load.showsData());

@@ -67,7 +67,7 @@ ShiftManagementTab::ShiftManagementTab(QWidget* parent)
     m_archiveChip->setObjectName(u"shiftArchiveChip"_s);
     m_archiveChip->setCheckable(true);
     connect(m_archiveChip, &ChoicePill::clicked, this,
-            [this] { emit archiveToggled(!m_inputs.archive); });
+            [this] { emit archiveToggled(!m_archiveChosen); });
     toolRow->addWidget(m_archiveChip);
     m_assign = new AppButton(
         u"Personele vardiya ata"_s, [this] { createAssignment(); }, u"person_add"_s);
@@ -100,10 +100,15 @@ void ShiftManagementTab::setInputs(Inputs inputs)
     rebuild();
 }
 
+void ShiftManagementTab::setArchiveChosen(bool archive)
+{
+    m_archiveChosen = archive;
+    m_archiveChip->setChecked(archive);
+    m_assign->setVisible(!archive);
+}
+
 void ShiftManagementTab::rebuild()
 {
-    m_archiveChip->setChecked(m_inputs.archive);
-    m_assign->setVisible(!m_inputs.archive);
 
     clearShiftTabList(m_shiftList);
     QWidget* shifts = m_shiftList->parentWidget();

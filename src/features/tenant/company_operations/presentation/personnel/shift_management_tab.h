@@ -35,6 +35,7 @@ public:
         QList<EmployeeShiftModel> shifts;
         QList<ShiftAssignmentModel> assignments;
         QList<CompanyOfficeModel> offices;
+        // Whether the lists are the archived ones: the cards restore then.
         bool archive = false;
         QDate today;
     };
@@ -42,7 +43,10 @@ public:
     explicit ShiftManagementTab(QWidget* parent = nullptr);
 
     void setInputs(Inputs inputs);
-    bool isArchiveShown() const { return m_inputs.archive; }
+    // The page's shift archive mode, shown by the chip at once (without "Personele vardiya ata"
+    // in it); the cards keep the mode of the lists they show until the page's load lands.
+    void setArchiveChosen(bool archive);
+    bool isArchiveChosen() const { return m_archiveChosen; }
 
     // The header's "Vardiya tanımla".
     void createShift();
@@ -62,6 +66,7 @@ private:
     void reportSaved(QFuture<bool> saved);
 
     Inputs m_inputs;
+    bool m_archiveChosen = false;
     ChoicePill* m_archiveChip;
     AppButton* m_assign;
     QVBoxLayout* m_shiftList;
