@@ -251,7 +251,7 @@ void PersonnelPage::showControls()
     m_stack->setVisible(!fileShown);
     m_fileBox->setVisible(fileShown);
     m_stack->setCurrentWidget(m_segment == Employees  ? m_employeesBox
-                              : m_segment == Planning ? static_cast<QWidget*>(m_planningBox)
+                              : m_segment == Planning ? m_planningBox
                                                       : m_shiftTab);
 }
 
