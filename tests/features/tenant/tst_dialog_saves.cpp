@@ -8,6 +8,7 @@
 #include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_event_dialogs.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_form.h"
+#include "features/tenant/company_operations/presentation/personnel/shift_dialogs.h"
 #include "features/tenant/company_operations/presentation/planning/bulk_planning_form.h"
 #include "features/tenant/company_operations/presentation/planning/calendar_event_form.h"
 #include "features/tenant/company_operations/presentation/planning/overtime_form.h"
@@ -633,6 +634,35 @@ const QList<DialogCase>& savesDialogCases()
              setFieldText(f, u"terminationReason"_s, u"Taşınma"_s);
              f.press(u"saveButton"_s);
          },
+         {},
+         u"true"_s},
+        {"shift",
+         "POST",
+         u"/company-operations/employee-shifts"_s,
+         company_operations_fixtures::shift(),
+         [](SaveFixture& f) {
+             return asText(showShiftDialog(
+                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany})));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"shiftName"_s, u"Gündüz"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"true"_s},
+        {"shift assignment",
+         "POST",
+         u"/company-operations/shift-assignments"_s,
+         company_operations_fixtures::assignment(),
+         [](SaveFixture& f) {
+             return asText(showAssignmentDialog(
+                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 {.employees = {planning::planningEmployee()},
+                  .shifts = {EmployeeShiftModel::fromJson(company_operations_fixtures::shift())},
+                  .offices = {},
+                  .today = QDate(2026, 3, 5)}));
+         },
+         [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
          u"true"_s},
         {"company record: expense payment",

@@ -5,6 +5,7 @@
 #include "demo/kit/kurus.h"
 #include "demo/kit/tenant_scope.h"
 #include "demo/record_routes.h"
+#include "demo/shift_routes.h"
 #include "server/dev_http_server.h"
 
 #include <QDate>
@@ -698,7 +699,8 @@ void employeeLeaves(DemoState& state, const RecordedRequest& request, Responder&
 
 void registerSection(DevHttpServer& server, DemoState& state, const QString& section,
                      const QString& collection, RecordRoutes::View view,
-                     RecordRoutes::MakeListFilter filter = archiveFilter)
+                     RecordRoutes::MakeListFilter filter = archiveFilter,
+                     RecordRoutes::Transition restore = restoreRecord)
 {
     registerRecordRoutes(server, state,
                          {.path = QStringLiteral("/company-operations/") + section,
@@ -709,12 +711,17 @@ void registerSection(DevHttpServer& server, DemoState& state, const QString& sec
                           .listed = true,
                           .listFilter = std::move(filter),
                           .archive = archiveRecord,
-                          .restore = restoreRecord});
+                          .restore = std::move(restore)});
 }
 
 } // namespace
 
 } // namespace company_operations_routes
+
+QJsonObject company_operations_records::assignmentView(DemoState& state, const QJsonObject& stored)
+{
+    return company_operations_routes::assignmentView(state, stored);
+}
 
 void registerCompanyOperationsRoutes(DevHttpServer& server, DemoState& state)
 {
@@ -724,7 +731,8 @@ void registerCompanyOperationsRoutes(DevHttpServer& server, DemoState& state)
     registerSection(server, state, QStringLiteral("employee-shifts"),
                     QStringLiteral("employee_shifts"), shiftView);
     registerSection(server, state, QStringLiteral("shift-assignments"),
-                    QStringLiteral("shift_assignments"), assignmentView);
+                    QStringLiteral("shift_assignments"), assignmentView, archiveFilter,
+                    shift_records::restoreAssignment);
     registerSection(server, state, QStringLiteral("subscriptions"),
                     QStringLiteral("office_subscriptions"), subscriptionView);
     registerSection(server, state, QStringLiteral("vehicles"), QStringLiteral("company_vehicles"),

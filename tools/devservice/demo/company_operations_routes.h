@@ -23,6 +23,8 @@ bool isArchived(const QJsonObject& record);
 // The name of one of the company's records by id, or null.
 QJsonValue nameOf(DemoState& state, const QString& collection, const QString& id,
                   const QString& key = QStringLiteral("name"));
+// A shift assignment as the service lists it: the employee's, the shift's and the office's names.
+QJsonObject assignmentView(DemoState& state, const QJsonObject& stored);
 
 } // namespace company_operations_records
 

@@ -19,6 +19,7 @@
 #include "demo/report_routes.h"
 #include "demo/resident_routes.h"
 #include "demo/service_contract_routes.h"
+#include "demo/shift_routes.h"
 #include "demo/support_tools_routes.h"
 #include "demo/team_routes.h"
 #include "demo/tenant_routes.h"
@@ -42,6 +43,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerNotificationRoutes(server, state);
     registerOperationsRoutes(server, state);
     registerServiceContractRoutes(server, state);
+    registerShiftRoutes(server, state);
     registerCommunicationRoutes(server, state);
     registerPaymentRoutes(server, state);
     registerPeopleRoutes(server, state);

@@ -11,4 +11,5 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/overtime_rules.h ${AREA_DIR}/overtime_rules.cpp
   ${AREA_DIR}/personnel_rules.h ${AREA_DIR}/personnel_rules.cpp
   ${AREA_DIR}/planner_rules.h ${AREA_DIR}/planner_rules.cpp
+  ${AREA_DIR}/shift_rules.h ${AREA_DIR}/shift_rules.cpp
   ${AREA_DIR}/turkey_provider_catalog.h ${AREA_DIR}/turkey_provider_catalog.cpp)

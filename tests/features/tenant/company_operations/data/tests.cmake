@@ -10,3 +10,5 @@ velmora_add_test(tests_devservice tst_employee_calendar_demo_service
   SOURCES ${AREA_DIR}/tst_employee_calendar_demo_service.cpp)
 velmora_add_test(tests_devservice tst_company_record_demo_service
   SOURCES ${AREA_DIR}/tst_company_record_demo_service.cpp)
+velmora_add_test(tests_devservice tst_shift_demo_service
+  SOURCES ${AREA_DIR}/tst_shift_demo_service.cpp)

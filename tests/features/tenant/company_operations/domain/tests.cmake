@@ -9,3 +9,5 @@ velmora_add_test(tests_tenant tst_company_record_rules)
 velmora_add_test(tests_tenant tst_office_expense_rules)
 velmora_add_test(tests_tenant tst_employee_file_rules
   SOURCES ${AREA_DIR}/tst_employee_file_rules.cpp ${AREA_DIR}/../company_operations_fixtures.h)
+velmora_add_test(tests_tenant tst_shift_rules
+  SOURCES ${AREA_DIR}/tst_shift_rules.cpp ${AREA_DIR}/../company_operations_fixtures.h)

@@ -21,3 +21,7 @@ velmora_add_test(tests_tenant tst_employee_file
   SOURCES ${AREA_DIR}/tst_employee_file.cpp ${AREA_DIR}/../company_operations_fixtures.h)
 velmora_add_test(tests_tenant tst_employee_file_card
   SOURCES ${AREA_DIR}/tst_employee_file_card.cpp ${AREA_DIR}/../company_operations_fixtures.h)
+velmora_add_test(tests_tenant tst_shift_dialogs
+  SOURCES ${AREA_DIR}/tst_shift_dialogs.cpp ${AREA_DIR}/planning_dialog_support.h)
+velmora_add_test(tests_tenant tst_shift_management
+  SOURCES ${AREA_DIR}/tst_shift_management.cpp ${AREA_DIR}/../company_operations_fixtures.h)

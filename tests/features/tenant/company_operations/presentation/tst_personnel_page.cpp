@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -285,6 +286,31 @@ private slots:
         QCOMPARE(f.card(u"e-1"_s)->y(), f.card(u"e-2"_s)->y());
         QTRY_COMPARE(f.card(u"e-2"_s)->height(), f.card(u"e-1"_s)->height());
         QVERIFY(f.card(u"e-1"_s)->height() >= f.card(u"e-1"_s)->sizeHint().height());
+    }
+
+    // Laid out wide, then given a narrow width: the columns follow, so the wide columns never
+    // hold the page (or a stack it is hidden in) wider than the window.
+    void grid_narrowedAfterAWideLayout_dropsColumns()
+    {
+        QWidget holder;
+        auto* column = new QVBoxLayout(&holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* grid = new PersonnelGrid;
+        column->addWidget(grid);
+        QList<QWidget*> cards;
+        for (int i = 0; i < 5; ++i) {
+            auto* card = new QWidget;
+            card->setMinimumWidth(240);
+            cards.append(card);
+        }
+        grid->setCards(cards);
+        holder.resize(1200, 600);
+        holder.show();
+        QTRY_COMPARE(grid->columns(), 4);
+        QVERIFY(holder.minimumSizeHint().width() <= 240);
+        holder.resize(650, 600);
+        QTRY_COMPARE(grid->columns(), 2);
+        QCOMPARE(grid->width(), 650);
     }
 
     // A new employee with only an e-mail: the body the service gets, the reload, then the login

@@ -2,6 +2,7 @@
 
 #include "features/tenant/company_operations/domain/personnel_rules.h"
 
+#include <algorithm>
 #include <QGridLayout>
 #include <QResizeEvent>
 
@@ -33,6 +34,14 @@ void PersonnelGrid::setCards(const QList<QWidget*>& cards)
         card->setParent(this);
     m_columns = 0;
     arrange();
+}
+
+QSize PersonnelGrid::minimumSizeHint() const
+{
+    int width = 0;
+    for (const QWidget* card : m_cards)
+        width = std::max(width, card->minimumSizeHint().width());
+    return {width, m_layout->minimumSize().height()};
 }
 
 void PersonnelGrid::resizeEvent(QResizeEvent* event)

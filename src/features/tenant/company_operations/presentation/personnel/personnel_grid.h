@@ -20,6 +20,10 @@ public:
     void setCards(const QList<QWidget*>& cards);
     int columns() const { return m_columns; }
 
+    // As narrow as its widest card: the columns follow the width it is given, so the columns of
+    // a wide window never hold a narrower one (nor a stack it is hidden in) wide.
+    QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -13,6 +13,7 @@
 #include "features/tenant/company_operations/presentation/personnel/employee_profile_panel.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_dialogs.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_grid.h"
+#include "features/tenant/company_operations/presentation/personnel/shift_management_tab.h"
 #include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
@@ -65,15 +66,6 @@ QWidget* personnelSegmentRow(SegmentedControl* segments)
     return scroll;
 }
 
-TokenLabel* personnelText(const QString& text, TokenLabel::Role role, qreal size,
-                          QFont::Weight weight, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& context,
@@ -89,7 +81,14 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
          .subtitle = u"Özlük dosyaları, çalışma planları ve personel maliyetleri tek merkezde."_s,
          .actionLabel = u"Personel ekle"_s,
          .actionIcon = u"person_add"_s,
-         .onAction = [this] { createEmployee(); },
+         .onAction =
+             [this] {
+                 // One header action: the segment's own ("Vardiya tanımla" beside the shifts).
+                 if (m_segment == Shifts)
+                     m_shiftTab->createShift();
+                 else
+                     createEmployee();
+             },
          .onRefresh = [this] { reload(); }},
         this);
 
@@ -155,12 +154,14 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
     auto* planning = new QVBoxLayout(m_planningBox);
     planning->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_planningBox);
-    m_shiftsBox = new QWidget;
-    m_shiftsBox->setObjectName(u"personnelShifts"_s);
-    auto* shifts = new QVBoxLayout(m_shiftsBox);
-    shifts->setContentsMargins(0, 0, 0, 28);
-    shifts->setSpacing(10);
-    m_stack->addWidget(m_shiftsBox);
+    m_shiftTab = new ShiftManagementTab;
+    m_shiftTab->setContentsMargins(0, 0, 0, 28);
+    connect(m_shiftTab, &ShiftManagementTab::archiveToggled, this,
+            &PersonnelPage::setShiftArchiveShown);
+    connect(m_shiftTab, &ShiftManagementTab::changed, this, &PersonnelPage::reload);
+    connect(m_shiftTab, &ShiftManagementTab::failed, this,
+            [this](const QString& message) { m_frame->errorText()->setMessage(message); });
+    m_stack->addWidget(m_shiftTab);
     m_fileBox = new QWidget;
     m_fileBox->setObjectName(u"employeeFile"_s);
     auto* file = new QVBoxLayout(m_fileBox);
@@ -209,8 +210,13 @@ void PersonnelPage::reload()
 QFuture<PersonnelPage::Data> PersonnelPage::fetch()
 {
     return joinInto<Data>(m_repository->employees(m_archive), m_repository->offices(),
-                          m_repository->shifts(), m_repository->shiftAssignments(),
-                          m_repository->employeeCategories());
+                          m_repository->shifts(m_shiftArchive),
+                          m_repository->shiftAssignments(m_shiftArchive),
+                          m_repository->employeeCategories())
+        .then([shiftArchive = m_shiftArchive](Data data) {
+            data.shiftArchive = shiftArchive;
+            return data;
+        });
 }
 
 QList<EmployeeModel> PersonnelPage::shownEmployees() const
@@ -236,12 +242,15 @@ void PersonnelPage::show()
 void PersonnelPage::showControls()
 {
     const bool employeesShown = m_segment == Employees;
-    if (AppButton* add = m_frame->header()->actionButton())
-        add->setVisible(employeesShown && !m_archive);
+    if (AppButton* add = m_frame->header()->actionButton()) {
+        add->setText(m_segment == Shifts ? u"Vardiya tanımla"_s : u"Personel ekle"_s);
+        add->setVisible((employeesShown && !m_archive) || (m_segment == Shifts && !m_shiftArchive));
+    }
     m_tools->setVisible(employeesShown);
     m_createCategory->setVisible(!m_archive);
     m_createCategory->setEnabled(m_load.showsData());
     m_archiveChip->setChecked(m_archive);
+    m_shiftTab->setArchiveChosen(m_shiftArchive);
     m_segments->setCurrentIndex(personnelSegmentIndex(m_segment));
     const bool fileShown = employeesShown && !m_fileEmployeeId.isEmpty();
     m_filters->setVisible(employeesShown && !fileShown && m_load.showsData());
@@ -249,7 +258,7 @@ void PersonnelPage::showControls()
     m_fileBox->setVisible(fileShown);
     m_stack->setCurrentWidget(m_segment == Employees  ? m_employeesBox
                               : m_segment == Planning ? m_planningBox
-                                                      : m_shiftsBox);
+                                                      : m_shiftTab);
 }
 
 void PersonnelPage::showCategories()
@@ -322,42 +331,14 @@ void PersonnelPage::showPlanner()
         m_planner->setInputs(m_arguments, m_load.value().employees);
     }
 
-    QLayout* shifts = m_shiftsBox->layout();
-    while (QLayoutItem* item = shifts->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    if (m_segment != Shifts)
-        return;
-    shifts->addWidget(personnelText(u"1. Çalışma saatlerini tanımla"_s, TokenLabel::Role::Primary,
-                                    18, QFont::Bold, m_shiftsBox));
-    shifts->addWidget(personnelText(u"Örneğin Gündüz: 09:00–17:00, pazartesi–cuma. Aynı tanım "
-                                    u"birden fazla personele atanabilir."_s,
-                                    TokenLabel::Role::Secondary, 14, QFont::Normal, m_shiftsBox));
-    if (m_load.value().shifts.isEmpty()) {
-        shifts->addWidget(new TenantEmptyState(
-            u"schedule"_s, u"Vardiya tanımı yok"_s,
-            u"Gündüz, gece veya hafta sonu gibi çalışma düzenleri oluşturun."_s, m_shiftsBox));
-    }
-    for (const EmployeeShiftModel& shift : m_load.value().shifts)
-        shifts->addWidget(personnelText(
-            shift.name + u" · "_s + shift.startTime.left(5) + u" – "_s + shift.endTime.left(5),
-            TokenLabel::Role::Primary, 14, QFont::DemiBold, m_shiftsBox));
-    shifts->addWidget(personnelText(u"2. Personele atanmış çalışma düzenleri"_s,
-                                    TokenLabel::Role::Primary, 18, QFont::Bold, m_shiftsBox));
-    shifts->addWidget(personnelText(
-        u"Bu atamalar planlama takviminde renkli günler olarak görünür. Yanlış atamayı arşivleyip "
-        u"doğru tarih aralığıyla yeniden oluşturabilirsiniz."_s,
-        TokenLabel::Role::Secondary, 14, QFont::Normal, m_shiftsBox));
-    if (m_load.value().assignments.isEmpty()) {
-        shifts->addWidget(new TenantEmptyState(
-            u"view_week"_s, u"Vardiya ataması yok"_s,
-            u"Bir vardiya tanımladıktan sonra personele tarih aralığıyla atayın."_s, m_shiftsBox));
-    }
-    for (const ShiftAssignmentModel& assignment : m_load.value().assignments)
-        shifts->addWidget(personnelText(assignment.employeeName + u" · "_s + assignment.shiftName,
-                                        TokenLabel::Role::Primary, 14, QFont::DemiBold,
-                                        m_shiftsBox));
+    const Data& data = m_load.value();
+    m_shiftTab->setInputs({.repository = m_repository,
+                           .employees = data.employees,
+                           .shifts = data.shifts,
+                           .assignments = data.assignments,
+                           .offices = data.offices,
+                           .archive = data.shiftArchive,
+                           .today = m_today()});
 }
 
 void PersonnelPage::openEmployee(const QString& employeeId)
@@ -537,10 +518,12 @@ void PersonnelPage::terminate(const EmployeeModel& employee)
 void PersonnelPage::showSegment(Segment segment)
 {
     const bool reloadDue =
-        (m_archive && segment != Employees); // the shift archive comes with the shift tab
+        (m_archive && segment != Employees) || (m_shiftArchive && segment != Shifts);
     m_segment = segment;
     if (segment != Employees)
         m_archive = false;
+    if (segment != Shifts)
+        m_shiftArchive = false;
     showPlanner();
     showControls();
     if (reloadDue)
@@ -550,6 +533,13 @@ void PersonnelPage::showSegment(Segment segment)
 void PersonnelPage::setArchiveShown(bool archive)
 {
     m_archive = archive;
+    showControls();
+    reload();
+}
+
+void PersonnelPage::setShiftArchiveShown(bool archive)
+{
+    m_shiftArchive = archive;
     showControls();
     reload();
 }

@@ -26,6 +26,7 @@ class EmployeeCalendar;
 class OutlinedButton;
 class PersonnelGrid;
 class SegmentedControl;
+class ShiftManagementTab;
 class TenantEmptyState;
 class TenantPageFrame;
 
@@ -49,6 +50,8 @@ public:
         QList<EmployeeShiftModel> shifts;
         QList<ShiftAssignmentModel> assignments;
         QList<QJsonObject> categories;
+        // Whether the shifts and assignments are the archived ones.
+        bool shiftArchive = false;
 
         // The page shows its parts once a load stored lists, empty or not.
         bool isEmpty() const { return false; }
@@ -67,6 +70,7 @@ public:
     TenantPageFrame* frame() const { return m_frame; }
     Segment segment() const { return m_segment; }
     bool isArchiveShown() const { return m_archive; }
+    bool isShiftArchiveShown() const { return m_shiftArchive; }
     QString categoryFilter() const { return m_categoryFilter; }
     QList<EmployeeModel> shownEmployees() const;
     EmployeeCalendar* planner() const { return m_planner; }
@@ -76,6 +80,7 @@ public:
 
     void showSegment(Segment segment);
     void setArchiveShown(bool archive);
+    void setShiftArchiveShown(bool archive);
     void setCategoryFilter(const QString& filter);
     void createEmployee();
     void createCategory();
@@ -116,6 +121,7 @@ private:
     std::function<QDate()> m_today = &QDate::currentDate;
     Segment m_segment = Employees;
     bool m_archive = false;
+    bool m_shiftArchive = false;
     QString m_search;
     QString m_categoryFilter = QStringLiteral("all");
     // A created employee whose login is shown once the reload after its creation ended.
@@ -135,7 +141,7 @@ private:
     QWidget* m_employeesBox;
     QWidget* m_planningBox;
     EmployeeCalendar* m_planner = nullptr;
-    QWidget* m_shiftsBox;
+    ShiftManagementTab* m_shiftTab;
     QWidget* m_fileBox;
     QString m_fileEmployeeId;
     EmployeeCalendar* m_filePlanner = nullptr;
