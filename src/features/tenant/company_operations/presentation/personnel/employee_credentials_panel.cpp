@@ -8,6 +8,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -71,9 +72,7 @@ EmployeeCredentialsPanel::EmployeeCredentialsPanel(const EmployeeModel& employee
                                 TokenLabel::Role::Secondary, box),
         1);
     column->addLayout(infoRow);
-    auto* divider = new QFrame(box);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    column->addWidget(new FrameDivider(1.0, box));
 
     column->addWidget(employeeCredentialsText(u"Kullanıcı Adı (E-posta):"_s,
                                               TokenLabel::Role::Muted, box, QFont::DemiBold));

@@ -7,6 +7,7 @@
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -178,10 +179,7 @@ EmployeeProfilePanel::EmployeeProfilePanel(const EmployeeModel& employee, QWidge
         m_actions->setParent(header);
     column->addWidget(header);
 
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    column->addWidget(divider);
+    column->addWidget(new FrameDivider(1.0, this));
 
     auto* groups = new QWidget(this);
     m_groupsLayout = new QGridLayout(groups);
