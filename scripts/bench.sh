@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Start-up benchmark: builds in Release and measures, under Xvfb, the time to the first painted
-# frame and the memory at that moment of the portal gate (a first start) and of the management
-# overview with its figures (a restored session against the stand-in service), each beside a
-# minimal Qt window. All run as on a desktop: with a session bus and an unlocked Secret Service (a private,
-# throw-away one). Arguments go to startup_bench (for example --runs 25).
+# The benchmarks, built in Release and run under Xvfb, each figure printed with its goal:
+#   - startup_bench: the time to the first painted frame and the memory then of a first start
+#     (the portal gate) and of a staff member's restored session against the stand-in service
+#     (the management overview with its figures), beside a minimal Qt window, in rounds; then
+#     the restored overview left idle (wake-ups per second, memory). It runs as on a desktop:
+#     with a session bus and an unlocked Secret Service (a private, throw-away one).
+#   - register_bench: the property hub on a site of ten thousand units beside a plain list of
+#     the same rows (first frame, longest stall of the UI thread, memory).
+# Arguments go to startup_bench (for example --runs 25 --phases, or --idle-seconds 1800 for the
+# half-hour memory watch).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 bash scripts/deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON >/dev/null
-cmake --build build-release --target startup_bench
+cmake --build build-release --target startup_bench register_bench
 xvfb-run -a tests/plugins/with_private_keyring.sh build-release/bin/startup_bench "$@"
+# The hub's client on cores of its own, away from the stand-in service it talks to.
+cores=$(nproc)
+if [ "$cores" -ge 4 ]; then
+  xvfb-run -a taskset -c $((cores - 1)) build-release/bin/register_bench \
+    --client-cpus $((cores - 3)),$((cores - 2))
+else
+  xvfb-run -a build-release/bin/register_bench
+fi

@@ -82,4 +82,6 @@ else
   # The folder run.sh and bench.sh use too, so that a developer builds Release once.
   configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF \
     -DVELMORA_BUILD_GALLERY=ON -DVELMORA_BUILD_BENCH=ON
+  # The benchmarks once each, briefly: they keep building and running (no figure is judged).
+  (cd build-release && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L bench)
 fi

@@ -236,8 +236,8 @@ int drive(int runs, const QString& cpus)
                    .arg(runs)
             << Qt::endl;
     }
-    out << QStringLiteral("hub / plain: time %1 (goal <= 1.2), memory %2; hub stall %3 ms "
-                          "(goal <= 50)")
+    out << QStringLiteral("hub / plain: time %1 (goal <= 1.2), memory %2 (goal <= 1.3); hub "
+                          "stall %3 ms (goal <= 30)")
                .arg(medians[u"hub"_s].firstFrameMs / medians[u"plain"_s].firstFrameMs, 0, 'f', 2)
                .arg(double(medians[u"hub"_s].rssKb) / double(medians[u"plain"_s].rssKb), 0, 'f', 2)
                .arg(medians[u"hub"_s].stallMs, 0, 'f', 1)

@@ -1,24 +1,29 @@
 // Start-up benchmark: time from process start to the first painted frame of the first real
 // screen, and the resident set size at that moment, for velmora and for a minimal Qt Widgets
-// window. Prints the medians of several runs and the ratios:
+// window, started in turns (one of each per round). Prints the medians and the ratios:
 //   - a first start (no stored portal): the portal gate;
 //   - a restored session (a staff member signed in before, against the stand-in service on
-//     loopback): the management overview's first frame with its figures.
+//     loopback): the management overview's first frame with its figures;
+// then leaves a restored overview idle and counts its wake-ups and watches its memory.
+// --phases also prints when each phase of a start ended (VELMORA_STARTUP_TRACE), medians too.
 //
-//   scripts/bench.sh [--runs N]  builds it and runs it under Xvfb with a session bus and a
+//   scripts/bench.sh [options]   builds it and runs it under Xvfb with a session bus and a
 //                                Secret Service, as on a desktop
-//   startup_bench [--runs N]     runs it in the current session
+//   startup_bench [--runs N] [--phases] [--idle-seconds S]   runs it in the current session
 #include <algorithm>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
 
@@ -148,25 +153,132 @@ Phases medianPhases(const std::vector<Phases>& runs)
     return medians;
 }
 
-// The medians of `runs` starts of `program`, or nothing when a start reported no frame.
-std::optional<Figure> measure(const QString& program, const QProcessEnvironment& environment,
-                              int runs)
+// One kind of start: its program, its environment and the samples of its runs.
+struct Series {
+    QString program;
+    QProcessEnvironment environment;
+    std::vector<Sample> samples;
+};
+
+// Starts every series once per round, for `runs` rounds: a machine that speeds up or slows down
+// while the benchmark runs weighs on all of them alike. False when a start reported no frame.
+bool measureInRounds(const std::vector<Series*>& series, int runs)
+{
+    for (int round = 0; round < runs; ++round) {
+        for (Series* one : series) {
+            auto sample = runOnce(one->program, one->environment);
+            if (!sample)
+                return false;
+            one->samples.push_back(std::move(*sample));
+        }
+    }
+    return true;
+}
+
+Figure figureOf(const Series& series)
 {
     std::vector<double> times;
     std::vector<long> memory;
     std::vector<Phases> phases;
-    QString screen;
-    for (int i = 0; i < runs; ++i) {
-        const auto sample = runOnce(program, environment);
-        if (!sample)
-            return std::nullopt;
-        times.push_back(sample->milliseconds);
-        memory.push_back(sample->rssKilobytes);
-        phases.push_back(sample->phases);
-        if (screen.isEmpty())
-            screen = sample->screen;
+    for (const Sample& sample : series.samples) {
+        times.push_back(sample.milliseconds);
+        memory.push_back(sample.rssKilobytes);
+        phases.push_back(sample.phases);
     }
-    return Figure{median(times), median(memory), screen, medianPhases(phases)};
+    return Figure{median(times), median(memory), series.samples.front().screen,
+                  medianPhases(phases)};
+}
+
+// How often the threads of `pid` were put on a CPU so far, by thread: each run of an idle
+// program is one wake-up.
+std::map<QString, long long> runsByThread(qint64 pid)
+{
+    std::map<QString, long long> runs;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks.filePath(task) + QStringLiteral("/schedstat"));
+        if (!schedstat.open(QIODevice::ReadOnly))
+            continue;
+        // "<time on CPU> <time waiting> <runs>"
+        const QList<QByteArray> fields = schedstat.readAll().simplified().split(' ');
+        if (fields.size() >= 3)
+            runs[task] = fields.at(2).toLongLong();
+    }
+    return runs;
+}
+
+long residentKilobytesOf(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLong();
+    }
+    return -1;
+}
+
+// The restored overview left open with nothing happening: the wake-ups per second of all its
+// threads over `seconds` (after its data arrived and it settled) and its memory over that time,
+// sampled each minute for a long run.
+void measureIdle(const QString& program, QProcessEnvironment environment, int seconds,
+                 QTextStream& out)
+{
+    environment.remove(QStringLiteral("VELMORA_EXIT_AFTER_FIRST_FRAME"));
+    environment.insert(QStringLiteral("VELMORA_STARTUP_TRACE"), QStringLiteral("1"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setReadChannel(QProcess::StandardError);
+    process.start(program, {});
+    QByteArray errors;
+    while (!errors.contains("overview data arrived") && process.waitForReadyRead(30'000))
+        errors += process.readAllStandardError();
+    if (!errors.contains("overview data arrived")) {
+        out << "idle: the restored overview showed no data" << Qt::endl;
+        process.kill();
+        process.waitForFinished();
+        return;
+    }
+    const qint64 pid = process.processId();
+    // Settled: its first paints done, its start-up timers run out.
+    QThread::sleep(5);
+    process.readAllStandardError();
+    const auto before = runsByThread(pid);
+    const long firstRss = residentKilobytesOf(pid);
+    long lowest = firstRss;
+    long highest = firstRss;
+    for (int elapsed = 0; elapsed < seconds;) {
+        const int step = std::min(60, seconds - elapsed);
+        QThread::sleep(step);
+        elapsed += step;
+        const long rss = residentKilobytesOf(pid);
+        lowest = std::min(lowest, rss);
+        highest = std::max(highest, rss);
+        process.readAllStandardError(); // its log, unread, would fill the pipe
+    }
+    const auto after = runsByThread(pid);
+    const long lastRss = residentKilobytesOf(pid);
+    long long wakeUps = 0;
+    for (const auto& [thread, runs] : after) {
+        const auto earlier = before.find(thread);
+        wakeUps += runs - (earlier == before.end() ? 0 : earlier->second);
+    }
+    process.terminate();
+    if (!process.waitForFinished(5'000))
+        process.kill();
+    process.waitForFinished();
+    out << QStringLiteral("idle restored overview, %1 s: %2 wake-ups/s (goal: a few), RSS %3 -> "
+                          "%4 MiB (lowest %5, highest %6; goal: no growth)")
+               .arg(seconds)
+               .arg(double(wakeUps) / seconds, 0, 'f', 2)
+               .arg(double(firstRss) / 1024.0, 0, 'f', 1)
+               .arg(double(lastRss) / 1024.0, 0, 'f', 1)
+               .arg(double(lowest) / 1024.0, 0, 'f', 1)
+               .arg(double(highest) / 1024.0, 0, 'f', 1)
+        << Qt::endl;
 }
 
 } // namespace
@@ -182,6 +294,11 @@ int main(int argc, char** argv)
     const QCommandLineOption phasesOption(
         QStringLiteral("phases"), QStringLiteral("Also print when each phase of a start ended."));
     parser.addOption(phasesOption);
+    const QCommandLineOption idleOption(
+        QStringLiteral("idle-seconds"),
+        QStringLiteral("How long to watch the restored overview idle (0: not at all)."),
+        QStringLiteral("seconds"), QStringLiteral("60"));
+    parser.addOption(idleOption);
     parser.process(application);
     const int runs = std::max(1, parser.value(runsOption).toInt());
 
@@ -214,20 +331,6 @@ int main(int argc, char** argv)
                 << Qt::endl;
     };
 
-    const auto gate = measure(bin.filePath(QStringLiteral("velmora")), environment, runs);
-    const auto minimal = measure(bin.filePath(QStringLiteral("minimal_window")), environment, runs);
-    if (!gate || !minimal) {
-        out << "a start reported no first frame" << Qt::endl;
-        return 1;
-    }
-    print(QStringLiteral("velmora, portal gate"), *gate);
-    print(QStringLiteral("minimal Qt window"), *minimal);
-    out << QStringLiteral("ratio portal gate / minimal: time %1 (goal <= 1.20), memory %2 "
-                          "(goal <= 1.30)")
-               .arg(gate->milliseconds / minimal->milliseconds, 0, 'f', 2)
-               .arg(double(gate->rss) / double(minimal->rss), 0, 'f', 2)
-        << Qt::endl;
-
     // A staff member's usual start: a stored session against the stand-in service.
     QTemporaryDir restoredHome;
     StandInService service(bin, restoredHome.path());
@@ -251,14 +354,31 @@ int main(int argc, char** argv)
         out << "no session could be stored" << Qt::endl;
         return 1;
     }
-    const auto overview = measure(bin.filePath(QStringLiteral("velmora")), restored, runs);
-    if (!overview) {
-        out << "a restored start showed no page with its data" << Qt::endl;
+
+    const QString velmora = bin.filePath(QStringLiteral("velmora"));
+    Series gate{velmora, environment, {}};
+    Series minimal{bin.filePath(QStringLiteral("minimal_window")), environment, {}};
+    Series overview{velmora, restored, {}};
+    if (!measureInRounds({&gate, &minimal, &overview}, runs)) {
+        out << "a start reported no first frame (or a restored start no page with its data)"
+            << Qt::endl;
         return 1;
     }
-    print(QStringLiteral("velmora, restored session overview"), *overview);
-    out << QStringLiteral("ratio restored overview / minimal: time %1 (goal <= 1.60)")
-               .arg(overview->milliseconds / minimal->milliseconds, 0, 'f', 2)
+    const Figure gateFigure = figureOf(gate);
+    const Figure minimalFigure = figureOf(minimal);
+    const Figure overviewFigure = figureOf(overview);
+    print(QStringLiteral("velmora, portal gate"), gateFigure);
+    print(QStringLiteral("minimal Qt window"), minimalFigure);
+    print(QStringLiteral("velmora, restored session overview"), overviewFigure);
+    out << QStringLiteral("ratio portal gate / minimal: time %1 (goal <= 1.20), memory %2 "
+                          "(goal <= 1.30)")
+               .arg(gateFigure.milliseconds / minimalFigure.milliseconds, 0, 'f', 2)
+               .arg(double(gateFigure.rss) / double(minimalFigure.rss), 0, 'f', 2)
         << Qt::endl;
+    out << QStringLiteral("ratio restored overview / minimal: time %1 (goal <= 1.60)")
+               .arg(overviewFigure.milliseconds / minimalFigure.milliseconds, 0, 'f', 2)
+        << Qt::endl;
+    if (const int idleSeconds = parser.value(idleOption).toInt(); idleSeconds > 0)
+        measureIdle(velmora, restored, idleSeconds, out);
     return 0;
 }
