@@ -9,6 +9,7 @@
 #include "repository_fixture.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
+#include "shared/kit/tenant_page_header.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/indeterminate_bar.h"
@@ -125,6 +126,29 @@ private slots:
     void initTestCase() { applyThemeForTest(); }
 
     // Costs and leaves are read together for this employee and shown in the order sent.
+    // The file stands in place of the whole list view, and the way back has the focus (the
+    // card that had it is gone); back on the list, the page's header and bars return.
+    void file_replacesTheListView_andClosesBackToIt()
+    {
+        EmployeeFileFixture f;
+        const QStringList listView{u"personnelTools"_s, u"personnelSegments"_s,
+                                   u"personnelSearch"_s};
+        auto* header = f.page->findChild<TenantPageHeader*>();
+        QVERIFY(header);
+        QTRY_VERIFY(f.history() && f.history()->isVisible());
+        QVERIFY(!header->isVisible());
+        for (const QString& name : listView)
+            QVERIFY2(!f.page->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     f.page->findChild<QWidget*>(u"closeEmployeeFile"_s));
+
+        f.click(u"closeEmployeeFile"_s);
+        QTRY_VERIFY(header->isVisible());
+        for (const QString& name : listView)
+            QVERIFY2(f.page->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+        QVERIFY(!f.history());
+    }
+
     void history_showsBothLists()
     {
         QJsonObject recorded = fileCost(u"BONUS"_s, u"2500.00"_s, u"2026-11-30"_s);

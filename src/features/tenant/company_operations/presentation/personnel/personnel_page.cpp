@@ -112,7 +112,8 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
     m_segments->setObjectName(u"personnelSegments"_s);
     connect(m_segments, &SegmentedControl::chosen, this,
             [this](int index) { showSegment(kPersonnelSegments.at(std::size_t(index))); });
-    m_frame->addBlock(personnelSegmentRow(m_segments));
+    m_segmentRow = personnelSegmentRow(m_segments);
+    m_frame->addBlock(m_segmentRow);
 
     m_filters = new QWidget;
     m_filters->setObjectName(u"personnelFilters"_s);
@@ -246,13 +247,16 @@ void PersonnelPage::showControls()
         add->setText(m_segment == Shifts ? u"Vardiya tanımla"_s : u"Personel ekle"_s);
         add->setVisible((employeesShown && !m_archive) || (m_segment == Shifts && !m_shiftArchive));
     }
-    m_tools->setVisible(employeesShown);
+    const bool fileShown = employeesShown && !m_fileEmployeeId.isEmpty();
+    // The file stands in place of the whole list view: header, tools and segment bar too.
+    m_frame->header()->setVisible(!fileShown);
+    m_segmentRow->setVisible(!fileShown);
+    m_tools->setVisible(employeesShown && !fileShown);
     m_createCategory->setVisible(!m_archive);
     m_createCategory->setEnabled(m_load.showsData());
     m_archiveChip->setChecked(m_archive);
     m_shiftTab->setArchiveChosen(m_shiftArchive);
     m_segments->setCurrentIndex(personnelSegmentIndex(m_segment));
-    const bool fileShown = employeesShown && !m_fileEmployeeId.isEmpty();
     m_filters->setVisible(employeesShown && !fileShown && m_load.showsData());
     m_stack->setVisible(!fileShown);
     m_fileBox->setVisible(fileShown);
@@ -346,6 +350,9 @@ void PersonnelPage::openEmployee(const QString& employeeId)
     m_fileEmployeeId = employeeId;
     showFile();
     showControls();
+    // The card that had the focus is gone with the list: the file's way back takes it.
+    if (auto* back = m_fileBox->findChild<QWidget*>(u"closeEmployeeFile"_s))
+        back->setFocus(Qt::OtherFocusReason);
 }
 
 void PersonnelPage::closeEmployee()

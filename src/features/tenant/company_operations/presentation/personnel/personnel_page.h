@@ -132,6 +132,7 @@ private:
     OutlinedButton* m_createCategory;
     ChoicePill* m_archiveChip;
     SegmentedControl* m_segments;
+    QWidget* m_segmentRow;
     QWidget* m_filters;
     AppTextField* m_searchField;
     QWidget* m_categoryChips;
