@@ -70,11 +70,6 @@ QString FakeSecretService::introspect(const QString&) const
 bool FakeSecretService::handleMessage(const QDBusMessage& message,
                                       const QDBusConnection& connection)
 {
-    if (m_holdsSearches && message.member() == QStringLiteral("SearchItems")) {
-        message.setDelayedReply(true);
-        m_heldSearches.emplace_back(message, connection);
-        return true;
-    }
     QDBusMessage reply;
     if (message.interface() == QStringLiteral("org.freedesktop.Secret.Service"))
         reply = handleService(message);
@@ -91,13 +86,6 @@ bool FakeSecretService::handleMessage(const QDBusMessage& message,
             complete(connection, *prompt, false);
     }
     return true;
-}
-
-void FakeSecretService::releaseSearches()
-{
-    m_holdsSearches = false;
-    for (const auto& [message, connection] : std::exchange(m_heldSearches, {}))
-        connection.send(handleService(message));
 }
 
 QDBusMessage FakeSecretService::handleService(const QDBusMessage& message)

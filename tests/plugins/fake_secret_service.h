@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
 #include <QStringList>
@@ -44,10 +43,6 @@ public:
     // Whether a prompt, once shown, ends at once with everything it was asked to unlock unlocked;
     // otherwise it stays up until dismissed.
     void setAnswersPrompts(bool answers) { m_answersPrompts = answers; }
-    // While held, searches get no answer until releaseSearches() sends them.
-    void holdSearches() { m_holdsSearches = true; }
-    void releaseSearches();
-    int heldSearches() const { return int(m_heldSearches.size()); }
 
     // What clients asked for: the algorithms of OpenSession, the window ids of Prompt, and the
     // prompts they dismissed.
@@ -84,8 +79,6 @@ private:
     QString m_sessionRefusal;
     std::optional<QDBusObjectPath> m_answeredSession;
     bool m_answersPrompts = true;
-    bool m_holdsSearches = false;
-    std::vector<std::pair<QDBusMessage, QDBusConnection>> m_heldSearches;
     QStringList m_algorithms;
     QStringList m_promptWindows;
     QStringList m_dismissedPrompts;

@@ -93,23 +93,8 @@ private slots:
                  QStringList{QString::fromLatin1(SecretSessionCipher::kAlgorithm)});
     }
 
-    // A signed-in user's start waits on this read: the session must not wait for the search.
-    void read_opensTheSessionWhileTheSearchRuns()
-    {
-        Fixture f;
-        QVERIFY(f.service.isRegistered());
-        f.service.addItem({"jeton", 1, false, {}});
-        f.service.holdSearches();
-        auto read = f.client->lookup(kAttributes);
-        QTRY_COMPARE_WITH_TIMEOUT(f.service.heldSearches(), 1, kSecretServiceClientTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(f.service.requestedAlgorithms().size(), 1,
-                                  kSecretServiceClientTimeoutMs);
-        f.service.releaseSearches();
-        QCOMPARE(await(read, kSecretServiceClientTimeoutMs), std::optional(QByteArray("jeton")));
-        QCOMPARE(f.service.requestedAlgorithms().size(), 1);
-    }
-
-    // The session opened alongside a search that finds nothing is no reason to fail it.
+    // A search that finds nothing needs no session: a service that would refuse one still
+    // answers "nothing stored" (a first start).
     void lookupFindingNothing_succeedsEvenWhenTheSessionIsRefused()
     {
         Fixture f;

@@ -158,23 +158,14 @@ QFuture<std::optional<QByteArray>> SecretServiceClient::lookup(const Attributes&
 {
     using Result = std::optional<QByteArray>;
     return queued<Result>(Access::Shared, [this, attributes](Outcome<Result> outcome) {
-        // The session opens alongside the search, so that a stored secret (the start of a
-        // signed-in user) waits for two round trips instead of three. A refused session fails
-        // only a look-up that finds something to read.
-        auto refusal = std::make_shared<std::optional<QString>>();
-        openSession([] {}, [refusal](const QString& reason) { *refusal = reason; });
         findUnlocked(
             attributes,
-            [this, outcome, refusal](QList<QDBusObjectPath> items) {
+            [this, outcome](QList<QDBusObjectPath> items) {
                 if (items.isEmpty()) {
                     outcome.succeed(Result());
                     return;
                 }
-                newest(std::move(items), [this, outcome, refusal](const QDBusObjectPath& item) {
-                    if (*refusal) {
-                        outcome.fail(**refusal);
-                        return;
-                    }
+                newest(std::move(items), [this, outcome](const QDBusObjectPath& item) {
                     readSecret(
                         item,
                         [outcome](QByteArray secret) {

@@ -24,7 +24,8 @@ namespace velmora {
 // A client of the freedesktop Secret Service (gnome-keyring, KWallet, KeePassXC) over D-Bus:
 // finds items by their attributes, reads, stores and deletes them, unlocking a locked collection
 // through the service's own prompt. Secrets travel encrypted (SecretSessionCipher); the session
-// is opened with the first look-up, alongside its search, or when a secret is first written.
+// is opened when the first secret is read or written, so a lookup that finds nothing costs a
+// single call (and no key: a first start never loads the crypto library's session code).
 // Operations keep the order they were asked in: look-ups run side by side, while a store or clear
 // waits for what came before it and holds back what comes after; a prompt nobody answers is
 // therefore given up (and dismissed) after kPromptTimeout. Only the encrypted transfer is offered:
