@@ -88,22 +88,6 @@ void GlassSurface::applyShadow()
     setGraphicsEffect(new RoundedShadowEffect(shadow, m_radius, this));
 }
 
-namespace {
-
-// The 1 px outline, drawn with a cosmetic pen one device pixel per logical pixel wide: it looks
-// the same as a geometric stroke and skips the stroker, the costliest part of a panel's paint.
-void paintGlassOutline(QPainter& painter, const QRectF& bounds, qreal radius, const QColor& color,
-                       qreal devicePixelRatio)
-{
-    QPen pen(color, devicePixelRatio);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
-}
-
-} // namespace
-
 void GlassSurface::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
@@ -112,11 +96,18 @@ void GlassSurface::paintEvent(QPaintEvent*)
     const QRectF bounds = QRectF(rect());
     QPainterPath shape;
     shape.addRoundedRect(bounds, m_radius, m_radius);
-    painter.setPen(Qt::NoPen);
 
+    painter.save();
+    painter.setClipPath(shape);
     if (m_solid) {
         painter.fillPath(shape, solidBase(this));
-        paintGlassOutline(painter, bounds, m_radius, tokens.glassBorder, devicePixelRatioF());
+        painter.restore();
+        painter.setPen(QPen(tokens.glassBorder, 1));
+        painter.setBrush(Qt::NoBrush);
+        QPainterPath solidBorder;
+        solidBorder.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), m_radius - 0.5,
+                                   m_radius - 0.5);
+        painter.drawPath(solidBorder);
         return;
     }
     for (const QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
@@ -125,17 +116,17 @@ void GlassSurface::paintEvent(QPaintEvent*)
         if (qobject_cast<const GlassSurface*>(ancestor))
             break;
         if (const auto* backdrop = dynamic_cast<const GlassBackdrop*>(ancestor)) {
-            // The blurred copy is small; stretched smoothly over the panel it looks the same as
-            // a full-size one. As the brush of the panel's shape it needs no clip.
+            // The blurred copy is small; this panel's part of it, stretched smoothly over the
+            // panel, looks the same as a full-size one.
             const QImage& blurred =
                 backdrop->blurredBackdrop(ancestor->size(), devicePixelRatioF(), kBlurSigma);
-            const QPointF offset = mapTo(ancestor, QPoint(0, 0));
-            QBrush brush(blurred);
-            brush.setTransform(QTransform::fromTranslate(-offset.x(), -offset.y())
-                                   .scale(qreal(ancestor->width()) / qMax(1, blurred.width()),
-                                          qreal(ancestor->height()) / qMax(1, blurred.height())));
+            const qreal scaleX = qreal(blurred.width()) / qMax(1, ancestor->width());
+            const qreal scaleY = qreal(blurred.height()) / qMax(1, ancestor->height());
+            const QRectF area(mapTo(ancestor, QPoint(0, 0)), QSizeF(size()));
+            const QRectF part(area.x() * scaleX, area.y() * scaleY, area.width() * scaleX,
+                              area.height() * scaleY);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.fillPath(shape, brush);
+            painter.drawImage(bounds, blurred, part);
             break;
         }
     }
@@ -144,7 +135,13 @@ void GlassSurface::paintEvent(QPaintEvent*)
     for (qsizetype i = 0; i < colors.size(); ++i)
         fill.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1), colors.at(i));
     painter.fillPath(shape, fill);
-    paintGlassOutline(painter, bounds, m_radius, tokens.glassBorder, devicePixelRatioF());
+    painter.restore();
+
+    QPainterPath border;
+    border.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), m_radius - 0.5, m_radius - 0.5);
+    painter.setPen(QPen(tokens.glassBorder, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(border);
 }
 
 void GlassSurface::changeEvent(QEvent* event)
