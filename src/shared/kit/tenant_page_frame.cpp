@@ -5,6 +5,7 @@
 #include "shared/widgets/indeterminate_bar.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -88,6 +89,11 @@ void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& 
         m_empty->setVisible(empty);
     if (m_content)
         m_content->setVisible(data && !empty);
+}
+
+void TenantPageFrame::scrollToTop()
+{
+    m_scroll->verticalScrollBar()->setValue(0);
 }
 
 bool TenantPageFrame::isLoadingLineShown() const

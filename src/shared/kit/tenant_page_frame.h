@@ -50,6 +50,10 @@ public:
     // The same from its parts, for a page whose data is not one PageLoad alone.
     void showLoadState(bool loading, const std::optional<QString>& error, bool empty, bool data);
 
+    // Back to the top of the column, as a page that shows another view in it (a record's file in
+    // place of its list) starts there.
+    void scrollToTop();
+
     bool isLoadingLineShown() const;
     TenantErrorText* errorText() const { return m_error; }
     QWidget* content() const { return m_content; }

@@ -21,6 +21,8 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace velmora;
@@ -147,6 +149,14 @@ private slots:
         for (const QString& name : listView)
             QVERIFY2(f.page->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
         QVERIFY(!f.history());
+
+        // Opened from a list scrolled down, the file starts at its top.
+        auto* scroll = f.page->findChild<TenantPageFrame*>()->findChild<QScrollArea*>();
+        f.page->resize(f.page->width(), 300);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        f.page->openEmployee(u"e-2"_s);
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
     }
 
     void history_showsBothLists()

@@ -350,6 +350,7 @@ void PersonnelPage::openEmployee(const QString& employeeId)
     m_fileEmployeeId = employeeId;
     showFile();
     showControls();
+    m_frame->scrollToTop();
     // The card that had the focus is gone with the list: the file's way back takes it.
     if (auto* back = m_fileBox->findChild<QWidget*>(u"closeEmployeeFile"_s))
         back->setFocus(Qt::OtherFocusReason);
