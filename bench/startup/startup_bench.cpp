@@ -23,7 +23,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
 namespace {
 
@@ -243,21 +242,32 @@ void measureIdle(const QString& program, QProcessEnvironment environment, int se
         return;
     }
     const qint64 pid = process.processId();
+    // Waiting on the process, not sleeping: the wait also reads its log, which unread would fill
+    // the pipe and stop it. A client that ends meanwhile gives no figure.
+    const auto runsOnFor = [&process](int seconds) {
+        const bool ended = process.waitForFinished(seconds * 1000);
+        process.readAllStandardError();
+        return !ended;
+    };
     // Settled: its first paints done, its start-up timers run out.
-    QThread::sleep(5);
-    process.readAllStandardError();
+    if (!runsOnFor(5)) {
+        out << "idle: the restored overview ended" << Qt::endl;
+        return;
+    }
     const auto before = runsByThread(pid);
     const long firstRss = residentKilobytesOf(pid);
     long lowest = firstRss;
     long highest = firstRss;
     for (int elapsed = 0; elapsed < seconds;) {
         const int step = std::min(60, seconds - elapsed);
-        QThread::sleep(step);
+        if (!runsOnFor(step)) {
+            out << "idle: the restored overview ended" << Qt::endl;
+            return;
+        }
         elapsed += step;
         const long rss = residentKilobytesOf(pid);
         lowest = std::min(lowest, rss);
         highest = std::max(highest, rss);
-        process.readAllStandardError(); // its log, unread, would fill the pipe
     }
     const auto after = runsByThread(pid);
     const long lastRss = residentKilobytesOf(pid);
