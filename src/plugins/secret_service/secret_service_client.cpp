@@ -1,5 +1,7 @@
 #include "plugins/secret_service/secret_service_client.h"
 
+#include "core/async/futures.h"
+#include "core/async/guarded.h"
 #include "core/platform/secure_storage.h"
 #include "core/time/system_timer_factory.h"
 
@@ -10,7 +12,6 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QFutureWatcher>
 #include <QPromise>
 #include <QThreadPool>
 
@@ -397,25 +398,23 @@ void SecretServiceClient::openSession(std::function<void()> next, Failure onFail
     using Key = std::shared_ptr<SecretSessionCipher>;
     auto promise = std::make_shared<QPromise<Key>>();
     promise->start();
-    // The watcher is ours: a client that goes first never hears of the key.
-    auto* watcher = new QFutureWatcher<Key>(this);
-    connect(watcher, &QFutureWatcher<Key>::finished, this, [this, watcher, settle] {
-        watcher->deleteLater();
-        Key cipher = watcher->result();
-        if (!cipher) {
-            const QString reason = QStringLiteral("no key for the session");
-            settle(&reason);
-            return;
-        }
-        requestSession(std::move(cipher), settle);
-    });
-    watcher->setFuture(promise->future());
+    QFuture<Key> key = settledOnCallingThread(promise->future());
     QThreadPool::globalInstance()->start([promise] {
         auto cipher = SecretSessionCipher::create();
         promise->addResult(cipher ? std::make_shared<SecretSessionCipher>(std::move(*cipher))
                                   : nullptr);
         promise->finish();
     });
+    const QString noKey = QStringLiteral("no key for the session");
+    whenDone(
+        std::move(key), this,
+        [this, settle, noKey](Key cipher) {
+            if (cipher)
+                requestSession(std::move(cipher), settle);
+            else
+                settle(&noKey);
+        },
+        [settle, noKey](std::exception_ptr) { settle(&noKey); });
 }
 
 void SecretServiceClient::requestSession(std::shared_ptr<SecretSessionCipher> cipher,
