@@ -33,8 +33,7 @@ QString clockText(const QString& time)
 
 QString timeValue(QTime time)
 {
-    return u"%1:%2:00"_s.arg(time.hour(), 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'));
+    return time.toString(u"HH:mm:00"_s);
 }
 
 int wholeNumberOr0(const QString& text)

@@ -2,8 +2,8 @@
 
 #include "features/tenant/company_operations/data/employee_shift_model.h"
 #include "features/tenant/company_operations/data/shift_assignment_model.h"
+#include "features/tenant/company_operations/domain/planner_rules.h"
 
-#include <array>
 #include <optional>
 #include <QDate>
 #include <QJsonObject>
@@ -17,9 +17,8 @@
 // the checks and the request bodies.
 namespace velmora::shift_rules {
 
-// Monday (1) to Sunday (7).
-inline constexpr std::array<QStringView, 7> kDayLabels{u"Pzt", u"Sal", u"Çar", u"Per",
-                                                       u"Cum", u"Cmt", u"Paz"};
+// Monday (1) to Sunday (7): the planner's weekday names.
+inline constexpr const auto& kDayLabels = planner_rules::kWeekdayNames;
 // Every shift the service knows is drawn in this colour; the form offers no other.
 inline constexpr QStringView kShiftColor = u"#B97828";
 inline constexpr QStringView kShiftRequired = u"Vardiya adı ve en az bir çalışma günü zorunludur.";
