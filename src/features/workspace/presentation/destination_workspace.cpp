@@ -40,6 +40,11 @@ DestinationWorkspace::DestinationWorkspace(const AuthSession& session, Workspace
         m_unscoped->setWordWrap(true);
         m_bodyLayout->addWidget(m_unscoped, 1);
     }
+    // The shown page first: its reads then travel while the frame around it is built.
+    if (!m_scoped)
+        setScope(std::nullopt);
+    else if (config.scope)
+        setScope(config.scope);
 
     VelmoraAppShell::Config frame{
         .title = m_registry.title(m_shown),
@@ -64,8 +69,6 @@ DestinationWorkspace::DestinationWorkspace(const AuthSession& session, Workspace
     m_actions = new NotificationActionListener(
         m_services.notifications, m_services.timers,
         [this](const std::optional<QString>& key) { openNotificationAction(key); }, this);
-    if (!m_scoped)
-        setScope(std::nullopt);
 }
 
 DestinationWorkspace::~DestinationWorkspace() = default;

@@ -48,6 +48,9 @@ public:
         QWidget* header = nullptr;
         // Set for a scoped workspace: the text shown while there is no scope.
         std::optional<QString> unscopedText;
+        // A scoped workspace's scope when it is made, if already known: its first page is then
+        // built, and starts its reads, before the sidebar and the header.
+        std::optional<QString> scope;
 
         // A workspace that needs no scope and builds its other pages ahead, from the first
         // destination (the resident portal and the console).
@@ -60,7 +63,8 @@ public:
                     .initialIndex = 0,
                     .preload = true,
                     .header = nullptr,
-                    .unscopedText = std::nullopt};
+                    .unscopedText = std::nullopt,
+                    .scope = std::nullopt};
         }
     };
 

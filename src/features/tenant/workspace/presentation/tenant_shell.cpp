@@ -45,7 +45,8 @@ TenantShell::TenantShell(const AuthSession& session, WorkspaceServices services,
                                             .initialIndex = m_arguments.initialIndex,
                                             .preload = false,
                                             .header = m_switcher,
-                                            .unscopedText = kNoCompanyMessage.toString()},
+                                            .unscopedText = kNoCompanyMessage.toString(),
+                                            .scope = access().shownCompany()},
                                            this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
