@@ -1,6 +1,8 @@
 #include "shared/theme/brand_theme.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
 
 namespace velmora {
 
@@ -44,23 +46,25 @@ QPalette buildPalette(const VelmoraTokens& t, const BrandTheme& theme)
     return palette;
 }
 
-QString buildStyleSheet(const VelmoraTokens& t, const BrandTheme& theme)
+StockWidgetSheets buildStockSheets(const VelmoraTokens& t, const BrandTheme& theme)
 {
     const QColor hovered = blend(t.accent, QColor::fromRgbF(1, 1, 1, 0.10));
     const QColor pressed = blend(t.accent, QColor::fromRgbF(0, 0, 0, 0.14));
-    QString sheet;
+    StockWidgetSheets sheets;
     // The one action-button style every stock push button gets.
-    sheet += QStringLiteral(
-                 "QPushButton { background: %1; color: %2; border: 1px solid %3; "
-                 "border-radius: 14px; padding: 11px 18px; font-weight: 700; min-height: 24px; }"
-                 "QPushButton:hover, QPushButton:focus { background: %4; }"
-                 "QPushButton:pressed { background: %5; }"
-                 "QPushButton:disabled { background: %6; color: %7; border-color: %6; }")
-                 .arg(css(t.accent), css(theme.onPrimary), css(withOpacity(t.accent, 0.9)),
-                      css(hovered), css(pressed), css(withOpacity(t.accent, 0.34)),
-                      css(withOpacity(theme.onPrimary, 0.55)));
-    // Filled inputs with the input outline; the accent outline while focused.
-    sheet +=
+    sheets.button =
+        QStringLiteral(
+            "QPushButton { background: %1; color: %2; border: 1px solid %3; "
+            "border-radius: 14px; padding: 11px 18px; font-weight: 700; min-height: 24px; }"
+            "QPushButton:hover, QPushButton:focus { background: %4; }"
+            "QPushButton:pressed { background: %5; }"
+            "QPushButton:disabled { background: %6; color: %7; border-color: %6; }")
+            .arg(css(t.accent), css(theme.onPrimary), css(withOpacity(t.accent, 0.9)), css(hovered),
+                 css(pressed), css(withOpacity(t.accent, 0.34)),
+                 css(withOpacity(theme.onPrimary, 0.55)));
+    // Filled inputs with the input outline; the accent outline while focused. A combo box's list
+    // looks like a menu.
+    sheets.input =
         QStringLiteral(
             "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, "
             "QDateEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 14px; "
@@ -68,41 +72,44 @@ QString buildStyleSheet(const VelmoraTokens& t, const BrandTheme& theme)
             "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, "
             "QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid %4; "
             "padding: 9px 11px; }"
-            "QComboBox::drop-down { border: none; width: 28px; }")
+            "QComboBox::drop-down { border: none; width: 28px; }"
+            "QComboBox QAbstractItemView { background: %5; border: 1px solid %6; "
+            "selection-background-color: %7; selection-color: %2; outline: none; }")
             .arg(css(withOpacity(t.glassBorder, 0.22)), css(t.textPrimary), css(t.inputOutline()),
-                 css(t.accent));
-    sheet +=
+                 css(t.accent), css(theme.surface), css(theme.menuOutline), css(t.accentSoft));
+    sheets.menu =
         QStringLiteral(
             "QMenu { background: %1; border: 1px solid %2; border-radius: 16px; padding: 6px; }"
             "QMenu::item { color: %3; padding: 9px 18px; border-radius: 10px; }"
             "QMenu::item:selected { background: %4; }"
-            "QMenu::separator { height: 1px; background: %2; margin: 4px 8px; }"
-            "QComboBox QAbstractItemView { background: %1; border: 1px solid %2; "
-            "selection-background-color: %4; selection-color: %3; outline: none; }"
-            "QToolTip { background: %1; color: %3; border: 1px solid %2; border-radius: 8px; "
-            "padding: 6px 8px; }")
+            "QMenu::separator { height: 1px; background: %2; margin: 4px 8px; }")
             .arg(css(theme.surface), css(theme.menuOutline), css(t.textPrimary), css(t.accentSoft));
+    sheets.toolTip = QStringLiteral("QToolTip { background: %1; color: %3; border: 1px solid %2; "
+                                    "border-radius: 8px; padding: 6px 8px; }")
+                         .arg(css(theme.surface), css(theme.menuOutline), css(t.textPrimary));
     // Tick boxes: a rounded outline in the muted colour, filled with the accent when ticked.
-    sheet += QStringLiteral(
-                 "QCheckBox { color: %1; spacing: 10px; }"
-                 "QCheckBox::indicator { width: 16px; height: 16px; border-radius: 5px; "
-                 "border: 2px solid %2; background: transparent; }"
-                 "QCheckBox::indicator:hover, QCheckBox::indicator:focus { border-color: %3; }"
-                 "QCheckBox::indicator:checked { background: %3; border-color: %3; "
-                 "image: url(:/assets/icons/check.svg); }"
-                 "QCheckBox::indicator:disabled { border-color: %4; }")
-                 .arg(css(t.textPrimary), css(t.textMuted), css(t.accent),
-                      css(withOpacity(t.textMuted, 0.4)));
-    sheet += QStringLiteral(
-                 "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
-                 "QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }"
-                 "QScrollBar::handle { background: %1; border-radius: 3px; min-height: 32px; "
-                 "min-width: 32px; }"
-                 "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-                 "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"
-                 "QScrollArea { background: transparent; border: none; }")
-                 .arg(css(withOpacity(t.textMuted, 0.45)));
-    return sheet;
+    sheets.checkBox =
+        QStringLiteral(
+            "QCheckBox { color: %1; spacing: 10px; }"
+            "QCheckBox::indicator { width: 16px; height: 16px; border-radius: 5px; "
+            "border: 2px solid %2; background: transparent; }"
+            "QCheckBox::indicator:hover, QCheckBox::indicator:focus { border-color: %3; }"
+            "QCheckBox::indicator:checked { background: %3; border-color: %3; "
+            "image: url(:/assets/icons/check.svg); }"
+            "QCheckBox::indicator:disabled { border-color: %4; }")
+            .arg(css(t.textPrimary), css(t.textMuted), css(t.accent),
+                 css(withOpacity(t.textMuted, 0.4)));
+    sheets.scrolling =
+        QStringLiteral(
+            "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
+            "QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }"
+            "QScrollBar::handle { background: %1; border-radius: 3px; min-height: 32px; "
+            "min-width: 32px; }"
+            "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+            "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"
+            "QScrollArea { background: transparent; border: none; }")
+            .arg(css(withOpacity(t.textMuted, 0.45)));
+    return sheets;
 }
 
 } // namespace
@@ -120,7 +127,7 @@ BrandTheme buildBrandTheme(ThemeMode mode)
     theme.palette = buildPalette(*theme.tokens, theme);
     theme.font = QFont(kBrandFontFamily.toString());
     theme.font.setPixelSize(14);
-    theme.styleSheet = buildStyleSheet(*theme.tokens, theme);
+    theme.stockSheets = buildStockSheets(*theme.tokens, theme);
     return theme;
 }
 
@@ -128,7 +135,13 @@ void applyBrandTheme(QApplication& application, const BrandTheme& theme)
 {
     QApplication::setFont(theme.font);
     QApplication::setPalette(theme.palette);
-    application.setStyleSheet(theme.styleSheet);
+    // Qt hands a window the new palette on a later turn of the event loop; the theme switches at
+    // once, so that what is read or painted next has its colours.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        QEvent changed(QEvent::ApplicationPaletteChange);
+        QCoreApplication::sendEvent(window, &changed);
+    }
+    StockWidgetStyler::apply(application, theme.stockSheets);
 }
 
 } // namespace velmora

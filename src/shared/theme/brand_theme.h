@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/theme/stock_widget_styler.h"
 #include "shared/theme/theme_mode_controller.h"
 #include "shared/theme/velmora_tokens.h"
 
@@ -12,7 +13,7 @@ class QApplication;
 namespace velmora {
 
 // The complete theme of one brightness, mapped onto Qt: a palette, the application font and a
-// thin style sheet for the stock widgets (buttons, inputs, menus, tool tips, scroll bars).
+// thin style sheet for each kind of stock widget (buttons, inputs, menus, tool tips, scroll bars).
 struct BrandTheme {
     const VelmoraTokens* tokens;
     QColor surface; // cards, dialogs, menus
@@ -22,7 +23,7 @@ struct BrandTheme {
     QColor onPrimary;
     QPalette palette;
     QFont font;
-    QString styleSheet;
+    StockWidgetSheets stockSheets;
 };
 
 inline constexpr QStringView kBrandFontFamily = u"VelmoraRoboto";

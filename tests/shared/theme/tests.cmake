@@ -1,1 +1,2 @@
 velmora_add_test(tests_shared tst_app_fonts)
+velmora_add_test(tests_shared tst_stock_widget_styler)

@@ -1,0 +1,96 @@
+#include "shared/theme/stock_widget_styler.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+StockWidgetStyler* g_styler = nullptr;
+
+} // namespace
+
+StockWidgetStyler::StockWidgetStyler(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void StockWidgetStyler::apply(QApplication& application, StockWidgetSheets sheets)
+{
+    if (!g_styler) {
+        g_styler = new StockWidgetStyler(&application);
+        QObject::connect(g_styler, &QObject::destroyed, [] { g_styler = nullptr; });
+        application.installEventFilter(g_styler);
+    }
+    const StockWidgetSheets previous = std::exchange(g_styler->m_sheets, std::move(sheets));
+    const auto widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        if (const QString* sheet = sheetFor(widget, g_styler->m_sheets))
+            restyle(widget, *sheet, *sheetFor(widget, previous));
+    }
+}
+
+const QString* StockWidgetStyler::sheetFor(const QWidget* widget, const StockWidgetSheets& sheets)
+{
+    // A style sheet's type selector matches these classes and those derived from them.
+    const QMetaObject* type = widget->metaObject();
+    const auto is = [type](const QMetaObject& base) { return type->inherits(&base); };
+    if (is(QPushButton::staticMetaObject))
+        return &sheets.button;
+    if (is(QLineEdit::staticMetaObject) || is(QTextEdit::staticMetaObject)
+        || is(QPlainTextEdit::staticMetaObject) || is(QComboBox::staticMetaObject)
+        || is(QAbstractSpinBox::staticMetaObject))
+        return &sheets.input;
+    if (is(QMenu::staticMetaObject))
+        return &sheets.menu;
+    if (is(QCheckBox::staticMetaObject))
+        return &sheets.checkBox;
+    if (is(QScrollBar::staticMetaObject) || is(QScrollArea::staticMetaObject))
+        return &sheets.scrolling;
+    // Qt's tool tip label is private; style sheets know it as QToolTip.
+    if (widget->inherits("QTipLabel"))
+        return &sheets.toolTip;
+    return nullptr;
+}
+
+void StockWidgetStyler::restyle(QWidget* widget, const QString& sheet, const QString& previous)
+{
+    const QString current = widget->styleSheet();
+    if (!current.isEmpty() && current.startsWith(sheet))
+        return;
+    const QString own = !previous.isEmpty() && current.startsWith(previous)
+                            ? current.mid(previous.size())
+                            : current;
+    widget->setStyleSheet(sheet + own);
+}
+
+bool StockWidgetStyler::eventFilter(QObject* watched, QEvent* event)
+{
+    // Polish comes before a widget's first size hint and paint; a style change follows a sheet
+    // the widget set for itself, which may have replaced ours.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Polish || type == QEvent::StyleChange) && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (type == QEvent::StyleChange && !widget->testAttribute(Qt::WA_WState_Polished))
+            return false;
+        if (const QString* sheet = sheetFor(widget, m_sheets); sheet && !sheet->isEmpty())
+            restyle(widget, *sheet, QString());
+    }
+    return false;
+}
+
+} // namespace velmora
+
+#include "moc_stock_widget_styler.cpp"
