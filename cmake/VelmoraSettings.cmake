@@ -30,8 +30,11 @@ target_compile_definitions(velmora_settings INTERFACE
 # lld links our many executables several times faster than the default linker; used when present.
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=lld VELMORA_HAVE_LLD)
+# A target that sets VELMORA_GNU_LD keeps the default linker outside Debug builds (app.so: see
+# src/CMakeLists.txt).
 if(VELMORA_HAVE_LLD)
-  target_link_options(velmora_settings INTERFACE -fuse-ld=lld)
+  target_link_options(velmora_settings INTERFACE
+    "$<$<NOT:$<AND:$<BOOL:$<TARGET_PROPERTY:VELMORA_GNU_LD>>,$<NOT:$<CONFIG:Debug>>>>:-fuse-ld=lld>")
 endif()
 if(VELMORA_SANITIZE)
   target_compile_options(velmora_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
