@@ -3,7 +3,6 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
-#include <functional>
 #include <memory>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +20,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using SheetOf = QString StockWidgetSheets::*;
+QWidget* make(const QString& name)
+{
+    if (name == u"QPushButton")
+        return new QPushButton(u"Kaydet"_s);
+    if (name == u"QLineEdit")
+        return new QLineEdit();
+    if (name == u"QSpinBox")
+        return new QSpinBox();
+    if (name == u"QComboBox")
+        return new QComboBox();
+    if (name == u"QMenu")
+        return new QMenu();
+    if (name == u"QCheckBox")
+        return new QCheckBox(u"Onay"_s);
+    if (name == u"QScrollBar")
+        return new QScrollBar();
+    if (name == u"QScrollArea")
+        return new QScrollArea();
+    if (name == u"QLabel")
+        return new QLabel(u"Metin"_s);
+    if (name == u"QWidget")
+        return new QWidget();
+    return nullptr;
+}
 
 // The house sheets go on the stock widgets alone: every other widget stays with the plain style,
 // whose polish and painting cost a fraction of the style-sheet style's.
@@ -33,43 +55,36 @@ private slots:
 
     void polishedWidget_carriesTheSheetOfItsKindOnly_data()
     {
-        QTest::addColumn<std::function<QWidget*()>>("make");
-        QTest::addColumn<SheetOf>("sheet");
-        const auto row = [](const char* name, std::function<QWidget*()> make, SheetOf sheet) {
-            QTest::newRow(name) << std::move(make) << sheet;
-        };
-        row(
-            "push button", [] { return new QPushButton(u"Kaydet"_s); }, &StockWidgetSheets::button);
-        row(
-            "line edit", [] { return new QLineEdit(); }, &StockWidgetSheets::input);
-        row(
-            "spin box", [] { return new QSpinBox(); }, &StockWidgetSheets::input);
-        row(
-            "combo box", [] { return new QComboBox(); }, &StockWidgetSheets::input);
-        row(
-            "menu", [] { return new QMenu(); }, &StockWidgetSheets::menu);
-        row(
-            "check box", [] { return new QCheckBox(u"Onay"_s); }, &StockWidgetSheets::checkBox);
-        row(
-            "scroll bar", [] { return new QScrollBar(); }, &StockWidgetSheets::scrolling);
-        row(
-            "scroll area", [] { return new QScrollArea(); }, &StockWidgetSheets::scrolling);
-        row(
-            "label", [] { return new QLabel(u"Metin"_s); }, nullptr);
-        row(
-            "plain widget", [] { return new QWidget(); }, nullptr);
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QString>("kind"); // empty: no sheet
+        QTest::newRow("push button") << u"QPushButton"_s << u"button"_s;
+        QTest::newRow("line edit") << u"QLineEdit"_s << u"input"_s;
+        QTest::newRow("spin box") << u"QSpinBox"_s << u"input"_s;
+        QTest::newRow("combo box") << u"QComboBox"_s << u"input"_s;
+        QTest::newRow("menu") << u"QMenu"_s << u"menu"_s;
+        QTest::newRow("check box") << u"QCheckBox"_s << u"checkBox"_s;
+        QTest::newRow("scroll bar") << u"QScrollBar"_s << u"scrolling"_s;
+        QTest::newRow("scroll area") << u"QScrollArea"_s << u"scrolling"_s;
+        QTest::newRow("label") << u"QLabel"_s << QString();
+        QTest::newRow("plain widget") << u"QWidget"_s << QString();
     }
 
     void polishedWidget_carriesTheSheetOfItsKindOnly()
     {
-        QFETCH(std::function<QWidget*()>, make);
-        QFETCH(SheetOf, sheet);
-        const std::unique_ptr<QWidget> widget(make());
-        QVERIFY(widget->styleSheet().isEmpty());
-        widget->ensurePolished();
-        const BrandTheme theme = buildBrandTheme(ThemeMode::Light);
-        QCOMPARE(widget->styleSheet(), sheet ? theme.stockSheets.*sheet : QString());
-        QCOMPARE(widget->style()->inherits("QStyleSheetStyle"), sheet != nullptr);
+        QFETCH(QString, widget);
+        QFETCH(QString, kind);
+        const std::unique_ptr<QWidget> made(make(widget));
+        QVERIFY(made);
+        QVERIFY(made->styleSheet().isEmpty());
+        made->ensurePolished();
+        const StockWidgetSheets sheets = buildBrandTheme(ThemeMode::Light).stockSheets;
+        const QHash<QString, QString> byKind{{u"button"_s, sheets.button},
+                                             {u"input"_s, sheets.input},
+                                             {u"menu"_s, sheets.menu},
+                                             {u"checkBox"_s, sheets.checkBox},
+                                             {u"scrolling"_s, sheets.scrolling}};
+        QCOMPARE(made->styleSheet(), byKind.value(kind));
+        QCOMPARE(made->style()->inherits("QStyleSheetStyle"), !kind.isEmpty());
     }
 
     void pushButton_takesTheHouseShape()
@@ -122,9 +137,6 @@ private slots:
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::function<QWidget*()>)
-Q_DECLARE_METATYPE(SheetOf)
 
 VELMORA_TEST(TestStockWidgetStyler)
 #include "tst_stock_widget_styler.moc"
