@@ -17,16 +17,26 @@ qreal sigmaFor(qreal blur)
     return blur / 3.0;
 }
 
-// The shadow of a rounded square just large enough to hold both corners: its middle row and
-// column stretch to any panel size.
-QImage shadowTemplate(const BoxShadow& shadow, qreal radius, int pad)
+// The shadow of a rounded square just large enough to hold both corners, cut into what is drawn
+// of it: the four corners as they are, the one-pixel strip through the middle of each edge, which
+// is stretched along that edge, and the middle pixel, which fills the rest.
+struct ShadowPieces {
+    QImage picture;
+    int corner = 0; // the side of each corner piece
+    QImage top, bottom, left, right;
+    QColor middle;
+};
+
+ShadowPieces shadowPieces(const BoxShadow& shadow, qreal radius, int pad)
 {
-    static QHash<quint64, QImage> cache;
+    static QHash<quint64, ShadowPieces> cache;
     const quint64 key = (quint64(shadow.color.rgba()) << 32) ^ (quint64(qRound(shadow.blur)) << 16)
-                        ^ quint64(qRound(radius));
+                        ^ quint64(qRound(radius * 4));
     if (const auto it = cache.constFind(key); it != cache.cend())
         return *it;
-    const int core = int(std::ceil(2 * radius)) + 1;
+    // Rounded up, so that a fractional radius still leaves a middle row and column.
+    const int round = int(std::ceil(radius));
+    const int core = 2 * round + 1;
     const int side = core + 2 * pad;
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -37,9 +47,17 @@ QImage shadowTemplate(const BoxShadow& shadow, qreal radius, int pad)
         shape.addRoundedRect(QRectF(pad, pad, core, core), radius, radius);
         painter.fillPath(shape, shadow.color);
     }
-    const QImage blurred = gaussianBlurred(image, sigmaFor(shadow.blur));
-    cache.insert(key, blurred);
-    return blurred;
+    ShadowPieces pieces;
+    pieces.picture = gaussianBlurred(image, sigmaFor(shadow.blur));
+    pieces.corner = pad + round;
+    const int c = pieces.corner;
+    pieces.top = pieces.picture.copy(c, 0, 1, c);
+    pieces.bottom = pieces.picture.copy(c, side - c, 1, c);
+    pieces.left = pieces.picture.copy(0, c, c, 1);
+    pieces.right = pieces.picture.copy(side - c, c, c, 1);
+    pieces.middle = QColor::fromRgba(qUnpremultiply(pieces.picture.pixel(c, c)));
+    cache.insert(key, pieces);
+    return pieces;
 }
 
 } // namespace
@@ -86,29 +104,45 @@ void RoundedShadowEffect::draw(QPainter* painter)
     const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
     if (m_shadow.color.alpha() > 0 && !source.isEmpty()) {
         const int pad = int(reach(m_shadow));
-        const QImage picture = shadowTemplate(m_shadow, m_radius, pad);
-        const int corner = pad + int(std::ceil(m_radius));
+        const ShadowPieces pieces = shadowPieces(m_shadow, m_radius, pad);
+        const int corner = pieces.corner;
+        const int side = pieces.picture.width();
         const QRectF target = source.translated(m_shadow.offset)
                                   .adjusted(-pad - m_shadow.spread, -pad - m_shadow.spread,
                                             pad + m_shadow.spread, pad + m_shadow.spread);
-        // Nine pieces: fixed corners, edges stretched along, the middle stretched both ways.
-        const int side = picture.width();
-        const qreal xs[] = {target.left(), target.left() + corner, target.right() - corner,
-                            target.right()};
-        const qreal ys[] = {target.top(), target.top() + corner, target.bottom() - corner,
-                            target.bottom()};
-        const int us[] = {0, corner, side - corner, side};
+        // Each edge is its strip stretched along it, the middle a plain fill. Stretched along
+        // only, a strip needs no filtering, and unfiltered Qt scales it in one pass instead of
+        // reading every pixel through a filter: the shadows cost a page's first frame a third of
+        // its painting that way. On a high-density screen, where the strip is also enlarged
+        // across, it keeps the filter.
+        const qreal left = target.left();
+        const qreal top = target.top();
+        const qreal innerLeft = left + corner;
+        const qreal innerTop = top + corner;
+        const qreal innerRight = target.right() - corner;
+        const qreal innerBottom = target.bottom() - corner;
         painter->save();
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                const QRectF to(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
-                const QRectF from(QPointF(us[column], us[row]),
-                                  QPointF(us[column + 1], us[row + 1]));
-                if (to.width() > 0 && to.height() > 0 && from.width() > 0 && from.height() > 0)
-                    painter->drawImage(to, picture, from);
-            }
-        }
+        painter->setRenderHint(QPainter::SmoothPixmapTransform,
+                               painter->device()->devicePixelRatioF() > 1);
+        painter->drawImage(QPointF(left, top), pieces.picture, QRectF(0, 0, corner, corner));
+        painter->drawImage(QPointF(innerRight, top), pieces.picture,
+                           QRectF(side - corner, 0, corner, corner));
+        painter->drawImage(QPointF(left, innerBottom), pieces.picture,
+                           QRectF(0, side - corner, corner, corner));
+        painter->drawImage(QPointF(innerRight, innerBottom), pieces.picture,
+                           QRectF(side - corner, side - corner, corner, corner));
+        const qreal innerWidth = innerRight - innerLeft;
+        const qreal innerHeight = innerBottom - innerTop;
+        const auto stretch = [painter](const QRectF& area, const QImage& strip) {
+            if (area.width() > 0 && area.height() > 0)
+                painter->drawImage(area, strip);
+        };
+        stretch(QRectF(innerLeft, top, innerWidth, corner), pieces.top);
+        stretch(QRectF(innerLeft, innerBottom, innerWidth, corner), pieces.bottom);
+        stretch(QRectF(left, innerTop, corner, innerHeight), pieces.left);
+        stretch(QRectF(innerRight, innerTop, corner, innerHeight), pieces.right);
+        if (innerWidth > 0 && innerHeight > 0)
+            painter->fillRect(QRectF(innerLeft, innerTop, innerWidth, innerHeight), pieces.middle);
         painter->restore();
     }
     drawSource(painter);

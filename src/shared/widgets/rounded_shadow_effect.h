@@ -6,8 +6,8 @@
 
 namespace velmora {
 
-// The soft shadow under a rounded panel, drawn from a small blurred picture stretched around the
-// panel (one picture per shadow and corner radius, shared by every panel). Unlike
+// The soft shadow under a rounded panel, drawn from the pieces of a small blurred picture laid
+// around the panel (one picture per shadow and corner radius, shared by every panel). Unlike
 // QGraphicsDropShadowEffect it neither renders the panel into a pixmap nor blurs on each paint.
 class RoundedShadowEffect final : public QGraphicsEffect {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "themed_application.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtMath>
@@ -139,6 +140,61 @@ private slots:
         QVERIFY2(lightness(200, 250) < lightness(200, 300), "fading out");
         QCOMPARE(lightness(200, 340), 255);
         QCOMPARE(lightness(200, 60), 255);
+    }
+
+    // The shadow drawn from its pieces matches the rounded panel's shape blurred whole, along
+    // its edges and round its corners, for whole and fractional radii alike. The pieces come
+    // from a square only twice the radius across, which the blur reaches beyond: a long edge's
+    // shadow is a little lighter than the whole shape's (up to 13 of 255 here).
+    void shadow_matchesThePanelShapeBlurredWhole_data()
+    {
+        QTest::addColumn<qreal>("radius");
+        QTest::newRow("whole radius") << 24.0;
+        QTest::newRow("fractional radius") << 24.5;
+    }
+
+    void shadow_matchesThePanelShapeBlurredWhole()
+    {
+        QFETCH(qreal, radius);
+        const BoxShadow& token = VelmoraTokens::light().shadows.constFirst();
+        QWidget page;
+        page.setAutoFillBackground(true);
+        QPalette white = page.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page.setPalette(white);
+        page.resize(420, 340);
+        auto* panel = new QWidget(&page); // paints nothing: only its shadow shows
+        const QRect area(110, 90, 200, 140);
+        panel->setGeometry(area);
+        panel->setGraphicsEffect(new RoundedShadowEffect(token, radius, panel));
+        const QImage drawn = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        QImage shape(page.size(), QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        {
+            QPainter painter(&shape);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            path.addRoundedRect(
+                QRectF(area)
+                    .translated(token.offset)
+                    .adjusted(-token.spread, -token.spread, token.spread, token.spread),
+                radius, radius);
+            painter.fillPath(path, token.color);
+        }
+        QImage expected(page.size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, gaussianBlurred(shape, token.blur / 3.0));
+        }
+        int largest = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x)
+                largest =
+                    std::max(largest, qAbs(qGray(drawn.pixel(x, y)) - qGray(expected.pixel(x, y))));
+        }
+        QVERIFY2(largest <= 14, qPrintable(u"largest difference %1"_s.arg(largest)));
     }
 
     // Qt cannot paint a widget's effect while an ancestor's effect paints into the same device:
