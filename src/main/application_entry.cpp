@@ -9,9 +9,9 @@
 #include "core/security/process_dumping.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "plugins/build_version_info.h"
+#include "plugins/crypto/lazy_crypto_provider.h"
 #include "plugins/detached_process_launcher.h"
 #include "plugins/freedesktop_notifications.h"
-#include "plugins/openssl_signature_verifier.h"
 #include "plugins/pdf/lazy_pdf_view_factory.h"
 #include "plugins/qt_file_dialogs.h"
 #include "plugins/secret_service/secret_service_storage.h"
@@ -45,12 +45,15 @@ PlatformRegistry productionPlatform(const QString& dataPath, std::function<QStri
     PlatformRegistry registry;
     registry.provide<PdfViewFactory>(std::make_shared<LazyPdfViewFactory>(
         QDir(dataPath).filePath(QStringLiteral("pdf_view.so"))));
-    auto secrets = std::make_shared<SecretServiceStorage>();
+    // The crypto library is loaded when a stored session is read or a release checked.
+    const auto crypto =
+        std::make_shared<LazyCryptoProvider>(QDir(dataPath).filePath(QStringLiteral("crypto.so")));
+    auto secrets = std::make_shared<SecretServiceStorage>(crypto);
     secrets->setPromptWindow(std::move(promptWindow));
     registry.provide<SecureStorage>(std::move(secrets));
     registry.provide<Preferences>(std::make_shared<SettingsPreferences>());
     registry.provide<DesktopNotifications>(std::make_shared<FreedesktopNotifications>());
-    registry.provide<SignatureVerifier>(std::make_shared<OpenSslSignatureVerifier>());
+    registry.provide<SignatureVerifier>(crypto);
     registry.provide<VersionInfo>(std::make_shared<BuildVersionInfo>());
     registry.provide<AppSupportFolder>(std::make_shared<StandardAppSupportFolder>());
     registry.provide<ProcessLauncher>(std::make_shared<DetachedProcessLauncher>());

@@ -2,12 +2,10 @@ target_sources(velmora_plugins PRIVATE
   ${AREA_DIR}/build_version_info.h ${AREA_DIR}/build_version_info.cpp
   ${AREA_DIR}/detached_process_launcher.h ${AREA_DIR}/detached_process_launcher.cpp
   ${AREA_DIR}/freedesktop_notifications.h ${AREA_DIR}/freedesktop_notifications.cpp
-  ${AREA_DIR}/openssl_handles.h
-  ${AREA_DIR}/openssl_signature_verifier.h ${AREA_DIR}/openssl_signature_verifier.cpp
+  ${AREA_DIR}/crypto/session_cipher.h ${AREA_DIR}/crypto/crypto_provider.h
+  ${AREA_DIR}/crypto/lazy_crypto_provider.h ${AREA_DIR}/crypto/lazy_crypto_provider.cpp
   ${AREA_DIR}/pdf/lazy_pdf_view_factory.h ${AREA_DIR}/pdf/lazy_pdf_view_factory.cpp
   ${AREA_DIR}/qt_file_dialogs.h ${AREA_DIR}/qt_file_dialogs.cpp
-  ${AREA_DIR}/secret_service/secret_session_cipher.h
-  ${AREA_DIR}/secret_service/secret_session_cipher.cpp
   ${AREA_DIR}/secret_service/secret_service_client.h
   ${AREA_DIR}/secret_service/secret_service_client.cpp
   ${AREA_DIR}/secret_service/secret_service_storage.h

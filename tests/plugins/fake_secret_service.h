@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/secret_service/secret_session_cipher.h"
+#include "plugins/crypto/secret_session_cipher.h"
 
 #include <optional>
 #include <QDBusConnection>

@@ -2,6 +2,7 @@
 #include "core/platform/secure_storage.h"
 #include "core/time/manual_timer_factory.h"
 #include "fake_secret_service.h"
+#include "plugins/crypto/openssl_crypto_provider.h"
 #include "plugins/secret_service/secret_service_client.h"
 #include "private_bus.h"
 #include "test_registry.h"
@@ -27,7 +28,8 @@ struct Fixture {
     FakeSecretService service{bus.address()};
     ManualTimerFactory timers;
     QDBusConnection connection = QDBusConnection::connectToBus(bus.address(), kClientConnection);
-    std::optional<SecretServiceClient> client{std::in_place, connection, timers};
+    std::optional<SecretServiceClient> client{
+        std::in_place, std::make_shared<OpenSslCryptoProvider>(), connection, timers};
 
     ~Fixture()
     {

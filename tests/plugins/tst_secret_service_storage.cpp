@@ -1,6 +1,7 @@
 #include "await.h"
 #include "core/storage/token_storage.h"
 #include "fake_preferences.h"
+#include "plugins/crypto/openssl_crypto_provider.h"
 #include "plugins/secret_service/secret_service_storage.h"
 #include "private_bus.h"
 #include "test_registry.h"
@@ -18,6 +19,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kSecretServiceStorageTimeoutMs = 20'000;
+
+std::shared_ptr<const CryptoProvider> opensslCrypto()
+{
+    return std::make_shared<OpenSslCryptoProvider>();
+}
 // A service's items, and those of the default service, which also owns the items that earlier
 // versions stored without an address.
 const SecureItemOwner kOwner{u"http://127.0.0.1:8765/api/v1"_s, false};
@@ -66,7 +72,7 @@ private slots:
 
     void tokens_roundTripThroughTheSecretService()
     {
-        SecretServiceStorage store(u"Velmora-test"_s);
+        SecretServiceStorage store(opensslCrypto(), u"Velmora-test"_s);
         FakePreferences preferences;
         TokenStorage tokens(store, preferences, QUrl(kOwner.address));
         await(tokens.saveTokens(u"access-ü"_s, u"refresh-ş"_s), kSecretServiceStorageTimeoutMs);
@@ -83,7 +89,7 @@ private slots:
 
     void write_storesOneItemOtherKeyringClientsRead()
     {
-        SecretServiceStorage store(u"Velmora-interop"_s);
+        SecretServiceStorage store(opensslCrypto(), u"Velmora-interop"_s);
         await(store.write(u"token"_s, u"first"_s, kOwner), kSecretServiceStorageTimeoutMs);
         await(store.write(u"token"_s, u"second-ğ"_s, kOwner), kSecretServiceStorageTimeoutMs);
 
@@ -104,7 +110,7 @@ private slots:
 
     void items_belongToTheAddressTheyWereStoredFor()
     {
-        SecretServiceStorage store(u"Velmora-owners"_s);
+        SecretServiceStorage store(opensslCrypto(), u"Velmora-owners"_s);
         await(store.write(u"token"_s, u"burası"_s, kOwner), kSecretServiceStorageTimeoutMs);
         await(store.write(u"token"_s, u"öteki"_s, kOtherOwner), kSecretServiceStorageTimeoutMs);
         QCOMPARE(await(store.read(u"token"_s, kOwner), kSecretServiceStorageTimeoutMs),
@@ -131,7 +137,7 @@ private slots:
                    u"eski-oturum-ç"_s.toUtf8());
         const QStringList earlier{u"lookup"_s,         u"user"_s, u"access"_s,   u"server"_s,
                                   u"Velmora-legacy"_s, u"type"_s, u"plaintext"_s};
-        SecretServiceStorage store(u"Velmora-legacy"_s);
+        SecretServiceStorage store(opensslCrypto(), u"Velmora-legacy"_s);
         QCOMPARE(await(store.read(u"access"_s, kOwner), kSecretServiceStorageTimeoutMs),
                  std::optional<QString>());
         await(store.remove(u"access"_s, kOwner), kSecretServiceStorageTimeoutMs);
@@ -156,11 +162,11 @@ private slots:
     void read_decryptsInEveryFreshSession()
     {
         {
-            SecretServiceStorage writer(u"Velmora-sessions"_s);
+            SecretServiceStorage writer(opensslCrypto(), u"Velmora-sessions"_s);
             await(writer.write(u"token"_s, u"oturum"_s, kOwner), kSecretServiceStorageTimeoutMs);
         }
         for (int i = 0; i < 600; ++i) {
-            SecretServiceStorage reader(u"Velmora-sessions"_s);
+            SecretServiceStorage reader(opensslCrypto(), u"Velmora-sessions"_s);
             QCOMPARE(await(reader.read(u"token"_s, kOwner), kSecretServiceStorageTimeoutMs),
                      std::optional(u"oturum"_s));
         }
@@ -168,7 +174,7 @@ private slots:
 
     void requests_runInTheOrderAsked()
     {
-        SecretServiceStorage store(u"Velmora-order"_s);
+        SecretServiceStorage store(opensslCrypto(), u"Velmora-order"_s);
         // Asked at once: each one sees the result of the ones before it.
         auto first = store.write(u"k"_s, u"1"_s, kOwner);
         auto removed = store.remove(u"k"_s, kOwner);
@@ -182,7 +188,7 @@ private slots:
         QCOMPARE(await(afterWrite, kSecretServiceStorageTimeoutMs), std::optional(u"2"_s));
 
         // Look-ups asked at once run side by side and share the one session they open.
-        SecretServiceStorage fresh(u"Velmora-order"_s);
+        SecretServiceStorage fresh(opensslCrypto(), u"Velmora-order"_s);
         auto one = fresh.read(u"k"_s, kOwner);
         auto two = fresh.read(u"k"_s, kOwner);
         auto missing = fresh.read(u"none"_s, kOwner);
@@ -194,7 +200,7 @@ private slots:
 
     void restartedService_getsANewSessionFromTheSameStorage()
     {
-        SecretServiceStorage store(u"Velmora-restart"_s);
+        SecretServiceStorage store(opensslCrypto(), u"Velmora-restart"_s);
         await(store.write(u"k"_s, u"önce"_s, kOwner), kSecretServiceStorageTimeoutMs);
         QCOMPARE(await(store.read(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs),
                  std::optional(u"önce"_s));
@@ -220,7 +226,7 @@ private slots:
     {
         const auto bus =
             QDBusConnection::connectToBus(u"unix:path=/nonexistent/velmora-bus"_s, u"nowhere"_s);
-        SecretServiceStorage store(u"Velmora-test"_s, bus);
+        SecretServiceStorage store(opensslCrypto(), u"Velmora-test"_s, bus);
         awaitFailure<SecureStorageError>(store.write(u"k"_s, u"v"_s, kOwner),
                                          kSecretServiceStorageTimeoutMs);
         awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner),
@@ -235,7 +241,7 @@ private slots:
         {
             const auto bus = QDBusConnection::connectToBus(empty.address(), u"empty"_s);
             QVERIFY(bus.isConnected());
-            SecretServiceStorage store(u"Velmora-test"_s, bus);
+            SecretServiceStorage store(opensslCrypto(), u"Velmora-test"_s, bus);
             const auto error = awaitFailure<SecureStorageError>(store.read(u"k"_s, kOwner),
                                                                 kSecretServiceStorageTimeoutMs);
             QVERIFY2(error.message().startsWith(u"Secure storage failed: "_s),
@@ -247,7 +253,7 @@ private slots:
     // Last: it leaves the keyring locked for the rest of this process.
     void lockedKeyring_withNoWayToUnlockIt_failsInsteadOfWaiting()
     {
-        SecretServiceStorage store(u"Velmora-locked"_s);
+        SecretServiceStorage store(opensslCrypto(), u"Velmora-locked"_s);
         await(store.write(u"k"_s, u"v"_s, kOwner), kSecretServiceStorageTimeoutMs);
         auto service = [](const QString& method, const QVariantList& arguments) {
             auto call = QDBusMessage::createMethodCall(u"org.freedesktop.secrets"_s,

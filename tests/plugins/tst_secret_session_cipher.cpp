@@ -1,4 +1,4 @@
-#include "plugins/secret_service/secret_session_cipher.h"
+#include "plugins/crypto/secret_session_cipher.h"
 #include "test_registry.h"
 
 #include <openssl/bn.h>

@@ -123,8 +123,10 @@ QFuture<T> SecretServiceClient::queued(Access access, Start start)
     return promise->future();
 }
 
-SecretServiceClient::SecretServiceClient(QDBusConnection bus, QObject* parent)
+SecretServiceClient::SecretServiceClient(std::shared_ptr<const CryptoProvider> crypto,
+                                         QDBusConnection bus, QObject* parent)
     : QObject(parent)
+    , m_crypto(std::move(crypto))
     , m_bus(std::move(bus))
     , m_ownTimers(std::make_unique<SystemTimerFactory>())
     , m_timers(*m_ownTimers)
@@ -132,8 +134,10 @@ SecretServiceClient::SecretServiceClient(QDBusConnection bus, QObject* parent)
     registerSecretTypes();
 }
 
-SecretServiceClient::SecretServiceClient(QDBusConnection bus, TimerFactory& timers, QObject* parent)
+SecretServiceClient::SecretServiceClient(std::shared_ptr<const CryptoProvider> crypto,
+                                         QDBusConnection bus, TimerFactory& timers, QObject* parent)
     : QObject(parent)
+    , m_crypto(std::move(crypto))
     , m_bus(std::move(bus))
     , m_timers(timers)
 {
@@ -185,7 +189,7 @@ QFuture<void> SecretServiceClient::store(const QString& label, const Attributes&
     // Held once for every step below and wiped when the last of them lets go; by then the
     // caller's copy is usually gone, so that the buffer is ours alone to wipe.
     const auto plain = std::shared_ptr<QByteArray>(new QByteArray(secret), [](QByteArray* bytes) {
-        SecretSessionCipher::wipe(*bytes);
+        SessionCipher::wipe(*bytes);
         delete bytes;
     });
     // The collection first: its answer names the service instance, so a session opened with one
@@ -393,16 +397,14 @@ void SecretServiceClient::openSession(std::function<void()> next, Failure onFail
                 waiting();
         }
     };
-    // Our key is made on a worker thread: the first one also starts the crypto library, which
-    // would hold up the UI thread at start.
-    using Key = std::shared_ptr<SecretSessionCipher>;
+    // Our key is made on a worker thread: the first one also loads and starts the crypto
+    // library, which would hold up the UI thread at start.
+    using Key = std::shared_ptr<SessionCipher>;
     auto promise = std::make_shared<QPromise<Key>>();
     promise->start();
     QFuture<Key> key = settledOnCallingThread(promise->future());
-    QThreadPool::globalInstance()->start([promise] {
-        auto cipher = SecretSessionCipher::create();
-        promise->addResult(cipher ? std::make_shared<SecretSessionCipher>(std::move(*cipher))
-                                  : nullptr);
+    QThreadPool::globalInstance()->start([promise, crypto = m_crypto] {
+        promise->addResult(crypto ? Key(crypto->createSessionCipher()) : nullptr);
         promise->finish();
     });
     const QString noKey = QStringLiteral("no key for the session");
@@ -417,13 +419,13 @@ void SecretServiceClient::openSession(std::function<void()> next, Failure onFail
         [settle, noKey](std::exception_ptr) { settle(&noKey); });
 }
 
-void SecretServiceClient::requestSession(std::shared_ptr<SecretSessionCipher> cipher,
+void SecretServiceClient::requestSession(std::shared_ptr<SessionCipher> cipher,
                                          std::function<void(const QString*)> settle)
 {
     const QByteArray publicKey = cipher->publicKey();
     call(
         kServicePath, kServiceInterface, QStringLiteral("OpenSession"),
-        {QString::fromLatin1(SecretSessionCipher::kAlgorithm),
+        {QString::fromLatin1(SessionCipher::kAlgorithm),
          QVariant::fromValue(QDBusVariant(publicKey))},
         [this, cipher, settle](const QDBusMessage& reply) {
             const QByteArray peerKey =
@@ -433,7 +435,7 @@ void SecretServiceClient::requestSession(std::shared_ptr<SecretSessionCipher> ci
                 settle(&reason);
                 return;
             }
-            m_cipher = std::move(*cipher);
+            m_cipher = std::move(cipher);
             m_session = reply.arguments().value(1).value<QDBusObjectPath>();
             m_sessionOwner = reply.service();
             settle(nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/time/timer_factory.h"
-#include "plugins/secret_service/secret_session_cipher.h"
+#include "plugins/crypto/crypto_provider.h"
 
 #include <chrono>
 #include <deque>
@@ -23,9 +23,9 @@ namespace velmora {
 
 // A client of the freedesktop Secret Service (gnome-keyring, KWallet, KeePassXC) over D-Bus:
 // finds items by their attributes, reads, stores and deletes them, unlocking a locked collection
-// through the service's own prompt. Secrets travel encrypted (SecretSessionCipher); the session
-// is opened when the first secret is read or written, so a lookup that finds nothing costs a
-// single call (and no key: a first start never loads the crypto library's session code).
+// through the service's own prompt. Secrets travel encrypted (a SessionCipher from `crypto`); the
+// session is opened when the first secret is read or written, so a lookup that finds nothing costs
+// a single call (and no key: a first start never loads the crypto library's session code).
 // Operations keep the order they were asked in: look-ups run side by side, while a store or clear
 // waits for what came before it and holds back what comes after; a prompt nobody answers is
 // therefore given up (and dismissed) after kPromptTimeout. Only the encrypted transfer is offered:
@@ -44,8 +44,10 @@ public:
     static constexpr std::chrono::seconds kPromptTimeout{60};
 
     // Prompt time-outs run on the event loop's timers, or on `timers` where given (tests).
-    explicit SecretServiceClient(QDBusConnection bus, QObject* parent = nullptr);
-    SecretServiceClient(QDBusConnection bus, TimerFactory& timers, QObject* parent = nullptr);
+    SecretServiceClient(std::shared_ptr<const CryptoProvider> crypto, QDBusConnection bus,
+                        QObject* parent = nullptr);
+    SecretServiceClient(std::shared_ptr<const CryptoProvider> crypto, QDBusConnection bus,
+                        TimerFactory& timers, QObject* parent = nullptr);
     ~SecretServiceClient() override;
 
     // Asked each time the service prompts, so that its dialog can sit over our window.
@@ -81,7 +83,7 @@ private:
               const QVariantList& arguments, Next<const QDBusMessage&> onReply, Failure onFailure);
     void openSession(std::function<void()> next, Failure onFailure);
     // Sends OpenSession with our half of the exchange; `settle` gets the failure or nullptr.
-    void requestSession(std::shared_ptr<SecretSessionCipher> cipher,
+    void requestSession(std::shared_ptr<SessionCipher> cipher,
                         std::function<void(const QString*)> settle);
     void findUnlocked(const Attributes& attributes, Next<QList<QDBusObjectPath>> next,
                       Failure onFailure);
@@ -107,11 +109,12 @@ private:
     void defaultCollection(Next<QDBusObjectPath> next, Failure onFailure);
     void deleteEach(QList<QDBusObjectPath> items, std::function<void()> next, Failure onFailure);
 
+    std::shared_ptr<const CryptoProvider> m_crypto;
     QDBusConnection m_bus;
     std::unique_ptr<TimerFactory> m_ownTimers;
     TimerFactory& m_timers;
     WindowId m_windowId;
-    std::optional<SecretSessionCipher> m_cipher;
+    std::shared_ptr<SessionCipher> m_cipher;
     QDBusObjectPath m_session;
     // The service's unique bus name, which prompt signals come from.
     QString m_serviceOwner;

@@ -12,9 +12,10 @@ std::optional<QString> textOf(const std::optional<QByteArray>& secret)
 }
 } // namespace
 
-SecretServiceStorage::SecretServiceStorage(QString service, QDBusConnection bus)
+SecretServiceStorage::SecretServiceStorage(std::shared_ptr<const CryptoProvider> crypto,
+                                           QString service, QDBusConnection bus)
     : m_service(std::move(service))
-    , m_client(std::make_unique<SecretServiceClient>(std::move(bus)))
+    , m_client(std::make_unique<SecretServiceClient>(std::move(crypto), std::move(bus)))
 {
 }
 

@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class CryptoProvider;
 class SecretServiceClient;
 
 // Protected storage in the freedesktop Secret Service (the desktop's keyring). Each key is one
@@ -19,7 +20,9 @@ class SecretServiceClient;
 // reaches the caller as SecureStorageError; there is no plain-text fallback.
 class SecretServiceStorage final : public SecureStorage {
 public:
-    explicit SecretServiceStorage(QString service = QStringLiteral("Velmora"),
+    // `crypto` encrypts the secrets on their way over the bus.
+    explicit SecretServiceStorage(std::shared_ptr<const CryptoProvider> crypto,
+                                  QString service = QStringLiteral("Velmora"),
                                   QDBusConnection bus = QDBusConnection::sessionBus());
     ~SecretServiceStorage() override;
 

@@ -1,6 +1,6 @@
 #include "update_fixture.h"
 
-#include "plugins/openssl_signature_verifier.h"
+#include "plugins/crypto/openssl_signature_verifier.h"
 
 #include <QCryptographicHash>
 #include <QDir>

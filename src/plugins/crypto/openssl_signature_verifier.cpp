@@ -1,6 +1,6 @@
-#include "plugins/openssl_signature_verifier.h"
+#include "plugins/crypto/openssl_signature_verifier.h"
 
-#include "plugins/openssl_handles.h"
+#include "plugins/crypto/openssl_handles.h"
 
 #include <memory>
 #include <openssl/evp.h>

@@ -1,10 +1,9 @@
-#include "plugins/secret_service/secret_session_cipher.h"
+#include "plugins/crypto/secret_session_cipher.h"
 
-#include "plugins/openssl_handles.h"
+#include "plugins/crypto/openssl_handles.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
-#include <openssl/crypto.h>
 #include <openssl/dh.h>
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
@@ -102,14 +101,6 @@ SecretSessionCipher& SecretSessionCipher::operator=(SecretSessionCipher&& other)
     m_keys = std::move(other.m_keys);
     m_aesKey = std::move(other.m_aesKey);
     return *this;
-}
-
-void SecretSessionCipher::wipe(QByteArray& bytes)
-{
-    // data() on a shared array would copy it first; only a buffer of our own is wiped in place.
-    if (bytes.isEmpty() || !bytes.isDetached())
-        return;
-    OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
 }
 
 std::optional<SecretSessionCipher> SecretSessionCipher::create()
