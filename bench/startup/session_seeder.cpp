@@ -7,6 +7,7 @@
 #include "core/storage/token_storage.h"
 #include "features/auth/domain/login_portal.h"
 #include "features/auth/domain/login_portal_controller.h"
+#include "plugins/crypto/openssl_crypto_provider.h"
 #include "plugins/secret_service/secret_service_storage.h"
 #include "plugins/settings_preferences.h"
 
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
                                             {QStringLiteral("password"), arguments[2]}}))
                 .json()
                 .toObject();
-        SecretServiceStorage secrets;
+        SecretServiceStorage secrets(std::make_shared<OpenSslCryptoProvider>());
         SettingsPreferences preferences;
         TokenStorage storage(secrets, preferences, client.baseUrl());
         waitFor(storage.saveTokens(tokens.value(QStringLiteral("access_token")).toString(),
