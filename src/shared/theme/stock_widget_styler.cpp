@@ -16,12 +16,6 @@
 
 namespace velmora {
 
-namespace {
-
-StockWidgetStyler* g_styler = nullptr;
-
-} // namespace
-
 StockWidgetStyler::StockWidgetStyler(QObject* parent)
     : QObject(parent)
 {
@@ -29,15 +23,15 @@ StockWidgetStyler::StockWidgetStyler(QObject* parent)
 
 void StockWidgetStyler::apply(QApplication& application, StockWidgetSheets sheets)
 {
-    if (!g_styler) {
-        g_styler = new StockWidgetStyler(&application);
-        QObject::connect(g_styler, &QObject::destroyed, [] { g_styler = nullptr; });
-        application.installEventFilter(g_styler);
+    auto* styler = application.findChild<StockWidgetStyler*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!styler) {
+        styler = new StockWidgetStyler(&application);
+        application.installEventFilter(styler);
     }
-    const StockWidgetSheets previous = std::exchange(g_styler->m_sheets, std::move(sheets));
+    const StockWidgetSheets previous = std::exchange(styler->m_sheets, std::move(sheets));
     const auto widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets) {
-        if (const QString* sheet = sheetFor(widget, g_styler->m_sheets))
+        if (const QString* sheet = sheetFor(widget, styler->m_sheets))
             restyle(widget, *sheet, *sheetFor(widget, previous));
     }
 }
