@@ -135,11 +135,15 @@ void applyBrandTheme(QApplication& application, const BrandTheme& theme)
 {
     QApplication::setFont(theme.font);
     QApplication::setPalette(theme.palette);
-    // Qt hands a window the new palette on a later turn of the event loop; the theme switches at
-    // once, so that what is read or painted next has its colours.
+    // Qt hands a window the new font and palette on a later turn of the event loop; the theme
+    // switches at once, so that what is built, measured or painted next has them (a window's
+    // first page would otherwise be measured in the system's font, loading it for nothing).
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        QEvent changed(QEvent::ApplicationPaletteChange);
-        QCoreApplication::sendEvent(window, &changed);
+        for (const QEvent::Type type :
+             {QEvent::ApplicationFontChange, QEvent::ApplicationPaletteChange}) {
+            QEvent changed(type);
+            QCoreApplication::sendEvent(window, &changed);
+        }
     }
     StockWidgetStyler::apply(application, theme.stockSheets);
 }
