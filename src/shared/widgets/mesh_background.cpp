@@ -59,15 +59,15 @@ void MeshBackground::paintBackground(QPainter& painter) const
                             colors.at(i));
     painter.fillRect(area, gradient);
 
-    painter.setPen(Qt::NoPen);
     for (const Blob& blob : blobs(area.size(), tokens.blobColors)) {
         QRadialGradient fade(blob.bounds.center(), blob.bounds.width() / 2);
         QColor rim = blob.color;
         rim.setAlpha(0);
         fade.setColorAt(0, blob.color);
         fade.setColorAt(1, rim);
-        painter.setBrush(fade);
-        painter.drawEllipse(blob.bounds);
+        // The blob fades out by its rim, so its square shows the same round blob, filled without
+        // the outline and edge smoothing of a drawn circle.
+        painter.fillRect(blob.bounds, fade);
     }
 }
 
