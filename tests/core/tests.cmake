@@ -11,3 +11,4 @@ velmora_add_test(tests_core tst_save_file_name SOURCES ${AREA_DIR}/files/tst_sav
 velmora_add_test(tests_core tst_instant_gap SOURCES ${AREA_DIR}/json/tst_instant_gap.cpp)
 set_tests_properties(tst_instant_gap PROPERTIES
   ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};TZ=Europe/Berlin")
+velmora_add_test(tests_core tst_freed_memory SOURCES ${AREA_DIR}/memory/tst_freed_memory.cpp)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/json_reader.h"
+#include "core/memory/freed_memory.h"
 #include "core/network/api_client.h"
 #include "core/network/api_request.h"
 
@@ -50,6 +51,8 @@ template <typename T, typename Read> QFuture<T> readAnswer(QFuture<ApiResponse> 
             }
             promise->finish();
             watcher->deleteLater();
+            // What reading the answer took and freed goes back to the system; the models stay.
+            releaseFreedMemoryLater();
         });
         watcher->setFuture(worker->future());
         QThreadPool::globalInstance()->start([worker, read, response = std::move(response)] {
