@@ -51,8 +51,8 @@ const QString* StockWidgetStyler::sheetFor(const QWidget* widget, const StockWid
         return &sheets.menu;
     if (is(QCheckBox::staticMetaObject))
         return &sheets.checkBox;
-    if (is(QScrollBar::staticMetaObject) || is(QScrollArea::staticMetaObject))
-        return &sheets.scrolling;
+    if (is(QScrollBar::staticMetaObject))
+        return &sheets.scrollBar;
     // Qt's tool tip label is private; style sheets know it as QToolTip.
     if (widget->inherits("QTipLabel"))
         return &sheets.toolTip;
@@ -77,6 +77,13 @@ bool StockWidgetStyler::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if ((type == QEvent::Polish || type == QEvent::StyleChange) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
+        if (auto* area = qobject_cast<QScrollArea*>(widget); area && type == QEvent::Polish) {
+            // A sheet on a scroll area would put the whole page it holds under the style-sheet
+            // style. The house look, set directly: no frame, and what is behind shows through.
+            area->setFrameShape(QFrame::NoFrame);
+            area->viewport()->setAutoFillBackground(false);
+            return false;
+        }
         if (type == QEvent::StyleChange && !widget->testAttribute(Qt::WA_WState_Polished))
             return false;
         if (const QString* sheet = sheetFor(widget, m_sheets); sheet && !sheet->isEmpty())

@@ -15,10 +15,11 @@ struct StockWidgetSheets {
     QString menu;      // QMenu
     QString toolTip;   // the tool tip label
     QString checkBox;  // QCheckBox
-    QString scrolling; // QScrollBar, QScrollArea
+    QString scrollBar; // QScrollBar
 };
 
-// Gives each stock widget the style sheet of its kind, and no other widget any.
+// Gives each stock widget the style sheet of its kind, and no other widget any. A scroll area
+// takes no sheet (it would pass to everything it holds): it is set frameless and see-through.
 //
 // An application-wide style sheet would put every widget under Qt's style-sheet style, whose
 // polish, size hints and painting cost each of the hundreds of custom-painted widgets of a page

@@ -63,8 +63,8 @@ private slots:
         QTest::newRow("combo box") << u"QComboBox"_s << u"input"_s;
         QTest::newRow("menu") << u"QMenu"_s << u"menu"_s;
         QTest::newRow("check box") << u"QCheckBox"_s << u"checkBox"_s;
-        QTest::newRow("scroll bar") << u"QScrollBar"_s << u"scrolling"_s;
-        QTest::newRow("scroll area") << u"QScrollArea"_s << u"scrolling"_s;
+        QTest::newRow("scroll bar") << u"QScrollBar"_s << u"scrollBar"_s;
+        QTest::newRow("scroll area") << u"QScrollArea"_s << QString();
         QTest::newRow("label") << u"QLabel"_s << QString();
         QTest::newRow("plain widget") << u"QWidget"_s << QString();
     }
@@ -82,9 +82,26 @@ private slots:
                                              {u"input"_s, sheets.input},
                                              {u"menu"_s, sheets.menu},
                                              {u"checkBox"_s, sheets.checkBox},
-                                             {u"scrolling"_s, sheets.scrolling}};
+                                             {u"scrollBar"_s, sheets.scrollBar}};
         QCOMPARE(made->styleSheet(), byKind.value(kind));
         QCOMPARE(made->style()->inherits("QStyleSheetStyle"), !kind.isEmpty());
+    }
+
+    void scrollArea_isFramelessAndSeeThrough_andWhatItHoldsStaysPlain()
+    {
+        QScrollArea area;
+        area.setFrameShape(QFrame::Box);
+        auto* page = new QWidget();
+        auto* edit = new QLineEdit(page);
+        area.setWidget(page);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(area.frameShape(), QFrame::NoFrame);
+        QVERIFY(!area.viewport()->autoFillBackground());
+        QVERIFY(area.styleSheet().isEmpty());
+        QVERIFY(!page->style()->inherits("QStyleSheetStyle"));
+        // A stock widget on the page has its own sheet all the same.
+        QVERIFY(edit->style()->inherits("QStyleSheetStyle"));
     }
 
     void pushButton_takesTheHouseShape()
