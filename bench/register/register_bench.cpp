@@ -9,6 +9,7 @@
 //                                                    session, e.g. taskset -c 6 register_bench …
 #include "bench_answers.h"
 #include "core/async/guarded.h"
+#include "core/diagnostics/resident_memory.h"
 #include "core/network/api_client.h"
 #include "core/time/system_timer_factory.h"
 #include "features/tenant/dues/data/dues_repository.h"
@@ -28,7 +29,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QListView>
 #include <QProcess>
 #include <QRegularExpression>
@@ -41,15 +41,6 @@ using namespace Qt::StringLiterals;
 using namespace velmora;
 
 namespace {
-
-long residentKilobytes()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    static const QRegularExpression line(uR"(VmRSS:\s+(\d+))"_s);
-    return line.match(QString::fromLatin1(status.readAll())).captured(1).toLong();
-}
 
 struct Sample {
     double firstFrameMs = 0;

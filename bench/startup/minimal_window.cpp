@@ -11,6 +11,7 @@
 
 namespace {
 
+// Our own copies of residentKilobytes and the phase mark: the yardstick links Qt Widgets only.
 long residentKilobytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));

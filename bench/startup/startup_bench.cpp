@@ -10,6 +10,8 @@
 //   scripts/bench.sh [options]   builds it and runs it under Xvfb with a session bus and a
 //                                Secret Service, as on a desktop
 //   startup_bench [--runs N] [--phases] [--idle-seconds S]   runs it in the current session
+#include "core/diagnostics/resident_memory.h"
+
 #include <algorithm>
 #include <ctime>
 #include <map>
@@ -206,18 +208,6 @@ std::map<QString, long long> runsByThread(qint64 pid)
     return runs;
 }
 
-long residentKilobytesOf(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLong();
-    }
-    return -1;
-}
-
 // The restored overview left open with nothing happening: the wake-ups per second of all its
 // threads over `seconds` (after its data arrived and it settled) and its memory over that time,
 // sampled each minute for a long run.
@@ -255,7 +245,7 @@ void measureIdle(const QString& program, QProcessEnvironment environment, int se
         return;
     }
     const auto before = runsByThread(pid);
-    const long firstRss = residentKilobytesOf(pid);
+    const long firstRss = velmora::residentKilobytes(pid);
     long lowest = firstRss;
     long highest = firstRss;
     for (int elapsed = 0; elapsed < seconds;) {
@@ -265,12 +255,12 @@ void measureIdle(const QString& program, QProcessEnvironment environment, int se
             return;
         }
         elapsed += step;
-        const long rss = residentKilobytesOf(pid);
+        const long rss = velmora::residentKilobytes(pid);
         lowest = std::min(lowest, rss);
         highest = std::max(highest, rss);
     }
     const auto after = runsByThread(pid);
-    const long lastRss = residentKilobytesOf(pid);
+    const long lastRss = velmora::residentKilobytes(pid);
     long long wakeUps = 0;
     for (const auto& [thread, runs] : after) {
         const auto earlier = before.find(thread);

@@ -1,6 +1,7 @@
 target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/async/futures.h
   ${AREA_DIR}/async/guarded.h
+  ${AREA_DIR}/diagnostics/resident_memory.h ${AREA_DIR}/diagnostics/resident_memory.cpp
   ${AREA_DIR}/diagnostics/startup_trace.h ${AREA_DIR}/diagnostics/startup_trace.cpp
   ${AREA_DIR}/json/instant_rules.h ${AREA_DIR}/json/instant_rules.cpp
   ${AREA_DIR}/json/json_reader.h ${AREA_DIR}/json/json_reader.cpp

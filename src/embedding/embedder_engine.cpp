@@ -2,6 +2,7 @@
 // views the host asks for.
 #include "app/first_data_watcher.h"
 #include "app/velmora_app.h"
+#include "core/diagnostics/resident_memory.h"
 #include "core/diagnostics/startup_trace.h"
 #include "embedding/velmora_embedder.h"
 #include "main/application_entry.h"
@@ -13,7 +14,6 @@
 #include <memory>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -93,19 +93,6 @@ private:
     bool m_fired = false;
 };
 
-// The resident set size of this process in KiB (Linux), or -1.
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLong();
-    }
-    return -1;
-}
-
 // Smoke tests and the start-up benchmark: once the root has left the splash, report the next
 // painted frame with the screen's name and the process's memory, then close the window. With
 // VELMORA_EXIT_AFTER_FIRST_FRAME=data the frame reported is the first one in which a page shows
@@ -125,7 +112,7 @@ void reportFirstScreenFrame(QWidget* view)
                 std::unique_ptr<Shown> shown(static_cast<Shown*>(data));
                 velmora::startupMark("frame reported");
                 std::fprintf(stdout, "velmora: first frame %s rss_kb=%ld\n",
-                             shown->screen.constData(), residentKilobytes());
+                             shown->screen.constData(), velmora::residentKilobytes());
                 std::fflush(stdout);
                 shown->view->close();
             },

@@ -1,31 +1,14 @@
+#include "core/diagnostics/resident_memory.h"
 #include "core/memory/freed_memory.h"
 #include "test_registry.h"
 
 #include <cstring>
 #include <memory>
-#include <QFile>
 #include <QThreadPool>
 #include <QtTest>
 #include <vector>
 
 using namespace velmora;
-
-namespace {
-
-// The resident set size of this process in KiB.
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLong();
-    }
-    return -1;
-}
-
-} // namespace
 
 // What a worker frees after reading a large answer goes back to the system, although what it
 // keeps (the models) sits between the freed blocks, so that the allocator cannot simply shorten
