@@ -1,9 +1,9 @@
 #include "features/tenant/company_operations/presentation/personnel/employee_event_dialogs.h"
 
 #include "features/tenant/company_operations/domain/employee_file_rules.h"
+#include "features/tenant/company_operations/presentation/personnel/personnel_dialogs.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
-#include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
@@ -19,16 +19,6 @@ namespace velmora {
 namespace {
 
 namespace employee_event_dialog_rules = employee_file_rules;
-
-constexpr int kEmployeeEventDialogWidth = 760;
-
-QVBoxLayout* employeeEventColumn(QWidget* form)
-{
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    return column;
-}
 
 template <std::size_t N>
 AppDropdownFormField* employeeEventTypes(QWidget* form, const QString& name, const QString& label,
@@ -50,19 +40,6 @@ AppDateField* employeeEventDay(QWidget* form, const QString& name, const QString
     return field;
 }
 
-QFuture<bool> showEmployeeEventDialog(QWidget* context, const QString& icon, const QString& title,
-                                      const QString& subtitle, QWidget* form,
-                                      FormSubmission* submission)
-{
-    return AppModal::show<bool>(context, {.icon = icon,
-                                          .title = title,
-                                          .subtitle = subtitle,
-                                          .body = form,
-                                          .actions = submission->actions(),
-                                          .maxWidth = kEmployeeEventDialogWidth})
-        .then([](std::optional<bool> saved) { return saved.value_or(false); });
-}
-
 } // namespace
 
 QFuture<bool> showEmployeeCostDialog(QWidget* context, CompanyOperationsRepository repository,
@@ -70,7 +47,7 @@ QFuture<bool> showEmployeeCostDialog(QWidget* context, CompanyOperationsReposito
 {
     auto* form = new QWidget;
     form->setObjectName(u"employeeCostForm"_s);
-    QVBoxLayout* column = employeeEventColumn(form);
+    QVBoxLayout* column = personnelFormColumn(form);
     AppDateField* paidOn = employeeEventDay(form, u"employeeCostDay"_s, u"Ödeme tarihi"_s, today,
                                             employee_event_dialog_rules::costPaymentDays(today));
     column->addWidget(paidOn);
@@ -108,7 +85,7 @@ QFuture<bool> showEmployeeCostDialog(QWidget* context, CompanyOperationsReposito
                 [] { return true; });
         });
     column->addWidget(submission->errorLine());
-    return showEmployeeEventDialog(context, u"payments"_s, u"Personel maliyeti"_s,
+    return showPersonnelFormDialog(context, u"payments"_s, u"Personel maliyeti"_s,
                                    employee.fullName
                                        + u" için ücret, SGK, prim, avans veya yan hak kaydedin."_s,
                                    form, submission);
@@ -119,7 +96,7 @@ QFuture<bool> showEmployeeLeaveDialog(QWidget* context, CompanyOperationsReposit
 {
     auto* form = new QWidget;
     form->setObjectName(u"employeeLeaveForm"_s);
-    QVBoxLayout* column = employeeEventColumn(form);
+    QVBoxLayout* column = personnelFormColumn(form);
     AppDropdownFormField* type = employeeEventTypes(form, u"employeeLeaveType"_s, u"İzin türü"_s,
                                                     employee_event_dialog_rules::kLeaveTypes);
     column->addWidget(type);
@@ -154,7 +131,7 @@ QFuture<bool> showEmployeeLeaveDialog(QWidget* context, CompanyOperationsReposit
                 [] { return true; });
         });
     column->addWidget(submission->errorLine());
-    return showEmployeeEventDialog(
+    return showPersonnelFormDialog(
         context, u"event_busy"_s, u"Personel izni"_s,
         employee.fullName + u" için tarihçeli izin/rapor kaydı oluşturun."_s, form, submission);
 }
@@ -164,7 +141,7 @@ QFuture<bool> showTerminationDialog(QWidget* context, CompanyOperationsRepositor
 {
     auto* form = new QWidget;
     form->setObjectName(u"terminationForm"_s);
-    QVBoxLayout* column = employeeEventColumn(form);
+    QVBoxLayout* column = personnelFormColumn(form);
     AppDateField* day =
         employeeEventDay(form, u"terminationDay"_s, u"İşten çıkış tarihi"_s,
                          employee_event_dialog_rules::terminationStartDay(today, employee.hireDate),
@@ -190,7 +167,7 @@ QFuture<bool> showTerminationDialog(QWidget* context, CompanyOperationsRepositor
                                [](const EmployeeModel&) { return true; });
         });
     column->addWidget(submission->errorLine());
-    return showEmployeeEventDialog(
+    return showPersonnelFormDialog(
         context, u"logout"_s, u"İşten çıkış kaydı"_s,
         employee.fullName
             + u" için çıkış tarihi ve gerekçesi tarihçeye işlenir; özlük dosyası silinmez."_s,

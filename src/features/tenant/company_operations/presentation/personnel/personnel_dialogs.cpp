@@ -15,6 +15,27 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
+QVBoxLayout* personnelFormColumn(QWidget* form)
+{
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    return column;
+}
+
+QFuture<bool> showPersonnelFormDialog(QWidget* context, const QString& icon, const QString& title,
+                                      const QString& subtitle, QWidget* form,
+                                      FormSubmission* submission)
+{
+    return AppModal::show<bool>(context, {.icon = icon,
+                                          .title = title,
+                                          .subtitle = subtitle,
+                                          .body = form,
+                                          .actions = submission->actions(),
+                                          .maxWidth = kPersonnelDialogWidth})
+        .then([](std::optional<bool> saved) { return saved.value_or(false); });
+}
+
 QFuture<bool> confirmEmployeeArchive(QWidget* context, const EmployeeModel& employee)
 {
     auto* text = new TokenLabel(employee.fullName
@@ -74,7 +95,7 @@ QFuture<std::optional<QString>> showEmployeeCategoryDialog(QWidget* context)
                   .subtitle = u"Bu kategori yalnız şirketinizin personelleri için kullanılır."_s,
                   .body = form,
                   .actions = submission->actions(),
-                  .maxWidth = 760});
+                  .maxWidth = kPersonnelDialogWidth});
 }
 
 void showEmployeeFieldHelp(QWidget* context, const QString& title, const QString& text)

@@ -6,9 +6,24 @@
 #include <QFuture>
 #include <QString>
 
+class QVBoxLayout;
 class QWidget;
 
 namespace velmora {
+
+class FormSubmission;
+
+// The width of every personnel dialog.
+inline constexpr int kPersonnelDialogWidth = 760;
+
+// The column a personnel form's fields stand in, 14 apart.
+QVBoxLayout* personnelFormColumn(QWidget* form);
+
+// A personnel form in its dialog, saved through `submission`: true once it has saved, false when
+// left.
+QFuture<bool> showPersonnelFormDialog(QWidget* context, const QString& icon, const QString& title,
+                                      const QString& subtitle, QWidget* form,
+                                      FormSubmission* submission);
 
 // The archive question for an employee; true on "Arşivle", false when left.
 QFuture<bool> confirmEmployeeArchive(QWidget* context, const EmployeeModel& employee);

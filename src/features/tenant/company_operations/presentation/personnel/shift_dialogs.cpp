@@ -1,6 +1,7 @@
 #include "features/tenant/company_operations/presentation/personnel/shift_dialogs.h"
 
 #include "features/tenant/company_operations/domain/shift_rules.h"
+#include "features/tenant/company_operations/presentation/personnel/personnel_dialogs.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -24,16 +25,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kShiftDialogWidth = 760;
-
-QVBoxLayout* shiftDialogColumn(QWidget* form)
-{
-    auto* column = new QVBoxLayout(form);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
-    return column;
-}
-
 QHBoxLayout* shiftDialogPair(QWidget* first, QWidget* second)
 {
     auto* row = new QHBoxLayout;
@@ -43,19 +34,6 @@ QHBoxLayout* shiftDialogPair(QWidget* first, QWidget* second)
     return row;
 }
 
-QFuture<bool> showShiftFormDialog(QWidget* context, const QString& icon, const QString& title,
-                                  const QString& subtitle, QWidget* form,
-                                  FormSubmission* submission)
-{
-    return AppModal::show<bool>(context, {.icon = icon,
-                                          .title = title,
-                                          .subtitle = subtitle,
-                                          .body = form,
-                                          .actions = submission->actions(),
-                                          .maxWidth = kShiftDialogWidth})
-        .then([](std::optional<bool> saved) { return saved.value_or(false); });
-}
-
 } // namespace
 
 QFuture<bool> showShiftDialog(QWidget* context, CompanyOperationsRepository repository)
@@ -63,7 +41,7 @@ QFuture<bool> showShiftDialog(QWidget* context, CompanyOperationsRepository repo
     const shift_rules::ShiftEntry initial;
     auto* form = new QWidget;
     form->setObjectName(u"shiftForm"_s);
-    QVBoxLayout* column = shiftDialogColumn(form);
+    QVBoxLayout* column = personnelFormColumn(form);
     AppTextField* name =
         makeFormField({.name = u"shiftName"_s, .config = {.label = u"Vardiya adı"_s}}, form);
     column->addWidget(name);
@@ -125,7 +103,7 @@ QFuture<bool> showShiftDialog(QWidget* context, CompanyOperationsRepository repo
                                [](const EmployeeShiftModel&) { return true; });
         });
     column->addWidget(submission->errorLine());
-    return showShiftFormDialog(
+    return showPersonnelFormDialog(
         context, u"schedule"_s, u"Vardiya tanımla"_s,
         u"Çalışma saatleri, mola, günler ve geç kalma toleransını bir kez tanımlayın."_s, form,
         submission);
@@ -136,7 +114,7 @@ QFuture<bool> showAssignmentDialog(QWidget* context, CompanyOperationsRepository
 {
     auto* form = new QWidget;
     form->setObjectName(u"assignmentForm"_s);
-    QVBoxLayout* column = shiftDialogColumn(form);
+    QVBoxLayout* column = personnelFormColumn(form);
 
     auto* employee = new AppDropdownFormField(u"Personel"_s, form);
     employee->setObjectName(u"assignmentEmployee"_s);
@@ -192,7 +170,7 @@ QFuture<bool> showAssignmentDialog(QWidget* context, CompanyOperationsRepository
                                [](const ShiftAssignmentModel&) { return true; });
         });
     column->addWidget(submission->errorLine());
-    return showShiftFormDialog(
+    return showPersonnelFormDialog(
         context, u"view_week"_s, u"Vardiya ata"_s,
         u"Personelin hangi tarih aralığında ve hangi ofiste çalışacağını planlayın."_s, form,
         submission);
