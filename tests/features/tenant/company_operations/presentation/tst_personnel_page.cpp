@@ -116,15 +116,7 @@ struct PersonnelFixture {
         }
         return ids;
     }
-    ModalBarrier* topBarrier() const
-    {
-        const auto barriers = window.findChildren<ModalBarrier*>(Qt::FindDirectChildrenOnly);
-        for (auto it = barriers.crbegin(); it != barriers.crend(); ++it) {
-            if ((*it)->isVisible())
-                return *it;
-        }
-        return nullptr;
-    }
+    ModalBarrier* topBarrier() const { return dues::topBarrier(window); }
     template <typename T = QWidget> T* find(const QString& name) const
     {
         return window.findChild<T*>(name);

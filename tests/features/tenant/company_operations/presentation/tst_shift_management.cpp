@@ -1,3 +1,4 @@
+#include "../../dues/presentation/dues_dialog_support.h"
 #include "../company_operations_fixtures.h"
 #include "core/network/company_scope.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_page.h"
@@ -84,15 +85,7 @@ struct ShiftTabFixture {
         QVERIFY2(button, qPrintable(name));
         button->click();
     }
-    ModalBarrier* topBarrier() const
-    {
-        const auto barriers = window.findChildren<ModalBarrier*>(Qt::FindDirectChildrenOnly);
-        for (auto it = barriers.crbegin(); it != barriers.crend(); ++it) {
-            if ((*it)->isVisible())
-                return *it;
-        }
-        return nullptr;
-    }
+    ModalBarrier* topBarrier() const { return dues::topBarrier(window); }
     AppButton* headerAction() const { return page->frame()->header()->actionButton(); }
     bool headerActionShown() const { return headerAction() && !headerAction()->isHidden(); }
     bool assignShown() const

@@ -128,7 +128,7 @@ inline QStringList entries(const AppDropdownFormField* field)
 }
 
 // The topmost open dialog's barrier in `window`.
-inline ModalBarrier* topBarrier(QWidget& window)
+inline ModalBarrier* topBarrier(const QWidget& window)
 {
     const auto barriers = window.findChildren<ModalBarrier*>();
     ModalBarrier* top = nullptr;
