@@ -1,4 +1,5 @@
 target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/async/background_pool.h ${AREA_DIR}/async/background_pool.cpp
   ${AREA_DIR}/async/futures.h
   ${AREA_DIR}/async/guarded.h
   ${AREA_DIR}/diagnostics/resident_memory.h ${AREA_DIR}/diagnostics/resident_memory.cpp

@@ -1,5 +1,6 @@
 #include "core/files/picked_file.h"
 
+#include "core/async/background_pool.h"
 #include "core/async/futures.h"
 #include "core/files/file_picker_error.h"
 #include "core/files/file_picker_rules.h"
@@ -37,7 +38,7 @@ QFuture<QByteArray> PickedFile::readAsBytes(qint64 maxBytes) const
     auto promise = std::make_shared<QPromise<QByteArray>>();
     promise->start();
     QFuture<QByteArray> future = promise->future();
-    QThreadPool::globalInstance()->start([promise, path = path(), maxBytes] {
+    backgroundPool().start([promise, path = path(), maxBytes] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             promise->setException(std::make_exception_ptr(FilePickerError(file.errorString())));

@@ -1,5 +1,7 @@
 #include "core/memory/freed_memory.h"
 
+#include "core/async/background_pool.h"
+
 #include <atomic>
 #include <QThreadPool>
 
@@ -15,7 +17,7 @@ void releaseFreedMemoryLater()
     static std::atomic<bool> waiting{false};
     if (waiting.exchange(true))
         return;
-    QThreadPool::globalInstance()->start([] {
+    backgroundPool().start([] {
         waiting = false;
         malloc_trim(0);
     });

@@ -1,5 +1,6 @@
 #include "core/network/api_client.h"
 
+#include "core/async/background_pool.h"
 #include "core/network/api_path.h"
 #include "core/network/request_id_interceptor.h"
 #include "core/network/single_use_body.h"
@@ -669,7 +670,7 @@ void ApiClient::finish(QNetworkReply* reply, Exchange& exchange,
                 onSuccess(std::move(response));
             });
     watcher->setFuture(parsed->future());
-    QThreadPool::globalInstance()->start([parsed, body] {
+    backgroundPool().start([parsed, body] {
         parsed->addResult(ApiResponse::readJson(body));
         parsed->finish();
     });

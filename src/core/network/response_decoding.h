@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async/background_pool.h"
 #include "core/json/json_reader.h"
 #include "core/memory/freed_memory.h"
 #include "core/network/api_client.h"
@@ -55,7 +56,7 @@ template <typename T, typename Read> QFuture<T> readAnswer(QFuture<ApiResponse> 
             releaseFreedMemoryLater();
         });
         watcher->setFuture(worker->future());
-        QThreadPool::globalInstance()->start([worker, read, response = std::move(response)] {
+        backgroundPool().start([worker, read, response = std::move(response)] {
             try {
                 worker->addResult(read(response));
             } catch (...) {

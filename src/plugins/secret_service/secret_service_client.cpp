@@ -1,5 +1,6 @@
 #include "plugins/secret_service/secret_service_client.h"
 
+#include "core/async/background_pool.h"
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
 #include "core/platform/secure_storage.h"
@@ -403,7 +404,7 @@ void SecretServiceClient::openSession(std::function<void()> next, Failure onFail
     auto promise = std::make_shared<QPromise<Key>>();
     promise->start();
     QFuture<Key> key = settledOnCallingThread(promise->future());
-    QThreadPool::globalInstance()->start([promise, crypto = m_crypto] {
+    backgroundPool().start([promise, crypto = m_crypto] {
         promise->addResult(crypto ? Key(crypto->createSessionCipher()) : nullptr);
         promise->finish();
     });

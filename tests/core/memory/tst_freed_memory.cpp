@@ -1,3 +1,4 @@
+#include "core/async/background_pool.h"
 #include "core/diagnostics/resident_memory.h"
 #include "core/memory/freed_memory.h"
 #include "test_registry.h"
@@ -25,7 +26,7 @@ private slots:
         constexpr int kBlocks = 300'000;
         constexpr int kBlockBytes = 96;
         std::vector<std::unique_ptr<char[]>> kept;
-        QThreadPool::globalInstance()->start([&kept] {
+        backgroundPool().start([&kept] {
             std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
             for (auto& block : blocks) {
                 block = std::make_unique<char[]>(kBlockBytes);
@@ -35,11 +36,11 @@ private slots:
             for (int i = 0; i < kBlocks; i += 100)
                 kept.push_back(std::move(blocks[size_t(i)]));
         });
-        QThreadPool::globalInstance()->waitForDone();
+        backgroundPool().waitForDone();
         const long holding = residentKilobytes();
 
         releaseFreedMemoryLater();
-        QThreadPool::globalInstance()->waitForDone();
+        backgroundPool().waitForDone();
         const long released = residentKilobytes();
         // Some 28 MiB were freed; most of it must have left.
         QVERIFY2(holding - released > 16 * 1024,

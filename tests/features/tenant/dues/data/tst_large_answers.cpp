@@ -7,7 +7,10 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest>
 
 using namespace velmora;
@@ -65,6 +68,33 @@ private slots:
                      rows.at(i).toObject().value(u"unit_number"_s).toString());
         QCOMPARE(balances.last().balance.toWireText(),
                  rows.last().toObject().value(u"balance"_s).toString());
+    }
+
+    void aLargeAnswer_isReadWithQtsOwnPoolTaken()
+    {
+        // Qt's raster engine hands parts of large fills to its global pool and the UI thread
+        // waits for them, so reading an answer there would hold the window's painting up. With
+        // that pool's only thread taken, the answer still arrives.
+        QThreadPool* qtPool = QThreadPool::globalInstance();
+        const int threads = qtPool->maxThreadCount();
+        qtPool->setMaxThreadCount(1);
+        QSemaphore taken;
+        qtPool->start([&taken] { taken.acquire(); });
+        const auto giveBack = qScopeGuard([&] {
+            taken.release();
+            qtPool->waitForDone();
+            qtPool->setMaxThreadCount(threads);
+        });
+        RepositoryFixture f;
+        const QJsonArray rows = manyBalances();
+        f.answer("GET", kBalances, rows);
+        DuesRepository dues({&f.client(), u"t-marmara"_s});
+        qsizetype arrived = -1;
+        whenDone(
+            dues.listBalances(false), &f.client(),
+            [&](const QList<UnitBalanceModel>& value) { arrived = value.size(); },
+            [](std::exception_ptr) { QFAIL("the balances failed"); });
+        QTRY_COMPARE(arrived, rows.size());
     }
 
     void aLargeAnswerThatBreaksTheRules_failsWithDecodeError_data()
