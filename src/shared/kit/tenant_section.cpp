@@ -73,8 +73,14 @@ void TenantSection::setChild(QWidget* child)
         m_child->deleteLater();
     }
     m_child = child;
-    if (child)
-        static_cast<QVBoxLayout*>(content()->layout())->addWidget(child, 1);
+    if (!child)
+        return;
+    static_cast<QVBoxLayout*>(content()->layout())->addWidget(child, 1);
+    // Qt shows a widget added to a shown parent only on a later turn of the event loop, and a
+    // frame painted meanwhile would show the section empty: the old content gone, the new one not
+    // yet there. It takes the old one's place at once.
+    if (!child->isHidden() || !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        child->show();
 }
 
 } // namespace velmora

@@ -286,6 +286,9 @@ private slots:
         Sandwich page(section);
         auto* second = new QLabel(u"Yeni"_s);
         section->setChild(second);
+        // At once, so that no frame painted before the next turn shows the section empty.
+        QVERIFY(second->isVisible());
+        QVERIFY(first->isHidden());
         QTRY_VERIFY(!first);
         QCOMPARE(section->child(), second);
         QVERIFY(second->isVisible());
