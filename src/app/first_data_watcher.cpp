@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <utility>
 
@@ -35,11 +34,11 @@ bool FirstDataWatcher::eventFilter(QObject* watched, QEvent* event)
         for (QWidget* page = frame->parentWidget(); page && name.isEmpty();
              page = page->parentWidget())
             name = page->objectName().toUtf8();
-        QTimer::singleShot(0, this, [this, name] {
-            auto shown = std::exchange(m_shown, {});
-            shown(name.isEmpty() ? QByteArrayLiteral("page") : name);
-            deleteLater();
-        });
+        // Now, not on a later turn: the frame to report is the one already due, which paints the
+        // data; waiting a turn would let it pass and report (and force) the one after.
+        auto shown = std::exchange(m_shown, {});
+        shown(name.isEmpty() ? QByteArrayLiteral("page") : name);
+        deleteLater();
         return false;
     }
     return false;
