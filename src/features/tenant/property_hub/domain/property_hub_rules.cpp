@@ -59,6 +59,22 @@ bool keyPrecedes(const OrderKey& a, const OrderKey& b)
     return QString::compare(*a.number, *b.number) < 0;
 }
 
+// Units with their keys, each with its place in the list they came from.
+using Keyed = std::vector<std::pair<OrderKey, qsizetype>>;
+
+// Puts `keyed` in the unit order, units it holds equal in the order given. False when they were
+// in that order already: one look at the list instead of a sort.
+bool sortKeyed(Keyed& keyed)
+{
+    const auto precedes = [](const auto& a, const auto& b) {
+        return keyPrecedes(a.first, b.first);
+    };
+    if (std::is_sorted(keyed.begin(), keyed.end(), precedes))
+        return false;
+    std::stable_sort(keyed.begin(), keyed.end(), precedes);
+    return true;
+}
+
 } // namespace
 
 HubLevel levelOf(const std::optional<ManagedPropertyModel>& property, bool blockSelected)
@@ -173,15 +189,30 @@ QList<qsizetype> visibleUnits(const QList<UnitBalanceModel>& balances, const Uni
             continue;
         shown.append(i);
     }
-    std::vector<std::pair<OrderKey, qsizetype>> keyed;
+    Keyed keyed;
     keyed.reserve(size_t(shown.size()));
     for (qsizetype index : std::as_const(shown))
         keyed.emplace_back(orderKeyOf(balances.at(index)), index);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return keyPrecedes(a.first, b.first); });
+    if (!sortKeyed(keyed))
+        return shown;
     for (qsizetype i = 0; i < shown.size(); ++i)
         shown[i] = keyed[size_t(i)].second;
     return shown;
+}
+
+void sortIntoUnitOrder(QList<UnitBalanceModel>& units)
+{
+    Keyed keyed;
+    keyed.reserve(size_t(units.size()));
+    for (qsizetype index = 0; index < units.size(); ++index)
+        keyed.emplace_back(orderKeyOf(units.at(index)), index);
+    if (!sortKeyed(keyed))
+        return;
+    QList<UnitBalanceModel> sorted;
+    sorted.reserve(units.size());
+    for (const auto& [key, index] : keyed)
+        sorted.append(std::move(units[index]));
+    units = std::move(sorted);
 }
 
 UnitFigures unitFigures(const QList<UnitBalanceModel>& balances, const QList<qsizetype>& shown)

@@ -53,6 +53,9 @@ bool unitMatches(const UnitBalanceModel& unit, const QString& key);
 // The order units are shown in: by block name, then the whole numbers by their value before
 // every other unit number, those by text. A total order, so that it sorts any mix of numbers.
 bool unitPrecedes(const UnitBalanceModel& a, const UnitBalanceModel& b);
+// Puts units in that order, units it holds equal in the order they came. The hub keeps its units
+// so, sorted once off the UI thread when they arrive, and a level then shows them without sorting.
+void sortIntoUnitOrder(QList<UnitBalanceModel>& units);
 
 struct UnitFilter {
     QString propertyId;

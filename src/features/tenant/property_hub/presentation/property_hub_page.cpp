@@ -1,5 +1,6 @@
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 
+#include "core/async/background_pool.h"
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
 #include "core/network/http_error.h"
@@ -164,14 +165,18 @@ void PropertyHubPage::makeRepositories()
 
 QFuture<PropertyHubPage::Data> PropertyHubPage::fetch()
 {
-    return joinInto<Data>(m_properties->listProperties(), m_dues->listBalances(false),
-                          m_operations->cashbookSummary())
-        .then([](Data data) {
-            // The tiles and figures sum these debts without checking each time.
-            if (!hub_rules::debtsAddUp(data.balances))
-                throw DecodeError(u"unit balances: the debts do not add up"_s);
-            return data;
-        });
+    // Checked and put in order on a worker (ten thousand units take milliseconds), then handed
+    // back to this thread, as every future here is.
+    return settledOnCallingThread(
+        joinInto<Data>(m_properties->listProperties(), m_dues->listBalances(false),
+                       m_operations->cashbookSummary())
+            .then(&backgroundPool(), [](Data data) {
+                // The tiles and figures sum these debts without checking each time.
+                if (!hub_rules::debtsAddUp(data.balances))
+                    throw DecodeError(u"unit balances: the debts do not add up"_s);
+                hub_rules::sortIntoUnitOrder(data.balances);
+                return data;
+            }));
 }
 
 void PropertyHubPage::reload()

@@ -132,6 +132,42 @@ private slots:
             expected);
     }
 
+    // Units put in the order once show in it at every level without a sort of their own, and a
+    // level shows the same units in the same order as from the answer's order.
+    void sortIntoUnitOrder_keepsWhatEachLevelShows()
+    {
+        QRandomGenerator random(20261215);
+        const QStringList pool{u"7"_s, u"07"_s, u"10"_s, u"B1"_s, u"1A"_s, u"2"_s, u""_s};
+        QList<UnitBalanceModel> units;
+        for (int i = 0; i < 300; ++i) {
+            UnitBalanceModel unit = unitOf(pool.at(random.bounded(int(pool.size()))),
+                                           random.bounded(2) ? u"A Blok"_s : u"B Blok"_s);
+            unit.unitId = u"u-"_s + QString::number(i);
+            units.append(unit);
+        }
+        const auto shownIds = [](const QList<UnitBalanceModel>& list, const UnitFilter& filter) {
+            QStringList ids;
+            for (qsizetype index : visibleUnits(list, filter))
+                ids.append(list.at(index).unitId);
+            return ids;
+        };
+        const UnitFilter all{
+            .propertyId = u"p-1"_s, .blockId = {}, .debtOnly = false, .search = {}};
+        const UnitFilter some{
+            .propertyId = u"p-1"_s, .blockId = {}, .debtOnly = false, .search = u"1"_s};
+        const QStringList allFromAnswer = shownIds(units, all);
+        const QStringList someFromAnswer = shownIds(units, some);
+
+        QList<UnitBalanceModel> ordered = units;
+        sortIntoUnitOrder(ordered);
+        QCOMPARE(ordered.size(), units.size());
+        QList<qsizetype> inOrder(ordered.size());
+        std::iota(inOrder.begin(), inOrder.end(), qsizetype(0));
+        QCOMPARE(visibleUnits(ordered, all), inOrder);
+        QCOMPARE(shownIds(ordered, all), allFromAnswer);
+        QCOMPARE(shownIds(ordered, some), someFromAnswer);
+    }
+
     void visibleUnits_filtersByBlockDebtAndSearch_data()
     {
         QTest::addColumn<std::optional<QString>>("block");
