@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "app/velmora_app.h"
 #include "core/async/futures.h"
+#include "core/async/qt_pool_warmup.h"
 #include "core/diagnostics/startup_trace.h"
 #include "core/network/api_client.h"
 #include "core/platform/file_picker_platform.h"
@@ -71,6 +72,8 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     if (!applyProcessDumping(buildProcessDumping()))
         qWarning("velmora: the process could not be kept out of core dumps");
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // Off the UI thread while the services, the fonts and the root view are made.
+    startQtPoolThreads();
     // The services first: creating them starts reading the stored session, which waits on the
     // Secret Service while the fonts load.
     m_services = std::make_unique<AppServices>(

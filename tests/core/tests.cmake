@@ -12,3 +12,4 @@ velmora_add_test(tests_core tst_instant_gap SOURCES ${AREA_DIR}/json/tst_instant
 set_tests_properties(tst_instant_gap PROPERTIES
   ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};TZ=Europe/Berlin")
 velmora_add_test(tests_core tst_freed_memory SOURCES ${AREA_DIR}/memory/tst_freed_memory.cpp)
+velmora_add_test(tests_core tst_qt_pool_warmup SOURCES ${AREA_DIR}/async/tst_qt_pool_warmup.cpp)
