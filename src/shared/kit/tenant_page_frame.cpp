@@ -27,6 +27,11 @@ TenantPageFrame::TenantPageFrame(TenantPageHeaderConfig header, QWidget* parent)
 
     auto* column = new QWidget();
     column->setObjectName(u"tenantPageColumn"_s);
+    // In place while still empty: the scroll area measures what it is given, and the header's
+    // texts measured now, at a width the hidden area only guesses, would be measured for nothing.
+    m_scroll->setWidget(column);
+    // The page lies on the workspace's background; setWidget() would give it a fill.
+    column->setAutoFillBackground(false);
 
     m_column = new QVBoxLayout(column);
     m_column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -42,9 +47,6 @@ TenantPageFrame::TenantPageFrame(TenantPageHeaderConfig header, QWidget* parent)
     m_error->setObjectName(u"pageErrorText"_s);
     m_column->addWidget(m_error);
     m_column->addStretch(1);
-    m_scroll->setWidget(column);
-    // The page lies on the workspace's background; setWidget() would give it a fill.
-    column->setAutoFillBackground(false);
 }
 
 void TenantPageFrame::addBlock(QWidget* block)
