@@ -34,6 +34,16 @@ qreal expectedShare(qreal distance, qreal sigma)
 {
     return 0.5 * (1 + std::erf(distance / (sigma * M_SQRT2)));
 }
+
+// A shadow reads best against plain white.
+void paintWhite(QWidget& page)
+{
+    page.setAutoFillBackground(true);
+    QPalette white = page.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page.setPalette(white);
+}
+
 } // namespace
 
 class TestGlassSurface : public QObject {
@@ -120,10 +130,7 @@ private slots:
     void panel_castsASoftShadowBelowItself()
     {
         QWidget page;
-        page.setAutoFillBackground(true);
-        QPalette white = page.palette();
-        white.setColor(QPalette::Window, Qt::white);
-        page.setPalette(white);
+        paintWhite(page);
         page.resize(400, 400);
         auto* panel = new GlassSurface(24, 24, &page);
         panel->setGeometry(100, 100, 200, 120);
@@ -158,10 +165,7 @@ private slots:
         QFETCH(qreal, radius);
         const BoxShadow& token = VelmoraTokens::light().shadows.constFirst();
         QWidget page;
-        page.setAutoFillBackground(true);
-        QPalette white = page.palette();
-        white.setColor(QPalette::Window, Qt::white);
-        page.setPalette(white);
+        paintWhite(page);
         page.resize(420, 340);
         auto* panel = new QWidget(&page); // paints nothing: only its shadow shows
         const QRect area(110, 90, 200, 140);
