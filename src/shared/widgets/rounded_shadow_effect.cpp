@@ -27,11 +27,24 @@ struct ShadowPieces {
     QColor middle;
 };
 
+// What the pieces are made from: the padding too, which a shadow's spread widens.
+struct PiecesKey {
+    QRgb color;
+    int blur;
+    int quarterRadius; // quarters of a pixel, so that a fractional radius has pieces of its own
+    int pad;
+    bool operator==(const PiecesKey&) const = default;
+};
+
+size_t qHash(const PiecesKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.color, key.blur, key.quarterRadius, key.pad);
+}
+
 ShadowPieces shadowPieces(const BoxShadow& shadow, qreal radius, int pad)
 {
-    static QHash<quint64, ShadowPieces> cache;
-    const quint64 key = (quint64(shadow.color.rgba()) << 32) ^ (quint64(qRound(shadow.blur)) << 16)
-                        ^ quint64(qRound(radius * 4));
+    static QHash<PiecesKey, ShadowPieces> cache;
+    const PiecesKey key{shadow.color.rgba(), qRound(shadow.blur), qRound(radius * 4), pad};
     if (const auto it = cache.constFind(key); it != cache.cend())
         return *it;
     // Rounded up, so that a fractional radius still leaves a middle row and column.
