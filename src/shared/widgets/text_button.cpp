@@ -82,11 +82,11 @@ QFont TextButton::labelFont() const
 
 QSize TextButton::sizeHint() const
 {
-    const QFontMetrics metrics(labelFont());
-    int width = metrics.horizontalAdvance(text()) + 2 * kTextButtonPaddingX;
+    const auto [advance, height] = m_metrics.measure(labelFont(), text());
+    int width = advance + 2 * kTextButtonPaddingX;
     if (!m_iconName.isEmpty())
         width += qRound(m_pixelSize + 3) + (text().isEmpty() ? 0 : kTextButtonIconGap);
-    return {width, metrics.height() + 2 * kTextButtonPaddingY};
+    return {width, height + 2 * kTextButtonPaddingY};
 }
 
 void TextButton::paintEvent(QPaintEvent*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/widgets/one_line_text_metrics.h"
+
 #include <QAbstractButton>
 
 namespace velmora {
@@ -31,6 +33,7 @@ private:
     Tone m_tone;
     QString m_iconName;
     qreal m_pixelSize = 13;
+    mutable OneLineTextMetrics m_metrics;
 };
 
 } // namespace velmora

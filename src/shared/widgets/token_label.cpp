@@ -75,8 +75,49 @@ void TokenLabel::applyColor()
     m_applying = false;
 }
 
+int TokenLabel::heightForWidth(int width) const
+{
+    // A layout asks a wrapped label for its height at one width many times in a pass (a box
+    // layout's minimum height for a width is not cached by Qt), and QLabel lays the whole text
+    // out for every answer: the workspace's first frame did so some 500 times. Font and style
+    // changes empty the memo (changeEvent); what QLabel's own setters and the margins change is
+    // compared here.
+    if (text().isEmpty())
+        return QLabel::heightForWidth(width);
+    MeasuredHeights& memo = m_heights;
+    if (memo.text != text() || memo.format != textFormat() || memo.alignment != alignment()
+        || memo.contentsMargins != contentsMargins() || memo.margin != margin()
+        || memo.indent != indent() || memo.wordWrap != wordWrap()) {
+        memo.text = text();
+        memo.format = textFormat();
+        memo.alignment = alignment();
+        memo.contentsMargins = contentsMargins();
+        memo.margin = margin();
+        memo.indent = indent();
+        memo.wordWrap = wordWrap();
+        memo.forget();
+    }
+    for (const auto& [measuredWidth, height] : memo.widthToHeight) {
+        if (measuredWidth == width)
+            return height;
+    }
+    const int height = QLabel::heightForWidth(width);
+    memo.widthToHeight[memo.next] = {width, height};
+    memo.next = (memo.next + 1) % memo.widthToHeight.size();
+    return height;
+}
+
 void TokenLabel::changeEvent(QEvent* event)
 {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        m_heights.forget();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::PaletteChange && !m_applying)
         applyColor();
     QLabel::changeEvent(event);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <QLabel>
+#include <utility>
 
 namespace velmora {
 
@@ -21,14 +23,37 @@ public:
     Role role() const { return m_role; }
     QColor roleColor() const;
 
+    int heightForWidth(int width) const override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void applyColor();
 
+    // The heights a wrapped text measured at its last few widths: see heightForWidth.
+    struct MeasuredHeights {
+        QString text;
+        Qt::TextFormat format = Qt::PlainText;
+        Qt::Alignment alignment;
+        QMargins contentsMargins;
+        int margin = 0;
+        int indent = 0;
+        bool wordWrap = false;
+        std::array<std::pair<int, int>, 4> widthToHeight; // width, height; width -1: unused
+        std::size_t next = 0;
+
+        MeasuredHeights() { forget(); }
+        void forget()
+        {
+            widthToHeight.fill({-1, 0});
+            next = 0;
+        }
+    };
+
     Role m_role;
     bool m_applying = false;
+    mutable MeasuredHeights m_heights;
 };
 
 // `font` at a size in logical pixels, fractional sizes included (12.5 px).

@@ -81,10 +81,9 @@ QString ElidedLabel::shownText() const
 
 QSize ElidedLabel::sizeHint() const
 {
-    const QFontMetrics metrics(textFont());
+    const auto [advance, height] = m_metrics.measure(textFont(), text());
     const QMargins margins = contentsMargins();
-    return {metrics.horizontalAdvance(text()) + margins.left() + margins.right(),
-            metrics.height() + margins.top() + margins.bottom()};
+    return {advance + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const

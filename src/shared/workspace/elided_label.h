@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/widgets/one_line_text_metrics.h"
 #include "shared/widgets/token_label.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ private:
     qreal m_pixelSize;
     QFont::Weight m_weight;
     qreal m_letterSpacing = 0;
+    mutable OneLineTextMetrics m_metrics;
 };
 
 } // namespace velmora

@@ -1,2 +1,3 @@
 velmora_add_test(tests_shared tst_app_button)
 velmora_add_test(tests_shared tst_dialog_contrast)
+velmora_add_test(tests_shared tst_text_measures)

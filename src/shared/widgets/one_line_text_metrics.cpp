@@ -1,0 +1,18 @@
+#include "shared/widgets/one_line_text_metrics.h"
+
+#include <QFontMetrics>
+
+namespace velmora {
+
+OneLineTextMetrics::Extent OneLineTextMetrics::measure(const QFont& font, const QString& text)
+{
+    if (!m_extent || m_text != text || m_font != font) {
+        const QFontMetrics metrics(font);
+        m_font = font;
+        m_text = text;
+        m_extent = Extent{metrics.horizontalAdvance(text), metrics.height()};
+    }
+    return *m_extent;
+}
+
+} // namespace velmora

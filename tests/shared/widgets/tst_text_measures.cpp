@@ -1,0 +1,96 @@
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/workspace/elided_label.h"
+#include "test_registry.h"
+#include "themed_application.h"
+
+#include <functional>
+#include <QFontMetrics>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+// Labels and text buttons remember what their text measured, since layouts ask again and again;
+// whatever changes the text's size must be measured anew.
+class TestTextMeasures : public QObject {
+    Q_OBJECT
+
+    using Change = std::function<void(TokenLabel&)>;
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void wrappedLabel_height_followsEveryChange_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("text") << Change([](TokenLabel& label) {
+            label.setText(label.text() + u" ve bir cümle daha, iki satır sürecek kadar uzun"_s);
+        });
+        QTest::newRow("font") << Change(
+            [](TokenLabel& label) { label.setFont(fontWithPixelSize(label.font(), 22)); });
+        QTest::newRow("style sheet") << Change([](TokenLabel& label) {
+            label.setStyleSheet(u"font-size: 24px;"_s);
+            label.ensurePolished(); // a sheet takes effect when the label is polished
+        });
+        QTest::newRow("contents margins")
+            << Change([](TokenLabel& label) { label.setContentsMargins(30, 10, 30, 10); });
+        QTest::newRow("margin") << Change([](TokenLabel& label) { label.setMargin(12); });
+        QTest::newRow("indent") << Change([](TokenLabel& label) { label.setIndent(60); });
+        QTest::newRow("no wrapping") << Change([](TokenLabel& label) { label.setWordWrap(false); });
+        QTest::newRow("rich text") << Change([](TokenLabel& label) {
+            label.setTextFormat(Qt::RichText);
+            label.setText(u"<h1>Aidat borcu</h1><p>"_s + label.text() + u"</p>"_s);
+        });
+    }
+
+    void wrappedLabel_height_followsEveryChange()
+    {
+        QFETCH(Change, change);
+        constexpr int kWidth = 180;
+        TokenLabel label(u"Bu ay tahsil edilmeyen aidatlar ve gecikme bedelleri"_s,
+                         TokenLabel::Role::Primary, 14);
+        label.setWordWrap(true);
+        const int before = label.heightForWidth(kWidth);
+        QCOMPARE(label.heightForWidth(kWidth), before); // remembered
+        QCOMPARE(label.heightForWidth(kWidth * 2), label.QLabel::heightForWidth(kWidth * 2));
+
+        change(label);
+
+        const int after = label.heightForWidth(kWidth);
+        QCOMPARE(after, label.QLabel::heightForWidth(kWidth));
+        QVERIFY2(after != before, "the change should alter the height: the case tests nothing");
+        QCOMPARE(label.heightForWidth(kWidth * 2), label.QLabel::heightForWidth(kWidth * 2));
+    }
+
+    void oneLineTexts_sizeHint_followsTextAndSize()
+    {
+        ElidedLabel elided(u"Lale Sitesi"_s, TokenLabel::Role::Primary, 14, QFont::Normal);
+        TextButton button(u"Tümünü gör"_s);
+        const auto advanceOf = [](const QFont& font, const QString& text) {
+            return QFontMetrics(font).horizontalAdvance(text);
+        };
+        const int elidedBefore = elided.sizeHint().width();
+        const int buttonBefore = button.sizeHint().width();
+        QCOMPARE(elidedBefore, advanceOf(elided.textFont(), elided.text()));
+
+        elided.setText(u"Lale Sitesi, A Blok ve otopark"_s);
+        button.setText(u"Tüm duyuruları gör"_s);
+        QCOMPARE(elided.sizeHint().width(), advanceOf(elided.textFont(), elided.text()));
+        QVERIFY(elided.sizeHint().width() > elidedBefore);
+        QVERIFY(button.sizeHint().width() > buttonBefore);
+
+        const QSize elidedLonger = elided.sizeHint();
+        const QSize buttonLonger = button.sizeHint();
+        elided.setPixelSize(20);
+        button.setPixelSize(20);
+        QCOMPARE(elided.sizeHint().width(), advanceOf(elided.textFont(), elided.text()));
+        QVERIFY(elided.sizeHint().width() > elidedLonger.width());
+        QVERIFY(elided.sizeHint().height() > elidedLonger.height());
+        QVERIFY(button.sizeHint().width() > buttonLonger.width());
+        QVERIFY(button.sizeHint().height() > buttonLonger.height());
+    }
+};
+
+VELMORA_TEST(TestTextMeasures)
+#include "tst_text_measures.moc"
