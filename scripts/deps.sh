@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ lld ccache pkg-config git clang-format
   # Qt 6.4 and friends
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev
-  libssl-dev libgl-dev qt6-qpa-plugins qt6-image-formats-plugins
+  libssl-dev libgl-dev libfontconfig-dev qt6-qpa-plugins qt6-image-formats-plugins
   # fonts shipped with the app
   fonts-roboto fonts-material-design-icons-iconfont
   # Secret Service for the token store, and a display for screenshots

@@ -155,6 +155,7 @@ VelmoraEngine* engineCreate(const VelmoraEngineProperties* properties)
         arguments.append(QString::fromUtf8(properties->arguments[i]));
 
     velmora::startupMark("application library loaded");
+    velmora::ApplicationEntry::startEarlyWork();
     auto engine = std::make_unique<VelmoraEngine>();
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));

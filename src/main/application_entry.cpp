@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/velmora_app.h"
+#include "core/async/background_pool.h"
 #include "core/async/futures.h"
 #include "core/async/qt_pool_warmup.h"
 #include "core/diagnostics/startup_trace.h"
@@ -12,6 +13,7 @@
 #include "plugins/build_version_info.h"
 #include "plugins/crypto/lazy_crypto_provider.h"
 #include "plugins/detached_process_launcher.h"
+#include "plugins/font_configuration_preload.h"
 #include "plugins/freedesktop_notifications.h"
 #include "plugins/pdf/lazy_pdf_view_factory.h"
 #include "plugins/qt_file_dialogs.h"
@@ -24,6 +26,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QPromise>
 #include <QWidget>
 #include <QWindow>
 
@@ -64,6 +67,11 @@ PlatformRegistry productionPlatform(const QString& dataPath, std::function<QStri
 
 } // namespace
 
+void ApplicationEntry::startEarlyWork()
+{
+    preloadFontConfiguration();
+}
+
 ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     : m_dataPath(std::move(dataPath))
     , m_arguments(std::move(arguments))
@@ -74,14 +82,25 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // Off the UI thread while the services, the fonts and the root view are made.
     startQtPoolThreads();
-    // The services first: creating them starts reading the stored session, which waits on the
-    // Secret Service while the fonts load.
+    // The font files are read on a worker while the services are made: Qt's font database is
+    // thread-safe, and nothing here asks for a font before the root view is built.
+    auto fontFiles = std::make_shared<QPromise<bool>>();
+    QFuture<bool> fontFilesAdded = fontFiles->future();
+    fontFiles->start();
+    backgroundPool().start([fontFiles, dataPath = m_dataPath] {
+        fontFiles->addResult(addAppFontFiles(dataPath));
+        fontFiles->finish();
+    });
+    // Creating the services starts reading the stored session, which waits on the Secret
+    // Service meanwhile.
     m_services = std::make_unique<AppServices>(
         productionPlatform(m_dataPath, [this] { return promptWindowId(m_rootView); }),
         ApiClient::configuredBaseUrl());
     startupMark("services created");
-    if (!registerAppFonts(m_dataPath))
+    // The root view measures text at once: the faces must be in the database before it is made.
+    if (!fontFilesAdded.result())
         qWarning("velmora: some of the application's fonts are missing");
+    substituteBrandFontFamily();
     startupMark("fonts registered");
     // Without desktop notifications the application still starts; the next use tries again.
     ignoringFailure(m_services->notifications().initializeLocalPresentation());

@@ -16,6 +16,10 @@ class AppServices;
 // are kept for diagnostics only; the application does not act on them.
 class ApplicationEntry final {
 public:
+    // Before the QApplication is made: starts on workers what the first screen will wait for
+    // and needs no application yet.
+    static void startEarlyWork();
+
     ApplicationEntry(QString dataPath, QStringList arguments);
     ~ApplicationEntry();
 

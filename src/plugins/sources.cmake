@@ -1,6 +1,7 @@
 target_sources(velmora_plugins PRIVATE
   ${AREA_DIR}/build_version_info.h ${AREA_DIR}/build_version_info.cpp
   ${AREA_DIR}/detached_process_launcher.h ${AREA_DIR}/detached_process_launcher.cpp
+  ${AREA_DIR}/font_configuration_preload.h ${AREA_DIR}/font_configuration_preload.cpp
   ${AREA_DIR}/freedesktop_notifications.h ${AREA_DIR}/freedesktop_notifications.cpp
   ${AREA_DIR}/crypto/session_cipher.h ${AREA_DIR}/crypto/crypto_provider.h
   ${AREA_DIR}/crypto/lazy_crypto_provider.h ${AREA_DIR}/crypto/lazy_crypto_provider.cpp

@@ -10,6 +10,13 @@ namespace velmora {
 
 bool registerAppFonts(const QString& dataPath)
 {
+    const bool complete = addAppFontFiles(dataPath);
+    substituteBrandFontFamily();
+    return complete;
+}
+
+bool addAppFontFiles(const QString& dataPath)
+{
     // Qt reads the system's font list on first use, and a system face read after ours takes the
     // place of ours. Read it first, so the faces we ship win: otherwise the icons come from the
     // system's WOFF2 copy of the icon font, which is decompressed at every start.
@@ -21,9 +28,14 @@ bool registerAppFonts(const QString& dataPath)
         if (QFontDatabase::addApplicationFont(fonts.filePath(QString::fromUtf16(file))) < 0)
             complete = false;
     }
-    // The theme asks for its own family name; Roboto answers to it.
-    QFont::insertSubstitution(kBrandFontFamily.toString(), QStringLiteral("Roboto"));
     return complete;
+}
+
+void substituteBrandFontFamily()
+{
+    // The theme asks for its own family name; Roboto answers to it. Qt's table of substitutes
+    // has no lock of its own, so this stays on the thread that resolves fonts.
+    QFont::insertSubstitution(kBrandFontFamily.toString(), QStringLiteral("Roboto"));
 }
 
 } // namespace velmora

@@ -10,4 +10,10 @@ inline constexpr QStringView kIconFontFamily = u"Material Icons";
 // Material icon font. Returns false when a font file is missing or unreadable.
 bool registerAppFonts(const QString& dataPath);
 
+// The two halves of registerAppFonts, for a start that reads the files on a worker: adds the
+// shipped faces to the font database (thread-safe, like the database)...
+bool addAppFontFiles(const QString& dataPath);
+// ...and, on the UI thread before any text is measured, lets Roboto answer to the brand family.
+void substituteBrandFontFamily();
+
 } // namespace velmora

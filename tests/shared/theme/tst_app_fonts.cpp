@@ -1,9 +1,12 @@
 #include "shared/theme/app_fonts.h"
+#include "shared/theme/brand_theme.h"
 #include "test_registry.h"
 
+#include <memory>
 #include <QDir>
 #include <QFont>
 #include <QRawFont>
+#include <QThread>
 #include <QtTest>
 
 using namespace velmora;
@@ -15,7 +18,18 @@ class TestAppFonts : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+    // As the application starts: the files are added on a worker while the UI thread makes the
+    // services, and the brand family is substituted on the UI thread afterwards.
+    void initTestCase()
+    {
+        bool added = false;
+        std::unique_ptr<QThread> worker(QThread::create(
+            [&added] { added = addAppFontFiles(qEnvironmentVariable("VELMORA_DATA_DIR")); }));
+        worker->start();
+        QVERIFY(worker->wait(QDeadlineTimer(30'000)));
+        QVERIFY(added);
+        substituteBrandFontFamily();
+    }
 
     void shippedFace_isTheOneDrawnWith_data()
     {
@@ -23,6 +37,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("icons") << kIconFontFamily.toString() << u"MaterialIcons-Regular.ttf"_s;
         QTest::newRow("text") << u"Roboto"_s << u"Roboto-Regular.ttf"_s;
+        QTest::newRow("brand family") << kBrandFontFamily.toString() << u"Roboto-Regular.ttf"_s;
     }
 
     void shippedFace_isTheOneDrawnWith()
