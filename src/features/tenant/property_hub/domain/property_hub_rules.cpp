@@ -175,12 +175,13 @@ bool unitPrecedes(const UnitBalanceModel& a, const UnitBalanceModel& b)
     return keyPrecedes(orderKeyOf(a), orderKeyOf(b));
 }
 
-QList<qsizetype> visibleUnits(const QList<UnitBalanceModel>& balances, const UnitFilter& filter)
+QList<qsizetype> visibleUnitsOfOrdered(const QList<UnitBalanceModel>& ordered,
+                                       const UnitFilter& filter)
 {
     const QString key = searchKey(filter.search);
     QList<qsizetype> shown;
-    for (qsizetype i = 0; i < balances.size(); ++i) {
-        const UnitBalanceModel& unit = balances.at(i);
+    for (qsizetype i = 0; i < ordered.size(); ++i) {
+        const UnitBalanceModel& unit = ordered.at(i);
         if (!inScope(unit, filter.propertyId, filter.blockId))
             continue;
         if (filter.debtOnly && unit.balance <= Money())
@@ -189,6 +190,12 @@ QList<qsizetype> visibleUnits(const QList<UnitBalanceModel>& balances, const Uni
             continue;
         shown.append(i);
     }
+    return shown;
+}
+
+QList<qsizetype> visibleUnits(const QList<UnitBalanceModel>& balances, const UnitFilter& filter)
+{
+    QList<qsizetype> shown = visibleUnitsOfOrdered(balances, filter);
     Keyed keyed;
     keyed.reserve(size_t(shown.size()));
     for (qsizetype index : std::as_const(shown))

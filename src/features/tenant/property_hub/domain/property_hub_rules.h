@@ -65,6 +65,10 @@ struct UnitFilter {
 };
 // The units the unit level shows, in order (indices into `balances`).
 QList<qsizetype> visibleUnits(const QList<UnitBalanceModel>& balances, const UnitFilter& filter);
+// The same for units already in the unit order (sortIntoUnitOrder), which those shown keep: no
+// unit is compared with another (opening a site of ten thousand units took milliseconds more).
+QList<qsizetype> visibleUnitsOfOrdered(const QList<UnitBalanceModel>& ordered,
+                                       const UnitFilter& filter);
 
 // The figures above the unit tiles.
 struct UnitFigures {

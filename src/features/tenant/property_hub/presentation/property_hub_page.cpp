@@ -209,8 +209,8 @@ QList<UnitBalanceModel> PropertyHubPage::shownUnits() const
     if (level() != HubLevel::Units)
         return units;
     const QList<UnitBalanceModel>& balances = m_load.value().balances;
-    for (qsizetype index :
-         hub_rules::visibleUnits(balances, {*m_property, m_block, m_debtOnly, m_searchText}))
+    for (qsizetype index : hub_rules::visibleUnitsOfOrdered(
+             balances, {*m_property, m_block, m_debtOnly, m_searchText}))
         units.append(balances.at(index));
     return units;
 }
@@ -321,8 +321,8 @@ void PropertyHubPage::showBlocks(const ManagedPropertyModel& property)
 void PropertyHubPage::showUnits()
 {
     const QList<UnitBalanceModel>& balances = m_load.value().balances;
-    const QList<qsizetype> shown =
-        hub_rules::visibleUnits(balances, {*m_property, m_block, m_debtOnly, m_searchText});
+    const QList<qsizetype> shown = hub_rules::visibleUnitsOfOrdered(
+        balances, {*m_property, m_block, m_debtOnly, m_searchText});
     m_noUnit->setVisible(shown.isEmpty());
     m_figures->setVisible(!shown.isEmpty());
     const hub_rules::UnitFigures figures = hub_rules::unitFigures(balances, shown);

@@ -49,7 +49,7 @@ public:
     // The properties, every unit's balance and the cash accounts, loaded together.
     struct Data {
         QList<ManagedPropertyModel> properties;
-        QList<UnitBalanceModel> balances;
+        QList<UnitBalanceModel> balances; // in the unit order (hub_rules::sortIntoUnitOrder)
         CashbookSummaryModel cashbook;
 
         bool isEmpty() const { return properties.isEmpty(); }

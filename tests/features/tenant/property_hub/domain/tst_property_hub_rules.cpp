@@ -166,6 +166,9 @@ private slots:
         QCOMPARE(visibleUnits(ordered, all), inOrder);
         QCOMPARE(shownIds(ordered, all), allFromAnswer);
         QCOMPARE(shownIds(ordered, some), someFromAnswer);
+        // What the page asks of its ordered list: the same units, compared with none.
+        for (const UnitFilter& filter : {all, some})
+            QCOMPARE(visibleUnitsOfOrdered(ordered, filter), visibleUnits(ordered, filter));
     }
 
     void visibleUnits_filtersByBlockDebtAndSearch_data()
