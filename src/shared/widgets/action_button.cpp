@@ -156,12 +156,10 @@ QSize ActionButton::sizeHint() const
 {
     if (isIconOnly())
         return {kIconButtonSize + 2, kIconButtonSize + kShadowRoom + 2};
-    const QFontMetrics metrics(labelFont(this));
+    const OneLineTextMetrics::Extent label = m_labelMetrics.measure(labelFont(this), text());
     // The label's exact advance, rounded up: a rounded-down width would cut its last letter.
-    const int body =
-        qCeil(2 * kActionButtonPaddingH + QFontMetricsF(labelFont(this)).horizontalAdvance(text())
-              + leadingWidth());
-    const int height = qMax(kMinHeight, 2 * kActionButtonPaddingV + metrics.height());
+    const int body = qCeil(2 * kActionButtonPaddingH + label.exactAdvance + leadingWidth());
+    const int height = qMax(kMinHeight, 2 * kActionButtonPaddingV + label.height);
     // Growth room: the button may be drawn 1.5 % larger while hovered. The painted body is what
     // is left of the width once the room for that width is taken, so the room is found for the
     // whole width, not for the body alone.

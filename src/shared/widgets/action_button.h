@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/widgets/one_line_text_metrics.h"
+
 #include <functional>
 #include <QAbstractButton>
 
@@ -98,6 +100,7 @@ private:
     qreal m_hoverScale = 1.0;
     QVariantAnimation* m_scaleAnimation;
     QVariantAnimation* m_spinner;
+    mutable OneLineTextMetrics m_labelMetrics;
 };
 
 } // namespace velmora

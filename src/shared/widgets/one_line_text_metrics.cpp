@@ -7,10 +7,10 @@ namespace velmora {
 OneLineTextMetrics::Extent OneLineTextMetrics::measure(const QFont& font, const QString& text)
 {
     if (!m_extent || m_text != text || m_font != font) {
-        const QFontMetrics metrics(font);
+        const qreal exact = QFontMetricsF(font).horizontalAdvance(text);
         m_font = font;
         m_text = text;
-        m_extent = Extent{metrics.horizontalAdvance(text), metrics.height()};
+        m_extent = Extent{exact, qRound(exact), QFontMetrics(font).height()};
     }
     return *m_extent;
 }

@@ -12,8 +12,9 @@ namespace velmora {
 class OneLineTextMetrics {
 public:
     struct Extent {
-        int advance = 0;
-        int height = 0;
+        qreal exactAdvance = 0; // QFontMetricsF's
+        int advance = 0;        // QFontMetrics': the exact one rounded
+        int height = 0;         // QFontMetrics'
     };
 
     Extent measure(const QFont& font, const QString& text);

@@ -82,7 +82,7 @@ QFont TextButton::labelFont() const
 
 QSize TextButton::sizeHint() const
 {
-    const auto [advance, height] = m_metrics.measure(labelFont(), text());
+    const auto [exactAdvance, advance, height] = m_metrics.measure(labelFont(), text());
     int width = advance + 2 * kTextButtonPaddingX;
     if (!m_iconName.isEmpty())
         width += qRound(m_pixelSize + 3) + (text().isEmpty() ? 0 : kTextButtonIconGap);

@@ -81,7 +81,7 @@ QString ElidedLabel::shownText() const
 
 QSize ElidedLabel::sizeHint() const
 {
-    const auto [advance, height] = m_metrics.measure(textFont(), text());
+    const auto [exactAdvance, advance, height] = m_metrics.measure(textFont(), text());
     const QMargins margins = contentsMargins();
     return {advance + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
 }

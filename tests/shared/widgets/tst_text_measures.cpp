@@ -1,3 +1,4 @@
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/workspace/elided_label.h"
@@ -89,6 +90,25 @@ private slots:
         QVERIFY(elided.sizeHint().height() > elidedLonger.height());
         QVERIFY(button.sizeHint().width() > buttonLonger.width());
         QVERIFY(button.sizeHint().height() > buttonLonger.height());
+    }
+
+    void actionButton_sizeHint_followsTextAndFont()
+    {
+        ActionButton button(u"Detay"_s);
+        const QSize before = button.sizeHint();
+        button.setText(u"Daireyi borçlandır"_s);
+        QCOMPARE(button.sizeHint(), ActionButton(u"Daireyi borçlandır"_s).sizeHint());
+        QVERIFY(button.sizeHint().width() > before.width());
+
+        // The label's size is the button's own; its letters follow the widget's font.
+        const QSize longer = button.sizeHint();
+        QFont spaced = button.font();
+        spaced.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+        button.setFont(spaced);
+        ActionButton fresh(u"Daireyi borçlandır"_s);
+        fresh.setFont(spaced);
+        QCOMPARE(button.sizeHint(), fresh.sizeHint());
+        QVERIFY(button.sizeHint().width() > longer.width());
     }
 };
 
