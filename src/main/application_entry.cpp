@@ -26,7 +26,6 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QPromise>
 #include <QWidget>
 #include <QWindow>
 
@@ -84,13 +83,8 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     startQtPoolThreads();
     // The font files are read on a worker while the services are made: Qt's font database is
     // thread-safe, and nothing here asks for a font before the root view is built.
-    auto fontFiles = std::make_shared<QPromise<bool>>();
-    QFuture<bool> fontFilesAdded = fontFiles->future();
-    fontFiles->start();
-    backgroundPool().start([fontFiles, dataPath = m_dataPath] {
-        fontFiles->addResult(addAppFontFiles(dataPath));
-        fontFiles->finish();
-    });
+    QFuture<bool> fontFilesAdded =
+        runInBackground([dataPath = m_dataPath] { return addAppFontFiles(dataPath); });
     // Creating the services starts reading the stored session, which waits on the Secret
     // Service meanwhile.
     m_services = std::make_unique<AppServices>(

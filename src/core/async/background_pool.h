@@ -1,6 +1,8 @@
 #pragma once
 
-class QThreadPool;
+#include <QFuture>
+#include <QThreadPool>
+#include <utility>
 
 namespace velmora {
 
@@ -10,5 +12,12 @@ namespace velmora {
 // queued there held the window's painting up for as long as it ran (the property hub's first
 // frame waited some 50 ms on the reading of its answers on a two-core machine).
 QThreadPool& backgroundPool();
+
+// Runs `work` on backgroundPool(). What it returns, or throws, settles the future on that worker:
+// a caller whose continuations touch its own objects hands it over (settledOnCallingThread).
+template <typename Work> auto runInBackground(Work work)
+{
+    return QtFuture::makeReadyFuture().then(&backgroundPool(), std::move(work));
+}
 
 } // namespace velmora

@@ -14,7 +14,6 @@
 #include <QNetworkReply>
 #include <QPromise>
 #include <QSaveFile>
-#include <QThreadPool>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcNetwork, "velmora.network", QtInfoMsg)
@@ -659,8 +658,6 @@ void ApiClient::finish(QNetworkReply* reply, Exchange& exchange,
     // A large answer is read as JSON on a worker thread, so that the window keeps painting and
     // its timers keep running meanwhile; the answer is still handed over on this thread. A
     // client gone meanwhile takes the watcher with it, and the request's future is cancelled.
-    auto parsed = std::make_shared<QPromise<QJsonValue>>();
-    parsed->start();
     const QByteArray body = response.body;
     auto* watcher = new QFutureWatcher<QJsonValue>(this);
     connect(watcher, &QFutureWatcher<QJsonValue>::finished, this,
@@ -669,11 +666,7 @@ void ApiClient::finish(QNetworkReply* reply, Exchange& exchange,
                 watcher->deleteLater();
                 onSuccess(std::move(response));
             });
-    watcher->setFuture(parsed->future());
-    backgroundPool().start([parsed, body] {
-        parsed->addResult(ApiResponse::readJson(body));
-        parsed->finish();
-    });
+    watcher->setFuture(runInBackground([body] { return ApiResponse::readJson(body); }));
 }
 
 } // namespace velmora

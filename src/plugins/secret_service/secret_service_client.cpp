@@ -14,7 +14,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QPromise>
-#include <QThreadPool>
 
 namespace {
 
@@ -401,13 +400,8 @@ void SecretServiceClient::openSession(std::function<void()> next, Failure onFail
     // Our key is made on a worker thread: the first one also loads and starts the crypto
     // library, which would hold up the UI thread at start.
     using Key = std::shared_ptr<SessionCipher>;
-    auto promise = std::make_shared<QPromise<Key>>();
-    promise->start();
-    QFuture<Key> key = settledOnCallingThread(promise->future());
-    backgroundPool().start([promise, crypto = m_crypto] {
-        promise->addResult(crypto ? Key(crypto->createSessionCipher()) : nullptr);
-        promise->finish();
-    });
+    QFuture<Key> key = settledOnCallingThread(runInBackground(
+        [crypto = m_crypto] { return crypto ? Key(crypto->createSessionCipher()) : nullptr; }));
     const QString noKey = QStringLiteral("no key for the session");
     whenDone(
         std::move(key), this,
