@@ -17,6 +17,7 @@
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 #include "features/tenant/property_hub/presentation/unit_tile.h"
 #include "measured_window.h"
+#include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"
 #include "shared/format/balance_label.h"
 #include "shared/theme/app_fonts.h"
@@ -61,7 +62,7 @@ int measure(QApplication& application, const QString& mode, const QUrl& base)
 {
     registerAppFonts(QDir(QCoreApplication::applicationDirPath()).filePath(u"data"_s));
     applyBrandTheme(application, buildBrandTheme(ThemeMode::Light));
-    ApiClient client(base);
+    ApiClient client(base, std::make_shared<QtHttpTransport>());
     SystemTimerFactory timers;
     bench::MeasuredWindow window;
     const PageContext pages(client, timers, nullptr, &window, {});

@@ -8,6 +8,7 @@
 #include "features/auth/domain/login_portal.h"
 #include "features/auth/domain/login_portal_controller.h"
 #include "plugins/crypto/openssl_crypto_provider.h"
+#include "plugins/network/qt_http_transport.h"
 #include "plugins/secret_service/secret_service_storage.h"
 #include "plugins/settings_preferences.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
     }
     using namespace velmora;
     try {
-        ApiClient client(ApiClient::configuredBaseUrl());
+        ApiClient client(ApiClient::configuredBaseUrl(), std::make_shared<QtHttpTransport>());
         const QJsonObject tokens =
             waitFor(client.post(QStringLiteral("/auth/login"),
                                 QJsonObject{{QStringLiteral("email"), arguments[1]},

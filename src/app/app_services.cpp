@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 
 #include "core/network/api_client.h"
+#include "core/network/http_transport.h"
 #include "core/network/tenant_interceptor.h"
 #include "core/platform/desktop_notifications.h"
 #include "core/platform/preferences.h"
@@ -25,7 +26,7 @@ AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl,
     , m_platform(std::move(platform))
     , m_previewTenant(new TenantIdState(this))
     , m_activeTenant(new TenantIdState(this))
-    , m_apiClient(new ApiClient(std::move(apiBaseUrl), this))
+    , m_apiClient(new ApiClient(std::move(apiBaseUrl), m_platform.require<HttpTransport>(), this))
     , m_tokenStorage(std::make_unique<TokenStorage>(
           m_platform.get<SecureStorage>(), m_platform.get<Preferences>(), m_apiClient->baseUrl()))
     , m_themeMode(new ThemeModeController(m_platform.get<Preferences>(), this))
@@ -44,6 +45,19 @@ AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl,
     m_auth = new AuthController(*m_authRepository, *m_loginPortal, *m_previewTenant,
                                 *m_activeTenant, this);
     m_activeTenantController = new ActiveTenantController(*m_auth, *m_activeTenant, this);
+    prepareForFirstRequest();
+}
+
+void AppServices::prepareForFirstRequest()
+{
+    // Once a portal is known a request is near: a stored session is restored, or the person
+    // signs in. The HTTP stack gets ready on a worker meanwhile. The portal gate sends nothing.
+    const auto prepare = [this] {
+        if (m_loginPortal->portal())
+            m_platform.get<HttpTransport>().prepare();
+    };
+    prepare();
+    connect(m_loginPortal, &LoginPortalController::portalChanged, this, prepare);
 }
 
 AppServices::~AppServices()

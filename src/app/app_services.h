@@ -47,6 +47,8 @@ public:
     TimerFactory& timers() { return *m_timers; }
 
 private:
+    void prepareForFirstRequest();
+
     PlatformRegistry m_platform;
     TenantIdState* m_previewTenant;
     TenantIdState* m_activeTenant;

@@ -16,9 +16,10 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/network/api_request.h ${AREA_DIR}/network/api_request.cpp
   ${AREA_DIR}/network/company_scope.h ${AREA_DIR}/network/company_scope.cpp
   ${AREA_DIR}/network/http_error.h ${AREA_DIR}/network/http_error.cpp
+  ${AREA_DIR}/network/http_transport.h
+  ${AREA_DIR}/network/loopback_host.h ${AREA_DIR}/network/loopback_host.cpp
   ${AREA_DIR}/network/response_decoding.h
   ${AREA_DIR}/network/request_id_interceptor.h ${AREA_DIR}/network/request_id_interceptor.cpp
-  ${AREA_DIR}/network/single_use_body.h ${AREA_DIR}/network/single_use_body.cpp
   ${AREA_DIR}/network/tenant_interceptor.h ${AREA_DIR}/network/tenant_interceptor.cpp
   ${AREA_DIR}/platform/platform_registry.h
   ${AREA_DIR}/platform/app_support_folder.h

@@ -15,6 +15,7 @@
 #include "plugins/detached_process_launcher.h"
 #include "plugins/font_configuration_preload.h"
 #include "plugins/freedesktop_notifications.h"
+#include "plugins/network/lazy_http_transport.h"
 #include "plugins/pdf/lazy_pdf_view_factory.h"
 #include "plugins/qt_file_dialogs.h"
 #include "plugins/secret_service/secret_service_storage.h"
@@ -46,6 +47,8 @@ QString promptWindowId(const QWidget* view)
 PlatformRegistry productionPlatform(const QString& dataPath, std::function<QString()> promptWindow)
 {
     PlatformRegistry registry;
+    registry.provide<HttpTransport>(
+        std::make_shared<LazyHttpTransport>(QDir(dataPath).filePath(QStringLiteral("network.so"))));
     registry.provide<PdfViewFactory>(std::make_shared<LazyPdfViewFactory>(
         QDir(dataPath).filePath(QStringLiteral("pdf_view.so"))));
     // The crypto library is loaded when a stored session is read or a release checked.

@@ -37,6 +37,21 @@ QJsonObject me(const QJsonArray& shells, bool mustChange = false)
                        {u"shells"_s, shells}};
 }
 
+// The real transport, counting the requests to get ready ahead of one.
+class PreparationCountingTransport final : public HttpTransport {
+public:
+    HttpExchange* start(HttpOutgoing request, HttpExchangeEvents events, QObject* owner) override
+    {
+        return m_transport.start(std::move(request), std::move(events), owner);
+    }
+    void prepare() override { ++preparations; }
+
+    int preparations = 0;
+
+private:
+    QtHttpTransport m_transport;
+};
+
 } // namespace
 
 class TestVelmoraApp : public QObject {
@@ -179,6 +194,42 @@ private slots:
         m_service->reply("GET", u"/users/me"_s, me({u"RESIDENT"_s}));
         storeTokens();
         QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+    }
+
+    // The HTTP stack is readied once a request is near: at start when a portal is known (a
+    // session to restore, or a sign-in), else once one is chosen on the portal gate.
+    void httpStack_isReadiedOnceAPortalIsKnown_data()
+    {
+        QTest::addColumn<QString>("storedPortal");
+        QTest::addColumn<bool>("withTokens");
+        QTest::newRow("first start") << QString() << false;
+        QTest::newRow("stored portal") << u"RESIDENT"_s << false;
+        QTest::newRow("stored session") << u"MANAGEMENT"_s << true;
+    }
+
+    void httpStack_isReadiedOnceAPortalIsKnown()
+    {
+        QFETCH(QString, storedPortal);
+        QFETCH(bool, withTokens);
+        auto transport = std::make_shared<PreparationCountingTransport>();
+        m_app->transport = transport;
+        if (!storedPortal.isEmpty())
+            storePortal(storedPortal);
+        if (withTokens) {
+            storeTokens();
+            m_service->reply("GET", u"/users/me"_s, me({u"TENANT"_s}));
+        }
+        if (!storedPortal.isEmpty()) {
+            m_app->start();
+            QCOMPARE(transport->preparations, 1);
+            return;
+        }
+        QCOMPARE(startAndSettle(), RootScreen::Kind::PortalGate);
+        QCOMPARE(transport->preparations, 0);
+        auto* card = m_root->findChild<QAbstractButton*>(u"portalCard_MANAGEMENT"_s);
+        QVERIFY(card);
+        QTest::mouseClick(card, Qt::LeftButton);
+        QCOMPARE(transport->preparations, 1);
     }
 
     void choosingAPortal_storesItAndShowsItsLoginPage()

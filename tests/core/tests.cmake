@@ -1,4 +1,5 @@
 velmora_add_test(tests_core tst_api_client SOURCES ${AREA_DIR}/network/tst_api_client.cpp)
+velmora_add_test(tests_core tst_loopback_host SOURCES ${AREA_DIR}/network/tst_loopback_host.cpp)
 velmora_add_test(tests_core tst_token_storage SOURCES ${AREA_DIR}/storage/tst_token_storage.cpp)
 velmora_add_test(tests_core tst_json_reader SOURCES ${AREA_DIR}/json/tst_json_reader.cpp)
 velmora_add_test(tests_core tst_lenient_values SOURCES ${AREA_DIR}/json/tst_lenient_values.cpp)

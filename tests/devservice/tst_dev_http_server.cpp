@@ -1,5 +1,6 @@
 #include "await.h"
 #include "core/network/api_client.h"
+#include "plugins/network/qt_http_transport.h"
 #include "scripted_service.h"
 #include "server/dev_http_server.h"
 #include "test_registry.h"
@@ -47,7 +48,8 @@ private slots:
         int reported = 0;
         connect(&server, &devservice::DevHttpServer::requestReceived, this,
                 [&reported] { ++reported; });
-        ApiClient client(QUrl(server.address().toString() + u"/api/v1"));
+        ApiClient client(QUrl(server.address().toString() + u"/api/v1"),
+                         std::make_shared<QtHttpTransport>());
         for (int n = 1; n <= sent; ++n)
             await(client.get(u"/items/"_s + QString::number(n)));
 
@@ -63,7 +65,7 @@ private slots:
     {
         ScriptedService service;
         service.reply("GET", u"/ping"_s, QJsonObject{});
-        ApiClient client(service.apiBaseUrl());
+        ApiClient client(service.apiBaseUrl(), std::make_shared<QtHttpTransport>());
         const int sent = int(devservice::DevHttpServer::kDefaultHistoryLimit) + 5;
         for (int n = 0; n < sent; ++n)
             await(client.get(u"/ping"_s));

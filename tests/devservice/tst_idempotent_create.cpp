@@ -5,6 +5,7 @@
 #include "demo/kit/api_routes.h"
 #include "demo/kit/idempotent_create.h"
 #include "demo/kit/tenant_scope.h"
+#include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"
 #include "test_registry.h"
 
@@ -139,7 +140,8 @@ private slots:
                                    IdempotentCreate::Key::Optional);
                    });
         QVERIFY(m_server->listenOnLoopback(0) != 0);
-        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
+        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"),
+                                               std::make_shared<QtHttpTransport>());
         m_client->setAccessToken(token);
     }
     void cleanup()

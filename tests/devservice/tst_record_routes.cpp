@@ -3,6 +3,7 @@
 #include "core/network/http_error.h"
 #include "demo/demo_state.h"
 #include "demo/record_routes.h"
+#include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"
 #include "test_registry.h"
 
@@ -175,7 +176,8 @@ private:
         m_server = std::make_unique<devservice::DevHttpServer>();
         devservice::registerRecordRoutes(*m_server, *m_state, std::move(routes));
         QVERIFY(m_server->listenOnLoopback(0) != 0);
-        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
+        m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"),
+                                               std::make_shared<QtHttpTransport>());
     }
 
 private slots:

@@ -103,6 +103,19 @@ private slots:
         QVERIFY(older->resync_output_streams && older->plugin_registrar_register);
     }
 
+    // What a start without a request never uses comes in libraries of their own, loaded when
+    // first needed: the application library must not pull them in at its own load.
+    void appLibrary_needsNoLibraryThatALaterUseLoads()
+    {
+        QProcess readelf;
+        readelf.start(u"readelf"_s, {u"--dynamic"_s, u"" VELMORA_APP_PATH ""_s});
+        QVERIFY(readelf.waitForFinished(30'000));
+        const QString dynamic = QString::fromUtf8(readelf.readAllStandardOutput());
+        QVERIFY2(dynamic.contains(u"libQt6Core"_s), qPrintable(dynamic));
+        for (const auto library : {u"libQt6Network", u"libcrypto", u"libssl", u"libQt6Pdf"})
+            QVERIFY2(!dynamic.contains(library), qPrintable(dynamic));
+    }
+
     void realApp_offscreen_paintsAFrameAndExitsZeroWhenClosed()
     {
         auto environment = QProcessEnvironment::systemEnvironment();

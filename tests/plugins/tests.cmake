@@ -13,4 +13,5 @@ target_sources(tests_plugins PRIVATE ${AREA_DIR}/private_bus.h ${AREA_DIR}/priva
 velmora_add_test(tests_plugins tst_secret_session_cipher)
 velmora_add_test(tests_plugins tst_lazy_pdf_view)
 velmora_add_test(tests_plugins tst_lazy_crypto_provider)
+velmora_add_test(tests_plugins tst_lazy_http_transport)
 velmora_add_test(tests_plugins tst_qt_file_dialogs)

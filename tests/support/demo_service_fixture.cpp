@@ -2,6 +2,7 @@
 
 #include "await.h"
 #include "demo/demo_routes.h"
+#include "plugins/network/qt_http_transport.h"
 
 #include <QJsonObject>
 #include <QtTest>
@@ -23,7 +24,7 @@ QUrl serveDemo(devservice::DevHttpServer& server, devservice::DemoState& state)
 
 DemoServiceFixture::DemoServiceFixture()
     : m_state(QStringLiteral(DEVSERVICE_SEED_DIR))
-    , m_client(serveDemo(m_server, m_state))
+    , m_client(serveDemo(m_server, m_state), std::make_shared<QtHttpTransport>())
 {
 }
 

@@ -1,6 +1,7 @@
 #include "repository_fixture.h"
 
 #include "core/network/tenant_interceptor.h"
+#include "plugins/network/qt_http_transport.h"
 
 #include <memory>
 #include <QtTest>
@@ -8,7 +9,7 @@
 namespace velmora::testing {
 
 RepositoryFixture::RepositoryFixture()
-    : m_client(m_service.apiBaseUrl())
+    : m_client(m_service.apiBaseUrl(), std::make_shared<QtHttpTransport>())
 {
     m_client.addInterceptor(
         std::make_shared<TenantInterceptor>(TenantScope(m_previewTenant, m_activeTenant)));

@@ -14,6 +14,7 @@ TestServices::TestServices(const QUrl& url, Start when)
 void TestServices::start()
 {
     PlatformRegistry registry;
+    registry.provide<HttpTransport>(transport);
     registry.provide<SecureStorage>(secureStorage);
     registry.provide<Preferences>(preferences);
     registry.provide<DesktopNotifications>(desktopNotifications);

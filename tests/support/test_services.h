@@ -4,6 +4,7 @@
 #include "fake_desktop_notifications.h"
 #include "fake_preferences.h"
 #include "fake_secure_storage.h"
+#include "plugins/network/qt_http_transport.h"
 #include "recording_device_registration.h"
 
 #include <memory>
@@ -27,6 +28,7 @@ struct TestServices {
     std::optional<QString> storedToken(QStringView key) const;
 
     QUrl apiBaseUrl;
+    std::shared_ptr<HttpTransport> transport = std::make_shared<QtHttpTransport>();
     std::shared_ptr<FakeSecureStorage> secureStorage = std::make_shared<FakeSecureStorage>();
     std::shared_ptr<FakePreferences> preferences = std::make_shared<FakePreferences>();
     std::shared_ptr<FakeDesktopNotifications> desktopNotifications =

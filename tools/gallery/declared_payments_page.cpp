@@ -6,6 +6,7 @@
 #include "demo/demo_state.h"
 #include "features/tenant/payments/presentation/declared_payments_view.h"
 #include "features/tenant/payments/presentation/payment_card.h"
+#include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"
 #include "shared/widgets/mesh_background.h"
 #include "shared/widgets/token_label.h"
@@ -56,7 +57,8 @@ DeclaredPaymentsPage::DeclaredPaymentsPage(bool withRedirect, QWidget* parent)
     devservice::registerDemoRoutes(*m_server, *m_state);
     if (m_server->listenOnLoopback(0) == 0)
         qWarning("gallery: the stand-in service could not listen");
-    m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"));
+    m_client = std::make_unique<ApiClient>(QUrl(m_server->address().toString() + u"/api/v1"),
+                                           std::make_shared<QtHttpTransport>());
     m_client->addInterceptor(
         std::make_shared<TenantInterceptor>(TenantScope(m_previewed, m_active)));
     m_active.set(kCompany);

@@ -16,6 +16,7 @@
 #include "features/tenant/dues/presentation/unit_statement_dialog.h"
 #include "features/tenant/operations/data/operations_repository.h"
 #include "features/tenant/register/data/property_repository.h"
+#include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/tenant_table.h"
@@ -60,7 +61,8 @@ DuesGalleryPage::DuesGalleryPage(const QString& serviceUrl, const QString& open,
             qWarning("gallery: the demo service cannot listen");
         base = QUrl(m_demoServer->address().toString());
     }
-    m_client = std::make_unique<ApiClient>(QUrl(base.toString() + u"/api/v1"_s));
+    m_client = std::make_unique<ApiClient>(QUrl(base.toString() + u"/api/v1"_s),
+                                           std::make_shared<QtHttpTransport>());
     m_client->addInterceptor(
         std::make_shared<TenantInterceptor>(TenantScope(*m_previewed, *m_active)));
 

@@ -9,6 +9,7 @@
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 #include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
 #include "features/tenant/register/data/property_repository.h"
+#include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/widgets/action_button.h"
@@ -46,7 +47,8 @@ OfficeRecordsGalleryPage::OfficeRecordsGalleryPage(const QString& serviceUrl, co
             qWarning("gallery: the demo service cannot listen");
         base = QUrl(m_demoServer->address().toString());
     }
-    m_client = std::make_unique<ApiClient>(QUrl(base.toString() + u"/api/v1"_s));
+    m_client = std::make_unique<ApiClient>(QUrl(base.toString() + u"/api/v1"_s),
+                                           std::make_shared<QtHttpTransport>());
     m_client->addInterceptor(
         std::make_shared<TenantInterceptor>(TenantScope(*m_previewed, *m_active)));
 

@@ -15,6 +15,7 @@
 #include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
 #include "features/tenant/company_operations/presentation/planning/overtime_form.h"
 #include "features/tenant/register/data/property_repository.h"
+#include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
@@ -57,7 +58,8 @@ PlanningGalleryPage::PlanningGalleryPage(const QString& serviceUrl, const QStrin
             qWarning("gallery: the demo service cannot listen");
         base = QUrl(m_demoServer->address().toString());
     }
-    m_client = std::make_unique<ApiClient>(QUrl(base.toString() + u"/api/v1"_s));
+    m_client = std::make_unique<ApiClient>(QUrl(base.toString() + u"/api/v1"_s),
+                                           std::make_shared<QtHttpTransport>());
     m_client->addInterceptor(
         std::make_shared<TenantInterceptor>(TenantScope(*m_previewed, *m_active)));
 

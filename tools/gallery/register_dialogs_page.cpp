@@ -7,6 +7,7 @@
 #include "features/tenant/register/presentation/property_trash_dialogs.h"
 #include "features/tenant/register/presentation/resident_form.h"
 #include "features/tenant/register/presentation/unit_edit_dialog.h"
+#include "plugins/network/qt_http_transport.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/mesh_background.h"
 #include "shared/widgets/token_label.h"
@@ -101,7 +102,7 @@ QList<DeletedPropertyModel> sampleTrash()
 
 RegisterDialogsPage::RegisterDialogsPage(QWidget* parent)
     : QWidget(parent)
-    , m_client(QUrl(u"http://127.0.0.1:9/api/v1"_s))
+    , m_client(QUrl(u"http://127.0.0.1:9/api/v1"_s), std::make_shared<QtHttpTransport>())
 {
     setObjectName(u"registerDialogs"_s);
     setWindowTitle(u"Velmora kayıt pencereleri"_s);

@@ -2,16 +2,13 @@
 
 #include "core/async/background_pool.h"
 #include "core/network/api_path.h"
+#include "core/network/http_transport.h"
+#include "core/network/loopback_host.h"
 #include "core/network/request_id_interceptor.h"
-#include "core/network/single_use_body.h"
 
 #include <QFutureWatcher>
-#include <QHostAddress>
-#include <QHttpMultiPart>
 #include <QJsonDocument>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPromise>
 #include <QSaveFile>
 #include <QTimer>
@@ -40,98 +37,9 @@ QByteArray serializeJson(const QJsonValue& value)
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
-QByteArray quotedHeaderParameter(const QString& text)
-{
-    QByteArray bytes = text.toUtf8();
-    bytes.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', ' ').replace('\n', ' ');
-    return '"' + bytes + '"';
-}
-
-QHttpMultiPart* buildMultipart(const MultipartBody& parts)
-{
-    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto& part : parts) {
-        QHttpPart httpPart;
-        QByteArray disposition = "form-data; name=" + quotedHeaderParameter(part.name);
-        if (!part.fileName.isEmpty())
-            disposition += "; filename=" + quotedHeaderParameter(part.fileName);
-        httpPart.setRawHeader("Content-Disposition", disposition);
-        if (!part.contentType.isEmpty())
-            httpPart.setRawHeader("Content-Type", part.contentType.toUtf8());
-        // A form that cannot be rewound is never sent twice (see SingleUseBody).
-        httpPart.setBodyDevice(new SingleUseBody(part.data, multipart));
-        multipart->append(httpPart);
-    }
-    return multipart;
-}
-
-HttpError transportError(QNetworkReply::NetworkError code, const QString& text)
-{
-    switch (code) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ContentReSendError: // the connection broke and the body may not go again
-        return HttpError(HttpErrorKind::ConnectionError, text);
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::ProxyTimeoutError:
-        return HttpError(HttpErrorKind::ConnectTimeout, text);
-    case QNetworkReply::OperationCanceledError:
-        return HttpError(HttpErrorKind::Cancel, text);
-    default:
-        return HttpError(HttpErrorKind::Unknown, text);
-    }
-}
-
-// Whether Qt's error says the exchange itself failed (connection broken, answer cut short or
-// unreadable) rather than naming the error status of an answer that arrived whole.
-bool exchangeBroke(QNetworkReply::NetworkError code, int status)
-{
-    if (code == QNetworkReply::NoError)
-        return false;
-    // Qt readies the body for a 307 or 308 redirect even when it will not follow it, and reports
-    // a body that cannot be sent again; the answer itself arrived whole.
-    if (code == QNetworkReply::ContentReSendError && (status == 307 || status == 308))
-        return false;
-    // Qt derives errors from statuses of 400 and above only.
-    if (status < 400)
-        return true;
-    switch (code) {
-    case QNetworkReply::ContentReSendError:
-    case QNetworkReply::ProtocolFailure:
-        return true;
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-        return status != 407;
-    default:
-        // Network and proxy failures are numbered below the errors Qt derives from statuses.
-        return code < QNetworkReply::ContentAccessDenied;
-    }
-}
-
 bool isSuccessStatus(int status)
 {
     return status >= 200 && status <= 299;
-}
-
-int statusOf(const QNetworkReply* reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-QNetworkAccessManager* newNetwork(QObject* parent)
-{
-    auto* network = new QNetworkAccessManager(parent);
-    // Qt 6 follows redirects by default, with the bearer and the body, to wherever they point.
-    network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    return network;
 }
 
 // Plain HTTP only to this machine (the stand-in service); anything else would carry passwords
@@ -142,8 +50,7 @@ bool isAcceptableServiceAddress(const QUrl& url)
         return false;
     if (url.scheme() == u"https")
         return true;
-    return url.scheme() == u"http"
-           && (url.host() == u"localhost" || QHostAddress(url.host()).isLoopback());
+    return url.scheme() == u"http" && isLoopbackHost(url.host());
 }
 
 // A request that must not go out as it is.
@@ -167,16 +74,17 @@ std::optional<HttpError> refusalOf(const ApiRequest& request)
     return std::nullopt;
 }
 
-// Aborts the reply when the caller cancels the returned future.
+// Aborts the exchange when the caller cancels the returned future.
 template <typename T>
-void abortWhenCancelled(const QFuture<T>& future, QNetworkReply* reply, bool* cancelledFlag)
+void abortWhenCancelled(const QFuture<T>& future, HttpExchange* wire, bool* cancelledFlag)
 {
-    auto* watcher = new QFutureWatcher<T>(reply);
-    QObject::connect(watcher, &QFutureWatcherBase::canceled, reply, [reply, cancelledFlag] {
-        *cancelledFlag = true;
-        if (reply->isRunning())
-            reply->abort();
-    });
+    auto* watcher = new QFutureWatcher<T>(wire->context());
+    QObject::connect(watcher, &QFutureWatcherBase::canceled, wire->context(),
+                     [wire, cancelledFlag] {
+                         *cancelledFlag = true;
+                         if (wire->isRunning())
+                             wire->abort();
+                     });
     watcher->setFuture(future);
 }
 
@@ -201,25 +109,26 @@ struct ApiClient::Exchange {
     std::optional<qint64> announced; // the answer's Content-Length
     // Downloads stream successful answers here instead of buffering them.
     std::function<void(const QByteArray&)> sink;
+    HttpExchange* wire = nullptr; // once the transport has started the request
 
-    bool streams(const QNetworkReply* reply) const
+    bool streams(const HttpExchange& wire) const
     {
-        return sink && isSuccessStatus(statusOf(reply));
+        return sink && isSuccessStatus(wire.status().value_or(0));
     }
     // The longest answer this exchange takes: what a streamed download announced (if it did),
     // else the cap on answers held in memory.
-    std::optional<qint64> answerLimit(const QNetworkReply* reply, qint64 maxAnswerBytes) const
+    std::optional<qint64> answerLimit(const HttpExchange& wire, qint64 maxAnswerBytes) const
     {
-        return streams(reply) ? announced : std::optional(maxAnswerBytes);
+        return streams(wire) ? announced : std::optional(maxAnswerBytes);
     }
     // Takes what has arrived; false when the answer went over its limit.
-    bool take(QNetworkReply* reply, qint64 maxAnswerBytes)
+    bool take(HttpExchange& wire, qint64 maxAnswerBytes)
     {
-        const QByteArray chunk = reply->readAll();
+        const QByteArray chunk = wire.readAll();
         received += chunk.size();
-        if (const auto limit = answerLimit(reply, maxAnswerBytes); limit && received > *limit)
+        if (const auto limit = answerLimit(wire, maxAnswerBytes); limit && received > *limit)
             return false;
-        if (streams(reply))
+        if (streams(wire))
             sink(chunk);
         else
             body += chunk;
@@ -227,17 +136,22 @@ struct ApiClient::Exchange {
     }
 };
 
-ApiClient::ApiClient(QUrl baseUrl, QObject* parent)
+ApiClient::ApiClient(QUrl baseUrl, std::shared_ptr<HttpTransport> transport, QObject* parent)
     : QObject(parent)
     , m_baseUrl(std::move(baseUrl))
-    , m_network(newNetwork(this))
+    , m_transport(std::move(transport))
     , m_requestIds(std::make_shared<RequestIdInterceptor>())
 {
     m_defaultHeaders.append({QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json")});
     m_interceptors.push_back(m_requestIds);
 }
 
-ApiClient::~ApiClient() = default;
+ApiClient::~ApiClient()
+{
+    // The requests in flight are this client's children; they go (aborted) before the transport
+    // they run on, which this client may be the last to hold.
+    qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
+}
 
 QUrl ApiClient::configuredBaseUrl()
 {
@@ -378,24 +292,17 @@ QFuture<ApiResponse> ApiClient::send(ApiRequest request)
     auto promise = std::make_shared<QPromise<ApiResponse>>();
     auto future = promise->future();
     promise->start();
-    const auto onSuccess = [promise](ApiResponse response) {
+    auto onSuccess = [promise](ApiResponse response) {
         promise->addResult(std::move(response));
         promise->finish();
     };
-    const auto onFailure = [promise](HttpError error) {
+    auto onFailure = [promise](HttpError error) {
         promise->setException(std::make_exception_ptr(std::move(error)));
         promise->finish();
     };
     auto exchange = std::make_shared<Exchange>();
-    QNetworkReply* reply = start(request, exchange);
-    if (!reply) {
-        finish(nullptr, *exchange, onSuccess, onFailure);
-        return future;
-    }
-    abortWhenCancelled(future, reply, &exchange->cancelledByCaller);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, exchange, onSuccess, onFailure] {
-        finish(reply, *exchange, onSuccess, onFailure);
-    });
+    if (HttpExchange* wire = start(std::move(request), exchange, onSuccess, onFailure))
+        abortWhenCancelled(future, wire, &exchange->cancelledByCaller);
     return future;
 }
 
@@ -412,37 +319,29 @@ QFuture<void> ApiClient::download(ApiRequest request, QString filePath, Progress
         promise->finish();
         return future;
     }
-    const auto onSuccess = [promise, file](const ApiResponse&) {
+    auto onSuccess = [promise, file](const ApiResponse&) {
         if (!file->commit()) {
             promise->setException(std::make_exception_ptr(HttpError(
                 HttpErrorKind::Unknown, QStringLiteral("Cannot save %1").arg(file->fileName()))));
         }
         promise->finish();
     };
-    const auto onFailure = [promise, file](HttpError error) {
+    auto onFailure = [promise, file](HttpError error) {
         file->cancelWriting();
         promise->setException(std::make_exception_ptr(std::move(error)));
         promise->finish();
     };
     auto exchange = std::make_shared<Exchange>();
     exchange->sink = [file](const QByteArray& chunk) { file->write(chunk); };
-    QNetworkReply* reply = start(request, exchange);
-    if (!reply) {
-        finish(nullptr, *exchange, onSuccess, onFailure);
-        return future;
-    }
-    abortWhenCancelled(future, reply, &exchange->cancelledByCaller);
-    if (onProgress) {
-        connect(reply, &QNetworkReply::downloadProgress, this,
-                [onProgress](qint64 received, qint64 total) { onProgress(received, total); });
-    }
-    connect(reply, &QNetworkReply::finished, this, [this, reply, exchange, onSuccess, onFailure] {
-        finish(reply, *exchange, onSuccess, onFailure);
-    });
+    if (HttpExchange* wire =
+            start(std::move(request), exchange, onSuccess, onFailure, std::move(onProgress)))
+        abortWhenCancelled(future, wire, &exchange->cancelledByCaller);
     return future;
 }
 
-QNetworkReply* ApiClient::start(ApiRequest& request, const std::shared_ptr<Exchange>& exchange)
+HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchange>& exchange,
+                               SuccessHandler onSuccess, FailureHandler onFailure,
+                               ProgressHandler onProgress)
 {
     HeaderList headers = m_defaultHeaders;
     for (const auto& [name, value] : request.headers) {
@@ -462,142 +361,138 @@ QNetworkReply* ApiClient::start(ApiRequest& request, const std::shared_ptr<Excha
         exchange->failure = refusalOf(request);
     if (exchange->failure) {
         exchange->refused = true;
+        finish(nullptr, *exchange, onSuccess, onFailure);
         return nullptr;
     }
 
-    QUrl url = QUrl::fromEncoded(m_baseUrl.toEncoded() + request.path.toUtf8());
+    HttpOutgoing outgoing;
+    outgoing.method = request.method;
+    outgoing.url = QUrl::fromEncoded(m_baseUrl.toEncoded() + request.path.toUtf8());
     if (!request.query.isEmpty())
-        url.setQuery(encodeQuery(request.query));
-
-    QNetworkRequest networkRequest(url);
-    for (const auto& [name, value] : request.headers)
-        networkRequest.setRawHeader(name, value);
-    if (m_sslConfiguration)
-        networkRequest.setSslConfiguration(*m_sslConfiguration);
-
-    // A body is never sent twice. It goes as a device that cannot be rewound, so Qt fails the
-    // request instead of sending it again when the connection ends before the answer. And it
-    // goes on a new connection, through a manager of its own that ends with the request: on a
-    // connection kept open since an earlier request, which the service may have just closed as
-    // idle, it would fail where Qt used to send it again.
-    QNetworkReply* reply = nullptr;
-    if (const auto* json = std::get_if<QJsonValue>(&request.body)) {
-        auto* body = new SingleUseBody(serializeJson(*json));
-        networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
-                                 QByteArrayLiteral("application/json"));
-        networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
-        reply = newNetwork(this)->sendCustomRequest(networkRequest, request.method, body);
-        body->setParent(reply);
-    } else if (const auto* parts = std::get_if<MultipartBody>(&request.body)) {
-        auto* multipart = buildMultipart(*parts);
-        reply = newNetwork(this)->sendCustomRequest(networkRequest, request.method, multipart);
-        multipart->setParent(reply);
-    } else {
-        reply = m_network->sendCustomRequest(networkRequest, request.method);
-    }
+        outgoing.url.setQuery(encodeQuery(request.query));
+    outgoing.headers = request.headers;
+    if (const auto* json = std::get_if<QJsonValue>(&request.body))
+        outgoing.body = serializeJson(*json);
+    else if (const auto* parts = std::get_if<MultipartBody>(&request.body))
+        outgoing.body = *parts;
+    outgoing.extraCaCertificates = m_extraCaCertificates;
 
     // Connect time-out until the request is on the wire; then a receive time-out that restarts
     // with every chunk of the answer. An upload in progress is never timed. A JSON request also
-    // has a deadline for the whole exchange, which starts again while a body is uploading.
-    auto* connectTimer = new QTimer(reply);
-    auto* receiveTimer = new QTimer(reply);
-    connectTimer->setSingleShot(true);
-    receiveTimer->setSingleShot(true);
-    connectTimer->setInterval(m_timeouts.connect);
-    receiveTimer->setInterval(m_timeouts.receive);
-    QTimer* deadline = nullptr;
-    if (!exchange->sink) {
-        deadline = new QTimer(reply);
-        deadline->setSingleShot(true);
-        deadline->setInterval(m_timeouts.total);
-    }
-    // The abort waits for the event loop: Qt is still inside the reply's own signal when the
-    // failure shows in an answer's head or body. A reply that has meanwhile reported an error of
-    // its own is about to finish anyway.
-    auto failWith = [reply, exchange](HttpError error) {
+    // has a deadline for the whole exchange, which starts again while a body is uploading. The
+    // timers are made once the exchange exists, which no event reaches before the event loop.
+    struct Timers {
+        QTimer* connect = nullptr;
+        QTimer* receive = nullptr;
+        QTimer* deadline = nullptr;
+    };
+    auto timers = std::make_shared<Timers>();
+    // The abort waits for the event loop: the transport is still inside the exchange's own event
+    // when the failure shows in an answer's head or body. An exchange that has meanwhile failed
+    // on its own is about to finish anyway.
+    auto failWith = [exchange](HttpError error) {
         if (exchange->failure)
             return;
         exchange->failure = std::move(error);
+        HttpExchange* running = exchange->wire;
         QMetaObject::invokeMethod(
-            reply,
-            [reply] {
-                if (reply->isRunning() && reply->error() == QNetworkReply::NoError)
-                    reply->abort();
+            running->context(),
+            [running] {
+                if (running->isRunning() && !running->hasFailed())
+                    running->abort();
             },
             Qt::QueuedConnection);
     };
-    auto timeOut = [failWith](HttpErrorKind kind) {
-        failWith(HttpError(kind, httpErrorKindName(kind)));
-    };
-    connect(connectTimer, &QTimer::timeout, reply,
-            [timeOut] { timeOut(HttpErrorKind::ConnectTimeout); });
-    connect(receiveTimer, &QTimer::timeout, reply,
-            [timeOut] { timeOut(HttpErrorKind::ReceiveTimeout); });
-    if (deadline) {
-        connect(deadline, &QTimer::timeout, reply, [failWith] {
-            failWith(HttpError(HttpErrorKind::ReceiveTimeout,
-                               QStringLiteral("The answer took longer than allowed")));
-        });
-    }
     const auto tooLarge = [failWith] {
         failWith(HttpError(HttpErrorKind::ReceiveTimeout,
                            QStringLiteral("The answer is longer than allowed")));
     };
-    auto receiving = [connectTimer, receiveTimer] {
-        connectTimer->stop();
-        receiveTimer->start();
+    auto receiving = [timers] {
+        timers->connect->stop();
+        timers->receive->start();
     };
-    connect(reply, &QNetworkReply::uploadProgress, reply, [connectTimer, receiveTimer, deadline] {
-        connectTimer->stop();
-        receiveTimer->stop();
-        if (deadline)
-            deadline->start();
-    });
-    connect(reply, &QNetworkReply::requestSent, reply, receiving);
     const qint64 maxAnswerBytes = m_timeouts.maxAnswerBytes;
-    connect(reply, &QNetworkReply::metaDataChanged, reply,
-            [reply, exchange, receiving, tooLarge, maxAnswerBytes] {
-                if (exchange->failure)
-                    return;
-                receiving();
-                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-                exchange->announced =
-                    length.isValid() ? std::optional(length.toLongLong()) : std::nullopt;
-                const auto limit = exchange->answerLimit(reply, maxAnswerBytes);
-                if (exchange->announced && limit && *exchange->announced > *limit)
-                    tooLarge();
-            });
-    connect(reply, &QNetworkReply::readyRead, reply,
-            [reply, exchange, receiving, tooLarge, maxAnswerBytes] {
-                if (exchange->failure) {
-                    reply->skip(reply->bytesAvailable()); // the abort is on its way
-                    return;
-                }
-                receiving();
-                if (!exchange->take(reply, maxAnswerBytes))
-                    tooLarge();
-            });
-    connect(reply, &QNetworkReply::finished, reply, [connectTimer, receiveTimer, deadline] {
-        connectTimer->stop();
-        receiveTimer->stop();
-        if (deadline)
-            deadline->stop();
-    });
-    connectTimer->start();
-    if (deadline)
-        deadline->start();
-    return reply;
+
+    HttpExchangeEvents events;
+    events.bodySending = [timers] {
+        timers->connect->stop();
+        timers->receive->stop();
+        if (timers->deadline)
+            timers->deadline->start();
+    };
+    events.requestSent = receiving;
+    events.headArrived = [exchange, receiving, tooLarge, maxAnswerBytes] {
+        if (exchange->failure)
+            return;
+        receiving();
+        exchange->announced = exchange->wire->announcedLength();
+        const auto limit = exchange->answerLimit(*exchange->wire, maxAnswerBytes);
+        if (exchange->announced && limit && *exchange->announced > *limit)
+            tooLarge();
+    };
+    events.bodyArriving = [exchange, receiving, tooLarge, maxAnswerBytes] {
+        if (exchange->failure) {
+            exchange->wire->skipAvailable(); // the abort is on its way
+            return;
+        }
+        receiving();
+        if (!exchange->take(*exchange->wire, maxAnswerBytes))
+            tooLarge();
+    };
+    if (onProgress)
+        events.downloadProgress = std::move(onProgress);
+    events.finished = [this, timers, exchange, onSuccess, onFailure] {
+        timers->connect->stop();
+        timers->receive->stop();
+        if (timers->deadline)
+            timers->deadline->stop();
+        finish(exchange->wire, *exchange, onSuccess, onFailure);
+    };
+
+    exchange->wire = m_transport->start(std::move(outgoing), std::move(events), this);
+    if (!exchange->wire) {
+        exchange->failure = HttpError(HttpErrorKind::ConnectionError,
+                                      QStringLiteral("The network library is not available"));
+        finish(nullptr, *exchange, onSuccess, onFailure);
+        return nullptr;
+    }
+
+    QObject* context = exchange->wire->context();
+    timers->connect = new QTimer(context);
+    timers->receive = new QTimer(context);
+    timers->connect->setSingleShot(true);
+    timers->receive->setSingleShot(true);
+    timers->connect->setInterval(m_timeouts.connect);
+    timers->receive->setInterval(m_timeouts.receive);
+    if (!exchange->sink) {
+        timers->deadline = new QTimer(context);
+        timers->deadline->setSingleShot(true);
+        timers->deadline->setInterval(m_timeouts.total);
+    }
+    auto timeOut = [failWith](HttpErrorKind kind) {
+        failWith(HttpError(kind, httpErrorKindName(kind)));
+    };
+    connect(timers->connect, &QTimer::timeout, context,
+            [timeOut] { timeOut(HttpErrorKind::ConnectTimeout); });
+    connect(timers->receive, &QTimer::timeout, context,
+            [timeOut] { timeOut(HttpErrorKind::ReceiveTimeout); });
+    if (timers->deadline) {
+        connect(timers->deadline, &QTimer::timeout, context, [failWith] {
+            failWith(HttpError(HttpErrorKind::ReceiveTimeout,
+                               QStringLiteral("The answer took longer than allowed")));
+        });
+    }
+    timers->connect->start();
+    if (timers->deadline)
+        timers->deadline->start();
+    return exchange->wire;
 }
 
-void ApiClient::finish(QNetworkReply* reply, Exchange& exchange,
-                       const std::function<void(ApiResponse)>& onSuccess,
-                       const std::function<void(HttpError)>& onFailure)
+void ApiClient::finish(HttpExchange* wire, Exchange& exchange, const SuccessHandler& onSuccess,
+                       const FailureHandler& onFailure)
 {
-    if (reply) {
-        reply->deleteLater();
-        if (reply->manager() != m_network)
-            reply->manager()->deleteLater(); // a request's own manager (see start())
-    }
+    if (wire)
+        wire->release();
     const ApiRequest& sent = exchange.sent;
     const QByteArray requestId = sent.header("X-Request-ID");
 
@@ -608,15 +503,14 @@ void ApiClient::finish(QNetworkReply* reply, Exchange& exchange,
     } else if (exchange.cancelledByCaller) {
         failure = HttpError::cancelled(QStringLiteral("Request cancelled"));
     } else {
-        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        response.status = statusAttribute.toInt();
-        if (!statusAttribute.isValid() || exchangeBroke(reply->error(), response.status)) {
-            failure = transportError(reply->error(), reply->errorString());
-        } else if (!exchange.take(reply, m_timeouts.maxAnswerBytes)) {
+        response.status = wire->status().value_or(0);
+        if (const auto broke = wire->breakage()) {
+            failure = HttpError(broke->kind, broke->text);
+        } else if (!exchange.take(*wire, m_timeouts.maxAnswerBytes)) {
             failure = HttpError(HttpErrorKind::ReceiveTimeout,
                                 QStringLiteral("The answer is longer than allowed"));
         } else {
-            response.headers = reply->rawHeaderPairs();
+            response.headers = wire->headers();
             response.body = std::move(exchange.body);
             if (!isSuccessStatus(response.status)) {
                 failure = HttpError::badResponse(response.status, response.body);

@@ -8,15 +8,13 @@
 #include <memory>
 #include <QFuture>
 #include <QObject>
-#include <QSslConfiguration>
 #include <QUrl>
 #include <vector>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace velmora {
 
+class HttpExchange;
+class HttpTransport;
 class RequestIdInterceptor;
 
 // The client's limits. Exceeding the last two fails like a time-out (ReceiveTimeout): a service
@@ -48,8 +46,9 @@ public:
 
     using ProgressHandler = std::function<void(qint64 received, qint64 total)>;
 
-    // `baseUrl` already ends with the API's base path ("/api/v1").
-    explicit ApiClient(QUrl baseUrl, QObject* parent = nullptr);
+    // `baseUrl` already ends with the API's base path ("/api/v1"). Requests go through
+    // `transport`, which the client shares with others.
+    ApiClient(QUrl baseUrl, std::shared_ptr<HttpTransport> transport, QObject* parent = nullptr);
     ~ApiClient() override;
 
     // The service address from VELMORA_API_BASE_URL, else the build's default, plus "/api/v1".
@@ -59,11 +58,8 @@ public:
 
     const QUrl& baseUrl() const { return m_baseUrl; }
     void setTimeouts(ApiTimeouts timeouts) { m_timeouts = timeouts; }
-    // The TLS settings of every request (trusted certificates); the system's by default.
-    void setSslConfiguration(const QSslConfiguration& configuration)
-    {
-        m_sslConfiguration = configuration;
-    }
+    // Certificates (PEM) every request trusts besides the system's; none by default.
+    void setExtraCaCertificates(QByteArray pem) { m_extraCaCertificates = std::move(pem); }
     // Interceptors run after the request-identity interceptor, in the order added.
     void addInterceptor(std::shared_ptr<ApiInterceptor> interceptor);
 
@@ -99,16 +95,21 @@ public:
 private:
     struct Exchange;
 
-    // The reply, or nothing when the request was refused unsent (the exchange says why).
-    QNetworkReply* start(ApiRequest& request, const std::shared_ptr<Exchange>& exchange);
-    void finish(QNetworkReply* reply, Exchange& exchange,
-                const std::function<void(ApiResponse)>& onSuccess,
-                const std::function<void(HttpError)>& onFailure);
+    using SuccessHandler = std::function<void(ApiResponse)>;
+    using FailureHandler = std::function<void(HttpError)>;
+
+    // Sends the request; the exchange ends in exactly one of the two handlers. The transport's
+    // exchange, or nothing when the request never left (the exchange says why).
+    HttpExchange* start(ApiRequest request, const std::shared_ptr<Exchange>& exchange,
+                        SuccessHandler onSuccess, FailureHandler onFailure,
+                        ProgressHandler onProgress = {});
+    void finish(HttpExchange* wire, Exchange& exchange, const SuccessHandler& onSuccess,
+                const FailureHandler& onFailure);
 
     QUrl m_baseUrl;
+    std::shared_ptr<HttpTransport> m_transport;
     ApiTimeouts m_timeouts;
-    std::optional<QSslConfiguration> m_sslConfiguration;
-    QNetworkAccessManager* m_network; // requests without a body
+    QByteArray m_extraCaCertificates;
     HeaderList m_defaultHeaders;
     std::shared_ptr<RequestIdInterceptor> m_requestIds;
     std::vector<std::shared_ptr<ApiInterceptor>> m_interceptors;

@@ -27,13 +27,14 @@ public:
     }
 
     // The service, which must have been provided: a missing one is a wiring fault.
-    template <typename Service> Service& get() const
+    template <typename Service> Service& get() const { return *require<Service>(); }
+    template <typename Service> std::shared_ptr<Service> require() const
     {
         auto service = find<Service>();
         if (!service)
             throw std::logic_error(std::string("platform service not registered: ")
                                    + Service::kServiceName);
-        return *service;
+        return service;
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "core/network/tenant_interceptor.h"
 #include "core/state/tenant_id_state.h"
 #include "features/auth/domain/auth_controller.h"
+#include "plugins/network/qt_http_transport.h"
 #include "scripted_service.h"
 #include "test_registry.h"
 #include "test_services.h"
@@ -243,7 +244,8 @@ private slots:
 
     void closedPort_endsAsConnectionError()
     {
-        ApiClient offline(QUrl(u"http://127.0.0.1:1/api/v1"_s));
+        ApiClient offline(QUrl(u"http://127.0.0.1:1/api/v1"_s),
+                          std::make_shared<QtHttpTransport>());
         const auto error = awaitFailure<HttpError>(offline.get(u"/ping"_s));
         QCOMPARE(error.kind(), HttpErrorKind::ConnectionError);
         QVERIFY(!error.hasResponse());
@@ -669,6 +671,37 @@ private slots:
         auto next = withBody ? client().post(u"/slow"_s, QJsonObject{}) : client().get(u"/slow"_s);
         QCOMPARE(await(next).status, 200);
         QVERIFY(m_service->last().peerPort != m_service->requests().constFirst().peerPort);
+    }
+
+    // Clients share one transport. A client that goes with requests in flight aborts them and
+    // cancels their futures, also when it held the transport last; the others carry on.
+    void deletedClient_cancelsItsRequestsOnly_data()
+    {
+        QTest::addColumn<bool>("lastHolderOfTheTransport");
+        QTest::newRow("transport shared on") << false;
+        QTest::newRow("client held the transport last") << true;
+    }
+
+    void deletedClient_cancelsItsRequestsOnly()
+    {
+        QFETCH(bool, lastHolderOfTheTransport);
+        auto transport = std::make_shared<QtHttpTransport>();
+        std::optional<ApiClient> staying;
+        if (!lastHolderOfTheTransport)
+            staying.emplace(m_service->apiBaseUrl(), transport);
+        auto leaving = std::make_unique<ApiClient>(m_service->apiBaseUrl(), std::move(transport));
+        m_service->hang("GET", u"/slow"_s);
+        m_service->hang("POST", u"/slow"_s);
+        auto plain = leaving->get(u"/slow"_s);
+        auto withBody = leaving->post(u"/slow"_s, QJsonObject{});
+        QTRY_COMPARE(m_service->requests().size(), 2);
+        leaving.reset();
+        QVERIFY(plain.isCanceled());
+        QVERIFY(withBody.isCanceled());
+        if (staying) {
+            m_service->reply("GET", u"/ok"_s, QJsonObject{});
+            QCOMPARE(await(staying->get(u"/ok"_s)).status, 200);
+        }
     }
 
     void download_cancelled_leavesNoFile()

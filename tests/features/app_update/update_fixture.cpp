@@ -1,6 +1,7 @@
 #include "update_fixture.h"
 
 #include "plugins/crypto/openssl_signature_verifier.h"
+#include "plugins/network/qt_http_transport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -32,15 +33,14 @@ QUrl UpdateFixture::installerUrl(int build) const
 
 AppUpdateSettings UpdateFixture::settings() const
 {
-    return {address(u"/releases/latest.json"_s).toString(),
-            key.publicKeyBase64(),
-            kKeyId.toString(),
-            {tls.certificate}};
+    return {address(u"/releases/latest.json"_s).toString(), key.publicKeyBase64(),
+            kKeyId.toString(), tls.certificate.toPem()};
 }
 
 AppUpdatePlatform UpdateFixture::platform() const
 {
-    return {std::make_shared<OpenSslSignatureVerifier>(), versions, supportFolder, launcher};
+    return {std::make_shared<OpenSslSignatureVerifier>(), versions, supportFolder, launcher,
+            std::make_shared<QtHttpTransport>()};
 }
 
 std::unique_ptr<AppUpdateService> UpdateFixture::makeService() const

@@ -2,6 +2,7 @@
 #include "core/network/api_client.h"
 #include "core/network/http_error.h"
 #include "features/tenant/operations/data/operations_repository.h"
+#include "plugins/network/qt_http_transport.h"
 #include "scripted_service.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
@@ -140,7 +141,7 @@ private slots:
     void realFailures_reachTheRightSentence()
     {
         ScriptedService service;
-        ApiClient client(service.apiBaseUrl());
+        ApiClient client(service.apiBaseUrl(), std::make_shared<QtHttpTransport>());
         client.setTimeouts({std::chrono::milliseconds(2000), std::chrono::milliseconds(200)});
         OperationsRepository repository({&client, u"t-1"_s});
 
@@ -163,7 +164,8 @@ private slots:
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
         closed.close();
-        ApiClient unreachable(QUrl(u"http://127.0.0.1:%1/api/v1"_s.arg(port)));
+        ApiClient unreachable(QUrl(u"http://127.0.0.1:%1/api/v1"_s.arg(port)),
+                              std::make_shared<QtHttpTransport>());
         OperationsRepository nowhere({&unreachable, u"t-1"_s});
         const auto refused = awaitFailure<HttpError>(nowhere.summary());
         QCOMPARE(refused.kind(), HttpErrorKind::ConnectionError);

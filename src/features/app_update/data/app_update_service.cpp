@@ -2,6 +2,7 @@
 
 #include "core/async/futures.h"
 #include "core/network/http_error.h"
+#include "core/network/http_transport.h"
 #include "core/platform/app_support_folder.h"
 #include "core/platform/platform_registry.h"
 #include "core/platform/process_launcher.h"
@@ -140,8 +141,10 @@ constexpr QFileDevice::Permissions kOwnerOnlyFolder =
 std::optional<AppUpdatePlatform> AppUpdatePlatform::from(const PlatformRegistry& registry)
 {
     AppUpdatePlatform platform{registry.find<SignatureVerifier>(), registry.find<VersionInfo>(),
-                               registry.find<AppSupportFolder>(), registry.find<ProcessLauncher>()};
-    if (!platform.signatures || !platform.versions || !platform.supportFolder || !platform.launcher)
+                               registry.find<AppSupportFolder>(), registry.find<ProcessLauncher>(),
+                               registry.find<HttpTransport>()};
+    if (!platform.signatures || !platform.versions || !platform.supportFolder || !platform.launcher
+        || !platform.http)
         return std::nullopt;
     return platform;
 }
@@ -173,7 +176,7 @@ AppUpdateService::AppUpdateService(AppUpdateSettings settings, AppUpdatePlatform
     , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
     , m_ownTimers(timers ? nullptr : std::make_unique<SystemTimerFactory>())
     , m_timers(timers ? timers : m_ownTimers.get())
-    , m_http(new UpdateHttpClient(m_settings.loopbackCertificates, this))
+    , m_http(new UpdateHttpClient(m_platform.http, m_settings.loopbackCertificates, this))
 {
 }
 

@@ -16,6 +16,7 @@
 namespace velmora {
 
 class AppSupportFolder;
+class HttpTransport;
 class PlatformRegistry;
 class ProcessLauncher;
 class SignatureVerifier;
@@ -28,6 +29,7 @@ struct AppUpdatePlatform {
     std::shared_ptr<VersionInfo> versions;
     std::shared_ptr<AppSupportFolder> supportFolder;
     std::shared_ptr<ProcessLauncher> launcher;
+    std::shared_ptr<HttpTransport> http;
 
     // The registry's services, or nothing when it lacks one of them (a build or test without
     // self-update).

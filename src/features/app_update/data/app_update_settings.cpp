@@ -1,7 +1,8 @@
 #include "features/app_update/data/app_update_settings.h"
 
+#include "core/network/loopback_host.h"
+
 #include <QFile>
-#include <QHostAddress>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -22,11 +23,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-bool isOnThisMachine(const QUrl& url)
-{
-    return url.host() == u"localhost" || QHostAddress(url.host()).isLoopback();
-}
 
 bool isEd25519PublicKey(const QString& base64)
 {
@@ -70,7 +66,7 @@ AppUpdateSettings AppUpdateSettings::fromEnvironment(const QProcessEnvironment& 
     if (address.isEmpty())
         return settings;
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != u"https" || !isOnThisMachine(url)) {
+    if (!url.isValid() || url.scheme() != u"https" || !isLoopbackHost(url.host())) {
         qCWarning(lcUpdateSettings,
                   "VELMORA_UPDATE_MANIFEST_URL refused: it names a stand-in update server on this "
                   "machine only, over https; using the build's update server");
@@ -87,11 +83,15 @@ AppUpdateSettings AppUpdateSettings::fromEnvironment(const QProcessEnvironment& 
     settings.publicKey = key;
     const QString certificateFile = environment.value(u"VELMORA_UPDATE_CERTIFICATE"_s);
     if (!certificateFile.isEmpty()) {
+        // A certificate file is a few kilobytes; the TLS stack reads the certificates in it.
+        constexpr qint64 kLargestCertificateFile = 1 << 20;
         QFile file(certificateFile);
-        if (file.open(QIODevice::ReadOnly))
-            settings.loopbackCertificates = QSslCertificate::fromData(file.readAll());
-        if (settings.loopbackCertificates.isEmpty())
+        if (file.open(QIODevice::ReadOnly) && file.size() <= kLargestCertificateFile)
+            settings.loopbackCertificates = file.read(kLargestCertificateFile);
+        if (!settings.loopbackCertificates.contains("-----BEGIN CERTIFICATE-----")) {
+            settings.loopbackCertificates.clear();
             qCWarning(lcUpdateSettings, "VELMORA_UPDATE_CERTIFICATE: no certificate could be read");
+        }
     }
     return settings;
 }

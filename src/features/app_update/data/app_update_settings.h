@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QList>
+#include <QByteArray>
 #include <QProcessEnvironment>
-#include <QSslCertificate>
 #include <QString>
 
 namespace velmora {
@@ -20,8 +19,8 @@ struct AppUpdateSettings {
     QString manifestUrl;
     QString publicKey; // Base64 of the release key's 32-byte Ed25519 public key
     QString keyId;
-    // Trusted besides the system's certificates, for update servers on this machine only.
-    QList<QSslCertificate> loopbackCertificates;
+    // Certificates (PEM) trusted besides the system's, for update servers on this machine only.
+    QByteArray loopbackCertificates;
 
     // The build's settings.
     static AppUpdateSettings builtIn();

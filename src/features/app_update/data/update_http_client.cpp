@@ -1,6 +1,7 @@
 #include "features/app_update/data/update_http_client.h"
 
-#include <QHostAddress>
+#include "core/network/loopback_host.h"
+
 #include <QUrlQuery>
 
 namespace velmora {
@@ -26,15 +27,12 @@ ApiRequest requestFor(const QUrl& url, const QueryParams& query, HeaderList head
     return {"GET", url.path(QUrl::FullyEncoded), mergedQuery(url, query), std::move(headers), {}};
 }
 
-bool isOnThisMachine(const QUrl& url)
-{
-    return url.host() == u"localhost" || QHostAddress(url.host()).isLoopback();
-}
-
 } // namespace
 
-UpdateHttpClient::UpdateHttpClient(QList<QSslCertificate> loopbackCertificates, QObject* parent)
+UpdateHttpClient::UpdateHttpClient(std::shared_ptr<HttpTransport> transport,
+                                   QByteArray loopbackCertificates, QObject* parent)
     : QObject(parent)
+    , m_transport(std::move(transport))
     , m_loopbackCertificates(std::move(loopbackCertificates))
 {
 }
@@ -63,13 +61,10 @@ ApiClient& UpdateHttpClient::clientFor(const QUrl& url, Purpose purpose)
     const auto key = std::pair(origin.toString(QUrl::FullyEncoded), purpose);
     if (const auto it = m_clients.find(key); it != m_clients.end())
         return *it->second;
-    auto* client = new ApiClient(origin, this);
+    auto* client = new ApiClient(origin, m_transport, this);
     client->setTimeouts(purpose == Purpose::Manifest ? kManifestLimits : kDownloadLimits);
-    if (!m_loopbackCertificates.isEmpty() && isOnThisMachine(url)) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(m_loopbackCertificates);
-        client->setSslConfiguration(tls);
-    }
+    if (!m_loopbackCertificates.isEmpty() && isLoopbackHost(url.host()))
+        client->setExtraCaCertificates(m_loopbackCertificates);
     m_clients.emplace(key, client);
     return *client;
 }

@@ -4,9 +4,7 @@
 
 #include <map>
 #include <QFuture>
-#include <QList>
 #include <QObject>
-#include <QSslCertificate>
 #include <QUrl>
 
 namespace velmora {
@@ -27,9 +25,10 @@ public:
                                                  std::chrono::seconds(600),
                                                  std::chrono::seconds(60), qint64(1) << 20};
 
-    // `loopbackCertificates` are trusted, besides the system's, for servers on this machine only.
-    explicit UpdateHttpClient(QList<QSslCertificate> loopbackCertificates,
-                              QObject* parent = nullptr);
+    // `loopbackCertificates` (PEM) are trusted, besides the system's, for servers on this
+    // machine only.
+    UpdateHttpClient(std::shared_ptr<HttpTransport> transport, QByteArray loopbackCertificates,
+                     QObject* parent = nullptr);
     ~UpdateHttpClient() override;
 
     // GETs `url` with `query` set on top of its own query (a key given here replaces the
@@ -43,7 +42,8 @@ private:
     enum class Purpose { Manifest, Download };
     ApiClient& clientFor(const QUrl& url, Purpose purpose);
 
-    QList<QSslCertificate> m_loopbackCertificates;
+    std::shared_ptr<HttpTransport> m_transport;
+    QByteArray m_loopbackCertificates;
     // One client per server and purpose, each below that server's root.
     std::map<std::pair<QString, Purpose>, ApiClient*> m_clients;
 };

@@ -9,6 +9,7 @@
 #include "fake_preferences.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "features/notifications/domain/notification_controller.h"
+#include "plugins/network/qt_http_transport.h"
 #include "scripted_service.h"
 #include "test_registry.h"
 
@@ -33,7 +34,7 @@ struct ControllerFixture {
     ScriptedService service;
     TenantIdState previewTenant;
     TenantIdState activeTenant;
-    ApiClient client{service.apiBaseUrl()};
+    ApiClient client{service.apiBaseUrl(), std::make_shared<QtHttpTransport>()};
     FakePreferences preferences;
     FakeDesktopNotifications desktop;
     PushNotificationService notifications{preferences, desktop};

@@ -12,6 +12,7 @@
 #include "features/notifications/presentation/notification_preferences_dialog.h"
 #include "features/notifications/presentation/notification_tile.h"
 #include "features/notifications/presentation/preference_switch.h"
+#include "plugins/network/qt_http_transport.h"
 #include "scripted_service.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/theme/app_fonts.h"
@@ -42,7 +43,7 @@ const QString kPreferences = u"/notifications/preferences"_s;
 // A window with the bell, over a scripted service, signed in.
 struct BellFixture {
     ScriptedService service;
-    ApiClient client{service.apiBaseUrl()};
+    ApiClient client{service.apiBaseUrl(), std::make_shared<QtHttpTransport>()};
     FakePreferences preferences;
     FakeDesktopNotifications desktop;
     PushNotificationService notifications{preferences, desktop};

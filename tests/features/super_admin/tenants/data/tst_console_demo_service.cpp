@@ -3,6 +3,7 @@
 #include "core/network/http_error.h"
 #include "demo_service_fixture.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "plugins/network/qt_http_transport.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
@@ -235,7 +236,7 @@ private slots:
 
     void reissue_givesANewPassword_andSignsTheOwnerOut()
     {
-        ApiClient ownerClient(m_demo->client().baseUrl());
+        ApiClient ownerClient(m_demo->client().baseUrl(), std::make_shared<QtHttpTransport>());
         m_demo->signIn(u"elif.sahin@anadolusite.com.tr"_s);
         const QByteArray ownerBearer = m_demo->client().defaultHeader("Authorization");
         QVERIFY(!ownerBearer.isEmpty());

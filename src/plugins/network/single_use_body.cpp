@@ -1,4 +1,4 @@
-#include "core/network/single_use_body.h"
+#include "plugins/network/single_use_body.h"
 
 #include <cstring>
 
