@@ -307,13 +307,27 @@ private slots:
 
     void brandLogo_picksThePictureByKindAndTheme()
     {
-        QCOMPARE(BrandLogo::picturePath(BrandLogoKind::Wordmark, true),
-                 u":/assets/brand/logo-dark.svg"_s);
-        QCOMPARE(BrandLogo::picturePath(BrandLogoKind::Wordmark, false),
-                 u":/assets/brand/logo-light.svg"_s);
-        QCOMPARE(BrandLogo::picturePath(BrandLogoKind::Icon, true),
-                 BrandLogo::picturePath(BrandLogoKind::Icon, false));
-        QVERIFY(QFile::exists(BrandLogo::picturePath(BrandLogoKind::Icon, false)));
+        QCOMPARE(BrandLogo::picturePath(BrandLogoKind::Wordmark, true, 86, 2),
+                 u":/brand/logo-dark-86@2x.png"_s);
+        QCOMPARE(BrandLogo::picturePath(BrandLogoKind::Wordmark, false, 86, 1),
+                 u":/brand/logo-light-86@1x.png"_s);
+        QCOMPARE(BrandLogo::picturePath(BrandLogoKind::Icon, true, 42, 1),
+                 BrandLogo::picturePath(BrandLogoKind::Icon, false, 42, 1));
+        QVERIFY(BrandLogo::picturePath(BrandLogoKind::Icon, false, 43, 1).isEmpty());
+        // A height drawn at build time and one that is not: each shows the whole wordmark at
+        // the picture's own proportions (360 by 96).
+        for (const int height : {86, 60}) {
+            BrandLogo wordmark(BrandLogoKind::Wordmark, height);
+            QCOMPARE(wordmark.size(), QSizeF(height * 360.0 / 96.0, height).toSize());
+            const QImage shot = wordmark.grab().toImage();
+            const auto isBrandRed = [&](int x, int y) {
+                const QColor pixel = shot.pixelColor(x, y);
+                return pixel.red() > 200 && pixel.green() < 60 && pixel.alpha() == 255;
+            };
+            // The square and the stem of the "l" carry the brand's red.
+            QVERIFY(isBrandRed(height * 10 / 96, height / 2 + height * 20 / 96));
+            QVERIFY(isBrandRed(shot.width() * 178 / 360, height * 50 / 96));
+        }
 
         int taps = 0;
         BrandLogo home(BrandLogoKind::Icon, 42, [&] { ++taps; });

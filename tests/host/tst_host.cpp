@@ -112,7 +112,8 @@ private slots:
         QVERIFY(readelf.waitForFinished(30'000));
         const QString dynamic = QString::fromUtf8(readelf.readAllStandardOutput());
         QVERIFY2(dynamic.contains(u"libQt6Core"_s), qPrintable(dynamic));
-        for (const auto library : {u"libQt6Network", u"libcrypto", u"libssl", u"libQt6Pdf"})
+        for (const auto library :
+             {u"libQt6Network", u"libQt6Svg", u"libcrypto", u"libssl", u"libQt6Pdf"})
             QVERIFY2(!dynamic.contains(library), qPrintable(dynamic));
     }
 

@@ -3,10 +3,14 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 
+#include <algorithm>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
+#include <QtMath>
 
 namespace velmora {
 
@@ -17,7 +21,6 @@ BrandLogo::BrandLogo(BrandLogoKind kind, qreal height, std::function<void()> onT
     , m_kind(kind)
     , m_height(height)
     , m_tappable(bool(onTap))
-    , m_renderer(new QSvgRenderer(this))
 {
     setObjectName(kind == BrandLogoKind::Icon ? u"brandLogoIcon"_s : u"brandLogoWordmark"_s);
     setAccessibleName(m_tappable ? kHomeLabel.toString() : u"Velmora"_s);
@@ -33,22 +36,63 @@ BrandLogo::BrandLogo(BrandLogoKind kind, qreal height, std::function<void()> onT
     setFixedSize(sizeHint());
 }
 
-QString BrandLogo::picturePath(BrandLogoKind kind, bool dark)
+namespace {
+
+QStringView pictureName(BrandLogoKind kind, bool dark)
 {
     if (kind == BrandLogoKind::Icon)
-        return u":/assets/brand/icon.svg"_s;
-    return dark ? u":/assets/brand/logo-dark.svg"_s : u":/assets/brand/logo-light.svg"_s;
+        return u"icon";
+    return dark ? u"logo-dark" : u"logo-light";
+}
+
+// The height of a picture's file name ("logo-dark-86@2x.png"), or 0.
+int heightOf(const QString& fileName, QStringView name)
+{
+    const qsizetype at = fileName.indexOf(u'@');
+    return at > name.size() + 1
+               ? QStringView(fileName).sliced(name.size() + 1, at - name.size() - 1).toInt()
+               : 0;
+}
+
+} // namespace
+
+QString BrandLogo::picturePath(BrandLogoKind kind, bool dark, int height, int scale)
+{
+    const QString path =
+        u":/brand/%1-%2@%3x.png"_s.arg(pictureName(kind, dark)).arg(height).arg(scale);
+    return QFile::exists(path) ? path : QString();
 }
 
 void BrandLogo::loadPicture()
 {
-    m_renderer->load(picturePath(m_kind, velmoraTokens(this).isDark()));
+    const bool dark = velmoraTokens(this).isDark();
+    // Two device pixels per point serve every screen finer than one.
+    const int scale = devicePixelRatioF() > 1 ? 2 : 1;
+    QString path = picturePath(m_kind, dark, qCeil(m_height), scale);
+    if (path.isEmpty()) {
+        // A height not drawn at build time: the nearest larger one (else the largest), scaled.
+        const QStringView name = pictureName(m_kind, dark);
+        QList<int> heights;
+        for (const auto& file : QDir(u":/brand"_s).entryList({name + u"-*@2x.png"_s}, QDir::Files))
+            heights.append(heightOf(file, name));
+        std::sort(heights.begin(), heights.end());
+        const auto larger = std::find_if(heights.cbegin(), heights.cend(),
+                                         [this](int height) { return height >= m_height; });
+        const int best = larger != heights.cend() ? *larger : heights.value(heights.size() - 1);
+        path = picturePath(m_kind, dark, best, 2);
+    }
+    // Read as PNG only: a reader left to guess would load every image plug-in to ask each one.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    m_picture = reader.read();
+    m_picture.setDevicePixelRatio(path.endsWith(u"@2x.png") ? 2 : 1);
+    m_pictureDark = dark;
     update();
 }
 
 QSize BrandLogo::sizeHint() const
 {
-    const QSizeF natural = m_renderer->isValid() ? QSizeF(m_renderer->defaultSize()) : QSizeF(1, 1);
+    const QSizeF natural = m_picture.isNull() ? QSizeF(1, 1) : m_picture.deviceIndependentSize();
     const qreal width =
         natural.height() > 0 ? m_height * natural.width() / natural.height() : m_height;
     return QSizeF(width, m_height).toSize();
@@ -56,6 +100,9 @@ QSize BrandLogo::sizeHint() const
 
 void BrandLogo::paintEvent(QPaintEvent*)
 {
+    // A window moved to a screen of another pixel density shows the picture drawn for it.
+    if ((devicePixelRatioF() > 1) != (m_picture.devicePixelRatio() > 1))
+        loadPicture();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_tappable && (underMouse() || hasFocus())) {
@@ -63,12 +110,13 @@ void BrandLogo::paintEvent(QPaintEvent*)
         shape.addRoundedRect(QRectF(rect()), 12, 12);
         painter.fillPath(shape, velmoraTokens(this).accentFaint);
     }
-    m_renderer->render(&painter, QRectF(rect()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(rect()), m_picture);
 }
 
 void BrandLogo::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange && m_pictureDark != velmoraTokens(this).isDark())
         loadPicture();
     QAbstractButton::changeEvent(event);
 }

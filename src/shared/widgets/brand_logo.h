@@ -2,15 +2,16 @@
 
 #include <functional>
 #include <QAbstractButton>
-
-class QSvgRenderer;
+#include <QImage>
 
 namespace velmora {
 
 enum class BrandLogoKind { Icon, Wordmark };
 
 // The brand picture at a given height: the icon (same in both themes) or the wordmark (a light
-// and a dark version). With a tap action it is a button announced as "Ana sayfaya dön".
+// and a dark version). With a tap action it is a button announced as "Ana sayfaya dön". The
+// pictures are drawn at build time for the heights the application uses (VELMORA_BRAND_HEIGHTS
+// in src/CMakeLists.txt); another height shows the nearest larger one scaled.
 class BrandLogo final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BrandLogo)
@@ -21,8 +22,9 @@ public:
     BrandLogo(BrandLogoKind kind, qreal height, std::function<void()> onTap = {},
               QWidget* parent = nullptr);
 
-    // The picture for a kind in a theme (compiled into the application's resources).
-    static QString picturePath(BrandLogoKind kind, bool dark);
+    // The picture for a kind in a theme at a height and a device pixel ratio of 1 or 2
+    // (compiled into the application's resources), or an empty path when there is none.
+    static QString picturePath(BrandLogoKind kind, bool dark, int height, int scale);
 
     QSize sizeHint() const override;
 
@@ -37,7 +39,8 @@ private:
     BrandLogoKind m_kind;
     qreal m_height;
     bool m_tappable;
-    QSvgRenderer* m_renderer;
+    QImage m_picture;
+    bool m_pictureDark = false;
 };
 
 } // namespace velmora
