@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 using namespace velmora;
@@ -129,6 +130,40 @@ private slots:
         QCOMPARE(edit.styleSheet(), house);
         edit.setStyleSheet(accent);
         QCOMPARE(edit.styleSheet(), house + accent);
+    }
+
+    // The mark is a picture the style sheet names (an SVG the image plug-in draws): a ticked
+    // box shows it white on the accent, an unticked one shows none.
+    void tickedBox_drawsItsMark()
+    {
+        // On grey, so that white can only be the mark.
+        QWidget host;
+        host.setAutoFillBackground(true);
+        QPalette grey = host.palette();
+        grey.setColor(QPalette::Window, QColor(90, 90, 90));
+        host.setPalette(grey);
+        auto* box = new QCheckBox(u"Onay"_s, &host);
+        box->ensurePolished();
+        box->resize(box->sizeHint());
+        host.resize(box->size());
+        const auto whiteInIndicator = [&host, box] {
+            const QImage shot = host.grab().toImage();
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator =
+                box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            int white = 0;
+            for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+                for (int x = indicator.left(); x <= indicator.right(); ++x) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    white += pixel.red() > 240 && pixel.green() > 240 && pixel.blue() > 240;
+                }
+            }
+            return white;
+        };
+        QCOMPARE(whiteInIndicator(), 0);
+        box->setChecked(true);
+        QVERIFY2(whiteInIndicator() >= 8, "no check mark drawn");
     }
 
     void themeChange_restylesPolishedWidgets_keepingTheirOwnSheets()
