@@ -496,7 +496,8 @@ private slots:
         auto* tab = f.open<HistoryTab>();
         QCOMPARE(tab->findChild<QLabel*>(u"historyEmptyText"_s)->text(), u"Kayıt bulunamadı."_s);
         QStringList first;
-        for (const auto& [key, value] : f.sent("GET", kTabsHistory).first().query)
+        const auto firstQuery = f.sent("GET", kTabsHistory).first().query;
+        for (const auto& [key, value] : firstQuery)
             first.append(key + u'=' + value);
         QCOMPARE(first, (QStringList{u"limit=50"_s, u"offset=0"_s}));
         auto* search = tab->findChild<AppTextField*>(u"historySearchField"_s);

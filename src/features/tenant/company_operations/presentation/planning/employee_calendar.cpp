@@ -134,26 +134,25 @@ QFuture<QList<EmployeeCalendarEvent>> EmployeeCalendar::readMonth(quint64 genera
     auto collected = std::make_shared<QList<EmployeeCalendarEvent>>();
     auto next = std::make_shared<std::function<void(qsizetype)>>();
     EmployeeCalendarRepository repository = *m_repository;
-    // The employees are asked one after another; a newer load ends this one's questions.
-    *next = [this, promise, ids, collected, next, from, to, repository,
+    // The employees are asked one after another; a newer load ends this one's questions. The
+    // step holds itself only weakly: the question in flight keeps it, so a calendar closed
+    // meanwhile (whose answers are dropped) lets the step and its promise go.
+    *next = [this, promise, ids, collected, self = std::weak_ptr(next), from, to, repository,
              generation](qsizetype index) mutable {
         if (generation != m_generation || index >= ids->size()) {
             promise->addResult(*collected);
             promise->finish();
-            *next = nullptr;
             return;
         }
         whenDone(
             repository.list(ids->at(index), from, to), this,
-            [collected, next, index](const QList<EmployeeCalendarEvent>& events) {
+            [collected, next = self.lock(), index](const QList<EmployeeCalendarEvent>& events) {
                 collected->append(events);
-                if (*next)
-                    (*next)(index + 1);
+                (*next)(index + 1);
             },
-            [promise, next](const std::exception_ptr& error) {
+            [promise](const std::exception_ptr& error) {
                 promise->setException(error);
                 promise->finish();
-                *next = nullptr;
             });
     };
     (*next)(0);
