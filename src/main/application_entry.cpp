@@ -103,7 +103,12 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     ignoringFailure(m_services->notifications().initializeLocalPresentation());
 }
 
-ApplicationEntry::~ApplicationEntry() = default;
+ApplicationEntry::~ApplicationEntry()
+{
+    // Our workers end while the toolkit is still up: what Qt keeps per thread on them (the font
+    // cache of the thread that added the shipped faces) goes with them.
+    backgroundPool().waitForDone();
+}
 
 QWidget* ApplicationEntry::createRootView()
 {
