@@ -30,19 +30,34 @@ if [ "$demo_update" != none ]; then
   [ "$demo_update" = mandatory ] && update_args+=(--update-mandatory)
 fi
 
-# The stand-in service on a free loopback port; it stops when this script ends.
+# The stand-in service on loopback; it stops when this script ends. It takes the port of the last
+# run when that is free, since a stored session belongs to the service's address (port included):
+# on another port the client would find no session to restore.
 service_log="$state/devservice.log"
-"$bin/devservice" --port 0 --sessions-file "$state/sessions.json" "${update_args[@]}" \
-  >"$service_log" 2>&1 &
-service_pid=$!
+port_file="$state/service-port"
+service_pid=
 trap 'kill "$service_pid" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  address=$(sed -n 's/^devservice listening on //p' "$service_log")
-  update_address=$(sed -n 's/^devservice update server on //p' "$service_log")
-  [ -n "$address" ] && { [ "$demo_update" = none ] || [ -n "$update_address" ]; } && break
-  kill -0 "$service_pid" 2>/dev/null || { cat "$service_log" >&2; exit 1; }
-  sleep 0.1
-done
+start_service() {
+  address=
+  update_address=
+  "$bin/devservice" --port "$1" --sessions-file "$state/sessions.json" "${update_args[@]}" \
+    >"$service_log" 2>&1 &
+  service_pid=$!
+  for _ in $(seq 1 100); do
+    address=$(sed -n 's/^devservice listening on //p' "$service_log")
+    update_address=$(sed -n 's/^devservice update server on //p' "$service_log")
+    [ -n "$address" ] && { [ "$demo_update" = none ] || [ -n "$update_address" ]; } && return 0
+    kill -0 "$service_pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+last_port=$(cat "$port_file" 2>/dev/null || true)
+if ! { [[ "$last_port" =~ ^[0-9]+$ ]] && start_service "$last_port"; }; then
+  kill "$service_pid" 2>/dev/null || true
+  start_service 0 || { cat "$service_log" >&2; exit 1; }
+fi
+echo "${address##*:}" >"$port_file"
 [ -n "${address:-}" ] || { echo "run.sh: the stand-in service did not start" >&2; exit 1; }
 echo "Stand-in service at $address (log: $service_log)"
 export VELMORA_API_BASE_URL="$address"
