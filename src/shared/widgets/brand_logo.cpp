@@ -54,6 +54,12 @@ int heightOf(const QString& fileName, QStringView name)
                : 0;
 }
 
+// Two device pixels per point serve every screen finer than one.
+int pictureScaleOf(const QWidget& widget)
+{
+    return widget.devicePixelRatioF() > 1 ? 2 : 1;
+}
+
 } // namespace
 
 QString BrandLogo::picturePath(BrandLogoKind kind, bool dark, int height, int scale)
@@ -66,8 +72,8 @@ QString BrandLogo::picturePath(BrandLogoKind kind, bool dark, int height, int sc
 void BrandLogo::loadPicture()
 {
     const bool dark = velmoraTokens(this).isDark();
-    // Two device pixels per point serve every screen finer than one.
-    const int scale = devicePixelRatioF() > 1 ? 2 : 1;
+    const int screenScale = pictureScaleOf(*this);
+    int scale = screenScale;
     QString path = picturePath(m_kind, dark, qCeil(m_height), scale);
     if (path.isEmpty()) {
         // A height not drawn at build time: the nearest larger one (else the largest), scaled.
@@ -79,14 +85,16 @@ void BrandLogo::loadPicture()
         const auto larger = std::find_if(heights.cbegin(), heights.cend(),
                                          [this](int height) { return height >= m_height; });
         const int best = larger != heights.cend() ? *larger : heights.value(heights.size() - 1);
-        path = picturePath(m_kind, dark, best, 2);
+        scale = 2;
+        path = picturePath(m_kind, dark, best, scale);
     }
     // Read as PNG only: a reader left to guess would load every image plug-in to ask each one.
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     m_picture = reader.read();
-    m_picture.setDevicePixelRatio(path.endsWith(u"@2x.png") ? 2 : 1);
+    m_picture.setDevicePixelRatio(scale);
     m_pictureDark = dark;
+    m_pictureScreenScale = screenScale;
     update();
 }
 
@@ -101,7 +109,7 @@ QSize BrandLogo::sizeHint() const
 void BrandLogo::paintEvent(QPaintEvent*)
 {
     // A window moved to a screen of another pixel density shows the picture drawn for it.
-    if ((devicePixelRatioF() > 1) != (m_picture.devicePixelRatio() > 1))
+    if (pictureScaleOf(*this) != m_pictureScreenScale)
         loadPicture();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -40,7 +40,9 @@ private:
     qreal m_height;
     bool m_tappable;
     QImage m_picture;
+    // What the picture was chosen for: the theme and the screen's scale (1 or 2).
     bool m_pictureDark = false;
+    int m_pictureScreenScale = 0;
 };
 
 } // namespace velmora
