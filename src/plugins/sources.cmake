@@ -5,6 +5,7 @@ target_sources(velmora_plugins PRIVATE
   ${AREA_DIR}/freedesktop_notifications.h ${AREA_DIR}/freedesktop_notifications.cpp
   ${AREA_DIR}/crypto/session_cipher.h ${AREA_DIR}/crypto/crypto_provider.h
   ${AREA_DIR}/crypto/lazy_crypto_provider.h ${AREA_DIR}/crypto/lazy_crypto_provider.cpp
+  ${AREA_DIR}/module_entry.h
   ${AREA_DIR}/network/lazy_http_transport.h ${AREA_DIR}/network/lazy_http_transport.cpp
   ${AREA_DIR}/pdf/lazy_pdf_view_factory.h ${AREA_DIR}/pdf/lazy_pdf_view_factory.cpp
   ${AREA_DIR}/qt_file_dialogs.h ${AREA_DIR}/qt_file_dialogs.cpp

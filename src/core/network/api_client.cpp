@@ -109,30 +109,38 @@ struct ApiClient::Exchange {
     std::optional<qint64> announced; // the answer's Content-Length
     // Downloads stream successful answers here instead of buffering them.
     std::function<void(const QByteArray&)> sink;
-    HttpExchange* wire = nullptr; // once the transport has started the request
+    // Once the transport has started the request; its timers live as long as it does.
+    HttpExchange* wire = nullptr;
+    QTimer* connectTimer = nullptr;
+    QTimer* receiveTimer = nullptr;
+    QTimer* deadline = nullptr; // JSON requests only
 
-    bool streams(const HttpExchange& wire) const
-    {
-        return sink && isSuccessStatus(wire.status().value_or(0));
-    }
+    bool streams() const { return sink && isSuccessStatus(wire->status().value_or(0)); }
     // The longest answer this exchange takes: what a streamed download announced (if it did),
     // else the cap on answers held in memory.
-    std::optional<qint64> answerLimit(const HttpExchange& wire, qint64 maxAnswerBytes) const
+    std::optional<qint64> answerLimit(qint64 maxAnswerBytes) const
     {
-        return streams(wire) ? announced : std::optional(maxAnswerBytes);
+        return streams() ? announced : std::optional(maxAnswerBytes);
     }
     // Takes what has arrived; false when the answer went over its limit.
-    bool take(HttpExchange& wire, qint64 maxAnswerBytes)
+    bool take(qint64 maxAnswerBytes)
     {
-        const QByteArray chunk = wire.readAll();
+        const QByteArray chunk = wire->readAll();
         received += chunk.size();
-        if (const auto limit = answerLimit(wire, maxAnswerBytes); limit && received > *limit)
+        if (const auto limit = answerLimit(maxAnswerBytes); limit && received > *limit)
             return false;
-        if (streams(wire))
+        if (streams())
             sink(chunk);
         else
             body += chunk;
         return true;
+    }
+    void stopTimers() const
+    {
+        connectTimer->stop();
+        receiveTimer->stop();
+        if (deadline)
+            deadline->stop();
     }
 };
 
@@ -361,7 +369,7 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
         exchange->failure = refusalOf(request);
     if (exchange->failure) {
         exchange->refused = true;
-        finish(nullptr, *exchange, onSuccess, onFailure);
+        finish(*exchange, onSuccess, onFailure);
         return nullptr;
     }
 
@@ -381,12 +389,6 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
     // with every chunk of the answer. An upload in progress is never timed. A JSON request also
     // has a deadline for the whole exchange, which starts again while a body is uploading. The
     // timers are made once the exchange exists, which no event reaches before the event loop.
-    struct Timers {
-        QTimer* connect = nullptr;
-        QTimer* receive = nullptr;
-        QTimer* deadline = nullptr;
-    };
-    auto timers = std::make_shared<Timers>();
     // The abort waits for the event loop: the transport is still inside the exchange's own event
     // when the failure shows in an answer's head or body. An exchange that has meanwhile failed
     // on its own is about to finish anyway.
@@ -407,18 +409,17 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
         failWith(HttpError(HttpErrorKind::ReceiveTimeout,
                            QStringLiteral("The answer is longer than allowed")));
     };
-    auto receiving = [timers] {
-        timers->connect->stop();
-        timers->receive->start();
+    auto receiving = [exchange] {
+        exchange->connectTimer->stop();
+        exchange->receiveTimer->start();
     };
     const qint64 maxAnswerBytes = m_timeouts.maxAnswerBytes;
 
     HttpExchangeEvents events;
-    events.bodySending = [timers] {
-        timers->connect->stop();
-        timers->receive->stop();
-        if (timers->deadline)
-            timers->deadline->start();
+    events.bodySending = [exchange] {
+        exchange->stopTimers();
+        if (exchange->deadline)
+            exchange->deadline->start();
     };
     events.requestSent = receiving;
     events.headArrived = [exchange, receiving, tooLarge, maxAnswerBytes] {
@@ -426,7 +427,7 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
             return;
         receiving();
         exchange->announced = exchange->wire->announcedLength();
-        const auto limit = exchange->answerLimit(*exchange->wire, maxAnswerBytes);
+        const auto limit = exchange->answerLimit(maxAnswerBytes);
         if (exchange->announced && limit && *exchange->announced > *limit)
             tooLarge();
     };
@@ -436,61 +437,55 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
             return;
         }
         receiving();
-        if (!exchange->take(*exchange->wire, maxAnswerBytes))
+        if (!exchange->take(maxAnswerBytes))
             tooLarge();
     };
     if (onProgress)
         events.downloadProgress = std::move(onProgress);
-    events.finished = [this, timers, exchange, onSuccess, onFailure] {
-        timers->connect->stop();
-        timers->receive->stop();
-        if (timers->deadline)
-            timers->deadline->stop();
-        finish(exchange->wire, *exchange, onSuccess, onFailure);
+    events.finished = [this, exchange, onSuccess, onFailure] {
+        exchange->stopTimers();
+        finish(*exchange, onSuccess, onFailure);
     };
 
     exchange->wire = m_transport->start(std::move(outgoing), std::move(events), this);
     if (!exchange->wire) {
         exchange->failure = HttpError(HttpErrorKind::ConnectionError,
                                       QStringLiteral("The network library is not available"));
-        finish(nullptr, *exchange, onSuccess, onFailure);
+        finish(*exchange, onSuccess, onFailure);
         return nullptr;
     }
 
     QObject* context = exchange->wire->context();
-    timers->connect = new QTimer(context);
-    timers->receive = new QTimer(context);
-    timers->connect->setSingleShot(true);
-    timers->receive->setSingleShot(true);
-    timers->connect->setInterval(m_timeouts.connect);
-    timers->receive->setInterval(m_timeouts.receive);
-    if (!exchange->sink) {
-        timers->deadline = new QTimer(context);
-        timers->deadline->setSingleShot(true);
-        timers->deadline->setInterval(m_timeouts.total);
-    }
+    const auto newTimer = [context](std::chrono::milliseconds interval, auto onTimeout) {
+        auto* timer = new QTimer(context);
+        timer->setSingleShot(true);
+        timer->setInterval(interval);
+        connect(timer, &QTimer::timeout, context, onTimeout);
+        return timer;
+    };
     auto timeOut = [failWith](HttpErrorKind kind) {
         failWith(HttpError(kind, httpErrorKindName(kind)));
     };
-    connect(timers->connect, &QTimer::timeout, context,
-            [timeOut] { timeOut(HttpErrorKind::ConnectTimeout); });
-    connect(timers->receive, &QTimer::timeout, context,
-            [timeOut] { timeOut(HttpErrorKind::ReceiveTimeout); });
-    if (timers->deadline) {
-        connect(timers->deadline, &QTimer::timeout, context, [failWith] {
+    exchange->connectTimer =
+        newTimer(m_timeouts.connect, [timeOut] { timeOut(HttpErrorKind::ConnectTimeout); });
+    exchange->receiveTimer =
+        newTimer(m_timeouts.receive, [timeOut] { timeOut(HttpErrorKind::ReceiveTimeout); });
+    if (!exchange->sink) {
+        exchange->deadline = newTimer(m_timeouts.total, [failWith] {
             failWith(HttpError(HttpErrorKind::ReceiveTimeout,
                                QStringLiteral("The answer took longer than allowed")));
         });
     }
-    timers->connect->start();
-    if (timers->deadline)
-        timers->deadline->start();
+    exchange->connectTimer->start();
+    if (exchange->deadline)
+        exchange->deadline->start();
     return exchange->wire;
 }
 
-void ApiClient::finish(HttpExchange* wire, Exchange& exchange, const SuccessHandler& onSuccess,
+void ApiClient::finish(Exchange& exchange, const SuccessHandler& onSuccess,
                        const FailureHandler& onFailure)
 {
+    HttpExchange* wire = exchange.wire;
     if (wire)
         wire->release();
     const ApiRequest& sent = exchange.sent;
@@ -506,7 +501,7 @@ void ApiClient::finish(HttpExchange* wire, Exchange& exchange, const SuccessHand
         response.status = wire->status().value_or(0);
         if (const auto broke = wire->breakage()) {
             failure = HttpError(broke->kind, broke->text);
-        } else if (!exchange.take(*wire, m_timeouts.maxAnswerBytes)) {
+        } else if (!exchange.take(m_timeouts.maxAnswerBytes)) {
             failure = HttpError(HttpErrorKind::ReceiveTimeout,
                                 QStringLiteral("The answer is longer than allowed"));
         } else {

@@ -103,7 +103,7 @@ private:
     HttpExchange* start(ApiRequest request, const std::shared_ptr<Exchange>& exchange,
                         SuccessHandler onSuccess, FailureHandler onFailure,
                         ProgressHandler onProgress = {});
-    void finish(HttpExchange* wire, Exchange& exchange, const SuccessHandler& onSuccess,
+    void finish(Exchange& exchange, const SuccessHandler& onSuccess,
                 const FailureHandler& onFailure);
 
     QUrl m_baseUrl;

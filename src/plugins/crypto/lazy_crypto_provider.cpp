@@ -1,6 +1,6 @@
 #include "plugins/crypto/lazy_crypto_provider.h"
 
-#include <QLibrary>
+#include "plugins/module_entry.h"
 
 namespace velmora {
 
@@ -12,13 +12,10 @@ LazyCryptoProvider::LazyCryptoProvider(QString libraryPath)
 const CryptoProvider* LazyCryptoProvider::loaded() const
 {
     std::call_once(m_tried, [this] {
-        // The library stays loaded for the life of the application.
-        QLibrary library(m_libraryPath);
         using Entry = const CryptoProvider* (*)();
-        if (auto entry = reinterpret_cast<Entry>(library.resolve("velmora_crypto_provider")))
+        if (auto entry =
+                moduleEntry<Entry>(m_libraryPath, "velmora_crypto_provider", "crypto library"))
             m_loaded = entry();
-        else
-            qWarning("velmora: crypto library unavailable: %s", qPrintable(library.errorString()));
     });
     return m_loaded;
 }

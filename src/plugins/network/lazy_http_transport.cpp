@@ -1,8 +1,7 @@
 #include "plugins/network/lazy_http_transport.h"
 
 #include "core/async/background_pool.h"
-
-#include <QLibrary>
+#include "plugins/module_entry.h"
 
 namespace velmora {
 
@@ -16,13 +15,10 @@ LazyHttpTransport::~LazyHttpTransport() = default;
 HttpTransport* LazyHttpTransport::loaded()
 {
     std::call_once(m_tried, [this] {
-        // The library stays loaded for the life of the application.
-        QLibrary library(m_libraryPath);
         using Entry = HttpTransport* (*)();
-        if (auto entry = reinterpret_cast<Entry>(library.resolve("velmora_create_http_transport")))
+        if (auto entry = moduleEntry<Entry>(m_libraryPath, "velmora_create_http_transport",
+                                            "network library"))
             m_loaded.reset(entry());
-        else
-            qWarning("velmora: network library unavailable: %s", qPrintable(library.errorString()));
         m_ready.store(true, std::memory_order_release);
     });
     return m_loaded.get();

@@ -1,7 +1,6 @@
 #include "plugins/pdf/lazy_pdf_view_factory.h"
 
-#include <QLibrary>
-#include <QLoggingCategory>
+#include "plugins/module_entry.h"
 
 namespace velmora {
 
@@ -14,13 +13,10 @@ QWidget* LazyPdfViewFactory::createView(const QByteArray& bytes, QWidget* parent
 {
     if (!m_tried) {
         m_tried = true;
-        // The library stays loaded for the life of the application.
-        QLibrary library(m_libraryPath);
         using Entry = PdfViewFactory* (*)();
-        if (auto entry = reinterpret_cast<Entry>(library.resolve("velmora_pdf_view_factory")))
+        if (auto entry =
+                moduleEntry<Entry>(m_libraryPath, "velmora_pdf_view_factory", "PDF renderer"))
             m_loaded = entry();
-        else
-            qWarning("velmora: PDF renderer unavailable: %s", qPrintable(library.errorString()));
     }
     return m_loaded ? m_loaded->createView(bytes, parent) : nullptr;
 }
