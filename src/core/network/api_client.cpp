@@ -122,17 +122,26 @@ struct ApiClient::Exchange {
     {
         return streams() ? announced : std::optional(maxAnswerBytes);
     }
-    // Takes what has arrived; false when the answer went over its limit.
-    bool take(qint64 maxAnswerBytes)
+    // Takes what has arrived; false when the answer went over its limit. A streamed download
+    // takes each piece as it comes. Any other answer stays with the transport while it arrives
+    // (only counted here) and is taken in one piece once it is whole, so that it is never
+    // copied into a growing buffer on this thread.
+    bool take(qint64 maxAnswerBytes, bool whole)
     {
-        const QByteArray chunk = wire->readAll();
-        received += chunk.size();
+        QByteArray chunk;
+        if (streams()) {
+            chunk = wire->readAll();
+            received += chunk.size();
+        } else if (whole) {
+            body = wire->readAll();
+            received = body.size();
+        } else {
+            received = wire->bytesAvailable();
+        }
         if (const auto limit = answerLimit(maxAnswerBytes); limit && received > *limit)
             return false;
-        if (streams())
+        if (!chunk.isEmpty())
             sink(chunk);
-        else
-            body += chunk;
         return true;
     }
     void stopTimers() const
@@ -437,7 +446,7 @@ HttpExchange* ApiClient::start(ApiRequest request, const std::shared_ptr<Exchang
             return;
         }
         receiving();
-        if (!exchange->take(maxAnswerBytes))
+        if (!exchange->take(maxAnswerBytes, false))
             tooLarge();
     };
     if (onProgress)
@@ -501,7 +510,7 @@ void ApiClient::finish(Exchange& exchange, const SuccessHandler& onSuccess,
         response.status = wire->status().value_or(0);
         if (const auto broke = wire->breakage()) {
             failure = HttpError(broke->kind, broke->text);
-        } else if (!exchange.take(m_timeouts.maxAnswerBytes)) {
+        } else if (!exchange.take(m_timeouts.maxAnswerBytes, true)) {
             failure = HttpError(HttpErrorKind::ReceiveTimeout,
                                 QStringLiteral("The answer is longer than allowed"));
         } else {

@@ -59,6 +59,8 @@ public:
     // The answer's Content-Length, once its head arrived and where it has one.
     virtual std::optional<qint64> announcedLength() const = 0;
     virtual HeaderList headers() const = 0;
+    // What has arrived of the body and not been taken yet.
+    virtual qint64 bytesAvailable() const = 0;
     // Takes what has arrived of the body, or drops it.
     virtual QByteArray readAll() = 0;
     virtual void skipAvailable() = 0;

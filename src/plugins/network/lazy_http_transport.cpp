@@ -33,7 +33,7 @@ HttpExchange* LazyHttpTransport::start(HttpOutgoing request, HttpExchangeEvents 
 
 void LazyHttpTransport::prepare()
 {
-    // The transport makes its Qt objects on the first request's thread, never here.
+    // Made here, the transport starts its own thread and readies its manager on it.
     if (!m_ready.load(std::memory_order_acquire))
         backgroundPool().start([self = shared_from_this()] { self->loaded(); });
 }

@@ -1,5 +1,7 @@
 #include "plugins/network/qt_http_transport.h"
 
+#include "plugins/network/qt_http_exchange.h"
+#include "plugins/network/reply_relay.h"
 #include "plugins/network/single_use_body.h"
 
 #include <QHttpMultiPart>
@@ -45,149 +47,46 @@ QHttpMultiPart* buildMultipart(const MultipartBody& parts)
     return multipart;
 }
 
-HttpErrorKind kindOf(QNetworkReply::NetworkError code)
-{
-    switch (code) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::SslHandshakeFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::BackgroundRequestNotAllowedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ContentReSendError: // the connection broke and the body may not go again
-        return HttpErrorKind::ConnectionError;
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::ProxyTimeoutError:
-        return HttpErrorKind::ConnectTimeout;
-    case QNetworkReply::OperationCanceledError:
-        return HttpErrorKind::Cancel;
-    default:
-        return HttpErrorKind::Unknown;
-    }
-}
-
-// Whether Qt's error says the exchange itself failed (connection broken, answer cut short or
-// unreadable) rather than naming the error status of an answer that arrived whole.
-bool exchangeBroke(QNetworkReply::NetworkError code, int status)
-{
-    if (code == QNetworkReply::NoError)
-        return false;
-    // Qt readies the body for a 307 or 308 redirect even when it will not follow it, and reports
-    // a body that cannot be sent again; the answer itself arrived whole.
-    if (code == QNetworkReply::ContentReSendError && (status == 307 || status == 308))
-        return false;
-    // Qt derives errors from statuses of 400 and above only.
-    if (status < 400)
-        return true;
-    switch (code) {
-    case QNetworkReply::ContentReSendError:
-    case QNetworkReply::ProtocolFailure:
-        return true;
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-        return status != 407;
-    default:
-        // Network and proxy failures are numbered below the errors Qt derives from statuses.
-        return code < QNetworkReply::ContentAccessDenied;
-    }
-}
-
-// A reply seen through HttpExchange. It is the reply's child, so it goes with it, and so do the
-// events it holds.
-class QtHttpExchange final : public QObject, public HttpExchange {
-public:
-    QtHttpExchange(QNetworkReply* reply, QNetworkAccessManager* ownManager,
-                   HttpExchangeEvents events)
-        : QObject(reply)
-        , m_reply(reply)
-        , m_ownManager(ownManager)
-        , m_events(std::move(events))
-    {
-        connect(reply, &QNetworkReply::requestSent, this, [this] { fire(m_events.requestSent); });
-        connect(reply, &QNetworkReply::uploadProgress, this,
-                [this] { fire(m_events.bodySending); });
-        connect(reply, &QNetworkReply::metaDataChanged, this,
-                [this] { fire(m_events.headArrived); });
-        connect(reply, &QNetworkReply::readyRead, this, [this] { fire(m_events.bodyArriving); });
-        connect(reply, &QNetworkReply::downloadProgress, this,
-                [this](qint64 received, qint64 total) {
-                    if (m_events.downloadProgress && !m_released)
-                        m_events.downloadProgress(received, total);
-                });
-        connect(reply, &QNetworkReply::finished, this, [this] { fire(m_events.finished); });
-    }
-
-    QObject* context() override { return m_reply; }
-    bool isRunning() const override { return m_reply->isRunning(); }
-    bool hasFailed() const override { return m_reply->error() != QNetworkReply::NoError; }
-    void abort() override { m_reply->abort(); }
-
-    std::optional<int> status() const override
-    {
-        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        return status.isValid() ? std::optional(status.toInt()) : std::nullopt;
-    }
-    std::optional<qint64> announcedLength() const override
-    {
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        return length.isValid() ? std::optional(length.toLongLong()) : std::nullopt;
-    }
-    HeaderList headers() const override
-    {
-        HeaderList headers;
-        for (const auto& [name, value] : m_reply->rawHeaderPairs())
-            headers.append({name, value});
-        return headers;
-    }
-    QByteArray readAll() override { return m_reply->readAll(); }
-    void skipAvailable() override { m_reply->skip(m_reply->bytesAvailable()); }
-
-    std::optional<TransportFailure> breakage() const override
-    {
-        const auto code = status();
-        if (code && !exchangeBroke(m_reply->error(), *code))
-            return std::nullopt;
-        return TransportFailure{kindOf(m_reply->error()), m_reply->errorString()};
-    }
-
-    void release() override
-    {
-        // Nothing of the exchange's may run once its owner has let it go.
-        m_released = true;
-        m_reply->deleteLater();
-        if (m_ownManager)
-            m_ownManager->deleteLater();
-    }
-
-private:
-    void fire(const std::function<void()>& event) const
-    {
-        if (event && !m_released)
-            event();
-    }
-
-    QNetworkReply* m_reply;
-    QNetworkAccessManager* m_ownManager; // a request with a body has one of its own
-    HttpExchangeEvents m_events;
-    bool m_released = false;
-};
-
 } // namespace
 
-QtHttpTransport::QtHttpTransport() = default;
+QtHttpTransport::QtHttpTransport()
+    : m_home(new QObject)
+{
+    m_thread.setObjectName(QStringLiteral("velmora-http"));
+    m_home->moveToThread(&m_thread);
+    // The loop has stopped when this is emitted, on the thread itself: what lives there goes.
+    QObject::connect(
+        &m_thread, &QThread::finished, m_home, [home = m_home] { delete home; },
+        Qt::DirectConnection);
+    m_thread.start();
+    // The manager's own start-up, there too, ahead of the first request.
+    QMetaObject::invokeMethod(m_home, [this] { m_shared = newManager(m_home); });
+}
 
 QtHttpTransport::~QtHttpTransport()
 {
-    delete m_shared;
+    m_thread.quit();
+    m_thread.wait();
 }
 
 HttpExchange* QtHttpTransport::start(HttpOutgoing request, HttpExchangeEvents events,
                                      QObject* owner)
 {
+    auto state = std::make_shared<ExchangeState>();
+    auto* exchange = new QtHttpExchange(state, m_home, std::move(events), owner);
+    QMetaObject::invokeMethod(
+        m_home, [this, state, request = std::move(request)] { open(state, request); });
+    return exchange;
+}
+
+void QtHttpTransport::open(const std::shared_ptr<ExchangeState>& state, const HttpOutgoing& request)
+{
+    {
+        // Let go (or broken off) before it left: it never goes.
+        const std::lock_guard lock(state->mutex);
+        if (!state->receiver || state->abortedHere)
+            return;
+    }
     QNetworkRequest networkRequest(request.url);
     for (const auto& [name, value] : request.headers)
         networkRequest.setRawHeader(name, value);
@@ -209,23 +108,18 @@ HttpExchange* QtHttpTransport::start(HttpOutgoing request, HttpExchangeEvents ev
         networkRequest.setHeader(QNetworkRequest::ContentTypeHeader,
                                  QByteArrayLiteral("application/json"));
         networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
-        ownManager = newManager(owner);
+        ownManager = newManager(nullptr);
         reply = ownManager->sendCustomRequest(networkRequest, request.method, body);
         body->setParent(reply);
     } else if (const auto* parts = std::get_if<MultipartBody>(&request.body)) {
         auto* multipart = buildMultipart(*parts);
-        ownManager = newManager(owner);
+        ownManager = newManager(nullptr);
         reply = ownManager->sendCustomRequest(networkRequest, request.method, multipart);
         multipart->setParent(reply);
     } else {
-        if (!m_shared)
-            m_shared = newManager(nullptr);
         reply = m_shared->sendCustomRequest(networkRequest, request.method);
-        // The owner's, so that it goes (aborted) with the owner. A reply of a manager of its own
-        // stays that manager's child, which is the owner's.
-        reply->setParent(owner);
     }
-    return new QtHttpExchange(reply, ownManager, std::move(events));
+    new ReplyRelay(reply, ownManager, state, m_home);
 }
 
 } // namespace velmora
