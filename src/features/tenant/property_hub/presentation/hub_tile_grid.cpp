@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -36,6 +37,7 @@ void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor 
     // Every tile shows another item now (or the same item afresh). They leave the records
     // before they are hidden: hiding the tile that has the focus (the one just clicked) moves the
     // focus on, which may scroll and so arrange the grid again meanwhile.
+    holdFocusFrom(m_built.values());
     const QHash<int, QWidget*> built = std::exchange(m_built, {});
     m_builtRange = {0, -1};
     m_rowsAheadDue = false;
@@ -78,6 +80,7 @@ void HubTileGrid::arrangeLater()
 void HubTileGrid::clear()
 {
     // Out of the records first: deleting the focused tile moves the focus on (see setTiles).
+    holdFocusFrom(m_built.values());
     const QHash<int, QWidget*> built = std::exchange(m_built, {});
     const QList<QWidget*> spare = std::exchange(m_spare, {});
     m_builtRange = {0, -1};
@@ -92,6 +95,21 @@ void HubTileGrid::clear()
     for (QWidget* tile : spare)
         tile->deleteLater();
     fitHeight();
+}
+
+void HubTileGrid::holdFocusFrom(const QList<QWidget*>& leaving)
+{
+    // Hidden with the focus, a tile would hand it on to the window's next widget (a button of a
+    // new tile, or the sidebar's logo), which then shows it. The grid keeps it instead: it draws
+    // nothing for it, and Tab goes on from here.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == this || !isAncestorOf(focused))
+        return;
+    const bool leaves = std::any_of(leaving.begin(), leaving.end(), [focused](QWidget* tile) {
+        return tile == focused || tile->isAncestorOf(focused);
+    });
+    if (leaves)
+        setFocus(Qt::OtherFocusReason);
 }
 
 int HubTileGrid::shadowRoom()
@@ -276,6 +294,7 @@ void HubTileGrid::arrange()
             ++it;
         }
     }
+    holdFocusFrom(leaving);
     for (QWidget* tile : std::as_const(leaving)) {
         tile->hide();
         m_spare.append(tile);

@@ -58,6 +58,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Takes the focus when it is in one of the tiles about to be hidden.
+    void holdFocusFrom(const QList<QWidget*>& leaving);
     void watchScrollArea();
     void arrange();
     void arrangeLater();

@@ -210,8 +210,9 @@ private slots:
         QCOMPARE(f.tiles<PropertyTile>().size(), 1);
     }
 
-    // A tile clicked with the mouse has the focus; opening its level hides it, and the focus
-    // moving on scrolls the page while the grid is changing its items.
+    // A tile clicked with the mouse has the focus; opening its level hides it. The grid keeps
+    // the focus then: moving on, it went to the window's next widget (the sidebar's logo, which
+    // showed it) and scrolled the page while the grid was changing its items.
     void aFocusedTileOpeningItsLevel_leavesTheGridWhole()
     {
         HubFixture f(true, 1200, 420);
@@ -223,6 +224,7 @@ private slots:
         f.settle();
         QCOMPARE(f.page->level(), HubLevel::Units);
         QTRY_VERIFY(!f.tiles<UnitTile>().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), f.page->grid());
         f.page->breadcrumb()->backButton()->click();
         f.settle();
         QTRY_COMPARE(f.tiles<PropertyTile>().size(), 3);
