@@ -77,6 +77,19 @@ template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
     });
 }
 
+// As listOf, then `prepare` on the list where it was read (on the worker, for a large answer)
+// before it is handed over, so that a check or an ordering of a long list costs the UI thread
+// nothing. What `prepare` throws fails the call.
+template <typename T, typename Prepare>
+QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Prepare prepare)
+{
+    return detail::readAnswer<QList<T>>(std::move(answer), [prepare](const ApiResponse& response) {
+        QList<T> list = json::listOf<T>(response.array());
+        prepare(list);
+        return list;
+    });
+}
+
 template <typename T> QFuture<T> objectOf(QFuture<ApiResponse> answer)
 {
     return detail::readAnswer<T>(std::move(answer), [](const ApiResponse& response) {

@@ -14,7 +14,8 @@ struct ExchangeState;
 // HTTP over QtNetwork, on a thread of its own: the replies are followed there and their bodies
 // gathered there, so that the thread that asked (the UI thread) never copies an answer out of
 // the network stack piece by piece, and is handed each body whole once it has arrived (see
-// QtHttpExchange). Requests without a body share one manager and its open connections.
+// QtHttpExchange). Requests without a body share one manager and its open connections. Its
+// exchanges must not outlive it (clients hold it as long as they have requests).
 class QtHttpTransport final : public HttpTransport {
 public:
     QtHttpTransport();

@@ -79,12 +79,16 @@ QFuture<DuesSummaryModel> DuesRepository::summary()
         m_scope.client->get(u"/dues/summary"_s, m_scope.query()));
 }
 
-QFuture<QList<UnitBalanceModel>> DuesRepository::listBalances(bool onlyDebtors)
+QFuture<QList<UnitBalanceModel>> DuesRepository::listBalances(bool onlyDebtors,
+                                                              BalancesStep prepare)
 {
     // The service can also leave out units without overdue debt; no screen asks for that.
-    return decode::listOf<UnitBalanceModel>(m_scope.client->get(
+    QFuture<ApiResponse> answer = m_scope.client->get(
         u"/dues/balances"_s, m_scope.query({{u"only_debtors"_s, queryFlag(onlyDebtors)},
-                                            {u"only_overdue"_s, u"false"_s}})));
+                                            {u"only_overdue"_s, u"false"_s}}));
+    if (!prepare)
+        return decode::listOf<UnitBalanceModel>(std::move(answer));
+    return decode::listOf<UnitBalanceModel>(std::move(answer), std::move(prepare));
 }
 
 QFuture<QList<ChargeBatchModel>> DuesRepository::listChargeRuns(const ChargeRunFilter& filter)

@@ -15,6 +15,7 @@
 #include "features/tenant/payments/data/payment_review_model.h"
 #include "shared/documents/secure_document_data.h"
 
+#include <functional>
 #include <QFuture>
 #include <QJsonObject>
 #include <QList>
@@ -34,8 +35,12 @@ public:
     const QString& tenantId() const { return m_scope.company; }
 
     QFuture<DuesSummaryModel> summary();
-    // Every unit's balance, or only the units in debt.
-    QFuture<QList<UnitBalanceModel>> listBalances(bool onlyDebtors);
+    // A caller's check or ordering of the balances, run where they are read (see listBalances).
+    using BalancesStep = std::function<void(QList<UnitBalanceModel>&)>;
+    // Every unit's balance, or only the units in debt. `prepare`, when given, runs on the list
+    // before it is handed over, on the worker that reads a large answer; what it throws fails
+    // the call.
+    QFuture<QList<UnitBalanceModel>> listBalances(bool onlyDebtors, BalancesStep prepare = {});
 
     // The latest 200 runs, of a property or block and posted within a range where given.
     QFuture<QList<ChargeBatchModel>> listChargeRuns(const ChargeRunFilter& filter = {});

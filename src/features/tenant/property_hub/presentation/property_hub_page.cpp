@@ -1,6 +1,5 @@
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 
-#include "core/async/background_pool.h"
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
 #include "core/network/http_error.h"
@@ -165,18 +164,20 @@ void PropertyHubPage::makeRepositories()
 
 QFuture<PropertyHubPage::Data> PropertyHubPage::fetch()
 {
-    // Checked and put in order on a worker (ten thousand units take milliseconds), then handed
-    // back to this thread, as every future here is.
-    return settledOnCallingThread(
-        joinInto<Data>(m_properties->listProperties(), m_dues->listBalances(false),
-                       m_operations->cashbookSummary())
-            .then(&backgroundPool(), [](Data data) {
-                // The tiles and figures sum these debts without checking each time.
-                if (!hub_rules::debtsAddUp(data.balances))
-                    throw DecodeError(u"unit balances: the debts do not add up"_s);
-                hub_rules::sortIntoUnitOrder(data.balances);
-                return data;
-            }));
+    // The balances are checked and put in order on the worker that reads them (ten thousand
+    // units take milliseconds), while the other answers may still be read; the three are then
+    // handed back to this thread together, as every future here is.
+    return settledOnCallingThread(joinInto<Data>(
+        m_properties->listProperties(),
+        m_dues->listBalances(false,
+                             [](QList<UnitBalanceModel>& balances) {
+                                 // The tiles and figures sum these debts without checking
+                                 // each time.
+                                 if (!hub_rules::debtsAddUp(balances))
+                                     throw DecodeError(u"unit balances: the debts do not add up"_s);
+                                 hub_rules::sortIntoUnitOrder(balances);
+                             }),
+        m_operations->cashbookSummary()));
 }
 
 void PropertyHubPage::reload()
