@@ -1,3 +1,4 @@
+#include "core/money/money.h"
 #include "features/tenant/dues/presentation/dues_page.h"
 #include "features/tenant/property_hub/presentation/block_tile.h"
 #include "features/tenant/property_hub/presentation/hub_breadcrumb.h"
@@ -479,6 +480,26 @@ private slots:
         f.page->breadcrumb()->refreshButton()->click();
         QTRY_COMPARE(f.page->level(), HubLevel::Properties);
         QCOMPARE(f.tiles<PropertyTile>().size(), 1);
+    }
+
+    // Debts past what the tiles can sum fail the load where the balances are read (on a
+    // worker: an answer this long is read there), and nothing of it shows.
+    void balancesWhoseDebtsDoNotAddUp_failTheLoad()
+    {
+        HubFixture f(false);
+        const QString limit = Money::fromKurus(Money::kLimitKurus).toWireText();
+        QJsonArray rows;
+        for (int i = 0; i < 9300; ++i)
+            rows.append(balance(u"p-gunes"_s, u"b-A"_s, u"A Blok"_s, QString::number(i), limit));
+        f.repo.answer("GET", u"/properties"_s, properties());
+        f.repo.answer("GET", kBalances, rows);
+        f.repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
+        f.page->reload();
+        f.waitForLoad();
+        QVERIFY(f.page->load().error().has_value());
+        QVERIFY(!f.page->load().hasLoaded());
+        QVERIFY(f.tiles<PropertyTile>().isEmpty());
+        QVERIFY(f.page->findChild<AppButton*>(u"hubRetry"_s)->isVisible());
     }
 
     void aFailedLoad_showsTheErrorAndTekrarDene_andARetryBringsTheLevelBack_data()
