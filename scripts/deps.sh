@@ -8,6 +8,8 @@ packages=(
   # Qt 6.4 and friends
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev
   libssl-dev libgl-dev libfontconfig-dev qt6-qpa-plugins qt6-image-formats-plugins
+  # a fast JSON reader (header-only) for the longest answers
+  rapidjson-dev
   # fonts shipped with the app
   fonts-roboto fonts-material-design-icons-iconfont
   # Secret Service for the token store, and a display for screenshots

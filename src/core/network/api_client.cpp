@@ -549,7 +549,7 @@ void ApiClient::finish(Exchange& exchange, const SuccessHandler& onSuccess,
         onFailure(std::move(*failure));
         return;
     }
-    if (response.body.size() < kParseOnWorkerBytes) {
+    if (response.body.size() < kParseOnWorkerBytes || sent.readsItsOwnAnswer) {
         onSuccess(std::move(response));
         return;
     }

@@ -40,6 +40,9 @@ struct ApiRequest {
     QueryParams query;
     HeaderList headers;
     std::variant<std::monostate, QJsonValue, MultipartBody> body;
+    // The caller reads the answer from its text with a reader of its own: the client does not
+    // read a large one as JSON first (see ApiClient::kParseOnWorkerBytes).
+    bool readsItsOwnAnswer = false;
 
     QByteArray header(const QByteArray& name) const;
     bool hasHeader(const QByteArray& name) const;

@@ -97,6 +97,14 @@ template <typename T> QFuture<T> objectOf(QFuture<ApiResponse> answer)
     });
 }
 
+// An answer read from its text by `read` (the request asked the client not to read it as JSON,
+// ApiRequest::readsItsOwnAnswer): a large one on a worker, as every answer here.
+template <typename T, typename Read> QFuture<T> fromText(QFuture<ApiResponse> answer, Read read)
+{
+    return detail::readAnswer<T>(
+        std::move(answer), [read](const ApiResponse& response) { return read(response.body); });
+}
+
 // Lists and objects the caller reads as they came (the service's own shapes, with no model):
 // the same array and object rules as for a model.
 inline QFuture<QList<QJsonObject>> jsonObjects(QFuture<ApiResponse> answer)

@@ -4,6 +4,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
 #include "core/network/response_decoding.h"
+#include "features/tenant/register/data/property_list_reader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +45,11 @@ QFuture<QList<TenantOption>> PropertyRepository::listTenants(ApiClient& client, 
 
 QFuture<QList<ManagedPropertyModel>> PropertyRepository::listProperties()
 {
-    return decode::listOf<ManagedPropertyModel>(
-        m_scope.client->get(u"/properties"_s, m_scope.query()));
+    // Read by a reader of its own: the listing carries every unit of every block.
+    ApiRequest request{"GET", u"/properties"_s, m_scope.query(), {}, {}};
+    request.readsItsOwnAnswer = true;
+    return decode::fromText<QList<ManagedPropertyModel>>(m_scope.client->send(std::move(request)),
+                                                         readPropertyList);
 }
 
 QFuture<ManagedPropertyModel> PropertyRepository::createProperty(const PropertyDraft& draft)
