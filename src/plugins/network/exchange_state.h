@@ -24,7 +24,7 @@ struct ExchangeState {
     void post(Event event, qint64 received = 0, qint64 total = 0);
 
     std::mutex mutex;
-    // Everything below is guarded by `mutex`, except `relay`.
+    // Everything below is guarded by `mutex`, except `wantsProgress` and `relay`.
     QtHttpExchange* receiver = nullptr; // null once the starting side has gone
     std::optional<int> status;
     std::optional<qint64> announced;
@@ -35,6 +35,9 @@ struct ExchangeState {
     QByteArray arrived;       // body received and not yet taken
     bool arrivalPosted = false;
 
+    // Set before the request goes out, then only read: whether anyone listens to the download's
+    // progress (each report wakes the starting thread).
+    bool wantsProgress = false;
     // The network thread's own: set there when the request goes out, read only there.
     ReplyRelay* relay = nullptr;
 };

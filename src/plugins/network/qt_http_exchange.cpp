@@ -81,6 +81,7 @@ QtHttpExchange::QtHttpExchange(std::shared_ptr<ExchangeState> state, QObject* ne
     , m_networkHome(networkHome)
     , m_events(std::move(events))
 {
+    m_state->wantsProgress = bool(m_events.downloadProgress);
     const std::lock_guard lock(m_state->mutex);
     m_state->receiver = this;
 }

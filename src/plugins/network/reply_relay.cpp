@@ -28,9 +28,12 @@ ReplyRelay::ReplyRelay(QNetworkReply* reply, QNetworkAccessManager* ownManager,
         m_state->post(Event::HeadArrived);
     });
     connect(reply, &QNetworkReply::readyRead, this, &ReplyRelay::readBody);
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        m_state->post(Event::Progress, received, total);
-    });
+    if (m_state->wantsProgress) {
+        connect(reply, &QNetworkReply::downloadProgress, this,
+                [this](qint64 received, qint64 total) {
+                    m_state->post(Event::Progress, received, total);
+                });
+    }
     connect(reply, &QNetworkReply::errorOccurred, this, &ReplyRelay::noteError);
     connect(reply, &QNetworkReply::finished, this, &ReplyRelay::finish);
 }
