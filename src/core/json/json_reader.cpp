@@ -13,7 +13,7 @@ namespace {
 
 [[noreturn]] void fail(QStringView key, QStringView expected)
 {
-    throw DecodeError(QStringLiteral("Key \"%1\" is missing or not %2").arg(key, expected));
+    throwMissingOrNot(key, expected);
 }
 
 bool absent(const QJsonValue& value)
@@ -124,6 +124,29 @@ void checkInstant(const QJsonObject& object, QStringView key, Presence presence)
         (void)optionalInstant(object, key);
 }
 
+void throwMissingOrNot(QStringView key, QStringView expected)
+{
+    throw DecodeError(QStringLiteral("Key \"%1\" is missing or not %2").arg(key, expected));
+}
+
+int requireInRange(int value, QStringView key, IntRange range)
+{
+    if (!range.contains(value))
+        throw DecodeError(QStringLiteral("Key \"%1\" is out of its range %2..%3")
+                              .arg(key)
+                              .arg(range.minimum)
+                              .arg(range.maximum));
+    return value;
+}
+
+std::optional<int> asInt(double number)
+{
+    if (number != std::trunc(number) || number < double(std::numeric_limits<int>::min())
+        || number > double(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(number);
+}
+
 void throwNotObject()
 {
     throw DecodeError(QStringLiteral("Expected a JSON object in a list"));
@@ -178,13 +201,11 @@ bool boolOr(const QJsonObject& object, QStringView key, bool fallback)
 int requireInt(const QJsonObject& object, QStringView key)
 {
     const auto value = object.value(key);
-    const double number = value.toDouble();
     // QJsonValue::toInt() reads a number beyond the range of int as 0 without a word.
-    if (!value.isDouble() || number != std::trunc(number)
-        || number < double(std::numeric_limits<int>::min())
-        || number > double(std::numeric_limits<int>::max()))
+    const std::optional<int> number = value.isDouble() ? asInt(value.toDouble()) : std::nullopt;
+    if (!number)
         fail(key, u"an integer");
-    return int(number);
+    return *number;
 }
 
 std::optional<int> optionalInt(const QJsonObject& object, QStringView key)
@@ -201,13 +222,7 @@ int intOr(const QJsonObject& object, QStringView key, int fallback)
 
 int requireInt(const QJsonObject& object, QStringView key, IntRange range)
 {
-    const int value = requireInt(object, key);
-    if (!range.contains(value))
-        throw DecodeError(QStringLiteral("Key \"%1\" is out of its range %2..%3")
-                              .arg(key)
-                              .arg(range.minimum)
-                              .arg(range.maximum));
-    return value;
+    return requireInRange(requireInt(object, key), key, range);
 }
 
 std::optional<int> optionalInt(const QJsonObject& object, QStringView key, IntRange range)

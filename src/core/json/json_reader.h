@@ -96,6 +96,10 @@ void checkInteger(const QJsonObject& object, QStringView key, Presence presence)
 void checkInstant(const QJsonObject& object, QStringView key, Presence presence);
 
 [[noreturn]] void throwNotObject();
+// The failures and the integer rule above, for a reader of the same rules on another JSON library.
+[[noreturn]] void throwMissingOrNot(QStringView key, QStringView expected);
+int requireInRange(int value, QStringView key, IntRange range);
+std::optional<int> asInt(double number); // a whole number within int, or nothing
 
 // Reads every element of an array with T::fromJson, handing it `context` after the element
 // (the clock of records that read a missing instant as now); a non-object element fails.

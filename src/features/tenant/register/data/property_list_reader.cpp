@@ -3,11 +3,8 @@
 #include "core/json/json_reader.h"
 #include "core/network/http_error.h"
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 namespace velmora {
 
@@ -15,11 +12,10 @@ namespace {
 
 using Json = rapidjson::Value;
 
-// What json_reader says of a key that breaks its rule, word for word.
-[[noreturn]] void fail(const char* key, const char* expected)
+// Said as json_reader says it: the failures are its own.
+[[noreturn]] void fail(const char* key, QStringView expected)
 {
-    throw DecodeError(QStringLiteral("Key \"%1\" is missing or not %2")
-                          .arg(QLatin1StringView(key), QLatin1StringView(expected)));
+    json::throwMissingOrNot(QString::fromLatin1(key), expected);
 }
 
 // The member named `key`: the last of that name, as QJsonObject keeps it.
@@ -49,7 +45,7 @@ QString requireString(const Json& object, const char* key)
 {
     const Json* value = member(object, key);
     if (!value || !value->IsString())
-        fail(key, "a text");
+        fail(key, u"a text");
     return textOf(*value);
 }
 
@@ -59,31 +55,23 @@ std::optional<QString> optionalString(const Json& object, const char* key)
     if (absent(value))
         return std::nullopt;
     if (!value->IsString())
-        fail(key, "a text");
+        fail(key, u"a text");
     return textOf(*value);
 }
 
 int requireInt(const Json& object, const char* key)
 {
     const Json* value = member(object, key);
-    if (!value || !value->IsNumber())
-        fail(key, "an integer");
-    const double number = value->GetDouble();
-    if (number != std::trunc(number) || number < double(std::numeric_limits<int>::min())
-        || number > double(std::numeric_limits<int>::max()))
-        fail(key, "an integer");
-    return int(number);
+    const std::optional<int> number =
+        value && value->IsNumber() ? json::asInt(value->GetDouble()) : std::nullopt;
+    if (!number)
+        fail(key, u"an integer");
+    return *number;
 }
 
 int requireInt(const Json& object, const char* key, json::IntRange range)
 {
-    const int value = requireInt(object, key);
-    if (!range.contains(value))
-        throw DecodeError(QStringLiteral("Key \"%1\" is out of its range %2..%3")
-                              .arg(QLatin1StringView(key))
-                              .arg(range.minimum)
-                              .arg(range.maximum));
-    return value;
+    return json::requireInRange(requireInt(object, key), QString::fromLatin1(key), range);
 }
 
 std::optional<int> optionalInt(const Json& object, const char* key)
@@ -97,7 +85,7 @@ bool requireBool(const Json& object, const char* key)
 {
     const Json* value = member(object, key);
     if (!value || !value->IsBool())
-        fail(key, "a boolean");
+        fail(key, u"a boolean");
     return value->GetBool();
 }
 
@@ -107,7 +95,7 @@ bool boolOr(const Json& object, const char* key, bool fallback)
     if (absent(value))
         return fallback;
     if (!value->IsBool())
-        fail(key, "a boolean");
+        fail(key, u"a boolean");
     return value->GetBool();
 }
 
@@ -115,7 +103,7 @@ const Json& requireArray(const Json& object, const char* key)
 {
     const Json* value = member(object, key);
     if (!value || !value->IsArray())
-        fail(key, "a list");
+        fail(key, u"a list");
     return *value;
 }
 
