@@ -3,6 +3,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_backdrop.h"
 #include "shared/widgets/rounded_shadow_effect.h"
+#include "shared/widgets/strip_painting.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -88,60 +89,63 @@ void GlassSurface::applyShadow()
     setGraphicsEffect(new RoundedShadowEffect(shadow, m_radius, this));
 }
 
-void GlassSurface::paintEvent(QPaintEvent*)
+void GlassSurface::paintEvent(QPaintEvent* event)
 {
     const auto& tokens = velmoraTokens(this);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = QRectF(rect());
     QPainterPath shape;
     shape.addRoundedRect(bounds, m_radius, m_radius);
+    QPainterPath border;
+    border.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), m_radius - 0.5, m_radius - 0.5);
 
-    painter.save();
-    painter.setClipPath(shape);
-    if (m_solid) {
-        painter.fillPath(shape, solidBase(this));
-        painter.restore();
-        painter.setPen(QPen(tokens.glassBorder, 1));
-        painter.setBrush(Qt::NoBrush);
-        QPainterPath solidBorder;
-        solidBorder.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), m_radius - 0.5,
-                                   m_radius - 0.5);
-        painter.drawPath(solidBorder);
-        return;
-    }
-    for (const QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        // A panel on a panel shows the panel below it: blurring the page again here would bring
-        // back what the panel below covers (a dialog's page, smeared, inside its cards).
-        if (qobject_cast<const GlassSurface*>(ancestor))
-            break;
-        if (const auto* backdrop = dynamic_cast<const GlassBackdrop*>(ancestor)) {
-            // The blurred copy is small; this panel's part of it, stretched smoothly over the
-            // panel, looks the same as a full-size one.
-            const QImage& blurred =
-                backdrop->blurredBackdrop(ancestor->size(), devicePixelRatioF(), kBlurSigma);
-            const qreal scaleX = qreal(blurred.width()) / qMax(1, ancestor->width());
-            const qreal scaleY = qreal(blurred.height()) / qMax(1, ancestor->height());
-            const QRectF area(mapTo(ancestor, QPoint(0, 0)), QSizeF(size()));
-            const QRectF part(area.x() * scaleX, area.y() * scaleY, area.width() * scaleX,
+    // What shows through the glass: the page colour of a solid panel, else this panel's part of
+    // the blurred page (a panel on a panel shows the panel below it: blurring the page again
+    // here would bring back what the panel below covers, a dialog's page smeared in its cards).
+    const QImage* blurred = nullptr;
+    QRectF part;
+    if (!m_solid) {
+        for (const QWidget* ancestor = parentWidget(); ancestor;
+             ancestor = ancestor->parentWidget()) {
+            if (qobject_cast<const GlassSurface*>(ancestor))
+                break;
+            if (const auto* backdrop = dynamic_cast<const GlassBackdrop*>(ancestor)) {
+                // The blurred copy is small; this panel's part of it, stretched smoothly over
+                // the panel, looks the same as a full-size one.
+                blurred =
+                    &backdrop->blurredBackdrop(ancestor->size(), devicePixelRatioF(), kBlurSigma);
+                const qreal scaleX = qreal(blurred->width()) / qMax(1, ancestor->width());
+                const qreal scaleY = qreal(blurred->height()) / qMax(1, ancestor->height());
+                const QRectF area(mapTo(ancestor, QPoint(0, 0)), QSizeF(size()));
+                part = QRectF(area.x() * scaleX, area.y() * scaleY, area.width() * scaleX,
                               area.height() * scaleY);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(bounds, blurred, part);
-            break;
+                break;
+            }
         }
     }
     QLinearGradient fill(bounds.topLeft(), bounds.bottomRight());
     const auto& colors = tokens.glassGradient;
     for (qsizetype i = 0; i < colors.size(); ++i)
         fill.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1), colors.at(i));
-    painter.fillPath(shape, fill);
-    painter.restore();
 
-    QPainterPath border;
-    border.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), m_radius - 0.5, m_radius - 0.5);
-    painter.setPen(QPen(tokens.glassBorder, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(border);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintInStrips(painter, event->rect(), [&] {
+        painter.save();
+        painter.setClipPath(shape, Qt::IntersectClip);
+        if (m_solid) {
+            painter.fillPath(shape, solidBase(this));
+        } else {
+            if (blurred) {
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(bounds, *blurred, part);
+            }
+            painter.fillPath(shape, fill);
+        }
+        painter.restore();
+        painter.setPen(QPen(tokens.glassBorder, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(border);
+    });
 }
 
 void GlassSurface::changeEvent(QEvent* event)

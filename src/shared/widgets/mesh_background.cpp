@@ -1,6 +1,7 @@
 #include "shared/widgets/mesh_background.h"
 
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/strip_painting.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -79,11 +80,11 @@ void MeshBackground::paintBackdrop(QPainter& painter, const QRectF& area) const
     painter.restore();
 }
 
-void MeshBackground::paintEvent(QPaintEvent*)
+void MeshBackground::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintBackground(painter);
+    paintInStrips(painter, event->rect(), [&] { paintBackground(painter); });
 }
 
 void MeshBackground::resizeEvent(QResizeEvent* event)

@@ -1,6 +1,7 @@
 #include "shared/widgets/rounded_shadow_effect.h"
 
 #include "shared/widgets/gaussian_blur.h"
+#include "shared/widgets/strip_painting.h"
 
 #include <cmath>
 #include <QHash>
@@ -137,25 +138,28 @@ void RoundedShadowEffect::draw(QPainter* painter)
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform,
                                painter->device()->devicePixelRatioF() > 1);
-        painter->drawImage(QPointF(left, top), pieces.picture, QRectF(0, 0, corner, corner));
-        painter->drawImage(QPointF(innerRight, top), pieces.picture,
-                           QRectF(side - corner, 0, corner, corner));
-        painter->drawImage(QPointF(left, innerBottom), pieces.picture,
-                           QRectF(0, side - corner, corner, corner));
-        painter->drawImage(QPointF(innerRight, innerBottom), pieces.picture,
-                           QRectF(side - corner, side - corner, corner, corner));
-        const qreal innerWidth = innerRight - innerLeft;
-        const qreal innerHeight = innerBottom - innerTop;
         const auto stretch = [painter](const QRectF& area, const QImage& strip) {
             if (area.width() > 0 && area.height() > 0)
                 painter->drawImage(area, strip);
         };
-        stretch(QRectF(innerLeft, top, innerWidth, corner), pieces.top);
-        stretch(QRectF(innerLeft, innerBottom, innerWidth, corner), pieces.bottom);
-        stretch(QRectF(left, innerTop, corner, innerHeight), pieces.left);
-        stretch(QRectF(innerRight, innerTop, corner, innerHeight), pieces.right);
-        if (innerWidth > 0 && innerHeight > 0)
-            painter->fillRect(QRectF(innerLeft, innerTop, innerWidth, innerHeight), pieces.middle);
+        const qreal innerWidth = innerRight - innerLeft;
+        const qreal innerHeight = innerBottom - innerTop;
+        paintInStrips(*painter, target.toAlignedRect(), [&] {
+            painter->drawImage(QPointF(left, top), pieces.picture, QRectF(0, 0, corner, corner));
+            painter->drawImage(QPointF(innerRight, top), pieces.picture,
+                               QRectF(side - corner, 0, corner, corner));
+            painter->drawImage(QPointF(left, innerBottom), pieces.picture,
+                               QRectF(0, side - corner, corner, corner));
+            painter->drawImage(QPointF(innerRight, innerBottom), pieces.picture,
+                               QRectF(side - corner, side - corner, corner, corner));
+            stretch(QRectF(innerLeft, top, innerWidth, corner), pieces.top);
+            stretch(QRectF(innerLeft, innerBottom, innerWidth, corner), pieces.bottom);
+            stretch(QRectF(left, innerTop, corner, innerHeight), pieces.left);
+            stretch(QRectF(innerRight, innerTop, corner, innerHeight), pieces.right);
+            if (innerWidth > 0 && innerHeight > 0)
+                painter->fillRect(QRectF(innerLeft, innerTop, innerWidth, innerHeight),
+                                  pieces.middle);
+        });
         painter->restore();
     }
     drawSource(painter);
