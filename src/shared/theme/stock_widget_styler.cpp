@@ -38,6 +38,8 @@ void StockWidgetStyler::apply(QApplication& application, StockWidgetSheets sheet
 
 const QString* StockWidgetStyler::sheetFor(const QWidget* widget, const StockWidgetSheets& sheets)
 {
+    if (widget->property(kPaintsItself).toBool())
+        return nullptr;
     // A style sheet's type selector matches these classes and those derived from them.
     const QMetaObject* type = widget->metaObject();
     const auto is = [type](const QMetaObject& base) { return type->inherits(&base); };
