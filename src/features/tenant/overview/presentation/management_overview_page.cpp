@@ -168,6 +168,10 @@ QFuture<ManagementOverviewPage::Data> ManagementOverviewPage::fetch()
 void ManagementOverviewPage::show()
 {
     m_frame->showLoad(m_load);
+    // Until a value of this company is stored the content is hidden: rows made of the empty
+    // value (its "no IBAN yet" to-do among them) would only be thrown away.
+    if (!m_load.showsData())
+        return;
     showTodos();
     showDebtors();
     if (m_load.version() != m_shownVersion) {

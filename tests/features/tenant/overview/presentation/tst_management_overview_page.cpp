@@ -133,6 +133,7 @@ struct OverviewFixture {
     }
     QString labelText(const QString& name) const
     {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto* label = page->findChild<QLabel*>(name);
         return label ? label->text() : QString();
     }
@@ -231,7 +232,7 @@ private slots:
         QCOMPARE(f.selected, (QList<int>{1, 1, 7}));
     }
 
-    void beforeTheFirstAnswer_theDebtorsSectionSaysLoading()
+    void beforeTheFirstAnswer_onlyTheLoadingLineShows()
     {
         OverviewFixture f;
         f.repo.service().hang("GET", u"/dues/balances"_s);
@@ -239,9 +240,24 @@ private slots:
                                             QDate(2026, 3, 15));
         f.window.show();
         QVERIFY(f.page->load().isLoading());
-        QCOMPARE(f.labelText(u"debtorsNote"_s), u"Yükleniyor…"_s);
-        QCOMPARE(f.todoTitles(), QStringList{u"Henüz IBAN tanımlamadınız"_s});
         QVERIFY(f.page->frame()->isLoadingLineShown());
+        QVERIFY(!f.page->frame()->content()->isVisible());
+        // Nothing is made of the empty value meanwhile: its "no IBAN yet" would be a false to-do.
+        QVERIFY(f.todoTitles().isEmpty());
+        QVERIFY(f.labelText(u"debtorsNote"_s).isEmpty());
+    }
+
+    void reloadOfAnEmptyDebtorList_saysLoadingUntilItsAnswer()
+    {
+        OverviewFixture f;
+        f.repo.answer("GET", u"/dues/balances"_s, QJsonArray());
+        f.open({}, true);
+        QCOMPARE(f.labelText(u"debtorsNote"_s), u"Borçlu bağımsız bölüm bulunmuyor. Tebrikler!"_s);
+
+        f.repo.service().hang("GET", u"/dues/balances"_s);
+        f.page->reload();
+        QVERIFY(f.page->frame()->content()->isVisible()); // the figures stay while it loads
+        QCOMPARE(f.labelText(u"debtorsNote"_s), u"Yükleniyor…"_s);
     }
 
     void shownAgain_reloadsQuietly_soWorkDoneElsewhereShows()
