@@ -1,7 +1,6 @@
 #include "shared/widgets/mesh_background.h"
 
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/strip_painting.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -80,11 +79,11 @@ void MeshBackground::paintBackdrop(QPainter& painter, const QRectF& area) const
     painter.restore();
 }
 
-void MeshBackground::paintEvent(QPaintEvent* event)
+void MeshBackground::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintInStrips(painter, event->rect(), [&] { paintBackground(painter); });
+    paintBackground(painter);
 }
 
 void MeshBackground::resizeEvent(QResizeEvent* event)
