@@ -9,7 +9,8 @@ namespace velmora {
 // for the pieces (a span is a run within one row; an edge-smoothed shape makes about three a row).
 // For a panel's fills, a thin border or a plain blend, waking the pool's threads costs far more
 // than the fill: a restored overview's first frame spent a fifth of its painting there. Strips
-// of 24 device rows stay on the painting thread, pixel for pixel the same picture. `paint` draws
+// of 24 device rows stay on the painting thread, pixel for pixel the same picture. (A fill heavy
+// for every pixel, such as the page background's gradients, gains from the pool.) `paint` draws
 // the whole picture; each call sees it clipped to one strip of `area` (in the painter's
 // coordinates, which these callers only translate).
 template <typename Paint> void paintInStrips(QPainter& painter, const QRect& area, Paint paint)
