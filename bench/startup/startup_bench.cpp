@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <optional>
 #include <QCommandLineParser>
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <vector>
 
 namespace {
 
@@ -262,10 +264,17 @@ void measureIdle(const QString& program, QProcessEnvironment environment, int se
     const auto after = runsByThread(pid);
     const long lastRss = velmora::residentKilobytes(pid);
     long long wakeUps = 0;
+    std::vector<std::pair<long long, QString>> byThread;
     for (const auto& [thread, runs] : after) {
         const auto earlier = before.find(thread);
-        wakeUps += runs - (earlier == before.end() ? 0 : earlier->second);
+        const long long woke = runs - (earlier == before.end() ? 0 : earlier->second);
+        wakeUps += woke;
+        QFile name(QStringLiteral("/proc/%1/task/%2/comm").arg(pid).arg(thread));
+        byThread.emplace_back(woke, name.open(QIODevice::ReadOnly)
+                                        ? QString::fromUtf8(name.readAll().trimmed())
+                                        : thread);
     }
+    std::sort(byThread.begin(), byThread.end(), std::greater<>());
     process.terminate();
     if (!process.waitForFinished(5'000))
         process.kill();
@@ -279,6 +288,13 @@ void measureIdle(const QString& program, QProcessEnvironment environment, int se
                .arg(double(lowest) / 1024.0, 0, 'f', 1)
                .arg(double(highest) / 1024.0, 0, 'f', 1)
         << Qt::endl;
+    // More than a few: which threads woke, for the next look.
+    if (wakeUps > 5LL * seconds) {
+        out << "  busiest threads:";
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, byThread.size()); ++i)
+            out << ' ' << byThread[i].second << ' ' << byThread[i].first;
+        out << Qt::endl;
+    }
 }
 
 } // namespace
