@@ -99,15 +99,6 @@ StockWidgetSheets buildStockSheets(const VelmoraTokens& t, const BrandTheme& the
             "QCheckBox::indicator:disabled { border-color: %4; }")
             .arg(css(t.textPrimary), css(t.textMuted), css(t.accent),
                  css(withOpacity(t.textMuted, 0.4)));
-    sheets.scrollBar =
-        QStringLiteral(
-            "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }"
-            "QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }"
-            "QScrollBar::handle { background: %1; border-radius: 3px; min-height: 32px; "
-            "min-width: 32px; }"
-            "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
-            "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
-            .arg(css(withOpacity(t.textMuted, 0.45)));
     return sheets;
 }
 

@@ -1,5 +1,7 @@
 #include "shared/theme/stock_widget_styler.h"
 
+#include "shared/theme/scroll_bar_style.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +20,7 @@ namespace velmora {
 
 StockWidgetStyler::StockWidgetStyler(QObject* parent)
     : QObject(parent)
+    , m_scrollBarStyle(new ScrollBarStyle(this))
 {
 }
 
@@ -53,8 +56,6 @@ const QString* StockWidgetStyler::sheetFor(const QWidget* widget, const StockWid
         return &sheets.menu;
     if (is(QCheckBox::staticMetaObject))
         return &sheets.checkBox;
-    if (is(QScrollBar::staticMetaObject))
-        return &sheets.scrollBar;
     // Qt's tool tip label is private; style sheets know it as QToolTip.
     if (widget->inherits("QTipLabel"))
         return &sheets.toolTip;
@@ -84,6 +85,11 @@ bool StockWidgetStyler::eventFilter(QObject* watched, QEvent* event)
             // style. The house look, set directly: no frame, and what is behind shows through.
             area->setFrameShape(QFrame::NoFrame);
             area->viewport()->setAutoFillBackground(false);
+            return false;
+        }
+        if (auto* bar = qobject_cast<QScrollBar*>(widget); bar && type == QEvent::Polish) {
+            if (bar->style() != m_scrollBarStyle && !bar->property(kPaintsItself).toBool())
+                bar->setStyle(m_scrollBarStyle);
             return false;
         }
         if (type == QEvent::StyleChange && !widget->testAttribute(Qt::WA_WState_Polished))

@@ -8,18 +8,20 @@ class QWidget;
 
 namespace velmora {
 
+class ScrollBarStyle;
+
 // The house look of Qt's stock widgets, one style sheet per kind.
 struct StockWidgetSheets {
-    QString button;    // QPushButton
-    QString input;     // line and text edits, combo boxes, spin and date boxes
-    QString menu;      // QMenu
-    QString toolTip;   // the tool tip label
-    QString checkBox;  // QCheckBox
-    QString scrollBar; // QScrollBar
+    QString button;   // QPushButton
+    QString input;    // line and text edits, combo boxes, spin and date boxes
+    QString menu;     // QMenu
+    QString toolTip;  // the tool tip label
+    QString checkBox; // QCheckBox
 };
 
 // Gives each stock widget the style sheet of its kind, and no other widget any. A scroll area
-// takes no sheet (it would pass to everything it holds): it is set frameless and see-through.
+// takes no sheet (it would pass to everything it holds): it is set frameless and see-through. A
+// scroll bar takes the house scroll-bar style (`ScrollBarStyle`) instead of a sheet.
 //
 // An application-wide style sheet would put every widget under Qt's style-sheet style, whose
 // polish, size hints and painting cost each of the hundreds of custom-painted widgets of a page
@@ -54,6 +56,7 @@ private:
     static void restyle(QWidget* widget, const QString& sheet, const QString& previous);
 
     StockWidgetSheets m_sheets;
+    ScrollBarStyle* m_scrollBarStyle;
 };
 
 } // namespace velmora

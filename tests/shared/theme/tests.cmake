@@ -1,3 +1,4 @@
 velmora_add_test(tests_shared tst_app_fonts)
 velmora_add_test(tests_shared tst_stock_widget_styler)
 velmora_add_test(tests_shared tst_brand_theme)
+velmora_add_test(tests_shared tst_scroll_bar_style)

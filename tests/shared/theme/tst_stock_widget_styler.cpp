@@ -71,7 +71,7 @@ private slots:
             << u"QComboBox that paints itself"_s << QString();
         QTest::newRow("menu") << u"QMenu"_s << u"menu"_s;
         QTest::newRow("check box") << u"QCheckBox"_s << u"checkBox"_s;
-        QTest::newRow("scroll bar") << u"QScrollBar"_s << u"scrollBar"_s;
+        QTest::newRow("scroll bar (drawn by its own style)") << u"QScrollBar"_s << QString();
         QTest::newRow("scroll area") << u"QScrollArea"_s << QString();
         QTest::newRow("label") << u"QLabel"_s << QString();
         QTest::newRow("plain widget") << u"QWidget"_s << QString();
@@ -89,8 +89,7 @@ private slots:
         const QHash<QString, QString> byKind{{u"button"_s, sheets.button},
                                              {u"input"_s, sheets.input},
                                              {u"menu"_s, sheets.menu},
-                                             {u"checkBox"_s, sheets.checkBox},
-                                             {u"scrollBar"_s, sheets.scrollBar}};
+                                             {u"checkBox"_s, sheets.checkBox}};
         QCOMPARE(made->styleSheet(), byKind.value(kind));
         QCOMPARE(made->style()->inherits("QStyleSheetStyle"), !kind.isEmpty());
     }
