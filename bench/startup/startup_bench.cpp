@@ -236,14 +236,24 @@ void measureIdle(const QString& program, QProcessEnvironment environment, int se
     const qint64 pid = process.processId();
     // Waiting on the process, not sleeping: the wait also reads its log, which unread would fill
     // the pipe and stop it. A client that ends meanwhile gives no figure.
-    const auto runsOnFor = [&process](int seconds) {
+    QByteArray lastWords;
+    const auto runsOnFor = [&process, &lastWords](int seconds) {
         const bool ended = process.waitForFinished(seconds * 1000);
-        process.readAllStandardError();
+        lastWords = QByteArray(lastWords + process.readAllStandardError()).right(2000);
         return !ended;
+    };
+    // A client that ended on its own says how, and what it said last.
+    const auto reportEnd = [&] {
+        out << "idle: the restored overview ended ("
+            << (process.exitStatus() == QProcess::CrashExit
+                    ? QStringLiteral("crashed")
+                    : QStringLiteral("exit code %1").arg(process.exitCode()))
+            << "); its last output:\n"
+            << QString::fromUtf8(lastWords) << Qt::endl;
     };
     // Settled: its first paints done, its start-up timers run out.
     if (!runsOnFor(5)) {
-        out << "idle: the restored overview ended" << Qt::endl;
+        reportEnd();
         return;
     }
     const auto before = runsByThread(pid);
@@ -253,7 +263,7 @@ void measureIdle(const QString& program, QProcessEnvironment environment, int se
     for (int elapsed = 0; elapsed < seconds;) {
         const int step = std::min(60, seconds - elapsed);
         if (!runsOnFor(step)) {
-            out << "idle: the restored overview ended" << Qt::endl;
+            reportEnd();
             return;
         }
         elapsed += step;
