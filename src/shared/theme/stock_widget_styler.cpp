@@ -41,8 +41,6 @@ void StockWidgetStyler::apply(QApplication& application, StockWidgetSheets sheet
 
 const QString* StockWidgetStyler::sheetFor(const QWidget* widget, const StockWidgetSheets& sheets)
 {
-    if (widget->property(kPaintsItself).toBool())
-        return nullptr;
     // A style sheet's type selector matches these classes and those derived from them.
     const QMetaObject* type = widget->metaObject();
     const auto is = [type](const QMetaObject& base) { return type->inherits(&base); };
@@ -88,7 +86,7 @@ bool StockWidgetStyler::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
         if (auto* bar = qobject_cast<QScrollBar*>(widget); bar && type == QEvent::Polish) {
-            if (bar->style() != m_scrollBarStyle && !bar->property(kPaintsItself).toBool())
+            if (bar->style() != m_scrollBarStyle)
                 bar->setStyle(m_scrollBarStyle);
             return false;
         }
