@@ -41,6 +41,8 @@ void StockWidgetStyler::apply(QApplication& application, StockWidgetSheets sheet
 
 const QString* StockWidgetStyler::sheetFor(const QWidget* widget, const StockWidgetSheets& sheets)
 {
+    if (widget->property(kPaintsItself).toBool())
+        return nullptr;
     // A style sheet's type selector matches these classes and those derived from them.
     const QMetaObject* type = widget->metaObject();
     const auto is = [type](const QMetaObject& base) { return type->inherits(&base); };
@@ -86,7 +88,7 @@ bool StockWidgetStyler::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
         if (auto* bar = qobject_cast<QScrollBar*>(widget); bar && type == QEvent::Polish) {
-            if (bar->style() != m_scrollBarStyle)
+            if (bar->style() != m_scrollBarStyle && !bar->property(kPaintsItself).toBool())
                 bar->setStyle(m_scrollBarStyle);
             return false;
         }

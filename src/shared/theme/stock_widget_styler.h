@@ -34,6 +34,11 @@ class StockWidgetStyler final : public QObject {
     Q_DISABLE_COPY_MOVE(StockWidgetStyler)
 
 public:
+    // Set true (before the widget is first shown) on a stock widget that paints and measures
+    // itself, such as the drop-down field: it takes no sheet, which would change nothing it shows
+    // and only cost it the style-sheet style (a combo box builds its whole popup list for it).
+    static constexpr const char* kPaintsItself = "velmoraPaintsItself";
+
     // Installs the styler on the application once; later calls (a theme change) restyle the
     // stock widgets already polished.
     static void apply(QApplication& application, StockWidgetSheets sheets);

@@ -1,5 +1,6 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 
+#include "shared/theme/stock_widget_styler.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/dropdown_menu.h"
 #include "shared/widgets/field_decoration.h"
@@ -27,6 +28,7 @@ AppDropdownFormField::AppDropdownFormField(const QString& label, QWidget* parent
     : QComboBox(parent)
 {
     setObjectName(u"appDropdownFormField"_s);
+    setProperty(StockWidgetStyler::kPaintsItself, true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -86,10 +88,7 @@ void AppDropdownFormField::choose(int index)
 
 void AppDropdownFormField::paintEvent(QPaintEvent*)
 {
-    // The style sheet's combo-box rule repaints this widget's own palette, so the theme is read
-    // from where the field sits.
-    const QWidget* themed = parentWidget() ? parentWidget() : this;
-    const auto& tokens = velmoraTokens(themed);
+    const auto& tokens = velmoraTokens(this);
     QPainter painter(this);
     const QRectF box = QRectF(rect()).adjusted(0, kAppDropdownFormFieldLabelRoom, 0, 0);
     const bool hasValue = currentIndex() >= 0;
@@ -100,7 +99,7 @@ void AppDropdownFormField::paintEvent(QPaintEvent*)
     state.floatProgress = (hasValue || state.focused) ? 1 : 0;
     state.restingLabelX = kAppDropdownFormFieldPaddingLeft;
     state.restingLabelCentreY = box.center().y();
-    FieldDecoration::paint(painter, themed, box, state);
+    FieldDecoration::paint(painter, this, box, state);
 
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (hasValue) {

@@ -31,6 +31,11 @@ QWidget* make(const QString& name)
         return new QSpinBox();
     if (name == u"QComboBox")
         return new QComboBox();
+    if (name == u"QComboBox that paints itself") {
+        auto* combo = new QComboBox();
+        combo->setProperty(StockWidgetStyler::kPaintsItself, true);
+        return combo;
+    }
     if (name == u"QMenu")
         return new QMenu();
     if (name == u"QCheckBox")
@@ -62,6 +67,8 @@ private slots:
         QTest::newRow("line edit") << u"QLineEdit"_s << u"input"_s;
         QTest::newRow("spin box") << u"QSpinBox"_s << u"input"_s;
         QTest::newRow("combo box") << u"QComboBox"_s << u"input"_s;
+        QTest::newRow("combo box that paints itself")
+            << u"QComboBox that paints itself"_s << QString();
         QTest::newRow("menu") << u"QMenu"_s << u"menu"_s;
         QTest::newRow("check box") << u"QCheckBox"_s << u"checkBox"_s;
         QTest::newRow("scroll bar (drawn by its own style)") << u"QScrollBar"_s << QString();

@@ -57,6 +57,16 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), u"Ödeme yöntemi"_s);
     }
 
+    void shownField_paintsItself_withoutQtsPopupList()
+    {
+        // The house sheets pass it by: they change nothing it shows, and under the style-sheet
+        // style a combo box builds the popup list it never opens.
+        DropdownForm form;
+        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        QVERIFY(!form.field->style()->inherits("QStyleSheetStyle"));
+        QVERIFY(!form.field->findChild<QAbstractItemView*>());
+    }
+
     void clickingAnItem_choosesItsValue()
     {
         DropdownForm form;
