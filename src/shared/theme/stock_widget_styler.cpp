@@ -39,10 +39,11 @@ void StockWidgetStyler::apply(QApplication& application, StockWidgetSheets sheet
     }
 }
 
-const QString* StockWidgetStyler::sheetFor(const QWidget* widget, const StockWidgetSheets& sheets)
+namespace {
+
+// The sheet of the kind `widget` belongs to, or null for a widget of no stock kind.
+const QString* sheetOfKind(const QWidget* widget, const StockWidgetSheets& sheets)
 {
-    if (widget->property(kPaintsItself).toBool())
-        return nullptr;
     // A style sheet's type selector matches these classes and those derived from them.
     const QMetaObject* type = widget->metaObject();
     const auto is = [type](const QMetaObject& base) { return type->inherits(&base); };
@@ -60,6 +61,16 @@ const QString* StockWidgetStyler::sheetFor(const QWidget* widget, const StockWid
     if (widget->inherits("QTipLabel"))
         return &sheets.toolTip;
     return nullptr;
+}
+
+} // namespace
+
+const QString* StockWidgetStyler::sheetFor(const QWidget* widget, const StockWidgetSheets& sheets)
+{
+    // The kind first: every widget of a page passes here, and only a stock one is worth the
+    // property's lookup by name.
+    const QString* sheet = sheetOfKind(widget, sheets);
+    return sheet && !widget->property(kPaintsItself).toBool() ? sheet : nullptr;
 }
 
 void StockWidgetStyler::restyle(QWidget* widget, const QString& sheet, const QString& previous)
