@@ -3,6 +3,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
+#include "shared/widgets/kit_animation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/progress_spinner.h"
 
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
-#include <QVariantAnimation>
 
 namespace velmora {
 
@@ -39,8 +39,8 @@ QFont labelFont(const QWidget* widget)
 ActionButton::ActionButton(const QString& label, Action onPressed, QWidget* parent)
     : QAbstractButton(parent)
     , m_onPressed(std::move(onPressed))
-    , m_scaleAnimation(new QVariantAnimation(this))
-    , m_spinner(new QVariantAnimation(this))
+    , m_scaleAnimation(new KitAnimation(this))
+    , m_spinner(new KitAnimation(this))
 {
     setText(label);
     setFocusPolicy(Qt::TabFocus);

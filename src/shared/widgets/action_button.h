@@ -5,9 +5,9 @@
 #include <functional>
 #include <QAbstractButton>
 
-class QVariantAnimation;
-
 namespace velmora {
+
+class KitAnimation;
 
 // The one action-button look of the brand, painted: the accent fill (lighter while hovered or
 // focused, darker while pressed, faded when disabled), an optional leading icon or a spinner while
@@ -98,8 +98,8 @@ private:
     bool m_growsOnHover = false;
     bool m_hovered = false;
     qreal m_hoverScale = 1.0;
-    QVariantAnimation* m_scaleAnimation;
-    QVariantAnimation* m_spinner;
+    KitAnimation* m_scaleAnimation;
+    KitAnimation* m_spinner;
     mutable OneLineTextMetrics m_labelMetrics;
 };
 

@@ -6,6 +6,7 @@
 #include "shared/forms/turkish_phone_input_formatter.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/field_decoration.h"
+#include "shared/widgets/kit_animation.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/picker_field.h"
 #include "shared/widgets/token_label.h"
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -90,7 +90,7 @@ private:
 AppTextField::AppTextField(AppTextFieldConfig config, QWidget* parent)
     : QWidget(parent)
     , m_config(std::move(config))
-    , m_float(new QVariantAnimation(this))
+    , m_float(new KitAnimation(this))
 {
     setObjectName(u"appTextField"_s);
     if (m_config.obscureText)

@@ -9,9 +9,10 @@
 
 class QLineEdit;
 class QPlainTextEdit;
-class QVariantAnimation;
 
 namespace velmora {
+
+class KitAnimation;
 
 class TokenLabel;
 
@@ -110,7 +111,7 @@ private:
     TokenLabel* m_subText;
     TokenLabel* m_counter;
     QWidget* m_suffixWidget = nullptr;
-    QVariantAnimation* m_float;
+    KitAnimation* m_float;
     TextEditValue m_lastValue;
     std::optional<QString> m_error;
     bool m_interacted = false;

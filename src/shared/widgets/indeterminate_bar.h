@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QVariantAnimation>
+#include "shared/widgets/kit_animation.h"
+
 #include <QWidget>
 
 namespace velmora {
@@ -21,7 +22,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    QVariantAnimation m_sweep;
+    KitAnimation m_sweep;
 };
 
 } // namespace velmora

@@ -2,10 +2,10 @@
 
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
+#include "shared/widgets/kit_animation.h"
 
 #include <QPainter>
 #include <QtMath>
-#include <QVariantAnimation>
 
 namespace velmora {
 
@@ -13,7 +13,7 @@ ProgressSpinner::ProgressSpinner(int diameter, qreal strokeWidth, QWidget* paren
     : QWidget(parent)
     , m_diameter(diameter)
     , m_strokeWidth(strokeWidth)
-    , m_turn(new QVariantAnimation(this))
+    , m_turn(new KitAnimation(this))
 {
     installAccessibleRoles();
     setObjectName(QStringLiteral("progressSpinner"));

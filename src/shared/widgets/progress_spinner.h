@@ -3,9 +3,9 @@
 #include <QColor>
 #include <QWidget>
 
-class QVariantAnimation;
-
 namespace velmora {
+
+class KitAnimation;
 
 // An indeterminate circular progress indicator: an arc that turns while the widget is shown.
 // Without a colour of its own it draws in the tokens' accent.
@@ -34,7 +34,7 @@ private:
     int m_diameter;
     qreal m_strokeWidth;
     QColor m_color;
-    QVariantAnimation* m_turn;
+    KitAnimation* m_turn;
 };
 
 } // namespace velmora

@@ -2,13 +2,13 @@
 
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
+#include "shared/widgets/kit_animation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +27,7 @@ NavTile::NavTile(const QString& label, const QString& icon, Variant variant, QWi
     : KeyboardFocusRing(parent)
     , m_icon(icon)
     , m_variant(variant)
-    , m_fillAnimation(new QVariantAnimation(this))
+    , m_fillAnimation(new KitAnimation(this))
 {
     setText(label);
     setAccessibleName(label);

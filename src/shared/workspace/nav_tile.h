@@ -4,9 +4,9 @@
 
 #include <QAbstractButton>
 
-class QVariantAnimation;
-
 namespace velmora {
+
+class KitAnimation;
 
 // One destination in the sidebar or the menu sheet: icon and label on a rounded tile that takes
 // the soft accent fill while it is the shown destination. A click only reports the pick; the
@@ -44,7 +44,7 @@ private:
     bool m_shown = false;
     bool m_showsLabel = true;
     qreal m_fill = 0; // 0 = transparent, 1 = the soft accent
-    QVariantAnimation* m_fillAnimation;
+    KitAnimation* m_fillAnimation;
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "shared/navigation/workspace_frame_rules.h"
 #include "shared/widgets/brand_logo.h"
+#include "shared/widgets/kit_animation.h"
 #include "shared/workspace/elided_label.h"
 #include "shared/workspace/frame_divider.h"
 #include "shared/workspace/frame_icon_button.h"
@@ -11,7 +12,6 @@
 
 #include <QBoxLayout>
 #include <QScrollArea>
-#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +33,7 @@ WorkspaceSidebar::WorkspaceSidebar(ThemeModeController& themeMode, const QList<A
                                    QWidget* parent)
     : GlassSurface(kPaddingExpanded, kWorkspaceSidebarRadius, parent)
     , m_themeMode(themeMode)
-    , m_widthAnimation(new QVariantAnimation(this))
+    , m_widthAnimation(new KitAnimation(this))
 {
     setObjectName(u"workspaceSidebar"_s);
     setFixedWidth(kExpandedWidth);

@@ -10,9 +10,10 @@
 
 class QBoxLayout;
 class QScrollArea;
-class QVariantAnimation;
 
 namespace velmora {
+
+class KitAnimation;
 
 class BrandLogo;
 class ElidedLabel;
@@ -64,7 +65,7 @@ private:
     ThemeModeController& m_themeMode;
     bool m_expanded = true;
     bool m_showsLabels = true;
-    QVariantAnimation* m_widthAnimation;
+    KitAnimation* m_widthAnimation;
     QWidget* m_logoBox = nullptr;
     BrandLogo* m_wordmark = nullptr;
     BrandLogo* m_icon = nullptr;

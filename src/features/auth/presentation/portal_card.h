@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/auth/domain/login_portal.h"
+#include "shared/widgets/kit_animation.h"
 
 #include <QAbstractButton>
-#include <QVariantAnimation>
 
 namespace velmora {
 
@@ -39,7 +39,7 @@ private:
     LoginPortal m_portal;
     bool m_hovered = false;
     qreal m_scale = 1.0;
-    QVariantAnimation m_animation;
+    KitAnimation m_animation;
 };
 
 } // namespace velmora

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/tenant/company_operations/data/employee_model.h"
+#include "shared/widgets/kit_animation.h"
 
 #include <QAbstractButton>
-#include <QVariantAnimation>
 
 class QMenu;
 
@@ -56,7 +56,7 @@ private:
     bool m_hovered = false;
     bool m_focused = false;
     qreal m_highlight = 0;
-    QVariantAnimation m_animation;
+    KitAnimation m_animation;
     GlassSurface* m_surface;
     TextButton* m_menuButton = nullptr;
     TokenLabel* m_footer;

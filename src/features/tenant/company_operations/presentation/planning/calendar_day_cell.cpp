@@ -1,11 +1,11 @@
 #include "features/tenant/company_operations/presentation/planning/calendar_day_cell.h"
 
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/kit_animation.h"
 
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
@@ -90,7 +90,7 @@ void CalendarDayCell::changeFrom(const Look& previous)
         return;
     m_previous = previous;
     if (!m_change) {
-        m_change = new QVariantAnimation(this);
+        m_change = new KitAnimation(this);
         m_change->setDuration(kLookChangeMs);
         m_change->setStartValue(0.0);
         m_change->setEndValue(1.0);

@@ -6,9 +6,9 @@
 #include <QDate>
 #include <QList>
 
-class QVariantAnimation;
-
 namespace velmora {
+
+class KitAnimation;
 
 // One day of the planner's month grid: the day number, a bar per kind (three at most), and
 // "N kayıt", "Seçili" or "—"; tinted by its first kind, framed twice as wide when selected.
@@ -49,7 +49,7 @@ private:
     Look m_look;
     std::optional<Look> m_previous;
     qreal m_progress = 1.0;
-    QVariantAnimation* m_change = nullptr;
+    KitAnimation* m_change = nullptr;
 };
 
 } // namespace velmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QVariantAnimation>
+
+namespace velmora {
+
+// Every animation of the kit. Qt 6.4's shared animation timer can stay on after the last
+// animation has gone: when one is stopped or deleted before its first frame while the timer's
+// own stop is already queued (a hover that ends, a loading line hidden by the answer it waited
+// for), the timer goes on waking the UI thread 60 times a second with nothing to animate, for as
+// long as the client stays idle. So whenever one of these stops, a one-millisecond animation
+// runs a frame afterwards, and its end takes the timer down as Qt intends.
+class KitAnimation final : public QVariantAnimation {
+public:
+    explicit KitAnimation(QObject* parent = nullptr);
+    ~KitAnimation() override;
+
+protected:
+    void updateState(State newState, State oldState) override;
+};
+
+} // namespace velmora
