@@ -43,15 +43,21 @@ KitAnimation::KitAnimation(QObject* parent)
 KitAnimation::~KitAnimation()
 {
     // The base class unregisters a running animation without passing through updateState.
-    if (state() == Running)
+    if (state() == Running && m_startPending)
         settleAnimationTimer();
 }
 
 void KitAnimation::updateState(State newState, State oldState)
 {
     QVariantAnimation::updateState(newState, oldState);
-    if (newState == Stopped)
+    if (newState == Running && oldState == Stopped && !m_startPending) {
+        // Qt queued its own start as this one registered; this call comes after it.
+        m_startPending = true;
+        QMetaObject::invokeMethod(
+            this, [this] { m_startPending = false; }, Qt::QueuedConnection);
+    } else if (newState == Stopped && m_startPending) {
         settleAnimationTimer();
+    }
 }
 
 } // namespace velmora

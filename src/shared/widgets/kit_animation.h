@@ -17,6 +17,11 @@ public:
 
 protected:
     void updateState(State newState, State oldState) override;
+
+private:
+    // From a start until Qt has taken the animation among those it runs, which it does on the
+    // next turn of the event loop.
+    bool m_startPending = false;
 };
 
 } // namespace velmora
