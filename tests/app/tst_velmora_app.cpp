@@ -336,6 +336,35 @@ private slots:
         QTest::mouseClick(&home, Qt::LeftButton);
         QCOMPARE(taps, 1);
     }
+
+    // The home logo lights up for focus from the keyboard, not for focus the window hands it: a
+    // dialog closing puts the focus on the window's first control, which the logo is.
+    void brandLogo_showsFocusOnlyFromTheKeyboard()
+    {
+        QWidget window;
+        auto* logo = new BrandLogo(
+            BrandLogoKind::Icon, 42, [] {}, &window);
+        auto* next = new QPushButton(u"Sonraki"_s, &window);
+        next->move(0, 60);
+        window.resize(140, 120);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The pointer over the logo and away, so that it has left for sure.
+        QTest::mouseMove(logo, logo->rect().center());
+        QTest::mouseMove(&window, QPoint(130, 110));
+        QTRY_VERIFY(!logo->underMouse());
+        next->setFocus(Qt::OtherFocusReason);
+        const QImage plain = logo->grab().toImage();
+
+        logo->setFocus(Qt::ActiveWindowFocusReason);
+        QVERIFY(logo->hasFocus());
+        QCOMPARE(logo->grab().toImage(), plain);
+
+        next->setFocus(Qt::OtherFocusReason);
+        logo->setFocus(Qt::BacktabFocusReason);
+        QVERIFY(logo->grab().toImage() != plain);
+    }
 };
 
 VELMORA_TEST(TestVelmoraApp)

@@ -17,7 +17,7 @@ namespace velmora {
 using namespace Qt::StringLiterals;
 
 BrandLogo::BrandLogo(BrandLogoKind kind, qreal height, std::function<void()> onTap, QWidget* parent)
-    : QAbstractButton(parent)
+    : KeyboardFocusRing<QAbstractButton>(parent)
     , m_kind(kind)
     , m_height(height)
     , m_tappable(bool(onTap))
@@ -113,7 +113,8 @@ void BrandLogo::paintEvent(QPaintEvent*)
         loadPicture();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_tappable && (underMouse() || hasFocus())) {
+    // Focus handed over by the window (a dialog closing, the window activated) shows nothing.
+    if (m_tappable && (underMouse() || showsFocusRing())) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), 12, 12);
         painter.fillPath(shape, velmoraTokens(this).accentFaint);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/widgets/keyboard_focus.h"
+
 #include <functional>
 #include <QAbstractButton>
 #include <QImage>
@@ -12,7 +14,7 @@ enum class BrandLogoKind { Icon, Wordmark };
 // and a dark version). With a tap action it is a button announced as "Ana sayfaya dön". The
 // pictures are drawn at build time for the heights the application uses (VELMORA_BRAND_HEIGHTS
 // in src/CMakeLists.txt); another height shows the nearest larger one scaled.
-class BrandLogo final : public QAbstractButton {
+class BrandLogo final : public KeyboardFocusRing<QAbstractButton> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BrandLogo)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/workspace/keyboard_focus.h"
+#include "shared/widgets/keyboard_focus.h"
 #include "shared/workspace/shell_preview_choice.h"
 
 #include <QAbstractButton>

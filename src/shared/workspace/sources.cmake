@@ -4,7 +4,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/elided_label.h ${AREA_DIR}/elided_label.cpp
   ${AREA_DIR}/frame_divider.h ${AREA_DIR}/frame_divider.cpp
   ${AREA_DIR}/frame_icon_button.h ${AREA_DIR}/frame_icon_button.cpp
-  ${AREA_DIR}/keyboard_focus.h
   ${AREA_DIR}/lazy_indexed_stack.h ${AREA_DIR}/lazy_indexed_stack.cpp
   ${AREA_DIR}/mobile_menu_sheet.h ${AREA_DIR}/mobile_menu_sheet.cpp
   ${AREA_DIR}/mobile_navigation_bar.h ${AREA_DIR}/mobile_navigation_bar.cpp

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/notifications/data/app_notification.h"
-#include "shared/workspace/keyboard_focus.h"
+#include "shared/widgets/keyboard_focus.h"
 
 #include <QAbstractButton>
 

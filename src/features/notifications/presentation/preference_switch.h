@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/workspace/keyboard_focus.h"
+#include "shared/widgets/keyboard_focus.h"
 
 #include <QAbstractButton>
 
