@@ -74,6 +74,9 @@ QWidget* WorkspaceSidebar::buildList(const QList<AppNavItem>& items)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of its own in the tab chain, where it would take the focus and show nothing:
+    // it scrolls to the tile that takes the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->viewport()->setAutoFillBackground(false);
     auto* list = new QWidget(scroll);
     auto* listLayout = new QVBoxLayout(list);

@@ -552,6 +552,24 @@ private slots:
         QTest::keyClick(tile, Qt::Key_Space);
         QCOMPARE(f.picks, QList<int>{9});
     }
+
+    // No invisible stop between the logo and the destinations: the list scrolls to the tile that
+    // takes the focus, and has nothing of its own to show.
+    void keyboard_tabGoesFromTheLogoStraightToTheFirstDestination()
+    {
+        FrameFixture f;
+        f.build(1280);
+        f.frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
+        auto* logo = f.find<BrandLogo>(u"sidebarWordmark"_s);
+        auto* first = f.find<NavTile>(u"sidebarTile-0"_s);
+        logo->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(logo->hasFocus());
+        QTest::keyClick(logo, Qt::Key_Tab);
+        QTRY_VERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Backtab);
+        QTRY_VERIFY(logo->hasFocus());
+    }
 };
 
 VELMORA_TEST(TestVelmoraAppShell)
