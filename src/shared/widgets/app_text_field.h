@@ -13,7 +13,6 @@ class QPlainTextEdit;
 namespace velmora {
 
 class KitAnimation;
-
 class TokenLabel;
 
 // What a text field holds; each kind brings its keyboard, formatters, affix and own rule.

@@ -13,12 +13,11 @@ class QScrollArea;
 
 namespace velmora {
 
-class KitAnimation;
-
 class BrandLogo;
 class ElidedLabel;
 class FrameDivider;
 class FrameIconButton;
+class KitAnimation;
 class NavTile;
 class ShellPreviewSelector;
 class ThemeModeController;

@@ -80,19 +80,20 @@ template <typename Animation> bool timerGoesQuietAfter(Ending ending)
     return quiet;
 }
 
+// The rows both early-end tests run through.
+void earlyEndRows()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("stopped before its first frame") << Ending::Stopped;
+    QTest::newRow("deleted before its first frame") << Ending::Deleted;
+}
+
 } // namespace
 
 class TestKitAnimation : public QObject {
     Q_OBJECT
 
 private slots:
-    void earlyEnd_data()
-    {
-        QTest::addColumn<Ending>("ending");
-        QTest::newRow("stopped before its first frame") << Ending::Stopped;
-        QTest::newRow("deleted before its first frame") << Ending::Deleted;
-    }
-
     // The premise: Qt's own animations leave its timer running with nothing to animate.
     void earlyEnd_leavesQtsTimerRunning()
     {
@@ -107,14 +108,14 @@ private slots:
         next.start();
         QVERIFY(frames.goQuiet());
     }
-    void earlyEnd_leavesQtsTimerRunning_data() { earlyEnd_data(); }
+    void earlyEnd_leavesQtsTimerRunning_data() { earlyEndRows(); }
 
     void earlyEnd_theKitsTimerGoesQuiet()
     {
         QFETCH(Ending, ending);
         QVERIFY(timerGoesQuietAfter<KitAnimation>(ending));
     }
-    void earlyEnd_theKitsTimerGoesQuiet_data() { earlyEnd_data(); }
+    void earlyEnd_theKitsTimerGoesQuiet_data() { earlyEndRows(); }
 
     void aRunningAnimation_keepsItsFrames()
     {
