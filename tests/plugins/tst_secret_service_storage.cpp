@@ -1,6 +1,7 @@
 #include "await.h"
 #include "core/storage/token_storage.h"
 #include "fake_preferences.h"
+#include "fake_secret_service.h"
 #include "plugins/crypto/openssl_crypto_provider.h"
 #include "plugins/secret_service/secret_service_storage.h"
 #include "private_bus.h"
@@ -196,6 +197,49 @@ private slots:
         QCOMPARE(await(two, kSecretServiceStorageTimeoutMs), std::optional(u"2"_s));
         QCOMPARE(await(missing, kSecretServiceStorageTimeoutMs), std::optional<QString>());
         await(store.remove(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs);
+    }
+
+    // A read takes several round trips to the service (search, session, secret); none of them
+    // waits for the thread that asked, which at start paints the first screen meanwhile. Only
+    // handing the answer back does.
+    void read_goesOnWhileTheAskingThreadIsBusy()
+    {
+        SecretServiceStorage store(opensslCrypto(), u"Velmora-busy"_s);
+        await(store.write(u"k"_s, u"meşgul"_s, kOwner), kSecretServiceStorageTimeoutMs);
+        SecretServiceStorage fresh(opensslCrypto(), u"Velmora-busy"_s);
+        auto read = fresh.read(u"k"_s, kOwner);
+        // Far longer than the whole read takes; this thread runs no event loop meanwhile.
+        QThread::msleep(3000);
+        QVERIFY(!read.isFinished());
+        // One pass over what was posted here meanwhile: the answer, and nothing to go on with.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(read.isFinished());
+        QCOMPARE(read.result(), std::optional(u"meşgul"_s));
+        await(store.remove(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs);
+    }
+
+    // The keyring's thread asks for the window's handle on the storage's own thread, where the
+    // window is, and the prompt carries it.
+    void prompt_namesTheWindowAskedForOnTheStoragesThread()
+    {
+        PrivateBus bus;
+        FakeSecretService service(bus.address());
+        QVERIFY(service.isRegistered());
+        service.addItem({"kilitli", 1, /*locked*/ true, {}});
+        {
+            const auto connection = QDBusConnection::connectToBus(bus.address(), u"prompting"_s);
+            SecretServiceStorage store(opensslCrypto(), u"Velmora-test"_s, connection);
+            QThread* askedOn = nullptr;
+            store.setPromptWindow([&askedOn] {
+                askedOn = QThread::currentThread();
+                return u"62914563"_s;
+            });
+            QCOMPARE(await(store.read(u"k"_s, kOwner), kSecretServiceStorageTimeoutMs),
+                     std::optional(u"kilitli"_s));
+            QCOMPARE(service.promptWindows(), QStringList{u"62914563"_s});
+            QCOMPARE(askedOn, QThread::currentThread());
+        }
+        QDBusConnection::disconnectFromBus(u"prompting"_s);
     }
 
     void restartedService_getsANewSessionFromTheSameStorage()
