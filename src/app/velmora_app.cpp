@@ -13,6 +13,7 @@
 #include "features/auth/presentation/login_page.h"
 #include "features/auth/presentation/portal_gate_page.h"
 #include "features/dashboard/presentation/dashboard_page.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/brand_theme.h"
 #include "shared/widgets/screen_stack.h"
 #include "shared/widgets/snack_bar.h"
@@ -83,10 +84,43 @@ void VelmoraApp::refresh()
         m_screen = next;
         return;
     }
+    const bool leavesSplash = m_screen.kind == RootScreen::Kind::Splash;
     m_screen = next;
+    // A newer screen replaces a workspace still held back.
+    m_holdLimit.reset();
+    if (m_held)
+        m_held->deleteLater();
     // A new screen replaces the old one (and whatever was opened over it); the same screen keeps
     // its widget and what was typed into it.
-    m_stack->setBase(createPage(m_screen));
+    QWidget* page = createPage(m_screen);
+    if (leavesSplash && holdUntilLoaded(page))
+        return;
+    showScreenPage(page);
+}
+
+bool VelmoraApp::holdUntilLoaded(QWidget* page)
+{
+    const auto frames = page->findChildren<TenantPageFrame*>();
+    if (frames.isEmpty())
+        return false;
+    m_held = page;
+    const auto release = [this, page] {
+        if (m_held != page)
+            return;
+        m_held.clear();
+        m_holdLimit.reset();
+        showScreenPage(page);
+    };
+    // Queued: the page finishes taking its data before it is shown.
+    for (auto* frame : frames)
+        connect(frame, &TenantPageFrame::loadSettled, this, release, Qt::QueuedConnection);
+    m_holdLimit = m_services.timers().singleShot(kWorkspaceHoldLimit, release);
+    return true;
+}
+
+void VelmoraApp::showScreenPage(QWidget* page)
+{
+    m_stack->setBase(page);
     emit screenChanged();
 }
 

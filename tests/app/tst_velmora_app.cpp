@@ -1,10 +1,13 @@
 #include "app/app_services.h"
+#include "app/app_splash.h"
 #include "app/velmora_app.h"
 #include "await.h"
 #include "features/app_update/presentation/app_update_gate.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/presentation/error_panel.h"
 #include "scripted_service.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/theme_mode_controller.h"
 #include "shared/theme/velmora_tokens.h"
@@ -35,6 +38,17 @@ QJsonObject me(const QJsonArray& shells, bool mustChange = false)
                        {u"full_name"_s, u"Ali Veli"_s},
                        {u"must_change_password"_s, mustChange},
                        {u"shells"_s, shells}};
+}
+
+// A staff member of one management company, whose workspace opens on its overview.
+QJsonObject companyStaff()
+{
+    QJsonObject user = me({u"TENANT"_s});
+    user.insert(u"memberships"_s, QJsonArray{QJsonObject{{u"tenant_id"_s, u"t-1"_s},
+                                                         {u"membership_type"_s, u"TENANT"_s},
+                                                         {u"is_owner"_s, true},
+                                                         {u"permissions"_s, QJsonArray{}}}});
+    return user;
 }
 
 // The real transport, counting the requests to get ready ahead of one.
@@ -194,6 +208,66 @@ private slots:
         m_service->reply("GET", u"/users/me"_s, me({u"RESIDENT"_s}));
         storeTokens();
         QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+    }
+
+    // A restored workspace stays behind the splash until its first page's load has ended, at
+    // most a moment: it opens on what its load brought, not on a loading line.
+    void restoredWorkspace_showsOnceItsFirstPageHasLoaded_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("loadingShown");
+        QTest::newRow("figures") << 200 << 150 << false;
+        QTest::newRow("error") << 500 << 150 << false;
+        QTest::newRow("slower than the limit") << 200 << 5'000 << true;
+    }
+
+    void restoredWorkspace_showsOnceItsFirstPageHasLoaded()
+    {
+        QFETCH(int, status);
+        QFETCH(int, delayMs);
+        QFETCH(bool, loadingShown);
+        m_service->reply("GET", u"/users/me"_s, companyStaff());
+        m_service->reply("GET", u"/operations/summary"_s, QJsonObject{});
+        m_service->reply(
+            "GET", u"/operations/cashbook/summary"_s,
+            QJsonObject{{u"total_balance"_s, u"0.00"_s}, {u"accounts"_s, QJsonArray{}}});
+        m_service->reply("GET", u"/dues/balances"_s, QJsonArray{});
+        m_service->reply("GET", u"/operations/announcements"_s, QJsonArray{});
+        m_service->replyLater("GET", u"/dues/summary"_s, QJsonObject{}, status, delayMs);
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+        QCOMPARE(m_root->currentPage()->objectName(), u"appSplash"_s);
+        QVERIFY(!m_root->findChild<TenantPageFrame*>()->isVisible());
+
+        QSignalSpy changed(m_root.get(), &VelmoraApp::screenChanged);
+        QTRY_COMPARE(m_root->currentPage()->objectName(), u"dashboardPage"_s);
+        QCOMPARE(changed.size(), 1);
+        auto* frame = m_root->findChild<TenantPageFrame*>();
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->isLoadingLineShown(), loadingShown);
+        QCOMPARE(frame->content()->isVisible(), status == 200 && !loadingShown);
+        QCOMPARE(frame->errorText()->isVisible(), status != 200);
+        QVERIFY(!m_root->findChild<AppSplash*>());
+    }
+
+    // Signed out while its workspace was held back: the workspace never shows.
+    void restoredWorkspace_heldBackWhenTheSessionEnds_isDropped()
+    {
+        m_service->reply("GET", u"/users/me"_s, companyStaff());
+        m_service->hang("GET", u"/dues/summary"_s);
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+        QCOMPARE(m_root->currentPage()->objectName(), u"appSplash"_s);
+
+        await(m_app->services->auth().logout());
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+        QWidget* loginPage = m_root->currentPage();
+        QTest::qWait(int(VelmoraApp::kWorkspaceHoldLimit.count()) * 2);
+        QCOMPARE(m_root->currentPage(), loginPage);
+        QVERIFY(!m_root->findChild<TenantPageFrame*>());
     }
 
     // The HTTP stack is readied once a request is near: at start when a portal is known (a

@@ -91,6 +91,8 @@ void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& 
         m_empty->setVisible(empty);
     if (m_content)
         m_content->setVisible(data && !empty);
+    if (!loading)
+        emit loadSettled();
 }
 
 void TenantPageFrame::scrollToTop()

@@ -59,6 +59,10 @@ public:
     QWidget* content() const { return m_content; }
     TenantEmptyState* emptyState() const { return m_empty; }
 
+signals:
+    // A load ended, with data, with nothing or with an error (each time one does).
+    void loadSettled();
+
 private:
     QScrollArea* m_scroll;
     QVBoxLayout* m_column;
