@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace velmora {
 
@@ -89,7 +90,7 @@ void VelmoraApp::refresh()
     // A newer screen replaces a workspace still held back.
     m_holdLimit.reset();
     if (m_held)
-        m_held->deleteLater();
+        std::exchange(m_held, nullptr)->deleteLater();
     // A new screen replaces the old one (and whatever was opened over it); the same screen keeps
     // its widget and what was typed into it.
     QWidget* page = createPage(m_screen);

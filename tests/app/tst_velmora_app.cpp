@@ -270,6 +270,38 @@ private slots:
         QVERIFY(!m_root->findChild<TenantPageFrame*>());
     }
 
+    // The held workspace's load ends, and in the same turn, before it could show, the session
+    // ends: the workspace stays dropped.
+    void restoredWorkspace_loadedAsTheSessionEnds_isDropped()
+    {
+        m_service->reply("GET", u"/users/me"_s, companyStaff());
+        m_service->hang("GET", u"/dues/summary"_s);
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        m_app->start();
+        // Connected ahead of the root, so that it runs first when the session ends.
+        bool signingOut = false;
+        connect(&m_app->services->auth(), &AuthController::stateChanged, this, [&] {
+            if (!std::exchange(signingOut, false))
+                return;
+            if (auto* frame = m_root->findChild<TenantPageFrame*>())
+                emit frame->loadSettled();
+        });
+        m_root = std::make_unique<VelmoraApp>(*m_app->services);
+        m_root->resize(1280, 720);
+        m_root->show();
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Dashboard);
+        QVERIFY(m_root->findChild<TenantPageFrame*>());
+
+        signingOut = true;
+        await(m_app->services->auth().logout());
+        QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
+        QWidget* loginPage = m_root->currentPage();
+        QTest::qWait(50);
+        QCOMPARE(m_root->currentPage(), loginPage);
+        QTRY_VERIFY(!m_root->findChild<TenantPageFrame*>());
+    }
+
     // The HTTP stack is readied once a request is near: at start when a portal is known (a
     // session to restore, or a sign-in), else once one is chosen on the portal gate.
     void httpStack_isReadiedOnceAPortalIsKnown_data()
