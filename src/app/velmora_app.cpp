@@ -18,6 +18,7 @@
 #include "shared/widgets/screen_stack.h"
 #include "shared/widgets/snack_bar.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QVBoxLayout>
 #include <utility>
@@ -102,7 +103,10 @@ void VelmoraApp::refresh()
 bool VelmoraApp::holdUntilLoaded(QWidget* page)
 {
     const auto frames = page->findChildren<TenantPageFrame*>();
-    if (frames.isEmpty())
+    // A page whose data was at hand (nothing it may read) has shown it already.
+    if (frames.isEmpty()
+        || std::any_of(frames.cbegin(), frames.cend(),
+                       [](const TenantPageFrame* frame) { return frame->isSettled(); }))
         return false;
     m_held = page;
     const auto release = [this, page] {

@@ -41,12 +41,12 @@ QJsonObject me(const QJsonArray& shells, bool mustChange = false)
 }
 
 // A staff member of one management company, whose workspace opens on its overview.
-QJsonObject companyStaff()
+QJsonObject companyStaff(bool owner = true)
 {
     QJsonObject user = me({u"TENANT"_s});
     user.insert(u"memberships"_s, QJsonArray{QJsonObject{{u"tenant_id"_s, u"t-1"_s},
                                                          {u"membership_type"_s, u"TENANT"_s},
-                                                         {u"is_owner"_s, true},
+                                                         {u"is_owner"_s, owner},
                                                          {u"permissions"_s, QJsonArray{}}}});
     return user;
 }
@@ -250,6 +250,17 @@ private slots:
         QCOMPARE(frame->content()->isVisible(), status == 200 && !loadingShown);
         QCOMPARE(frame->errorText()->isVisible(), status != 200);
         QVERIFY(!m_root->findChild<AppSplash*>());
+    }
+
+    // A first page with nothing it may read has its (empty) figures at once: nothing to wait for.
+    void restoredWorkspace_withItsDataAtHand_showsAtOnce()
+    {
+        m_service->reply("GET", u"/users/me"_s, companyStaff(false));
+        storeTokens();
+        storePortal(u"MANAGEMENT"_s);
+        QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
+        QCOMPARE(m_root->currentPage()->objectName(), u"dashboardPage"_s);
+        QVERIFY(m_root->findChild<TenantPageFrame*>()->isSettled());
     }
 
     // Signed out while its workspace was held back: the workspace never shows.

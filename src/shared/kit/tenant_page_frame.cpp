@@ -91,7 +91,8 @@ void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& 
         m_empty->setVisible(empty);
     if (m_content)
         m_content->setVisible(data && !empty);
-    if (!loading)
+    m_settled = !loading;
+    if (m_settled)
         emit loadSettled();
 }
 

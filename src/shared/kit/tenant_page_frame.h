@@ -55,6 +55,8 @@ public:
     void scrollToTop();
 
     bool isLoadingLineShown() const;
+    // Whether the load shown last has ended (with data, nothing or an error).
+    bool isSettled() const { return m_settled; }
     TenantErrorText* errorText() const { return m_error; }
     QWidget* content() const { return m_content; }
     TenantEmptyState* emptyState() const { return m_empty; }
@@ -72,6 +74,7 @@ private:
     TenantEmptyState* m_empty = nullptr;
     QWidget* m_errorAction = nullptr;
     QWidget* m_content = nullptr;
+    bool m_settled = false;
 };
 
 } // namespace velmora
