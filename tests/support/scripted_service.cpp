@@ -45,11 +45,13 @@ void ScriptedService::replyRaw(const QByteArray& method, const QString& path,
 void ScriptedService::replyLater(const QByteArray& method, const QString& path,
                                  const QJsonValue& body, int status, int delayMs)
 {
-    m_server.route(
-        method, apiPath(path), [=](const devservice::RecordedRequest&, devservice::Responder r) {
-            auto held = std::make_shared<devservice::Responder>(std::move(r));
-            QTimer::singleShot(delayMs, [held, body, status] { held->json(body, status); });
-        });
+    m_server.route(method, apiPath(path),
+                   [=, this](const devservice::RecordedRequest&, devservice::Responder r) {
+                       auto held = std::make_shared<devservice::Responder>(std::move(r));
+                       // Not after the service has gone, with the connection the answer was for.
+                       QTimer::singleShot(delayMs, &m_server,
+                                          [held, body, status] { held->json(body, status); });
+                   });
 }
 
 void ScriptedService::hang(const QByteArray& method, const QString& path)
