@@ -6,6 +6,7 @@
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QtMath>
 #include <QVBoxLayout>
@@ -40,6 +41,9 @@ TenantMetricCard::TenantMetricCard(const QString& label, const QString& value, c
     m_value = new TokenLabel(value, TokenLabel::Role::Primary, kValuePixelSize, QFont::Black, body);
     m_value->setObjectName(u"tenantMetricValue"_s);
     m_value->setWordWrap(true);
+    // Empty, a wrapped label is a pixel shorter than a line of text in its font. A card shown
+    // before its figure arrives keeps the line's height, so that the figure moves nothing below.
+    m_value->setMinimumHeight(qCeil(QFontMetricsF(m_value->font()).height()));
     column->addWidget(m_value);
     m_label = new TokenLabel(label, TokenLabel::Role::Muted, kLabelPixelSize, QFont::Normal, body);
     m_label->setObjectName(u"tenantMetricLabel"_s);

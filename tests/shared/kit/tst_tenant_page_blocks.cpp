@@ -193,6 +193,24 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Description), u"₺60.000,00"_s);
     }
 
+    // A card shown before its figure arrives (the property hub's) already has the height the
+    // figure takes: the first value moves nothing below it.
+    void metricCard_firstValue_movesNothingBelow()
+    {
+        auto* card = new TenantMetricCard(u"Daire"_s, QString(), u"door_front"_s, 220);
+        auto* reference = new TenantMetricCard(u"Daire"_s, u"9"_s, u"door_front"_s, 220);
+        Sandwich page(card, 900);
+        Sandwich other(reference, 900);
+        QCoreApplication::processEvents();
+        const int below = page.below->y();
+        QCOMPARE(card->height(), reference->height());
+        card->setValue(u"9"_s);
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(page.below->y(), below);
+        QCOMPARE(card->height(), reference->height());
+    }
+
     void metricCard_longLabel_staysOnOneLineWithAnEllipsis()
     {
         const QString long_ =
