@@ -2,6 +2,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/async/background_pool.h ${AREA_DIR}/async/background_pool.cpp
   ${AREA_DIR}/async/futures.h
   ${AREA_DIR}/async/guarded.h
+  ${AREA_DIR}/async/resident_thread.h
   ${AREA_DIR}/async/qt_pool_warmup.h ${AREA_DIR}/async/qt_pool_warmup.cpp
   ${AREA_DIR}/diagnostics/resident_memory.h ${AREA_DIR}/diagnostics/resident_memory.cpp
   ${AREA_DIR}/diagnostics/startup_trace.h ${AREA_DIR}/diagnostics/startup_trace.cpp

@@ -51,23 +51,13 @@ QHttpMultiPart* buildMultipart(const MultipartBody& parts)
 
 QtHttpTransport::QtHttpTransport()
     : m_home(new QObject)
+    , m_thread(QStringLiteral("velmora-http"), m_home)
 {
-    m_thread.setObjectName(QStringLiteral("velmora-http"));
-    m_home->moveToThread(&m_thread);
-    // The loop has stopped when this is emitted, on the thread itself: what lives there goes.
-    QObject::connect(
-        &m_thread, &QThread::finished, m_home, [home = m_home] { delete home; },
-        Qt::DirectConnection);
-    m_thread.start();
     // The manager's own start-up, there too, ahead of the first request.
     QMetaObject::invokeMethod(m_home, [this] { m_shared = newManager(m_home); });
 }
 
-QtHttpTransport::~QtHttpTransport()
-{
-    m_thread.quit();
-    m_thread.wait();
-}
+QtHttpTransport::~QtHttpTransport() = default;
 
 HttpExchange* QtHttpTransport::start(HttpOutgoing request, HttpExchangeEvents events,
                                      QObject* owner)

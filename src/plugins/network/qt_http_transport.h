@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/async/resident_thread.h"
 #include "core/network/http_transport.h"
 
 #include <memory>
-#include <QThread>
 
 class QNetworkAccessManager;
 
@@ -28,9 +28,10 @@ private:
     // On the network thread: sends the request and follows its reply.
     void open(const std::shared_ptr<ExchangeState>& state, const HttpOutgoing& request);
 
-    QThread m_thread;
     QObject* m_home; // lives on m_thread: the parent of everything made there
     QNetworkAccessManager* m_shared = nullptr; // m_thread's own
+    // Last: it ends first, and m_home with it.
+    ResidentThread m_thread;
 };
 
 } // namespace velmora

@@ -42,22 +42,11 @@ SecretServiceStorage::SecretServiceStorage(std::shared_ptr<const CryptoProvider>
     : m_service(std::move(service))
     , m_client(new SecretServiceClient(std::move(crypto), std::move(bus)))
     , m_home(std::make_unique<QObject>())
+    , m_keyring(QStringLiteral("velmora-keyring"), m_client)
 {
-    m_thread.setObjectName(QStringLiteral("velmora-keyring"));
-    m_client->moveToThread(&m_thread);
-    // The loop has stopped when this is emitted, on the thread itself: the client goes there.
-    QObject::connect(
-        &m_thread, &QThread::finished, m_client, [client = m_client] { delete client; },
-        Qt::DirectConnection);
-    m_thread.start();
 }
 
-SecretServiceStorage::~SecretServiceStorage()
-{
-    // Requests still queued end cancelled with the client.
-    m_thread.quit();
-    m_thread.wait();
-}
+SecretServiceStorage::~SecretServiceStorage() = default;
 
 template <typename T, typename Call> QFuture<T> SecretServiceStorage::withClient(Call call)
 {

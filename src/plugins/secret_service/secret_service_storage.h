@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/async/resident_thread.h"
 #include "core/platform/secure_storage.h"
 
 #include <functional>
 #include <memory>
 #include <QDBusConnection>
-#include <QThread>
 
 namespace velmora {
 
@@ -49,11 +49,13 @@ private:
     QMap<QString, QString> unaddressedAttributes(const QString& key) const;
 
     QString m_service;
-    QThread m_thread;
-    // Lives on m_thread and ends with it.
+    // Lives on m_keyring and ends with it.
     SecretServiceClient* m_client;
     // On the thread that made the storage: where prompts ask for the window.
     std::unique_ptr<QObject> m_home;
+    // Last: it ends first, before m_home that the client may still ask. Requests still queued
+    // end cancelled with the client.
+    ResidentThread m_keyring;
 };
 
 } // namespace velmora
