@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace velmora {
@@ -128,24 +130,40 @@ void GlassSurface::paintEvent(QPaintEvent* event)
         fill.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1), colors.at(i));
 
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintInStrips(painter, event->rect(), [&] {
-        painter.save();
-        painter.setClipPath(shape, Qt::IntersectClip);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const auto paintBody = [&](const auto& fillShape) {
         if (m_solid) {
-            painter.fillPath(shape, solidBase(this));
-        } else {
-            if (blurred) {
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(bounds, *blurred, part);
-            }
-            painter.fillPath(shape, fill);
+            fillShape(QBrush(solidBase(this)));
+            return;
         }
-        painter.restore();
-        painter.setPen(QPen(tokens.glassBorder, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(border);
+        if (blurred)
+            painter.drawImage(bounds, *blurred, part);
+        fillShape(QBrush(fill));
+    };
+    // Only the rows of the rounded corners need the outline. Between them the panel is a plain
+    // rectangle, filled and edged by rectangles: rasterising the outline for every strip was most
+    // of a panel's painting.
+    const int corner = qCeil(m_radius);
+    const QRect straight = height() > 2 * corner
+                               ? QRect(0, corner, width(), height() - 2 * corner)
+                               : QRect(); // (QRect's & would turn a negative height round)
+    paintInStrips(painter, event->rect() & straight, [&] {
+        paintBody([&](const QBrush& brush) { painter.fillRect(straight, brush); });
+        painter.fillRect(QRect(0, straight.top(), 1, straight.height()), tokens.glassBorder);
+        painter.fillRect(QRect(width() - 1, straight.top(), 1, straight.height()),
+                         tokens.glassBorder);
     });
+    for (const QRect& band : QRegion(event->rect()).subtracted(straight)) {
+        paintInStrips(painter, band, [&] {
+            painter.save();
+            painter.setClipPath(shape, Qt::IntersectClip);
+            paintBody([&](const QBrush& brush) { painter.fillPath(shape, brush); });
+            painter.restore();
+            painter.setPen(QPen(tokens.glassBorder, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(border);
+        });
+    }
 }
 
 void GlassSurface::changeEvent(QEvent* event)

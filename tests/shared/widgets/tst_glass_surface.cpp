@@ -1,3 +1,4 @@
+#include "image_difference.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/gaussian_blur.h"
 #include "shared/widgets/glass_surface.h"
@@ -42,6 +43,48 @@ void paintWhite(QWidget& page)
     QPalette white = page.palette();
     white.setColor(QPalette::Window, Qt::white);
     page.setPalette(white);
+}
+
+// A panel as one pass inside its rounded outline paints it: its part of the blurred page behind
+// and the glass gradient over it (a solid panel: the page colour alone), then the one-pixel
+// border.
+QImage paintedInOnePass(const GlassSurface& panel, const QWidget* backdrop)
+{
+    const VelmoraTokens& tokens = velmoraTokens(&panel);
+    const QRectF bounds(panel.rect());
+    const qreal radius = panel.radius();
+    QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath shape;
+    shape.addRoundedRect(bounds, radius, radius);
+    painter.setClipPath(shape);
+    QLinearGradient glass(bounds.topLeft(), bounds.bottomRight());
+    const QList<QColor>& colors = tokens.glassGradient;
+    for (qsizetype i = 0; i < colors.size(); ++i)
+        glass.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1),
+                         colors.at(i));
+    if (panel.isSolid()) {
+        painter.fillPath(shape, GlassSurface::solidBase(&panel));
+    } else if (const auto* behind = dynamic_cast<const GlassBackdrop*>(backdrop)) {
+        const QImage& blurred =
+            behind->blurredBackdrop(backdrop->size(), 1, GlassSurface::kBlurSigma);
+        const qreal scaleX = qreal(blurred.width()) / backdrop->width();
+        const qreal scaleY = qreal(blurred.height()) / backdrop->height();
+        const QPointF at = panel.mapTo(backdrop, QPoint(0, 0));
+        painter.drawImage(bounds, blurred,
+                          QRectF(at.x() * scaleX, at.y() * scaleY, bounds.width() * scaleX,
+                                 bounds.height() * scaleY));
+    }
+    if (!panel.isSolid())
+        painter.fillPath(shape, glass);
+    painter.setClipping(false);
+    QPainterPath border;
+    border.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    painter.setPen(QPen(tokens.glassBorder, 1));
+    painter.drawPath(border);
+    return image;
 }
 
 } // namespace
@@ -113,15 +156,7 @@ private slots:
                 background.paintBackdrop(painter, QRectF(QPointF(0, 0), QSizeF(size)));
             });
         QCOMPARE(used.size(), blurred.size());
-        int worst = 0;
-        for (int y = 0; y < used.height(); ++y) {
-            for (int x = 0; x < used.width(); ++x) {
-                const QRgb a = used.pixel(x, y);
-                const QRgb b = blurred.pixel(x, y);
-                worst = std::max({worst, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
-                                  qAbs(qBlue(a) - qBlue(b))});
-            }
-        }
+        const int worst = testing::largestChannelDifference(used, blurred);
         // A few levels of 255 in a smooth gradient, under the glass's own fill: not to be seen.
         // Any detail finer than the blur (a pattern, an edge) would differ by far more.
         QVERIFY2(worst <= 6, qPrintable(u"a channel differs by %1"_s.arg(worst)));
@@ -239,6 +274,53 @@ private slots:
         inner->setParent(&page);
         inner->show();
         QTRY_VERIFY(inner->graphicsEffect());
+    }
+
+    // A panel paints its straight middle with rectangles and only the rows of its corners inside
+    // the outline; the picture is the one an outline-clipped pass paints, whatever the panel's
+    // size, look or the part a paint event asks for.
+    void panel_paintsWhatOnePassInsideItsOutlinePaints_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<bool>("solid");
+        QTest::addColumn<QRect>("asked");
+        QTest::newRow("glass tile") << QSize(250, 286) << 24.0 << false << QRect();
+        QTest::newRow("solid panel") << QSize(400, 300) << 24.0 << true << QRect();
+        QTest::newRow("fractional radius") << QSize(231, 170) << 18.5 << false << QRect();
+        QTest::newRow("lower than its corners") << QSize(300, 40) << 24.0 << false << QRect();
+        QTest::newRow("a part across a corner's rows")
+            << QSize(250, 286) << 24.0 << false << QRect(30, 10, 150, 40);
+    }
+
+    void panel_paintsWhatOnePassInsideItsOutlinePaints()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, radius);
+        QFETCH(bool, solid);
+        QFETCH(QRect, asked);
+        auto* page = new QWidget;
+        auto* panel = new GlassSurface(0, radius, page);
+        panel->setSolid(solid);
+        panel->setGraphicsEffect(nullptr); // its shadow, under the glass, is another test's
+        panel->setGeometry(QRect(QPoint(37, 21), size));
+        MeshBackground background(page);
+        background.resize(800, 600);
+        // A device of its own at scale 1, the scale the reference paints at.
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        const QRegion region = asked.isNull() ? QRegion(panel->rect()) : QRegion(asked);
+        panel->render(&drawn, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        {
+            QPainter painter(&expected);
+            painter.setClipRegion(region);
+            painter.drawImage(0, 0, paintedInOnePass(*panel, &background));
+        }
+        const int largest = testing::largestChannelDifference(drawn, expected);
+        QVERIFY2(largest <= 1, qPrintable(u"a channel differs by %1"_s.arg(largest)));
     }
 
     void panel_takesTheTokensShadowAndBlursTheBackgroundBehindIt()

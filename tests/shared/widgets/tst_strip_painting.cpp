@@ -1,3 +1,4 @@
+#include "image_difference.h"
 #include "shared/widgets/strip_painting.h"
 #include "test_registry.h"
 
@@ -38,20 +39,6 @@ void paintPanel(QPainter& painter)
     painter.setPen(QPen(QColor(255, 255, 255, 90), 1));
     painter.drawRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), 23.5, 23.5);
     painter.fillRect(QRectF(450, 0, 40, 880), QColor(20, 40, 60, 70));
-}
-
-int largestChannelDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
-                                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
 }
 
 QImage canvas(qreal scale)
@@ -139,7 +126,7 @@ private slots:
         }
         // The same picture: at twice the density a few edge pixels round one level apart.
         QCOMPARE(strips.size(), once.size());
-        QVERIFY(largestChannelDifference(strips, once) <= (scale > 1 ? 1 : 0));
+        QVERIFY(testing::largestChannelDifference(strips, once) <= (scale > 1 ? 1 : 0));
     }
 
     // Qt 6.4 splits a tall fill over its global pool and waits for it; with every thread of the
