@@ -7,9 +7,11 @@
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/progress_spinner.h"
 
+#include <optional>
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QtMath>
 
 namespace velmora {
@@ -34,6 +36,67 @@ QFont labelFont(const QWidget* widget)
     font.setWeight(QFont::Bold);
     return font;
 }
+
+// What a button paints under its icon and label: each part optional.
+struct BodyLook {
+    std::optional<QColor> shadow;
+    std::optional<QColor> fill;
+    std::optional<QColor> border;
+    qreal borderWidth = 0;
+};
+
+void paintBody(QPainter& painter, const QRectF& body, const BodyLook& look)
+{
+    QPainterPath shape;
+    shape.addRoundedRect(body, kActionButtonRadius, kActionButtonRadius);
+    if (look.shadow) {
+        QPainterPath shadow;
+        shadow.addRoundedRect(body.translated(0, 1.5), kActionButtonRadius, kActionButtonRadius);
+        painter.fillPath(shadow, *look.shadow);
+    }
+    if (look.fill)
+        painter.fillPath(shape, *look.fill);
+    if (look.border) {
+        painter.setPen(QPen(*look.border, look.borderWidth));
+        painter.drawPath(shape);
+    }
+}
+
+// The body of a button of `size` painted once into a picture of that size, kept in Qt's pixmap
+// cache for every button alike; none when the cache cannot keep it.
+std::optional<QPixmap> bodyPicture(QSize size, qreal scale, const QRectF& body,
+                                   const BodyLook& look)
+{
+    const auto colour = [](const std::optional<QColor>& color) {
+        return color ? QString::number(color->rgba64(), 16) : QStringLiteral("-");
+    };
+    const QString key =
+        QStringLiteral("velmora.actionButtonBody:%1x%2@%3:%4,%5,%6,%7:%8:%9:%10:%11")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(scale)
+            .arg(body.x())
+            .arg(body.y())
+            .arg(body.width())
+            .arg(body.height())
+            .arg(colour(look.shadow), colour(look.fill), colour(look.border))
+            .arg(look.borderWidth);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(size * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintBody(painter, body, look);
+    }
+    if (!QPixmapCache::insert(key, picture))
+        return std::nullopt;
+    return picture;
+}
+
 } // namespace
 
 ActionButton::ActionButton(const QString& label, Action onPressed, QWidget* parent)
@@ -194,8 +257,7 @@ qreal ActionButton::leadingWidth() const
 
 qreal ActionButton::labelWidth() const
 {
-    const QFontMetricsF metrics(labelFont(this));
-    return qMin(metrics.horizontalAdvance(text()),
+    return qMin(m_labelMetrics.measure(labelFont(this), text()).exactAdvance,
                 bodyRect().width() - 2 * kActionButtonPaddingH - leadingWidth());
 }
 
@@ -203,7 +265,12 @@ QString ActionButton::shownText() const
 {
     if (isIconOnly())
         return {};
-    return QFontMetricsF(labelFont(this)).elidedText(text(), Qt::ElideRight, labelWidth() + 1);
+    const QFont font = labelFont(this);
+    const qreal room = labelWidth() + 1;
+    // A label that fits is drawn whole; only one that does not is measured again to be cut.
+    if (m_labelMetrics.measure(font, text()).exactAdvance <= room)
+        return text();
+    return QFontMetricsF(font).elidedText(text(), Qt::ElideRight, room);
 }
 
 void ActionButton::paintEvent(QPaintEvent*)
@@ -220,14 +287,9 @@ void ActionButton::paintEvent(QPaintEvent*)
         body.moveCenter(QRectF(rect()).adjusted(0, 0, 0, -kShadowRoom).center());
     }
     const QPointF centre = body.center();
-    painter.translate(centre);
-    painter.scale(m_hoverScale, m_hoverScale);
-    painter.translate(-centre);
-
     const bool enabled = isEnabled();
     const bool active = enabled && (isDown() || m_hovered || hasFocus());
-    QPainterPath shape;
-    shape.addRoundedRect(body, kActionButtonRadius, kActionButtonRadius);
+    BodyLook look;
     QColor foreground;
     if (m_look == Look::Filled) {
         QColor fill = tokens.accent;
@@ -239,29 +301,39 @@ void ActionButton::paintEvent(QPaintEvent*)
             fill = blend(tokens.accent, QColor::fromRgbF(1, 1, 1, 0.10));
         if (active)
             fill = blend(fill, withOpacity(onPrimary, 0.08));
-        if (enabled) {
-            // Elevation 1: a faint shadow just below the button.
-            QPainterPath shadow;
-            shadow.addRoundedRect(body.translated(0, 1.5), kActionButtonRadius,
-                                  kActionButtonRadius);
-            painter.fillPath(shadow, QColor::fromRgbF(0, 0, 0, 0.16));
-        }
-        painter.fillPath(shape, fill);
-        painter.setPen(QPen(withOpacity(tokens.accent, 0.9), 1));
-        painter.drawPath(shape);
+        // Elevation 1: a faint shadow just below the button.
+        if (enabled)
+            look.shadow = QColor::fromRgbF(0, 0, 0, 0.16);
+        look.fill = fill;
+        look.border = withOpacity(tokens.accent, 0.9);
+        look.borderWidth = 1;
         foreground = enabled ? onPrimary : withOpacity(onPrimary, 0.55);
     } else {
         // No fill of its own: the surface it sits on shows, tinted while pressed or hovered.
         if (enabled && isDown())
-            painter.fillPath(shape, tokens.accentSoft);
+            look.fill = tokens.accentSoft;
         else if (active)
-            painter.fillPath(shape, tokens.accentFaint);
+            look.fill = tokens.accentFaint;
         if (m_look == Look::Outlined) {
-            painter.setPen(QPen(withOpacity(tokens.accent, enabled ? 0.9 : 0.34), 1.2));
-            painter.drawPath(shape);
+            look.border = withOpacity(tokens.accent, enabled ? 0.9 : 0.34);
+            look.borderWidth = 1.2;
         }
         foreground = enabled ? tokens.accent : withOpacity(tokens.accent, 0.45);
     }
+    if (qFuzzyCompare(m_hoverScale, 1.0)) {
+        // At rest the body is a picture shared by every button of its size and look: a row of
+        // tiles shows many alike, and rasterising their outlines was most of their painting.
+        if (const auto picture = bodyPicture(size(), devicePixelRatioF(), body, look))
+            painter.drawPixmap(QPointF(0, 0), *picture);
+        else
+            paintBody(painter, body, look);
+    } else {
+        painter.translate(centre);
+        painter.scale(m_hoverScale, m_hoverScale);
+        painter.translate(-centre);
+        paintBody(painter, body, look);
+    }
+
     if (isIconOnly()) {
         const QRectF glyph(centre.x() - kIconButtonGlyph / 2.0, centre.y() - kIconButtonGlyph / 2.0,
                            kIconButtonGlyph, kIconButtonGlyph);

@@ -1,12 +1,15 @@
+#include "image_difference.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/custom_button.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <memory>
 #include <QAccessible>
 #include <QEnterEvent>
 #include <QHBoxLayout>
+#include <QPixmapCache>
 #include <QtTest>
 
 using namespace velmora;
@@ -29,6 +32,18 @@ void hover(QWidget* widget)
     const QPointF inside(4, 4);
     QEnterEvent enter(inside, inside, widget->mapToGlobal(inside));
     QCoreApplication::sendEvent(widget, &enter);
+}
+// A button 160 wide labelled "Tahsilat" (or with an icon alone), with an action if enabled.
+std::unique_ptr<ActionButton> sampleButton(ActionButton::Look look, bool enabled, bool iconOnly)
+{
+    auto button = std::make_unique<ActionButton>(iconOnly ? QString() : u"Tahsilat"_s);
+    if (enabled)
+        button->setOnPressed([] {});
+    if (iconOnly)
+        button->setIconName(u"add_card"_s);
+    button->setLook(look);
+    button->resize(160, button->sizeHint().height());
+    return button;
 }
 } // namespace
 
@@ -121,6 +136,42 @@ private slots:
                 accentInk = picture.pixelColor(x, y).name() == accent.name();
         }
         QVERIFY(accentInk);
+    }
+
+    // A button at rest draws its body from a picture shared by the buttons of its size and look:
+    // the same picture as the body painted directly, and never the body of a button of that size
+    // in another state or look.
+    void restingBody_isTheBodyPaintedDirectly_data()
+    {
+        QTest::addColumn<int>("look");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("iconOnly");
+        QTest::newRow("filled") << int(ActionButton::Look::Filled) << true << false;
+        QTest::newRow("filled, disabled") << int(ActionButton::Look::Filled) << false << false;
+        QTest::newRow("outlined") << int(ActionButton::Look::Outlined) << true << false;
+        QTest::newRow("outlined, disabled") << int(ActionButton::Look::Outlined) << false << false;
+        QTest::newRow("icon only") << int(ActionButton::Look::Filled) << true << true;
+    }
+    void restingBody_isTheBodyPaintedDirectly()
+    {
+        QFETCH(int, look);
+        QFETCH(bool, enabled);
+        QFETCH(bool, iconOnly);
+        // Buttons of this size in every state and look first: their pictures are in the cache.
+        for (const auto look : {ActionButton::Look::Filled, ActionButton::Look::Outlined}) {
+            for (const bool enabled : {true, false})
+                sampleButton(look, enabled, iconOnly)->grab();
+        }
+        const auto button = sampleButton(ActionButton::Look(look), enabled, iconOnly);
+        const QImage resting = button->grab().toImage();
+        // A cache that can keep nothing: the body is painted directly.
+        const int limit = QPixmapCache::cacheLimit();
+        QPixmapCache::setCacheLimit(0);
+        const QImage painted = button->grab().toImage();
+        QPixmapCache::setCacheLimit(limit);
+        // Translucent parts put down as one picture round a level or two apart.
+        const int largest = testing::largestChannelDifference(resting, painted);
+        QVERIFY2(largest <= 2, qPrintable(u"a channel differs by %1"_s.arg(largest)));
     }
 
     void loadingFlagOff_enablesTheButtonAgain()
