@@ -67,20 +67,15 @@ void paintBody(QPainter& painter, const QRectF& body, const BodyLook& look)
 std::optional<QPixmap> bodyPicture(QSize size, qreal scale, const QRectF& body,
                                    const BodyLook& look)
 {
-    const auto colour = [](const std::optional<QColor>& color) {
-        return color ? QString::number(color->rgba64(), 16) : QStringLiteral("-");
+    // An absent part paints what a transparent one does: nothing.
+    const auto colour = [](const std::optional<QColor>& color) -> qulonglong {
+        return color ? qulonglong(color->rgba64()) : 0;
     };
-    const QString key =
-        QStringLiteral("velmora.actionButtonBody:%1x%2@%3:%4,%5,%6,%7:%8:%9:%10:%11")
-            .arg(size.width())
-            .arg(size.height())
-            .arg(scale)
-            .arg(body.x())
-            .arg(body.y())
-            .arg(body.width())
-            .arg(body.height())
-            .arg(colour(look.shadow), colour(look.fill), colour(look.border))
-            .arg(look.borderWidth);
+    // One pass over one format: a key is made at every paint of every button.
+    const QString key = QString::asprintf(
+        "velmora.actionButtonBody:%dx%d@%g:%g,%g,%g,%g:%llx:%llx:%llx:%g", size.width(),
+        size.height(), scale, body.x(), body.y(), body.width(), body.height(), colour(look.shadow),
+        colour(look.fill), colour(look.border), look.borderWidth);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
