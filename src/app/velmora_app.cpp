@@ -116,9 +116,11 @@ bool VelmoraApp::holdUntilLoaded(QWidget* page)
         m_holdLimit.reset();
         showScreenPage(page);
     };
-    // Queued: the page finishes taking its data before it is shown.
+    // Queued: the page finishes taking its data before it is shown. Once: the page's later loads
+    // have nothing to release.
     for (auto* frame : frames)
-        connect(frame, &TenantPageFrame::loadSettled, this, release, Qt::QueuedConnection);
+        connect(frame, &TenantPageFrame::loadSettled, this, release,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_holdLimit = m_services.timers().singleShot(kWorkspaceHoldLimit, release);
     return true;
 }
