@@ -11,8 +11,24 @@ bool isPlainDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+QString digitsOf(QStringView text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (isPlainDigit(c))
+            digits.append(c);
+    }
+    return digits;
+}
+
 } // namespace
 
+// A "." means two things in a Turkish amount: a group separator ("1.250") and, typed by those
+// used to the point, the decimal separator ("12.5"). Read at every keystroke, "1.2" is only the
+// beginning of "1.250,50", so a point is taken as decimal only while it is still the text's last
+// point with at most two digits after it and no comma anywhere; such a text is shown ungrouped
+// ("1250.5"), which is how the amount parser reads a single point with two digits. Three digits
+// after a point, or a comma after it, make it a group separator for good.
 TextEditValue TurkishCurrencyInputFormatter::formatEditUpdate(const TextEditValue&,
                                                               const TextEditValue& newValue) const
 {
@@ -29,25 +45,21 @@ TextEditValue TurkishCurrencyInputFormatter::formatEditUpdate(const TextEditValu
     if (text.isEmpty())
         return {};
 
-    if (!text.contains(u',') && text.contains(u'.')) {
-        const qsizetype lastDot = text.lastIndexOf(u'.');
-        if (text.size() - lastDot - 1 <= 2) {
-            QString integer = text.left(lastDot);
-            integer.remove(u'.');
-            text = integer + u',' + text.mid(lastDot + 1);
-        }
-    }
-
     const qsizetype comma = text.indexOf(u',');
     const bool hasComma = comma >= 0;
-    QString integer = hasComma ? text.left(comma) : text;
-    integer.remove(u'.');
+    const qsizetype lastDot = text.lastIndexOf(u'.');
+    const bool pendingDecimalPoint = !hasComma && lastDot >= 0 && text.size() - lastDot - 1 <= 2;
+
+    QString integer;
     QString fraction;
     if (hasComma) {
-        for (const QChar c : text.mid(comma + 1)) {
-            if (isPlainDigit(c))
-                fraction.append(c);
-        }
+        integer = digitsOf(QStringView(text).left(comma));
+        fraction = digitsOf(QStringView(text).mid(comma + 1));
+    } else if (pendingDecimalPoint) {
+        integer = digitsOf(QStringView(text).left(lastDot));
+        fraction = QStringView(text).mid(lastDot + 1).toString();
+    } else {
+        integer = digitsOf(text);
     }
 
     qsizetype leadingZeros = 0;
@@ -56,9 +68,13 @@ TextEditValue TurkishCurrencyInputFormatter::formatEditUpdate(const TextEditValu
     integer.remove(0, leadingZeros);
     integer.truncate(m_maxIntegerDigits);
     fraction.truncate(2);
+    if (integer.isEmpty())
+        integer = QStringLiteral("0");
 
-    // Grouped as the amount will be shown once it is read.
-    QString result = Money::groupThousands(integer.isEmpty() ? QStringLiteral("0") : integer);
+    if (pendingDecimalPoint)
+        return TextEditValue::atEnd(integer + u'.' + fraction);
+    // Grouped as the amount will be shown once it is read; a typed comma stays visible.
+    QString result = Money::groupThousands(integer);
     if (hasComma)
         result += u',' + fraction;
     return TextEditValue::atEnd(result);

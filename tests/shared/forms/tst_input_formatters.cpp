@@ -25,8 +25,8 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("expected");
         QTest::newRow("digits are grouped") << u"123456"_s << u"1234567"_s << u"1.234.567"_s;
-        QTest::newRow("dot with one digit becomes the decimal comma")
-            << u"12."_s << u"12.5"_s << u"12,5"_s;
+        QTest::newRow("dot with one digit stays a possible decimal point")
+            << u"12."_s << u"12.5"_s << u"12.5"_s;
         QTest::newRow("dot with four digits groups") << u"1.234"_s << u"1.2345"_s << u"12.345"_s;
         QTest::newRow("leading zeros dropped") << u"001"_s << u"0012"_s << u"12"_s;
         QTest::newRow("zero stays") << QString() << u"0"_s << u"0"_s;
@@ -34,8 +34,15 @@ private slots:
             << u"123.456.789.012"_s << u"123.456.789.0123"_s << u"123.456.789.012"_s;
         QTest::newRow("third decimal dropped") << u"1,23"_s << u"1,234"_s << u"1,23"_s;
         QTest::newRow("lone comma") << QString() << u","_s << u"0,"_s;
-        QTest::newRow("trailing dot after two digits") << u"12"_s << u"12."_s << u"12,"_s;
-        QTest::newRow("deleting the last digit of 1.234") << u"1.234"_s << u"1.23"_s << u"1,23"_s;
+        QTest::newRow("trailing dot after two digits") << u"12"_s << u"12."_s << u"12."_s;
+        QTest::newRow("deleting the last digit of 1.234") << u"1.234"_s << u"1.23"_s << u"1.23"_s;
+        QTest::newRow("third digit after the dot makes it a group separator")
+            << u"1.25"_s << u"1.250"_s << u"1.250"_s;
+        QTest::newRow("a possible decimal point ungroups the integer part")
+            << u"1.250"_s << u"1.250.5"_s << u"1250.5"_s;
+        QTest::newRow("dot without integer digits") << QString() << u".5"_s << u"0.5"_s;
+        QTest::newRow("thirteenth integer digit dropped before a possible decimal point")
+            << u"123.456.789.012"_s << u"123.456.789.0123.4"_s << u"123456789012.4"_s;
         QTest::newRow("further commas removed from the fraction")
             << u"1,2"_s << u"1,2,3"_s << u"1,23"_s;
         QTest::newRow("grouped with comma") << u"1234"_s << u"1234,5"_s << u"1.234,5"_s;

@@ -1,9 +1,12 @@
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +99,51 @@ private slots:
         QCOMPARE(changed.constLast().constFirst().toString(), u"1.234,56"_s);
         QVERIFY(form.label(u"suffixText"_s)->isVisible());
         QCOMPARE(form.label(u"suffixText"_s)->text(), u"₺"_s);
+    }
+
+    // Typed key by key, as a person does: every keystroke goes through the formatter, so a point
+    // read too early as the decimal separator would cut "1.250,50" down to "1,25".
+    void currency_typedOrPasted_arrivesAsTheAmountMeant_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<qint64>("kurus");
+        QTest::newRow("grouped with a decimal comma") << u"1.250,50"_s << u"1.250,50"_s << 125050ll;
+        QTest::newRow("ungrouped with a decimal comma")
+            << u"1250,50"_s << u"1.250,50"_s << 125050ll;
+        QTest::newRow("decimal point") << u"1250.50"_s << u"1250.50"_s << 125050ll;
+        QTest::newRow("grouped with a decimal point") << u"1.250.50"_s << u"1250.50"_s << 125050ll;
+        QTest::newRow("group separator only") << u"1.250"_s << u"1.250"_s << 125000ll;
+        QTest::newRow("two thousand five hundred") << u"2.500"_s << u"2.500"_s << 250000ll;
+        QTest::newRow("one decimal after a group") << u"1.234,5"_s << u"1.234,5"_s << 123450ll;
+        QTest::newRow("one decimal") << u"12,5"_s << u"12,5"_s << 1250ll;
+        QTest::newRow("five kuruş") << u"0,05"_s << u"0,05"_s << 5ll;
+        QTest::newRow("millions") << u"1.234.567,89"_s << u"1.234.567,89"_s << 123456789ll;
+    }
+
+    void currency_typedOrPasted_arrivesAsTheAmountMeant()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(qint64, kurus);
+        Form form({.kind = AppInputKind::Currency, .label = u"Tutar"_s});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        form.editor()->setFocus();
+
+        QTest::keyClicks(form.editor(), typed);
+        QCOMPARE(form.field->text(), shown);
+        QCOMPARE(InputRules::tryParseCurrency(form.field->text()).value_or(Money()).kurus(), kurus);
+
+        form.editor()->clear();
+        QGuiApplication::clipboard()->setText(typed);
+        QTest::keySequence(form.editor(), QKeySequence::Paste);
+        QCOMPARE(form.field->text(), shown);
+
+        // Leaving the field writes the amount in its editing form, still the same amount.
+        form.other->setFocus();
+        QTRY_VERIFY(form.other->hasFocus());
+        QCOMPARE(InputRules::tryParseCurrency(form.field->text()).value_or(Money()).kurus(), kurus);
+        QCOMPARE(form.field->text(), InputRules::formatCurrencyForEditing(Money::fromKurus(kurus)));
     }
 
     void validate_showsTheKindsMessageOrDefersToTheExtraValidator_data()

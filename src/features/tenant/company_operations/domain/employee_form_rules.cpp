@@ -131,16 +131,9 @@ QJsonValue currencyValue(const QString& text)
 
 QString currencyEditingText(const QJsonValue& stored)
 {
-    QString text;
-    if (stored.isDouble())
-        text = QString::number(stored.toDouble(), 'f', 2);
-    else if (stored.isString())
-        text = stored.toString().trimmed();
-    // The stored value is a plain decimal number ("12500.00"), never grouped.
-    bool ok = false;
-    text.toDouble(&ok);
-    const std::optional<Money> amount = ok ? Money::fromInput(text) : std::nullopt;
-    return InputRules::formatCurrencyForEditing(amount.value_or(Money()));
+    // A stored amount is a wire value ("1234.567", 9250.5, "1e3"), never typed text: read with
+    // the typing rules, its point would group thousands.
+    return InputRules::formatCurrencyForEditing(Money::fromWire(stored).value_or(Money()));
 }
 
 QJsonObject employeeBody(const EmployeeFormValues& values, QJsonObject body)

@@ -58,8 +58,8 @@ QJsonValue nullableText(const QString& text);
 // An amount typed in Turkish or plain notation as the service takes it ("12500.00"), or null
 // when the text is empty or no amount.
 QJsonValue currencyValue(const QString& text);
-// A typed amount as the form shows it for editing ("12.500,00"); a stored value that is no
-// amount reads 0.
+// A stored amount as the form shows it for editing ("12500.00" → "12.500,00"); a stored value
+// that is no amount reads 0.
 QString currencyEditingText(const QJsonValue& stored);
 
 // What the form holds when it saves.

@@ -96,6 +96,11 @@ private slots:
         QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << u"0,00"_s;
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << u"0,00"_s;
         QTest::newRow("comma text") << QJsonValue(u"150,50"_s) << u"0,00"_s;
+        QTest::newRow("three decimals round to the kuruş")
+            << QJsonValue(u"1234.567"_s) << u"1.234,57"_s;
+        QTest::newRow("exponent") << QJsonValue(u"1e3"_s) << u"1.000,00"_s;
+        QTest::newRow("one decimal") << QJsonValue(u"1250.5"_s) << u"1.250,50"_s;
+        QTest::newRow("whole lira") << QJsonValue(u"1250"_s) << u"1.250,00"_s;
     }
     void currencyEditing()
     {
