@@ -121,6 +121,18 @@ QJsonValue nullableText(const QString& text)
     return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
 }
 
+QString storedFieldText(const QString& key, const QJsonValue& value)
+{
+    QString text;
+    if (value.isString())
+        text = value.toString();
+    else if (value.isDouble())
+        text = QString::number(value.toDouble());
+    if (key == u"phone_e164" || key == u"emergency_contact_phone")
+        return InputRules::formatPhoneForEditing(text);
+    return text;
+}
+
 QJsonValue currencyValue(const QString& text)
 {
     if (text.trimmed().isEmpty())

@@ -42,6 +42,10 @@ inline QDate firstPickableDay()
 
 // The plain text fields, by their key: every text input but the three amounts.
 QStringList textKeys();
+// A stored value as its text field shows it: numbers without a needless fraction, null as empty,
+// and a phone number as its field's national digits ("+905321234567" → "532 123 4567"), since the
+// field shows the "+90 " itself.
+QString storedFieldText(const QString& key, const QJsonValue& value);
 // The three amounts, by their key.
 QStringList moneyKeys();
 

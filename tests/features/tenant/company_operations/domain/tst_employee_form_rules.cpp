@@ -87,6 +87,30 @@ private slots:
         QCOMPARE(employee_rules::currencyValue(text), sent);
     }
 
+    void storedFieldText_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("phone in its international form")
+            << u"phone_e164"_s << QJsonValue(u"+905531721960"_s) << u"553 172 1960"_s;
+        QTest::newRow("emergency phone")
+            << u"emergency_contact_phone"_s << QJsonValue(u"+902121234567"_s) << u"212 123 4567"_s;
+        QTest::newRow("no phone") << u"phone_e164"_s << QJsonValue(QJsonValue::Null) << QString();
+        QTest::newRow("text as stored")
+            << u"iban"_s << QJsonValue(u"TR12 0006"_s) << u"TR12 0006"_s;
+        QTest::newRow("whole number") << u"annual_leave_days"_s << QJsonValue(14) << u"14"_s;
+        QTest::newRow("fraction") << u"weekly_hours"_s << QJsonValue(37.5) << u"37.5"_s;
+        QTest::newRow("missing") << u"city"_s << QJsonValue(QJsonValue::Undefined) << QString();
+    }
+    void storedFieldText()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(employee_rules::storedFieldText(key, stored), shown);
+    }
+
     void currencyEditing_data()
     {
         QTest::addColumn<QJsonValue>("stored");

@@ -96,6 +96,8 @@ private slots:
         QCOMPARE(f.form->field(u"weekly_hours"_s)->text(), u"45"_s);
         QCOMPARE(f.form->field(u"annual_leave_days"_s)->text(), u"20"_s);
         QCOMPARE(f.form->field(u"nationality"_s)->text(), QString());
+        // The field shows "+90 " itself, so only the national digits are filled in.
+        QCOMPARE(f.form->field(u"phone_e164"_s)->text(), u"532 123 4567"_s);
         QCOMPARE(f.form->hireDateField()->date(), QDate(2024, 2, 1));
         QCOMPARE(f.form->birthDateField()->date(), QDate(1990, 5, 17));
         // The manager who left stays chosen; another who left is not offered.

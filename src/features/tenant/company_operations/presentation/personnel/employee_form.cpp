@@ -46,16 +46,6 @@ public:
     }
 };
 
-// A stored value as the form's text: numbers without a needless fraction, null as empty.
-QString employeeFormStoredText(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble());
-    return {};
-}
-
 std::optional<QString> employeeFormStoredId(const QJsonObject& record, const QString& key)
 {
     const QJsonValue value = record.value(key);
@@ -124,7 +114,7 @@ EmployeeForm::EmployeeForm(CompanyOperationsRepository repository, EmployeeFormI
         return;
     const QJsonObject& record = *m_inputs.record;
     for (const QString& key : rules::textKeys())
-        m_texts.value(key)->setText(employeeFormStoredText(record.value(key)));
+        m_texts.value(key)->setText(rules::storedFieldText(key, record.value(key)));
     for (const QString& key : rules::moneyKeys())
         m_texts.value(key)->setText(rules::currencyEditingText(record.value(key)));
     employeeFormKeepChoice(m_category, employeeFormStoredId(record, u"category_id"_s),
