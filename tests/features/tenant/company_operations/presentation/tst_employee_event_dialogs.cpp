@@ -7,6 +7,7 @@
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "themed_application.h"
+#include "typed_amounts.h"
 
 #include <QAbstractButton>
 #include <QtTest>
@@ -97,6 +98,18 @@ private slots:
         QCOMPARE(body.value(u"create_expense"_s), QJsonValue(true));
         QCOMPARE(body.value(u"payment_status"_s).toString(), u"PAID"_s);
         QVERIFY(body.value(u"description"_s).isNull());
+    }
+
+    void cost_amountTypedKeyByKey_isSentAsMeant_data() { typed_amounts::addRows(); }
+    void cost_amountTypedKeyByKey_isSentAsMeant()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        EventDialogFixture f(EventDialog::Cost);
+        typed_amounts::typeInto(f.widget<AppTextField>(u"employeeCostAmount"_s), typed);
+        f.save();
+        QTRY_VERIFY(f.result.isFinished());
+        QCOMPARE(f.body(kEventDialogCosts).value(u"amount"_s).toString(), sent);
     }
 
     void cost_refusesAmountsThatAreNoPayment_data()

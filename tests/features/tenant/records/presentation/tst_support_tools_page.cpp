@@ -19,6 +19,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
 #include "themed_application.h"
+#include "typed_amounts.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -353,6 +354,24 @@ private slots:
         QCOMPARE(bodyOf(f.repo.service().requestsTo("PUT", lines).first()).value(u"gross_salary"_s),
                  sent);
         QTRY_VERIFY(!f.dialog());
+    }
+
+    void payrollLine_grossTypedKeyByKey_isSentAsMeant_data() { typed_amounts::addRows(); }
+    void payrollLine_grossTypedKeyByKey_isSentAsMeant()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        SupportToolsFixture f;
+        const QString lines = u"/support-tools/payroll/pp-1/lines"_s;
+        f.repo.answer("PUT", lines, QJsonObject{});
+        f.showTab(SupportToolsPage::Payroll);
+        f.click(u"periodRow-pp-1"_s);
+        QTRY_VERIFY(f.window.findChild<PayrollLineForm*>());
+        typed_amounts::typeInto(f.field(u"grossSalaryField"_s), typed);
+        f.click(u"saveButton"_s);
+        QTRY_COMPARE(f.repo.service().requestsTo("PUT", lines).size(), 1);
+        QCOMPARE(bodyOf(f.repo.service().requestsTo("PUT", lines).first()).value(u"gross_salary"_s),
+                 QJsonValue(sent.toDouble()));
     }
 
     void payrollLine_untouched_sendsTheFirstEmployeeAndTenZeros()

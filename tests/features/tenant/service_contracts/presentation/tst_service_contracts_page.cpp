@@ -25,6 +25,7 @@
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "themed_application.h"
+#include "typed_amounts.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -363,6 +364,27 @@ private slots:
         QCOMPARE(body.value(u"billing_cycle"_s), QJsonValue(u"MONTHLY"_s));
         QTRY_VERIFY(!f.window.findChild<ContractForm*>());
         QTRY_COMPARE(f.listLoads(), 2);
+    }
+
+    void create_feeTypedKeyByKey_isSentAsMeant_data() { typed_amounts::addRows(); }
+    void create_feeTypedKeyByKey_isSentAsMeant()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        ContractsPageFixture f;
+        f.repo.answer("POST", kContractList, serviceContract(u"sc-new"_s), 201);
+        f.page->createContract();
+        ContractForm* form = nullptr;
+        QTRY_VERIFY((form = f.window.findChild<ContractForm*>()));
+        form->findChild<AppTextField*>(u"contractClient"_s)->setText(u"Atlas"_s);
+        form->findChild<AppTextField*>(u"contractLocation"_s)->setText(u"Merkez depo"_s);
+        typed_amounts::typeInto(form->findChild<AppTextField*>(u"contractFee"_s), typed);
+        form->save();
+        QTRY_COMPARE(f.sent("POST", kContractList).size(), 1);
+        const QJsonObject body = bodyOf(f.sent("POST", kContractList).first());
+        QCOMPARE(body.value(u"services"_s),
+                 QJsonValue(QJsonArray{
+                     QJsonObject{{u"service_type"_s, u"SECURITY"_s}, {u"period_fee"_s, sent}}}));
     }
 
     void customReceivable_withoutARange_isRefused_withOne_sendsItsMonth()
