@@ -4,6 +4,8 @@
 #include "shared/format/wire_labels.h"
 
 #include <array>
+#include <cmath>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +70,17 @@ QString actionLabel(QStringView action)
 QString saveTextOf(QStringView action)
 {
     return action == u"PAY" ? u"Ödemeyi kaydet"_s : u"Kaydet"_s;
+}
+
+QString figureAsItCame(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return value.toString();
+    // The shortest text that reads back as the same number; beyond a quadrillion in exponent
+    // form rather than a row of digits no one sent.
+    const double number = value.toDouble();
+    return QString::number(number, std::abs(number) < 1e15 ? 'f' : 'g',
+                           QLocale::FloatingPointShortest);
 }
 
 std::optional<Money> approvedAmount(const QString& typed)

@@ -38,6 +38,9 @@ std::optional<QString> defaultActionOf(QStringView state);
 QString actionLabel(QStringView action);
 // The save button's text for the chosen action.
 QString saveTextOf(QStringView action);
+// A recorded figure of the details (minutes, amount) as it came: a number with all its digits
+// (12345.67, not the six significant digits of a default conversion), a text as written.
+QString figureAsItCame(const QJsonValue& value);
 // An amount approved: what `Money::fromInput` reads and is above 0.
 std::optional<Money> approvedAmount(const QString& typed);
 // The body: action and trimmed note, then the action's own keys (UTC instants, a whole break,

@@ -108,6 +108,24 @@ private slots:
         QCOMPARE(overtime_rules::defaultActionOf(state).value_or(QString()), chosen);
     }
 
+    void overtimeFigures_areShownAsTheyCame_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amount with kuruş") << QJsonValue(12345.67) << u"12345.67"_s;
+        QTest::newRow("six figures and a fraction") << QJsonValue(150000.75) << u"150000.75"_s;
+        QTest::newRow("whole minutes") << QJsonValue(90) << u"90"_s;
+        QTest::newRow("amount as text") << QJsonValue(u"12345.67"_s) << u"12345.67"_s;
+        QTest::newRow("text as written") << QJsonValue(u"150000.75"_s) << u"150000.75"_s;
+        QTest::newRow("beyond a quadrillion") << QJsonValue(9e18) << u"9e+18"_s;
+    }
+    void overtimeFigures_areShownAsTheyCame()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, shown);
+        QCOMPARE(overtime_rules::figureAsItCame(value), shown);
+    }
+
     void overtimeState_isPlannedWithoutDetails()
     {
         QCOMPARE(overtime_rules::stateOf(std::nullopt), u"PLANNED"_s);

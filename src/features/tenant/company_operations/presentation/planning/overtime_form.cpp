@@ -26,12 +26,6 @@ namespace {
 
 namespace overtimeSteps = overtime_rules;
 
-// A figure of the details as it came: a number in its shortest form, a text as written.
-QString overtimeFigure(const QJsonValue& value)
-{
-    return value.isDouble() ? QString::number(value.toDouble()) : value.toString();
-}
-
 TokenLabel* overtimeLine(const QString& text, const QString& name, QWidget* parent,
                          TokenLabel::Role role = TokenLabel::Role::Primary, qreal size = 13.5)
 {
@@ -102,11 +96,13 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     }
     if (details.contains(u"minutes"))
         column->addWidget(overtimeLine(
-            u"Gerçekleşen net süre: "_s + overtimeFigure(details.value(u"minutes")) + u" dakika"_s,
+            u"Gerçekleşen net süre: "_s + overtimeSteps::figureAsItCame(details.value(u"minutes"))
+                + u" dakika"_s,
             u"overtimeMinutes"_s, this));
     if (details.contains(u"amount"))
         column->addWidget(overtimeLine(u"Kontrol edilmiş tutar: "_s
-                                           + overtimeFigure(details.value(u"amount")) + u" TL"_s,
+                                           + overtimeSteps::figureAsItCame(details.value(u"amount"))
+                                           + u" TL"_s,
                                        u"overtimeAmount"_s, this));
     if (m_state == u"PAID") {
         const QJsonValue paid = details.value(u"paid_on");
@@ -143,7 +139,7 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     m_break = makeFormField(
         {.name = u"overtimeBreakField"_s,
          .config = {.label = u"Gerçek mola (dakika)"_s, .keyboard = Qt::ImhFormattedNumbersOnly},
-         .text = recordedBreak.isDouble() ? overtimeFigure(recordedBreak)
+         .text = recordedBreak.isDouble() ? overtimeSteps::figureAsItCame(recordedBreak)
                                           : QString::number(m_event.breakMinutes)},
         m_actualFields);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_startButton, m_endButton, m_break})
