@@ -1,5 +1,6 @@
 #include "shared/kit/status_chip.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/theme/velmora_tokens.h"
@@ -27,6 +28,12 @@ StatusChip::StatusChip(const QString& label, StatusTone tone, const QString& ico
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
+StatusChip::StatusChip(const QString& label, const QColor& color, QWidget* parent)
+    : StatusChip(label, StatusTone::neutral, {}, parent)
+{
+    m_color = color;
+}
+
 void StatusChip::setLabel(const QString& label)
 {
     m_label = label;
@@ -38,6 +45,13 @@ void StatusChip::setLabel(const QString& label)
 void StatusChip::setTone(StatusTone tone)
 {
     m_tone = tone;
+    m_color.reset();
+    update();
+}
+
+void StatusChip::setColor(const QColor& color)
+{
+    m_color = color;
     update();
 }
 
@@ -50,7 +64,22 @@ void StatusChip::setIconName(const QString& icon)
 
 QColor StatusChip::toneColor() const
 {
-    return statusToneColor(this, m_tone);
+    return m_color.value_or(statusToneColor(this, m_tone));
+}
+
+QColor StatusChip::inkColor() const
+{
+    return inkOnTint(toneColor(), this);
+}
+
+QColor StatusChip::inkOnTint(const QColor& color, const QColor& page)
+{
+    return readableInk(color, paintedTint(color, kFillOpacity, page));
+}
+
+QColor StatusChip::inkOnTint(const QColor& color, const QWidget* context)
+{
+    return inkOnTint(color, context->palette().color(QPalette::Window));
 }
 
 QFont StatusChip::labelFont(const QFont& base)
@@ -68,8 +97,10 @@ QSize StatusChip::pillSize(const QFont& base, const QString& label, bool withIco
 }
 
 void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const QFont& base,
-                           const QString& label, const QString& icon, const QColor& color)
+                           const QString& label, const QString& icon, const QColor& color,
+                           const QWidget* context)
 {
+    const QColor ink = inkOnTint(color, context);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -87,14 +118,14 @@ void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const QFont& b
     qreal x = inner.left();
     if (!icon.isEmpty()) {
         const QRectF glyph(x, inner.center().y() - kIconSize / 2.0, kIconSize, kIconSize);
-        paintMaterialIcon(painter, glyph, icon, color, kIconSize);
+        paintMaterialIcon(painter, glyph, icon, ink, kIconSize);
         x += kIconSize + kIconGap;
     }
     // The label shrinks with the pill and is cut at its padding.
     const QRectF text(x, inner.top(), qMax<qreal>(0, inner.right() - x), inner.height());
     painter.setClipRect(text, Qt::IntersectClip);
     painter.setFont(labelFont(base));
-    painter.setPen(color);
+    painter.setPen(ink);
     painter.drawText(QRectF(x, inner.top(),
                             QFontMetricsF(labelFont(base)).horizontalAdvance(label) + 1,
                             inner.height()),
@@ -120,7 +151,7 @@ void StatusChip::paintEvent(QPaintEvent*)
     // Never taller than its content, centred when the layout gives it more height.
     QRectF pill(0, 0, width(), qMin(height(), natural.height()));
     pill.moveTop((height() - pill.height()) / 2);
-    paintPill(painter, pill, font(), m_label, m_icon, toneColor());
+    paintPill(painter, pill, font(), m_label, m_icon, toneColor(), this);
 }
 
 void StatusChip::changeEvent(QEvent* event)

@@ -96,7 +96,7 @@ void TenantTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         else
             pill.moveLeft(inner.left());
         StatusChip::paintPill(*painter, pill, option.font, text, icon,
-                              statusToneColor(m_view, tone.value_or(StatusTone::neutral)));
+                              statusToneColor(m_view, tone.value_or(StatusTone::neutral)), m_view);
         painter->restore();
         return;
     }

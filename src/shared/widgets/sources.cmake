@@ -11,6 +11,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/app_time_field.h ${AREA_DIR}/app_time_field.cpp
   ${AREA_DIR}/brand_colors.h ${AREA_DIR}/brand_colors.cpp
   ${AREA_DIR}/brand_logo.h ${AREA_DIR}/brand_logo.cpp
+  ${AREA_DIR}/card_grid.h ${AREA_DIR}/card_grid.cpp
   ${AREA_DIR}/centered_scroll_page.h ${AREA_DIR}/centered_scroll_page.cpp
   ${AREA_DIR}/check_row.h ${AREA_DIR}/check_row.cpp
   ${AREA_DIR}/custom_button.h ${AREA_DIR}/custom_button.cpp
@@ -18,6 +19,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/date_range_control.h ${AREA_DIR}/date_range_control.cpp
   ${AREA_DIR}/date_range_picker.h ${AREA_DIR}/date_range_picker.cpp
   ${AREA_DIR}/dropdown_menu.h ${AREA_DIR}/dropdown_menu.cpp
+  ${AREA_DIR}/elided_label.h ${AREA_DIR}/elided_label.cpp
   ${AREA_DIR}/enter_activation.h
   ${AREA_DIR}/field_decoration.h ${AREA_DIR}/field_decoration.cpp
   ${AREA_DIR}/form_field.h ${AREA_DIR}/form_field.cpp

@@ -5,7 +5,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/brand_logo.h"
-#include "shared/workspace/elided_label.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/workspace/frame_icon_button.h"
 #include "shared/workspace/nav_tile.h"
 #include "shared/workspace/shell_preview_selector.h"

@@ -1,9 +1,9 @@
 #include "shared/workspace/velmora_app_shell.h"
 
 #include "shared/navigation/workspace_frame_rules.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/mesh_background.h"
-#include "shared/workspace/elided_label.h"
 #include "shared/workspace/mobile_menu_sheet.h"
 #include "shared/workspace/mobile_navigation_bar.h"
 #include "shared/workspace/workspace_sidebar.h"

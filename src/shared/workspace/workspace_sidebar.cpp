@@ -2,8 +2,8 @@
 
 #include "shared/navigation/workspace_frame_rules.h"
 #include "shared/widgets/brand_logo.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/kit_animation.h"
-#include "shared/workspace/elided_label.h"
 #include "shared/workspace/frame_divider.h"
 #include "shared/workspace/frame_icon_button.h"
 #include "shared/workspace/nav_tile.h"

@@ -33,7 +33,7 @@ class TestTenantKitTones : public QObject {
 private slots:
     void initTestCase() { testing::applyThemeForTest(); }
 
-    void statusChip_showsItsLabelInTheToneColour_data()
+    void statusChip_tintsWithTheToneColourAndWritesInItsReadableShade_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<StatusTone>("tone");
@@ -57,7 +57,7 @@ private slots:
             << u"Gecikmiş"_s << StatusTone::danger << ThemeMode::Dark << kAccentDark;
     }
 
-    void statusChip_showsItsLabelInTheToneColour()
+    void statusChip_tintsWithTheToneColourAndWritesInItsReadableShade()
     {
         QFETCH(QString, label);
         QFETCH(StatusTone, tone);
@@ -69,13 +69,15 @@ private slots:
 
         QCOMPARE(chip.label(), label);
         QCOMPARE(chip.toneColor(), expected);
+        const QColor page = buildBrandTheme(theme).palette.color(QPalette::Window);
+        QCOMPARE(chip.inkColor(), StatusChip::inkOnTint(expected, page));
         const QImage painted = testing::paintedAlone(chip);
-        // The label is drawn in the tone colour...
+        // The label is drawn in the tone's readable shade...
         QVERIFY(
             testing::containsColour(painted,
                                     QRect(StatusChip::kPaddingH, 0,
                                           chip.width() - 2 * StatusChip::kPaddingH, chip.height()),
-                                    expected));
+                                    chip.inkColor()));
         // ...on a fill of the tone at 13 % opacity, inside the one-pixel border.
         const QColor fill = painted.pixelColor(StatusChip::kPaddingH / 2, chip.height() / 2);
         QVERIFY2(testing::closeTo(fill,
@@ -130,10 +132,15 @@ private slots:
         const auto labelShows = [chip](const QColor& colour) {
             return testing::containsColour(testing::paintedAlone(*chip), chip->rect(), colour);
         };
-        QVERIFY(labelShows(light));
+        const auto inkIn = [](const QColor& tone, ThemeMode theme) {
+            return StatusChip::inkOnTint(tone,
+                                         buildBrandTheme(theme).palette.color(QPalette::Window));
+        };
+        QVERIFY(labelShows(inkIn(light, ThemeMode::Light)));
         applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Dark));
         QTRY_COMPARE(chip->toneColor(), dark);
-        QVERIFY(labelShows(dark));
+        QCOMPARE(chip->inkColor(), inkIn(dark, ThemeMode::Dark));
+        QVERIFY(labelShows(inkIn(dark, ThemeMode::Dark)));
         applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Light));
         QTRY_COMPARE(chip->toneColor(), light);
     }

@@ -1,7 +1,7 @@
 #include "shared/widgets/action_button.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/workspace/elided_label.h"
 #include "test_registry.h"
 #include "themed_application.h"
 

@@ -10,6 +10,7 @@
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/presentation/console_icon.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -64,29 +65,6 @@ TokenLabel* mediaLabel(const QString& text, TokenLabel::Role role, qreal size,
     if (!name.isEmpty())
         label->setObjectName(name);
     return label;
-}
-
-// A pill in its colour on a 15 % fill with a 40 % border.
-QFrame* mediaBadge(const QString& text, const QColor& color, const QString& name)
-{
-    auto* badge = new QFrame;
-    badge->setObjectName(name);
-    badge->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }"_s.arg(
-            name, withOpacity(color, 0.15).name(QColor::HexArgb),
-            withOpacity(color, 0.40).name(QColor::HexArgb)));
-    auto* layout = new QHBoxLayout(badge);
-    layout->setContentsMargins(8, 2, 8, 2);
-    // Grey states read in the theme's muted text, which keeps its contrast in both themes.
-    const bool grey =
-        color == QColor::fromRgba(kMediaGrey) || color == QColor::fromRgba(kMediaBlueGrey);
-    auto* label = mediaLabel(text, grey ? TokenLabel::Role::Muted : TokenLabel::Role::Primary, 11,
-                             QFont::Bold, name + u"Text"_s);
-    if (!grey)
-        label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
-    layout->addWidget(label);
-    badge->setAccessibleName(text);
-    return badge;
 }
 
 QFrame* mediaTinted(const QString& name, const QColor& color, qreal opacity = 0.08)
@@ -617,9 +595,10 @@ QWidget* WhiteLabelMediaSection::buildSlots()
         label->setMinimumWidth(0);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         top->addWidget(label, 1);
-        top->addWidget(
-            asset ? mediaBadge(u"Bağlı"_s, QColor::fromRgba(kMediaGreen), name + u"Badge"_s)
-                  : mediaBadge(u"Bağlanmadı"_s, QColor::fromRgba(kMediaGrey), name + u"Badge"_s));
+        auto* state = asset ? new StatusChip(u"Bağlı"_s, QColor::fromRgba(kMediaGreen))
+                            : new StatusChip(u"Bağlanmadı"_s, QColor::fromRgba(kMediaGrey));
+        state->setObjectName(name + u"Badge"_s);
+        top->addWidget(state);
         tileColumn->addLayout(top);
         const QString detail = asset ? u"%1 (%2)"_s.arg(asset->title, asset->originalFilename)
                                      : u"Yüklü varlıklardan seçim yapılmadı"_s;
@@ -829,17 +808,17 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     titleHost->setLayout(titleWrap);
     titleWrap->addWidget(
         mediaLabel(item.title, TokenLabel::Role::Primary, 14, QFont::Bold, name + u"Title"_s));
-    titleWrap->addWidget(
-        mediaBadge(item.category.label(), QColor::fromRgba(kMediaPurple), name + u"Category"_s));
-    if (item.isBound)
-        titleWrap->addWidget(mediaBadge(u"✓ Yapılandırmaya Bağlı"_s, QColor::fromRgba(kMediaGreen),
-                                        name + u"State"_s));
-    else if (!item.category.isBindable())
-        titleWrap->addWidget(mediaBadge(u"Kurulum Belgesi · Otomatik Çalıştırılmaz"_s,
-                                        QColor::fromRgba(kMediaOrange), name + u"State"_s));
-    else
-        titleWrap->addWidget(mediaBadge(u"Yüklü · Bağlı Değil"_s, QColor::fromRgba(kMediaBlueGrey),
-                                        name + u"State"_s));
+    auto* category = new StatusChip(item.category.label(), QColor::fromRgba(kMediaPurple));
+    category->setObjectName(name + u"Category"_s);
+    titleWrap->addWidget(category);
+    auto* state = item.isBound
+                      ? new StatusChip(u"✓ Yapılandırmaya Bağlı"_s, QColor::fromRgba(kMediaGreen))
+                  : !item.category.isBindable()
+                      ? new StatusChip(u"Kurulum Belgesi · Otomatik Çalıştırılmaz"_s,
+                                       QColor::fromRgba(kMediaOrange))
+                      : new StatusChip(u"Yüklü · Bağlı Değil"_s, QColor::fromRgba(kMediaBlueGrey));
+    state->setObjectName(name + u"State"_s);
+    titleWrap->addWidget(state);
     texts->addWidget(titleHost);
     auto* meta = mediaLabel(
         u"%1 · %2 · %3 · %4"_s.arg(item.originalFilename, item.formattedSize(), item.contentType,

@@ -1,6 +1,7 @@
 #include "features/super_admin/tenants/presentation/console_card_parts.h"
 
 #include "features/super_admin/tenants/presentation/console_icon.h"
+#include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
 
@@ -38,7 +39,7 @@ public:
 private:
     void apply()
     {
-        const QString sheet = u"color: %1;"_s.arg(readable(m_tone, m_label).name());
+        const QString sheet = u"color: %1;"_s.arg(StatusChip::inkOnTint(m_tone, m_label).name());
         if (m_label->styleSheet() != sheet)
             m_label->setStyleSheet(sheet);
     }
@@ -48,11 +49,6 @@ private:
 };
 
 } // namespace
-
-QColor readable(const QColor& tone, const QWidget* owner)
-{
-    return velmoraTokens(owner).isDark() ? tone.lighter(135) : tone.darker(175);
-}
 
 TokenLabel* text(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
                  const QString& name)
@@ -73,21 +69,10 @@ TokenLabel* coloured(const QString& value, const QColor& tone, qreal size, QFont
     return label;
 }
 
-QFrame* badge(const QString& value, const QColor& tone, const QString& name)
+StatusChip* badge(const QString& value, const QColor& tone, const QString& name)
 {
-    auto* pill = new QFrame;
-    const QString frameName = name.isEmpty() ? u"consoleBadge"_s : name;
-    pill->setObjectName(frameName);
-    pill->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }"_s.arg(
-            frameName, withOpacity(tone, 0.15).name(QColor::HexArgb),
-            withOpacity(tone, 0.40).name(QColor::HexArgb)));
-    auto* layout = new QHBoxLayout(pill);
-    layout->setContentsMargins(8, 2, 8, 2);
-    auto* label = coloured(value, tone, 11, QFont::Bold, frameName + u"Text"_s);
-    label->setWordWrap(false);
-    layout->addWidget(label);
-    pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    auto* pill = new StatusChip(value, tone);
+    pill->setObjectName(name.isEmpty() ? u"consoleBadge"_s : name);
     return pill;
 }
 

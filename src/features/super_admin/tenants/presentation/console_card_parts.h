@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/kit/status_chip.h"
 #include "shared/widgets/token_label.h"
 
 #include <QColor>
@@ -14,8 +15,8 @@ namespace velmora {
 class GlassSurface;
 
 // The small pieces the console's company cards and payment dialogs are made of. Coloured texts
-// take the tone's readable shade for the theme of `owner` (darker on light, lighter on dark), so
-// they keep their contrast on the tinted boxes.
+// take the status pill's readable shade of their tone, so they keep their contrast on the tinted
+// boxes in either theme.
 namespace console_card {
 
 inline constexpr QRgb kPurple = 0xFF8B5CF6;
@@ -25,15 +26,13 @@ inline constexpr QRgb kOrange = 0xFFF97316;
 inline constexpr QRgb kAmber = 0xFFF59E0B;
 inline constexpr QRgb kRed = 0xFFEF4444;
 
-QColor readable(const QColor& tone, const QWidget* owner);
-
 TokenLabel* text(const QString& text, TokenLabel::Role role, qreal size,
                  QFont::Weight weight = QFont::Normal, const QString& name = {});
 // A text in `tone`, re-shaded when the theme changes.
 TokenLabel* coloured(const QString& text, const QColor& tone, qreal size, QFont::Weight weight,
                      const QString& name = {});
-// A pill: bold text in its tone on a 15 % fill.
-QFrame* badge(const QString& text, const QColor& tone, const QString& name = {});
+// A status pill tinted with `tone`.
+StatusChip* badge(const QString& text, const QColor& tone, const QString& name = {});
 // A box tinted with `tone`.
 QFrame* box(const QString& name, const QColor& tone);
 QFrame* divider();

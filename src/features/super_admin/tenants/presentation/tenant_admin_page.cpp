@@ -13,6 +13,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/token_label.h"
@@ -21,7 +22,6 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QScrollArea>
 #include <QStackedWidget>
 
@@ -143,12 +143,9 @@ void TenantAdminPage::buildList()
     m_figures->setLayout(wrap);
     layout->addWidget(m_figures);
     layout->addWidget(buildControls());
-    m_gridHost = new QWidget;
-    m_gridHost->setObjectName(u"tenantGrid"_s);
-    m_grid = new QGridLayout(m_gridHost);
-    m_grid->setContentsMargins(0, 0, 0, 0);
-    m_grid->setSpacing(kGridSpacing);
-    layout->addWidget(m_gridHost);
+    m_grid = new CardGrid(kMinimumColumnWidth, kMaximumColumns, kGridSpacing);
+    m_grid->setObjectName(u"tenantGrid"_s);
+    layout->addWidget(m_grid);
     m_noResult = listLabel(kNoResultText, TokenLabel::Role::Secondary, 14, QFont::Normal,
                            u"tenantListNoResult"_s);
     m_noResult->setAlignment(Qt::AlignCenter);
@@ -238,11 +235,6 @@ void TenantAdminPage::setClock(Clock clock)
 QDateTime TenantAdminPage::now() const
 {
     return m_clock ? m_clock() : QDateTime::currentDateTime();
-}
-
-int TenantAdminPage::columnsFor(int width)
-{
-    return width >= 1200 ? 3 : width >= 760 ? 2 : 1;
 }
 
 void TenantAdminPage::follow()
@@ -390,16 +382,12 @@ void TenantAdminPage::renderFigures()
 
 void TenantAdminPage::renderGrid()
 {
-    while (QLayoutItem* item = m_grid->takeAt(0)) {
-        retireWidget(item->widget());
-        delete item;
-    }
     const QList<TenantAdminModel> tenants =
         m_arguments.tenants ? m_arguments.tenants->tenants() : QList<TenantAdminModel>();
     const QDateTime moment = now();
     const QList<TenantAdminModel> shown = tenant_list_rules::filtered(tenants, m_filter, moment);
-    m_columns = columnsFor(width() - 40);
     QPointer<TenantsListState> state = m_arguments.tenants;
+    QList<QWidget*> cards;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QString id = shown.at(i).id;
         auto* card = new TenantCard(shown.at(i), moment,
@@ -410,12 +398,10 @@ void TenantAdminPage::renderGrid()
                                              if (state)
                                                  state->dismissQuotaWarning(id);
                                          }});
-        m_grid->addWidget(card, int(i / m_columns), int(i % m_columns));
-        card->show(); // now, not when the layout's queued show arrives
+        cards.append(card);
     }
-    for (int column = 0; column < 3; ++column)
-        m_grid->setColumnStretch(column, column < m_columns ? 1 : 0);
-    m_gridHost->setVisible(!shown.isEmpty());
+    m_grid->setCards(cards);
+    m_grid->setVisible(!shown.isEmpty());
     m_noResult->setVisible(shown.isEmpty());
 }
 
@@ -474,13 +460,6 @@ void TenantAdminPage::closeTenant()
     if (m_arguments.tenants)
         m_arguments.tenants->watch();
     redraw();
-}
-
-void TenantAdminPage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (m_stack->currentWidget() == m_list && columnsFor(width() - 40) != m_columns)
-        renderGrid();
 }
 
 void TenantAdminPage::changeEvent(QEvent* event)

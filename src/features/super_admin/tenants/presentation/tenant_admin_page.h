@@ -11,12 +11,12 @@
 #include <QWidget>
 
 class QComboBox;
-class QGridLayout;
 class QStackedWidget;
 
 namespace velmora {
 
 class AppTextField;
+class CardGrid;
 class ConsoleTapCard;
 class TenantsListState;
 class TokenLabel;
@@ -38,6 +38,9 @@ public:
     using Arguments = TenantAdminArguments;
     using Clock = std::function<QDateTime()>;
     static constexpr int kFigureWidth = 154;
+    // The company cards: one column per 380 pixels of the grid's width, at most three.
+    static constexpr int kMinimumColumnWidth = 380;
+    static constexpr int kMaximumColumns = 3;
     static constexpr int kGridSpacing = 14;
 
     TenantAdminPage(const Arguments& arguments, const PageContext& context,
@@ -55,11 +58,8 @@ public:
 
     const std::optional<QString>& selectedTenantId() const { return m_selectedTenantId; }
     const TenantListFilter& filter() const { return m_filter; }
-    // The grid's columns at `width`: 3 from 1200, 2 from 760, else 1.
-    static int columnsFor(int width);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -94,11 +94,9 @@ private:
     QList<QWidget*> m_tabs;
     AppTextField* m_search = nullptr;
     QComboBox* m_status = nullptr;
-    QWidget* m_gridHost = nullptr;
-    QGridLayout* m_grid = nullptr;
+    CardGrid* m_grid = nullptr;
     TokenLabel* m_noResult = nullptr;
     QPointer<QWidget> m_detail;
-    int m_columns = 0;
 };
 
 } // namespace velmora

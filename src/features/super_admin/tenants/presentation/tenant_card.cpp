@@ -4,6 +4,7 @@
 #include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/console_share_bar.h"
 #include "shared/format/date_formats.h"
+#include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/token_label.h"
 
@@ -40,21 +41,6 @@ TokenLabel* cardColouredLabel(const QString& text, const QColor& color, qreal si
     auto* label = cardLabel(text, TokenLabel::Role::Primary, size, weight, name);
     label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
     return label;
-}
-
-// A fully rounded pill: the text in `color` on a tint of it, with a faint border.
-QFrame* cardPill(const QString& text, const QColor& color, const QString& name)
-{
-    auto* pill = new QFrame;
-    pill->setObjectName(name);
-    pill->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 11px; }"_s.arg(
-            name, withOpacity(color, 0.15).name(QColor::HexArgb),
-            withOpacity(color, 0.35).name(QColor::HexArgb)));
-    auto* layout = new QHBoxLayout(pill);
-    layout->setContentsMargins(10, 3, 10, 3);
-    layout->addWidget(cardColouredLabel(text, color, 11, QFont::Bold, name + u"Text"_s));
-    return pill;
 }
 
 QFrame* cardStrip(const QString& name, const QColor& fill, const QColor& border = {})
@@ -154,10 +140,10 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
                       1);
     names->addLayout(tagRow);
     header->addLayout(names, 1);
-    header->addWidget(cardPill(tenant.accessStatus.label(),
-                               QColor::fromRgba(tenant.accessStatus.colorValue()),
-                               u"tenantCardAccess"_s),
-                      0, Qt::AlignTop);
+    auto* access = new StatusChip(tenant.accessStatus.label(),
+                                  QColor::fromRgba(tenant.accessStatus.colorValue()));
+    access->setObjectName(u"tenantCardAccess"_s);
+    header->addWidget(access, 0, Qt::AlignTop);
     layout->addLayout(header);
 
     // 3. Dates.
@@ -284,9 +270,10 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
 
     // 7. Footer.
     auto* footer = new QHBoxLayout;
-    footer->addWidget(cardPill(tenant.paymentStatus.label(),
-                               QColor::fromRgba(tenant.paymentStatus.colorValue()),
-                               u"tenantCardPayment"_s));
+    auto* payment = new StatusChip(tenant.paymentStatus.label(),
+                                   QColor::fromRgba(tenant.paymentStatus.colorValue()));
+    payment->setObjectName(u"tenantCardPayment"_s);
+    footer->addWidget(payment);
     footer->addStretch();
     footer->addWidget(
         cardLabel(u"Yönetim Şirketini İncele"_s, TokenLabel::Role::Accent, 12, QFont::Bold));

@@ -12,6 +12,7 @@
 #include "features/super_admin/tenants/presentation/white_label_config_form.h"
 #include "features/super_admin/tenants/presentation/white_label_fee_card.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
@@ -59,21 +60,6 @@ TokenLabel* detailColoured(const QString& text, const QColor& color, qreal size,
     auto* label = detailLabel(text, TokenLabel::Role::Primary, size, weight, name);
     label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
     return label;
-}
-
-// The small pill of a status: bold text in its colour on a 15 % fill, a 40 % border.
-QFrame* detailBadge(const QString& text, const QColor& color, const QString& name)
-{
-    auto* badge = new QFrame;
-    badge->setObjectName(name);
-    badge->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 11px; }"_s.arg(
-            name, withOpacity(color, 0.15).name(QColor::HexArgb),
-            withOpacity(color, 0.40).name(QColor::HexArgb)));
-    auto* layout = new QHBoxLayout(badge);
-    layout->setContentsMargins(10, 3, 10, 3);
-    layout->addWidget(detailColoured(text, color, 12, QFont::Bold, name + u"Text"_s));
-    return badge;
 }
 
 QFrame* detailBox(const QString& name, const QColor& color)
@@ -315,12 +301,14 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
     nameRow->addWidget(detailLabel(tenant.name, TokenLabel::Role::Primary, 22, QFont::Black,
                                    u"tenantDetailName"_s));
     const bool whiteLabel = tenant.serviceType == ServiceType::WhiteLabel;
-    nameRow->addWidget(detailBadge(whiteLabel ? u"🎨 White-Label"_s : u"🌐 SaaS Bulut"_s,
-                                   QColor::fromRgba(whiteLabel ? kDetailPurple : kDetailBlue),
-                                   u"tenantDetailService"_s));
-    nameRow->addWidget(detailBadge(tenant.accessStatus.label(),
-                                   QColor::fromRgba(tenant.accessStatus.colorValue()),
-                                   u"tenantDetailAccess"_s));
+    auto* service = new StatusChip(whiteLabel ? u"🎨 White-Label"_s : u"🌐 SaaS Bulut"_s,
+                                   QColor::fromRgba(whiteLabel ? kDetailPurple : kDetailBlue));
+    service->setObjectName(u"tenantDetailService"_s);
+    nameRow->addWidget(service);
+    auto* access = new StatusChip(tenant.accessStatus.label(),
+                                  QColor::fromRgba(tenant.accessStatus.colorValue()));
+    access->setObjectName(u"tenantDetailAccess"_s);
+    nameRow->addWidget(access);
     titles->addLayout(nameRow);
     titles->addWidget(detailLabel(u"Kayıt Başlangıç Tarihi: "_s + tenant.formattedCreatedAt(),
                                   TokenLabel::Role::Muted, 12));
@@ -448,11 +436,11 @@ QWidget* TenantDetailPage::buildOwnerCard(const TenantAdminModel& tenant)
 QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
 {
     QVBoxLayout* rows = nullptr;
-    auto* card =
-        detailCard(u"tenantSaasCard"_s, u"inventory_2"_s, u"SaaS Abonelik & Kontenjan"_s, rows,
-                   detailBadge(tenant.paymentStatus.label(),
-                               QColor::fromRgba(tenant.paymentStatus.colorValue()),
-                               u"tenantDetailPaymentStatus"_s));
+    auto* payment = new StatusChip(tenant.paymentStatus.label(),
+                                   QColor::fromRgba(tenant.paymentStatus.colorValue()));
+    payment->setObjectName(u"tenantDetailPaymentStatus"_s);
+    auto* card = detailCard(u"tenantSaasCard"_s, u"inventory_2"_s, u"SaaS Abonelik & Kontenjan"_s,
+                            rows, payment);
     const double ratio = tenant_list_rules::quotaRatio(tenant);
     auto* occupancy = new QHBoxLayout;
     occupancy->addWidget(

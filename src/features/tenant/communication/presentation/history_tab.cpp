@@ -2,11 +2,11 @@
 
 #include "core/async/guarded.h"
 #include "features/tenant/communication/domain/communication_tab_rules.h"
-#include "features/tenant/communication/presentation/one_line_elision.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/text_button.h"
@@ -39,11 +39,11 @@ constexpr WireLabel kHistoryStatusFilters[] = {
     {u"FAILED", u"Hatalılar"},
 };
 
-TokenLabel* historyLine(const QString& text, TokenLabel::Role role, qreal size,
-                        QFont::Weight weight)
+ElidedLabel* historyLine(const QString& text, TokenLabel::Role role, qreal size,
+                         QFont::Weight weight)
 {
-    auto* label = new TokenLabel(text, role, size, weight);
-    new OneLineElision(label, text);
+    auto* label = new ElidedLabel(text, role, size, weight);
+    label->setToolTip(text);
     return label;
 }
 

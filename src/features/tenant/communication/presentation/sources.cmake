@@ -7,7 +7,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/communication_page.h ${AREA_DIR}/communication_page.cpp
   ${AREA_DIR}/history_tab.h ${AREA_DIR}/history_tab.cpp
   ${AREA_DIR}/notification_catalog_page.h ${AREA_DIR}/notification_catalog_page.cpp
-  ${AREA_DIR}/one_line_elision.h ${AREA_DIR}/one_line_elision.cpp
   ${AREA_DIR}/send_message_tab.h ${AREA_DIR}/send_message_tab.cpp
   ${AREA_DIR}/template_dialog.h ${AREA_DIR}/template_dialog.cpp
   ${AREA_DIR}/templates_tab.h ${AREA_DIR}/templates_tab.cpp)

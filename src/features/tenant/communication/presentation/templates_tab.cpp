@@ -2,11 +2,11 @@
 
 #include "core/async/guarded.h"
 #include "features/tenant/communication/domain/communication_tab_rules.h"
-#include "features/tenant/communication/presentation/one_line_elision.h"
 #include "features/tenant/communication/presentation/template_dialog.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/progress_spinner.h"
@@ -213,9 +213,9 @@ QWidget* TemplatesTab::makeCard(const CommunicationTemplateItem& item)
     column->addWidget(name);
     if (item.subject && !item.subject->isEmpty()) {
         const QString subject = u"Konu: "_s + *item.subject;
-        auto* line = new TokenLabel(subject, TokenLabel::Role::Muted, 13, QFont::Normal);
+        auto* line = new ElidedLabel(subject, TokenLabel::Role::Muted, 13, QFont::Normal);
         line->setObjectName(u"templateSubject"_s);
-        new OneLineElision(line, subject);
+        line->setToolTip(subject);
         column->addWidget(line);
     }
     // Up to three lines of the body; the card's fixed height cuts the rest.

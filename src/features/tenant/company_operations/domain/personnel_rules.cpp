@@ -1,6 +1,5 @@
 #include "features/tenant/company_operations/domain/personnel_rules.h"
 
-#include <algorithm>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -34,11 +33,6 @@ QList<EmployeeModel> filteredEmployees(const QList<EmployeeModel>& employees,
             passing.append(employee);
     }
     return passing;
-}
-
-int columnsFor(int width)
-{
-    return std::clamp(width / kCardMinWidth, 1, kMaxColumns);
 }
 
 } // namespace velmora::personnel_rules

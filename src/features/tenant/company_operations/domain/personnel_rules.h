@@ -11,6 +11,7 @@ namespace velmora::personnel_rules {
 inline constexpr QStringView kAllCategories = u"all";
 inline constexpr QStringView kUncategorised = u"none";
 
+// The card grid: one column per 300 pixels of its width, one to four, 18 apart.
 inline constexpr int kCardMinWidth = 300;
 inline constexpr int kCardGap = 18;
 inline constexpr int kMaxColumns = 4;
@@ -22,8 +23,5 @@ QString searchKey(const QString& text);
 // The employees that pass the category filter and the search, in the listed order.
 QList<EmployeeModel> filteredEmployees(const QList<EmployeeModel>& employees,
                                        const QString& categoryFilter, const QString& search);
-
-// Cards per row for a width: one per 300 pixels, one to four.
-int columnsFor(int width);
 
 } // namespace velmora::personnel_rules

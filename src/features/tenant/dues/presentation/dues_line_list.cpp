@@ -111,7 +111,7 @@ public:
             const QRectF pillRect(right - pill.width(), cell.center().y() - pill.height() / 2.0,
                                   pill.width(), pill.height());
             StatusChip::paintPill(*painter, pillRect, base, line.chip, {},
-                                  statusToneColor(m_view, line.chipTone));
+                                  statusToneColor(m_view, line.chipTone), m_view);
             right -= pill.width() + kDuesLineListGap;
         }
 

@@ -1,9 +1,9 @@
 #include "features/tenant/property_hub/presentation/property_tile.h"
 
-#include "features/tenant/property_hub/presentation/elided_text.h"
 #include "features/tenant/property_hub/presentation/hub_figure.h"
 #include "features/tenant/property_hub/presentation/tint_panel.h"
 #include "features/tenant/register/domain/property_labels.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -47,13 +47,9 @@ PropertyTile::PropertyTile(const ManagedPropertyModel& property,
     type->setObjectName(u"propertyType"_s);
     column()->addWidget(type);
     if (const QString address = property.address(); !address.isEmpty()) {
-        auto* label = new TokenLabel(QString(), TokenLabel::Role::Muted, 12.5, QFont::Normal, box);
+        auto* label = new ElidedLabel(address, TokenLabel::Role::Muted, 12.5, QFont::Normal, box);
         label->setObjectName(u"propertyAddress"_s);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setMinimumWidth(0);
-        label->setMaximumHeight(label->fontMetrics().lineSpacing() * 2 + 2);
-        setElidedText(label, address, 2);
+        label->setMaximumLines(2);
         column()->addWidget(label);
     }
     column()->addStretch(1);

@@ -1,7 +1,6 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/block_tile.h ${AREA_DIR}/block_tile.cpp
   ${AREA_DIR}/dues_history_dialog.h ${AREA_DIR}/dues_history_dialog.cpp
-  ${AREA_DIR}/elided_text.h ${AREA_DIR}/elided_text.cpp
   ${AREA_DIR}/hub_breadcrumb.h ${AREA_DIR}/hub_breadcrumb.cpp
   ${AREA_DIR}/hub_figure.h ${AREA_DIR}/hub_figure.cpp
   ${AREA_DIR}/hub_tile.h ${AREA_DIR}/hub_tile.cpp

@@ -1,11 +1,11 @@
 #include "features/tenant/property_hub/presentation/unit_tile.h"
 
-#include "features/tenant/property_hub/presentation/elided_text.h"
 #include "features/tenant/property_hub/presentation/tint_panel.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
@@ -56,11 +56,8 @@ UnitTile::UnitTile(QWidget* parent)
     person->setSpacing(6);
     m_personIcon = new MaterialIconView(u"person"_s, 17, TokenLabel::Role::Secondary, box);
     person->addWidget(m_personIcon);
-    m_person = new TokenLabel(QString(), TokenLabel::Role::Primary, 13.5, QFont::Bold, box);
+    m_person = new ElidedLabel(QString(), TokenLabel::Role::Primary, 13.5, QFont::Bold, box);
     m_person->setObjectName(u"unitPerson"_s);
-    m_person->setTextFormat(Qt::PlainText);
-    m_person->setMinimumWidth(0);
-    m_person->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     person->addWidget(m_person, 1);
     column()->addLayout(person);
 
@@ -110,9 +107,9 @@ void UnitTile::setUnit(const UnitBalanceModel& unit, bool showBlock)
     m_person->setRole(name ? TokenLabel::Role::Primary : TokenLabel::Role::Muted);
     QFont font = m_person->font();
     font.setItalic(!name);
-    font.setWeight(name ? QFont::Bold : QFont::Normal);
     m_person->setFont(font);
-    setElidedText(m_person, name.value_or(u"Boş"_s));
+    m_person->setWeight(name ? QFont::Bold : QFont::Normal);
+    m_person->setText(name.value_or(u"Boş"_s));
     m_balancePanel->setTone(balanceTone(unit.balance));
     m_balance->setBalance(unit.balance);
     m_overdue->setText(unit.overdueAmount.toDisplayText() + u" vadesi geçti"_s);
@@ -146,7 +143,7 @@ QString UnitTile::title() const
 
 QString UnitTile::personText() const
 {
-    return m_person->accessibleName();
+    return m_person->text();
 }
 
 QString UnitTile::balanceText() const

@@ -9,6 +9,7 @@ namespace velmora {
 
 class AppButton;
 class BalanceText;
+class ElidedLabel;
 class MaterialIconView;
 class StatusChip;
 class TintPanel;
@@ -52,7 +53,7 @@ private:
     StatusChip* m_overdueChip;
     TokenLabel* m_block;
     MaterialIconView* m_personIcon;
-    TokenLabel* m_person;
+    ElidedLabel* m_person;
     TintPanel* m_balancePanel;
     BalanceText* m_balance;
     TokenLabel* m_overdue;

@@ -16,12 +16,12 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_section.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
-#include "shared/workspace/elided_label.h"
 
 #include <QVBoxLayout>
 

@@ -14,11 +14,11 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <utility>
@@ -111,10 +111,9 @@ TeamAccountsPage::TeamAccountsPage(const Arguments& arguments, const PageContext
     retry->setObjectName(u"retryTeam"_s);
     m_frame->setErrorAction(retry);
 
-    m_cards = new QWidget();
+    m_cards = new CardGrid(kMinimumColumnWidth, kMaximumColumns, kCardGap);
     m_cards->setObjectName(u"teamCards"_s);
-    m_grid = new QGridLayout(m_cards);
-    m_grid->setContentsMargins(0, 0, 0, 28);
+    m_cards->setContentsMargins(0, 0, 0, 28);
     m_frame->setContent(m_cards);
 
     auto* layout = new QVBoxLayout(this);
@@ -181,6 +180,11 @@ QList<EmployeeModel> TeamAccountsPage::freeEmployees() const
     return team_rules::freeEmployees(m_load.value().employees, m_load.value().members);
 }
 
+int TeamAccountsPage::columnCount() const
+{
+    return m_cards->columns();
+}
+
 void TeamAccountsPage::showViewTexts()
 {
     m_frame->header()->setTitle(m_archiveView ? u"Arşivdeki Ekip Hesapları"_s
@@ -211,7 +215,6 @@ void TeamAccountsPage::show()
 
 void TeamAccountsPage::showCards()
 {
-    qDeleteAll(m_shownCards);
     m_shownCards.clear();
     const QString search = m_search->text();
     for (const TeamMemberModel& member : m_load.value().members) {
@@ -221,35 +224,7 @@ void TeamAccountsPage::showCards()
         connect(card, &TeamMemberCard::actionChosen, this, &TeamAccountsPage::runAction);
         m_shownCards.append(card);
     }
-    m_columns = 0;
-    placeCards();
-}
-
-int TeamAccountsPage::wantedColumns() const
-{
-    return window()->width() >= kTwoColumnWidth ? 2 : 1;
-}
-
-void TeamAccountsPage::placeCards()
-{
-    const int columns = wantedColumns();
-    if (columns == m_columns)
-        return;
-    m_columns = columns;
-    for (TeamMemberCard* card : std::as_const(m_shownCards))
-        m_grid->removeWidget(card);
-    m_grid->setHorizontalSpacing(16);
-    m_grid->setVerticalSpacing(columns == 2 ? 16 : 12);
-    for (qsizetype i = 0; i < m_shownCards.size(); ++i)
-        m_grid->addWidget(m_shownCards[i], int(i / columns), int(i % columns));
-    for (int column = 0; column < 2; ++column)
-        m_grid->setColumnStretch(column, column < columns ? 1 : 0);
-}
-
-void TeamAccountsPage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeCards();
+    m_cards->setCards({m_shownCards.cbegin(), m_shownCards.cend()});
 }
 
 void TeamAccountsPage::showFailure(const QString& prefix, const std::exception_ptr& error)

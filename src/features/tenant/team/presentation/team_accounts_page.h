@@ -15,11 +15,10 @@
 #include <QList>
 #include <QWidget>
 
-class QGridLayout;
-
 namespace velmora {
 
 class AppTextField;
+class CardGrid;
 class ChoicePill;
 class TeamMemberCard;
 class TenantEmptyState;
@@ -36,7 +35,10 @@ class TeamAccountsPage final : public QWidget {
 public:
     using Arguments = ManagedPageArguments;
 
-    static constexpr int kTwoColumnWidth = 800;
+    // The cards: two columns once the page itself is 720 pixels wide, 16 apart.
+    static constexpr int kMinimumColumnWidth = 360;
+    static constexpr int kMaximumColumns = 2;
+    static constexpr int kCardGap = 16;
 
     // The accounts of the shown view, the current roles and the employees, loaded together.
     struct Data {
@@ -61,20 +63,16 @@ public:
     QList<TeamMemberCard*> cards() const { return m_shownCards; }
     // The employees no listed account is linked to, as the create dialog offers them.
     QList<EmployeeModel> freeEmployees() const;
-    int columnCount() const { return m_columns; }
+    int columnCount() const;
 
     // The menu's actions, as the card's menu runs them.
     void runAction(const QString& action, const TeamMemberModel& member);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void bind();
     QFuture<Data> fetch();
     void show();
     void showCards();
-    void placeCards();
     void showViewTexts();
     // Reloads; `then` runs once that load has ended (whatever its outcome), unless the company
     // changes first.
@@ -87,7 +85,6 @@ private:
     void archiveAccount(const TeamMemberModel& member);
     void restoreAccount(const TeamMemberModel& member);
     void showFailure(const QString& prefix, const std::exception_ptr& error);
-    int wantedColumns() const;
 
     Arguments m_arguments;
     PageContext m_context;
@@ -98,13 +95,11 @@ private:
     std::function<void()> m_afterLoad;
     quint64 m_shownVersion = 0;
     bool m_archiveView = false;
-    int m_columns = 0;
     TenantPageFrame* m_frame;
     AppTextField* m_search;
     ChoicePill* m_archiveChip;
     TenantEmptyState* m_empty;
-    QWidget* m_cards;
-    QGridLayout* m_grid;
+    CardGrid* m_cards;
     QList<TeamMemberCard*> m_shownCards;
 };
 

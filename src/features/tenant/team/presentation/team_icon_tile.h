@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/team/presentation/team_badge.h"
+#include "features/tenant/team/presentation/team_tone.h"
 
 #include <QWidget>
 

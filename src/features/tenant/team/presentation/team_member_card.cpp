@@ -1,8 +1,10 @@
 #include "features/tenant/team/presentation/team_member_card.h"
 
 #include "features/tenant/team/domain/team_rules.h"
-#include "features/tenant/team/presentation/team_badge.h"
 #include "features/tenant/team/presentation/team_icon_tile.h"
+#include "features/tenant/team/presentation/team_tone.h"
+#include "shared/kit/status_chip.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
@@ -18,6 +20,9 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
+
+// A name is cut with an ellipsis at this width.
+constexpr int kMemberNameWidth = 260;
 
 TokenLabel* memberCardLine(const QString& text, TokenLabel::Role role, qreal size,
                            QFont::Weight weight, const QString& name, QWidget* parent)
@@ -60,23 +65,21 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     top->addWidget(avatar, 0, Qt::AlignTop);
     auto* heading = new QVBoxLayout();
     heading->setSpacing(6);
-    auto* name = memberCardLine(member.fullName, TokenLabel::Role::Primary, 16, QFont::Bold,
-                                u"memberName"_s, this);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    name->setText(name->fontMetrics().elidedText(member.fullName, Qt::ElideRight, 260));
+    auto* name = new ElidedLabel(member.fullName, TokenLabel::Role::Primary, 16, QFont::Bold, this);
+    name->setObjectName(u"memberName"_s);
+    name->setMaximumWidth(kMemberNameWidth);
     name->setToolTip(member.fullName);
-    name->setAccessibleName(member.fullName);
     heading->addWidget(name);
     auto* badges = new QHBoxLayout();
     badges->setSpacing(6);
     if (member.isOwner)
-        badges->addWidget(new TeamBadge(u"Firma Sahibi"_s, TeamTone::Amber, this));
+        badges->addWidget(teamBadge(u"Firma Sahibi"_s, TeamTone::Amber, this));
     else if (member.isActive)
-        badges->addWidget(new TeamBadge(u"Aktif"_s, TeamTone::Green, this));
+        badges->addWidget(teamBadge(u"Aktif"_s, TeamTone::Green, this));
     else
-        badges->addWidget(new TeamBadge(u"Askıda"_s, TeamTone::Red, this));
+        badges->addWidget(teamBadge(u"Askıda"_s, TeamTone::Red, this));
     if (member.mustChangePassword)
-        badges->addWidget(new TeamBadge(u"İlk Giriş Bekleniyor"_s, TeamTone::Orange, this));
+        badges->addWidget(teamBadge(u"İlk Giriş Bekleniyor"_s, TeamTone::Orange, this));
     badges->addStretch(1);
     heading->addLayout(badges);
     heading->addStretch(1);

@@ -1,6 +1,6 @@
 #include "features/tenant/team/presentation/temporary_password_dialog.h"
 
-#include "features/tenant/team/presentation/team_badge.h"
+#include "features/tenant/team/presentation/team_tone.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"

@@ -1,7 +1,9 @@
 #include "features/tenant/team/presentation/tenant_role_card.h"
 
-#include "features/tenant/team/presentation/team_badge.h"
 #include "features/tenant/team/presentation/team_icon_tile.h"
+#include "features/tenant/team/presentation/team_tone.h"
+#include "shared/kit/status_chip.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/workspace/frame_divider.h"
@@ -15,15 +17,17 @@ namespace velmora {
 
 namespace {
 
-TeamBadge* roleCardBadge(const TenantRoleModel& role, QWidget* parent)
+constexpr int kRoleNameWidth = 260;
+
+StatusChip* roleCardBadge(const TenantRoleModel& role, QWidget* parent)
 {
     if (role.isOwner)
-        return new TeamBadge(u"Firma Sahibi"_s, TeamTone::Amber, parent);
+        return teamBadge(u"Firma Sahibi"_s, TeamTone::Amber, parent);
     if (role.isSystem)
-        return new TeamBadge(u"Sistem"_s, TeamTone::Blue, parent);
+        return teamBadge(u"Sistem"_s, TeamTone::Blue, parent);
     if (!role.isArchived())
-        return new TeamBadge(u"Özel Rol"_s, TeamTone::Teal, parent);
-    return new TeamBadge(u"Arşivlendi"_s, TeamTone::Grey, parent);
+        return teamBadge(u"Özel Rol"_s, TeamTone::Teal, parent);
+    return teamBadge(u"Arşivlendi"_s, TeamTone::Grey, parent);
 }
 
 TeamIconTile* roleCardTile(const TenantRoleModel& role, QWidget* parent)
@@ -65,15 +69,12 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
     top->addWidget(roleCardTile(role, this), 0, Qt::AlignTop);
     auto* heading = new QVBoxLayout();
     heading->setSpacing(6);
-    auto* name = new TokenLabel(role.name, TokenLabel::Role::Primary, 16, QFont::Bold, this);
+    auto* name = new ElidedLabel(role.name, TokenLabel::Role::Primary, 16, QFont::Bold, this);
     name->setObjectName(u"roleName"_s);
-    name->setTextFormat(Qt::PlainText);
-    name->setMinimumWidth(0);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    // One line, cut with an ellipsis; the whole name stays readable as its tooltip.
-    name->setText(name->fontMetrics().elidedText(role.name, Qt::ElideRight, 260));
+    // One line of at most 260 pixels, cut with an ellipsis; the whole name stays readable as its
+    // tooltip.
+    name->setMaximumWidth(kRoleNameWidth);
     name->setToolTip(role.name);
-    name->setAccessibleName(role.name);
     heading->addWidget(name);
     auto* badge = roleCardBadge(role, this);
     badge->setObjectName(u"roleBadge"_s);

@@ -12,11 +12,11 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -108,10 +108,9 @@ TenantRolesPage::TenantRolesPage(const Arguments& arguments, const PageContext& 
     retry->setObjectName(u"retryRoles"_s);
     m_frame->setErrorAction(retry);
 
-    m_cards = new QWidget();
+    m_cards = new CardGrid(kMinimumColumnWidth, kMaximumColumns, kCardGap);
     m_cards->setObjectName(u"roleCards"_s);
-    m_grid = new QGridLayout(m_cards);
-    m_grid->setContentsMargins(0, 0, 0, 28);
+    m_cards->setContentsMargins(0, 0, 0, 28);
     m_frame->setContent(m_cards);
 
     auto* layout = new QVBoxLayout(this);
@@ -164,6 +163,11 @@ QFuture<TenantRolesPage::Data> TenantRolesPage::fetch()
                           m_repository->listPermissionCatalog());
 }
 
+int TenantRolesPage::columnCount() const
+{
+    return m_cards->columns();
+}
+
 QList<TenantRoleCard*> TenantRolesPage::cards() const
 {
     return m_shownCards;
@@ -196,7 +200,6 @@ void TenantRolesPage::show()
 
 void TenantRolesPage::showCards()
 {
-    qDeleteAll(m_shownCards);
     m_shownCards.clear();
     const QString search = m_search->text();
     for (const TenantRoleModel& role : m_load.value().roles) {
@@ -209,35 +212,7 @@ void TenantRolesPage::showCards()
         connect(card, &TenantRoleCard::restoreRequested, this, &TenantRolesPage::restoreRole);
         m_shownCards.append(card);
     }
-    m_columns = 0;
-    placeCards();
-}
-
-int TenantRolesPage::wantedColumns() const
-{
-    return window()->width() >= kTwoColumnWidth ? 2 : 1;
-}
-
-void TenantRolesPage::placeCards()
-{
-    const int columns = wantedColumns();
-    if (columns == m_columns)
-        return;
-    m_columns = columns;
-    for (TenantRoleCard* card : std::as_const(m_shownCards))
-        m_grid->removeWidget(card);
-    m_grid->setHorizontalSpacing(16);
-    m_grid->setVerticalSpacing(columns == 2 ? 16 : 12);
-    for (qsizetype i = 0; i < m_shownCards.size(); ++i)
-        m_grid->addWidget(m_shownCards[i], int(i / columns), int(i % columns));
-    for (int column = 0; column < 2; ++column)
-        m_grid->setColumnStretch(column, column < columns ? 1 : 0);
-}
-
-void TenantRolesPage::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeCards();
+    m_cards->setCards({m_shownCards.cbegin(), m_shownCards.cend()});
 }
 
 void TenantRolesPage::openRoleDialog(std::optional<TenantRoleModel> role)

@@ -11,11 +11,10 @@
 #include <QList>
 #include <QWidget>
 
-class QGridLayout;
-
 namespace velmora {
 
 class AppTextField;
+class CardGrid;
 class ChoicePill;
 class TenantEmptyState;
 class TenantPageFrame;
@@ -31,7 +30,10 @@ class TenantRolesPage final : public QWidget {
 public:
     using Arguments = ManagedPageArguments;
 
-    static constexpr int kTwoColumnWidth = 800;
+    // The cards: two columns once the page itself is 720 pixels wide, 16 apart.
+    static constexpr int kMinimumColumnWidth = 360;
+    static constexpr int kMaximumColumns = 2;
+    static constexpr int kCardGap = 16;
 
     // The roles of the shown view and the catalogue, loaded together and stored together.
     struct Data {
@@ -54,22 +56,17 @@ public:
     bool isArchiveView() const { return m_archiveView; }
     TenantPageFrame* frame() const { return m_frame; }
     QList<TenantRoleCard*> cards() const;
-    int columnCount() const { return m_columns; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
+    int columnCount() const;
 
 private:
     void bind();
     QFuture<Data> fetch();
     void show();
     void showCards();
-    void placeCards();
     void showViewTexts();
     void openRoleDialog(std::optional<TenantRoleModel> role);
     void archiveRole(const TenantRoleModel& role);
     void restoreRole(const TenantRoleModel& role);
-    int wantedColumns() const;
 
     Arguments m_arguments;
     PageContext m_context;
@@ -77,13 +74,11 @@ private:
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
     bool m_archiveView = false;
-    int m_columns = 0;
     TenantPageFrame* m_frame;
     AppTextField* m_search;
     ChoicePill* m_archiveChip;
     TenantEmptyState* m_empty;
-    QWidget* m_cards;
-    QGridLayout* m_grid;
+    CardGrid* m_cards;
     QList<TenantRoleCard*> m_shownCards;
 };
 

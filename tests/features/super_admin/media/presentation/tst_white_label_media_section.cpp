@@ -4,6 +4,7 @@
 #include "page_context_fixture.h"
 #include "recording_pdf_views.h"
 #include "repository_fixture.h"
+#include "shared/kit/status_chip.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -98,6 +99,11 @@ struct SectionBench {
         auto* label = shown<QLabel>(name);
         return label ? label->text() : QString();
     }
+    QString pill(const QString& name) const
+    {
+        auto* chip = shown<StatusChip>(name);
+        return chip ? chip->label() : QString();
+    }
     QAbstractButton* button(const QString& name) const { return shown<QAbstractButton>(name); }
     QString snack() const
     {
@@ -129,9 +135,9 @@ private slots:
         QVERIFY(!bench.shown<QWidget>(u"wl_media_item_m-logo"_s));
         QCOMPARE(bench.button(u"mediaChipAll"_s)->text(), u"Tümü (4)"_s);
         QCOMPARE(bench.button(u"mediaChip_LOGO"_s)->text(), u"🖼️ Logo (2)"_s);
-        QCOMPARE(bench.text(u"wl_slot_LOGOBadgeText"_s), u"Bağlı"_s);
+        QCOMPARE(bench.pill(u"wl_slot_LOGOBadge"_s), u"Bağlı"_s);
         QCOMPARE(bench.text(u"wl_slot_LOGODetail"_s), u"Başlık m-logo (m-logo.svg)"_s);
-        QCOMPARE(bench.text(u"wl_slot_FAVICONBadgeText"_s), u"Bağlanmadı"_s);
+        QCOMPARE(bench.pill(u"wl_slot_FAVICONBadge"_s), u"Bağlanmadı"_s);
         QCOMPARE(bench.text(u"wl_slot_FAVICONDetail"_s), u"Yüklü varlıklardan seçim yapılmadı"_s);
         QVERIFY(bench.shown<QWidget>(u"wl_slot_LOGO"_s));
         QVERIFY(!bench.shown<QWidget>(u"wl_slot_SETUP_DOCUMENT"_s));
@@ -171,7 +177,7 @@ private slots:
         SectionBench bench;
         bench.open();
         QCOMPARE(bench.text(u"wl_media_item_"_s + id + u"Meta"_s), meta);
-        QCOMPARE(bench.text(u"wl_media_item_"_s + id + u"StateText"_s), state);
+        QCOMPARE(bench.pill(u"wl_media_item_"_s + id + u"State"_s), state);
         // A setup document has no bind button.
         QCOMPARE(bench.button(u"wl_bind_btn_"_s + id) != nullptr, id != u"m-doc");
     }

@@ -24,6 +24,12 @@ QString billingText(const QWidget& card, const QString& name)
     return label ? label->text() : u"<none: %1>"_s.arg(name);
 }
 
+QString pillText(const QWidget& card, const QString& name)
+{
+    auto* pill = card.findChild<StatusChip*>(name);
+    return pill ? pill->label() : u"<none: %1>"_s.arg(name);
+}
+
 QStringList billingButtons(const QWidget& card)
 {
     QStringList names;
@@ -53,7 +59,7 @@ private slots:
         QCOMPARE(billingText(card, u"wlModuleMobile"_s), u"Dahil Değil"_s);
         QCOMPARE(billingText(card, u"wlModuleDesktop"_s), u"Dahil Değil"_s);
         QVERIFY(!card.findChild<QLabel*>(u"wlModuleOther"_s));
-        QCOMPARE(billingText(card, u"wlSetupBadgeText"_s), u"Kurulum Bekliyor"_s);
+        QCOMPARE(pillText(card, u"wlSetupBadge"_s), u"Kurulum Bekliyor"_s);
         QCOMPARE(billingText(card, u"wlMaintenanceStatus"_s), u"⏳ Bakım ödemesi bekleniyor"_s);
         QCOMPARE(billingText(card, u"wlMonthlyStatus"_s),
                  u"Tanımlanmadı (Standart SaaS veya kurulum borçlarından bağımsızdır)"_s);
@@ -79,8 +85,8 @@ private slots:
         auto* paidRest = card.findChild<QLabel*>(u"fee_ledger_rest_ANNUAL_MAINTENANCE"_s);
         QCOMPARE(paidRest->text(), u"Kalan Borç: 0.00 ₺"_s);
         QVERIFY(paidRest->styleSheet().contains(
-            console_card::readable(QColor::fromRgba(console_card::kGreen), paidRest).name()));
-        QCOMPARE(billingText(card, u"installment_badge_inst-2Text"_s),
+            StatusChip::inkOnTint(QColor::fromRgba(console_card::kGreen), paidRest).name()));
+        QCOMPARE(pillText(card, u"installment_badge_inst-2"_s),
                  InstallmentStatus(InstallmentStatus::PartiallyPaid).label());
 
         QSignalSpy asked(&card, &WhiteLabelFeeCard::paymentRequested);
@@ -112,7 +118,7 @@ private slots:
             {{u"installment_plans"_s,
               QJsonArray{planJson(u"plan-9"_s, u"SETUP_FEE"_s, status, QJsonArray())}}}));
         WhiteLabelFeeCard card(tenant);
-        QCOMPARE(billingText(card, u"installment_plan_badge_plan-9Text"_s), badge);
+        QCOMPARE(pillText(card, u"installment_plan_badge_plan-9"_s), badge);
     }
 
     void history_listsPaymentsWithTheirBadges()

@@ -10,6 +10,7 @@
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -296,8 +297,8 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("columns");
-        QTest::newRow("1200") << 1200 << 3;
-        QTest::newRow("1199") << 1199 << 2;
+        QTest::newRow("1140") << 1140 << 3;
+        QTest::newRow("1139") << 1139 << 2;
         QTest::newRow("760") << 760 << 2;
         QTest::newRow("759") << 759 << 1;
     }
@@ -305,7 +306,9 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, columns);
-        QCOMPARE(TenantAdminPage::columnsFor(width), columns);
+        QCOMPARE(CardGrid::columnsFor(width, TenantAdminPage::kMinimumColumnWidth,
+                                      TenantAdminPage::kMaximumColumns),
+                 columns);
     }
 };
 

@@ -61,24 +61,6 @@ private slots:
             shown.append(employee.id);
         QCOMPARE(shown, ids);
     }
-
-    void columns_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("columns");
-        QTest::newRow("narrow") << 120 << 1;
-        QTest::newRow("599") << 599 << 1;
-        QTest::newRow("600") << 600 << 2;
-        QTest::newRow("900") << 900 << 3;
-        QTest::newRow("1200") << 1200 << 4;
-        QTest::newRow("very wide") << 2400 << 4;
-    }
-    void columns()
-    {
-        QFETCH(int, width);
-        QFETCH(int, columns);
-        QCOMPARE(personnel_rules::columnsFor(width), columns);
-    }
 };
 
 VELMORA_GUILESS_TEST(TestPersonnelRules)

@@ -1,10 +1,10 @@
 #include "../../dues/presentation/dues_dialog_support.h"
 #include "../company_operations_fixtures.h"
 #include "core/network/company_scope.h"
+#include "features/tenant/company_operations/domain/personnel_rules.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_file_card.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_form.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_profile_panel.h"
-#include "features/tenant/company_operations/presentation/personnel/personnel_grid.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_page.h"
 #include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
 #include "page_context_fixture.h"
@@ -15,6 +15,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/token_label.h"
@@ -247,7 +248,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, columns);
         QWidget holder;
-        auto* grid = new PersonnelGrid(&holder);
+        auto* grid = new CardGrid(personnel_rules::kCardMinWidth, personnel_rules::kMaxColumns,
+                                  personnel_rules::kCardGap, &holder);
         QList<QWidget*> cards;
         for (int i = 0; i < 5; ++i)
             cards.append(new QWidget);
@@ -287,7 +289,8 @@ private slots:
         QWidget holder;
         auto* column = new QVBoxLayout(&holder);
         column->setContentsMargins(0, 0, 0, 0);
-        auto* grid = new PersonnelGrid;
+        auto* grid = new CardGrid(personnel_rules::kCardMinWidth, personnel_rules::kMaxColumns,
+                                  personnel_rules::kCardGap);
         column->addWidget(grid);
         QList<QWidget*> cards;
         for (int i = 0; i < 5; ++i) {

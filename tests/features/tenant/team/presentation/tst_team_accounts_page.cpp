@@ -7,6 +7,7 @@
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -194,9 +195,8 @@ private slots:
                  u"Özlük: PER-2 (Can Öztürk)"_s);
         QCOMPARE(staff->findChild<QLabel*>(u"memberRole"_s)->text(), u"Rol: Muhasebe"_s);
         QStringList badges;
-        for (QLabel* label : staff->findChildren<QLabel*>())
-            if (label->metaObject()->className() == QByteArray("velmora::TeamBadge"))
-                badges.append(label->text());
+        for (StatusChip* badge : staff->findChildren<StatusChip*>())
+            badges.append(badge->label());
         QCOMPARE(badges, (QStringList{u"Aktif"_s, u"İlk Giriş Bekleniyor"_s}));
         // Linked employees are not offered again.
         QStringList free;

@@ -5,6 +5,7 @@
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -146,7 +147,8 @@ private slots:
                  u"Tüm sistem yetkilerine sahiptir"_s);
         QCOMPARE(f.card(u"r-custom"_s)->findChild<QLabel*>(u"rolePermissionCount"_s)->text(),
                  u"2 atanmış yetki"_s);
-        QCOMPARE(f.card(u"r-system"_s)->findChild<QLabel*>(u"roleBadge"_s)->text(), u"Sistem"_s);
+        QCOMPARE(f.card(u"r-system"_s)->findChild<StatusChip*>(u"roleBadge"_s)->label(),
+                 u"Sistem"_s);
     }
 
     void cardActions_data()
@@ -210,7 +212,8 @@ private slots:
         QCOMPARE(chip->text(), u"Aktif Rolleri Gör"_s);
         QVERIFY(chip->isChecked());
         QCOMPARE(f.shownIds(), QStringList{u"r-old"_s});
-        QCOMPARE(f.card(u"r-old"_s)->findChild<QLabel*>(u"roleBadge"_s)->text(), u"Arşivlendi"_s);
+        QCOMPARE(f.card(u"r-old"_s)->findChild<StatusChip*>(u"roleBadge"_s)->label(),
+                 u"Arşivlendi"_s);
     }
 
     void search_filtersAtOnce_andNothingFoundShowsTheEmptyText_data()
@@ -238,19 +241,24 @@ private slots:
         QCOMPARE(f.repo.service().requestsTo("GET", kRolesRoute).size(), 1);
     }
 
-    void twoColumns_fromAWindowOf800_data()
+    // The columns follow the page's own width, whatever the window around it.
+    void twoColumns_fromThePagesOwnWidth_data()
     {
-        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("page");
         QTest::addColumn<int>("columns");
-        QTest::newRow("wide") << 800 << 2;
-        QTest::newRow("narrow") << 799 << 1;
+        QTest::newRow("wide page") << 800 << 800 << 2;
+        QTest::newRow("narrow page") << 700 << 700 << 1;
+        QTest::newRow("narrow page in a wide window") << 1400 << 700 << 1;
     }
-    void twoColumns_fromAWindowOf800()
+    void twoColumns_fromThePagesOwnWidth()
     {
-        QFETCH(int, width);
+        QFETCH(int, window);
+        QFETCH(int, page);
         QFETCH(int, columns);
-        RolesPageFixture f(true, rolesPageRoles(), width);
-        QCOMPARE(f.page->columnCount(), columns);
+        RolesPageFixture f(true, rolesPageRoles(), window);
+        f.page->resize(page, f.page->height());
+        QTRY_COMPARE(f.page->columnCount(), columns);
         QCOMPARE(f.card(u"r-owner"_s)->height(), TenantRoleCard::kHeight);
     }
 

@@ -12,7 +12,6 @@
 #include "features/tenant/company_operations/presentation/personnel/employee_history.h"
 #include "features/tenant/company_operations/presentation/personnel/employee_profile_panel.h"
 #include "features/tenant/company_operations/presentation/personnel/personnel_dialogs.h"
-#include "features/tenant/company_operations/presentation/personnel/personnel_grid.h"
 #include "features/tenant/company_operations/presentation/personnel/shift_management_tab.h"
 #include "features/tenant/company_operations/presentation/planning/employee_calendar.h"
 #include "shared/errors/tenant_api_message.h"
@@ -23,6 +22,7 @@
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/token_label.h"
@@ -141,7 +141,9 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
     m_employeesBox = new QWidget;
     auto* employees = new QVBoxLayout(m_employeesBox);
     employees->setContentsMargins(0, 0, 0, 28);
-    m_grid = new PersonnelGrid(m_employeesBox);
+    m_grid = new CardGrid(personnel_rules::kCardMinWidth, personnel_rules::kMaxColumns,
+                          personnel_rules::kCardGap, m_employeesBox);
+    m_grid->setObjectName(u"personnelGrid"_s);
     employees->addWidget(m_grid);
     m_noEmployees = new TenantEmptyState(
         u"badge"_s, u"Gösterilecek personel kaydı yok"_s,

@@ -24,7 +24,7 @@ class AppTextField;
 class ChoicePill;
 class EmployeeCalendar;
 class OutlinedButton;
-class PersonnelGrid;
+class CardGrid;
 class SegmentedControl;
 class ShiftManagementTab;
 class TenantEmptyState;
@@ -137,7 +137,7 @@ private:
     AppTextField* m_searchField;
     QWidget* m_categoryChips;
     QStackedWidget* m_stack;
-    PersonnelGrid* m_grid;
+    CardGrid* m_grid;
     TenantEmptyState* m_noEmployees;
     QWidget* m_employeesBox;
     QWidget* m_planningBox;

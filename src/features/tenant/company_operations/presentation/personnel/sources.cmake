@@ -6,7 +6,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/employee_form.h ${AREA_DIR}/employee_form.cpp
   ${AREA_DIR}/employee_history.h ${AREA_DIR}/employee_history.cpp
   ${AREA_DIR}/personnel_dialogs.h ${AREA_DIR}/personnel_dialogs.cpp
-  ${AREA_DIR}/personnel_grid.h ${AREA_DIR}/personnel_grid.cpp
   ${AREA_DIR}/personnel_page.h ${AREA_DIR}/personnel_page.cpp
   ${AREA_DIR}/personnel_record_card.h ${AREA_DIR}/personnel_record_card.cpp
   ${AREA_DIR}/shift_dialogs.h ${AREA_DIR}/shift_dialogs.cpp

@@ -7,9 +7,11 @@
 
 namespace velmora {
 
-// One line of text in a token colour, cut with an ellipsis when it does not fit. Screen readers
-// get the whole text. Size, weight and letter spacing are kept apart from the widget's font, so
-// the application's style sheet cannot put back an older font when the theme changes.
+// One line of text in a token colour (or up to a few wrapped lines), cut with an ellipsis when it
+// does not fit. The label's text, and so what screen readers read, stays the whole text. Line
+// breaks in the text are shown as spaces. Size, weight and letter spacing are kept apart from the
+// widget's font, so the application's style sheet cannot put back an older font when the theme
+// changes.
 class ElidedLabel final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ElidedLabel)
@@ -20,25 +22,33 @@ public:
 
     void setRole(TokenLabel::Role role);
     void setPixelSize(qreal pixelSize);
+    void setWeight(QFont::Weight weight);
+    // Wraps the text over up to `lines` lines, the last one cut; one by default.
+    void setMaximumLines(int lines);
     // Extra space between letters, in logical pixels (section headers use 0.8).
     void setLetterSpacing(qreal spacing);
     // The font the text is drawn in.
     QFont textFont() const;
-    // The text as drawn at the current width.
+    // The text as drawn at the current width, its lines joined by line breaks.
     QString shownText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    QStringList shownLines(int width) const;
+
     TokenLabel::Role m_role;
     qreal m_pixelSize;
     QFont::Weight m_weight;
     qreal m_letterSpacing = 0;
+    int m_lines = 1;
     mutable OneLineTextMetrics m_metrics;
 };
 

@@ -1,26 +1,28 @@
-#include "features/tenant/company_operations/presentation/personnel/personnel_grid.h"
-
-#include "features/tenant/company_operations/domain/personnel_rules.h"
+#include "shared/widgets/card_grid.h"
 
 #include <algorithm>
 #include <QGridLayout>
 #include <QResizeEvent>
 
-using namespace Qt::StringLiterals;
-
 namespace velmora {
 
-PersonnelGrid::PersonnelGrid(QWidget* parent)
+CardGrid::CardGrid(int minimumColumnWidth, int maximumColumns, int gap, QWidget* parent)
     : QWidget(parent)
     , m_layout(new QGridLayout(this))
+    , m_minimumColumnWidth(std::max(1, minimumColumnWidth))
+    , m_maximumColumns(std::max(1, maximumColumns))
 {
-    setObjectName(u"personnelGrid"_s);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(personnel_rules::kCardGap);
+    m_layout->setSpacing(gap);
     m_layout->setAlignment(Qt::AlignTop);
 }
 
-void PersonnelGrid::setCards(const QList<QWidget*>& cards)
+int CardGrid::columnsFor(int width, int minimumColumnWidth, int maximumColumns)
+{
+    return std::clamp(width / std::max(1, minimumColumnWidth), 1, std::max(1, maximumColumns));
+}
+
+void CardGrid::setCards(const QList<QWidget*>& cards)
 {
     for (QWidget* card : std::as_const(m_cards)) {
         m_layout->removeWidget(card);
@@ -36,23 +38,25 @@ void PersonnelGrid::setCards(const QList<QWidget*>& cards)
     arrange();
 }
 
-QSize PersonnelGrid::minimumSizeHint() const
+QSize CardGrid::minimumSizeHint() const
 {
     int width = 0;
     for (const QWidget* card : m_cards)
         width = std::max(width, card->minimumSizeHint().width());
-    return {width, m_layout->minimumSize().height()};
+    const QMargins margins = contentsMargins();
+    return {width + margins.left() + margins.right(),
+            m_layout->minimumSize().height() + margins.top() + margins.bottom()};
 }
 
-void PersonnelGrid::resizeEvent(QResizeEvent* event)
+void CardGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     arrange();
 }
 
-void PersonnelGrid::arrange()
+void CardGrid::arrange()
 {
-    const int columns = personnel_rules::columnsFor(width());
+    const int columns = columnsFor(contentsRect().width(), m_minimumColumnWidth, m_maximumColumns);
     if (columns == m_columns)
         return;
     for (QWidget* card : std::as_const(m_cards))
@@ -70,4 +74,4 @@ void PersonnelGrid::arrange()
 
 } // namespace velmora
 
-#include "moc_personnel_grid.cpp"
+#include "moc_card_grid.cpp"

@@ -1,10 +1,11 @@
-#include "shared/workspace/elided_label.h"
+#include "shared/widgets/elided_label.h"
 
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace velmora {
 
@@ -59,6 +60,24 @@ void ElidedLabel::setPixelSize(qreal pixelSize)
     update();
 }
 
+void ElidedLabel::setWeight(QFont::Weight weight)
+{
+    m_weight = weight;
+    updateGeometry();
+    update();
+}
+
+void ElidedLabel::setMaximumLines(int lines)
+{
+    m_lines = qMax(1, lines);
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(m_lines > 1 ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+    policy.setHeightForWidth(m_lines > 1);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
 void ElidedLabel::setLetterSpacing(qreal spacing)
 {
     m_letterSpacing = spacing;
@@ -74,9 +93,50 @@ QFont ElidedLabel::textFont() const
     return drawn;
 }
 
+QStringList ElidedLabel::shownLines(int width) const
+{
+    const QString flat = QString(text()).replace(u'\n', u' ');
+    const QFont font = textFont();
+    const QFontMetrics metrics(font);
+    if (m_lines == 1)
+        return {metrics.elidedText(flat, Qt::ElideRight, width)};
+    // Whole lines while more may follow, then the rest on the last line, cut.
+    QStringList lines;
+    QTextLayout layout(flat, font);
+    layout.beginLayout();
+    int next = 0;
+    while (lines.size() < m_lines - 1) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        lines.append(flat.mid(line.textStart(), line.textLength()).trimmed());
+        next = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    const QString rest = flat.mid(next).trimmed();
+    if (!rest.isEmpty())
+        lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+    return lines;
+}
+
 QString ElidedLabel::shownText() const
 {
-    return QFontMetrics(textFont()).elidedText(text(), Qt::ElideRight, contentsRect().width());
+    return shownLines(contentsRect().width()).join(u'\n');
+}
+
+bool ElidedLabel::hasHeightForWidth() const
+{
+    return m_lines > 1;
+}
+
+int ElidedLabel::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins();
+    if (m_lines == 1)
+        return sizeHint().height();
+    const int lines = qMax(1, int(shownLines(width - margins.left() - margins.right()).size()));
+    return lines * QFontMetrics(textFont()).lineSpacing() + margins.top() + margins.bottom();
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -98,7 +158,16 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(textFont());
     painter.setPen(roleColor(this, m_role));
-    painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter, shownText());
+    const QRect area = contentsRect();
+    const QStringList lines = shownLines(area.width());
+    if (lines.size() == 1) {
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, lines.constFirst());
+        return;
+    }
+    const int spacing = QFontMetrics(textFont()).lineSpacing();
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRect(area.left(), area.top() + i * spacing, area.width(), spacing),
+                         Qt::AlignLeft | Qt::AlignVCenter, lines.at(i));
 }
 
 void ElidedLabel::changeEvent(QEvent* event)

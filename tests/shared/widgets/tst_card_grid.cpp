@@ -1,0 +1,125 @@
+#include "shared/widgets/card_grid.h"
+#include "test_registry.h"
+
+#include <QHBoxLayout>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMinimumColumn = 300;
+constexpr int kMaximumColumns = 3;
+constexpr int kGap = 18;
+
+QList<QWidget*> someCards(int count)
+{
+    QList<QWidget*> cards;
+    for (int i = 0; i < count; ++i) {
+        auto* card = new QWidget;
+        card->setMinimumSize(120, 60);
+        cards.append(card);
+    }
+    return cards;
+}
+
+} // namespace
+
+// The one card grid of the pages: its columns come from its own width.
+class TestCardGrid : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnsFor_givesOneColumnPerMinimumWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("columns");
+        // The personnel page's grid: one per 300 pixels, one to four.
+        QTest::newRow("narrower than a column") << 120 << 300 << 4 << 1;
+        QTest::newRow("599") << 599 << 300 << 4 << 1;
+        QTest::newRow("600") << 600 << 300 << 4 << 2;
+        QTest::newRow("900") << 900 << 300 << 4 << 3;
+        QTest::newRow("1200") << 1200 << 300 << 4 << 4;
+        QTest::newRow("wider than the maximum") << 2400 << 300 << 4 << 4;
+        QTest::newRow("no width yet") << 0 << 300 << 4 << 1;
+    }
+    void columnsFor_givesOneColumnPerMinimumWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, columns);
+        QCOMPARE(CardGrid::columnsFor(width, minimum, maximum), columns);
+    }
+
+    void grid_atItsWidth_laysTheCardsInEqualColumns_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one column") << 599 << 1;
+        QTest::newRow("two columns") << 600 << 2;
+        QTest::newRow("three, the most") << 1400 << 3;
+    }
+    void grid_atItsWidth_laysTheCardsInEqualColumns()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QWidget window;
+        auto* grid = new CardGrid(kMinimumColumn, kMaximumColumns, kGap, &window);
+        const QList<QWidget*> cards = someCards(4);
+        grid->setCards(cards);
+        grid->setGeometry(0, 0, width, 400);
+        window.resize(width, 400);
+        window.show();
+        QTRY_COMPARE(grid->columns(), columns);
+        // Every card of a row as wide as the others, `gap` apart; the next row below.
+        const int expected = (width - (columns - 1) * kGap) / columns;
+        QTRY_VERIFY(qAbs(cards.at(0)->width() - expected) <= 1);
+        QCOMPARE(cards.at(columns)->y() > cards.at(0)->y(), true);
+        if (columns > 1) {
+            QCOMPARE(cards.at(1)->y(), cards.at(0)->y());
+            QCOMPARE(cards.at(1)->x() - cards.at(0)->geometry().right() - 1, kGap);
+        }
+    }
+
+    // In a wide window the grid sits in a narrow column: it counts its own width.
+    void grid_inAWiderWindow_followsItsOwnWidth()
+    {
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* grid = new CardGrid(kMinimumColumn, kMaximumColumns, kGap);
+        grid->setFixedWidth(650);
+        row->addWidget(grid);
+        row->addStretch(1);
+        grid->setCards(someCards(3));
+        window.resize(1600, 500);
+        window.show();
+        QTRY_COMPARE(grid->width(), 650);
+        QTRY_COMPARE(grid->columns(), 2);
+
+        // Narrowed again after a wide layout: the columns follow, never holding it wide.
+        grid->setFixedWidth(400);
+        QTRY_COMPARE(grid->columns(), 1);
+        QVERIFY(grid->minimumSizeHint().width() <= 400);
+    }
+
+    void setCards_replacesTheCards_andDeletesTheOldOnes()
+    {
+        QWidget window;
+        auto* grid = new CardGrid(kMinimumColumn, kMaximumColumns, kGap, &window);
+        const QList<QWidget*> first = someCards(2);
+        grid->setCards(first);
+        QPointer<QWidget> old = first.at(0);
+        grid->setCards(someCards(1));
+        QCOMPARE(grid->cards().size(), 1);
+        QVERIFY(!old || !old->isVisible());
+        QTRY_VERIFY(!old);
+    }
+};
+
+VELMORA_TEST(TestCardGrid)
+#include "tst_card_grid.moc"
