@@ -1,6 +1,7 @@
 #include "shared/widgets/card_grid.h"
 
 #include <algorithm>
+#include <limits>
 #include <QGridLayout>
 #include <QResizeEvent>
 
@@ -17,9 +18,34 @@ CardGrid::CardGrid(int minimumColumnWidth, int maximumColumns, int gap, QWidget*
     m_layout->setAlignment(Qt::AlignTop);
 }
 
+CardGrid::CardGrid(QList<Step> steps, int gap, QWidget* parent)
+    : CardGrid(1, 1, gap, parent)
+{
+    m_steps = std::move(steps);
+}
+
 int CardGrid::columnsFor(int width, int minimumColumnWidth, int maximumColumns)
 {
     return std::clamp(width / std::max(1, minimumColumnWidth), 1, std::max(1, maximumColumns));
+}
+
+int CardGrid::columnsFor(int width, const QList<Step>& steps)
+{
+    int columns = 1;
+    int reached = std::numeric_limits<int>::min();
+    for (const Step& step : steps) {
+        if (width >= step.fromWidth && step.fromWidth >= reached) {
+            reached = step.fromWidth;
+            columns = std::max(1, step.columns);
+        }
+    }
+    return columns;
+}
+
+int CardGrid::columnsForWidth(int width) const
+{
+    return m_steps.isEmpty() ? columnsFor(width, m_minimumColumnWidth, m_maximumColumns)
+                             : columnsFor(width, m_steps);
 }
 
 void CardGrid::setCards(const QList<QWidget*>& cards)
@@ -56,7 +82,7 @@ void CardGrid::resizeEvent(QResizeEvent* event)
 
 void CardGrid::arrange()
 {
-    const int columns = columnsFor(contentsRect().width(), m_minimumColumnWidth, m_maximumColumns);
+    const int columns = columnsForWidth(contentsRect().width());
     if (columns == m_columns)
         return;
     for (QWidget* card : std::as_const(m_cards))

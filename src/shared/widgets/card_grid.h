@@ -7,18 +7,28 @@ class QGridLayout;
 
 namespace velmora {
 
-// Cards in rows of equal columns: one column per `minimumColumnWidth` pixels of the grid's own
-// width (never the window's), one to `maximumColumns`, `gap` apart both ways; every card as wide
-// as the others and as high as the tallest of its row.
+// Cards in rows of equal columns, sized from the grid's own width (never the window's), `gap`
+// apart both ways; every card as wide as the others and as high as the tallest of its row. The
+// columns come either from a minimum column width (one column per `minimumColumnWidth` pixels, one
+// to `maximumColumns`) or from fixed steps where a page's layout names its break points.
 class CardGrid final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CardGrid)
 
 public:
+    // From `fromWidth` pixels on, `columns` columns.
+    struct Step {
+        int fromWidth;
+        int columns;
+    };
+
     CardGrid(int minimumColumnWidth, int maximumColumns, int gap, QWidget* parent = nullptr);
+    // Steps in any order; below the narrowest, one column.
+    CardGrid(QList<Step> steps, int gap, QWidget* parent = nullptr);
 
     // The columns a grid `width` pixels wide shows.
     static int columnsFor(int width, int minimumColumnWidth, int maximumColumns);
+    static int columnsFor(int width, const QList<Step>& steps);
 
     // Replaces the cards; the grid takes ownership and deletes the ones it held.
     void setCards(const QList<QWidget*>& cards);
@@ -35,9 +45,12 @@ protected:
 private:
     void arrange();
 
+    int columnsForWidth(int width) const;
+
     QGridLayout* m_layout;
-    int m_minimumColumnWidth;
-    int m_maximumColumns;
+    int m_minimumColumnWidth = 1;
+    int m_maximumColumns = 1;
+    QList<Step> m_steps;
     QList<QWidget*> m_cards;
     int m_columns = 0;
 };

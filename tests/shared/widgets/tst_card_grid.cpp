@@ -55,6 +55,25 @@ private slots:
         QCOMPARE(CardGrid::columnsFor(width, minimum, maximum), columns);
     }
 
+    // Steps where a layout names its break points, given in any order.
+    void columnsFor_takesTheWidestStepReached_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("below every step") << 759 << 1;
+        QTest::newRow("at the first step") << 760 << 2;
+        QTest::newRow("between the steps") << 1199 << 2;
+        QTest::newRow("at the widest step") << 1200 << 3;
+        QTest::newRow("far beyond") << 4000 << 3;
+    }
+    void columnsFor_takesTheWidestStepReached()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QCOMPARE(CardGrid::columnsFor(width, {{1200, 3}, {760, 2}}), columns);
+        QCOMPARE(CardGrid::columnsFor(width, {{760, 2}, {1200, 3}}), columns);
+    }
+
     void grid_atItsWidth_laysTheCardsInEqualColumns_data()
     {
         QTest::addColumn<int>("width");

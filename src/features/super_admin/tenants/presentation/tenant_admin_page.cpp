@@ -143,7 +143,7 @@ void TenantAdminPage::buildList()
     m_figures->setLayout(wrap);
     layout->addWidget(m_figures);
     layout->addWidget(buildControls());
-    m_grid = new CardGrid(kMinimumColumnWidth, kMaximumColumns, kGridSpacing);
+    m_grid = new CardGrid(kColumnSteps, kGridSpacing);
     m_grid->setObjectName(u"tenantGrid"_s);
     layout->addWidget(m_grid);
     m_noResult = listLabel(kNoResultText, TokenLabel::Role::Secondary, 14, QFont::Normal,

@@ -2,6 +2,7 @@
 
 #include "features/super_admin/tenants/domain/temporary_password_generator.h"
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/workspace/page_context.h"
 
 #include <functional>
@@ -38,9 +39,8 @@ public:
     using Arguments = TenantAdminArguments;
     using Clock = std::function<QDateTime()>;
     static constexpr int kFigureWidth = 154;
-    // The company cards: one column per 380 pixels of the grid's width, at most three.
-    static constexpr int kMinimumColumnWidth = 380;
-    static constexpr int kMaximumColumns = 3;
+    // The company cards: three columns from a grid 1200 pixels wide, two from 760, else one.
+    static inline const QList<CardGrid::Step> kColumnSteps{{1200, 3}, {760, 2}};
     static constexpr int kGridSpacing = 14;
 
     TenantAdminPage(const Arguments& arguments, const PageContext& context,

@@ -297,8 +297,8 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("columns");
-        QTest::newRow("1140") << 1140 << 3;
-        QTest::newRow("1139") << 1139 << 2;
+        QTest::newRow("1200") << 1200 << 3;
+        QTest::newRow("1199") << 1199 << 2;
         QTest::newRow("760") << 760 << 2;
         QTest::newRow("759") << 759 << 1;
     }
@@ -306,9 +306,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(int, columns);
-        QCOMPARE(CardGrid::columnsFor(width, TenantAdminPage::kMinimumColumnWidth,
-                                      TenantAdminPage::kMaximumColumns),
-                 columns);
+        QCOMPARE(CardGrid::columnsFor(width, TenantAdminPage::kColumnSteps), columns);
     }
 };
 
