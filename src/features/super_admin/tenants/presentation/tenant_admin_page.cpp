@@ -229,17 +229,6 @@ void TenantAdminPage::setShown(bool shown)
         m_arguments.tenants->watch();
 }
 
-void TenantAdminPage::setClock(Clock clock)
-{
-    m_clock = std::move(clock);
-    redraw();
-}
-
-QDateTime TenantAdminPage::now() const
-{
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
-}
-
 int TenantAdminPage::columnsFor(int width)
 {
     return width >= 1200 ? 3 : width >= 760 ? 2 : 1;
@@ -285,7 +274,7 @@ void TenantAdminPage::renderFigures()
 {
     const QList<TenantAdminModel> tenants =
         m_arguments.tenants ? m_arguments.tenants->tenants() : QList<TenantAdminModel>();
-    const TenantListFigures figures = TenantListFigures::of(tenants, now());
+    const TenantListFigures figures = TenantListFigures::of(tenants, m_context.now());
     auto* wrap = static_cast<WrapLayout*>(m_figures->layout());
     while (QLayoutItem* item = wrap->takeAt(0)) {
         retireWidget(item->widget());
@@ -396,7 +385,7 @@ void TenantAdminPage::renderGrid()
     }
     const QList<TenantAdminModel> tenants =
         m_arguments.tenants ? m_arguments.tenants->tenants() : QList<TenantAdminModel>();
-    const QDateTime moment = now();
+    const QDateTime moment = m_context.now();
     const QList<TenantAdminModel> shown = tenant_list_rules::filtered(tenants, m_filter, moment);
     m_columns = columnsFor(width() - 40);
     QPointer<TenantsListState> state = m_arguments.tenants;
