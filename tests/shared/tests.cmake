@@ -5,6 +5,7 @@ velmora_add_test(tests_shared tst_secure_document_data
   SOURCES ${AREA_DIR}/documents/tst_secure_document_data.cpp)
 velmora_add_test(tests_shared tst_app_text_field SOURCES ${AREA_DIR}/widgets/tst_app_text_field.cpp)
 velmora_add_test(tests_shared tst_app_modal SOURCES ${AREA_DIR}/widgets/tst_app_modal.cpp)
+velmora_add_test(tests_shared tst_question SOURCES ${AREA_DIR}/widgets/tst_question.cpp)
 velmora_add_test(tests_shared tst_form_submission
   SOURCES ${AREA_DIR}/widgets/tst_form_submission.cpp)
 velmora_add_test(tests_shared tst_date_range_control

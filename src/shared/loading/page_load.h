@@ -103,8 +103,15 @@ public:
     // Counts stored values (and the fresh starts that dropped one), so a page redraws its data
     // only when it changed.
     quint64 version() const { return m_version; }
-    // The empty state: a value stored, no load running, no error, and nothing in it to show.
-    bool showsEmptyState() const { return m_loaded && !m_loading && !m_error && m_value.isEmpty(); }
+    // The empty state: a value stored, no load running, no error, and nothing in it to show. Data
+    // without `isEmpty()` (a page that always has something to show) is never empty.
+    bool showsEmptyState() const
+    {
+        if constexpr (requires(const T& value) { value.isEmpty(); })
+            return m_loaded && !m_loading && !m_error && m_value.isEmpty();
+        else
+            return false;
+    }
 
 private:
     // Stores what the load of this generation brings, unless a newer load has started since.

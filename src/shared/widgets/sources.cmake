@@ -36,6 +36,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/one_line_text_metrics.h ${AREA_DIR}/one_line_text_metrics.cpp
   ${AREA_DIR}/modal_barrier.h ${AREA_DIR}/modal_barrier.cpp
   ${AREA_DIR}/progress_spinner.h ${AREA_DIR}/progress_spinner.cpp
+  ${AREA_DIR}/question.h ${AREA_DIR}/question.cpp
   ${AREA_DIR}/rounded_shadow_effect.h ${AREA_DIR}/rounded_shadow_effect.cpp
   ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
   ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp

@@ -3,12 +3,14 @@
 namespace velmora {
 
 PageContext::PageContext(ApiClient& client, TimerFactory& timers, const PlatformRegistry* platform,
-                         QWidget* snackHost, Opener opener)
+                         QWidget* snackHost, Opener opener, Clock clock, PagePrompts prompts)
     : m_client(&client)
     , m_timers(&timers)
     , m_platform(platform)
     , m_snackHost(snackHost)
     , m_opener(std::move(opener))
+    , m_clock(std::move(clock))
+    , m_prompts(std::move(prompts))
 {
 }
 
@@ -22,6 +24,15 @@ void PageContext::open(int destination, std::any payload) const
 {
     if (m_opener)
         m_opener(destination, std::move(payload));
+}
+
+QFuture<bool> PageContext::ask(QWidget* over, const Question& question) const
+{
+    if (m_prompts.ask) {
+        if (auto answer = m_prompts.ask(question))
+            return *answer;
+    }
+    return askQuestion(over, question);
 }
 
 } // namespace velmora

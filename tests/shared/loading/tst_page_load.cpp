@@ -236,6 +236,25 @@ private slots:
         QCOMPARE(page.load.value(), value);
     }
 
+    void dataWithoutIsEmpty_storedWithNothingInIt_neverShowsTheEmptyState()
+    {
+        // A page's figures: always something to show, so no empty state to ask about.
+        struct Figures {
+            int total = 0;
+        };
+        QObject owner;
+        PageLoad<Figures> load(&owner, [] {});
+        QPromise<Figures> answer;
+        answer.start();
+        load.start(answer.future());
+        answer.addResult(Figures{});
+        answer.finish();
+        QTRY_VERIFY(load.showsData());
+        QVERIFY(!load.isLoading());
+        QVERIFY(!load.showsEmptyState());
+        QCOMPARE(load.value().total, 0);
+    }
+
     void afresh_beforeAnyData_changesNoVersion()
     {
         Page page;

@@ -1,3 +1,4 @@
 velmora_add_test(tests_shared tst_lazy_indexed_stack)
 velmora_add_test(tests_shared tst_velmora_app_shell)
 velmora_add_test(tests_shared tst_enter_activation)
+velmora_add_test(tests_shared tst_page_context)

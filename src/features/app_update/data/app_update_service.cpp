@@ -173,7 +173,7 @@ AppUpdateService::AppUpdateService(AppUpdateSettings settings, AppUpdatePlatform
     : QObject(parent)
     , m_settings(std::move(settings))
     , m_platform(std::move(platform))
-    , m_clock(clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_clock(std::move(clock))
     , m_ownTimers(timers ? nullptr : std::make_unique<SystemTimerFactory>())
     , m_timers(timers ? timers : m_ownTimers.get())
     , m_http(new UpdateHttpClient(m_platform.http, m_settings.loopbackCertificates, this))
@@ -208,8 +208,9 @@ QFuture<std::optional<AppRelease>> AppUpdateService::check()
         return failedFuture<Result>(std::current_exception());
     }
     // The time in the query keeps every cache on the way from answering.
-    const QFuture<ApiResponse> answer = m_http->get(
-        address, {{u"check"_s, QString::number(m_clock())}}, {{"Cache-Control", "no-cache"}});
+    const QFuture<ApiResponse> answer =
+        m_http->get(address, {{u"check"_s, QString::number(nowOf(m_clock).toMSecsSinceEpoch())}},
+                    {{"Cache-Control", "no-cache"}});
     auto promise = std::make_shared<QPromise<Result>>();
     promise->start();
     onSettled(answer, this, [this, promise](QFuture<ApiResponse> done) {

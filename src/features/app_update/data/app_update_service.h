@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/version_info.h"
+#include "core/time/clock.h"
 #include "features/app_update/data/app_update_settings.h"
 #include "features/app_update/domain/app_release.h"
 
@@ -52,7 +53,6 @@ class AppUpdateService final : public QObject {
 
 public:
     using ProgressHandler = std::function<void(qint64 received, qint64 expected)>;
-    using Clock = std::function<qint64()>; // milliseconds since 1970
 
     static constexpr qsizetype kMaxPayloadBytes = 65536;
     static constexpr qsizetype kMaxNotesLength = 10000;

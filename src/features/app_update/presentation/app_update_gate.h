@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/clock.h"
 #include "core/time/timer_factory.h"
 #include "features/app_update/domain/app_update_scope.h"
 
@@ -30,7 +31,6 @@ class AppUpdateGate final : public QWidget {
     Q_DISABLE_COPY_MOVE(AppUpdateGate)
 
 public:
-    using Clock = std::function<QDateTime()>;
     // Makes the update service when the gate is first shown; none when this build does not update.
     using ServiceFactory = std::function<AppUpdateService*(QObject* parent)>;
 

@@ -18,7 +18,7 @@ QFuture<SystemHealthModel> SystemHealthRepository::fetch() const
 {
     return m_client->get(u"/health/admin"_s).then([clock = m_clock](const ApiResponse& response) {
         // The report is dated when it is read, not when it was asked for.
-        const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
+        const QDateTime now = nowOf(clock);
         if (response.body.trimmed().isEmpty() && !response.parsedJson)
             return SystemHealthModel::fromJson(QJsonObject(), now);
         const QJsonValue value = response.json();

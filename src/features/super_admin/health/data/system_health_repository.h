@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_request.h"
+#include "core/time/clock.h"
 #include "features/super_admin/health/data/system_health_model.h"
 
 #include <functional>
@@ -15,8 +16,6 @@ class ApiClient;
 // client and nothing else.
 class SystemHealthRepository final {
 public:
-    using Clock = std::function<QDateTime()>;
-
     // `clock` is the time a report without its own is dated (the system clock by default).
     explicit SystemHealthRepository(ApiClient& client, Clock clock = {});
 

@@ -16,6 +16,7 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/text_button.h"
@@ -288,29 +289,29 @@ void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& 
     column->addWidget(description);
     column->addWidget(notice);
 
-    auto* cancel = new ActionButton(u"Vazgeç"_s);
-    cancel->setLook(ActionButton::Look::Text);
-    cancel->setOnPressed([cancel] { AppModal::close(cancel, false); });
-    auto* save = new ActionButton(u"Değişiklikleri Kaydet"_s);
-    save->setObjectName(u"mediaEditSave"_s);
-    // The answers are read when the dialog closes, while its fields still exist.
-    auto chosen = std::make_shared<std::tuple<int, QString, QString>>();
-    save->setOnPressed([save, chosen, category, title, description] {
-        *chosen = {category->currentData().toInt(), title->text(), description->text()};
-        AppModal::close(save, true);
-    });
+    // The answers are read at the press, while the fields exist; the section sends the change.
+    using Edit = std::tuple<int, QString, QString>;
+    auto* footer = new FormSubmission(
+        body,
+        {.submitButton = new ActionButton(u"Değişiklikleri Kaydet"_s),
+         .cancelName = u"mediaEditCancel"_s,
+         .submitName = u"mediaEditSave"_s},
+        [category, title, description] {
+            return FormSubmission::answer(
+                Edit{category->currentData().toInt(), title->text(), description->text()});
+        });
     whenDone(
-        AppModal::show<bool>(this, {.icon = u"edit"_s,
+        AppModal::show<Edit>(this, {.icon = u"edit"_s,
                                     .title = u"Medya Kategorisi & Başlığını Düzenle"_s,
                                     .subtitle = u"%1 (%2) kaydının kategori ve açıklama "
                                                 "bilgilerini güncelleyin."_s.arg(
                                                     item.originalFilename, item.formattedSize()),
                                     .body = body,
-                                    .actions = {cancel, save},
+                                    .actions = footer->actions(),
                                     .maxWidth = 560}),
         this,
-        [this, chosen, item](std::optional<bool> confirmed) {
-            if (!confirmed.value_or(false))
+        [this, item](const std::optional<Edit>& chosen) {
+            if (!chosen)
                 return;
             const auto& [categoryValue, titleText, descriptionText] = *chosen;
             if (titleText.trimmed().isEmpty())
@@ -333,32 +334,26 @@ void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& 
 
 void WhiteLabelMediaSection::deleteMedia(const WhiteLabelMediaItemModel& item)
 {
-    auto* text = mediaLabel(item.isBound ? u"Bu dosya şu anda White-label yapılandırmasına "
-                                           "bağlıdır. Silindiğinde ilgili yapılandırma "
-                                           "bağlantısı da otomatik olarak kaldırılacaktır."_s
-                                         : u"Dosya ilgili firmanın aktif White-label medya "
-                                           "listesinden kaldırılacaktır."_s,
-                            TokenLabel::Role::Secondary, 13);
-    text->setWordWrap(true);
-    auto* cancel = new ActionButton(u"Vazgeç"_s);
-    cancel->setLook(ActionButton::Look::Text);
-    cancel->setOnPressed([cancel] { AppModal::close(cancel, false); });
-    auto* confirm = new ActionButton(u"Evet, Sil"_s);
-    confirm->setObjectName(u"mediaDeleteConfirm"_s);
-    confirm->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(kMediaRed).name()));
-    confirm->setOnPressed([confirm] { AppModal::close(confirm, true); });
     whenDone(
-        AppModal::show<bool>(
-            this, {.icon = u"delete"_s,
-                   .title = u"White-Label Medyasını Kaldır"_s,
-                   .subtitle = u"%1 (%2) kaydını silmek istediğinize emin misiniz?"_s.arg(
-                       mediaQuoted(item.title), item.originalFilename),
-                   .body = text,
-                   .actions = {cancel, confirm},
-                   .maxWidth = 520}),
+        m_context.ask(this,
+                      {.icon = u"delete"_s,
+                       .title = u"White-Label Medyasını Kaldır"_s,
+                       .subtitle = u"%1 (%2) kaydını silmek istediğinize emin misiniz?"_s.arg(
+                           mediaQuoted(item.title), item.originalFilename),
+                       .text = item.isBound ? u"Bu dosya şu anda White-label yapılandırmasına "
+                                              "bağlıdır. Silindiğinde ilgili yapılandırma "
+                                              "bağlantısı da otomatik olarak kaldırılacaktır."_s
+                                            : u"Dosya ilgili firmanın aktif White-label medya "
+                                              "listesinden kaldırılacaktır."_s,
+                       .confirmText = u"Evet, Sil"_s,
+                       .tone = Question::Tone::Filled,
+                       .textName = u"mediaDeleteText"_s,
+                       .cancelName = u"mediaDeleteCancel"_s,
+                       .confirmName = u"mediaDeleteConfirm"_s,
+                       .closeButton = true}),
         this,
-        [this, item](std::optional<bool> confirmed) {
-            if (!confirmed.value_or(false))
+        [this, item](bool confirmed) {
+            if (!confirmed)
                 return;
             whenDone(
                 TenantAdminRepository(m_context.client())

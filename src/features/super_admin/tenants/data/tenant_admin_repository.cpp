@@ -98,7 +98,7 @@ TenantAdminRepository::TenantAdminRepository(ApiClient& client, Clock clock)
 
 QDateTime TenantAdminRepository::now() const
 {
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
+    return nowOf(m_clock);
 }
 
 QFuture<TenantAdminModel> TenantAdminRepository::tenantOf(QFuture<ApiResponse> answer) const

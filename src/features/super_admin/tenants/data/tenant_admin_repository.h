@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_request.h"
+#include "core/time/clock.h"
 #include "features/super_admin/tenants/data/tenant_admin_inputs.h"
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "features/super_admin/tenants/data/tenant_admin_results.h"
@@ -20,8 +21,6 @@ class ApiClient;
 // requests name no company: the client's company header follows the console's own scope.
 class TenantAdminRepository final {
 public:
-    using Clock = std::function<QDateTime()>;
-
     // `clock` is the "now" of records without a creation time (the system clock by default).
     explicit TenantAdminRepository(ApiClient& client, Clock clock = {});
 

@@ -226,17 +226,6 @@ void TenantAdminPage::setShown(bool shown)
         m_arguments.tenants->watch();
 }
 
-void TenantAdminPage::setClock(Clock clock)
-{
-    m_clock = std::move(clock);
-    redraw();
-}
-
-QDateTime TenantAdminPage::now() const
-{
-    return m_clock ? m_clock() : QDateTime::currentDateTime();
-}
-
 void TenantAdminPage::follow()
 {
     if (m_followed != m_arguments.tenants) {
@@ -277,7 +266,7 @@ void TenantAdminPage::renderFigures()
 {
     const QList<TenantAdminModel> tenants =
         m_arguments.tenants ? m_arguments.tenants->tenants() : QList<TenantAdminModel>();
-    const TenantListFigures figures = TenantListFigures::of(tenants, now());
+    const TenantListFigures figures = TenantListFigures::of(tenants, m_context.now());
     auto* wrap = static_cast<WrapLayout*>(m_figures->layout());
     while (QLayoutItem* item = wrap->takeAt(0)) {
         retireWidget(item->widget());
@@ -384,7 +373,7 @@ void TenantAdminPage::renderGrid()
 {
     const QList<TenantAdminModel> tenants =
         m_arguments.tenants ? m_arguments.tenants->tenants() : QList<TenantAdminModel>();
-    const QDateTime moment = now();
+    const QDateTime moment = m_context.now();
     const QList<TenantAdminModel> shown = tenant_list_rules::filtered(tenants, m_filter, moment);
     QPointer<TenantsListState> state = m_arguments.tenants;
     QList<QWidget*> cards;

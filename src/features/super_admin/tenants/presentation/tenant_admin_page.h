@@ -37,7 +37,6 @@ class TenantAdminPage final : public QWidget {
 
 public:
     using Arguments = TenantAdminArguments;
-    using Clock = std::function<QDateTime()>;
     static constexpr int kFigureWidth = 154;
     // The company cards: three columns from a grid 1200 pixels wide, two from 760, else one.
     static inline const QList<CardGrid::Step> kColumnSteps{{1200, 3}, {760, 2}};
@@ -48,8 +47,6 @@ public:
 
     void setArguments(const Arguments& arguments);
     void setShown(bool shown);
-    // The "now" of the renewal rules (the system clock by default).
-    void setClock(Clock clock);
     // The temporary passwords of the create form (the system's secure source by default).
     void setPasswordGenerator(TemporaryPasswordGenerator generator)
     {
@@ -75,11 +72,9 @@ private:
     void openTenant(const QString& id);
     void openCreateTenant();
     void closeTenant();
-    QDateTime now() const;
 
     Arguments m_arguments;
     PageContext m_context;
-    Clock m_clock;
     TemporaryPasswordGenerator m_passwords;
     std::optional<QString> m_selectedTenantId;
     TenantListFilter m_filter;

@@ -119,25 +119,21 @@ QString detailAmount(Money amount, SaleCurrency currency)
     return currency_amounts::amountText(amount, currency, 2);
 }
 
-QFuture<bool> detailAskWithModal(QWidget* context, const TenantDetailPage::Question& question)
+// A question before a change to the company, confirmed by its filled button.
+Question detailQuestion(const QString& icon, const QString& title, const QString& subtitle,
+                        const QString& text, const QString& confirm)
 {
-    auto* text = detailLabel(question.content, TokenLabel::Role::Secondary, 14);
-    text->setObjectName(u"tenantQuestionText"_s);
-    text->setWordWrap(true);
-    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    cancel->setObjectName(u"tenantQuestionCancel"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel,
-                     [cancel] { AppModal::close(cancel, false); });
-    auto* confirm = new ActionButton(question.confirm);
-    confirm->setObjectName(u"tenantQuestionConfirm"_s);
-    confirm->setOnPressed([confirm] { AppModal::close(confirm, true); });
-    return AppModal::show<bool>(context, {.icon = question.icon,
-                                          .title = question.title,
-                                          .subtitle = question.subtitle,
-                                          .body = text,
-                                          .actions = {cancel, confirm},
-                                          .maxWidth = 560})
-        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+    return {.icon = icon,
+            .title = title,
+            .subtitle = subtitle,
+            .text = text,
+            .confirmText = confirm,
+            .tone = Question::Tone::Filled,
+            .textName = u"tenantQuestionText"_s,
+            .cancelName = u"tenantQuestionCancel"_s,
+            .confirmName = u"tenantQuestionConfirm"_s,
+            .maxWidth = 560,
+            .closeButton = true};
 }
 
 } // namespace
@@ -157,7 +153,6 @@ TenantDetailPage::TenantDetailPage(const QString& tenantId, const PageContext& c
     , m_context(context)
     , m_tenants(tenants)
     , m_back(std::move(back))
-    , m_ask(detailAskWithModal)
 {
     setObjectName(u"tenantDetailPage"_s);
     m_stack = new QStackedWidget(this);
@@ -597,19 +592,19 @@ void TenantDetailPage::toggleLock()
     const QString name = m_tenant->name;
     const Question question =
         suspend
-            ? Question{u"lock"_s, u"Yönetim Şirketini Askıya Al"_s,
-                       u"Bu yönetim şirketini askıya aldığınızda ("_s + name
-                           + u"), şirkete bağlı tüm yöneticiler ve sakinler sisteme giriş yapamaz."_s,
-                       u"İşlem anında yürürlüğe girer ve aktif oturumları kilitler."_s,
-                       u"Evet, Kilitle"_s}
-            : Question{
+            ? detailQuestion(
+                u"lock"_s, u"Yönetim Şirketini Askıya Al"_s,
+                u"Bu yönetim şirketini askıya aldığınızda ("_s + name
+                    + u"), şirkete bağlı tüm yöneticiler ve sakinler sisteme giriş yapamaz."_s,
+                u"İşlem anında yürürlüğe girer ve aktif oturumları kilitler."_s, u"Evet, Kilitle"_s)
+            : detailQuestion(
                 u"lock_open"_s, u"Yönetim Şirketini Etkinleştir"_s,
                 u"Bu yönetim şirketini ("_s + name
                     + u") etkinleştirdiğinizde yöneticiler ve sakinler tekrar sisteme erişebilir."_s,
                 u"Kilit kaldırıldığında tüm kullanıcılar anında giriş yapabilir."_s,
-                u"Evet, Kilidi Aç"_s};
+                u"Evet, Kilidi Aç"_s);
     whenDone(
-        m_ask(this, question), this,
+        m_context.ask(this, question), this,
         [this](bool confirmed) {
             if (!confirmed || !m_tenants)
                 return;
@@ -637,14 +632,14 @@ void TenantDetailPage::deleteTenant()
     if (!m_tenant)
         return;
     const QString name = m_tenant->name;
-    const Question question{
+    const Question question = detailQuestion(
         u"delete"_s, u"Yönetim Şirketini Arşivle"_s,
         u"\""_s + name
             + u"\" yönetim şirketi pasife alınacak ve aktif listeden kaldırılacaktır. Kayıtlar veritabanından kalıcı olarak silinmez."_s,
         u"Arşivleme sonrasında şirkete bağlı kullanıcıların erişimi durdurulur. Veriler gerektiğinde geri yüklenebilmek için korunur."_s,
-        u"Evet, Arşivle"_s};
+        u"Evet, Arşivle"_s);
     whenDone(
-        m_ask(this, question), this,
+        m_context.ask(this, question), this,
         [this, name](bool confirmed) {
             if (!confirmed || !m_tenants)
                 return;
@@ -669,14 +664,14 @@ void TenantDetailPage::reissueOwnerTemporaryPassword()
     if (!m_tenant || !m_tenant->owner)
         return;
     const OwnerSummaryModel& owner = *m_tenant->owner;
-    const Question question{
+    const Question question = detailQuestion(
         u"password"_s,
         owner.mustChangePassword ? u"Geçici Parolayı Yenile"_s : u"Owner Erişimini Sıfırla"_s,
         owner.fullName + u" için yeni ve tek kullanımlık bir giriş parolası üretilecek."_s,
         u"Mevcut parola geçersiz olur, açık oturumların tamamı kapatılır ve firma sahibi ilk girişinde kendisine ait yeni parolayı belirlemek zorunda kalır. Üretilen geçici parola yalnızca bir kez gösterilir."_s,
-        u"Yeni Parola Üret"_s};
+        u"Yeni Parola Üret"_s);
     whenDone(
-        m_ask(this, question), this,
+        m_context.ask(this, question), this,
         [this](bool confirmed) {
             if (!confirmed)
                 return;

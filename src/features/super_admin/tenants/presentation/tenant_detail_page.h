@@ -30,15 +30,6 @@ class TenantDetailPage final : public QWidget {
 
 public:
     static constexpr int kTwoColumnsWidth = 900;
-    // A question before a change: true only when its confirming button answered it.
-    struct Question {
-        QString icon;
-        QString title;
-        QString subtitle;
-        QString content;
-        QString confirm;
-    };
-    using Ask = std::function<QFuture<bool>(QWidget* context, const Question& question)>;
 
     TenantDetailPage(const QString& tenantId, const PageContext& context, TenantsListState* tenants,
                      std::function<void()> back, QWidget* parent = nullptr);
@@ -46,7 +37,6 @@ public:
     const QString& tenantId() const { return m_tenantId; }
     const std::optional<TenantAdminModel>& tenant() const { return m_tenant; }
     const QList<WhiteLabelMediaItemModel>& media() const { return m_media; }
-    void setAsk(Ask ask) { m_ask = std::move(ask); }
 
     // Loads the company and its media again and marks the shared list stale.
     void refresh();
@@ -77,7 +67,6 @@ private:
     PageContext m_context;
     TenantsListState* m_tenants;
     std::function<void()> m_back;
-    Ask m_ask;
     quint64 m_generation = 0;
     std::optional<TenantAdminModel> m_tenant;
     QList<WhiteLabelMediaItemModel> m_media;

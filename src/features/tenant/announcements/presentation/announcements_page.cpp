@@ -9,10 +9,7 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
-#include "shared/widgets/app_modal.h"
 #include "shared/widgets/snack_bar.h"
-#include "shared/widgets/text_button.h"
-#include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QShortcut>
@@ -24,32 +21,18 @@ namespace velmora {
 
 namespace {
 
-// The archive question; true on "Arşivle".
-QFuture<bool> confirmAnnouncementArchive(QWidget* context, const AnnouncementModel& announcement)
+// The archive question, confirmed by "Arşivle".
+Question announcementArchiveQuestion(const AnnouncementModel& announcement)
 {
-    auto* text = new TokenLabel(u"\""_s + announcement.title
-                                    + u"\" sakin panelinden kaldırılacak; gerektiğinde geri "
-                                      u"yüklenebilir."_s,
-                                TokenLabel::Role::Secondary, 14, QFont::Normal);
-    text->setObjectName(u"archiveQuestion"_s);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    cancel->setObjectName(u"cancelArchive"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel,
-                     [cancel] { AppModal::close(cancel, false); });
-    auto* confirm = new TextButton(u"Arşivle"_s, TextButton::Tone::Danger);
-    confirm->setObjectName(u"confirmArchive"_s);
-    QObject::connect(confirm, &TextButton::clicked, confirm,
-                     [confirm] { AppModal::close(confirm, true); });
-    return AppModal::show<bool>(context, {.icon = u"archive"_s,
-                                          .title = u"Duyuru arşivlensin mi?"_s,
-                                          .subtitle = {},
-                                          .body = text,
-                                          .actions = {cancel, confirm},
-                                          .maxWidth = 520,
-                                          .closeButton = false})
-        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+    return {.icon = u"archive"_s,
+            .title = u"Duyuru arşivlensin mi?"_s,
+            .text = u"\""_s + announcement.title
+                    + u"\" sakin panelinden kaldırılacak; gerektiğinde geri yüklenebilir."_s,
+            .confirmText = u"Arşivle"_s,
+            .tone = Question::Tone::Danger,
+            .textName = u"archiveQuestion"_s,
+            .cancelName = u"cancelArchive"_s,
+            .confirmName = u"confirmArchive"_s};
 }
 
 } // namespace
@@ -227,7 +210,7 @@ void AnnouncementsPage::archive(const AnnouncementModel& announcement)
     OperationsRepository operations = *m_operations;
     const CompanyScope company = m_arguments;
     whenDone(
-        confirmAnnouncementArchive(this, announcement), this,
+        m_context.ask(this, announcementArchiveQuestion(announcement)), this,
         [this, operations, company, id = announcement.id](bool confirmed) mutable {
             if (confirmed && company == m_arguments)
                 afterChange(operations.deleteAnnouncement(id));

@@ -7,11 +7,9 @@
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
-#include "shared/widgets/app_modal.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/snack_bar.h"
-#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -47,32 +45,18 @@ QWidget* informationPanel()
     return panel;
 }
 
-// The deactivation question; true on "Kaldır".
-QFuture<bool> confirmRemoval(QWidget* context, const BankAccountModel& account)
+// The deactivation question; confirmed by "Kaldır".
+Question removalQuestion(const BankAccountModel& account)
 {
-    auto* text = new TokenLabel(account.bankName + u" · " + account.formattedIban()
-                                    + u" sakin panelinden kaldırılacak. Kayıt silinmez, pasife "
-                                      u"alınır.",
-                                TokenLabel::Role::Secondary, 14, QFont::Normal);
-    text->setObjectName(u"removalText"_s);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    cancel->setObjectName(u"cancelRemoval"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel,
-                     [cancel] { AppModal::close(cancel, false); });
-    auto* remove = new TextButton(u"Kaldır"_s, TextButton::Tone::Danger);
-    remove->setObjectName(u"confirmRemoval"_s);
-    QObject::connect(remove, &TextButton::clicked, remove,
-                     [remove] { AppModal::close(remove, true); });
-    return AppModal::show<bool>(context, {.icon = u"delete_outline"_s,
-                                          .title = u"IBAN kaldırılsın mı?"_s,
-                                          .subtitle = {},
-                                          .body = text,
-                                          .actions = {cancel, remove},
-                                          .maxWidth = 520,
-                                          .closeButton = false})
-        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+    return {.icon = u"delete_outline"_s,
+            .title = u"IBAN kaldırılsın mı?"_s,
+            .text = account.bankName + u" · " + account.formattedIban()
+                    + u" sakin panelinden kaldırılacak. Kayıt silinmez, pasife alınır.",
+            .confirmText = u"Kaldır"_s,
+            .tone = Question::Tone::Danger,
+            .textName = u"removalText"_s,
+            .cancelName = u"cancelRemoval"_s,
+            .confirmName = u"confirmRemoval"_s};
 }
 
 } // namespace
@@ -178,7 +162,7 @@ void BankAccountsPage::deactivate(const BankAccountModel& account)
     // The company asked about, even if another one is shown by the time the user answers.
     OperationsRepository operations = *m_operations;
     whenDone(
-        confirmRemoval(this, account), this,
+        m_context.ask(this, removalQuestion(account)), this,
         [this, operations, id = account.id](bool confirmed) mutable {
             if (!confirmed)
                 return;

@@ -47,8 +47,6 @@ public:
     // One load's analytics; there is always something to show once one arrived.
     struct Data {
         FinanceAnalyticsModel analytics;
-
-        bool isEmpty() const { return false; }
     };
 
     FinancePage(const Arguments& arguments, const PageContext& context, QWidget* parent = nullptr);

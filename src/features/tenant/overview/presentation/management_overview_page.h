@@ -34,16 +34,14 @@ public:
     static constexpr int kDebtorCount = 6;
     static constexpr int kAnnouncementCount = 4;
 
-    // The five answers of a load, stored together or not at all.
+    // The five answers of a load, stored together or not at all. The figures always have
+    // something to show, so the page is never empty.
     struct Data {
         DuesSummaryModel dues;
         OperationsSummaryModel operations;
         CashbookSummaryModel cashbook;
         QList<UnitBalanceModel> debtors;
         QList<AnnouncementModel> announcements;
-
-        // The figures always have something to show.
-        bool isEmpty() const { return false; }
     };
 
     // Built shown. `today` is the day whose month names the collections card.

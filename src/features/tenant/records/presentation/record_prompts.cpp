@@ -29,26 +29,17 @@ TextButton* recordPromptButton(const QString& text, TextButton::Tone tone, const
 
 } // namespace
 
-QFuture<bool> confirmDecisionFinalize(QWidget* context)
+Question decisionFinalizeQuestion()
 {
-    auto* cancel = recordPromptButton(u"Vazgeç"_s, TextButton::Tone::Muted, u"cancelFinalize"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel,
-                     [cancel] { AppModal::close(cancel, false); });
-    auto* finalize =
-        recordPromptButton(u"Kesinleştir"_s, TextButton::Tone::Accent, u"confirmFinalize"_s);
-    QObject::connect(finalize, &TextButton::clicked, finalize,
-                     [finalize] { AppModal::close(finalize, true); });
-    return AppModal::show<bool>(
-               context, {.icon = u"verified"_s,
-                         .title = u"Kararı kesinleştir?"_s,
-                         .subtitle = {},
-                         .body = recordPromptText(u"Kesinleşen karar sessizce düzenlenemez. "
-                                                  u"Hatalı kayıt gerekçeli olarak iptal edilir."_s,
-                                                  u"finalizeText"_s),
-                         .actions = {cancel, finalize},
-                         .maxWidth = 520,
-                         .closeButton = false})
-        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+    return {.icon = u"verified"_s,
+            .title = u"Kararı kesinleştir?"_s,
+            .text = u"Kesinleşen karar sessizce düzenlenemez. Hatalı kayıt gerekçeli olarak iptal "
+                    u"edilir."_s,
+            .confirmText = u"Kesinleştir"_s,
+            .tone = Question::Tone::Accent,
+            .textName = u"finalizeText"_s,
+            .cancelName = u"cancelFinalize"_s,
+            .confirmName = u"confirmFinalize"_s};
 }
 
 QFuture<void> showPayrollReadOnlyDialog(QWidget* context, const PayrollPeriodItem& period)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tenant/records/data/payroll_period_item.h"
+#include "shared/widgets/question.h"
 
 #include <QFuture>
 
@@ -8,8 +9,8 @@ class QWidget;
 
 namespace velmora {
 
-// "Kararı kesinleştir?": true on "Kesinleştir".
-QFuture<bool> confirmDecisionFinalize(QWidget* context);
+// "Kararı kesinleştir?", confirmed by "Kesinleştir".
+Question decisionFinalizeQuestion();
 
 // What a period that is no longer a draft holds, and why it cannot change; closes with "Kapat".
 QFuture<void> showPayrollReadOnlyDialog(QWidget* context, const PayrollPeriodItem& period);

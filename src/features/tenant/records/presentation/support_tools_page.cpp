@@ -259,7 +259,7 @@ void SupportToolsPage::editDecision(const DecisionItem& decision)
 void SupportToolsPage::finalizeDecision(const DecisionItem& decision)
 {
     whenDone(
-        confirmDecisionFinalize(this), this,
+        m_context.ask(this, decisionFinalizeQuestion()), this,
         [this, repository = *m_repository, id = decision.id](bool confirmed) mutable {
             if (confirmed)
                 changeThenReload(repository.finalizeDecision(id));

@@ -32,15 +32,13 @@ public:
     static constexpr QStringView kTitle = u"Kayıt merkezi";
     enum Tab : int { Documents = 0, Decisions = 1, Payroll = 2 };
 
+    // Each tab shows its own empty state; the page as a whole is never empty.
     struct Data {
         QList<SupportDocument> documents;
         QList<DecisionItem> decisions;
         QList<PayrollPeriodItem> periods;
         // Whether `documents` are the archived ones.
         bool archivedDocuments = false;
-
-        // Each tab shows its own empty state; the page as a whole is never empty.
-        bool isEmpty() const { return false; }
     };
 
     SupportToolsPage(const Arguments& arguments, const PageContext& context,

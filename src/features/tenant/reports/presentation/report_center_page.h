@@ -38,15 +38,13 @@ public:
     static constexpr QStringView kTitle = u"Rapor merkezi";
     static constexpr std::chrono::milliseconds kRefreshInterval{6000};
 
-    // The four loads, run together and stored together.
+    // The four loads, run together and stored together. The page has sections to show even
+    // without jobs, so it is never empty.
     struct Data {
         std::optional<ReportBrandingModel> branding;
         QList<ReportJobModel> jobs;
         QList<UnitDirectoryModel> units;
         QList<ManagedPropertyModel> properties;
-
-        // The page has sections to show even without jobs.
-        bool isEmpty() const { return false; }
     };
 
     // Built shown.

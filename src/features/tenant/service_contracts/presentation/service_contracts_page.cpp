@@ -13,9 +13,6 @@
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
-#include "shared/widgets/app_modal.h"
-#include "shared/widgets/form_submission.h"
-#include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QVBoxLayout>
@@ -28,26 +25,18 @@ namespace {
 
 namespace rules = service_contract_rules;
 
-// "Sözleşme arşivlensin mi?": true only on "Arşivle".
-QFuture<bool> confirmContractArchive(QWidget* context)
+// "Sözleşme arşivlensin mi?", confirmed by "Arşivle".
+Question contractArchiveQuestion()
 {
-    auto* body = new TokenLabel(u"Kayıt silinmez; arşivden geri yüklenebilir."_s,
-                                TokenLabel::Role::Secondary, 14, QFont::Normal);
-    body->setObjectName(u"archiveQuestion"_s);
-    body->setWordWrap(true);
-    auto* footer = new FormSubmission(body,
-                                      {.submitText = u"Arşivle"_s,
-                                       .submitIcon = u"archive"_s,
-                                       .cancelName = u"cancelArchive"_s,
-                                       .submitName = u"confirmArchive"_s},
-                                      [] { return FormSubmission::answer(true); });
-    return AppModal::show<bool>(context, {.icon = u"archive"_s,
-                                          .title = u"Sözleşme arşivlensin mi?"_s,
-                                          .body = body,
-                                          .actions = footer->actions(),
-                                          .maxWidth = 520,
-                                          .closeButton = false})
-        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+    return {.icon = u"archive"_s,
+            .title = u"Sözleşme arşivlensin mi?"_s,
+            .text = u"Kayıt silinmez; arşivden geri yüklenebilir."_s,
+            .confirmText = u"Arşivle"_s,
+            .tone = Question::Tone::Filled,
+            .confirmIcon = u"archive"_s,
+            .textName = u"archiveQuestion"_s,
+            .cancelName = u"cancelArchive"_s,
+            .confirmName = u"confirmArchive"_s};
 }
 
 } // namespace
@@ -255,7 +244,7 @@ void ServiceContractsPage::archiveContract(const QString& id)
 {
     const CompanyScope scope = m_arguments.scope;
     whenDone(
-        confirmContractArchive(this), this,
+        m_context.ask(this, contractArchiveQuestion()), this,
         [this, id, scope](bool confirmed) {
             if (!confirmed || scope != m_arguments.scope)
                 return;

@@ -12,12 +12,9 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
-#include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/snack_bar.h"
-#include "shared/widgets/text_button.h"
-#include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -34,30 +31,21 @@ QString teamLoadMessage(const std::exception_ptr& error)
     return u"Ekip hesapları yüklenirken hata oluştu: "_s + tenantApiMessage(error);
 }
 
-// A yes/no question about an account; true on the confirming button.
-QFuture<bool> confirmTeamAction(QWidget* context, const QString& icon, const QString& title,
-                                const QString& text, const QString& cancelText,
-                                const QString& confirmText, const QString& name)
+// A yes/no question about an account, confirmed by the filled button; `name` prefixes the
+// object names of its text and buttons.
+Question teamQuestion(const QString& icon, const QString& title, const QString& text,
+                      const QString& cancelText, const QString& confirmText, const QString& name)
 {
-    auto* body = new TokenLabel(text, TokenLabel::Role::Secondary, 14, QFont::Normal);
-    body->setObjectName(name + u"Text"_s);
-    body->setTextFormat(Qt::PlainText);
-    body->setWordWrap(true);
-    auto* cancel = new TextButton(cancelText, TextButton::Tone::Muted);
-    cancel->setObjectName(name + u"Cancel"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel,
-                     [cancel] { AppModal::close(cancel, false); });
-    auto* confirm = new AppButton(confirmText, {}, icon);
-    confirm->setObjectName(name + u"Confirm"_s);
-    confirm->setOnPressed([confirm] { AppModal::close(confirm, true); });
-    return AppModal::show<bool>(context, {.icon = icon,
-                                          .title = title,
-                                          .subtitle = {},
-                                          .body = body,
-                                          .actions = {cancel, confirm},
-                                          .maxWidth = 520,
-                                          .closeButton = false})
-        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+    return {.icon = icon,
+            .title = title,
+            .text = text,
+            .confirmText = confirmText,
+            .tone = Question::Tone::Filled,
+            .confirmIcon = icon,
+            .cancelText = cancelText,
+            .textName = name + u"Text"_s,
+            .cancelName = name + u"Cancel"_s,
+            .confirmName = name + u"Confirm"_s};
 }
 
 } // namespace
@@ -288,12 +276,14 @@ void TeamAccountsPage::resetPassword(const TeamMemberModel& member)
 {
     TenantTeamRepository team = *m_team;
     whenDone(
-        confirmTeamAction(this, u"key"_s, u"Yeni Geçici Parola Üret"_s,
-                          member.fullName + u" ("_s + member.email
-                              + u") kullanıcısı için yeni bir geçici parola üretilecektir.\n\n"
-                                u"UYARI: Kullanıcının mevcut tüm cihazlardaki oturumları anında "
-                                u"sonlandırılacak ve eski parolası iptal edilecektir."_s,
-                          u"İptal"_s, u"Parolayı Sıfırla ve Üret"_s, u"resetPassword"_s),
+        m_context.ask(
+            this,
+            teamQuestion(u"key"_s, u"Yeni Geçici Parola Üret"_s,
+                         member.fullName + u" ("_s + member.email
+                             + u") kullanıcısı için yeni bir geçici parola üretilecektir.\n\n"
+                               u"UYARI: Kullanıcının mevcut tüm cihazlardaki oturumları anında "
+                               u"sonlandırılacak ve eski parolası iptal edilecektir."_s,
+                         u"İptal"_s, u"Parolayı Sıfırla ve Üret"_s, u"resetPassword"_s)),
         this,
         [this, team, member](bool confirmed) mutable {
             if (!confirmed)
@@ -341,12 +331,14 @@ void TeamAccountsPage::archiveAccount(const TeamMemberModel& member)
 {
     TenantTeamRepository team = *m_team;
     whenDone(
-        confirmTeamAction(this, u"archive"_s, u"Hesabı Arşivle"_s,
-                          member.fullName + u" ("_s + member.email
-                              + u") hesabı arşive kaldırılacaktır. Personel kartı bağlantısı "
-                                u"korunur ancak kullanıcı sisteme giriş yapamaz.\n\nDevam etmek "
-                                u"istiyor musunuz?"_s,
-                          u"Vazgeç"_s, u"Arşivle"_s, u"archiveAccount"_s),
+        m_context.ask(
+            this,
+            teamQuestion(u"archive"_s, u"Hesabı Arşivle"_s,
+                         member.fullName + u" ("_s + member.email
+                             + u") hesabı arşive kaldırılacaktır. Personel kartı bağlantısı "
+                               u"korunur ancak kullanıcı sisteme giriş yapamaz.\n\nDevam etmek "
+                               u"istiyor musunuz?"_s,
+                         u"Vazgeç"_s, u"Arşivle"_s, u"archiveAccount"_s)),
         this,
         [this, team, id = member.userId, name = member.fullName](bool confirmed) mutable {
             if (!confirmed)

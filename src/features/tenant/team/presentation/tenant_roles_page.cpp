@@ -10,12 +10,9 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
-#include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/snack_bar.h"
-#include "shared/widgets/text_button.h"
-#include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -31,31 +28,20 @@ QString rolesLoadMessage(const std::exception_ptr& error)
     return u"Roller yüklenirken hata oluştu: "_s + tenantApiMessage(error);
 }
 
-// The archive question; true on "Arşivle".
-QFuture<bool> confirmRoleArchive(QWidget* context, const TenantRoleModel& role)
+// The archive question, confirmed by "Arşivle".
+Question roleArchiveQuestion(const TenantRoleModel& role)
 {
-    auto* text = new TokenLabel(role.name
-                                    + u" rolü arşive kaldırılacaktır. Bu role bağlı kullanıcılar "
-                                      u"yetkisiz kalabilir. Devam etmek istiyor musunuz?"_s,
-                                TokenLabel::Role::Secondary, 14, QFont::Normal);
-    text->setObjectName(u"roleArchiveText"_s);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    cancel->setObjectName(u"cancelRoleArchive"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel,
-                     [cancel] { AppModal::close(cancel, false); });
-    auto* archive = new AppButton(u"Arşivle"_s, {}, u"archive"_s);
-    archive->setObjectName(u"confirmRoleArchive"_s);
-    archive->setOnPressed([archive] { AppModal::close(archive, true); });
-    return AppModal::show<bool>(context, {.icon = u"archive"_s,
-                                          .title = u"Rolü Arşivle"_s,
-                                          .subtitle = {},
-                                          .body = text,
-                                          .actions = {cancel, archive},
-                                          .maxWidth = 520,
-                                          .closeButton = false})
-        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+    return {.icon = u"archive"_s,
+            .title = u"Rolü Arşivle"_s,
+            .text = role.name
+                    + u" rolü arşive kaldırılacaktır. Bu role bağlı kullanıcılar yetkisiz "
+                      u"kalabilir. Devam etmek istiyor musunuz?"_s,
+            .confirmText = u"Arşivle"_s,
+            .tone = Question::Tone::Filled,
+            .confirmIcon = u"archive"_s,
+            .textName = u"roleArchiveText"_s,
+            .cancelName = u"cancelRoleArchive"_s,
+            .confirmName = u"confirmRoleArchive"_s};
 }
 
 } // namespace
@@ -249,7 +235,7 @@ void TenantRolesPage::archiveRole(const TenantRoleModel& role)
 {
     TenantRolesRepository roles = *m_repository;
     whenDone(
-        confirmRoleArchive(this, role), this,
+        m_context.ask(this, roleArchiveQuestion(role)), this,
         [this, roles, id = role.id, name = role.name](bool confirmed) mutable {
             if (!confirmed)
                 return;

@@ -44,9 +44,9 @@ struct TenantPageBench {
     void open(const QJsonArray& companies, int width = 1280)
     {
         service.answer("GET", u"/tenants"_s, companies);
+        context.now = kTenantPageNow;
         page = std::make_unique<TenantAdminPage>(TenantAdminArguments{&tenants},
                                                  context.context(service.client(), nullptr));
-        page->setClock([] { return kTenantPageNow; });
         page->resize(width, 900);
         page->show();
         QTRY_COMPARE(tenants.phase(), TenantsListState::Phase::Ready);

@@ -31,7 +31,6 @@ struct DetailBench {
     TenantsListState tenants{[this] { return TenantAdminRepository(service.client()); }};
     TenantDetailPage* page = nullptr;
     int backs = 0;
-    QList<TenantDetailPage::Question> asked;
     bool answer = true;
 
     void open(const QJsonObject& tenant, int width = 1280)
@@ -42,13 +41,10 @@ struct DetailBench {
         window.resize(width, 900);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
+        context.answers = {answer};
         page = new TenantDetailPage(tenant.value(u"id"_s).toString(),
                                     context.context(service.client(), &window), &tenants,
                                     [this] { ++backs; });
-        page->setAsk([this](QWidget*, const TenantDetailPage::Question& question) {
-            asked.append(question);
-            return QtFuture::makeReadyFuture(answer);
-        });
         layout->addWidget(page);
         window.show();
         QTRY_VERIFY(page->tenant());
@@ -140,8 +136,8 @@ private slots:
         bench.answer = false;
         bench.open(detailCompany(u"ACTIVE"_s));
         bench.button(u"tenantDetailLock"_s)->click();
-        QCOMPARE(bench.asked.size(), 1);
-        QCOMPARE(bench.asked.first().title, u"Yönetim Şirketini Askıya Al"_s);
+        QCOMPARE(bench.context.asked.size(), 1);
+        QCOMPARE(bench.context.asked.first().title, u"Yönetim Şirketini Askıya Al"_s);
         QCoreApplication::processEvents();
         QCOMPARE(bench.requests("PATCH", u"/tenants/t-karadeniz/toggle-lock"_s), 0);
     }
@@ -167,7 +163,7 @@ private slots:
         bench.button(u"tenantDangerDelete"_s)->click();
         QTRY_COMPARE(bench.backs, 1);
         QCOMPARE(bench.snack(), u"Karadeniz Apartman başarıyla arşivlendi."_s);
-        QCOMPARE(bench.asked.first().confirm, u"Evet, Arşivle"_s);
+        QCOMPARE(bench.context.asked.first().confirmText, u"Evet, Arşivle"_s);
     }
 
     void reissue_showsThePasswordOnce_neverOnTheOwnerCard()

@@ -69,9 +69,9 @@ struct EmployeeFileFixture {
         repo.answer("GET", kFileCosts, costs);
         repo.answer("GET", kFileLeaves, leaves);
         window.resize(1200, 900);
+        pages.now = QDateTime(QDate(2026, 12, 3), QTime(12, 0));
         page = new PersonnelPage({&repo.client(), kFileCompany},
                                  pages.context(repo.client(), &window), &window);
-        page->setToday([] { return QDate(2026, 12, 3); });
         page->resize(window.size());
         window.show();
         QApplication::setActiveWindow(&window);

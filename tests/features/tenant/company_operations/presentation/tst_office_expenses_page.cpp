@@ -59,7 +59,6 @@ struct OfficePageFixture {
     PageContextFixture pages;
     QWidget window;
     OfficeExpensesPage* page = nullptr;
-    QList<CompanyRecordKind> opened;
 
     explicit OfficePageFixture(bool canManage = true, QJsonValue summaryTotal = u"1500.00"_s)
     {
@@ -81,19 +80,27 @@ struct OfficePageFixture {
                        officePageExpense(u"c"_s, u"2026-03-10"_s, u"500.00"_s, u"UTILITIES"_s),
                        officePageExpense(u"d"_s, u"2026-04-01"_s, u"9000.00"_s, u"MARKETING"_s)});
         window.resize(1200, 900);
+        pages.now = QDateTime(QDate(2026, 3, 14), QTime(12, 0));
+        // The record dialogs are recorded, not shown, and left without a save.
+        pages.dialogAnswer = false;
         page = new OfficeExpensesPage({{&repo.client(), kOfficePageCompany}, canManage},
                                       pages.context(repo.client(), &window), &window);
-        page->setToday([] { return QDate(2026, 3, 14); });
-        page->setDialogOpener([this](QWidget*, RecordDialogInput input) {
-            opened.append(input.kind);
-            return QtFuture::makeReadyFuture(false);
-        });
         page->resize(window.size());
         window.show();
         settle();
     }
 
     void settle() const { QTRY_VERIFY(!page->load().isLoading()); }
+    // The kinds of the record dialogs the page opened, in order.
+    QList<CompanyRecordKind> opened() const
+    {
+        QList<CompanyRecordKind> kinds;
+        for (qsizetype i = 0; i < pages.dialogs.size(); ++i) {
+            if (pages.dialogs.at(i) == u"companyRecord")
+                kinds.append(std::any_cast<RecordDialogInput>(pages.dialogInputs.at(i)).kind);
+        }
+        return kinds;
+    }
     qsizetype gets(const QString& path) { return repo.service().requestsTo("GET", path).size(); }
     QString lastQuery(const QString& path, const QString& key)
     {
@@ -224,7 +231,7 @@ private slots:
         QCOMPARE(f.lastQuery(kOfficePageReads.at(1), u"trash"_s), u"true"_s);
         QTRY_COMPARE(f.buttons(u"officeRestore"_s), 0);
         f.page->createForSection();
-        QVERIFY(f.opened.isEmpty());
+        QVERIFY(f.opened().isEmpty());
         const auto expense = CompanyExpenseModel::fromJson(
             officePageExpense(u"x"_s, u"2026-03-02"_s, u"10.00"_s, u"OTHER"_s));
         QVERIFY(f.page->expenseActions(expense).isEmpty());
@@ -240,10 +247,10 @@ private slots:
         // Only the rented office enters rent.
         QTRY_COMPARE(f.buttons(u"officeRent"_s), 1);
         f.page->createForSection();
-        QCOMPARE(f.opened, QList<CompanyRecordKind>{CompanyRecordKind::Office});
+        QCOMPARE(f.opened(), QList<CompanyRecordKind>{CompanyRecordKind::Office});
         f.page->showSection(OfficeExpensesPage::Assets);
         f.page->createForSection();
-        QCOMPARE(f.opened.last(), CompanyRecordKind::Asset);
+        QCOMPARE(f.opened().last(), CompanyRecordKind::Asset);
     }
 
     void expenseActions_data()

@@ -94,9 +94,9 @@ struct PersonnelFixture {
         repo.answer("GET", kPersonnelCategories,
                     QJsonArray{QJsonObject{{u"id"_s, u"cat-1"_s}, {u"name"_s, u"Güvenlik"_s}}});
         window.resize(1200, 900);
+        pages.now = QDateTime(QDate(2026, 3, 5), QTime(12, 0));
         page = new PersonnelPage({&repo.client(), kPersonnelCompany},
                                  pages.context(repo.client(), &window), &window);
-        page->setToday([] { return QDate(2026, 3, 5); });
         page->resize(window.size());
         window.show();
         QApplication::setActiveWindow(&window);

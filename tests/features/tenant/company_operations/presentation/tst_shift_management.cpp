@@ -60,9 +60,9 @@ struct ShiftTabFixture {
         repo.answer("GET", kShiftTabAssignments, assignments);
         repo.answer("GET", u"/company-operations/employee-categories"_s, QJsonArray());
         window.resize(1200, 900);
+        pages.now = QDateTime(QDate(2026, 3, 5), QTime(12, 0));
         page = new PersonnelPage({&repo.client(), kShiftTabCompany},
                                  pages.context(repo.client(), &window), &window);
-        page->setToday([] { return QDate(2026, 3, 5); });
         page->resize(window.size());
         window.show();
         QApplication::setActiveWindow(&window);

@@ -79,7 +79,7 @@ CompanyRecordForm::CompanyRecordForm(RecordDialogInput input, QWidget* parent)
     , m_input(std::move(input))
 {
     setObjectName(u"companyRecordForm"_s);
-    const QDateTime opened = m_input.now();
+    const QDateTime opened = nowOf(m_input.now);
     m_opened = opened;
     m_today = opened.date();
     m_mainDate = m_today;

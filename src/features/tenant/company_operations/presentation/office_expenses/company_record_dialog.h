@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/clock.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 
 #include <functional>
@@ -53,7 +54,8 @@ struct RecordDialogInput {
     std::optional<CompanyExpenseModel> expense = {};
     // With an office: that office is edited, or (expense) its rent is entered.
     std::optional<CompanyOfficeModel> office = {};
-    std::function<QDateTime()> now = &QDateTime::currentDateTime;
+    // The time the form opens at; the system's when empty.
+    Clock now = {};
 };
 
 // The form of one record kind: its fields, their rules and the request a save sends. Fields that

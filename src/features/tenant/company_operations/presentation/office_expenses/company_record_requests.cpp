@@ -13,7 +13,7 @@ std::optional<QFuture<QVariant>> CompanyRecordForm::request()
     if (!validateShown())
         return std::nullopt;
     if (paymentApplies()
-        && company_record_rules::paymentIsInFuture(m_paymentDate, m_input.now().date())) {
+        && company_record_rules::paymentIsInFuture(m_paymentDate, nowOf(m_input.now).date())) {
         m_submission->showError(company_record_rules::kPaymentInFuture.toString());
         return std::nullopt;
     }

@@ -197,10 +197,6 @@ OfficeExpensesPage::OfficeExpensesPage(const Arguments& arguments, const PageCon
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"officeExpensesPage"_s);
-    m_openDetail = [](QWidget* context, const QString& title,
-                      std::function<QFuture<QList<OfficeDetailSection>>()> load) {
-        showOfficeRecordDetail(context, title, std::move(load));
-    };
     m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Filter, u"archive"_s);
     m_archiveChip->setObjectName(u"officeArchiveChip"_s);
     m_archiveChip->setCheckable(true);
@@ -471,7 +467,7 @@ QWidget* OfficeExpensesPage::overview()
     if (!data.summary)
         return nullptr;
     const CompanyOperationsSummary& summary = *data.summary;
-    const DateRange period = oer::overviewPeriod(m_range, m_today());
+    const DateRange period = oer::overviewPeriod(m_range, m_context.now().date());
     const oer::OverviewFigures figures =
         oer::overviewFigures(data.expenses, period, summary.currentMonthExpense);
 
@@ -990,7 +986,7 @@ QWidget* OfficeExpensesPage::assets()
 void OfficeExpensesPage::officeDetail(const CompanyOfficeModel& office)
 {
     const QList<CompanyExpenseModel> expenses = m_load.value().expenses;
-    m_openDetail(this, office.name, [office, expenses] {
+    showOfficeRecordDetail(this, office.name, [office, expenses] {
         return QtFuture::makeReadyFuture(oer::officeDetail(office, expenses));
     });
 }
@@ -998,7 +994,7 @@ void OfficeExpensesPage::officeDetail(const CompanyOfficeModel& office)
 void OfficeExpensesPage::subscriptionDetail(const OfficeSubscriptionModel& subscription)
 {
     CompanyOperationsRepository repository = *m_repository;
-    m_openDetail(this, subscription.name, [repository, subscription]() mutable {
+    showOfficeRecordDetail(this, subscription.name, [repository, subscription]() mutable {
         return repository.bills().then([subscription](QList<QJsonObject> bills) {
             std::optional<QList<OfficeDetailSection>> sections =
                 oer::subscriptionDetail(subscription, bills);
@@ -1012,7 +1008,7 @@ void OfficeExpensesPage::subscriptionDetail(const OfficeSubscriptionModel& subsc
 void OfficeExpensesPage::vehicleDetail(const CompanyVehicleModel& vehicle)
 {
     CompanyOperationsRepository repository = *m_repository;
-    m_openDetail(this, vehicle.plate, [repository, vehicle]() mutable {
+    showOfficeRecordDetail(this, vehicle.plate, [repository, vehicle]() mutable {
         return repository.vehicleHistory(vehicle.id).then([vehicle](QJsonObject history) {
             std::optional<QList<OfficeDetailSection>> sections =
                 oer::vehicleDetail(vehicle, history);
@@ -1026,7 +1022,7 @@ void OfficeExpensesPage::vehicleDetail(const CompanyVehicleModel& vehicle)
 void OfficeExpensesPage::vendorDetail(const VendorModel& vendor)
 {
     CompanyOperationsRepository repository = *m_repository;
-    m_openDetail(this, vendor.name, [repository, vendor]() mutable {
+    showOfficeRecordDetail(this, vendor.name, [repository, vendor]() mutable {
         return repository.vendorContracts().then([vendor](QList<QJsonObject> contracts) {
             std::optional<QList<OfficeDetailSection>> sections =
                 oer::vendorDetail(vendor, contracts);
@@ -1043,27 +1039,21 @@ void OfficeExpensesPage::archive(Section section, const QString& id)
 {
     if (!m_arguments.canManage)
         return;
-    auto* text =
-        officePageText(u"Kayıt fiziksel olarak silinmez ve arşiv ekranından geri yüklenebilir."_s,
-                       TokenLabel::Role::Secondary, 14, QFont::Normal);
-    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    cancel->setObjectName(u"officeArchiveCancel"_s);
-    connect(cancel, &TextButton::clicked, cancel, [cancel] { AppModal::close(cancel, false); });
-    auto* confirm = new TextButton(u"Arşivle"_s, TextButton::Tone::Danger);
-    confirm->setObjectName(u"officeArchiveConfirm"_s);
-    connect(confirm, &TextButton::clicked, confirm, [confirm] { AppModal::close(confirm, true); });
     CompanyOperationsRepository repository = *m_repository;
     const OperationsSection path = officeSectionTable().at(std::size_t(section)).path;
     whenDone(
-        AppModal::show<bool>(this, {.icon = u"archive"_s,
-                                    .title = u"Kayıt arşive kaldırılsın mı?"_s,
-                                    .body = text,
-                                    .actions = {cancel, confirm},
-                                    .maxWidth = 520,
-                                    .closeButton = false}),
+        m_context.ask(this, {.icon = u"archive"_s,
+                             .title = u"Kayıt arşive kaldırılsın mı?"_s,
+                             .text = u"Kayıt fiziksel olarak silinmez ve arşiv ekranından geri "
+                                     u"yüklenebilir."_s,
+                             .confirmText = u"Arşivle"_s,
+                             .tone = Question::Tone::Danger,
+                             .textName = u"officeArchiveText"_s,
+                             .cancelName = u"officeArchiveCancel"_s,
+                             .confirmName = u"officeArchiveConfirm"_s}),
         this,
-        [this, repository, path, id](std::optional<bool> answer) mutable {
-            if (answer.value_or(false))
+        [this, repository, path, id](bool confirmed) mutable {
+            if (confirmed)
                 mutate(repository.archive(path, id));
         },
         [](std::exception_ptr) {});
@@ -1106,11 +1096,14 @@ void OfficeExpensesPage::showDialog(CompanyRecordKind kind,
                             .repository = *m_repository,
                             .offices = data.offices,
                             .employees = data.employees,
-                            .vendors = data.vendors};
+                            .vendors = data.vendors,
+                            .now = [context = m_context] { return context.now(); }};
     if (record)
         record(input);
     whenDone(
-        m_openDialog(this, std::move(input)), this,
+        m_context.openDialog<bool>(u"companyRecord"_s, input,
+                                   [this, input] { return showCompanyRecordDialog(this, input); }),
+        this,
         [this](bool saved) {
             if (saved)
                 reload();

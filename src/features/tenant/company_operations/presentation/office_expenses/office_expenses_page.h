@@ -48,14 +48,7 @@ public:
         QList<CompanyExpenseModel> expenses;
         QList<VendorModel> vendors;
         QList<FixedAssetModel> assets;
-
-        bool isEmpty() const { return false; }
     };
-
-    // Opens the record dialog; the page's own unless a test replaces it.
-    using DialogOpener = std::function<QFuture<bool>(QWidget*, RecordDialogInput)>;
-    using DetailOpener = std::function<void(QWidget*, const QString&,
-                                            std::function<QFuture<QList<OfficeDetailSection>>()>)>;
 
     OfficeExpensesPage(const Arguments& arguments, const PageContext& context,
                        QWidget* parent = nullptr);
@@ -79,9 +72,6 @@ public:
     void setSearch(const QString& text);
     void setOfficeFilter(const std::optional<QString>& officeId);
     void setCategoryFilter(const std::optional<QString>& category);
-    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
-    void setDialogOpener(DialogOpener opener) { m_openDialog = std::move(opener); }
-    void setDetailOpener(DetailOpener opener) { m_openDetail = std::move(opener); }
 
     void createForSection();
     void openExpense(const CompanyExpenseModel& expense);
@@ -122,9 +112,6 @@ private:
     PageContext m_context;
     std::optional<CompanyOperationsRepository> m_repository;
     PageLoad<Data> m_load;
-    std::function<QDate()> m_today = &QDate::currentDate;
-    DialogOpener m_openDialog = &showCompanyRecordDialog;
-    DetailOpener m_openDetail;
     Section m_section = Overview;
     bool m_archive = false;
     QString m_search;

@@ -19,12 +19,10 @@ class EmployeeHistory final : public QWidget {
     Q_DISABLE_COPY_MOVE(EmployeeHistory)
 
 public:
+    // A read that found nothing still shows both headings and their empty lines.
     struct Records {
         QList<QJsonObject> costs;
         QList<QJsonObject> leaves;
-
-        // A read that found nothing still shows both headings and their empty lines.
-        bool isEmpty() const { return false; }
     };
 
     EmployeeHistory(CompanyScope scope, QString employeeId,

@@ -6,7 +6,6 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
-#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>
@@ -36,29 +35,16 @@ QFuture<bool> showPersonnelFormDialog(QWidget* context, const QString& icon, con
         .then([](std::optional<bool> saved) { return saved.value_or(false); });
 }
 
-QFuture<bool> confirmEmployeeArchive(QWidget* context, const EmployeeModel& employee)
+Question employeeArchiveQuestion(const EmployeeModel& employee)
 {
-    auto* text = new TokenLabel(employee.fullName
-                                    + u" silinmez; bütün özlük geçmişiyle geri yüklenebilir."_s,
-                                TokenLabel::Role::Secondary, 14, QFont::Normal);
-    text->setObjectName(u"employeeArchiveText"_s);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    cancel->setObjectName(u"cancelEmployeeArchive"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel,
-                     [cancel] { AppModal::close(cancel, false); });
-    auto* archive = new TextButton(u"Arşivle"_s, TextButton::Tone::Danger);
-    archive->setObjectName(u"confirmEmployeeArchive"_s);
-    QObject::connect(archive, &TextButton::clicked, archive,
-                     [archive] { AppModal::close(archive, true); });
-    return AppModal::show<bool>(context, {.icon = u"archive"_s,
-                                          .title = u"Personel arşive kaldırılsın mı?"_s,
-                                          .body = text,
-                                          .actions = {cancel, archive},
-                                          .maxWidth = 520,
-                                          .closeButton = false})
-        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+    return {.icon = u"archive"_s,
+            .title = u"Personel arşive kaldırılsın mı?"_s,
+            .text = employee.fullName + u" silinmez; bütün özlük geçmişiyle geri yüklenebilir."_s,
+            .confirmText = u"Arşivle"_s,
+            .tone = Question::Tone::Danger,
+            .textName = u"employeeArchiveText"_s,
+            .cancelName = u"cancelEmployeeArchive"_s,
+            .confirmName = u"confirmEmployeeArchive"_s};
 }
 
 std::optional<QString> validateEmployeeCategoryName(const QString& name)

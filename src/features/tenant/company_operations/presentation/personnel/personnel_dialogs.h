@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tenant/company_operations/data/employee_model.h"
+#include "shared/widgets/question.h"
 
 #include <optional>
 #include <QFuture>
@@ -25,8 +26,8 @@ QFuture<bool> showPersonnelFormDialog(QWidget* context, const QString& icon, con
                                       const QString& subtitle, QWidget* form,
                                       FormSubmission* submission);
 
-// The archive question for an employee; true on "Arşivle", false when left.
-QFuture<bool> confirmEmployeeArchive(QWidget* context, const EmployeeModel& employee);
+// The archive question for an employee, confirmed by "Arşivle".
+Question employeeArchiveQuestion(const EmployeeModel& employee);
 
 // The name of a new personnel category (trimmed, at least two characters), or none when left.
 QFuture<std::optional<QString>> showEmployeeCategoryDialog(QWidget* context);

@@ -330,7 +330,7 @@ void PersonnelPage::showPlanner()
         }
     } else if (!m_planner) {
         m_planner = new EmployeeCalendar(m_arguments, m_load.value().employees, std::nullopt,
-                                         QTimeZone::systemTimeZone(), m_today, m_planningBox);
+                                         QTimeZone::systemTimeZone(), today(), m_planningBox);
         m_planner->setObjectName(u"personnelPlanner"_s);
         planning->addWidget(m_planner);
     } else {
@@ -344,7 +344,7 @@ void PersonnelPage::showPlanner()
                            .assignments = data.assignments,
                            .offices = data.offices,
                            .archive = data.shiftArchive,
-                           .today = m_today()});
+                           .today = m_context.now().date()});
 }
 
 void PersonnelPage::openEmployee(const QString& employeeId)
@@ -392,7 +392,7 @@ void PersonnelPage::showFile()
     } else {
         delete m_filePlanner;
         m_filePlanner = new EmployeeCalendar(m_arguments, {employee}, employee.id,
-                                             QTimeZone::systemTimeZone(), m_today, m_fileBox);
+                                             QTimeZone::systemTimeZone(), today(), m_fileBox);
         m_filePlanner->setObjectName(u"employeeFilePlanner"_s);
         m_filePlanner->setProperty("employeeId", employee.id);
     }
@@ -484,7 +484,7 @@ void PersonnelPage::editEmployee(const EmployeeModel& employee)
                                   .employees = others,
                                   .categories = data.categories,
                                   .record = *record,
-                                  .today = m_today()}),
+                                  .today = m_context.now().date()}),
                 this,
                 [this](const std::optional<EmployeeFormResult>& result) {
                     if (result)
@@ -495,6 +495,11 @@ void PersonnelPage::editEmployee(const EmployeeModel& employee)
         [this](std::exception_ptr error) {
             m_frame->errorText()->setMessage(tenantApiMessage(error));
         });
+}
+
+std::function<QDate()> PersonnelPage::today() const
+{
+    return [context = m_context] { return context.now().date(); };
 }
 
 void PersonnelPage::reloadWhenSaved(QFuture<bool> saved)
@@ -512,17 +517,17 @@ void PersonnelPage::reloadWhenSaved(QFuture<bool> saved)
 
 void PersonnelPage::recordCost(const EmployeeModel& employee)
 {
-    reloadWhenSaved(showEmployeeCostDialog(this, *m_repository, employee, m_today()));
+    reloadWhenSaved(showEmployeeCostDialog(this, *m_repository, employee, m_context.now().date()));
 }
 
 void PersonnelPage::recordLeave(const EmployeeModel& employee)
 {
-    reloadWhenSaved(showEmployeeLeaveDialog(this, *m_repository, employee, m_today()));
+    reloadWhenSaved(showEmployeeLeaveDialog(this, *m_repository, employee, m_context.now().date()));
 }
 
 void PersonnelPage::terminate(const EmployeeModel& employee)
 {
-    reloadWhenSaved(showTerminationDialog(this, *m_repository, employee, m_today()));
+    reloadWhenSaved(showTerminationDialog(this, *m_repository, employee, m_context.now().date()));
 }
 
 void PersonnelPage::showSegment(Segment segment)
@@ -562,7 +567,7 @@ void PersonnelPage::createEmployee()
                          {.offices = data.offices,
                           .employees = data.employees,
                           .categories = data.categories,
-                          .today = m_today()}),
+                          .today = m_context.now().date()}),
         this,
         [this](std::optional<EmployeeFormResult> result) {
             if (!result)
@@ -607,7 +612,7 @@ void PersonnelPage::archive(const EmployeeModel& employee)
 {
     CompanyOperationsRepository repository = *m_repository;
     whenDone(
-        confirmEmployeeArchive(this, employee), this,
+        m_context.ask(this, employeeArchiveQuestion(employee)), this,
         [this, repository, id = employee.id](bool confirmed) mutable {
             if (!confirmed)
                 return;

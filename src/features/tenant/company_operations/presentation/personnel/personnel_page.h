@@ -44,6 +44,7 @@ public:
     // The page's parts, by the value the workspace's links use.
     enum Segment { Employees = 1, Shifts = 2, Planning = 5 };
 
+    // The page shows its parts once a load stored lists, empty or not.
     struct Data {
         QList<EmployeeModel> employees;
         QList<CompanyOfficeModel> offices;
@@ -52,9 +53,6 @@ public:
         QList<QJsonObject> categories;
         // Whether the shifts and assignments are the archived ones.
         bool shiftArchive = false;
-
-        // The page shows its parts once a load stored lists, empty or not.
-        bool isEmpty() const { return false; }
     };
 
     PersonnelPage(const Arguments& arguments, const PageContext& context,
@@ -76,7 +74,6 @@ public:
     EmployeeCalendar* planner() const { return m_planner; }
 
     // The day the forms and the planner count as today (the machine's unless a test sets one).
-    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
     void showSegment(Segment segment);
     void setArchiveShown(bool archive);
@@ -109,6 +106,8 @@ private:
     void recordLeave(const EmployeeModel& employee);
     void terminate(const EmployeeModel& employee);
     void reloadWhenSaved(QFuture<bool> saved);
+    // The day of the context's clock, read when a calendar asks.
+    std::function<QDate()> today() const;
     void archive(const EmployeeModel& employee);
     void restore(const EmployeeModel& employee);
     void offerCredentials();
@@ -118,7 +117,6 @@ private:
     std::optional<CompanyOperationsRepository> m_repository;
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
-    std::function<QDate()> m_today = &QDate::currentDate;
     Segment m_segment = Employees;
     bool m_archive = false;
     bool m_shiftArchive = false;

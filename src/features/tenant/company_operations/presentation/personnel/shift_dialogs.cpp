@@ -5,13 +5,11 @@
 #include "shared/kit/choice_pill.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
-#include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/app_time_field.h"
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
-#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -176,33 +174,18 @@ QFuture<bool> showAssignmentDialog(QWidget* context, CompanyOperationsRepository
         submission);
 }
 
-QFuture<bool> confirmShiftRecordChange(QWidget* context, bool restore)
+Question shiftRecordChangeQuestion(bool restore)
 {
-    auto* text = new TokenLabel(
-        restore ? u"Çakışma kontrolünden sonra kayıt yeniden etkinleşir."_s
-                : u"Kayıt geçmişi korunur. Atama arşivlenirse bu atamadan gelen günler "
-                  u"takvimden kalkar. Arşivden geri yükleyebilirsiniz."_s,
-        TokenLabel::Role::Secondary, 14, QFont::Normal);
-    text->setObjectName(u"shiftRecordChangeText"_s);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    auto* cancel = new TextButton(u"Vazgeç"_s, TextButton::Tone::Muted);
-    cancel->setObjectName(u"cancelShiftRecordChange"_s);
-    QObject::connect(cancel, &TextButton::clicked, cancel,
-                     [cancel] { AppModal::close(cancel, false); });
-    auto* confirm = new TextButton(restore ? u"Geri yükle"_s : u"Arşivle"_s,
-                                   restore ? TextButton::Tone::Accent : TextButton::Tone::Danger);
-    confirm->setObjectName(u"confirmShiftRecordChange"_s);
-    QObject::connect(confirm, &TextButton::clicked, confirm,
-                     [confirm] { AppModal::close(confirm, true); });
-    return AppModal::show<bool>(context,
-                                {.icon = restore ? u"restore"_s : u"archive"_s,
-                                 .title = restore ? u"Kaydı geri yükle"_s : u"Kaydı arşivle"_s,
-                                 .body = text,
-                                 .actions = {cancel, confirm},
-                                 .maxWidth = 520,
-                                 .closeButton = false})
-        .then([](std::optional<bool> answer) { return answer.value_or(false); });
+    return {.icon = restore ? u"restore"_s : u"archive"_s,
+            .title = restore ? u"Kaydı geri yükle"_s : u"Kaydı arşivle"_s,
+            .text = restore ? u"Çakışma kontrolünden sonra kayıt yeniden etkinleşir."_s
+                            : u"Kayıt geçmişi korunur. Atama arşivlenirse bu atamadan gelen "
+                              u"günler takvimden kalkar. Arşivden geri yükleyebilirsiniz."_s,
+            .confirmText = restore ? u"Geri yükle"_s : u"Arşivle"_s,
+            .tone = restore ? Question::Tone::Accent : Question::Tone::Danger,
+            .textName = u"shiftRecordChangeText"_s,
+            .cancelName = u"cancelShiftRecordChange"_s,
+            .confirmName = u"confirmShiftRecordChange"_s};
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 #include "features/tenant/company_operations/data/employee_model.h"
 #include "features/tenant/company_operations/data/employee_shift_model.h"
+#include "shared/widgets/question.h"
 
 #include <QDate>
 #include <QFuture>
@@ -31,8 +32,7 @@ struct AssignmentChoices {
 QFuture<bool> showAssignmentDialog(QWidget* context, CompanyOperationsRepository repository,
                                    const AssignmentChoices& choices);
 
-// The question before a shift or an assignment is archived (or, with `restore`, brought back);
-// true on the confirming button, false when left.
-QFuture<bool> confirmShiftRecordChange(QWidget* context, bool restore);
+// The question before a shift or an assignment is archived (or, with `restore`, brought back).
+Question shiftRecordChangeQuestion(bool restore);
 
 } // namespace velmora

@@ -169,7 +169,7 @@ void ShiftManagementTab::archiveOrRestore(OperationsSection section, const QStri
     const bool restore = m_inputs.archive;
     CompanyOperationsRepository repository = *m_inputs.repository;
     whenDone(
-        confirmShiftRecordChange(this, restore), this,
+        askQuestion(this, shiftRecordChangeQuestion(restore)), this,
         [this, repository, restore, section, id](bool confirmed) mutable {
             if (!confirmed)
                 return;

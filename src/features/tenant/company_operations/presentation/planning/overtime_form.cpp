@@ -58,7 +58,7 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     , m_action(overtimeSteps::defaultActionOf(m_state).value_or(QString()))
     , m_start(m_event.startsAt)
     , m_end(m_event.endsAt)
-    , m_paidOn(m_now().date())
+    , m_paidOn(nowOf(m_now).date())
 {
     setObjectName(u"overtimeForm"_s);
     const QJsonObject details = m_event.overtimeDetails.value_or(QJsonObject());
@@ -263,7 +263,7 @@ void OvertimeForm::pickPaidOn()
     whenDone(
         showDatePicker(this, {.title = u"Ödeme tarihi"_s,
                               .firstDate = QDate(2020, 1, 1),
-                              .lastDate = m_now().date(),
+                              .lastDate = nowOf(m_now).date(),
                               .selected = m_paidOn}),
         this,
         [this](std::optional<QDate> day) {
@@ -320,7 +320,7 @@ std::optional<QFuture<QVariant>> OvertimeForm::request()
 
 QFuture<bool> showOvertimeDialog(QWidget* context, EmployeeCalendarRepository repository,
                                  const EmployeeCalendarEvent& event,
-                                 OvertimeForm::EditPlan editPlan, OvertimeForm::Clock now)
+                                 OvertimeForm::EditPlan editPlan, Clock now)
 {
     auto* form =
         new OvertimeForm(std::move(repository), event, std::move(editPlan), std::move(now));

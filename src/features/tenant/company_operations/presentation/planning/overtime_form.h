@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/clock.h"
 #include "features/tenant/company_operations/data/employee_calendar_event.h"
 #include "features/tenant/company_operations/data/employee_calendar_repository.h"
 
@@ -26,7 +27,6 @@ class OvertimeForm final : public QWidget {
 
 public:
     using EditPlan = std::function<QFuture<bool>()>;
-    using Clock = std::function<QDateTime()>;
 
     OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalendarEvent event,
                  EditPlan editPlan, Clock now, QWidget* parent = nullptr);
@@ -80,7 +80,6 @@ private:
 // saved, false when it was left. `now` gives the payment day's default and latest choice.
 QFuture<bool> showOvertimeDialog(QWidget* context, EmployeeCalendarRepository repository,
                                  const EmployeeCalendarEvent& event,
-                                 OvertimeForm::EditPlan editPlan,
-                                 OvertimeForm::Clock now = &QDateTime::currentDateTime);
+                                 OvertimeForm::EditPlan editPlan, Clock now = {});
 
 } // namespace velmora

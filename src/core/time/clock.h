@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <QDateTime>
+
+namespace velmora {
+
+// "Now", injected wherever a rule or a screen depends on it, so tests set the time instead of
+// waiting for it. An empty clock reads the system's (see `nowOf`).
+using Clock = std::function<QDateTime()>;
+
+// The time `clock` gives, or the system's current date and time when it is empty.
+inline QDateTime nowOf(const Clock& clock)
+{
+    return clock ? clock() : QDateTime::currentDateTime();
+}
+
+} // namespace velmora

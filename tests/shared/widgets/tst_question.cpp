@@ -1,0 +1,187 @@
+#include "../../support/await.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/question.h"
+#include "shared/widgets/text_button.h"
+#include "test_registry.h"
+#include "themed_application.h"
+
+#include <memory>
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Question archiveQuestion(Question::Tone tone = Question::Tone::Danger)
+{
+    return {.icon = u"archive"_s,
+            .title = u"Duyuru arşivlensin mi?"_s,
+            .subtitle = u"Bahar şenliği"_s,
+            .text = u"\"Bahar <b>şenliği</b>\" sakin panelinden kaldırılacak."_s,
+            .confirmText = u"Arşivle"_s,
+            .tone = tone,
+            .confirmIcon = u"archive"_s,
+            .textName = u"archiveQuestion"_s,
+            .cancelName = u"cancelArchive"_s,
+            .confirmName = u"confirmArchive"_s,
+            .closeButton = true};
+}
+
+// A window with the question asked over it.
+struct Asked {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QFuture<bool> answer;
+
+    explicit Asked(const Question& question)
+    {
+        window->resize(1280, 720);
+        window->show();
+        answer = askQuestion(window.get(), question);
+    }
+
+    template <typename T = QWidget> T* find(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
+    ModalBarrier* barrier() const { return window->findChild<ModalBarrier*>(); }
+    AppModal* dialog() const { return window->findChild<AppModal*>(); }
+};
+
+// The hue of the most saturated pixel of `widget` as drawn: the colour its label or fill is in.
+int drawnHue(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    QColor strongest;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.alpha() > 200 && pixel.hsvSaturation() > strongest.hsvSaturation())
+                strongest = pixel;
+        }
+    }
+    return strongest.hsvHue();
+}
+
+int hueDistance(int a, int b)
+{
+    const int distance = std::abs(a - b) % 360;
+    return std::min(distance, 360 - distance);
+}
+
+} // namespace
+
+class TestQuestion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { testing::applyThemeForTest(); }
+
+    void answer_followsHowThePersonLeft_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("the confirming button") << u"confirm"_s << true;
+        QTest::newRow("Vazgeç") << u"cancel"_s << false;
+        QTest::newRow("Esc") << u"escape"_s << false;
+        QTest::newRow("a tap beside it") << u"barrier"_s << false;
+        QTest::newRow("its close button") << u"close"_s << false;
+        QTest::newRow("the window closing under it") << u"window"_s << false;
+    }
+    void answer_followsHowThePersonLeft()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, answer);
+        Asked asked(archiveQuestion());
+        QPointer<ModalBarrier> barrier = asked.barrier();
+        QVERIFY(barrier && barrier->isVisible());
+        QVERIFY(!asked.answer.isFinished());
+        if (how == u"confirm") {
+            QTest::mouseClick(asked.find(u"confirmArchive"_s), Qt::LeftButton);
+        } else if (how == u"cancel") {
+            QTest::mouseClick(asked.find(u"cancelArchive"_s), Qt::LeftButton);
+        } else if (how == u"escape") {
+            QTest::keyClick(barrier, Qt::Key_Escape);
+        } else if (how == u"barrier") {
+            QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(6, 6));
+        } else if (how == u"close") {
+            QTest::mouseClick(asked.find(u"appModalClose"_s), Qt::LeftButton);
+        } else {
+            asked.window.reset();
+        }
+        QCOMPARE(testing::await(asked.answer), answer);
+        QTRY_VERIFY(!barrier);
+    }
+
+    void shows_theTextsAndNames_itWasGiven_data()
+    {
+        QTest::addColumn<Question::Tone>("tone");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("danger: red text") << Question::Tone::Danger << false << u"error"_s;
+        QTest::newRow("accent: accent text") << Question::Tone::Accent << false << u"accent"_s;
+        QTest::newRow("filled: the brand's button")
+            << Question::Tone::Filled << true << u"accent"_s;
+    }
+    void shows_theTextsAndNames_itWasGiven()
+    {
+        QFETCH(Question::Tone, tone);
+        QFETCH(bool, filled);
+        QFETCH(QString, colour);
+        Asked asked(archiveQuestion(tone));
+        AppModal* dialog = asked.dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->title(), u"Duyuru arşivlensin mi?"_s);
+        QCOMPARE(dialog->subtitle(), u"Bahar şenliği"_s);
+        QCOMPARE(dialog->maxWidth(), 520);
+        auto* text = asked.find<QLabel>(u"archiveQuestion"_s);
+        QVERIFY(text);
+        // A record's name is shown as typed, never read as markup.
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        QCOMPARE(text->text(), u"\"Bahar <b>şenliği</b>\" sakin panelinden kaldırılacak."_s);
+        auto* cancel = asked.find<TextButton>(u"cancelArchive"_s);
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), u"Vazgeç"_s);
+        auto* confirm = asked.find<QAbstractButton>(u"confirmArchive"_s);
+        QVERIFY(confirm);
+        QCOMPARE(confirm->text(), u"Arşivle"_s);
+        QCOMPARE(qobject_cast<AppButton*>(confirm) != nullptr, filled);
+        QCOMPARE(qobject_cast<TextButton*>(confirm) != nullptr, !filled);
+        if (auto* button = qobject_cast<AppButton*>(confirm))
+            QCOMPARE(button->iconName(), u"archive"_s);
+        const QColor expected =
+            colour == u"error" ? brandTheme(confirm).error : velmoraTokens(confirm).accent;
+        QTRY_VERIFY(confirm->isVisible());
+        QVERIFY2(hueDistance(drawnHue(confirm), expected.hsvHue()) <= 12,
+                 qPrintable(
+                     u"drawn hue %1, expected %2"_s.arg(drawnHue(confirm)).arg(expected.hsvHue())));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(testing::await(asked.answer), false);
+    }
+
+    void defaults_areVazgecAndKitNames_withoutACloseButton()
+    {
+        Asked asked({.icon = u"verified"_s,
+                     .title = u"Kararı kesinleştir?"_s,
+                     .text = u"Kesinleşen karar sessizce düzenlenemez."_s,
+                     .confirmText = u"Kesinleştir"_s});
+        QVERIFY(asked.find(u"questionText"_s));
+        QCOMPARE(asked.find<QAbstractButton>(u"questionCancel"_s)->text(), u"Vazgeç"_s);
+        QCOMPARE(asked.find<QAbstractButton>(u"questionConfirm"_s)->text(), u"Kesinleştir"_s);
+        QVERIFY(!asked.find(u"appModalClose"_s));
+        QTest::mouseClick(asked.find(u"questionConfirm"_s), Qt::LeftButton);
+        QCOMPARE(testing::await(asked.answer), true);
+    }
+};
+
+VELMORA_TEST(TestQuestion)
+#include "tst_question.moc"
