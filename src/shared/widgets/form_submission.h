@@ -134,9 +134,6 @@ public:
         return QtFuture::makeReadyFuture(detail::closingValue(std::move(value)));
     }
 
-    // The line a failure shows: the prefix, then the service's message.
-    static QString failureText(const QString& prefix, const std::exception_ptr& error);
-
 signals:
     void runningChanged(bool running);
     // A request failed and `message` went to the error line; `action` is the button of the
@@ -152,6 +149,8 @@ private:
         bool ready = true;
     };
 
+    // The line a failure shows: the prefix, then the service's message.
+    static QString failureText(const QString& prefix, const std::exception_ptr& error);
     Action* actionOf(const QAbstractButton* button);
     void press(Action& action);
     void send(QAbstractButton* button, const std::optional<QString>& failurePrefix,
