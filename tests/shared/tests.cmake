@@ -27,3 +27,5 @@ velmora_add_test(tests_shared tst_secret_clipboard
   SOURCES ${AREA_DIR}/widgets/tst_secret_clipboard.cpp)
 velmora_add_test(tests_shared tst_app_date_field SOURCES ${AREA_DIR}/widgets/tst_app_date_field.cpp)
 velmora_add_test(tests_shared tst_time_picker SOURCES ${AREA_DIR}/widgets/tst_time_picker.cpp)
+velmora_add_test(tests_shared tst_date_time_picker
+  SOURCES ${AREA_DIR}/widgets/tst_date_time_picker.cpp)

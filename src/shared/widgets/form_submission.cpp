@@ -6,8 +6,10 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/outlined_button.h"
 #include "shared/widgets/text_button.h"
 
+#include <algorithm>
 #include <QApplication>
 
 namespace velmora {
@@ -15,15 +17,20 @@ namespace velmora {
 FormSubmission::FormSubmission(QWidget* form, FormSubmissionConfig config, Submit request)
     : QObject(form)
     , m_form(form)
-    , m_submitForm(std::move(request))
     , m_errorName(std::move(config.errorName))
+    , m_failurePrefix(std::move(config.failurePrefix))
+    , m_cancelValue(std::move(config.cancelValue))
     , m_cancel(new TextButton(config.cancelText, TextButton::Tone::Muted))
 {
     m_cancel->setObjectName(config.cancelName);
-    connect(m_cancel, &TextButton::clicked, this, [this] { AppModal::dismiss(m_cancel); });
+    connect(m_cancel, &TextButton::clicked, this, [this] {
+        if (!m_cancelValue)
+            AppModal::dismiss(m_cancel);
+        else if (!m_running)
+            AppModal::close(m_cancel, m_cancelValue());
+    });
     if (config.submitButton) {
         m_submit = config.submitButton;
-        connect(m_submit, &QAbstractButton::clicked, this, [this] { submit(); });
     } else {
         m_brandSubmit = new AppButton(config.submitText, {}, config.submitIcon);
         m_submit = m_brandSubmit;
@@ -37,7 +44,7 @@ FormSubmission::FormSubmission(QWidget* form, FormSubmissionConfig config, Submi
                 delete button;
         });
     }
-    updateSubmitButton();
+    addAction(m_submit, std::move(request));
 }
 
 TenantErrorText* FormSubmission::errorLine()
@@ -56,23 +63,82 @@ QList<QWidget*> FormSubmission::actions() const
 
 void FormSubmission::setReady(bool ready)
 {
-    m_ready = ready;
-    updateSubmitButton();
+    m_actions.front().ready = ready;
+    updateButton(m_actions.front());
 }
 
 void FormSubmission::submit()
 {
-    if (m_ready)
-        submit(m_submitForm);
+    press(m_actions.front());
 }
 
 void FormSubmission::submit(const Submit& submit)
 {
+    send(nullptr, std::nullopt, submit);
+}
+
+void FormSubmission::addAction(QAbstractButton* button, Submit request,
+                               std::optional<QString> failurePrefix)
+{
+    m_actions.push_back({button, std::move(request), std::move(failurePrefix)});
+    // An action button runs its action itself (and is enabled while it has one); any other
+    // button is pressed through its click.
+    if (!qobject_cast<ActionButton*>(button)) {
+        connect(button, &QAbstractButton::clicked, this, [this, button] {
+            if (Action* action = actionOf(button))
+                press(*action);
+        });
+    }
+    updateButton(m_actions.back());
+}
+
+void FormSubmission::setActionReady(QAbstractButton* button, bool ready)
+{
+    if (Action* action = actionOf(button)) {
+        action->ready = ready;
+        updateButton(*action);
+    }
+}
+
+void FormSubmission::submit(QAbstractButton* button, const Submit& request)
+{
+    if (const Action* action = actionOf(button))
+        send(button, action->failurePrefix, request);
+}
+
+FormSubmission::Action* FormSubmission::actionOf(const QAbstractButton* button)
+{
+    const auto found = std::find_if(m_actions.begin(), m_actions.end(),
+                                    [button](const Action& each) { return each.button == button; });
+    return found == m_actions.end() ? nullptr : &*found;
+}
+
+void FormSubmission::press(Action& action)
+{
+    if (!action.ready)
+        return;
+    // The request may add to the actions; what it runs is copied first.
+    const Submit request = action.request;
+    send(action.button, action.failurePrefix, request);
+}
+
+void FormSubmission::send(QAbstractButton* button, const std::optional<QString>& failurePrefix,
+                          const Submit& submit)
+{
     if (m_running || !submit)
         return;
     Request request = submit();
-    if (request)
-        start(std::move(*request));
+    if (!request)
+        return;
+    // A request without a button of its own shows its loading state on the primary action.
+    m_pressed = button ? button : m_submit;
+    m_runningPrefix = failurePrefix.value_or(m_failurePrefix);
+    start(std::move(*request));
+}
+
+QString FormSubmission::failureText(const QString& prefix, const std::exception_ptr& error)
+{
+    return prefix + tenantApiMessage(error);
 }
 
 void FormSubmission::showError(const QString& message)
@@ -118,8 +184,11 @@ void FormSubmission::succeed(const QVariant& result)
 
 void FormSubmission::fail(const std::exception_ptr& error)
 {
+    const QPointer<QAbstractButton> pressed = m_pressed;
     setRunning(false);
-    showError(tenantApiMessage(error));
+    const QString message = failureText(m_runningPrefix, error);
+    showError(message);
+    emit failed(pressed, message);
 }
 
 void FormSubmission::setRunning(bool running)
@@ -145,7 +214,9 @@ void FormSubmission::setRunning(bool running)
     }
     m_form->setEnabled(!running);
     m_cancel->setEnabled(!running);
-    updateSubmitButton();
+    if (!running)
+        m_pressed = nullptr;
+    updateButtons();
     if (!running && m_focusBefore && m_focusBefore->isEnabled() && barrier && barrier->hasFocus())
         m_focusBefore->setFocus(Qt::OtherFocusReason);
     if (!running)
@@ -153,15 +224,33 @@ void FormSubmission::setRunning(bool running)
     emit runningChanged(running);
 }
 
-void FormSubmission::updateSubmitButton()
+void FormSubmission::updateButtons()
 {
-    if (m_brandSubmit) {
-        // The brand's button is enabled while it has an action and is not loading.
-        m_brandSubmit->setLoading(m_running);
-        m_brandSubmit->setOnPressed(m_ready ? ActionButton::Action([this] { submit(); })
-                                            : ActionButton::Action());
+    for (const Action& action : m_actions)
+        updateButton(action);
+}
+
+void FormSubmission::updateButton(const Action& action)
+{
+    QAbstractButton* button = action.button;
+    if (!button)
+        return;
+    const bool loading = m_running && button == m_pressed;
+    const bool pressable = action.ready && !m_running;
+    if (auto* actionButton = qobject_cast<ActionButton*>(button)) {
+        // Enabled while it has an action and is not loading; the loading one keeps its action
+        // so that it reads as busy, not as unavailable.
+        actionButton->setLoading(loading);
+        actionButton->setOnPressed(pressable || (loading && action.ready)
+                                       ? ActionButton::Action([this, button] {
+                                             if (Action* pressed = actionOf(button))
+                                                 press(*pressed);
+                                         })
+                                       : ActionButton::Action());
     } else {
-        m_submit->setEnabled(m_ready && !m_running);
+        if (auto* outlined = qobject_cast<OutlinedButton*>(button))
+            outlined->setLoading(loading);
+        button->setEnabled(pressable);
     }
 }
 

@@ -5,14 +5,14 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <QAbstractButton>
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QStringBuilder>
 #include <QVariant>
 #include <type_traits>
-
-class QAbstractButton;
+#include <vector>
 
 namespace velmora {
 
@@ -47,8 +47,14 @@ struct FormSubmissionConfig {
     // brand's button made from the two texts above; the submission takes it over.
     QAbstractButton* submitButton = nullptr;
     QString cancelName = QStringLiteral("cancelButton");
+    // Set when the dialog reports what it changed: its cancel closes with this value instead of
+    // none (a request's "Kapat" after a reply).
+    std::function<QVariant()> cancelValue = {};
     QString submitName = QStringLiteral("saveButton");
     QString errorName = QStringLiteral("dialogErrorText");
+    // Put before the service's message when a request fails ("Kayıt başarısız: "), so the line
+    // says which action failed; none when the message says enough.
+    QString failurePrefix = {};
 };
 
 // A dialog's save: the error line, the footer (cancel and the primary action) and the request a
@@ -61,7 +67,11 @@ struct FormSubmissionConfig {
 // nothing. So a success always reaches the caller's future, whatever the user pressed meanwhile:
 // the dialog closes with the value the request's success maps to (a step that maps to none,
 // `steppingWith`, gives the form back instead). A failure shows its message
-// (`tenantApiMessage`) in the error line and gives the form back.
+// (`tenantApiMessage`, after the configured prefix) in the error line and gives the form back.
+//
+// A form with several actions on the same piece (a request's reply, rejection and closing) adds
+// each with its button (`addAction`): one request runs at a time, every action's button is
+// disabled while any runs, and the pressed one shows its loading state.
 //
 // The submission lives on the form (its parent). The form places `errorLine()` in its layout and
 // hands `actions()` to the dialog's content.
@@ -90,15 +100,28 @@ public:
     QList<QWidget*> actions() const;
 
     bool isRunning() const { return m_running; }
+    // The button of the action whose request runs (the primary action's for a buttonless one),
+    // or none.
+    QAbstractButton* runningAction() const { return m_running ? m_pressed.data() : nullptr; }
     // Whether the primary action can be pressed now (a charge run before its preview cannot).
     void setReady(bool ready);
-    bool isReady() const { return m_ready; }
+    bool isReady() const { return m_actions.front().ready; }
 
     // A press of the primary action: nothing while a request runs, else the form's request.
     void submit();
     // Another action of the form that sends and closes the dialog on success (ending one of a
     // person's relations), under the same rules as the primary action.
     void submit(const Submit& submit);
+    // Another action of the form on a button of its own: a press sends `request` under the same
+    // rules, the button is disabled while any request runs and shows its loading state while its
+    // own does. A failure reads `failurePrefix` (none: the configured one) before the message.
+    void addAction(QAbstractButton* button, Submit request,
+                   std::optional<QString> failurePrefix = std::nullopt);
+    // Whether the added action of `button` can be pressed now (a status the request is not in).
+    void setActionReady(QAbstractButton* button, bool ready);
+    // A press of the added action of `button` whose request comes later than the press (after a
+    // question the user answered): sent as the action's own, nothing while another runs.
+    void submit(QAbstractButton* button, const Submit& request);
 
     // The form's own messages (a rule the fields cannot show, a load that failed).
     void showError(const QString& message);
@@ -113,22 +136,45 @@ public:
 
 signals:
     void runningChanged(bool running);
+    // A request failed and `message` went to the error line; `action` is the button of the
+    // action that sent it (the primary action's for a buttonless `submit(request)`).
+    void failed(QAbstractButton* action, const QString& message);
 
 private:
+    // One action of the form: its button, its request and whether it can be pressed now.
+    struct Action {
+        QPointer<QAbstractButton> button;
+        Submit request;
+        std::optional<QString> failurePrefix;
+        bool ready = true;
+    };
+
+    // The line a failure shows: the prefix, then the service's message.
+    static QString failureText(const QString& prefix, const std::exception_ptr& error);
+    Action* actionOf(const QAbstractButton* button);
+    void press(Action& action);
+    void send(QAbstractButton* button, const std::optional<QString>& failurePrefix,
+              const Submit& submit);
     void start(QFuture<QVariant> request);
     void setRunning(bool running);
     void succeed(const QVariant& result);
     void fail(const std::exception_ptr& error);
-    void updateSubmitButton();
+    void updateButtons();
+    void updateButton(const Action& action);
 
     QWidget* m_form;
-    Submit m_submitForm;
     QString m_errorName;
+    QString m_failurePrefix;
+    std::function<QVariant()> m_cancelValue;
     TenantErrorText* m_error = nullptr;
     TextButton* m_cancel;
     QAbstractButton* m_submit;
     AppButton* m_brandSubmit = nullptr;
-    bool m_ready = true;
+    // The primary action first, then the added ones.
+    std::vector<Action> m_actions;
+    // The button of the running request's action, and the prefix its failure reads.
+    QPointer<QAbstractButton> m_pressed;
+    QString m_runningPrefix;
     bool m_running = false;
     // The dialog's own dismissibility before the request, given back after a failure.
     bool m_wasDismissible = true;

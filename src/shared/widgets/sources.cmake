@@ -18,6 +18,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/date_picker.h ${AREA_DIR}/date_picker.cpp
   ${AREA_DIR}/date_range_control.h ${AREA_DIR}/date_range_control.cpp
   ${AREA_DIR}/date_range_picker.h ${AREA_DIR}/date_range_picker.cpp
+  ${AREA_DIR}/date_time_picker.h ${AREA_DIR}/date_time_picker.cpp
   ${AREA_DIR}/dropdown_menu.h ${AREA_DIR}/dropdown_menu.cpp
   ${AREA_DIR}/elided_label.h ${AREA_DIR}/elided_label.cpp
   ${AREA_DIR}/enter_activation.h

@@ -1,8 +1,11 @@
 #include "../../support/await.h"
+#include "../super_admin/console_billing_fixtures.h"
 #include "company_operations/presentation/planning_dialog_support.h"
 #include "dues/presentation/dues_dialog_support.h"
 #include "features/resident/portal/presentation/create_request_form.h"
 #include "features/resident/portal/presentation/declare_payment_form.h"
+#include "features/super_admin/tenants/presentation/record_payment_form.h"
+#include "features/super_admin/tenants/presentation/white_label_config_form.h"
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 #include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
@@ -51,6 +54,8 @@ const QString kSavesPassword = u"Gecici-5821-Sifre"_s;
 // route for the save answers only when the test releases it.
 struct SaveFixture {
     RepositoryFixture repo;
+    // The pages of the dialogs opened with a page context (the resident's, the console's).
+    PageContextFixture pages;
     QWidget window;
     std::shared_ptr<devservice::Responder> held;
     int received = 0;
@@ -68,6 +73,18 @@ struct SaveFixture {
     SupportToolsRepository records()
     {
         return SupportToolsRepository({&repo.client(), kSavesCompany});
+    }
+    CompanyOperationsRepository companyOperations()
+    {
+        return CompanyOperationsRepository({&repo.client(), kSavesCompany});
+    }
+    OperationsRepository operations()
+    {
+        return OperationsRepository({&repo.client(), kSavesCompany});
+    }
+    ServiceContractRepository serviceContracts()
+    {
+        return ServiceContractRepository({&repo.client(), kSavesCompany});
     }
 
     void hold(const QByteArray& method, const QString& route)
@@ -119,6 +136,10 @@ template <typename T> QFuture<QString> asText(QFuture<T> future)
             return value ? value->id : u"none"_s;
         } else if constexpr (std::is_same_v<T, std::optional<EmployeeFormResult>>) {
             return value && value->created ? value->created->employee.fullName : u"none"_s;
+        } else if constexpr (std::is_same_v<T, RecordPaymentOutcome>) {
+            return value == RecordPaymentOutcome::PlanSaved  ? u"plan saved"_s
+                   : value == RecordPaymentOutcome::Recorded ? u"recorded"_s
+                                                             : u"left"_s;
         } else if constexpr (std::is_same_v<T, DeclarePaymentOutcome>) {
             const auto* record = std::get_if<DeclaredPaymentRedirect>(&value);
             return record ? (*record)->unitLabel : u"none"_s;
@@ -321,9 +342,7 @@ const QList<DialogCase>& savesDialogCases()
          u"/service-contracts"_s,
          fixtures::serviceContract(u"sc-9"_s),
          [](SaveFixture& f) {
-             return asText(showContractDialog(
-                 &f.window, ServiceContractRepository({&f.repo.client(), kSavesCompany}),
-                 u"SECURITY"_s));
+             return asText(showContractDialog(&f.window, f.serviceContracts(), u"SECURITY"_s));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"contractClient"_s, u"Atlas Lojistik"_s);
@@ -339,7 +358,7 @@ const QList<DialogCase>& savesDialogCases()
          fixtures::serviceContract(u"sc-1"_s),
          [](SaveFixture& f) {
              return asText(showContractActionDialog(
-                 &f.window, ServiceContractRepository({&f.repo.client(), kSavesCompany}),
+                 &f.window, f.serviceContracts(),
                  ServiceContractModel::fromJson(fixtures::serviceContract(u"sc-1"_s)), {},
                  u"SECURITY"_s, ContractAction::Payments));
          },
@@ -354,9 +373,7 @@ const QList<DialogCase>& savesDialogCases()
          u"/operations/bank-accounts"_s,
          fixtures::bankAccount(),
          [](SaveFixture& f) {
-             return asText(showBankAccountDialog(
-                 &f.window, OperationsRepository({&f.repo.client(), kSavesCompany}), {},
-                 std::nullopt));
+             return asText(showBankAccountDialog(&f.window, f.operations(), {}, std::nullopt));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"bankNameField"_s, u"Ziraat Bankası"_s);
@@ -456,7 +473,7 @@ const QList<DialogCase>& savesDialogCases()
          QJsonObject{{u"queued_count"_s, 3}},
          [](SaveFixture& f) {
              return asText(showDebtReminderDialog(
-                 &f.window, SupportToolsRepository({&f.repo.client(), kSavesCompany}),
+                 &f.window, f.records(),
                  {.unitCount = 3, .recipientCount = 3, .skippedWithoutAccount = 0}));
          },
          [](SaveFixture& f) { f.press(u"sendDebtReminders"_s); },
@@ -585,7 +602,7 @@ const QList<DialogCase>& savesDialogCases()
          company_operations_fixtures::employee(u"emp-9"_s),
          [](SaveFixture& f) {
              return asText(showEmployeeForm(
-                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 &f.window, f.companyOperations(),
                  {.offices = {}, .employees = {}, .categories = {}, .today = QDate(2026, 3, 5)}));
          },
          [](SaveFixture& f) {
@@ -599,9 +616,8 @@ const QList<DialogCase>& savesDialogCases()
          u"/company-operations/employees/emp-1/costs"_s,
          QJsonObject{},
          [](SaveFixture& f) {
-             return asText(showEmployeeCostDialog(
-                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
-                 planning::planningEmployee(), QDate(2026, 3, 5)));
+             return asText(showEmployeeCostDialog(&f.window, f.companyOperations(),
+                                                  planning::planningEmployee(), QDate(2026, 3, 5)));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"employeeCostAmount"_s, u"1.500"_s);
@@ -614,9 +630,9 @@ const QList<DialogCase>& savesDialogCases()
          u"/company-operations/employees/emp-1/leaves"_s,
          QJsonObject{},
          [](SaveFixture& f) {
-             return asText(showEmployeeLeaveDialog(
-                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
-                 planning::planningEmployee(), QDate(2026, 3, 5)));
+             return asText(showEmployeeLeaveDialog(&f.window, f.companyOperations(),
+                                                   planning::planningEmployee(),
+                                                   QDate(2026, 3, 5)));
          },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
@@ -626,9 +642,8 @@ const QList<DialogCase>& savesDialogCases()
          u"/company-operations/employees/emp-1/terminate"_s,
          company_operations_fixtures::employee(u"emp-1"_s),
          [](SaveFixture& f) {
-             return asText(showTerminationDialog(
-                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
-                 planning::planningEmployee(), QDate(2026, 3, 5)));
+             return asText(showTerminationDialog(&f.window, f.companyOperations(),
+                                                 planning::planningEmployee(), QDate(2026, 3, 5)));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"terminationReason"_s, u"Taşınma"_s);
@@ -640,10 +655,7 @@ const QList<DialogCase>& savesDialogCases()
          "POST",
          u"/company-operations/employee-shifts"_s,
          company_operations_fixtures::shift(),
-         [](SaveFixture& f) {
-             return asText(showShiftDialog(
-                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany})));
-         },
+         [](SaveFixture& f) { return asText(showShiftDialog(&f.window, f.companyOperations())); },
          [](SaveFixture& f) {
              setFieldText(f, u"shiftName"_s, u"Gündüz"_s);
              f.press(u"saveButton"_s);
@@ -656,7 +668,7 @@ const QList<DialogCase>& savesDialogCases()
          company_operations_fixtures::assignment(),
          [](SaveFixture& f) {
              return asText(showAssignmentDialog(
-                 &f.window, CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
+                 &f.window, f.companyOperations(),
                  {.employees = {planning::planningEmployee()},
                   .shifts = {EmployeeShiftModel::fromJson(company_operations_fixtures::shift())},
                   .offices = {},
@@ -670,12 +682,11 @@ const QList<DialogCase>& savesDialogCases()
          u"/company-operations/expenses/ce-1/payment"_s,
          QJsonObject{},
          [](SaveFixture& f) {
-             return asText(showCompanyRecordDialog(
-                 &f.window,
-                 {.kind = CompanyRecordKind::Payment,
-                  .repository = CompanyOperationsRepository({&f.repo.client(), kSavesCompany}),
-                  .expense =
-                      CompanyExpenseModel::fromJson(company_operations_fixtures::expense())}));
+             return asText(
+                 showCompanyRecordDialog(&f.window, {.kind = CompanyRecordKind::Payment,
+                                                     .repository = f.companyOperations(),
+                                                     .expense = CompanyExpenseModel::fromJson(
+                                                         company_operations_fixtures::expense())}));
          },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
@@ -685,7 +696,6 @@ const QList<DialogCase>& savesDialogCases()
          u"/resident/payments"_s,
          QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
          [](SaveFixture& f) {
-             static PageContextFixture pages;
              ResidentUnitModel unit;
              unit.unitId = u"u-lale-a-5"_s;
              unit.unitNumber = u"5"_s;
@@ -693,7 +703,7 @@ const QList<DialogCase>& savesDialogCases()
              unit.propertyName = u"Lale Bahçesi Sitesi"_s;
              unit.balance = Money::fromKurus(125000);
              return asText(showDeclarePaymentDialog(
-                 &f.window, pages.context(f.repo.client(), &f.window),
+                 &f.window, f.pages.context(f.repo.client(), &f.window),
                  {.newRepository = [&f] { return ResidentRepository(f.repo.client(), {}); },
                   .units = {unit},
                   .tenantId = kSavesCompany,
@@ -741,14 +751,46 @@ const QList<DialogCase>& savesDialogCases()
                      {u"category"_s, u"GENERAL"_s}},
          [](SaveFixture& f) {
              return asText(showAnnouncementDialog(
-                 &f.window, {.operations = OperationsRepository({&f.repo.client(), kSavesCompany}),
-                             .properties = {}}));
+                 &f.window, {.operations = f.operations(), .properties = {}}));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"announcementTitleField"_s, u"Asansör bakımı"_s);
              setFieldText(f, u"announcementBodyField"_s, u"Cuma günü bakım var."_s);
              f.press(u"publishButton"_s);
          },
+         {},
+         u"true"_s},
+        {"console payment form, installment plan",
+         "POST",
+         u"/tenants/{id}/installment-plans"_s,
+         console_fixtures::billedCompanyJson(),
+         [](SaveFixture& f) {
+             // 3000.00 of the setup fee still owed: the planner previews and offers its save.
+             const QJsonObject company = console_fixtures::billedCompanyJson(
+                 {{u"installment_plans"_s, QJsonArray()},
+                  {u"fee_item_ledgers"_s,
+                   QJsonArray{console_fixtures::ledgerJson(u"SETUP_FEE"_s, 60000, 57000)}}});
+             return asText(showRecordPaymentDialog(
+                 &f.window, f.pages.context(f.repo.client(), &f.window), nullptr,
+                 TenantAdminModel::fromJson(company),
+                 {.paymentType = u"SETUP_FEE"_s, .openInstallmentPlanner = true},
+                 QDateTime(QDate(2026, 1, 31), QTime(10, 0))));
+         },
+         [](SaveFixture& f) { f.press(u"save_installment_plan_btn"_s); },
+         {},
+         u"plan saved"_s},
+        {"console white-label form",
+         "PUT",
+         u"/tenants/{id}"_s,
+         console_fixtures::billedCompanyJson(),
+         [](SaveFixture& f) {
+             // The save reads the company afresh first; that read is answered at once.
+             f.repo.answer("GET", u"/tenants/{id}"_s, console_fixtures::billedCompanyJson());
+             return asText(showWhiteLabelConfigDialog(
+                 &f.window, f.pages.context(f.repo.client(), &f.window),
+                 TenantAdminModel::fromJson(console_fixtures::billedCompanyJson())));
+         },
+         [](SaveFixture& f) { f.press(u"wl_config_save_btn"_s); },
          {},
          u"true"_s},
     };

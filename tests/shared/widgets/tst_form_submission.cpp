@@ -8,6 +8,7 @@
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/outlined_button.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -37,7 +38,9 @@ struct SavingDialog {
     // Whether a press finds the form complete.
     bool complete = true;
 
-    explicit SavingDialog(AppModalContent content = {}, QAbstractButton* ownSubmit = nullptr)
+    // `content.actions` are footer actions of the form's own, after cancel and the primary one.
+    explicit SavingDialog(AppModalContent content = {}, QAbstractButton* ownSubmit = nullptr,
+                          const QString& failurePrefix = {})
     {
         window.resize(1100, 760);
         window.show();
@@ -48,12 +51,13 @@ struct SavingDialog {
         name = makeFormField({.name = u"nameField"_s, .config = {.label = u"Ad"_s}}, form);
         column->addWidget(name);
         submission =
-            new FormSubmission(form, {.submitButton = ownSubmit}, [this] { return send(); });
+            new FormSubmission(form, {.submitButton = ownSubmit, .failurePrefix = failurePrefix},
+                               [this] { return send(); });
         column->addWidget(submission->errorLine());
         content.icon = u"check"_s;
         content.title = u"Kaydet"_s;
         content.body = form;
-        content.actions = submission->actions();
+        content.actions = submission->actions() + content.actions;
         result = AppModal::show<QString>(&window, std::move(content));
     }
 
@@ -246,6 +250,170 @@ private slots:
         // Dismissible again.
         QTest::keyClick(barrier, Qt::Key_Escape);
         QCOMPARE(testing::await(dialog.result), std::optional<QString>());
+    }
+
+    // The line a failure shows: the form's prefix, then the shared mapping of the service's
+    // answer (its message, its validation list, or the fallback of a failed connection).
+    void failure_showsThePrefixBeforeTheMessage_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("status"); // 0: the connection failed
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("shown");
+        const QString fallback = u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s;
+        const QByteArray message = R"({"detail":"Bu ad kullanılıyor."})";
+        const QByteArray list =
+            R"({"detail":[{"loc":["body","email"],"msg":"E-posta geçersiz"},{"msg":"Ad zorunlu"}]})";
+        QTest::newRow("service message, no prefix")
+            << QString() << 422 << message << u"Bu ad kullanılıyor."_s;
+        QTest::newRow("service message, prefix") << u"Kayıt başarısız: "_s << 409 << message
+                                                 << u"Kayıt başarısız: Bu ad kullanılıyor."_s;
+        QTest::newRow("validation list, no prefix")
+            << QString() << 422 << list << u"E-posta geçersiz\nAd zorunlu"_s;
+        QTest::newRow("validation list, prefix")
+            << u"Hesap açılamadı: "_s << 422 << list
+            << u"Hesap açılamadı: E-posta geçersiz\nAd zorunlu"_s;
+        QTest::newRow("network failure, no prefix") << QString() << 0 << QByteArray() << fallback;
+        QTest::newRow("network failure, prefix")
+            << u"Müşteri oluşturulamadı: "_s << 0 << QByteArray()
+            << u"Müşteri oluşturulamadı: "_s + fallback;
+    }
+
+    void failure_showsThePrefixBeforeTheMessage()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, shown);
+        SavingDialog dialog({}, nullptr, prefix);
+        QSignalSpy failed(dialog.submission, &FormSubmission::failed);
+        QTest::keyClicks(dialog.name->editor(), u"Deniz"_s);
+        dialog.press();
+        dialog.fail(status == 0 ? HttpError(HttpErrorKind::ConnectionError, u"refused"_s)
+                                : HttpError::badResponse(status, body));
+        QTRY_VERIFY(!dialog.submission->isRunning());
+        QCOMPARE(dialog.submission->errorLine()->message(), std::optional(shown));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).value<QAbstractButton*>(), dialog.submission->submitButton());
+        QCOMPARE(failed.first().at(1).toString(), shown);
+        // The form is given back with what was typed.
+        QVERIFY(dialog.form->isEnabled());
+        QCOMPARE(dialog.name->text(), u"Deniz"_s);
+        QVERIFY(!dialog.result.isFinished());
+    }
+
+    // A form with several actions on the same piece: whichever runs, it alone shows its loading
+    // state, no other press sends, and the dialog cannot be left; its failure reads its own prefix.
+    void severalActions_oneRunning_othersSendNothingAndDismissalIsRefused_data()
+    {
+        QTest::addColumn<QString>("pressed");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("primary") << u"primary"_s << u"Kayıt başarısız: "_s;
+        QTest::newRow("footer action of its own look") << u"reject"_s << u"Reddedilemedi: "_s;
+        QTest::newRow("action inside the form") << u"reply"_s << u"Kayıt başarısız: "_s;
+    }
+
+    void severalActions_oneRunning_othersSendNothingAndDismissalIsRefused()
+    {
+        QFETCH(QString, pressed);
+        QFETCH(QString, prefix);
+        auto* reject = new OutlinedButton(u"Reddet"_s, u"block"_s);
+        SavingDialog dialog({.actions = {reject}}, nullptr, u"Kayıt başarısız: "_s);
+        auto* reply = new ActionButton(u"Gönder"_s);
+        dialog.form->layout()->addWidget(reply);
+        dialog.submission->addAction(
+            reject, [&dialog] { return dialog.send(); }, u"Reddedilemedi: "_s);
+        dialog.submission->addAction(reply, [&dialog] { return dialog.send(); });
+        QPointer<ModalBarrier> barrier = dialog.barrier();
+        QAbstractButton* primary = dialog.submission->submitButton();
+        const QList<QAbstractButton*> buttons{primary, reject, reply};
+        for (QAbstractButton* button : buttons)
+            QVERIFY(button->isEnabled());
+        QAbstractButton* action = pressed == u"primary"  ? primary
+                                  : pressed == u"reject" ? static_cast<QAbstractButton*>(reject)
+                                                         : reply;
+        QSignalSpy failed(dialog.submission, &FormSubmission::failed);
+
+        QTest::mouseClick(action, Qt::LeftButton);
+        QCOMPARE(dialog.requests.size(), 1);
+        QVERIFY(dialog.submission->isRunning());
+        QCOMPARE(dialog.submission->appButton()->isLoading(), action == primary);
+        QCOMPARE(reject->isLoading(), action == reject);
+        QCOMPARE(reply->isLoading(), action == reply);
+        QVERIFY(!dialog.submission->cancelButton()->isEnabled());
+        QVERIFY(!dialog.form->isEnabled());
+        for (QAbstractButton* button : buttons) {
+            QVERIFY(!button->isEnabled());
+            button->click();
+        }
+        dialog.submission->submit();
+        dialog.submission->submit(reject, [&dialog] { return dialog.send(); });
+        QCOMPARE(dialog.requests.size(), 1);
+
+        QTest::keyClick(barrier, Qt::Key_Escape);
+        QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(6, 6));
+        dialog.submission->cancelButton()->click();
+        AppModal::dismiss(dialog.form);
+        QCoreApplication::processEvents();
+        QVERIFY(barrier);
+        QVERIFY(!dialog.result.isFinished());
+
+        dialog.fail(HttpError::badResponse(409, R"({"detail":"Talep değişti."})"));
+        QTRY_VERIFY(!dialog.submission->isRunning());
+        QCOMPARE(dialog.submission->errorLine()->message(),
+                 std::optional(prefix + u"Talep değişti."_s));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).value<QAbstractButton*>(), action);
+        for (QAbstractButton* button : buttons)
+            QVERIFY(button->isEnabled());
+        QVERIFY(!reject->isLoading() && !reply->isLoading());
+
+        // An action the piece does not offer now stays unavailable, running or not.
+        dialog.submission->setActionReady(reject, false);
+        QVERIFY(!reject->isEnabled());
+        reject->click();
+        QCOMPARE(dialog.requests.size(), 1);
+        QTest::mouseClick(reply, Qt::LeftButton);
+        QCOMPARE(dialog.requests.size(), 2);
+        dialog.fail(HttpError::badResponse(500, {}));
+        QTRY_VERIFY(!dialog.submission->isRunning());
+        QVERIFY(!reject->isEnabled());
+        dialog.submission->setActionReady(reject, true);
+        QVERIFY(reject->isEnabled());
+
+        // A success of any of them closes the dialog with its value.
+        QTest::mouseClick(action, Qt::LeftButton);
+        dialog.succeed(u"Can"_s);
+        QCOMPARE(testing::await(dialog.result), std::optional(u"kaydedildi: Can"_s));
+    }
+
+    // A dialog that reports what it changed closes through its cancel with that, not with none;
+    // never while a request runs.
+    void cancelValue_closesWithTheReportedValue()
+    {
+        QWidget window;
+        window.resize(900, 700);
+        window.show();
+        auto* body = new QWidget;
+        auto pending = std::make_shared<QPromise<QString>>();
+        pending->start();
+        auto* submission = new FormSubmission(
+            body, {.cancelText = u"Kapat"_s, .cancelValue = [] { return QVariant(u"değişti"_s); }},
+            [pending] {
+                return steppingWith(pending->future(),
+                                    [](const QString&) { return std::optional<QVariant>(); });
+            });
+        const auto result = AppModal::show<QString>(
+            &window, {.title = u"Talep"_s, .body = body, .actions = submission->actions()});
+        submission->submitButton()->click();
+        submission->cancelButton()->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!result.isFinished());
+        pending->addResult(u"tamam"_s);
+        pending->finish();
+        QTRY_VERIFY(!submission->isRunning());
+        QTest::mouseClick(submission->cancelButton(), Qt::LeftButton);
+        QCOMPARE(testing::await(result), std::optional(u"değişti"_s));
     }
 
     void failure_ofADialogThatIsNeverDismissible_keepsItSo()

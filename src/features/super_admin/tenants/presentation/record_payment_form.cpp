@@ -5,7 +5,6 @@
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/console_card_parts.h"
-#include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -18,7 +17,6 @@
 #include <memory>
 #include <QBoxLayout>
 #include <QFrame>
-#include <QPointer>
 #include <QPromise>
 #include <QRegularExpression>
 
@@ -72,17 +70,15 @@ RecordPaymentForm::RecordPaymentForm(const PageContext& context, TenantAdminMode
                                        .submitIcon = u"check"_s,
                                        .submitName = u"confirm_record_payment_btn"_s},
                                       [this] { return confirm(); });
+    // The confirmation only answers; what runs is a plan's save, whose button says so.
     connect(m_submission, &FormSubmission::runningChanged, this, [this](bool running) {
-        if (m_savePlan) {
+        if (m_savePlan)
             m_savePlan->setText(running ? u"Kaydediliyor..."_s : u"Taksit Planını Kaydet"_s);
-            m_savePlan->setEnabled(!running);
-        }
-        if (!running && m_failure) {
-            const QString message = *std::exchange(m_failure, std::nullopt);
-            m_submission->showError(message);
-            m_context.showSnack(message, {.kind = SnackBarKind::Error});
-        }
     });
+    connect(m_submission, &FormSubmission::failed, this,
+            [this](QAbstractButton*, const QString& message) {
+                m_context.showSnack(message, {.kind = SnackBarKind::Error});
+            });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -262,8 +258,10 @@ QWidget* RecordPaymentForm::buildPlanner()
     previewLayout->addWidget(m_previewText);
     layout->addWidget(m_preview);
 
-    m_savePlan = new ActionButton(u"Taksit Planını Kaydet"_s, [this] { savePlan(); });
+    m_savePlan = new ActionButton(u"Taksit Planını Kaydet"_s);
     m_savePlan->setObjectName(u"save_installment_plan_btn"_s);
+    m_submission->addAction(
+        m_savePlan, [this] { return savePlan(); }, u"Taksit planı oluşturulamadı: "_s);
     m_savePlan->setIconName(u"save"_s);
     layout->addWidget(m_savePlan, 0, Qt::AlignRight);
 
@@ -468,11 +466,11 @@ void RecordPaymentForm::pickFirstDueDate()
         [](std::exception_ptr) {});
 }
 
-void RecordPaymentForm::savePlan()
+std::optional<QFuture<QVariant>> RecordPaymentForm::savePlan()
 {
     const InstallmentPreviewInput preview = previewInput();
     if (preview.principal <= Money())
-        return;
+        return std::nullopt;
     const InstallmentPlanInput input{
         .tenantId = m_tenant.id,
         .feeItemCode = m_type,
@@ -484,23 +482,10 @@ void RecordPaymentForm::savePlan()
         .firstDueDate = QDateTime(m_firstDue, QTime(0, 0)),
         .interval = preview.interval,
     };
-    const TenantAdminRepository repository(m_context.client());
-    m_submission->submit([this, input, repository]() -> FormSubmission::Request {
-        QPointer<RecordPaymentForm> self(this);
-        return repository.createInstallmentPlan(input).then(
-            [self](QFuture<TenantAdminModel> done) -> QVariant {
-                try {
-                    done.result();
-                    return QVariant::fromValue(RecordPaymentChoice{.planSaved = true});
-                } catch (...) {
-                    // The dialog stays with every input; the message follows the answer.
-                    if (self)
-                        self->m_failure = u"Taksit planı oluşturulamadı: "_s
-                                          + tenantApiMessage(std::current_exception());
-                    return QVariant();
-                }
-            });
-    });
+    // A failure keeps the dialog with every input.
+    return closingWith(
+        TenantAdminRepository(m_context.client()).createInstallmentPlan(input),
+        [](const TenantAdminModel&) { return RecordPaymentChoice{.planSaved = true}; });
 }
 
 std::optional<QFuture<QVariant>> RecordPaymentForm::confirm()

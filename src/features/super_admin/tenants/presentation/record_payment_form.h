@@ -60,7 +60,7 @@ private:
     void updateLedgerSummary();
     void updatePreview();
     void pickFirstDueDate();
-    void savePlan();
+    std::optional<QFuture<QVariant>> savePlan();
     std::optional<QFuture<QVariant>> confirm();
     ManualPaymentLimit limit() const;
     InstallmentPreviewInput previewInput() const;
@@ -74,7 +74,6 @@ private:
     bool m_plannerOpen = false;
     bool m_withInterest = false;
     QDate m_firstDue;
-    std::optional<QString> m_failure;
     FormSubmission* m_submission;
 
     AppDropdownFormField* m_typeField = nullptr;

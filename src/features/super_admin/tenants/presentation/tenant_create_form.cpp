@@ -3,7 +3,6 @@
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/white_label_service_item.h"
-#include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -20,7 +19,6 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QGridLayout>
-#include <QPointer>
 #include <tuple>
 #include <utility>
 
@@ -102,13 +100,10 @@ TenantCreateForm::TenantCreateForm(const PageContext& context, TenantsListState*
     m_submission = new FormSubmission(this,
                                       {.cancelText = u"İptal"_s,
                                        .submitText = u"Yönetim Şirketini Oluştur"_s,
-                                       .submitIcon = u"add_business"_s},
+                                       .submitIcon = u"add_business"_s,
+                                       // What failed, before the service's own text.
+                                       .failurePrefix = u"Müşteri oluşturulamadı: "_s},
                                       [this] { return request(); });
-    // A failed creation says what failed above the service's own text, inputs untouched.
-    connect(m_submission, &FormSubmission::runningChanged, this, [this](bool running) {
-        if (!running && m_failure)
-            m_submission->showError(*std::exchange(m_failure, std::nullopt));
-    });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -528,19 +523,8 @@ std::optional<QFuture<QVariant>> TenantCreateForm::request()
                                 ? std::optional(white_label_sale::configOf(whiteLabelInput()))
                                 : std::nullopt,
     };
-    QPointer<TenantCreateForm> self(this);
-    return m_tenants->createTenant(input).then(
-        [self](QFuture<TenantCreationResult> done) -> QVariant {
-            try {
-                return QVariant::fromValue(done.result());
-            } catch (...) {
-                // A value-less answer gives the form back; the message follows it.
-                if (self)
-                    self->m_failure =
-                        u"Müşteri oluşturulamadı: "_s + tenantApiMessage(std::current_exception());
-                return QVariant();
-            }
-        });
+    return closingWith(m_tenants->createTenant(input),
+                       [](const TenantCreationResult& created) { return created; });
 }
 
 QFuture<std::optional<TenantCreationResult>>

@@ -54,7 +54,6 @@ private:
     TenantsListState* m_tenants;
     TemporaryPasswordGenerator m_generator;
     ServiceType m_serviceType = ServiceType::Saas;
-    std::optional<QString> m_failure;
     FormSubmission* m_submission;
 
     SegmentedControl* m_switch = nullptr;

@@ -2,7 +2,6 @@
 
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/presentation/console_card_parts.h"
-#include "shared/errors/tenant_api_message.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -11,7 +10,6 @@
 #include "shared/widgets/switch_row.h"
 
 #include <QBoxLayout>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -53,12 +51,9 @@ WhiteLabelConfigForm::WhiteLabelConfigForm(const PageContext& context,
         this,
         {.submitText = whiteLabel ? u"Yapılandırmayı Kaydet"_s : u"White-Label Etkinleştir"_s,
          .submitIcon = u"check"_s,
-         .submitName = u"wl_config_save_btn"_s},
+         .submitName = u"wl_config_save_btn"_s,
+         .failurePrefix = u"White-label yapılandırması güncellenemedi: "_s},
         [this] { return save(); });
-    connect(m_submission, &FormSubmission::runningChanged, this, [this](bool running) {
-        if (!running && m_failure)
-            m_submission->showError(*std::exchange(m_failure, std::nullopt));
-    });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -137,24 +132,14 @@ std::optional<QFuture<QVariant>> WhiteLabelConfigForm::save()
     const WhiteLabelConfigDraft draft = this->draft();
     const TenantAdminRepository repository(m_context.client());
     const QString id = m_tenantId;
-    QPointer<WhiteLabelConfigForm> self(this);
     // Laid over the configuration as it is now, not as the page loaded it.
-    return repository.getTenantDetail(id)
-        .then([repository, id, draft](const TenantAdminModel& fresh) {
-            return repository.updateTenant(id, draft.appliedTo(fresh.whiteLabelConfig));
-        })
-        .unwrap()
-        .then([self](QFuture<TenantAdminModel> done) -> QVariant {
-            try {
-                done.result();
-                return QVariant::fromValue(true);
-            } catch (...) {
-                if (self)
-                    self->m_failure = u"White-label yapılandırması güncellenemedi: "_s
-                                      + tenantApiMessage(std::current_exception());
-                return QVariant();
-            }
-        });
+    return closingWith(repository.getTenantDetail(id)
+                           .then([repository, id, draft](const TenantAdminModel& fresh) {
+                               return repository.updateTenant(
+                                   id, draft.appliedTo(fresh.whiteLabelConfig));
+                           })
+                           .unwrap(),
+                       [](const TenantAdminModel&) { return true; });
 }
 
 QFuture<bool> showWhiteLabelConfigDialog(QWidget* context, const PageContext& pages,

@@ -36,7 +36,6 @@ private:
     PageContext m_context;
     QString m_tenantId;
     WhiteLabelConfigDraft m_initial;
-    std::optional<QString> m_failure;
     FormSubmission* m_submission;
     AppTextField* m_brand;
     AppTextField* m_domain;

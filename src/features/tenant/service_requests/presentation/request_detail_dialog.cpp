@@ -8,7 +8,6 @@
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
-#include "shared/kit/tenant_error_text.h"
 #include "shared/loading/page_load.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
@@ -16,11 +15,11 @@
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/check_row.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/snack_bar.h"
-#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -28,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -131,9 +131,25 @@ RequestDetailView::RequestDetailView(OperationsRepository operations, QString id
     m_loadingLine = new IndeterminateBar(3, this);
     m_loadingLine->setObjectName(u"requestDetailLoading"_s);
     m_column->addWidget(m_loadingLine);
-    m_error = new TenantErrorText(std::nullopt, this);
-    m_error->setObjectName(u"requestDetailError"_s);
-    m_column->addWidget(m_error);
+    // "Kapat" closes with whether anything changed; "Çözüldü olarak kapat" is the primary
+    // action, the reply and the other statuses are the form's further actions.
+    m_resolve = new AppButton(u"Çözüldü olarak kapat"_s, {}, u"check"_s);
+    m_submission =
+        new FormSubmission(this,
+                           {.cancelText = u"Kapat"_s,
+                            .submitButton = m_resolve,
+                            .cancelName = u"closeRequestButton"_s,
+                            .cancelValue = [this] { return QVariant::fromValue(m_changed); },
+                            .submitName = u"closeRequestAsResolvedButton"_s,
+                            .errorName = u"requestDetailError"_s},
+                           [this] { return statusRequest(u"CLOSED"_s, std::nullopt); });
+    // A status that failed says so in a snack bar too; a reply only in the error line.
+    connect(m_submission, &FormSubmission::failed, this,
+            [this](QAbstractButton* action, const QString& message) {
+                if (action != m_send)
+                    m_context.showSnack(message, {.kind = SnackBarKind::Error});
+            });
+    m_column->addWidget(m_submission->errorLine());
 
     // Inputs that outlive every new reading of the request.
     m_reply = new AppTextField({.label = u"Yanıt yaz"_s, .maxLines = 3}, this);
@@ -146,8 +162,7 @@ RequestDetailView::RequestDetailView(OperationsRepository operations, QString id
     m_internal = internal->box();
     m_internal->setObjectName(u"internalCheck"_s);
     replyRow->addWidget(internal, 1);
-    m_send = new AppButton(
-        u"Gönder"_s, [this] { sendReply(); }, u"send"_s, false, false, m_replyRow);
+    m_send = new AppButton(u"Gönder"_s, {}, u"send"_s, false, false, m_replyRow);
     m_send->setObjectName(u"sendReplyButton"_s);
     replyRow->addWidget(m_send);
     m_note = new AppTextField({.label = u"Yapılan işlem"_s, .maxLines = 2}, this);
@@ -156,24 +171,43 @@ RequestDetailView::RequestDetailView(OperationsRepository operations, QString id
          {static_cast<QWidget*>(m_reply), m_replyRow, static_cast<QWidget*>(m_note)})
         kept->hide();
 
-    m_close = new TextButton(u"Kapat"_s);
-    m_close->setObjectName(u"closeRequestButton"_s);
-    connect(m_close, &TextButton::clicked, this, [this] { AppModal::close(m_close, m_changed); });
+    m_submission->addAction(m_send, [this] { return replyRequest(); });
     m_reject = new OutlinedButton(u"İşlemi reddet"_s, u"cancel"_s, OutlinedButton::IconTone::Error);
     m_reject->setObjectName(u"rejectRequestButton"_s);
-    connect(m_reject, &OutlinedButton::clicked, this, &RequestDetailView::confirmReject);
+    // The rejection asks for its reason first; the answer sends it (`confirmReject`).
+    m_submission->addAction(m_reject, [this]() -> FormSubmission::Request {
+        confirmReject();
+        return std::nullopt;
+    });
     m_start = new OutlinedButton(u"İşleme al"_s, u"play_arrow"_s);
     m_start->setObjectName(u"startRequestButton"_s);
-    connect(m_start, &OutlinedButton::clicked, this, [this] { setStatus(u"IN_PROGRESS"_s); });
-    m_resolve = new AppButton(
-        u"Çözüldü olarak kapat"_s, [this] { setStatus(u"CLOSED"_s); }, u"check"_s);
-    m_resolve->setObjectName(u"closeRequestAsResolvedButton"_s);
+    m_submission->addAction(m_start,
+                            [this] { return statusRequest(u"IN_PROGRESS"_s, std::nullopt); });
     updateActions();
 }
 
 QList<QWidget*> RequestDetailView::actions() const
 {
-    return {m_close, m_reject, m_start, m_resolve};
+    return {m_submission->cancelButton(), m_reject, m_start, m_resolve};
+}
+
+std::optional<QString> RequestDetailView::busyAction() const
+{
+    const QAbstractButton* running = m_submission->runningAction();
+    if (!running)
+        return std::nullopt;
+    if (running == m_send)
+        return request_actions::kReply;
+    if (running == m_reject)
+        return u"REJECTED"_s;
+    return running == m_start ? u"IN_PROGRESS"_s : u"CLOSED"_s;
+}
+
+QAbstractButton* RequestDetailView::statusButton(const QString& status) const
+{
+    if (status == u"REJECTED")
+        return m_reject;
+    return status == u"IN_PROGRESS" ? static_cast<QAbstractButton*>(m_start) : m_resolve;
 }
 
 void RequestDetailView::showEvent(QShowEvent* event)
@@ -185,27 +219,22 @@ void RequestDetailView::showEvent(QShowEvent* event)
     load();
 }
 
-void RequestDetailView::load(std::function<void()> then)
+QFuture<void> RequestDetailView::load()
 {
-    m_loading = true;
     m_loadingLine->show();
-    whenDone(
-        m_operations.getRequest(m_id), this,
-        [this, then](ServiceRequestModel request) {
-            showRequest(request);
-            m_loading = false;
-            m_loadingLine->hide();
-            if (then)
-                then();
-        },
-        [this, then](std::exception_ptr error) {
+    QPointer<RequestDetailView> self(this);
+    return m_operations.getRequest(m_id).then([self](QFuture<ServiceRequestModel> done) {
+        if (!self)
+            return;
+        try {
+            self->showRequest(done.result());
+        } catch (...) {
+            const std::exception_ptr error = std::current_exception();
             if (!isCancellation(error))
-                showError(tenantApiMessage(error));
-            m_loading = false;
-            m_loadingLine->hide();
-            if (then)
-                then();
-        });
+                self->m_submission->showError(tenantApiMessage(error));
+        }
+        self->m_loadingLine->hide();
+    });
 }
 
 void RequestDetailView::showRequest(const ServiceRequestModel& request)
@@ -322,98 +351,87 @@ void RequestDetailView::updateFrame()
     modal->setSubtitle(m_request->referenceNo + u" · "_s + m_request->locationAndReporterLabel());
 }
 
-void RequestDetailView::showError(const std::optional<QString>& message)
-{
-    m_error->setMessage(message);
-}
-
-void RequestDetailView::setBusy(std::optional<QString> action)
-{
-    m_busy = std::move(action);
-    if (AppModal::containing(this))
-        AppModal::setDismissible(this, !m_busy);
-    updateActions();
-}
-
 void RequestDetailView::updateActions()
 {
     const QString status = m_request ? m_request->status : QString();
-    const auto offered = request_actions::offered(status, m_busy.has_value());
-    const auto busyWith = [this](const QString& action) { return m_busy == action; };
-    m_send->setEnabled(offered.reply);
-    m_send->setLoading(busyWith(request_actions::kReply));
-    m_close->setEnabled(!m_busy);
+    // What runs meanwhile the submission rules out itself.
+    const auto offered = request_actions::offered(status, false);
+    m_submission->setActionReady(m_send, offered.reply);
     const bool read = m_request.has_value();
     m_reject->setVisible(read);
     m_start->setVisible(read);
     m_resolve->setVisible(read);
-    m_reject->setEnabled(offered.reject);
-    m_reject->setLoading(busyWith(u"REJECTED"_s));
-    m_start->setEnabled(offered.start);
-    m_start->setLoading(busyWith(u"IN_PROGRESS"_s));
-    m_resolve->setEnabled(offered.close);
-    m_resolve->setLoading(busyWith(u"CLOSED"_s));
+    m_submission->setActionReady(m_reject, offered.reject);
+    m_submission->setActionReady(m_start, offered.start);
+    m_submission->setReady(offered.close);
 }
 
 void RequestDetailView::sendReply()
 {
-    if (m_busy)
-        return;
+    m_submission->submit(m_send, [this] { return replyRequest(); });
+}
+
+std::optional<QFuture<QVariant>> RequestDetailView::replyRequest()
+{
     const QString text = m_reply->text();
     if (text.trimmed().isEmpty())
-        return;
-    setBusy(request_actions::kReply);
-    showError(std::nullopt);
-    whenDone(
-        m_operations.addRequestMessage(m_id, {.body = text, .isInternal = m_internal->isChecked()}),
-        this,
-        [this] {
-            m_reply->setText({});
-            m_changed = true;
-            load([this] {
-                m_reloadPage();
-                setBusy(std::nullopt);
-            });
-        },
-        [this](std::exception_ptr error) {
-            showError(tenantApiMessage(error));
-            setBusy(std::nullopt);
+        return std::nullopt;
+    QPointer<RequestDetailView> self(this);
+    // The action ends once the request was read again and the page told.
+    return m_operations
+        .addRequestMessage(m_id, {.body = text, .isInternal = m_internal->isChecked()})
+        .then([self] {
+            if (!self)
+                return QtFuture::makeReadyFuture();
+            self->m_reply->setText({});
+            self->m_changed = true;
+            return self->load();
+        })
+        .unwrap()
+        .then([self] {
+            if (self)
+                self->m_reloadPage();
+            return QVariant();
         });
 }
 
 void RequestDetailView::setStatus(const QString& status, const std::optional<QString>& noteOverride)
 {
-    if (m_busy)
-        return;
-    setBusy(status);
-    showError(std::nullopt);
+    m_submission->submit(statusButton(status), [this, status, noteOverride] {
+        return statusRequest(status, noteOverride);
+    });
+}
+
+std::optional<QFuture<QVariant>>
+RequestDetailView::statusRequest(const QString& status, const std::optional<QString>& noteOverride)
+{
     const QString note = noteOverride.value_or(m_note->text()).trimmed();
     RequestUpdate update{.status = status,
                          .resolutionNote =
                              note.isEmpty() ? std::nullopt : std::optional<QString>(note)};
-    whenDone(
-        m_operations.updateRequest(m_id, update), this,
-        [this, status](ServiceRequestModel request) {
-            m_changed = true;
-            showRequest(request);
-            load([this, status] {
-                m_reloadPage();
-                m_context.showSnack(request_actions::doneText(status),
-                                    {.kind = SnackBarKind::Success});
-                setBusy(std::nullopt);
-            });
-        },
-        [this](std::exception_ptr error) {
-            const QString message = tenantApiMessage(error);
-            showError(message);
-            m_context.showSnack(message, {.kind = SnackBarKind::Error});
-            setBusy(std::nullopt);
+    QPointer<RequestDetailView> self(this);
+    return m_operations.updateRequest(m_id, update)
+        .then([self](const ServiceRequestModel& request) {
+            if (!self)
+                return QtFuture::makeReadyFuture();
+            self->m_changed = true;
+            self->showRequest(request);
+            return self->load();
+        })
+        .unwrap()
+        .then([self, status] {
+            if (self) {
+                self->m_reloadPage();
+                self->m_context.showSnack(request_actions::doneText(status),
+                                          {.kind = SnackBarKind::Success});
+            }
+            return QVariant();
         });
 }
 
 void RequestDetailView::confirmReject()
 {
-    if (m_busy)
+    if (m_submission->isRunning())
         return;
     whenDone(
         showRejectRequestDialog(this, m_note->text().trimmed()), this,

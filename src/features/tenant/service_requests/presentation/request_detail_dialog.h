@@ -8,6 +8,7 @@
 #include <QFuture>
 #include <QWidget>
 
+class QAbstractButton;
 class QCheckBox;
 class QVBoxLayout;
 
@@ -15,15 +16,15 @@ namespace velmora {
 
 class AppButton;
 class AppTextField;
+class FormSubmission;
 class IndeterminateBar;
 class OutlinedButton;
-class TenantErrorText;
-class TextButton;
 
 // The body of a request's dialog: its chips, details and conversation, the reply, the result
 // note and the status actions. It reads the request when opened and after every change, and
-// tells the page to reload after each success. One action runs at a time; while it runs the
-// dialog cannot be dismissed, so every change reaches the page.
+// tells the page to reload after each success. Its actions go through one `FormSubmission`: one
+// runs at a time, and while it runs the dialog cannot be dismissed, so every change reaches the
+// page.
 class RequestDetailView final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(RequestDetailView)
@@ -37,7 +38,7 @@ public:
     bool changed() const { return m_changed; }
     const std::optional<ServiceRequestModel>& request() const { return m_request; }
     // "REPLY" while a reply is sent, the status being sent, or none.
-    const std::optional<QString>& busyAction() const { return m_busy; }
+    std::optional<QString> busyAction() const;
 
     void sendReply();
     void setStatus(const QString& status, const std::optional<QString>& noteOverride = {});
@@ -47,27 +48,27 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Reads the request; `then` runs after it, whatever it brought.
-    void load(std::function<void()> then = {});
+    // Reads the request; settles once it was shown or its failure was, never failing itself.
+    QFuture<void> load();
     void showRequest(const ServiceRequestModel& request);
     void rebuildDetails();
-    void setBusy(std::optional<QString> action);
     void updateActions();
     void updateFrame();
-    void showError(const std::optional<QString>& message);
+    QAbstractButton* statusButton(const QString& status) const;
+    std::optional<QFuture<QVariant>> replyRequest();
+    std::optional<QFuture<QVariant>> statusRequest(const QString& status,
+                                                   const std::optional<QString>& noteOverride);
 
     OperationsRepository m_operations;
     QString m_id;
     PageContext m_context;
     std::function<void()> m_reloadPage;
     std::optional<ServiceRequestModel> m_request;
-    std::optional<QString> m_busy;
     bool m_changed = false;
-    bool m_loading = false;
     bool m_started = false;
 
     IndeterminateBar* m_loadingLine;
-    TenantErrorText* m_error;
+    FormSubmission* m_submission;
     QWidget* m_details = nullptr;
     QVBoxLayout* m_column;
     AppTextField* m_reply;
@@ -75,7 +76,6 @@ private:
     QWidget* m_replyRow;
     AppButton* m_send;
     AppTextField* m_note;
-    TextButton* m_close;
     OutlinedButton* m_reject;
     OutlinedButton* m_start;
     AppButton* m_resolve;

@@ -1,7 +1,6 @@
 #include "features/tenant/team/presentation/team_account_dialog.h"
 
 #include "features/tenant/team/domain/team_rules.h"
-#include "features/tenant/team/presentation/team_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -39,7 +38,8 @@ TeamAccountForm::TeamAccountForm(TenantTeamRepository team, const QList<TenantRo
                                       {.cancelText = u"İptal"_s,
                                        .submitText = u"Hesabı Oluştur"_s,
                                        .submitIcon = u"person_add"_s,
-                                       .submitName = u"save_account_button"_s},
+                                       .submitName = u"save_account_button"_s,
+                                       .failurePrefix = u"Hesap açılamadı: "_s},
                                       [this] { return request(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -139,11 +139,10 @@ std::optional<QFuture<QVariant>> TeamAccountForm::request()
                                  .roleId = *role,
                                  .isActive = m_active->isOn(),
                                  .employeeId = m_chosenEmployee};
-    return teamClosingOrExplaining(
-        m_team.createAccount(draft), m_submission, u"Hesap açılamadı: "_s,
-        [fullName, email](const CreateTeamAccountResult& created) {
-            return CreatedTeamAccount{created.temporaryPassword, fullName, email};
-        });
+    return closingWith(m_team.createAccount(draft),
+                       [fullName, email](const CreateTeamAccountResult& created) {
+                           return CreatedTeamAccount{created.temporaryPassword, fullName, email};
+                       });
 }
 
 QFuture<std::optional<CreatedTeamAccount>>

@@ -1,9 +1,9 @@
 #include "features/tenant/team/presentation/team_role_change_dialog.h"
 
 #include "features/tenant/team/domain/team_rules.h"
-#include "features/tenant/team/presentation/team_submission.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
 
 #include <algorithm>
@@ -20,9 +20,11 @@ TeamRoleChangeForm::TeamRoleChangeForm(TenantTeamRepository team, TeamMemberMode
     , m_member(std::move(member))
 {
     setObjectName(u"teamRoleChangeForm"_s);
-    m_submission =
-        new FormSubmission(this, {.cancelText = u"İptal"_s, .submitName = u"saveRoleChange"_s},
-                           [this] { return request(); });
+    m_submission = new FormSubmission(this,
+                                      {.cancelText = u"İptal"_s,
+                                       .submitName = u"saveRoleChange"_s,
+                                       .failurePrefix = u"Rol güncelleme hatası: "_s},
+                                      [this] { return request(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -50,8 +52,7 @@ std::optional<QFuture<QVariant>> TeamRoleChangeForm::request()
     const std::optional<QString> role = m_role->value<QString>();
     if (!role || role->isEmpty())
         return std::nullopt;
-    return teamClosingOrExplaining(m_team.updateAccountRole(m_member.userId, *role), m_submission,
-                                   u"Rol güncelleme hatası: "_s, [] { return true; });
+    return closingWith(m_team.updateAccountRole(m_member.userId, *role), [] { return true; });
 }
 
 QFuture<bool> showTeamRoleChangeDialog(QWidget* context, TenantTeamRepository team,

@@ -2,7 +2,6 @@
 
 #include "features/tenant/team/domain/team_rules.h"
 #include "features/tenant/team/presentation/permission_group_tile.h"
-#include "features/tenant/team/presentation/team_submission.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
@@ -43,7 +42,8 @@ TenantRoleForm::TenantRoleForm(TenantRolesRepository roles, QList<PermissionCata
         new FormSubmission(this,
                            {.cancelText = u"İptal"_s,
                             .submitText = m_role ? u"Değişiklikleri Kaydet"_s : u"Rolü Oluştur"_s,
-                            .submitName = u"save_role_button"_s},
+                            .submitName = u"save_role_button"_s,
+                            .failurePrefix = u"Kayıt başarısız: "_s},
                            [this] { return request(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -119,8 +119,7 @@ std::optional<QFuture<QVariant>> TenantRoleForm::request()
         .name = m_name->text(), .description = m_description->text(), .permissions = m_selection};
     QFuture<TenantRoleModel> saved =
         m_role ? m_roles.updateRole(m_role->id, draft) : m_roles.createRole(draft);
-    return teamClosingOrExplaining(saved, m_submission, u"Kayıt başarısız: "_s,
-                                   [](const TenantRoleModel&) { return true; });
+    return closingWith(saved, [](const TenantRoleModel&) { return true; });
 }
 
 QFuture<bool> showTenantRoleDialog(QWidget* context, TenantRolesRepository roles,

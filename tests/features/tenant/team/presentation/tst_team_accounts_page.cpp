@@ -440,6 +440,57 @@ private slots:
         QTRY_COMPARE(f.memberLoads(), 2);
     }
 
+    // A refused save says which action failed before the service's message, and the dialog
+    // stays with what was typed; the list is not read again.
+    void failedSave_saysWhichActionFailed_andKeepsTheDialog_data()
+    {
+        QTest::addColumn<bool>("newAccount");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("new account") << true << QByteArray("POST") << u"/tenant-team/accounts"_s
+                                     << u"Hesap açılamadı: Bu işlem yapılamaz."_s;
+        QTest::newRow("role change")
+            << false << QByteArray("PUT") << u"/tenant-team/accounts/{id}/role"_s
+            << u"Rol güncelleme hatası: Bu işlem yapılamaz."_s;
+    }
+
+    void failedSave_saysWhichActionFailed_andKeepsTheDialog()
+    {
+        QFETCH(bool, newAccount);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, route);
+        QFETCH(QString, shown);
+        QJsonObject member = teamPageMember(u"u-1"_s, u"Ali Veli"_s);
+        member.insert(u"tenant_role_id"_s, u"r-accounting"_s);
+        TeamPageFixture f(true, {member});
+        f.repo.answer(method, route, QJsonObject{{u"detail"_s, u"Bu işlem yapılamaz."_s}}, 409);
+        QWidget* form = nullptr;
+        QString save;
+        if (newAccount) {
+            TeamAccountForm* account = f.openForm();
+            QVERIFY(account);
+            QTest::keyClicks(account->emailField()->editor(), u"ali@x.com"_s);
+            QTest::keyClicks(account->nameField()->editor(), u"Ali Veli"_s);
+            form = account;
+            save = u"save_account_button"_s;
+        } else {
+            f.choose(u"u-1"_s, u"change_role"_s);
+            QTRY_VERIFY((form = f.window.findChild<TeamRoleChangeForm*>()));
+            save = u"saveRoleChange"_s;
+        }
+        f.window.findChild<QAbstractButton*>(save)->click();
+        auto* line = form->findChild<TenantErrorText*>(u"dialogErrorText"_s);
+        QVERIFY(line);
+        QTRY_COMPARE(line->message(), std::optional(shown));
+        QVERIFY(form->isEnabled());
+        QVERIFY(f.window.findChild<QAbstractButton*>(save)->isEnabled());
+        if (newAccount)
+            QCOMPARE(static_cast<TeamAccountForm*>(form)->emailField()->text(), u"ali@x.com"_s);
+        QCOMPARE(f.memberLoads(), 1);
+        QVERIFY(!f.passwordView());
+    }
+
     void failedArchive_saysSo_andChangesNothing()
     {
         TeamPageFixture f;

@@ -7,11 +7,10 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
-#include "shared/widgets/date_picker.h"
+#include "shared/widgets/date_time_picker.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
-#include "shared/widgets/time_picker.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>
@@ -150,28 +149,17 @@ void CalendarEventForm::showTimes()
 
 void CalendarEventForm::pick(bool start)
 {
-    const QDateTime current = start ? m_start : m_end;
     whenDone(
-        showDatePicker(this, {.title = start ? u"Başlangıç"_s : u"Bitiş"_s,
-                              .firstDate = QDate(2000, 1, 1),
-                              .lastDate = QDate(2100, 1, 1),
-                              .selected = current.date()}),
+        showDateTimePicker(this, {.dayTitle = start ? u"Başlangıç"_s : u"Bitiş"_s,
+                                  .timeTitle = start ? u"Başlangıç saati"_s : u"Bitiş saati"_s,
+                                  .firstDate = QDate(2000, 1, 1),
+                                  .lastDate = QDate(2100, 1, 1),
+                                  .selected = start ? m_start : m_end,
+                                  .zone = m_repository.zone()}),
         this,
-        [this, start, current](std::optional<QDate> day) {
-            if (!day)
-                return;
-            whenDone(
-                showTimePicker(this, {.title = start ? u"Başlangıç saati"_s : u"Bitiş saati"_s,
-                                      .selected = current.time()}),
-                this,
-                [this, start, day](std::optional<QTime> time) {
-                    if (!time)
-                        return;
-                    const QDateTime picked(*day, QTime(time->hour(), time->minute()),
-                                           m_repository.zone());
-                    start ? setStart(picked) : setEnd(picked);
-                },
-                [](const std::exception_ptr&) {});
+        [this, start](std::optional<QDateTime> picked) {
+            if (picked)
+                start ? setStart(*picked) : setEnd(*picked);
         },
         [](const std::exception_ptr&) {});
 }

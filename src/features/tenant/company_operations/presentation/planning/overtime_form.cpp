@@ -9,10 +9,10 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/date_picker.h"
+#include "shared/widgets/date_time_picker.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
-#include "shared/widgets/time_picker.h"
 #include "shared/widgets/token_label.h"
 
 #include <QJsonObject>
@@ -76,10 +76,6 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     m_submission = new FormSubmission(
         this, {.cancelText = u"Kapat"_s, .submitText = overtimeSteps::saveTextOf(m_action)},
         [this] { return request(); });
-    connect(m_submission, &FormSubmission::runningChanged, this, [this](bool running) {
-        if (m_editPlanButton)
-            m_editPlanButton->setEnabled(!running);
-    });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -91,7 +87,11 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
             new TextButton(u"Planı düzenle / iptal et"_s, TextButton::Tone::Accent, this);
         m_editPlanButton->setObjectName(u"overtimeEditPlan"_s);
         m_editPlanButton->setIconName(u"edit"_s);
-        connect(m_editPlanButton, &TextButton::clicked, this, [this] { editPlan(); });
+        // Another action of the form: it opens the plan's editor, which sends on its own.
+        m_submission->addAction(m_editPlanButton, [this]() -> FormSubmission::Request {
+            editPlan();
+            return std::nullopt;
+        });
         column->addWidget(m_editPlanButton, 0, Qt::AlignLeft);
     }
     if (details.contains(u"minutes"))
@@ -123,8 +123,6 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     m_actionField->setValue(std::optional(m_action));
     connect(m_actionField, &AppDropdownFormField::valueChosen, this,
             [this](const QVariant& value) { chooseAction(value.toString()); });
-    connect(m_submission, &FormSubmission::runningChanged, m_actionField,
-            [this](bool running) { m_actionField->setEnabled(!running); });
     column->addWidget(m_actionField);
 
     m_actualFields = overtimePanel(u"overtimeActualFields"_s, this);
@@ -232,28 +230,18 @@ void OvertimeForm::showValues()
 
 void OvertimeForm::pickActual(bool start)
 {
-    const QDateTime current = start ? m_start : m_end;
+    const QString title = start ? u"Gerçek başlangıç"_s : u"Gerçek bitiş"_s;
     whenDone(
-        showDatePicker(this, {.title = start ? u"Gerçek başlangıç"_s : u"Gerçek bitiş"_s,
-                              .firstDate = QDate(2000, 1, 1),
-                              .lastDate = QDate(2100, 1, 1),
-                              .selected = current.date()}),
+        showDateTimePicker(this, {.dayTitle = title,
+                                  .timeTitle = title,
+                                  .firstDate = QDate(2000, 1, 1),
+                                  .lastDate = QDate(2100, 1, 1),
+                                  .selected = start ? m_start : m_end,
+                                  .zone = m_repository.zone()}),
         this,
-        [this, start, current](std::optional<QDate> day) {
-            if (!day)
-                return;
-            whenDone(
-                showTimePicker(this, {.title = start ? u"Gerçek başlangıç"_s : u"Gerçek bitiş"_s,
-                                      .selected = current.time()}),
-                this,
-                [this, start, day](std::optional<QTime> time) {
-                    if (!time)
-                        return;
-                    const QDateTime picked(*day, QTime(time->hour(), time->minute()),
-                                           m_repository.zone());
-                    start ? setActualStart(picked) : setActualEnd(picked);
-                },
-                [](const std::exception_ptr&) {});
+        [this, start](std::optional<QDateTime> picked) {
+            if (picked)
+                start ? setActualStart(*picked) : setActualEnd(*picked);
         },
         [](const std::exception_ptr&) {});
 }
@@ -275,7 +263,7 @@ void OvertimeForm::pickPaidOn()
 
 void OvertimeForm::editPlan()
 {
-    if (!m_editPlan || m_submission->isRunning())
+    if (!m_editPlan)
         return;
     whenDone(
         m_editPlan(), this,
