@@ -70,12 +70,15 @@ void TenantPageFrame::setErrorAction(QWidget* action)
     m_column->insertWidget(m_column->indexOf(m_error) + 1, m_errorAction, 0, Qt::AlignLeft);
 }
 
-void TenantPageFrame::setContent(QWidget* content)
+void TenantPageFrame::setContent(QWidget* content, ContentHeight height)
 {
     delete m_content;
     m_content = content;
-    // Below the empty state (or the error line without one), above the closing stretch.
-    m_column->insertWidget(m_column->count() - 1, m_content);
+    const bool fill = height == ContentHeight::Fill;
+    // Below the empty state (or the error line without one), above the closing stretch, which
+    // gives content that fills the column all the room left.
+    m_column->insertWidget(m_column->count() - 1, m_content, fill ? 1 : 0);
+    m_column->setStretch(m_column->count() - 1, fill ? 0 : 1);
 }
 
 void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& error, bool empty,

@@ -39,8 +39,11 @@ public:
     // What the page offers below its error line (a retry), shown with it; the frame takes
     // ownership.
     void setErrorAction(QWidget* action);
+    // How the content takes the column's height: its own, the column scrolling past it, or all
+    // the column has left (content that scrolls by itself, such as tabs with lists of their own).
+    enum class ContentHeight { Natural, Fill };
     // The page's data; the frame takes ownership.
-    void setContent(QWidget* content);
+    void setContent(QWidget* content, ContentHeight height = ContentHeight::Natural);
 
     // The usual call: a page's PageLoad as it stands.
     template <typename Load> void showLoad(const Load& load)

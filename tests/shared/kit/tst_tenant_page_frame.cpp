@@ -10,6 +10,7 @@
 
 #include <list>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QPromise>
 #include <QtTest>
 
@@ -137,6 +138,34 @@ private slots:
 
         page.frame->header()->actionButton()->click();
         QCOMPARE(page.actions, actions ? 1 : 0);
+    }
+
+    // Content that scrolls by itself (tabs with lists of their own) takes the column's height;
+    // any other keeps its own and the column scrolls past it.
+    void contentHeight_fillsTheColumnOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("fill");
+        QTest::newRow("natural") << false;
+        QTest::newRow("fill") << true;
+    }
+    void contentHeight_fillsTheColumnOnlyWhenAsked()
+    {
+        QFETCH(bool, fill);
+        FramedPage page;
+        auto* tabs = new QLabel(u"Sekmeler"_s);
+        page.frame->setContent(tabs, fill ? TenantPageFrame::ContentHeight::Fill
+                                          : TenantPageFrame::ContentHeight::Natural);
+        page.load.start(page.next());
+        page.settle(u"data"_s);
+        QTRY_VERIFY(tabs->isVisible());
+        const QWidget* column = tabs->parentWidget();
+        if (fill) {
+            QTRY_COMPARE(tabs->geometry().bottom(),
+                         column->height() - TenantPageFrame::kPadding - 1);
+            QVERIFY(tabs->height() > 10 * tabs->sizeHint().height());
+        } else {
+            QTRY_COMPARE(tabs->height(), tabs->sizeHint().height());
+        }
     }
 };
 

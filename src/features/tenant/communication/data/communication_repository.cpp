@@ -56,16 +56,15 @@ qint64 communicationNowMicros()
 
 } // namespace
 
-CommunicationRepository::CommunicationRepository(ApiClient* client, QString tenantId, Clock clock)
-    : m_client(client)
-    , m_tenantId(std::move(tenantId))
+CommunicationRepository::CommunicationRepository(CompanyScope scope, Clock clock)
+    : m_scope(std::move(scope))
     , m_clock(clock ? std::move(clock) : Clock(&communicationNowMicros))
 {
 }
 
 HeaderList CommunicationRepository::headers() const
 {
-    return {{QByteArrayLiteral("X-Tenant-ID"), m_tenantId.toUtf8()}};
+    return {{QByteArrayLiteral("X-Tenant-ID"), m_scope.company.toUtf8()}};
 }
 
 QString CommunicationRepository::clientRequestId(const QString& audience) const
@@ -77,7 +76,7 @@ QString CommunicationRepository::clientRequestId(const QString& audience) const
 QFuture<QList<ChannelSettingItem>> CommunicationRepository::listChannels()
 {
     return communicationListOf<ChannelSettingItem>(
-        m_client->get(kCommunication + u"/channels", {}, headers()));
+        m_scope.client->get(kCommunication + u"/channels", {}, headers()));
 }
 
 QFuture<ChannelSettingItem> CommunicationRepository::updateChannel(const ChannelUpdate& update)
@@ -86,7 +85,7 @@ QFuture<ChannelSettingItem> CommunicationRepository::updateChannel(const Channel
                            {u"is_enabled"_s, true},
                            {u"sender_identity"_s, update.senderIdentity},
                            {u"config_json"_s, update.config}};
-    return communication_decode::objectOf<ChannelSettingItem>(m_client->put(
+    return communication_decode::objectOf<ChannelSettingItem>(m_scope.client->put(
         kCommunication + u"/channels/" + pathSegment(update.channel), body, {}, headers()));
 }
 
@@ -97,7 +96,7 @@ CommunicationRepository::listTemplates(const std::optional<QString>& channel)
     if (channel)
         query.append({u"channel"_s, *channel});
     return communicationListOf<CommunicationTemplateItem>(
-        m_client->get(kCommunication + u"/templates", query, headers()));
+        m_scope.client->get(kCommunication + u"/templates", query, headers()));
 }
 
 QFuture<CommunicationTemplateItem>
@@ -110,7 +109,7 @@ CommunicationRepository::createTemplate(const TemplateDraft& draft)
                            {u"description"_s, communicationTrimmedOrNull(draft.description)},
                            {u"is_active"_s, true}};
     return communication_decode::objectOf<CommunicationTemplateItem>(
-        m_client->post(kCommunication + u"/templates", body, {}, headers()));
+        m_scope.client->post(kCommunication + u"/templates", body, {}, headers()));
 }
 
 QFuture<CommunicationTemplateItem>
@@ -123,26 +122,26 @@ CommunicationRepository::updateTemplate(const QString& id, const TemplateDraft& 
         body.insert(u"subject"_s, draft.subject->trimmed());
     if (draft.description)
         body.insert(u"description"_s, draft.description->trimmed());
-    return communication_decode::objectOf<CommunicationTemplateItem>(
-        m_client->put(kCommunication + u"/templates/" + pathSegment(id), body, {}, headers()));
+    return communication_decode::objectOf<CommunicationTemplateItem>(m_scope.client->put(
+        kCommunication + u"/templates/" + pathSegment(id), body, {}, headers()));
 }
 
 QFuture<void> CommunicationRepository::deleteTemplate(const QString& id)
 {
-    return communication_decode::nothing(m_client->deleteResource(
+    return communication_decode::nothing(m_scope.client->deleteResource(
         kCommunication + u"/templates/" + pathSegment(id), QJsonValue::Undefined, {}, headers()));
 }
 
 QFuture<QList<RecipientOptionItem>> CommunicationRepository::listRecipients()
 {
     return communicationListOf<RecipientOptionItem>(
-        m_client->get(kCommunication + u"/recipients", {}, headers()));
+        m_scope.client->get(kCommunication + u"/recipients", {}, headers()));
 }
 
 QFuture<QList<CommunicationAutomationItem>> CommunicationRepository::listAutomations()
 {
     return communicationListOf<CommunicationAutomationItem>(
-        m_client->get(kCommunication + u"/automations", {}, headers()));
+        m_scope.client->get(kCommunication + u"/automations", {}, headers()));
 }
 
 QFuture<CommunicationAutomationItem>
@@ -156,20 +155,20 @@ CommunicationRepository::createAutomation(const AutomationDraft& draft)
                            {u"schedule_time"_s, draft.scheduleTime},
                            {u"is_active"_s, true}};
     return communication_decode::objectOf<CommunicationAutomationItem>(
-        m_client->post(kCommunication + u"/automations", body, {}, headers()));
+        m_scope.client->post(kCommunication + u"/automations", body, {}, headers()));
 }
 
 QFuture<CommunicationAutomationItem> CommunicationRepository::updateAutomation(const QString& id,
                                                                                bool isActive)
 {
     return communication_decode::objectOf<CommunicationAutomationItem>(
-        m_client->put(kCommunication + u"/automations/" + pathSegment(id),
-                      QJsonObject{{u"is_active"_s, isActive}}, {}, headers()));
+        m_scope.client->put(kCommunication + u"/automations/" + pathSegment(id),
+                            QJsonObject{{u"is_active"_s, isActive}}, {}, headers()));
 }
 
 QFuture<void> CommunicationRepository::deleteAutomation(const QString& id)
 {
-    return communication_decode::nothing(m_client->deleteResource(
+    return communication_decode::nothing(m_scope.client->deleteResource(
         kCommunication + u"/automations/" + pathSegment(id), QJsonValue::Undefined, {}, headers()));
 }
 
@@ -187,14 +186,14 @@ CommunicationRepository::listHistory(const HistoryFilter& filter)
     query.append({u"limit"_s, u"50"_s});
     query.append({u"offset"_s, u"0"_s});
     return communicationListOf<NotificationLogItem>(
-        m_client->get(kCommunication + u"/messages/history", query, headers()));
+        m_scope.client->get(kCommunication + u"/messages/history", query, headers()));
 }
 
 QFuture<NotificationLogItem> CommunicationRepository::retryMessage(const QString& id)
 {
     return communication_decode::objectOf<NotificationLogItem>(
-        m_client->post(kCommunication + u"/messages/" + pathSegment(id) + u"/retry",
-                       QJsonValue::Undefined, {}, headers()));
+        m_scope.client->post(kCommunication + u"/messages/" + pathSegment(id) + u"/retry",
+                             QJsonValue::Undefined, {}, headers()));
 }
 
 QFuture<QJsonObject> CommunicationRepository::sendManualMessage(const ManualMessage& message)
@@ -209,7 +208,7 @@ QFuture<QJsonObject> CommunicationRepository::sendManualMessage(const ManualMess
     if (message.subject)
         body.insert(u"subject"_s, *message.subject);
     return communicationAnswer(
-        m_client->post(kCommunication + u"/messages/send", body, {}, headers()));
+        m_scope.client->post(kCommunication + u"/messages/send", body, {}, headers()));
 }
 
 QFuture<QJsonObject>
@@ -225,7 +224,7 @@ CommunicationRepository::sendAppNotification(const AppNotificationDraft& notific
     if (!notification.recipientIds.isEmpty())
         body.insert(u"recipient_ids"_s, QJsonArray::fromStringList(notification.recipientIds));
     return communicationAnswer(
-        m_client->post(kCommunication + u"/app-notifications/send", body, {}, headers()));
+        m_scope.client->post(kCommunication + u"/app-notifications/send", body, {}, headers()));
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_request.h"
+#include "core/network/company_scope.h"
 #include "features/tenant/communication/data/channel_setting_item.h"
 #include "features/tenant/communication/data/communication_automation_item.h"
 #include "features/tenant/communication/data/communication_inputs.h"
@@ -15,19 +16,19 @@
 
 namespace velmora {
 
-class ApiClient;
-
 // The company's messaging: channels, templates, recipients, automatic rules, the delivery
-// history and the two kinds of send. Every call names the company in the `X-Tenant-ID` header,
-// never in the query.
+// history and the two kinds of send. Built from the page's scope like every repository, but
+// every call names the company in the `X-Tenant-ID` header, never in the query: the service's
+// communication routes read it there.
 class CommunicationRepository final {
 public:
     // Microseconds since the Unix epoch; each app notification's request id is made from it.
     using Clock = std::function<qint64()>;
 
-    CommunicationRepository(ApiClient* client, QString tenantId, Clock clock = {});
+    explicit CommunicationRepository(CompanyScope scope, Clock clock = {});
 
-    const QString& tenantId() const { return m_tenantId; }
+    const CompanyScope& scope() const { return m_scope; }
+    const QString& tenantId() const { return m_scope.company; }
 
     QFuture<QList<ChannelSettingItem>> listChannels();
     QFuture<ChannelSettingItem> updateChannel(const ChannelUpdate& update);
@@ -58,8 +59,7 @@ public:
 private:
     HeaderList headers() const;
 
-    ApiClient* m_client;
-    QString m_tenantId;
+    CompanyScope m_scope;
     Clock m_clock;
 };
 

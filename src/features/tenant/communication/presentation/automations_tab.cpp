@@ -1,20 +1,21 @@
 #include "features/tenant/communication/presentation/automations_tab.h"
 
+#include "core/async/futures.h"
 #include "core/async/guarded.h"
 #include "features/tenant/communication/domain/communication_tab_rules.h"
 #include "features/tenant/communication/presentation/automation_dialog.h"
+#include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -22,8 +23,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-enum AutomationsArea { AutomationsLoading = 0, AutomationsEmpty, AutomationsList };
 
 QWidget* automationsEmptyState()
 {
@@ -47,6 +46,7 @@ QWidget* automationsEmptyState()
 AutomationsTab::AutomationsTab(CommunicationRepository repository, QWidget* parent)
     : QWidget(parent)
     , m_repository(std::move(repository))
+    , m_load(this, [this] { show(); })
 {
     setObjectName(u"automationsTab"_s);
     auto* column = new QVBoxLayout(this);
@@ -65,14 +65,6 @@ AutomationsTab::AutomationsTab(CommunicationRepository repository, QWidget* pare
     top->addWidget(add);
     column->addLayout(top);
 
-    m_area = new QStackedWidget();
-    auto* loading = new QWidget();
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* spinner = new ProgressSpinner(36, 4, loading);
-    spinner->setObjectName(u"automationsLoading"_s);
-    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
-    m_area->addWidget(automationsEmptyState());
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -84,61 +76,68 @@ AutomationsTab::AutomationsTab(CommunicationRepository repository, QWidget* pare
     m_listLayout->setSpacing(12);
     m_listLayout->addStretch(1);
     scroll->setWidget(m_list);
-    m_area->addWidget(scroll);
+    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
+                                       .spinnerName = u"automationsLoading"_s,
+                                       .content = scroll,
+                                       .empty = automationsEmptyState()});
     column->addWidget(m_area, 1);
 }
 
 void AutomationsTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    start();
+}
+
+void AutomationsTab::start()
+{
     if (m_started)
         return;
     m_started = true;
-    load();
+    reload();
 }
 
-void AutomationsTab::load()
+void AutomationsTab::reload()
 {
-    const quint64 generation = ++m_generation;
-    m_loading = true;
-    m_area->setCurrentIndex(AutomationsLoading);
-    const auto failed = [this, generation](const std::exception_ptr&) {
-        if (generation == m_generation)
-            showList();
-    };
-    // The rules first, then every template; both are kept only when both arrive.
-    whenDone(
-        m_repository.listAutomations(), this,
-        [this, generation, failed](QList<CommunicationAutomationItem> automations) {
-            if (generation != m_generation)
-                return;
-            whenDone(
-                m_repository.listTemplates(), this,
-                [this, generation, automations](QList<CommunicationTemplateItem> templates) {
-                    if (generation != m_generation)
-                        return;
-                    m_automations = automations;
-                    m_templates = std::move(templates);
-                    showList();
-                },
-                failed);
-        },
-        failed);
+    m_load.start(fetch());
+}
+
+QFuture<AutomationsTab::Data> AutomationsTab::fetch()
+{
+    // The rules first, then every template; nothing more once the tab is gone.
+    return m_repository.listAutomations()
+        .then(
+            [tab = QPointer<AutomationsTab>(this)](QList<CommunicationAutomationItem> automations) {
+                if (!tab)
+                    return failedFuture<Data>(OperationCancelled());
+                return tab->m_repository.listTemplates().then(
+                    [automations](QList<CommunicationTemplateItem> templates) {
+                        return Data{automations, std::move(templates)};
+                    });
+            })
+        .unwrap();
+}
+
+void AutomationsTab::show()
+{
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        showList();
+    }
+    m_area->showLoad(m_load);
 }
 
 void AutomationsTab::showList()
 {
-    m_loading = false;
-    m_count->setText(u"Aktif Otomasyon Kuralları ("_s + QString::number(m_automations.size())
-                     + u')');
+    const QList<CommunicationAutomationItem>& automations = m_load.value().automations;
+    m_count->setText(u"Aktif Otomasyon Kuralları ("_s + QString::number(automations.size()) + u')');
     while (m_listLayout->count() > 1) {
         QLayoutItem* item = m_listLayout->takeAt(0);
         delete item->widget();
         delete item;
     }
-    for (int i = 0; i < m_automations.size(); ++i)
-        m_listLayout->insertWidget(i, makeCard(m_automations.at(i)));
-    m_area->setCurrentIndex(m_automations.isEmpty() ? AutomationsEmpty : AutomationsList);
+    for (int i = 0; i < automations.size(); ++i)
+        m_listLayout->insertWidget(i, makeCard(automations.at(i)));
 }
 
 QWidget* AutomationsTab::makeCard(const CommunicationAutomationItem& rule)
@@ -190,13 +189,13 @@ QWidget* AutomationsTab::makeCard(const CommunicationAutomationItem& rule)
 void AutomationsTab::openNewAutomation()
 {
     whenDone(
-        showAutomationDialog(this, m_templates), this,
+        showAutomationDialog(this, m_load.value().templates), this,
         [this](const std::optional<AutomationDraft>& draft) {
             if (!draft)
                 return;
             whenDone(
                 m_repository.createAutomation(*draft), this,
-                [this](const CommunicationAutomationItem&) { load(); },
+                [this](const CommunicationAutomationItem&) { reload(); },
                 [](const std::exception_ptr&) {});
         },
         [](const std::exception_ptr&) {});
@@ -206,13 +205,13 @@ void AutomationsTab::switchAutomation(const QString& id, bool active)
 {
     whenDone(
         m_repository.updateAutomation(id, active), this,
-        [this](const CommunicationAutomationItem&) { load(); }, [](const std::exception_ptr&) {});
+        [this](const CommunicationAutomationItem&) { reload(); }, [](const std::exception_ptr&) {});
 }
 
 void AutomationsTab::deleteAutomation(const QString& id)
 {
     whenDone(
-        m_repository.deleteAutomation(id), this, [this] { load(); },
+        m_repository.deleteAutomation(id), this, [this] { reload(); },
         [](const std::exception_ptr&) {});
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "features/tenant/communication/data/communication_repository.h"
+#include "shared/loading/page_load.h"
 
 #include <QList>
 #include <QWidget>
 
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace velmora {
 
+class CommunicationTabArea;
 class TokenLabel;
 
 // "Otomatik Mesajlar": the company's automatic rules, each with its switch and delete, and the
@@ -21,11 +22,29 @@ class AutomationsTab final : public QWidget {
     Q_DISABLE_COPY_MOVE(AutomationsTab)
 
 public:
+    // The rules and every template, stored together.
+    struct Data {
+        QList<CommunicationAutomationItem> automations;
+        QList<CommunicationTemplateItem> templates;
+
+        bool isEmpty() const { return automations.isEmpty(); }
+    };
+
     explicit AutomationsTab(CommunicationRepository repository, QWidget* parent = nullptr);
 
-    bool isLoading() const { return m_loading; }
-    const QList<CommunicationAutomationItem>& automations() const { return m_automations; }
-    const QList<CommunicationTemplateItem>& templates() const { return m_templates; }
+    // From its creation until its first read has ended, and while it reads again.
+    bool isLoading() const { return !m_started || m_load.isLoading(); }
+    const QList<CommunicationAutomationItem>& automations() const
+    {
+        return m_load.value().automations;
+    }
+    const QList<CommunicationTemplateItem>& templates() const { return m_load.value().templates; }
+    CommunicationTabArea* area() const { return m_area; }
+
+    // Reads the rules and templates the first time; nothing after. The tab's first show starts
+    // it too.
+    void start();
+    void reload();
 
     void openNewAutomation();
     void switchAutomation(const QString& id, bool active);
@@ -35,19 +54,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void load();
+    QFuture<Data> fetch();
+    void show();
     void showList();
     QWidget* makeCard(const CommunicationAutomationItem& rule);
 
     CommunicationRepository m_repository;
-    QList<CommunicationAutomationItem> m_automations;
-    QList<CommunicationTemplateItem> m_templates;
-    bool m_loading = true;
+    PageLoad<Data> m_load;
+    quint64 m_shownVersion = 0;
     bool m_started = false;
-    quint64 m_generation = 0;
 
     TokenLabel* m_count;
-    QStackedWidget* m_area;
+    CommunicationTabArea* m_area;
     QWidget* m_list;
     QVBoxLayout* m_listLayout;
 };

@@ -4,17 +4,16 @@
 #include "features/tenant/communication/domain/communication_tab_rules.h"
 #include "features/tenant/communication/presentation/channel_badge.h"
 #include "features/tenant/communication/presentation/channel_setup_dialogs.h"
+#include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,19 +29,9 @@ constexpr int kChannelBadgeRadius = 24;
 ChannelSettingsTab::ChannelSettingsTab(CommunicationRepository repository, QWidget* parent)
     : QWidget(parent)
     , m_repository(std::move(repository))
+    , m_load(this, [this] { show(); })
 {
     setObjectName(u"channelSettingsTab"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    outer->addWidget(m_stack);
-    auto* loading = new QWidget();
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* spinner = new ProgressSpinner(36, 4, loading);
-    spinner->setObjectName(u"channelsLoading"_s);
-    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
-
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -66,47 +55,51 @@ ChannelSettingsTab::ChannelSettingsTab(CommunicationRepository repository, QWidg
     column->addLayout(m_cards);
     column->addStretch(1);
     scroll->setWidget(m_list);
-    m_stack->addWidget(scroll);
+    // The whole tab is the spinner while it reads; the headings show with the cards.
+    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
+                                       .spinnerName = u"channelsLoading"_s,
+                                       .content = scroll});
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_area);
 }
 
 void ChannelSettingsTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    start();
+}
+
+void ChannelSettingsTab::start()
+{
     if (m_started)
         return;
     m_started = true;
-    load();
+    reload();
 }
 
-void ChannelSettingsTab::load()
+void ChannelSettingsTab::reload()
 {
-    const quint64 generation = ++m_generation;
-    m_loading = true;
-    m_stack->setCurrentIndex(0);
-    whenDone(
-        m_repository.listChannels(), this,
-        [this, generation](QList<ChannelSettingItem> channels) {
-            if (generation != m_generation)
-                return;
-            m_channels = std::move(channels);
-            showList();
-        },
-        [this, generation](const std::exception_ptr&) {
-            if (generation == m_generation)
-                showList();
-        });
+    m_load.start(m_repository.listChannels());
+}
+
+void ChannelSettingsTab::show()
+{
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        showList();
+    }
+    m_area->showLoad(m_load);
 }
 
 void ChannelSettingsTab::showList()
 {
-    m_loading = false;
     while (QLayoutItem* item = m_cards->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    for (const ChannelSettingItem& channel : std::as_const(m_channels))
+    for (const ChannelSettingItem& channel : m_load.value())
         m_cards->addWidget(makeCard(channel));
-    m_stack->setCurrentIndex(1);
 }
 
 QWidget* ChannelSettingsTab::makeCard(const ChannelSettingItem& channel)
@@ -185,7 +178,7 @@ void ChannelSettingsTab::openSetup(const ChannelSettingItem& channel)
 void ChannelSettingsTab::save(const ChannelUpdate& update)
 {
     whenDone(
-        m_repository.updateChannel(update), this, [this](const ChannelSettingItem&) { load(); },
+        m_repository.updateChannel(update), this, [this](const ChannelSettingItem&) { reload(); },
         [](const std::exception_ptr&) {});
 }
 

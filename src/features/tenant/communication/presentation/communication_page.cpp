@@ -3,15 +3,15 @@
 #include "features/tenant/communication/data/communication_repository.h"
 #include "features/tenant/communication/presentation/automations_tab.h"
 #include "features/tenant/communication/presentation/channel_settings_tab.h"
+#include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "features/tenant/communication/presentation/history_tab.h"
 #include "features/tenant/communication/presentation/notification_catalog_page.h"
 #include "features/tenant/communication/presentation/send_message_tab.h"
 #include "features/tenant/communication/presentation/templates_tab.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_tab_bar.h"
-#include "shared/widgets/token_label.h"
 #include "shared/workspace/frame_divider.h"
 
-#include <QFrame>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -26,34 +26,40 @@ CommunicationPage::CommunicationPage(const Arguments& arguments, const PageConte
     , m_context(context)
 {
     setObjectName(u"communicationPage"_s);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(4, 4, 4, 0);
-    column->setSpacing(6);
-    auto* title = new TokenLabel(u"İletişim & Otomasyon Merkezi"_s, TokenLabel::Role::Primary, 24,
-                                 QFont::Bold);
-    title->setObjectName(u"communicationTitle"_s);
-    column->addWidget(title);
-    auto* subtitle = new TokenLabel(
-        u"Uygulama bildirimi, e-posta, WhatsApp ve SMS ile doğru kişilere güvenle ulaşın."_s,
-        TokenLabel::Role::Muted, 14, QFont::Normal);
-    subtitle->setWordWrap(true);
-    column->addWidget(subtitle);
+    m_frame = new TenantPageFrame(
+        {.title = u"İletişim & Otomasyon Merkezi"_s,
+         .subtitle =
+             u"Uygulama bildirimi, e-posta, WhatsApp ve SMS ile doğru kişilere güvenle ulaşın."_s,
+         .onRefresh = [this] { reloadShownTab(); }},
+        this);
+
+    auto* tabBlock = new QWidget();
+    auto* tabColumn = new QVBoxLayout(tabBlock);
+    tabColumn->setContentsMargins(0, 0, 0, 0);
+    tabColumn->setSpacing(6);
     m_tabs = new TenantTabBar({u"Mesaj Gönder"_s, u"Şablonlar"_s, u"Otomatik Mesajlar"_s,
                                u"Bildirim Sistemi"_s, u"Gönderim Geçmişi"_s, u"Kanal Ayarları"_s},
                               {u"send"_s, u"bookmark_border"_s, u"auto_mode"_s,
                                u"notifications_active"_s, u"history"_s, u"settings"_s});
-    column->addWidget(m_tabs);
+    tabColumn->addWidget(m_tabs);
     auto* divider = new FrameDivider();
     divider->setObjectName(u"communicationDivider"_s);
-    column->addWidget(divider);
+    tabColumn->addWidget(divider);
+    m_frame->addBlock(tabBlock);
+
     m_stack = new QStackedWidget();
-    column->addWidget(m_stack, 1);
-    connect(m_tabs, &TenantTabBar::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    m_stack->setObjectName(u"communicationTabs"_s);
+    // The tabs fill the page and scroll their own lists.
+    m_frame->setContent(m_stack, TenantPageFrame::ContentHeight::Fill);
+    connect(m_tabs, &TenantTabBar::currentChanged, this, &CommunicationPage::showTab);
     // Picking the send tab again reads what it failed to read.
     connect(m_tabs, &TenantTabBar::tabClicked, this, [this](int index) {
         if (index == Send && m_send)
             m_send->retryLoad();
     });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
     buildTabs();
 }
 
@@ -78,19 +84,21 @@ QWidget* CommunicationPage::currentTab() const
 
 void CommunicationPage::buildTabs()
 {
-    const int shown = qMax(0, m_tabs->currentIndex());
+    const int shown = qMax(0, m_stack->currentIndex());
+    // Out of sight while the old tabs go, so that none of them is shown, and reads, on its way
+    // out; the frame shows the stack again by the state of the new shown tab.
+    m_stack->hide();
     while (QWidget* old = m_stack->widget(0)) {
         m_stack->removeWidget(old);
         delete old;
     }
-    const CommunicationRepository repository(m_arguments.client, m_arguments.company, m_clock);
+    const CommunicationRepository repository(m_arguments, m_clock);
     m_send = new SendMessageTab(repository, m_context);
     m_catalog = new NotificationCatalogPage([this] {
         m_send->selectAppNotification();
         m_tabs->setCurrentIndex(Send);
-        m_stack->setCurrentIndex(Send);
+        showTab(Send);
     });
-    // Each tab reads its data when it is first shown.
     m_templates = new TemplatesTab(repository);
     m_automations = new AutomationsTab(repository);
     m_history = new HistoryTab(repository);
@@ -101,7 +109,103 @@ void CommunicationPage::buildTabs()
     m_stack->addWidget(m_catalog);
     m_stack->addWidget(m_history);
     m_stack->addWidget(m_channels);
-    m_stack->setCurrentIndex(shown);
+    for (int index = 0; index < m_stack->count(); ++index) {
+        if (CommunicationTabArea* area = areaOf(index)) {
+            connect(area, &CommunicationTabArea::changed, this, [this, index] {
+                if (m_stack->currentIndex() == index)
+                    showShownTab();
+            });
+        }
+    }
+    showTab(shown);
+}
+
+void CommunicationPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    startTab(m_stack->currentIndex());
+}
+
+void CommunicationPage::showTab(int index)
+{
+    // Started before it is shown, so that its show starts nothing while the frame is at work.
+    if (isVisible())
+        startTab(index);
+    m_stack->setCurrentIndex(index);
+    showShownTab();
+}
+
+void CommunicationPage::startTab(int index)
+{
+    switch (index) {
+    case Send:
+        m_send->start();
+        break;
+    case Templates:
+        m_templates->start();
+        break;
+    case Automations:
+        m_automations->start();
+        break;
+    case History:
+        m_history->start();
+        break;
+    case Channels:
+        m_channels->start();
+        break;
+    default:
+        break;
+    }
+}
+
+void CommunicationPage::reloadShownTab()
+{
+    switch (m_stack->currentIndex()) {
+    case Send:
+        m_send->reload();
+        break;
+    case Templates:
+        m_templates->reload();
+        break;
+    case Automations:
+        m_automations->reload();
+        break;
+    case History:
+        m_history->reload();
+        break;
+    case Channels:
+        m_channels->reload();
+        break;
+    default:
+        break;
+    }
+}
+
+CommunicationTabArea* CommunicationPage::areaOf(int index) const
+{
+    switch (index) {
+    case Send:
+        return m_send->area();
+    case Templates:
+        return m_templates->area();
+    case Automations:
+        return m_automations->area();
+    case History:
+        return m_history->area();
+    case Channels:
+        return m_channels->area();
+    default:
+        return nullptr;
+    }
+}
+
+void CommunicationPage::showShownTab()
+{
+    if (CommunicationTabArea* area = areaOf(m_stack->currentIndex()))
+        area->showIn(m_frame);
+    else
+        // The catalogue is fixed: nothing to wait for.
+        m_frame->showLoadState(false, std::nullopt, false, true);
 }
 
 } // namespace velmora

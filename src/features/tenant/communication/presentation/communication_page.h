@@ -12,16 +12,19 @@ namespace velmora {
 
 class AutomationsTab;
 class ChannelSettingsTab;
+class CommunicationTabArea;
 class HistoryTab;
 class NotificationCatalogPage;
 class SendMessageTab;
 class TemplatesTab;
+class TenantPageFrame;
 class TenantTabBar;
 
 // "İletişim & otomasyon": the company's messaging in six tabs (send, templates, automatic
 // rules, the notification catalogue, the delivery history, the channels). Every tab works for the
 // shown company only: another company rebuilds them all, so nothing typed or chosen for one is
-// ever sent under the other.
+// ever sent under the other. Each tab reads its own data when first shown; the frame shows the
+// state of the tab on screen until that tab has something to show.
 class CommunicationPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CommunicationPage)
@@ -40,6 +43,7 @@ public:
     void setClock(Clock clock);
 
     const Arguments& arguments() const { return m_arguments; }
+    TenantPageFrame* frame() const { return m_frame; }
     TenantTabBar* tabBar() const { return m_tabs; }
     QWidget* currentTab() const;
     SendMessageTab* sendTab() const { return m_send; }
@@ -49,12 +53,24 @@ public:
     HistoryTab* historyTab() const { return m_history; }
     ChannelSettingsTab* channelsTab() const { return m_channels; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void buildTabs();
+    void showTab(int index);
+    // Starts a tab's first read, if it has not started yet: a tab reads once shown, and the
+    // frame may stand in for it, hiding it, until then.
+    void startTab(int index);
+    void reloadShownTab();
+    CommunicationTabArea* areaOf(int index) const;
+    // The shown tab's state in the frame.
+    void showShownTab();
 
     Arguments m_arguments;
     PageContext m_context;
     Clock m_clock;
+    TenantPageFrame* m_frame;
     TenantTabBar* m_tabs;
     QStackedWidget* m_stack;
     SendMessageTab* m_send = nullptr;

@@ -2,19 +2,18 @@
 
 #include "core/async/guarded.h"
 #include "features/tenant/communication/domain/communication_tab_rules.h"
+#include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -22,8 +21,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-enum HistoryArea { HistoryLoading = 0, HistoryEmpty, HistoryList };
 
 constexpr WireLabel kHistoryChannelFilters[] = {
     {u"ALL", u"Tüm Kanallar"},
@@ -52,6 +49,7 @@ ElidedLabel* historyLine(const QString& text, TokenLabel::Role role, qreal size,
 HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
     : QWidget(parent)
     , m_repository(std::move(repository))
+    , m_load(this, [this] { show(); })
 {
     setObjectName(u"historyTab"_s);
     auto* column = new QVBoxLayout(this);
@@ -96,20 +94,12 @@ HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
     topRow->addWidget(refresh);
     column->addWidget(top);
 
-    m_area = new QStackedWidget();
-    auto* loading = new QWidget();
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* spinner = new ProgressSpinner(36, 4, loading);
-    spinner->setObjectName(u"historyLoading"_s);
-    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
     auto* empty = new QWidget();
     auto* emptyColumn = new QVBoxLayout(empty);
     auto* emptyText =
         new TokenLabel(u"Kayıt bulunamadı."_s, TokenLabel::Role::Muted, 14, QFont::Normal);
     emptyText->setObjectName(u"historyEmptyText"_s);
     emptyColumn->addWidget(emptyText, 0, Qt::AlignCenter);
-    m_area->addWidget(empty);
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -121,13 +111,21 @@ HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
     m_listLayout->setSpacing(8);
     m_listLayout->addStretch(1);
     scroll->setWidget(m_list);
-    m_area->addWidget(scroll);
+    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
+                                       .spinnerName = u"historyLoading"_s,
+                                       .content = scroll,
+                                       .empty = empty});
     column->addWidget(m_area, 1);
 }
 
 void HistoryTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    start();
+}
+
+void HistoryTab::start()
+{
     if (m_started)
         return;
     m_started = true;
@@ -157,34 +155,29 @@ void HistoryTab::reload()
 
 void HistoryTab::load()
 {
-    const quint64 generation = ++m_generation;
-    m_loading = true;
-    m_area->setCurrentIndex(HistoryLoading);
-    whenDone(
-        m_repository.listHistory(m_filter), this,
-        [this, generation](QList<NotificationLogItem> rows) {
-            if (generation != m_generation)
-                return;
-            m_rows = std::move(rows);
-            showList();
-        },
-        [this, generation](const std::exception_ptr&) {
-            if (generation == m_generation)
-                showList();
-        });
+    m_started = true;
+    m_load.start(m_repository.listHistory(m_filter));
+}
+
+void HistoryTab::show()
+{
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        showList();
+    }
+    m_area->showLoad(m_load);
 }
 
 void HistoryTab::showList()
 {
-    m_loading = false;
     while (m_listLayout->count() > 1) {
         QLayoutItem* item = m_listLayout->takeAt(0);
         delete item->widget();
         delete item;
     }
-    for (int i = 0; i < m_rows.size(); ++i)
-        m_listLayout->insertWidget(i, makeRow(m_rows.at(i)));
-    m_area->setCurrentIndex(m_rows.isEmpty() ? HistoryEmpty : HistoryList);
+    const QList<NotificationLogItem>& rows = m_load.value();
+    for (int i = 0; i < rows.size(); ++i)
+        m_listLayout->insertWidget(i, makeRow(rows.at(i)));
 }
 
 QWidget* HistoryTab::makeRow(const NotificationLogItem& row)

@@ -1,20 +1,18 @@
 #include "features/tenant/communication/presentation/send_message_tab.h"
 
+#include "core/async/futures.h"
 #include "core/async/guarded.h"
 #include "core/network/http_error.h"
 #include "features/tenant/communication/domain/communication_rules.h"
+#include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "shared/errors/service_text.h"
-#include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
-#include "shared/kit/tenant_error_text.h"
-#include "shared/loading/page_load.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label.h"
@@ -25,9 +23,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -119,20 +117,9 @@ SendMessageTab::SendMessageTab(CommunicationRepository repository, PageContext c
     : QWidget(parent)
     , m_repository(std::move(repository))
     , m_context(std::move(context))
+    , m_load(this, [this] { show(); })
 {
     setObjectName(u"sendMessageTab"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_stack = new QStackedWidget(this);
-    outer->addWidget(m_stack);
-
-    auto* loading = new QWidget();
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* spinner = new ProgressSpinner(36, 4, loading);
-    spinner->setObjectName(u"sendTabLoading"_s);
-    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    m_stack->addWidget(loading);
-
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -142,9 +129,6 @@ SendMessageTab::SendMessageTab(CommunicationRepository repository, PageContext c
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(4, 8, 4, 24);
     contentColumn->setSpacing(0);
-    m_loadError = new TenantErrorText(std::nullopt, content);
-    m_loadError->setObjectName(u"sendTabLoadError"_s);
-    contentColumn->addWidget(m_loadError);
     m_form = new QWidget(content);
     m_panels = new QBoxLayout(QBoxLayout::LeftToRight, m_form);
     m_panels->setContentsMargins(0, 8, 0, 0);
@@ -154,7 +138,14 @@ SendMessageTab::SendMessageTab(CommunicationRepository repository, PageContext c
     contentColumn->addWidget(m_form);
     contentColumn->addStretch(1);
     scroll->setWidget(content);
-    m_stack->addWidget(scroll);
+    // The whole tab is the spinner while it reads.
+    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Shown,
+                                       .spinnerName = u"sendTabLoading"_s,
+                                       .errorName = u"sendTabLoadError"_s,
+                                       .content = scroll});
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(m_area);
 
     updateSections();
     updatePreview();
@@ -321,10 +312,15 @@ QWidget* SendMessageTab::buildPreview()
 void SendMessageTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    start();
+}
+
+void SendMessageTab::start()
+{
     if (m_started)
         return;
     m_started = true;
-    load();
+    reload();
 }
 
 void SendMessageTab::resizeEvent(QResizeEvent* event)
@@ -335,46 +331,45 @@ void SendMessageTab::resizeEvent(QResizeEvent* event)
                                : QBoxLayout::TopToBottom);
 }
 
-void SendMessageTab::load()
+void SendMessageTab::reload()
 {
-    m_loading = true;
-    m_loadFailed = false;
-    m_stack->setCurrentIndex(0);
-    const auto finish = [this](std::optional<QString> failure) {
-        m_loading = false;
-        // A failed read says so and holds the form back until the tab is picked again: a send
-        // would otherwise go out under a company whose people and templates never arrived
-        // (after a company change, the old company's were dropped with the old tab).
-        m_loadFailed = failure.has_value();
-        m_loadError->setMessage(failure);
-        m_form->setEnabled(!m_loadFailed);
+    m_started = true;
+    m_load.start(fetch());
+}
+
+QFuture<SendMessageTab::Data> SendMessageTab::fetch()
+{
+    // The recipients first, then the templates; nothing more once the tab is gone.
+    return m_repository.listRecipients()
+        .then([tab = QPointer<SendMessageTab>(this)](QList<RecipientOptionItem> recipients) {
+            if (!tab)
+                return failedFuture<Data>(OperationCancelled());
+            return tab->m_repository.listTemplates().then(
+                [recipients](QList<CommunicationTemplateItem> templates) {
+                    return Data{recipients, std::move(templates)};
+                });
+        })
+        .unwrap();
+}
+
+void SendMessageTab::show()
+{
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
         fillTemplates();
         fillRecipients();
-        m_stack->setCurrentIndex(1);
-    };
-    const auto failed = [finish](const std::exception_ptr& error) {
-        finish(tenantApiMessage(error));
-    };
-    // Recipients first, then the templates, stored together.
-    whenDone(
-        m_repository.listRecipients(), this,
-        [this, finish, failed](QList<RecipientOptionItem> recipients) {
-            whenDone(
-                m_repository.listTemplates(), this,
-                [this, finish, recipients](QList<CommunicationTemplateItem> templates) {
-                    m_recipients = recipients;
-                    m_templates = templates;
-                    finish(std::nullopt);
-                },
-                failed);
-        },
-        failed);
+    }
+    // A failed read holds the form back until the tab is picked again: a send would otherwise go
+    // out under a company whose people and templates never arrived (after a company change, the
+    // old company's were dropped with the old tab).
+    m_form->setEnabled(!loadFailed());
+    m_area->showLoad(m_load);
 }
 
 void SendMessageTab::retryLoad()
 {
-    if (m_loadFailed && !m_loading)
-        load();
+    if (loadFailed())
+        reload();
 }
 
 void SendMessageTab::fillTemplates()
@@ -382,7 +377,7 @@ void SendMessageTab::fillTemplates()
     m_filling = true;
     m_templateField->clear();
     m_templateField->addOption(u"Serbest Metin (Şablonsuz)"_s, QString());
-    for (const CommunicationTemplateItem& item : std::as_const(m_templates)) {
+    for (const CommunicationTemplateItem& item : m_load.value().templates) {
         if (item.channel == m_channel)
             m_templateField->addOption(item.name, item.id);
     }
@@ -396,7 +391,7 @@ void SendMessageTab::fillRecipients()
     m_recipientField->clear();
     m_recipientField->addOption(u"Listeden Seçilmedi"_s, QString());
     const bool app = m_channel == u"APP";
-    for (const RecipientOptionItem& person : std::as_const(m_recipients)) {
+    for (const RecipientOptionItem& person : m_load.value().recipients) {
         if (app && !person.hasPanelAccount)
             continue;
         m_recipientField->addOption(app ? person.fullName
@@ -483,7 +478,7 @@ void SendMessageTab::chooseRecipient(const std::optional<QString>& id)
     if (m_filling)
         return;
     m_recipient.reset();
-    for (const RecipientOptionItem& person : std::as_const(m_recipients)) {
+    for (const RecipientOptionItem& person : m_load.value().recipients) {
         if (id && person.id == *id)
             m_recipient = person;
     }
@@ -498,7 +493,7 @@ void SendMessageTab::chooseTemplate(const std::optional<QString>& id)
         m_template.reset();
         return;
     }
-    for (const CommunicationTemplateItem& item : std::as_const(m_templates)) {
+    for (const CommunicationTemplateItem& item : m_load.value().templates) {
         if (item.id != *id)
             continue;
         m_template = item;

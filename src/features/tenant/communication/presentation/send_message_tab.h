@@ -1,13 +1,13 @@
 #pragma once
 
 #include "features/tenant/communication/data/communication_repository.h"
+#include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
 #include <optional>
 #include <QWidget>
 
 class QBoxLayout;
-class QStackedWidget;
 
 namespace velmora {
 
@@ -15,20 +15,36 @@ class AppButton;
 class AppDropdownFormField;
 class AppTextField;
 class ChoicePill;
+class CommunicationTabArea;
 class MaterialIconView;
 class SwitchRow;
-class TenantErrorText;
 class TokenLabel;
 
 // "Mesaj Gönder": one message over an app notification, e-mail, WhatsApp or SMS, with a live
-// preview of its placeholders. Recipients and templates are read once, when first shown.
+// preview of its placeholders. Recipients and templates are read once, when first shown; a
+// failed read says why above the form.
 class SendMessageTab final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SendMessageTab)
 
 public:
+    // The recipients and templates, stored together.
+    struct Data {
+        QList<RecipientOptionItem> recipients;
+        QList<CommunicationTemplateItem> templates;
+
+        // The form shows whatever was read.
+        bool isEmpty() const { return false; }
+    };
+
     SendMessageTab(CommunicationRepository repository, PageContext context,
                    QWidget* parent = nullptr);
+
+    // Reads the recipients and templates the first time; nothing after. The tab's first show
+    // starts it too.
+    void start();
+    // Reads them again.
+    void reload();
 
     // Chooses the app notification and clears the template; nothing when it is chosen already.
     void selectAppNotification();
@@ -40,23 +56,26 @@ public:
     void send();
     // Reads the recipients and templates again after a failed read; nothing otherwise.
     void retryLoad();
-    bool loadFailed() const { return m_loadFailed; }
+    bool loadFailed() const { return !m_load.isLoading() && m_load.error().has_value(); }
 
     const QString& channel() const { return m_channel; }
     const QString& audience() const { return m_audience; }
-    bool isLoading() const { return m_loading; }
+    // From its creation until its first read has ended, and while it reads again.
+    bool isLoading() const { return !m_started || m_load.isLoading(); }
     bool isSending() const { return m_sending; }
     const std::optional<RecipientOptionItem>& recipient() const { return m_recipient; }
     const std::optional<CommunicationTemplateItem>& chosenTemplate() const { return m_template; }
     QString previewSubject() const { return m_previewSubject; }
     QString previewMessage() const { return m_previewMessage; }
+    CommunicationTabArea* area() const { return m_area; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void load();
+    QFuture<Data> fetch();
+    void show();
     QWidget* buildForm();
     QWidget* buildPreview();
     void fillTemplates();
@@ -71,20 +90,17 @@ private:
     QString m_audience = QStringLiteral("SELECTED_PEOPLE");
     QString m_severity = QStringLiteral("INFO");
     bool m_emailCopy = false;
-    bool m_loading = true;
     bool m_started = false;
     bool m_sending = false;
     bool m_filling = false;
-    bool m_loadFailed = false;
-    QList<RecipientOptionItem> m_recipients;
-    QList<CommunicationTemplateItem> m_templates;
+    PageLoad<Data> m_load;
+    quint64 m_shownVersion = 0;
     std::optional<RecipientOptionItem> m_recipient;
     std::optional<CommunicationTemplateItem> m_template;
     QString m_previewSubject;
     QString m_previewMessage;
 
-    QStackedWidget* m_stack;
-    TenantErrorText* m_loadError = nullptr;
+    CommunicationTabArea* m_area = nullptr;
     QWidget* m_form = nullptr;
     QBoxLayout* m_panels = nullptr;
     QList<std::pair<QString, ChoicePill*>> m_channelChips;

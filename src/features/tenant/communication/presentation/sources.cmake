@@ -5,6 +5,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/channel_settings_tab.h ${AREA_DIR}/channel_settings_tab.cpp
   ${AREA_DIR}/channel_setup_dialogs.h ${AREA_DIR}/channel_setup_dialogs.cpp
   ${AREA_DIR}/communication_page.h ${AREA_DIR}/communication_page.cpp
+  ${AREA_DIR}/communication_tab_area.h ${AREA_DIR}/communication_tab_area.cpp
   ${AREA_DIR}/history_tab.h ${AREA_DIR}/history_tab.cpp
   ${AREA_DIR}/notification_catalog_page.h ${AREA_DIR}/notification_catalog_page.cpp
   ${AREA_DIR}/send_message_tab.h ${AREA_DIR}/send_message_tab.cpp

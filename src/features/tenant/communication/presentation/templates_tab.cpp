@@ -2,6 +2,7 @@
 
 #include "core/async/guarded.h"
 #include "features/tenant/communication/domain/communication_tab_rules.h"
+#include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "features/tenant/communication/presentation/template_dialog.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
@@ -9,7 +10,6 @@
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -29,8 +28,6 @@ namespace {
 
 constexpr int kTemplateCardHeight = 220;
 constexpr int kTemplateGridGap = 16;
-
-enum TemplatesArea { TemplatesLoading = 0, TemplatesEmpty, TemplatesGrid };
 
 QWidget* templatesEmptyState()
 {
@@ -52,6 +49,7 @@ QWidget* templatesEmptyState()
 TemplatesTab::TemplatesTab(CommunicationRepository repository, QWidget* parent)
     : QWidget(parent)
     , m_repository(std::move(repository))
+    , m_load(this, [this] { show(); })
 {
     setObjectName(u"templatesTab"_s);
     auto* column = new QVBoxLayout(this);
@@ -82,14 +80,6 @@ TemplatesTab::TemplatesTab(CommunicationRepository repository, QWidget* parent)
     top->addWidget(add, 0, Qt::AlignTop);
     column->addLayout(top);
 
-    m_area = new QStackedWidget();
-    auto* loading = new QWidget();
-    auto* loadingColumn = new QVBoxLayout(loading);
-    auto* spinner = new ProgressSpinner(36, 4, loading);
-    spinner->setObjectName(u"templatesLoading"_s);
-    loadingColumn->addWidget(spinner, 0, Qt::AlignCenter);
-    m_area->addWidget(loading);
-    m_area->addWidget(templatesEmptyState());
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -101,17 +91,25 @@ TemplatesTab::TemplatesTab(CommunicationRepository repository, QWidget* parent)
     m_gridLayout->setSpacing(kTemplateGridGap);
     m_gridLayout->setAlignment(Qt::AlignTop);
     scroll->setWidget(m_grid);
-    m_area->addWidget(scroll);
+    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
+                                       .spinnerName = u"templatesLoading"_s,
+                                       .content = scroll,
+                                       .empty = templatesEmptyState()});
     column->addWidget(m_area, 1);
 }
 
 void TemplatesTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    start();
+}
+
+void TemplatesTab::start()
+{
     if (m_started)
         return;
     m_started = true;
-    load();
+    reload();
 }
 
 void TemplatesTab::resizeEvent(QResizeEvent* event)
@@ -125,40 +123,33 @@ void TemplatesTab::chooseFilter(const QString& filter)
     m_filter = filter;
     for (const auto& [wire, chip] : std::as_const(m_chips))
         chip->setChecked(wire == filter);
-    load();
+    m_started = true;
+    reload();
 }
 
-void TemplatesTab::load()
+void TemplatesTab::reload()
 {
-    const quint64 generation = ++m_generation;
-    m_loading = true;
-    m_area->setCurrentIndex(TemplatesLoading);
     const auto channel = m_filter == u"ALL" ? std::nullopt : std::optional<QString>(m_filter);
-    whenDone(
-        m_repository.listTemplates(channel), this,
-        [this, generation](QList<CommunicationTemplateItem> templates) {
-            if (generation != m_generation)
-                return;
-            m_templates = std::move(templates);
-            showList();
-        },
-        [this, generation](const std::exception_ptr&) {
-            // Nothing to say: the cards read before stay.
-            if (generation == m_generation)
-                showList();
-        });
+    m_load.start(m_repository.listTemplates(channel));
+}
+
+void TemplatesTab::show()
+{
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        showList();
+    }
+    m_area->showLoad(m_load);
 }
 
 void TemplatesTab::showList()
 {
-    m_loading = false;
     qDeleteAll(m_cards);
     m_cards.clear();
-    for (const CommunicationTemplateItem& item : std::as_const(m_templates))
+    for (const CommunicationTemplateItem& item : m_load.value())
         m_cards.append(makeCard(item));
     m_columns = 0;
     layOutCards();
-    m_area->setCurrentIndex(m_templates.isEmpty() ? TemplatesEmpty : TemplatesGrid);
 }
 
 void TemplatesTab::layOutCards()
@@ -242,7 +233,7 @@ void TemplatesTab::openTemplate(const std::optional<CommunicationTemplateItem>& 
                                         : m_repository.createTemplate(*draft);
             // Only a success reads the list again; a failure leaves it as it was.
             whenDone(
-                saved, this, [this](const CommunicationTemplateItem&) { load(); },
+                saved, this, [this](const CommunicationTemplateItem&) { reload(); },
                 [](const std::exception_ptr&) {});
         },
         [](const std::exception_ptr&) {});
@@ -251,7 +242,7 @@ void TemplatesTab::openTemplate(const std::optional<CommunicationTemplateItem>& 
 void TemplatesTab::deleteTemplate(const QString& id)
 {
     whenDone(
-        m_repository.deleteTemplate(id), this, [this] { load(); },
+        m_repository.deleteTemplate(id), this, [this] { reload(); },
         [](const std::exception_ptr&) {});
 }
 

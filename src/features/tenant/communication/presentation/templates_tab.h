@@ -1,20 +1,21 @@
 #pragma once
 
 #include "features/tenant/communication/data/communication_repository.h"
+#include "shared/loading/page_load.h"
 
 #include <QList>
 #include <QWidget>
 
 class QGridLayout;
-class QStackedWidget;
 
 namespace velmora {
 
 class ChoicePill;
+class CommunicationTabArea;
 
 // "Şablonlar": the company's message templates as cards, filtered by channel. Read when first
 // shown and after each change; an answer to an older filter never replaces a newer one, and a
-// failed read or change leaves the cards as they were.
+// failed read or change leaves the cards as they were, saying nothing.
 class TemplatesTab final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TemplatesTab)
@@ -25,9 +26,16 @@ public:
     // "ALL", "EMAIL", "WHATSAPP" or "SMS"; a new choice reads the list again.
     void chooseFilter(const QString& filter);
     const QString& filter() const { return m_filter; }
-    bool isLoading() const { return m_loading; }
-    const QList<CommunicationTemplateItem>& templates() const { return m_templates; }
+    // From its creation until its first read has ended, and while it reads again.
+    bool isLoading() const { return !m_started || m_load.isLoading(); }
+    const QList<CommunicationTemplateItem>& templates() const { return m_load.value(); }
     int columns() const { return m_columns; }
+    CommunicationTabArea* area() const { return m_area; }
+
+    // Reads the list the first time; nothing after. The tab's first show starts it too.
+    void start();
+    // Reads the list again.
+    void reload();
 
     // Opens the dialog for a new template, or for `existing`; its draft is saved, then listed.
     void openTemplate(const std::optional<CommunicationTemplateItem>& existing);
@@ -38,21 +46,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void load();
+    void show();
     void showList();
     void layOutCards();
     QWidget* makeCard(const CommunicationTemplateItem& item);
 
     CommunicationRepository m_repository;
     QString m_filter = QStringLiteral("ALL");
-    QList<CommunicationTemplateItem> m_templates;
-    bool m_loading = true;
+    PageLoad<QList<CommunicationTemplateItem>> m_load;
+    quint64 m_shownVersion = 0;
     bool m_started = false;
-    quint64 m_generation = 0;
     int m_columns = 0;
 
     QList<std::pair<QString, ChoicePill*>> m_chips;
-    QStackedWidget* m_area;
+    CommunicationTabArea* m_area;
     QWidget* m_grid;
     QGridLayout* m_gridLayout;
     QList<QWidget*> m_cards;

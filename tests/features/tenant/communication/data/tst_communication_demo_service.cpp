@@ -40,7 +40,7 @@ private:
 
     CommunicationRepository repository(const QString& company = u"t-marmara"_s)
     {
-        return CommunicationRepository(&m_demo->client(), company);
+        return CommunicationRepository({&m_demo->client(), company});
     }
 
 private slots:
@@ -75,7 +75,7 @@ private slots:
     void appNotification_reachesTheResidentsInbox_onceForOneRequestId()
     {
         int micros = 0;
-        CommunicationRepository fixedClock(&m_demo->client(), u"t-marmara"_s,
+        CommunicationRepository fixedClock({&m_demo->client(), u"t-marmara"_s},
                                            [&micros] { return qint64(1765700000000000 + micros); });
         const AppNotificationDraft draft{.audience = u"ALL_RESIDENTS"_s,
                                          .message = u"Yarın 10:00-14:00"_s,

@@ -113,7 +113,7 @@ private slots:
         m_bench = std::make_unique<RepositoryFixture>();
         m_bench->activeTenant().set(u"t-marmara"_s);
         m_repository = std::make_unique<CommunicationRepository>(
-            &m_bench->client(), u"t-marmara"_s, [] { return kCommunicationClock; });
+            CompanyScope{&m_bench->client(), u"t-marmara"_s}, [] { return kCommunicationClock; });
     }
     void cleanup()
     {

@@ -5,7 +5,9 @@
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_tab_bar.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
@@ -13,6 +15,7 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <memory>
 #include <QJsonArray>
 #include <QLabel>
 #include <QtTest>
@@ -98,6 +101,21 @@ struct CommunicationPageFixture {
         return repo.service().requestsTo("POST", path);
     }
     void pressSend() { tab()->findChild<AppButton*>(u"sendMessageButton"_s)->click(); }
+    qsizetype reads(const QString& route) const
+    {
+        return repo.service().requestsTo("GET", route).size();
+    }
+    // The page's own label `name` on the shown tab, when a person can see it.
+    bool showsLabel(const QString& name) const
+    {
+        const auto* label = page->currentTab()->findChild<QLabel*>(name);
+        return label && label->isVisible();
+    }
+    void switchCompany()
+    {
+        repo.activeTenant().set(u"t-bogazici"_s);
+        page->setArguments({&repo.client(), u"t-bogazici"_s});
+    }
     QStringList items(const QString& name) const
     {
         QStringList texts;
@@ -315,6 +333,114 @@ private slots:
         QVERIFY(!f.tab()->recipient());
         QCOMPARE(f.repo.service().requests().last().header("X-Tenant-ID"),
                  QByteArray("t-bogazici"));
+    }
+    void failedFirstRead_ofASilentTab_showsItsEmptyList_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("templates") << int(CommunicationPage::Templates)
+                                   << u"/communication/templates"_s << u"templatesEmptyText"_s;
+        QTest::newRow("automations")
+            << int(CommunicationPage::Automations) << u"/communication/automations"_s
+            << u"automationsEmptyText"_s;
+        QTest::newRow("history") << int(CommunicationPage::History)
+                                 << u"/communication/messages/history"_s << u"historyEmptyText"_s;
+        QTest::newRow("channels, headings over no card")
+            << int(CommunicationPage::Channels) << u"/communication/channels"_s
+            << u"channelsHeading"_s;
+    }
+    void failedFirstRead_ofASilentTab_showsItsEmptyList()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, route);
+        QFETCH(QString, shown);
+        CommunicationPageFixture f;
+        f.repo.answer("GET", route, QJsonObject{{u"detail"_s, u"Okunamadı"_s}}, 503);
+        f.page->tabBar()->tab(tab)->click();
+        QTRY_COMPARE(f.reads(route), 1);
+        QTRY_VERIFY(f.page->frame()->isSettled());
+        QVERIFY(f.showsLabel(shown));
+        QVERIFY(!f.page->frame()->errorText()->message());
+        QVERIFY(!f.page->frame()->isLoadingLineShown());
+    }
+
+    void sendTabsFailedFirstRead_isSaidInPlaceOfTheForm_andTheOtherTabsStillOpen()
+    {
+        CommunicationPageFixture f;
+        f.repo.answer("GET", u"/communication/recipients"_s,
+                      QJsonObject{{u"detail"_s, u"Kişiler okunamadı"_s}}, 503);
+        f.switchCompany();
+        QTRY_VERIFY(f.page->frame()->isSettled());
+        QCOMPARE(f.page->frame()->errorText()->message(),
+                 std::optional<QString>(u"Kişiler okunamadı"_s));
+        QVERIFY(!f.page->frame()->content()->isVisible());
+        QVERIFY(!f.field(u"messageField"_s)->isVisible());
+        f.repo.answer("GET", u"/communication/channels"_s, QJsonArray());
+        f.page->tabBar()->tab(CommunicationPage::Channels)->click();
+        QTRY_VERIFY(f.showsLabel(u"channelsHeading"_s));
+        QVERIFY(!f.page->frame()->errorText()->message());
+    }
+
+    void tabPicked_whileTheSendTabsFirstReadRuns_readsAndShowsItsOwnList()
+    {
+        CommunicationPageFixture f;
+        auto held = std::make_shared<std::optional<devservice::Responder>>();
+        f.repo.service().handle(
+            "GET", u"/communication/recipients"_s,
+            [held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held->emplace(std::move(responder));
+            });
+        f.switchCompany();
+        QTRY_VERIFY(held->has_value());
+        // Only the frame's loading line while nothing of the tab can be shown.
+        QVERIFY(f.page->frame()->isLoadingLineShown());
+        QVERIFY(!f.page->frame()->content()->isVisible());
+        f.repo.answer("GET", u"/communication/messages/history"_s, QJsonArray());
+        f.page->tabBar()->tab(CommunicationPage::History)->click();
+        QTRY_VERIFY(f.showsLabel(u"historyEmptyText"_s));
+        QVERIFY(!f.page->frame()->isLoadingLineShown());
+        QCOMPARE(f.repo.service()
+                     .requestsTo("GET", u"/communication/messages/history"_s)
+                     .first()
+                     .header("X-Tenant-ID"),
+                 QByteArray("t-bogazici"));
+        (*held)->json(QJsonArray());
+        QTRY_VERIFY(!f.tab()->isLoading());
+    }
+
+    void refresh_readsTheShownTabAgain_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("send") << int(CommunicationPage::Send) << u"/communication/recipients"_s;
+        QTest::newRow("templates")
+            << int(CommunicationPage::Templates) << u"/communication/templates"_s;
+        QTest::newRow("automations")
+            << int(CommunicationPage::Automations) << u"/communication/automations"_s;
+        QTest::newRow("history") << int(CommunicationPage::History)
+                                 << u"/communication/messages/history"_s;
+        QTest::newRow("channels") << int(CommunicationPage::Channels)
+                                  << u"/communication/channels"_s;
+    }
+    void refresh_readsTheShownTabAgain()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, route);
+        CommunicationPageFixture f;
+        for (const QString& list :
+             {u"/communication/automations"_s, u"/communication/messages/history"_s,
+              u"/communication/channels"_s})
+            f.repo.answer("GET", list, QJsonArray());
+        f.page->tabBar()->tab(tab)->click();
+        QTRY_VERIFY(f.page->frame()->isSettled());
+        const qsizetype before = f.reads(route);
+        QVERIFY(before > 0);
+        QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.reads(route), before + 1);
+        QTRY_VERIFY(f.page->frame()->isSettled());
+        QVERIFY(!f.page->frame()->errorText()->message());
+        QVERIFY(f.page->frame()->content()->isVisible());
     }
 };
 

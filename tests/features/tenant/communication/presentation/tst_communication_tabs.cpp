@@ -102,7 +102,7 @@ struct TabsFixture {
 
     CommunicationRepository repository()
     {
-        return CommunicationRepository(&repo.client(), kTabsCompany);
+        return CommunicationRepository({&repo.client(), kTabsCompany});
     }
 
     template <typename Tab> Tab* open()
