@@ -11,12 +11,19 @@
 #include "features/tenant/company_operations/data/company_office_model.h"
 #include "features/tenant/company_operations/data/company_vehicle_model.h"
 #include "features/tenant/company_operations/data/employee_model.h"
+#include "features/tenant/company_operations/data/employee_shift_model.h"
 #include "features/tenant/company_operations/data/fixed_asset_model.h"
 #include "features/tenant/company_operations/data/office_subscription_model.h"
+#include "features/tenant/company_operations/data/shift_assignment_model.h"
 #include "features/tenant/company_operations/data/vendor_model.h"
 #include "features/tenant/company_operations/domain/office_expense_rules.h"
+#include "features/tenant/dues/data/charge_batch_model.h"
+#include "features/tenant/dues/data/unit_balance_model.h"
 #include "features/tenant/operations/data/announcement_model.h"
 #include "features/tenant/operations/data/service_request_model.h"
+#include "features/tenant/register/data/person_model.h"
+#include "features/tenant/register/data/unit_directory_model.h"
+#include "features/tenant/service_contracts/data/service_contract_model.h"
 #include "test_registry.h"
 #include "test_values.h"
 
@@ -126,9 +133,10 @@ template <typename T> SeedReader recordsNamed(std::function<QString(const T&)> n
         if (!answer.isArray())
             throw std::runtime_error("the answer is not a list");
         QStringList problems;
-        for (const T& record : json::listOf<T>(answer.toArray())) {
-            if (name(record).trimmed().isEmpty())
-                problems.append(record.id + u": empty name"_s);
+        const QList<T> records = json::listOf<T>(answer.toArray());
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            if (name(records.at(i)).trimmed().isEmpty())
+                problems.append(u"record %1: empty name"_s.arg(i));
         }
         return problems;
     };
@@ -278,6 +286,20 @@ QList<SeededRoute> companyRoutes()
         {u"expenses"_s, base + u"expenses", expensesShown},
         {u"employees"_s, base + u"employees",
          recordsNamed<EmployeeModel>([](const auto& e) { return e.fullName; })},
+        {u"shifts"_s, base + u"employee-shifts",
+         recordsNamed<EmployeeShiftModel>([](const auto& s) { return s.name; })},
+        {u"shift assignments"_s, base + u"shift-assignments",
+         recordsNamed<ShiftAssignmentModel>([](const auto& a) { return a.employeeName; })},
+        {u"service contracts"_s, u"/service-contracts"_s,
+         recordsNamed<ServiceContractModel>([](const auto& c) { return c.clientName; })},
+        {u"unit directory"_s, u"/properties/directory/units"_s,
+         recordsNamed<UnitDirectoryModel>([](const auto& u) { return u.propertyName; })},
+        {u"people"_s, u"/properties/people"_s,
+         recordsNamed<PersonModel>([](const auto& p) { return p.firstName; })},
+        {u"charge runs"_s, u"/dues/charge-runs"_s,
+         recordsNamed<ChargeBatchModel>([](const auto& r) { return r.title; })},
+        {u"balances"_s, u"/dues/balances"_s,
+         recordsNamed<UnitBalanceModel>([](const auto& b) { return b.unitNumber; })},
         {u"announcements"_s, u"/operations/announcements"_s,
          recordsNamed<AnnouncementModel>([](const auto& a) { return a.title; })},
         {u"bank accounts"_s, u"/operations/bank-accounts"_s,
