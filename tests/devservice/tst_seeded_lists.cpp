@@ -3,9 +3,11 @@
 #include "core/money/money.h"
 #include "core/network/api_client.h"
 #include "demo_service_fixture.h"
+#include "features/notifications/data/notification_inbox.h"
 #include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/portal/data/resident_payment_model.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
+#include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "features/tenant/bank_accounts/data/bank_account_model.h"
 #include "features/tenant/company_operations/data/company_expense_model.h"
 #include "features/tenant/company_operations/data/company_office_model.h"
@@ -262,6 +264,16 @@ QStringList residentOverviewShown(const QJsonValue& answer, devservice::DemoStat
     return problems;
 }
 
+QStringList inboxShown(const QJsonValue& answer, devservice::DemoState&)
+{
+    QStringList problems;
+    for (const AppNotification& item : NotificationInbox::fromJson(answer.toObject()).items) {
+        if (item.title.trimmed().isEmpty())
+            problems.append(item.id + u": empty title"_s);
+    }
+    return problems;
+}
+
 struct SeededRoute {
     QString name;
     QString path;
@@ -357,6 +369,15 @@ private slots:
                 << u"/company-operations/vehicles/%1/history"_s.arg(vehicle)
                 << SeedReader(historyShown);
         }
+
+        for (const QString& account :
+             {u"yonetim@velmora.test"_s, u"sakin@velmora.test"_s, u"admin@velmora.test"_s}) {
+            QTest::addRow("%s notifications", qPrintable(account))
+                << account << QString() << u"/notifications"_s << SeedReader(inboxShown);
+        }
+        QTest::newRow("console companies")
+            << u"admin@velmora.test"_s << QString() << u"/tenants"_s
+            << recordsNamed<TenantAdminModel>([](const auto& t) { return t.name; });
 
         const QString resident = u"sakin@velmora.test"_s;
         QTest::newRow("resident overview") << resident << QString() << u"/resident/overview"_s
