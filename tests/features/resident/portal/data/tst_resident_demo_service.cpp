@@ -292,10 +292,19 @@ private slots:
 
     void editRequest_proposingTheResidentsOwnOtherUnit_isTaken()
     {
-        const auto edit =
-            await(residents().createEditRequest(u"pay-2010"_s, residentDemoEdit(u"u-lale-a-5"_s)));
-        QCOMPARE(edit.status, u"PENDING"_s);
-        QCOMPARE(edit.proposedUnitId, u"u-lale-a-5"_s);
+        const ApiResponse answer = await(
+            m_demo->client().post(u"/finance/payments/pay-2010/edit-requests"_s,
+                                  QJsonObject{{u"proposed_unit_id"_s, u"u-lale-a-5"_s},
+                                              {u"proposed_amount"_s, u"900.00"_s},
+                                              {u"proposed_paid_at"_s, u"2026-12-02T08:15:00Z"_s},
+                                              {u"kept_receipt_ids"_s, QJsonArray()}}));
+        QCOMPARE(answer.status, 201);
+
+        const auto payments = await(residents().payments());
+        const auto moved = std::find_if(payments.cbegin(), payments.cend(),
+                                        [](const auto& p) { return p.id == u"pay-2010"; });
+        QVERIFY(moved != payments.cend() && moved->pendingEditRequest);
+        QCOMPARE(moved->pendingEditRequest->proposedUnitId, u"u-lale-a-5"_s);
     }
 
     void othersRecords_areNotFound_data()
