@@ -4,3 +4,4 @@ velmora_add_test(tests_devservice tst_dev_http_server SOURCES ${AREA_DIR}/tst_de
 velmora_add_test(tests_devservice tst_kurus SOURCES ${AREA_DIR}/tst_kurus.cpp)
 velmora_add_test(tests_devservice tst_idempotent_create SOURCES ${AREA_DIR}/tst_idempotent_create.cpp)
 velmora_add_test(tests_devservice tst_charge_shares SOURCES ${AREA_DIR}/tst_charge_shares.cpp)
+velmora_add_test(tests_devservice tst_seeded_lists SOURCES ${AREA_DIR}/tst_seeded_lists.cpp)

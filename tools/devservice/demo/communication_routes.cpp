@@ -34,14 +34,6 @@ const QStringList kManualChannels{QStringLiteral("EMAIL"), QStringLiteral("WHATS
 // A queued row counts as sent this long after it was written.
 constexpr qint64 kDeliverySeconds = 4;
 
-std::optional<TenantCaller> enterHeaderTenant(DemoState& state, const RecordedRequest& request,
-                                              Responder& responder,
-                                              const QString& managePermission = {})
-{
-    return enterTenant(state, request, responder, QString::fromUtf8(request.header("X-Tenant-ID")),
-                       managePermission);
-}
-
 // Removes the record with `id` from a collection; false when there is none.
 bool removeRecord(DemoState& state, const QString& collection, const QString& id)
 {

@@ -8,6 +8,7 @@
 #include "demo/shift_routes.h"
 #include "server/dev_http_server.h"
 
+#include <algorithm>
 #include <QDate>
 #include <QJsonArray>
 #include <QTimeZone>
@@ -139,6 +140,30 @@ QJsonObject assignmentView(DemoState& state, const QJsonObject& stored)
     return assignment;
 }
 
+// The records in the order of their day (a date or an instant, compared as ISO text), oldest
+// first; records of the same day keep their stored order.
+QList<QJsonObject> byDay(QList<QJsonObject> records, QStringView key)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [key](const QJsonObject& a, const QJsonObject& b) {
+                         return a.value(key).toString() < b.value(key).toString();
+                     });
+    return records;
+}
+
+// Bills by their period, oldest first.
+QList<QJsonObject> byPeriod(QList<QJsonObject> bills)
+{
+    const auto period = [](const QJsonObject& bill) {
+        return bill.value(u"period_year").toInteger() * 100
+               + bill.value(u"period_month").toInteger();
+    };
+    std::stable_sort(
+        bills.begin(), bills.end(),
+        [&period](const QJsonObject& a, const QJsonObject& b) { return period(a) < period(b); });
+    return bills;
+}
+
 QList<QJsonObject> billsOf(DemoState& state, const QString& subscriptionId)
 {
     QList<QJsonObject> bills;
@@ -158,9 +183,9 @@ QJsonObject subscriptionView(DemoState& state, const QJsonObject& stored)
     subscription.insert(QStringLiteral("employee_name"),
                         employeeName(state, stored.value(u"employee_id").toString()));
     subscription.insert(QStringLiteral("bill_count"), int(bills.size()));
-    subscription.insert(QStringLiteral("last_bill_amount"), bills.isEmpty()
-                                                                ? QJsonValue(QJsonValue::Null)
-                                                                : bills.last().value(u"amount"));
+    subscription.insert(QStringLiteral("last_bill_amount"),
+                        bills.isEmpty() ? QJsonValue(QJsonValue::Null)
+                                        : bills.last().value(u"total_amount"));
     return subscription;
 }
 
@@ -172,7 +197,7 @@ QList<QJsonObject> historyOf(DemoState& state, const QString& collection, const 
         if (entry.value(u"vehicle_id").toString() == vehicleId)
             entries.append(withoutTenant(entry));
     }
-    return entries;
+    return byDay(entries, collection == u"vehicle_fuel" ? u"purchased_at" : u"serviced_on");
 }
 
 QJsonObject vehicleView(DemoState& state, const QJsonObject& stored)
@@ -224,18 +249,25 @@ RecordRoutes::ListFilter expenseFilter(const RecordedRequest& request)
     };
 }
 
-// GET lists of the company's records that have no archive of their own.
+// GET lists of the company's records that have no archive of their own, in the order `sorted`
+// puts them.
 void plainList(DemoState& state, const RecordedRequest& request, Responder& responder,
                const QString& collection,
+               const std::function<QList<QJsonObject>(QList<QJsonObject>)>& sorted,
                const std::function<QJsonObject(const QJsonObject&)>& view)
 {
     const auto caller = enterQueryTenant(state, request, responder);
     if (!caller)
         return;
     QJsonArray list;
-    for (const auto& record : companyRecords(state, collection, caller->tenantId))
+    for (const auto& record : sorted(companyRecords(state, collection, caller->tenantId)))
         list.append(view(record));
     responder.json(list);
+}
+
+QList<QJsonObject> storedOrder(QList<QJsonObject> records)
+{
+    return records;
 }
 
 void employeeOptions(DemoState& state, const RecordedRequest& request, Responder& responder)
@@ -255,19 +287,22 @@ void employeeOptions(DemoState& state, const RecordedRequest& request, Responder
 
 void vendorContracts(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    plainList(state, request, responder, QStringLiteral("vendor_contracts"),
-              [&state](const QJsonObject& stored) {
-                  QJsonObject contract = withoutTenant(stored);
-                  contract.insert(QStringLiteral("vendor_name"),
-                                  nameOf(state, QStringLiteral("vendors"),
-                                         stored.value(u"vendor_id").toString()));
-                  return contract;
-              });
+    plainList(
+        state, request, responder, QStringLiteral("vendor_contracts"),
+        [](QList<QJsonObject> contracts) { return byDay(std::move(contracts), u"starts_on"); },
+        [&state](const QJsonObject& stored) {
+            QJsonObject contract = withoutTenant(stored);
+            contract.insert(
+                QStringLiteral("vendor_name"),
+                nameOf(state, QStringLiteral("vendors"), stored.value(u"vendor_id").toString()));
+            contract.insert(QStringLiteral("office_name"), officeName(state, stored));
+            return contract;
+        });
 }
 
 void bills(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    plainList(state, request, responder, QStringLiteral("subscription_bills"),
+    plainList(state, request, responder, QStringLiteral("subscription_bills"), byPeriod,
               [&state](const QJsonObject& stored) {
                   QJsonObject bill = withoutTenant(stored);
                   bill.insert(QStringLiteral("subscription_name"),
@@ -279,7 +314,8 @@ void bills(DemoState& state, const RecordedRequest& request, Responder& responde
 
 void categories(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    plainList(state, request, responder, QStringLiteral("employee_categories"), withoutTenant);
+    plainList(state, request, responder, QStringLiteral("employee_categories"), storedOrder,
+              withoutTenant);
 }
 
 void vehicleHistory(DemoState& state, const RecordedRequest& request, Responder& responder)
@@ -700,7 +736,8 @@ void employeeLeaves(DemoState& state, const RecordedRequest& request, Responder&
 void registerSection(DevHttpServer& server, DemoState& state, const QString& section,
                      const QString& collection, RecordRoutes::View view,
                      RecordRoutes::MakeListFilter filter = archiveFilter,
-                     RecordRoutes::Transition restore = restoreRecord)
+                     RecordRoutes::Transition restore = restoreRecord,
+                     RecordRoutes::ListOrder order = {})
 {
     registerRecordRoutes(server, state,
                          {.path = QStringLiteral("/company-operations/") + section,
@@ -710,6 +747,7 @@ void registerSection(DevHttpServer& server, DemoState& state, const QString& sec
                           .view = std::move(view),
                           .listed = true,
                           .listFilter = std::move(filter),
+                          .listOrder = std::move(order),
                           .archive = archiveRecord,
                           .restore = std::move(restore)});
 }
@@ -741,8 +779,11 @@ void registerCompanyOperationsRoutes(DevHttpServer& server, DemoState& state)
                     vendorView);
     registerSection(server, state, QStringLiteral("assets"), QStringLiteral("fixed_assets"),
                     assetView);
-    registerSection(server, state, QStringLiteral("expenses"), QStringLiteral("company_expenses"),
-                    expenseView, expenseFilter);
+    registerSection(
+        server, state, QStringLiteral("expenses"), QStringLiteral("company_expenses"), expenseView,
+        expenseFilter, restoreRecord, [](const QJsonObject& a, const QJsonObject& b) {
+            return a.value(u"expense_date").toString() < b.value(u"expense_date").toString();
+        });
 
     ApiRoutes routes(server, state);
     routes.add("GET", QStringLiteral("/company-operations/employee-options"), employeeOptions);

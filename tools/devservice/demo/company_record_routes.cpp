@@ -294,24 +294,27 @@ void createBill(DemoState& state, const RecordedRequest& request, Responder& res
     if (!amounts || !checkPayment(*body, responder))
         return;
     const bool paid = body->value(u"payment_status").toString() == u"PAID";
-    const QString period = QStringLiteral("%1-%2")
-                               .arg(year, 4, 10, QLatin1Char('0'))
-                               .arg(month, 2, 10, QLatin1Char('0'));
     const QString billId = state.newId(QStringLiteral("bill"));
+    // Stored with the keys the bills list serves.
     state.collection(kRecordBills)
         .append(QJsonObject{
             {QStringLiteral("id"), billId},
             {QStringLiteral("tenant_id"), caller->tenantId},
             {QStringLiteral("subscription_id"), subscription->value(u"id")},
-            {QStringLiteral("period"), period},
-            {QStringLiteral("amount"), kurus::wireText(amounts->at(2))},
+            {QStringLiteral("period_year"), year},
+            {QStringLiteral("period_month"), month},
+            {QStringLiteral("invoice_date"), body->value(u"invoice_date")},
+            {QStringLiteral("due_date"), body->value(u"due_date")},
             {QStringLiteral("net_amount"), kurus::wireText(amounts->at(0))},
             {QStringLiteral("tax_amount"), kurus::wireText(amounts->at(1))},
-            {QStringLiteral("issued_on"), body->value(u"invoice_date")},
-            {QStringLiteral("due_on"), body->value(u"due_date")},
+            {QStringLiteral("total_amount"), kurus::wireText(amounts->at(2))},
             {QStringLiteral("consumption_amount"), body->value(u"consumption_amount")},
             {QStringLiteral("consumption_unit"), trimmedOrNull(body->value(u"consumption_unit"))},
-            {QStringLiteral("paid"), paid}});
+            {QStringLiteral("payment_status"), paid ? u"PAID"_s : u"PENDING"_s},
+            {QStringLiteral("paid_on"), paid ? body->value(u"paid_on") : recordNull()},
+            {QStringLiteral("payment_method"),
+             paid ? body->value(u"payment_method") : recordNull()},
+            {QStringLiteral("invoice_number"), trimmedOrNull(body->value(u"invoice_number"))}});
     if (paid) {
         static const QStringList months{u"Ocak"_s,  u"Şubat"_s,   u"Mart"_s,   u"Nisan"_s,
                                         u"Mayıs"_s, u"Haziran"_s, u"Temmuz"_s, u"Ağustos"_s,

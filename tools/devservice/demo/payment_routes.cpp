@@ -7,6 +7,7 @@
 #include "demo/kit/tenant_scope.h"
 #include "demo/notification_routes.h"
 #include "demo/record_routes.h"
+#include "demo/resident_routes.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>
@@ -704,6 +705,12 @@ void createEditRequest(DemoState& state, const RecordedRequest& request, Respond
     if (!unit || unit->value(u"tenant_id") != payment.value(u"tenant_id")) {
         fieldError(responder, QStringLiteral("body"), QStringLiteral("proposed_unit_id"),
                    QStringLiteral("Önerilen bağımsız bölüm bulunamadı."));
+        return;
+    }
+    // As for a declaration: a payment moves only to a unit the asking resident holds now.
+    if (!resident_links::livesIn(state, found->caller.user, payment.value(u"tenant_id").toString(),
+                                 unitId)) {
+        responder.detail(404, QStringLiteral("Bağımsız bölüm bulunamadı."));
         return;
     }
     if (kurus::refuseBeyondLimit(responder, QStringLiteral("proposed_amount"),

@@ -158,6 +158,19 @@ QString relationLabel(const QJsonArray& types)
     return QStringLiteral("Ev sahibi");
 }
 
+// The property's address in one line, as the management's register shows it: "address line,
+// district, city" without the missing parts; null when the property has none.
+QJsonValue propertyAddress(const QJsonObject& property)
+{
+    QStringList parts;
+    for (const QStringView key : {u"address_line", u"district", u"city"}) {
+        const QString part = property.value(key).toString().trimmed();
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    return parts.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(parts.join(u", "));
+}
+
 QJsonObject residentUnitView(DemoState& state, const ResidentCaller& caller,
                              const QJsonObject& unit, const dues::UnitAccount& account,
                              const QDateTime& now)
@@ -181,9 +194,7 @@ QJsonObject residentUnitView(DemoState& state, const ResidentCaller& caller,
              nameOfRecord(state, QStringLiteral("blocks"), unit.value(u"block_id"))},
             {QStringLiteral("property_id"), unit.value(u"property_id")},
             {QStringLiteral("property_name"), property.value(u"name").toString()},
-            {QStringLiteral("property_address"), property.value(u"address").isString()
-                                                     ? property.value(u"address")
-                                                     : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("property_address"), propertyAddress(property)},
             {QStringLiteral("relation"), relationLabel(unit.value(u"relation_types").toArray())},
             {QStringLiteral("resident_first_name"), person.value(u"first_name")},
             {QStringLiteral("resident_last_name"), person.value(u"last_name")},
@@ -314,7 +325,10 @@ void overview(DemoState& state, const RecordedRequest& request, Responder& respo
                            && (status == u"PENDING_REVIEW" || status == u"PENDING_RECEIPT");
     }
     const QStringList properties = propertiesOf(*caller);
-    const QJsonArray announcements = residentAnnouncements(state, caller->tenantId, properties);
+    // The portal's announcements page lists those of the first unit's property (and those of
+    // all properties); the overview counts and shows the same ones.
+    const QJsonArray announcements = residentAnnouncements(
+        state, caller->tenantId, properties.isEmpty() ? QStringList() : properties.mid(0, 1));
     QJsonArray latest;
     for (qsizetype i = 0; i < std::min<qsizetype>(announcements.size(), 5); ++i)
         latest.append(announcements.at(i));

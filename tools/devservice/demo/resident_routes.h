@@ -24,6 +24,7 @@ std::optional<QJsonObject> personOf(DemoState& state, const QJsonObject& user,
                                     const QString& tenantId);
 // The units of the person's current relations, those the person lives in first.
 QList<QJsonObject> currentUnits(DemoState& state, const QJsonObject& person);
+// Whether the unit is one of those the user holds now as the company's resident.
 bool livesIn(DemoState& state, const QJsonObject& user, const QString& tenantId,
              const QString& unitId);
 

@@ -26,13 +26,6 @@ const QString kManage = QStringLiteral("tenant_roles.manage");
 const QString kRoleFixed = QStringLiteral("Bu rol değiştirilemez.");
 const QString kOwnerAccount = QStringLiteral("Firma sahibinin hesabı değiştirilemez.");
 
-std::optional<TenantCaller> enterTeam(DemoState& state, const RecordedRequest& request,
-                                      Responder& responder, const QString& permission = {})
-{
-    return enterTenant(state, request, responder, QString::fromUtf8(request.header("X-Tenant-ID")),
-                       permission);
-}
-
 bool isArchivedRole(const QJsonObject& role)
 {
     return !role.value(u"deleted_at").isNull() && !role.value(u"deleted_at").isUndefined();
@@ -76,13 +69,13 @@ void spreadRole(DemoState& state, const QJsonObject& role)
 
 void catalog(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    if (enterTeam(state, request, responder))
+    if (enterHeaderTenant(state, request, responder))
         responder.json(state.collection(QStringLiteral("permission_catalog")));
 }
 
 void listRoles(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder);
+    const auto caller = enterHeaderTenant(state, request, responder);
     if (!caller)
         return;
     const bool trash = request.queryValue(QStringLiteral("trash")) == u"true";
@@ -105,7 +98,7 @@ std::optional<QJsonObject> ownRole(DemoState& state, const RecordedRequest& requ
 
 void readRole(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder);
+    const auto caller = enterHeaderTenant(state, request, responder);
     if (!caller)
         return;
     if (const auto role = ownRole(state, request, responder, *caller))
@@ -141,7 +134,7 @@ bool takeRoleBody(const RecordedRequest& request, Responder& responder, QJsonObj
 
 void createRole(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder, kManage);
+    const auto caller = enterHeaderTenant(state, request, responder, kManage);
     if (!caller)
         return;
     QJsonObject role{{QStringLiteral("id"), state.newId(QStringLiteral("r-"))},
@@ -171,7 +164,7 @@ std::optional<QJsonObject> changeableRole(DemoState& state, const RecordedReques
 
 void updateRole(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder, kManage);
+    const auto caller = enterHeaderTenant(state, request, responder, kManage);
     if (!caller)
         return;
     auto role = changeableRole(state, request, responder, *caller);
@@ -190,7 +183,7 @@ void updateRole(DemoState& state, const RecordedRequest& request, Responder& res
 
 void archiveRole(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder, kManage);
+    const auto caller = enterHeaderTenant(state, request, responder, kManage);
     if (!caller)
         return;
     auto role = changeableRole(state, request, responder, *caller);
@@ -206,7 +199,7 @@ void archiveRole(DemoState& state, const RecordedRequest& request, Responder& re
 
 void restoreRole(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder, kManage);
+    const auto caller = enterHeaderTenant(state, request, responder, kManage);
     if (!caller)
         return;
     auto role = changeableRole(state, request, responder, *caller);
@@ -272,7 +265,7 @@ QJsonObject memberView(DemoState& state, const QJsonObject& user, const QJsonObj
 
 void listMembers(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder);
+    const auto caller = enterHeaderTenant(state, request, responder);
     if (!caller)
         return;
     QJsonArray members;
@@ -338,7 +331,7 @@ void settleUserActivity(QJsonObject& user)
 
 void createAccount(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder, kManage);
+    const auto caller = enterHeaderTenant(state, request, responder, kManage);
     if (!caller)
         return;
     const auto body = jsonBody(request, responder);
@@ -422,7 +415,7 @@ struct AccountChange {
 std::optional<AccountChange> beginAccountChange(DemoState& state, const RecordedRequest& request,
                                                 Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder, kManage);
+    const auto caller = enterHeaderTenant(state, request, responder, kManage);
     if (!caller)
         return std::nullopt;
     const auto user = state.findById(kUsers, request.params.value(QStringLiteral("userId")));
@@ -543,7 +536,7 @@ void archiveAccount(DemoState& state, const RecordedRequest& request, Responder&
 
 void restoreAccount(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterTeam(state, request, responder, kManage);
+    const auto caller = enterHeaderTenant(state, request, responder, kManage);
     if (!caller)
         return;
     const QString userId = request.params.value(QStringLiteral("userId"));

@@ -70,6 +70,13 @@ std::optional<TenantCaller> enterQueryTenant(DemoState& state, const RecordedReq
     return enterTenant(state, request, responder, tenantId, managePermission);
 }
 
+std::optional<TenantCaller> enterHeaderTenant(DemoState& state, const RecordedRequest& request,
+                                              Responder& responder, const QString& managePermission)
+{
+    return enterTenant(state, request, responder, QString::fromUtf8(request.header("X-Tenant-ID")),
+                       managePermission);
+}
+
 std::optional<QJsonObject> findOwnRecord(DemoState& state, const QString& collection,
                                          const QString& id, const QString& tenantId,
                                          Responder& responder, const QString& notFound)

@@ -39,6 +39,11 @@ std::optional<TenantCaller> enterQueryTenant(DemoState& state, const RecordedReq
                                              Responder& responder,
                                              const QString& managePermission = {});
 
+// The same for the company named by the header X-Tenant-ID.
+std::optional<TenantCaller> enterHeaderTenant(DemoState& state, const RecordedRequest& request,
+                                              Responder& responder,
+                                              const QString& managePermission = {});
+
 // A record of the company, or 404 with `notFound` when it is missing or another company's.
 std::optional<QJsonObject> findOwnRecord(DemoState& state, const QString& collection,
                                          const QString& id, const QString& tenantId,

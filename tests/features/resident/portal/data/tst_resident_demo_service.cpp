@@ -38,6 +38,19 @@ PaymentDeclaration residentDemoDeclaration(const QString& key)
             .idempotencyKey = key};
 }
 
+// A change of the rejected December payment of the resident's Gül Sitesi unit.
+EditRequestDraft residentDemoEdit(const QString& unitId)
+{
+    return {.keptReceiptIds = {},
+            .proposedUnitId = unitId,
+            .proposedAmount = lira(90000),
+            .proposedPaidAt = QDateTime(QDate(2026, 12, 2), QTime(8, 15), QTimeZone::utc()),
+            .proposedBankReference = u"EFT-20261202-1177"_s,
+            .proposedPayerFirstName = u"Mehmet"_s,
+            .proposedPayerLastName = u"Demir"_s,
+            .note = u"Ödeme Lale Bahçesi'ndeki dairem içindi."_s};
+}
+
 FileUpload residentDemoPdf()
 {
     return {.bytes = QByteArray("%PDF-1.4\n% aralık aidatı dekontu\n"),
@@ -91,6 +104,8 @@ private slots:
         QCOMPARE(lale.label(), u"A Blok · No 5"_s);
         QCOMPARE(lale.propertyName, u"Lale Bahçesi Sitesi"_s);
         QCOMPARE(lale.relation, u"Ev sahibi oturuyor"_s);
+        QCOMPARE(lale.propertyAddress,
+                 std::optional(u"Fikirtepe Mah. Dumlupınar Cad. No: 24, Kadıköy, İstanbul"_s));
         QCOMPARE(gul.unitId, u"u-gul-3"_s);
         QCOMPARE(gul.relation, u"Ev sahibi"_s);
         QCOMPARE(lale.balance, lira(125000));
@@ -108,8 +123,14 @@ private slots:
         QCOMPARE(overview.pendingPaymentCount, 1);
         QVERIFY(overview.openRequestCount >= 1);
         QVERIFY(!overview.latestAnnouncements.isEmpty());
-        QCOMPARE(overview.activeAnnouncementCount, await(residents().announcements()).size());
+        // The count and the latest are those the announcements page lists: the first unit's
+        // property's and those of every property.
+        const auto shown = await(residents().announcements(lale.propertyId));
+        QCOMPARE(overview.activeAnnouncementCount, shown.size());
         for (const auto& announcement : overview.latestAnnouncements) {
+            QVERIFY2(std::any_of(shown.cbegin(), shown.cend(),
+                                 [&](const auto& listed) { return listed.id == announcement.id; }),
+                     qPrintable(announcement.title));
             QVERIFY(!announcement.isArchived);
             QVERIFY(!announcement.propertyId || *announcement.propertyId == u"p-lale"
                     || *announcement.propertyId == u"p-gul");
@@ -269,6 +290,23 @@ private slots:
         QCOMPARE(approved->pendingEditRequest->media.size(), 1);
     }
 
+    void editRequest_proposingTheResidentsOwnOtherUnit_isTaken()
+    {
+        const ApiResponse answer = await(
+            m_demo->client().post(u"/finance/payments/pay-2010/edit-requests"_s,
+                                  QJsonObject{{u"proposed_unit_id"_s, u"u-lale-a-5"_s},
+                                              {u"proposed_amount"_s, u"900.00"_s},
+                                              {u"proposed_paid_at"_s, u"2026-12-02T08:15:00Z"_s},
+                                              {u"kept_receipt_ids"_s, QJsonArray()}}));
+        QCOMPARE(answer.status, 201);
+
+        const auto payments = await(residents().payments());
+        const auto moved = std::find_if(payments.cbegin(), payments.cend(),
+                                        [](const auto& p) { return p.id == u"pay-2010"; });
+        QVERIFY(moved != payments.cend() && moved->pendingEditRequest);
+        QCOMPARE(moved->pendingEditRequest->proposedUnitId, u"u-lale-a-5"_s);
+    }
+
     void othersRecords_areNotFound_data()
     {
         QTest::addColumn<ResidentDemoCall>("call");
@@ -285,6 +323,12 @@ private slots:
             declaration.unitId = u"u-camlik-v6"_s;
             return settled(r.declarePayment(declaration));
         }) << u"Bağımsız bölüm bulunamadı."_s;
+        QTest::newRow("an edit request moving a payment to a neighbour's unit")
+            << Call([](auto& r) {
+                   return settled(
+                       r.createEditRequest(u"pay-2010"_s, residentDemoEdit(u"u-lale-b-4"_s)));
+               })
+            << u"Bağımsız bölüm bulunamadı."_s;
         QTest::newRow("a neighbour's receipt")
             << Call([](auto& r) { return settled(r.receiptById(u"pay-2002"_s, u"rc-2002-1"_s)); })
             << u"Ödeme bildirimi bulunamadı."_s;

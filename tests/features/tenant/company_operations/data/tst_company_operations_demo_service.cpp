@@ -119,6 +119,11 @@ private slots:
 
         const auto expenses = await(repository.expenses(false));
         QVERIFY(!expenses.isEmpty());
+        // An office's detail lists its expenses as a dated history.
+        QVERIFY(
+            std::is_sorted(expenses.cbegin(), expenses.cend(), [](const auto& a, const auto& b) {
+                return a.expenseDate < b.expenseDate;
+            }));
         for (const auto& expense : expenses) {
             QVERIFY2(wire_labels::find(kExpenseCategoryLabels, expense.category),
                      qPrintable(expense.category));

@@ -4,6 +4,7 @@
 #include "demo_service_fixture.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 #include "features/tenant/company_operations/domain/company_record_rules.h"
+#include "features/tenant/company_operations/domain/office_expense_rules.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 #include "test_values.h"
@@ -96,6 +97,97 @@ private slots:
         QCOMPARE(after->lastBillAmount, std::optional(Money::fromKurus(120000)));
         const QList<CompanyExpenseModel> now = await(repository.expenses(false));
         QCOMPARE(now.size(), expenses + (before.officeName ? 1 : 0));
+    }
+
+    // What the stand-in stores from a write is what its lists serve: the details read it back
+    // with every value, each list oldest first.
+    void writtenRecords_readBackInTheDetails_oldestFirst()
+    {
+        CompanyOperationsRepository repository = marmara();
+        await(repository.createBill(
+            u"sub-m-1"_s,
+            recordDemoRules::billBody(
+                {.year = 2026,
+                 .month = 3,
+                 .invoiceDate = QDate(2026, 3, 5),
+                 .dueDate = QDate(2026, 3, 20),
+                 .net = u"1000"_s,
+                 .tax = u"200"_s,
+                 .total = u"1200"_s,
+                 .consumption = u"412"_s,
+                 .unit = u"kWh"_s,
+                 .payment = {.paid = true, .paidOn = QDate(2026, 3, 18), .method = u"CARD"_s}})));
+        await(repository.createFuel(
+            u"veh-m-1"_s,
+            recordDemoRules::fuelBody({.purchasedAt = QDateTime(QDate(2026, 1, 10), QTime(9, 0)),
+                                       .station = u"Opet Kadıköy"_s,
+                                       .fuelType = u"Dizel"_s,
+                                       .litres = u"40"_s,
+                                       .unitPrice = u"45,50"_s,
+                                       .total = u"1820"_s,
+                                       .kilometre = u"44000"_s})));
+        await(repository.createMaintenance(
+            u"veh-m-1"_s, recordDemoRules::maintenanceBody({.kind = u"PERIODIC_MAINTENANCE"_s,
+                                                            .servicedOn = QDate(2026, 1, 15),
+                                                            .description = u"Fren kontrolü"_s,
+                                                            .parts = u"1000"_s,
+                                                            .labour = u"250"_s,
+                                                            .kilometre = u"44100"_s,
+                                                            .nextKilometre = u"59100"_s,
+                                                            .nextDate = QDate(2027, 1, 15)})));
+        await(repository.createVendorContract(
+            recordDemoRules::vendorContractBody({.vendorId = u"vnd-m-1"_s,
+                                                 .officeId = u"of-m-merkez"_s,
+                                                 .title = u"Temizlik sözleşmesi"_s,
+                                                 .serviceType = u"Ofis temizliği"_s,
+                                                 .fee = u"2500"_s,
+                                                 .paymentDay = u"10"_s,
+                                                 .startsOn = QDate(2025, 6, 1)})));
+
+        OfficeSubscriptionModel subscription;
+        subscription.id = u"sub-m-1"_s;
+        const auto bills =
+            office_expense_rules::subscriptionDetail(subscription, await(repository.bills()));
+        QVERIFY(bills && bills->size() > 2);
+        QCOMPARE(bills->at(1), (OfficeDetailSection{u"Mart 2026"_s,
+                                                    {{u"Fatura tarihi"_s, u"05.03.2026"_s},
+                                                     {u"Son ödeme"_s, u"20.03.2026"_s},
+                                                     {u"Net / vergi"_s, u"₺1.000,00 / ₺200,00"_s},
+                                                     {u"Toplam"_s, u"₺1.200,00"_s},
+                                                     {u"Tüketim"_s, u"412.0 kWh"_s},
+                                                     {u"Ödeme"_s, u"Ödendi · 18.03.2026"_s},
+                                                     {u"Fatura numarası"_s, std::nullopt}}}));
+        QCOMPARE(bills->at(2).title, u"Temmuz 2026"_s);
+
+        const QJsonObject history = await(repository.vehicleHistory(u"veh-m-1"_s));
+        const auto vehicle = office_expense_rules::vehicleDetail(CompanyVehicleModel(), history);
+        QVERIFY(vehicle);
+        const qsizetype fuel = history.value(u"fuel").toArray().size();
+        QCOMPARE(vehicle->at(1).title, u"Yakıt · 10.01.2026"_s);
+        QCOMPARE(vehicle->at(1).rows.at(0).second, std::optional(u"Opet Kadıköy"_s));
+        QCOMPARE(vehicle->at(1).rows.at(2).second, std::optional(u"40.000 L × ₺45,50"_s));
+        QCOMPARE(vehicle->at(2).title, u"Yakıt · 12.09.2026"_s);
+        QCOMPARE(vehicle->at(1 + fuel),
+                 (OfficeDetailSection{u"Bakım · 15.01.2026"_s,
+                                      {{u"İşlem"_s, u"Periyodik bakım"_s},
+                                       {u"Açıklama"_s, u"Fren kontrolü"_s},
+                                       {u"Tutar"_s, u"₺1.250,00"_s},
+                                       {u"Kilometre"_s, u"44100 km"_s},
+                                       {u"Sonraki bakım"_s, u"59100 km"_s}}}));
+
+        VendorModel vendor;
+        vendor.id = u"vnd-m-1"_s;
+        const auto contracts =
+            office_expense_rules::vendorDetail(vendor, await(repository.vendorContracts()));
+        QVERIFY(contracts && contracts->size() == 2);
+        QCOMPARE(contracts->at(0), (OfficeDetailSection{u"Temizlik sözleşmesi"_s,
+                                                        {{u"Hizmet"_s, u"Ofis temizliği"_s},
+                                                         {u"Ofis"_s, u"Merkez ofis"_s},
+                                                         {u"Dönemsel ücret"_s, u"₺2.500,00"_s},
+                                                         {u"Başlangıç"_s, u"01.06.2025"_s},
+                                                         {u"Bitiş"_s, u"—"_s},
+                                                         {u"Ödeme günü"_s, u"10"_s}}}));
+        QCOMPARE(contracts->at(1).title, u"Kira sözleşmesi"_s);
     }
 
     void subscription_withoutProviderOrNeededOffice_isRefused_data()

@@ -1,0 +1,419 @@
+#include "await.h"
+#include "core/json/json_reader.h"
+#include "core/money/money.h"
+#include "core/network/api_client.h"
+#include "demo_service_fixture.h"
+#include "features/notifications/data/notification_inbox.h"
+#include "features/resident/portal/data/resident_overview_model.h"
+#include "features/resident/portal/data/resident_payment_model.h"
+#include "features/resident/portal/domain/resident_portal_rules.h"
+#include "features/super_admin/tenants/data/tenant_admin_model.h"
+#include "features/tenant/bank_accounts/data/bank_account_model.h"
+#include "features/tenant/company_operations/data/company_expense_model.h"
+#include "features/tenant/company_operations/data/company_office_model.h"
+#include "features/tenant/company_operations/data/company_vehicle_model.h"
+#include "features/tenant/company_operations/data/employee_model.h"
+#include "features/tenant/company_operations/data/employee_shift_model.h"
+#include "features/tenant/company_operations/data/fixed_asset_model.h"
+#include "features/tenant/company_operations/data/office_subscription_model.h"
+#include "features/tenant/company_operations/data/shift_assignment_model.h"
+#include "features/tenant/company_operations/data/vendor_model.h"
+#include "features/tenant/company_operations/domain/office_expense_rules.h"
+#include "features/tenant/dues/data/charge_batch_model.h"
+#include "features/tenant/dues/data/unit_balance_model.h"
+#include "features/tenant/operations/data/announcement_model.h"
+#include "features/tenant/operations/data/service_request_model.h"
+#include "features/tenant/register/data/person_model.h"
+#include "features/tenant/register/data/unit_directory_model.h"
+#include "features/tenant/service_contracts/data/service_contract_model.h"
+#include "test_registry.h"
+#include "test_values.h"
+
+#include <functional>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+// Reads one answer of the stand-in as the client does and names what a person would see as a
+// default although the seed holds a value. Throws what the client's reader throws.
+using SeedReader = std::function<QStringList(const QJsonValue& answer, devservice::DemoState&)>;
+Q_DECLARE_METATYPE(SeedReader)
+
+namespace {
+
+using namespace velmora::test_values;
+
+// A row of a detail and the key of the served record it shows. A row may show nothing when the
+// record holds the key as null (or zero), or leaves it out where the record may do so.
+struct ShownKey {
+    QString label;
+    QString key;
+    bool mayBeAbsent = false;
+};
+
+bool isShownDefault(const std::optional<QString>& text)
+{
+    return !text || text->trimmed().isEmpty() || text->contains(u"—") || text->contains(u"₺0,00");
+}
+
+bool holdsNothing(const QJsonValue& held, bool mayBeAbsent)
+{
+    if (held.isNull() || (held.isUndefined() && mayBeAbsent))
+        return true;
+    const std::optional<Money> amount = Money::fromWire(held);
+    return amount && *amount == Money();
+}
+
+std::optional<QString> rowValue(const OfficeDetailSection& section, const QString& label)
+{
+    for (const auto& row : section.rows) {
+        if (row.first == label)
+            return row.second;
+    }
+    return std::nullopt;
+}
+
+// The sections from `first` on, one for each of `entries`, checked row by row.
+QStringList defaultsShown(const QList<OfficeDetailSection>& sections, qsizetype first,
+                          const QList<QJsonObject>& entries, const QList<ShownKey>& keys)
+{
+    QStringList problems;
+    if (sections.size() - first != entries.size())
+        return {u"%1 sections for %2 records"_s.arg(sections.size() - first).arg(entries.size())};
+    for (qsizetype i = first; i < sections.size(); ++i) {
+        const OfficeDetailSection& section = sections.at(i);
+        const QJsonObject& entry = entries.at(i - first);
+        const QString id = entry.value(u"id").toString();
+        if (isShownDefault(section.title))
+            problems.append(id + u": title \"" + section.title + u'"');
+        for (const ShownKey& shown : keys) {
+            const std::optional<QString> value = rowValue(section, shown.label);
+            if (isShownDefault(value) && !holdsNothing(entry.value(shown.key), shown.mayBeAbsent))
+                problems.append(id + u": " + shown.label + u" shows \""
+                                + value.value_or(u"(none)"_s) + u"\" for " + shown.key);
+        }
+    }
+    return problems;
+}
+
+QList<QJsonObject> objectsOf(const QJsonValue& answer)
+{
+    if (!answer.isArray())
+        throw std::runtime_error("the answer is not a list");
+    QList<QJsonObject> objects;
+    for (const auto& value : answer.toArray())
+        objects.append(value.toObject());
+    return objects;
+}
+
+QList<QJsonObject> whereKey(const QList<QJsonObject>& records, QStringView key, const QString& id)
+{
+    QList<QJsonObject> kept;
+    for (const auto& record : records) {
+        if (record.value(key).toString() == id)
+            kept.append(record);
+    }
+    return kept;
+}
+
+QStringList distinctValues(const QList<QJsonObject>& records, QStringView key)
+{
+    QStringList values;
+    for (const auto& record : records) {
+        if (!values.contains(record.value(key).toString()))
+            values.append(record.value(key).toString());
+    }
+    return values;
+}
+
+// A list read with the model's own reader; every record names itself.
+template <typename T> SeedReader recordsNamed(std::function<QString(const T&)> name)
+{
+    return [name](const QJsonValue& answer, devservice::DemoState&) {
+        if (!answer.isArray())
+            throw std::runtime_error("the answer is not a list");
+        QStringList problems;
+        const QList<T> records = json::listOf<T>(answer.toArray());
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            if (name(records.at(i)).trimmed().isEmpty())
+                problems.append(u"record %1: empty name"_s.arg(i));
+        }
+        return problems;
+    };
+}
+
+QStringList billsShown(const QJsonValue& answer, devservice::DemoState&)
+{
+    const QList<QJsonObject> bills = objectsOf(answer);
+    QStringList problems;
+    for (const QString& subscriptionId : distinctValues(bills, u"subscription_id")) {
+        OfficeSubscriptionModel subscription;
+        subscription.id = subscriptionId;
+        const auto sections = office_expense_rules::subscriptionDetail(subscription, bills);
+        if (!sections)
+            throw std::runtime_error("the bills of a subscription cannot be read");
+        problems += defaultsShown(*sections, 1, whereKey(bills, u"subscription_id", subscriptionId),
+                                  {{u"Fatura tarihi"_s, u"invoice_date"_s},
+                                   {u"Son ödeme"_s, u"due_date"_s},
+                                   {u"Net / vergi"_s, u"net_amount"_s},
+                                   {u"Toplam"_s, u"total_amount"_s},
+                                   {u"Tüketim"_s, u"consumption_amount"_s},
+                                   {u"Ödeme"_s, u"paid_on"_s},
+                                   {u"Fatura numarası"_s, u"invoice_number"_s}});
+    }
+    return problems;
+}
+
+QStringList contractsShown(const QJsonValue& answer, devservice::DemoState&)
+{
+    const QList<QJsonObject> contracts = objectsOf(answer);
+    QStringList problems;
+    for (const QString& vendorId : distinctValues(contracts, u"vendor_id")) {
+        VendorModel vendor;
+        vendor.id = vendorId;
+        const auto sections = office_expense_rules::vendorDetail(vendor, contracts);
+        if (!sections)
+            throw std::runtime_error("the contracts of a vendor cannot be read");
+        problems += defaultsShown(*sections, 0, whereKey(contracts, u"vendor_id", vendorId),
+                                  {{u"Hizmet"_s, u"service_type"_s},
+                                   {u"Ofis"_s, u"office_name"_s},
+                                   {u"Dönemsel ücret"_s, u"periodic_fee"_s},
+                                   {u"Başlangıç"_s, u"starts_on"_s},
+                                   {u"Bitiş"_s, u"ends_on"_s},
+                                   {u"Ödeme günü"_s, u"payment_day"_s}});
+    }
+    return problems;
+}
+
+QStringList historyShown(const QJsonValue& answer, devservice::DemoState&)
+{
+    const QJsonObject history = answer.toObject();
+    const auto sections = office_expense_rules::vehicleDetail(CompanyVehicleModel(), history);
+    if (!sections)
+        throw std::runtime_error("the vehicle history cannot be read");
+    const QList<QJsonObject> fuel = objectsOf(history.value(u"fuel"));
+    const QList<QJsonObject> maintenance = objectsOf(history.value(u"maintenance"));
+    if (fuel.isEmpty() || maintenance.isEmpty())
+        return {u"the seeded vehicle has no fuel or no maintenance"_s};
+    return defaultsShown(sections->mid(0, 1 + fuel.size()), 1, fuel,
+                         {{u"İstasyon"_s, u"station_name"_s},
+                          {u"Yakıt"_s, u"fuel_type"_s},
+                          {u"Litre / birim fiyat"_s, u"unit_price"_s},
+                          {u"Tutar"_s, u"total_amount"_s},
+                          {u"Kilometre"_s, u"kilometer"_s}})
+           + defaultsShown(*sections, 1 + fuel.size(), maintenance,
+                           {{u"İşlem"_s, u"maintenance_type"_s},
+                            {u"Açıklama"_s, u"description"_s},
+                            {u"Tutar"_s, u"total_amount"_s},
+                            {u"Kilometre"_s, u"kilometer"_s},
+                            {u"Sonraki bakım"_s, u"next_service_km"_s}});
+}
+
+QStringList officesShown(const QJsonValue& answer, devservice::DemoState&)
+{
+    QStringList problems;
+    for (const CompanyOfficeModel& office : json::listOf<CompanyOfficeModel>(answer.toArray())) {
+        problems += defaultsShown(office_expense_rules::officeDetail(office, {}), 0, {office.raw},
+                                  {{u"Adres"_s, u"address_line"_s},
+                                   {u"Şehir"_s, u"city"_s},
+                                   {u"İlçe"_s, u"district"_s, true},
+                                   {u"Aylık kira"_s, u"monthly_rent"_s, true},
+                                   {u"Mülk sahibi"_s, u"landlord_name"_s, true},
+                                   {u"Depozito"_s, u"deposit_amount"_s, true},
+                                   {u"Kira ödeme günü"_s, u"rent_payment_day"_s, true}});
+    }
+    return problems;
+}
+
+// An expense's title, and its amounts as its detail shows them ("Net: … · Vergi: …").
+QStringList expensesShown(const QJsonValue& answer, devservice::DemoState&)
+{
+    QStringList problems;
+    for (const CompanyExpenseModel& expense : json::listOf<CompanyExpenseModel>(answer.toArray())) {
+        if (expense.title.trimmed().isEmpty())
+            problems.append(expense.id + u": empty title"_s);
+        for (const QString& key : {u"net_amount"_s, u"tax_amount"_s, u"total_amount"_s}) {
+            const QJsonValue held = expense.raw.value(key);
+            if (isShownDefault(office_expense_rules::displayMoney(held))
+                && !holdsNothing(held, false))
+                problems.append(expense.id + u": ₺0,00 for "_s + key);
+        }
+    }
+    return problems;
+}
+
+// The resident's units as the building information shows them: the address is the seeded
+// property's.
+QStringList residentOverviewShown(const QJsonValue& answer, devservice::DemoState& seed)
+{
+    const ResidentOverviewModel overview = ResidentOverviewModel::fromJson(answer.toObject());
+    QStringList problems;
+    if (overview.displayName.trimmed().isEmpty())
+        problems.append(u"empty display name"_s);
+    for (const ResidentUnitModel& unit : overview.units) {
+        const QJsonObject property =
+            seed.findById(u"properties"_s, unit.propertyId).value_or(QJsonObject());
+        for (const auto& entry : resident_portal_rules::unitInformation(unit)) {
+            if (entry.label == u"Adres" && entry.value == u"—"
+                && !property.value(u"address_line").toString().isEmpty())
+                problems.append(unit.unitId + u": Adres shows \"—\""_s);
+        }
+    }
+    return problems;
+}
+
+QStringList inboxShown(const QJsonValue& answer, devservice::DemoState&)
+{
+    QStringList problems;
+    for (const AppNotification& item : NotificationInbox::fromJson(answer.toObject()).items) {
+        if (item.title.trimmed().isEmpty())
+            problems.append(item.id + u": empty title"_s);
+    }
+    return problems;
+}
+
+struct SeededRoute {
+    QString name;
+    QString path;
+    SeedReader reader;
+};
+
+QList<SeededRoute> companyRoutes()
+{
+    const QString base = u"/company-operations/"_s;
+    return {
+        {u"bills"_s, base + u"bills", billsShown},
+        {u"vendor contracts"_s, base + u"vendor-contracts", contractsShown},
+        {u"offices"_s, base + u"offices", officesShown},
+        {u"subscriptions"_s, base + u"subscriptions",
+         recordsNamed<OfficeSubscriptionModel>([](const auto& s) { return s.name; })},
+        {u"vehicles"_s, base + u"vehicles",
+         recordsNamed<CompanyVehicleModel>([](const auto& v) { return v.plate; })},
+        {u"vendors"_s, base + u"vendors",
+         recordsNamed<VendorModel>([](const auto& v) { return v.name; })},
+        {u"assets"_s, base + u"assets",
+         recordsNamed<FixedAssetModel>([](const auto& a) { return a.name; })},
+        {u"expenses"_s, base + u"expenses", expensesShown},
+        {u"employees"_s, base + u"employees",
+         recordsNamed<EmployeeModel>([](const auto& e) { return e.fullName; })},
+        {u"shifts"_s, base + u"employee-shifts",
+         recordsNamed<EmployeeShiftModel>([](const auto& s) { return s.name; })},
+        {u"shift assignments"_s, base + u"shift-assignments",
+         recordsNamed<ShiftAssignmentModel>([](const auto& a) { return a.employeeName; })},
+        {u"service contracts"_s, u"/service-contracts"_s,
+         recordsNamed<ServiceContractModel>([](const auto& c) { return c.clientName; })},
+        {u"unit directory"_s, u"/properties/directory/units"_s,
+         recordsNamed<UnitDirectoryModel>([](const auto& u) { return u.propertyName; })},
+        {u"people"_s, u"/properties/people"_s,
+         recordsNamed<PersonModel>([](const auto& p) { return p.firstName; })},
+        {u"charge runs"_s, u"/dues/charge-runs"_s,
+         recordsNamed<ChargeBatchModel>([](const auto& r) { return r.title; })},
+        {u"balances"_s, u"/dues/balances"_s,
+         recordsNamed<UnitBalanceModel>([](const auto& b) { return b.unitNumber; })},
+        {u"announcements"_s, u"/operations/announcements"_s,
+         recordsNamed<AnnouncementModel>([](const auto& a) { return a.title; })},
+        {u"bank accounts"_s, u"/operations/bank-accounts"_s,
+         recordsNamed<BankAccountModel>([](const auto& b) { return b.bankName; })},
+        {u"service requests"_s, u"/operations/requests"_s,
+         recordsNamed<ServiceRequestModel>([](const auto& r) { return r.title; })},
+    };
+}
+
+} // namespace
+
+// Every seeded list fetched from the stand-in and read by the client's own readers, for every
+// demo account and the companies it works in: a record the client cannot read fails, and so
+// does a default on screen (₺0,00, "—", an empty name) where the seed holds a value.
+class TestSeededLists : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<DemoServiceFixture> m_demo;
+
+private slots:
+    void init() { m_demo.emplace(); }
+    void cleanup() { m_demo.reset(); }
+
+    void seededList_readByTheClient_showsTheSeedsValues_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<SeedReader>("reader");
+
+        const QList<std::pair<QString, QString>> staff{
+            {u"yonetim@velmora.test"_s, kMarmara},
+            {u"yonetim@velmora.test"_s, kBogazici},
+            {u"admin@velmora.test"_s, kMarmara},
+            {u"murat.aksoy@egeprofesyonel.com.tr"_s, u"t-ege"_s},
+            {u"elif.sahin@anadolusite.com.tr"_s, u"t-anadolu"_s},
+            {u"hasan.yildiz@karadenizapt.org"_s, u"t-karadeniz"_s},
+            {u"kemal.demirtas@trakyayonetim.com.tr"_s, u"t-trakya"_s},
+            {u"selin.ozkan@kapadokyamarka.com"_s, u"t-kapadokya"_s}};
+        for (const auto& [account, company] : staff) {
+            for (const SeededRoute& route : companyRoutes()) {
+                QTest::addRow("%s %s %s", qPrintable(account), qPrintable(company),
+                              qPrintable(route.name))
+                    << account << company << route.path << route.reader;
+            }
+        }
+        for (const auto& [company, vehicle] :
+             QList<std::pair<QString, QString>>{{kMarmara, u"veh-m-1"_s},
+                                                {kMarmara, u"veh-m-2"_s},
+                                                {kBogazici, u"veh-b-1"_s},
+                                                {kBogazici, u"veh-b-2"_s}}) {
+            QTest::addRow("owner history of %s", qPrintable(vehicle))
+                << u"yonetim@velmora.test"_s << company
+                << u"/company-operations/vehicles/%1/history"_s.arg(vehicle)
+                << SeedReader(historyShown);
+        }
+
+        for (const QString& account :
+             {u"yonetim@velmora.test"_s, u"sakin@velmora.test"_s, u"admin@velmora.test"_s}) {
+            QTest::addRow("%s notifications", qPrintable(account))
+                << account << QString() << u"/notifications"_s << SeedReader(inboxShown);
+        }
+        QTest::newRow("console companies")
+            << u"admin@velmora.test"_s << QString() << u"/tenants"_s
+            << recordsNamed<TenantAdminModel>([](const auto& t) { return t.name; });
+
+        const QString resident = u"sakin@velmora.test"_s;
+        QTest::newRow("resident overview") << resident << QString() << u"/resident/overview"_s
+                                           << SeedReader(residentOverviewShown);
+        QTest::newRow("resident announcements")
+            << resident << QString() << u"/resident/announcements"_s
+            << recordsNamed<AnnouncementModel>([](const auto& a) { return a.title; });
+        QTest::newRow("resident payments")
+            << resident << QString() << u"/resident/payments"_s
+            << recordsNamed<ResidentPaymentModel>([](const auto& p) { return p.unitLabel; });
+        QTest::newRow("resident requests")
+            << resident << QString() << u"/resident/requests"_s
+            << recordsNamed<ServiceRequestModel>([](const auto& r) { return r.title; });
+    }
+    void seededList_readByTheClient_showsTheSeedsValues()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, company);
+        QFETCH(QString, route);
+        QFETCH(SeedReader, reader);
+
+        ApiClient& client = m_demo->signIn(account);
+        QueryParams query;
+        if (!company.isEmpty())
+            query.append({u"tenant_id"_s, company});
+        const ApiResponse answer = await(client.get(route, query));
+        QStringList problems;
+        try {
+            problems = reader(answer.json(), m_demo->state());
+        } catch (const std::exception& error) {
+            QFAIL(qPrintable(u"the client cannot read the answer: "_s
+                             + QString::fromUtf8(error.what())));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+    }
+};
+
+VELMORA_GUILESS_TEST(TestSeededLists)
+#include "tst_seeded_lists.moc"
