@@ -9,6 +9,7 @@
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
 #include "themed_application.h"
+#include "typed_amounts.h"
 
 #include <QPromise>
 #include <QtTest>
@@ -167,6 +168,19 @@ private slots:
                                     {u"note"_s, u"Onay"_s},
                                     {u"amount"_s, sent},
                                     {u"revision"_s, 4}}));
+    }
+
+    void approval_amountTypedKeyByKey_isSentAsMeant_data() { typed_amounts::addRows(); }
+    void approval_amountTypedKeyByKey_isSentAsMeant()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sent);
+        OvertimeFixture f;
+        f.open(overtimeEvent(QJsonObject{{u"state"_s, u"ACTUAL"_s}}));
+        typed_amounts::typeInto(f.field(u"overtimeAmountField"_s), typed);
+        QCOMPARE(f.field(u"overtimeAmountField"_s)->text(), typed);
+        typeInto(f.field(u"overtimeNoteField"_s), u"Onay"_s);
+        QCOMPARE(f.save().value(u"amount"_s), QJsonValue(sent));
     }
 
     void approved_paysTodayOrReopensWithThreeKeys()

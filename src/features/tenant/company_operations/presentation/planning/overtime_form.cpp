@@ -146,9 +146,9 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     m_actualFields->layout()->setAlignment(m_endButton, Qt::AlignLeft);
 
     m_approveFields = overtimePanel(u"overtimeApproveFields"_s, this);
+    // A plain text field: the amount is read the Turkish way when it is sent.
     m_amount = makeFormField({.name = u"overtimeAmountField"_s,
-                              .config = {.kind = AppInputKind::Currency,
-                                         .label = u"Kontrol edilmiş toplam mesai tutarı (TL)"_s}},
+                              .config = {.label = u"Kontrol edilmiş toplam mesai tutarı (TL)"_s}},
                              m_approveFields);
     m_approveFields->layout()->addWidget(m_amount);
     m_approveFields->layout()->addWidget(overtimeLine(
