@@ -71,12 +71,6 @@ void CommunicationPage::setArguments(const Arguments& arguments)
     buildTabs();
 }
 
-void CommunicationPage::setClock(Clock clock)
-{
-    m_clock = std::move(clock);
-    buildTabs();
-}
-
 QWidget* CommunicationPage::currentTab() const
 {
     return m_stack->currentWidget();
@@ -92,7 +86,9 @@ void CommunicationPage::buildTabs()
         m_stack->removeWidget(old);
         delete old;
     }
-    const CommunicationRepository repository(m_arguments, m_clock);
+    // An app notification's request id is the page's "now" in microseconds.
+    const CommunicationRepository repository(
+        m_arguments, [context = m_context] { return context.now().toMSecsSinceEpoch() * 1000; });
     m_send = new SendMessageTab(repository, m_context);
     m_catalog = new NotificationCatalogPage([this] {
         m_send->selectAppNotification();

@@ -31,8 +31,6 @@ class CommunicationPage final : public QWidget {
 
 public:
     using Arguments = CompanyScope;
-    // Microseconds since the epoch for the sends' request ids; tests set their own.
-    using Clock = std::function<qint64()>;
 
     enum Tab { Send = 0, Templates, Automations, Catalog, History, Channels };
 
@@ -40,7 +38,6 @@ public:
                       QWidget* parent = nullptr);
 
     void setArguments(const Arguments& arguments);
-    void setClock(Clock clock);
 
     const Arguments& arguments() const { return m_arguments; }
     TenantPageFrame* frame() const { return m_frame; }
@@ -69,7 +66,6 @@ private:
 
     Arguments m_arguments;
     PageContext m_context;
-    Clock m_clock;
     TenantPageFrame* m_frame;
     TenantTabBar* m_tabs;
     QStackedWidget* m_stack;

@@ -76,9 +76,9 @@ struct CommunicationPageFixture {
         repo.answer("POST", kSendManual, QJsonObject{{u"queued"_s, 1}}, 202);
         repo.answer("POST", kSendApp, QJsonObject{{u"delivered"_s, 3}});
         window.resize(1200, 900);
+        pages.now = QDateTime::fromMSecsSinceEpoch(1765700000000);
         page = new CommunicationPage({&repo.client(), kCommunicationPageCompany},
                                      pages.context(repo.client(), &window), &window);
-        page->setClock([] { return qint64(1765700000000000); });
         page->resize(window.size());
         window.show();
         if (!QTest::qWaitFor([this] { return !tab()->isLoading(); }, 5000))
