@@ -69,8 +69,9 @@ std::optional<QDateTime> optionalInstant(const QJsonObject& object, QStringView 
 // Calendar days are "yyyy-MM-dd" (a longer ISO text is cut to its day).
 QDate requireDay(const QJsonObject& object, QStringView key);
 std::optional<QDate> optionalDay(const QJsonObject& object, QStringView key);
-// Days that may be anything: whatever is not a readable day (missing, empty, another type)
-// reads as nothing instead of failing.
+// Days that may be anything: a "yyyy-MM-dd" text, or an ISO-8601 date-time read as the local
+// calendar day of its instant (a time without an offset is local already); whatever else
+// (missing, empty, unreadable, another type) reads as nothing instead of failing.
 std::optional<QDate> lenientDay(const QJsonObject& object, QStringView key);
 
 QJsonObject requireObject(const QJsonObject& object, QStringView key);

@@ -6,6 +6,7 @@
 #include "core/network/api_client.h"
 #include "core/network/api_request.h"
 
+#include <concepts>
 #include <exception>
 #include <memory>
 #include <QFuture>
@@ -81,12 +82,41 @@ template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
 // before it is handed over, so that a check or an ordering of a long list costs the UI thread
 // nothing. What `prepare` throws fails the call.
 template <typename T, typename Prepare>
-QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Prepare prepare)
+requires std::invocable < Prepare&, QList<T>
+& > QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Prepare prepare)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [prepare](const ApiResponse& response) {
         QList<T> list = json::listOf<T>(response.array());
         prepare(list);
         return list;
+    });
+}
+
+// As listOf, handing each element's T::fromJson `context` after the element (the time zone or
+// the clock a record reads with).
+template <typename T, typename Context>
+requires(!std::invocable<Context&, QList<T>&>) QFuture<QList<T>> listOf(QFuture<ApiResponse> answer,
+                                                                        Context context)
+{
+    return detail::readAnswer<QList<T>>(
+        std::move(answer), [context = std::move(context)](const ApiResponse& response) {
+            return json::listOf<T>(response.array(), context);
+        });
+}
+
+// Lists the service may answer with none: no body or a JSON null lists nothing.
+template <typename T> QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer)
+{
+    return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
+        return json::listOf<T>(response.arrayOrEmpty());
+    });
+}
+
+// Lists where only a JSON null lists nothing: an answer without a body is no list and fails.
+template <typename T> QFuture<QList<T>> listOrEmptyOnNull(QFuture<ApiResponse> answer)
+{
+    return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
+        return json::listOf<T>(response.isNull() ? QJsonArray() : response.array());
     });
 }
 
@@ -125,6 +155,13 @@ inline QFuture<QJsonObject> jsonObject(QFuture<ApiResponse> answer)
 {
     return detail::readAnswer<QJsonObject>(
         std::move(answer), [](const ApiResponse& response) { return response.object(); });
+}
+
+// An object the service may answer with none: no body or a JSON null reads as an empty object.
+inline QFuture<QJsonObject> objectOrEmpty(QFuture<ApiResponse> answer)
+{
+    return detail::readAnswer<QJsonObject>(
+        std::move(answer), [](const ApiResponse& response) { return response.objectOrEmpty(); });
 }
 
 // Writes whose answer the caller does not use: no body (204) is a success, and so is an object;

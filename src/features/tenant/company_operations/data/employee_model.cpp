@@ -7,8 +7,8 @@ namespace velmora {
 
 EmployeeModel EmployeeModel::fromJson(const QJsonObject& json)
 {
-    using company_operations_reading::lenientDay;
     using company_operations_reading::strictDay;
+    using json::lenientDay;
     EmployeeModel employee;
     employee.id = json::requireString(json, u"id");
     employee.employeeCode = json::requireString(json, u"employee_code");

@@ -14,7 +14,7 @@ ShiftAssignmentModel ShiftAssignmentModel::fromJson(const QJsonObject& json)
     assignment.shiftName = json::requireString(json, u"shift_name");
     assignment.officeName = json::optionalString(json, u"office_name");
     assignment.startsOn = company_operations_reading::strictDay(json, u"starts_on");
-    assignment.endsOn = company_operations_reading::lenientDay(json, u"ends_on");
+    assignment.endsOn = json::lenientDay(json, u"ends_on");
     return assignment;
 }
 
