@@ -321,19 +321,7 @@ std::optional<QDate> optionalDay(const QJsonObject& object, QStringView key)
 
 std::optional<QDate> lenientDay(const QJsonObject& object, QStringView key)
 {
-    const QJsonValue value = object.value(key);
-    if (!value.isString())
-        return std::nullopt;
-    const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
-    if (day.isValid())
-        return day;
-    // An instant names the day it falls on here: 21:30Z is already the next day at +03:00.
-    const ParsedInstant parsed = parseInstant(value);
-    if (parsed.instant)
-        return parsed.instant->toLocalTime().date();
-    if (parsed.skipped)
-        return parsed.skipped->day;
-    return std::nullopt;
+    return parseDay(object.value(key));
 }
 
 QJsonObject requireObject(const QJsonObject& object, QStringView key)

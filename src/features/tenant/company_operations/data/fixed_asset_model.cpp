@@ -1,7 +1,6 @@
 #include "features/tenant/company_operations/data/fixed_asset_model.h"
 
 #include "core/json/json_reader.h"
-#include "features/tenant/company_operations/data/company_operations_reading.h"
 
 namespace velmora {
 

@@ -1,3 +1,4 @@
+#include "core/json/json_reader.h"
 #include "features/tenant/company_operations/domain/company_record_rules.h"
 #include "shared/format/date_formats.h"
 #include "test_registry.h"
@@ -100,8 +101,8 @@ private slots:
 
     void days_monthsAndYears()
     {
-        QCOMPARE(record_rules::isoDate(QDate(2026, 3, 7)), u"2026-03-07"_s);
-        QCOMPARE(record_rules::isoDate(QDate(987, 11, 20)), u"0987-11-20"_s);
+        QCOMPARE(json::dayText(QDate(2026, 3, 7)), u"2026-03-07"_s);
+        QCOMPARE(json::dayText(QDate(987, 11, 20)), u"0987-11-20"_s);
         QCOMPARE(monthName(1), u"Ocak"_s);
         QCOMPARE(monthName(8), u"Ağustos"_s);
         QCOMPARE(monthName(12), u"Aralık"_s);
