@@ -6,7 +6,6 @@
 #include "core/network/api_client.h"
 #include "core/network/api_request.h"
 
-#include <concepts>
 #include <exception>
 #include <memory>
 #include <QFuture>
@@ -69,6 +68,15 @@ template <typename T, typename Read> QFuture<T> readAnswer(QFuture<ApiResponse> 
     return result;
 }
 
+// What listOf runs over the list it read, and what it hands each element instead.
+template <typename F, typename T>
+concept ListStep = requires(F step, QList<T> list)
+{
+    step(list);
+};
+template <typename C, typename T>
+concept ElementContext = !ListStep<C, T>;
+
 } // namespace detail
 
 template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
@@ -81,9 +89,8 @@ template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
 // As listOf, then `prepare` on the list where it was read (on the worker, for a large answer)
 // before it is handed over, so that a check or an ordering of a long list costs the UI thread
 // nothing. What `prepare` throws fails the call.
-template <typename T, typename Prepare>
-requires std::invocable < Prepare&, QList<T>
-& > QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Prepare prepare)
+template <typename T, detail::ListStep<T> Prepare>
+QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Prepare prepare)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [prepare](const ApiResponse& response) {
         QList<T> list = json::listOf<T>(response.array());
@@ -94,9 +101,8 @@ requires std::invocable < Prepare&, QList<T>
 
 // As listOf, handing each element's T::fromJson `context` after the element (the time zone or
 // the clock a record reads with).
-template <typename T, typename Context>
-requires(!std::invocable<Context&, QList<T>&>) QFuture<QList<T>> listOf(QFuture<ApiResponse> answer,
-                                                                        Context context)
+template <typename T, detail::ElementContext<T> Context>
+QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Context context)
 {
     return detail::readAnswer<QList<T>>(
         std::move(answer), [context = std::move(context)](const ApiResponse& response) {
