@@ -66,11 +66,12 @@ std::optional<double> lenientNumber(const QJsonObject& object, QStringView key);
 // 03:30), an optional one reads as nothing (a key with a default: its default).
 QDateTime requireInstant(const QJsonObject& object, QStringView key);
 std::optional<QDateTime> optionalInstant(const QJsonObject& object, QStringView key);
-// Calendar days are "yyyy-MM-dd" (a longer ISO text is cut to its day).
+// Calendar days are "yyyy-MM-dd"; a longer ISO text is cut to the day it names, so an instant
+// late in the UTC day ("…T21:30:00Z") stays on that day even where it is already the next one.
 QDate requireDay(const QJsonObject& object, QStringView key);
 std::optional<QDate> optionalDay(const QJsonObject& object, QStringView key);
-// Days that may be anything: whatever is not a readable day (missing, empty, another type)
-// reads as nothing instead of failing.
+// Days that may be anything: read as above, and whatever is not a readable day (missing,
+// empty, another type) reads as nothing instead of failing.
 std::optional<QDate> lenientDay(const QJsonObject& object, QStringView key);
 
 QJsonObject requireObject(const QJsonObject& object, QStringView key);

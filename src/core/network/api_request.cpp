@@ -91,4 +91,25 @@ QJsonArray ApiResponse::array() const
     return value.toArray();
 }
 
+bool ApiResponse::hasNoBody() const
+{
+    // A body read as JSON on a worker was a large one.
+    return !parsedJson && QByteArrayView(body).trimmed().isEmpty();
+}
+
+bool ApiResponse::isNull() const
+{
+    return !parsedJson && QByteArrayView(body).trimmed() == "null";
+}
+
+QJsonObject ApiResponse::objectOrEmpty() const
+{
+    return hasNoBody() || isNull() ? QJsonObject() : object();
+}
+
+QJsonArray ApiResponse::arrayOrEmpty() const
+{
+    return hasNoBody() || isNull() ? QJsonArray() : array();
+}
+
 } // namespace velmora

@@ -65,6 +65,12 @@ struct ApiResponse {
     // The body as a JSON object or array; anything else throws DecodeError.
     QJsonObject object() const;
     QJsonArray array() const;
+    // The service's "none": no body at all, or the JSON text null.
+    bool hasNoBody() const;
+    bool isNull() const;
+    // As object() and array(), but none (no body or null) reads as an empty object or array.
+    QJsonObject objectOrEmpty() const;
+    QJsonArray arrayOrEmpty() const;
 };
 
 } // namespace velmora

@@ -68,6 +68,15 @@ template <typename T, typename Read> QFuture<T> readAnswer(QFuture<ApiResponse> 
     return result;
 }
 
+// What listOf runs over the list it read, and what it hands each element instead.
+template <typename F, typename T>
+concept ListStep = requires(F step, QList<T> list)
+{
+    step(list);
+};
+template <typename C, typename T>
+concept ElementContext = !ListStep<C, T>;
+
 } // namespace detail
 
 template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
@@ -80,13 +89,40 @@ template <typename T> QFuture<QList<T>> listOf(QFuture<ApiResponse> answer)
 // As listOf, then `prepare` on the list where it was read (on the worker, for a large answer)
 // before it is handed over, so that a check or an ordering of a long list costs the UI thread
 // nothing. What `prepare` throws fails the call.
-template <typename T, typename Prepare>
+template <typename T, detail::ListStep<T> Prepare>
 QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Prepare prepare)
 {
     return detail::readAnswer<QList<T>>(std::move(answer), [prepare](const ApiResponse& response) {
         QList<T> list = json::listOf<T>(response.array());
         prepare(list);
         return list;
+    });
+}
+
+// As listOf, handing each element's T::fromJson `context` after the element (the time zone or
+// the clock a record reads with).
+template <typename T, detail::ElementContext<T> Context>
+QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Context context)
+{
+    return detail::readAnswer<QList<T>>(
+        std::move(answer), [context = std::move(context)](const ApiResponse& response) {
+            return json::listOf<T>(response.array(), context);
+        });
+}
+
+// Lists the service may answer with none: no body or a JSON null lists nothing.
+template <typename T> QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer)
+{
+    return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
+        return json::listOf<T>(response.arrayOrEmpty());
+    });
+}
+
+// Lists where only a JSON null lists nothing: an answer without a body is no list and fails.
+template <typename T> QFuture<QList<T>> listOrEmptyOnNull(QFuture<ApiResponse> answer)
+{
+    return detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
+        return json::listOf<T>(response.isNull() ? QJsonArray() : response.array());
     });
 }
 
@@ -125,6 +161,13 @@ inline QFuture<QJsonObject> jsonObject(QFuture<ApiResponse> answer)
 {
     return detail::readAnswer<QJsonObject>(
         std::move(answer), [](const ApiResponse& response) { return response.object(); });
+}
+
+// An object the service may answer with none: no body or a JSON null reads as an empty object.
+inline QFuture<QJsonObject> objectOrEmpty(QFuture<ApiResponse> answer)
+{
+    return detail::readAnswer<QJsonObject>(
+        std::move(answer), [](const ApiResponse& response) { return response.objectOrEmpty(); });
 }
 
 // Writes whose answer the caller does not use: no body (204) is a success, and so is an object;

@@ -21,5 +21,7 @@ QString formatDayTime(const std::optional<QDateTime>& instant);
 QString formatMonth(const std::optional<QDateTime>& instant);
 // "dd.MM.yyyy – dd.MM.yyyy": a range of whole days, both ends included.
 QString formatDayRange(const DateRange& range);
+// "Ocak" … "Aralık" for 1 … 12; empty for any other number.
+QString monthName(int month);
 
 } // namespace velmora

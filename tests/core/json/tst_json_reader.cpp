@@ -195,6 +195,39 @@ private slots:
         QVERIFY(json::trimmedOrNull(u"   "_s).isNull());
     }
 
+    void trimmedOrNull_sendsTheTrimmedTextOrNull_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QJsonValue>("sent");
+        QTest::newRow("blank") << QString() << QJsonValue(QJsonValue::Null);
+        QTest::newRow("spaces only") << u"  \t \n"_s << QJsonValue(QJsonValue::Null);
+        QTest::newRow("text") << u"Kadıköy"_s << QJsonValue(u"Kadıköy"_s);
+        QTest::newRow("text in spaces, inner spaces kept")
+            << u"  Ali  Kaya "_s << QJsonValue(u"Ali  Kaya"_s);
+    }
+    void trimmedOrNull_sendsTheTrimmedTextOrNull()
+    {
+        QFETCH(QString, text);
+        QFETCH(QJsonValue, sent);
+        QCOMPARE(json::trimmedOrNull(text), sent);
+    }
+
+    void dayText_writesYearMonthDayPadded_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a day") << QDate(2026, 3, 1) << u"2026-03-01"_s;
+        QTest::newRow("the last of the year") << QDate(2026, 12, 31) << u"2026-12-31"_s;
+        QTest::newRow("a leap day") << QDate(2028, 2, 29) << u"2028-02-29"_s;
+        QTest::newRow("an early year padded") << QDate(987, 6, 5) << u"0987-06-05"_s;
+    }
+    void dayText_writesYearMonthDayPadded()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QString, text);
+        QCOMPARE(json::dayText(day), text);
+    }
+
     void lists_missingReadsEmptyRequiredFails()
     {
         QVERIFY(json::arrayOrEmpty(parse("{}"), u"items").isEmpty());

@@ -3,7 +3,6 @@
 #include "core/json/json_reader.h"
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
-#include "core/network/http_error.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,30 +14,6 @@ namespace velmora {
 
 namespace {
 
-// The answer as JSON, an empty body standing for `empty`.
-QJsonValue tenantAdminAnswer(const ApiResponse& response, const QJsonValue& empty)
-{
-    if (response.body.trimmed().isEmpty() && !response.parsedJson)
-        return empty;
-    return response.json();
-}
-
-QJsonObject tenantAdminObject(const ApiResponse& response)
-{
-    const QJsonValue value = tenantAdminAnswer(response, QJsonObject());
-    if (!value.isObject())
-        throw DecodeError(u"Expected a JSON object in the answer"_s);
-    return value.toObject();
-}
-
-QJsonArray tenantAdminArray(const ApiResponse& response)
-{
-    const QJsonValue value = tenantAdminAnswer(response, QJsonArray());
-    if (!value.isArray())
-        throw DecodeError(u"Expected a JSON array in the answer"_s);
-    return value.toArray();
-}
-
 QString tenantPath(const QString& tenantId, QStringView rest = {})
 {
     return u"/tenants/"_s + pathSegment(tenantId) + rest;
@@ -49,21 +24,15 @@ QString mediaPath(const QString& tenantId, const QString& mediaId, QStringView r
     return tenantPath(tenantId, u"/white-label/media/") + pathSegment(mediaId) + rest;
 }
 
-QJsonValue tenantAdminTrimmedOrNull(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
-}
-
 QJsonObject creationBody(const TenantCreationInput& input)
 {
     QJsonObject body{
         {u"name"_s, input.name.trimmed()},
         {u"tenant_type"_s, input.tenantType.wireValue()},
-        {u"tax_number"_s, tenantAdminTrimmedOrNull(input.taxNumber)},
-        {u"address"_s, tenantAdminTrimmedOrNull(input.address)},
+        {u"tax_number"_s, json::trimmedOrNull(input.taxNumber)},
+        {u"address"_s, json::trimmedOrNull(input.address)},
         {u"first_name"_s, input.firstName.trimmed()},
-        {u"middle_name"_s, tenantAdminTrimmedOrNull(input.middleName)},
+        {u"middle_name"_s, json::trimmedOrNull(input.middleName)},
         {u"last_name"_s, input.lastName.trimmed()},
         {u"owner_email"_s, input.ownerEmail.trimmed()},
         {u"owner_phone_number"_s, input.ownerPhoneNumber.trimmed()},
@@ -104,14 +73,14 @@ QDateTime TenantAdminRepository::now() const
 QFuture<TenantAdminModel> TenantAdminRepository::tenantOf(QFuture<ApiResponse> answer) const
 {
     return answer.then([now = now()](const ApiResponse& response) {
-        return TenantAdminModel::fromJson(tenantAdminObject(response), now);
+        return TenantAdminModel::fromJson(response.objectOrEmpty(), now);
     });
 }
 
 QFuture<QList<TenantAdminModel>> TenantAdminRepository::listTenants() const
 {
     return m_client->get(u"/tenants"_s).then([now = now()](const ApiResponse& response) {
-        return json::listOf<TenantAdminModel>(tenantAdminArray(response), now);
+        return json::listOf<TenantAdminModel>(response.arrayOrEmpty(), now);
     });
 }
 
@@ -125,7 +94,7 @@ TenantAdminRepository::createTenant(const TenantCreationInput& input) const
 {
     return m_client->post(u"/tenants"_s, creationBody(input))
         .then([now = now(), email = input.ownerEmail](const ApiResponse& response) {
-            return TenantCreationResult::fromJson(tenantAdminObject(response), email, now);
+            return TenantCreationResult::fromJson(response.objectOrEmpty(), email, now);
         });
 }
 
@@ -158,7 +127,7 @@ TenantAdminRepository::reissueOwnerTemporaryPassword(const QString& tenantId) co
 {
     return m_client->post(tenantPath(tenantId, u"/owner/reissue-temporary-password"))
         .then([](const ApiResponse& response) {
-            return OwnerPasswordResetResult::fromJson(tenantAdminObject(response));
+            return OwnerPasswordResetResult::fromJson(response.objectOrEmpty());
         });
 }
 
@@ -199,7 +168,7 @@ TenantAdminRepository::listWhiteLabelMedia(const QString& tenantId) const
 {
     return m_client->get(tenantPath(tenantId, u"/white-label/media"))
         .then([](const ApiResponse& response) {
-            return json::listOf<WhiteLabelMediaItemModel>(tenantAdminArray(response));
+            return json::listOf<WhiteLabelMediaItemModel>(response.arrayOrEmpty());
         });
 }
 
@@ -229,7 +198,7 @@ TenantAdminRepository::uploadWhiteLabelMediaBatch(const QList<WhiteLabelUploadDr
     return m_client->sendMultipart("POST", tenantPath(tenantId, u"/white-label/media"), form)
         .then([](const ApiResponse& response) {
             return json::listOf<WhiteLabelMediaItemModel>(
-                json::arrayOrEmpty(tenantAdminObject(response), u"uploaded"));
+                json::arrayOrEmpty(response.objectOrEmpty(), u"uploaded"));
         });
 }
 
@@ -243,7 +212,7 @@ TenantAdminRepository::updateWhiteLabelMedia(const QString& tenantId, const QStr
                            {u"description"_s, description.trimmed()}};
     return m_client->patch(mediaPath(tenantId, mediaId), body)
         .then([](const ApiResponse& response) {
-            return WhiteLabelMediaItemModel::fromJson(tenantAdminObject(response));
+            return WhiteLabelMediaItemModel::fromJson(response.objectOrEmpty());
         });
 }
 

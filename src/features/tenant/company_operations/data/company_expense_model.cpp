@@ -1,7 +1,6 @@
 #include "features/tenant/company_operations/data/company_expense_model.h"
 
 #include "core/json/json_reader.h"
-#include "features/tenant/company_operations/data/company_operations_reading.h"
 
 namespace velmora {
 
@@ -16,7 +15,7 @@ CompanyExpenseModel CompanyExpenseModel::fromJson(const QJsonObject& json)
     return {json::requireString(json, u"id"),
             json::requireString(json, u"title"),
             json::requireString(json, u"category"),
-            company_operations_reading::strictDay(json, u"expense_date"),
+            json::requireDay(json, u"expense_date"),
             json::money(json, u"total_amount"),
             json::requireString(json, u"payment_status"),
             json::optionalString(json, u"office_name"),

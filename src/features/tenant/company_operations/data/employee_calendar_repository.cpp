@@ -33,11 +33,8 @@ QFuture<QList<EmployeeCalendarEvent>> EmployeeCalendarRepository::list(const QSt
 {
     const QueryParams query{{u"starts_at"_s, json::instantText(inZone(start))},
                             {u"ends_at"_s, json::instantText(inZone(end))}};
-    return response_decoding::detail::readAnswer<QList<EmployeeCalendarEvent>>(
-        m_scope.client->get(calendarPath(employeeId), m_scope.query(query)),
-        [zone = m_zone](const ApiResponse& response) {
-            return json::listOf<EmployeeCalendarEvent>(response.array(), zone);
-        });
+    return response_decoding::listOf<EmployeeCalendarEvent>(
+        m_scope.client->get(calendarPath(employeeId), m_scope.query(query)), m_zone);
 }
 
 QFuture<void> EmployeeCalendarRepository::save(const QString& employeeId, const QJsonObject& body,

@@ -1,14 +1,13 @@
 #include "features/tenant/company_operations/data/employee_model.h"
 
 #include "core/json/json_reader.h"
-#include "features/tenant/company_operations/data/company_operations_reading.h"
 
 namespace velmora {
 
 EmployeeModel EmployeeModel::fromJson(const QJsonObject& json)
 {
-    using company_operations_reading::lenientDay;
-    using company_operations_reading::strictDay;
+    using json::lenientDay;
+    using json::requireDay;
     EmployeeModel employee;
     employee.id = json::requireString(json, u"id");
     employee.employeeCode = json::requireString(json, u"employee_code");
@@ -20,7 +19,7 @@ EmployeeModel EmployeeModel::fromJson(const QJsonObject& json)
     employee.officeName = json::optionalString(json, u"office_name");
     employee.managerName = json::optionalString(json, u"manager_name");
     employee.status = json::requireString(json, u"status");
-    employee.hireDate = strictDay(json, u"hire_date");
+    employee.hireDate = requireDay(json, u"hire_date");
     employee.monthlyEmployerCost = json::money(json, u"monthly_employer_cost");
     // Read for their type only: the name parts travel with the record, the screens show the
     // full name.

@@ -1,7 +1,6 @@
 #include "features/tenant/company_operations/data/shift_assignment_model.h"
 
 #include "core/json/json_reader.h"
-#include "features/tenant/company_operations/data/company_operations_reading.h"
 
 namespace velmora {
 
@@ -13,8 +12,8 @@ ShiftAssignmentModel ShiftAssignmentModel::fromJson(const QJsonObject& json)
     assignment.employeeName = json::requireString(json, u"employee_name");
     assignment.shiftName = json::requireString(json, u"shift_name");
     assignment.officeName = json::optionalString(json, u"office_name");
-    assignment.startsOn = company_operations_reading::strictDay(json, u"starts_on");
-    assignment.endsOn = company_operations_reading::lenientDay(json, u"ends_on");
+    assignment.startsOn = json::requireDay(json, u"starts_on");
+    assignment.endsOn = json::lenientDay(json, u"ends_on");
     return assignment;
 }
 

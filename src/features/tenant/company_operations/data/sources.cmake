@@ -1,7 +1,6 @@
 target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/company_expense_model.h ${AREA_DIR}/company_expense_model.cpp
   ${AREA_DIR}/company_office_model.h ${AREA_DIR}/company_office_model.cpp
-  ${AREA_DIR}/company_operations_reading.h ${AREA_DIR}/company_operations_reading.cpp
   ${AREA_DIR}/company_operations_repository.h ${AREA_DIR}/company_operations_repository.cpp
   ${AREA_DIR}/company_operations_summary.h ${AREA_DIR}/company_operations_summary.cpp
   ${AREA_DIR}/company_vehicle_model.h ${AREA_DIR}/company_vehicle_model.cpp

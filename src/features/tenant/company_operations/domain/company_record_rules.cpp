@@ -1,5 +1,7 @@
 #include "features/tenant/company_operations/domain/company_record_rules.h"
 
+#include "core/json/json_reader.h"
+#include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
 
 #include <array>
@@ -10,16 +12,6 @@ using namespace Qt::StringLiterals;
 namespace velmora::company_record_rules {
 
 namespace {
-
-constexpr std::array<QStringView, 12> kRecordMonthNames{u"Ocak",  u"Şubat",   u"Mart",   u"Nisan",
-                                                        u"Mayıs", u"Haziran", u"Temmuz", u"Ağustos",
-                                                        u"Eylül", u"Ekim",    u"Kasım",  u"Aralık"};
-
-QJsonValue recordTextOrNull(const QString& text)
-{
-    const QString value = text.trimmed();
-    return value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
-}
 
 QJsonValue recordMoneyOrNull(const QString& text)
 {
@@ -35,8 +27,8 @@ QJsonValue recordIdOrNull(const std::optional<QString>& id)
 void recordPaymentKeys(QJsonObject& body, const PaymentChoice& payment)
 {
     body.insert(u"payment_status"_s, payment.paid ? u"PAID"_s : u"PENDING"_s);
-    body.insert(u"paid_on"_s,
-                payment.paid ? QJsonValue(isoDate(payment.paidOn)) : QJsonValue(QJsonValue::Null));
+    body.insert(u"paid_on"_s, payment.paid ? QJsonValue(json::dayText(payment.paidOn))
+                                           : QJsonValue(QJsonValue::Null));
     body.insert(u"payment_method"_s,
                 payment.paid ? QJsonValue(payment.method) : QJsonValue(QJsonValue::Null));
 }
@@ -86,20 +78,6 @@ std::optional<QString> decimal(const QString& text)
     if (!shortest.contains(u'.') && !shortest.contains(u'e'))
         shortest += u".0"_s;
     return shortest;
-}
-
-QString isoDate(QDate day)
-{
-    return QString::number(day.year()).rightJustified(4, u'0') + u'-'
-           + QString::number(day.month()).rightJustified(2, u'0') + u'-'
-           + QString::number(day.day()).rightJustified(2, u'0');
-}
-
-QString monthName(int month)
-{
-    if (month < 1 || month > 12)
-        return {};
-    return kRecordMonthNames[std::size_t(month - 1)].toString();
 }
 
 QString totalText(const QString& net, const QString& tax)
@@ -171,14 +149,14 @@ QJsonObject officeBody(QJsonObject raw, const OfficeDraft& draft)
 {
     raw.insert(u"name"_s, draft.name.trimmed());
     raw.insert(u"address_line"_s, draft.addressLine.trimmed());
-    raw.insert(u"district"_s, recordTextOrNull(draft.district));
+    raw.insert(u"district"_s, json::trimmedOrNull(draft.district));
     raw.insert(u"city"_s, draft.city.trimmed());
     raw.insert(u"is_headquarters"_s, draft.headquarters);
     raw.insert(u"occupancy_type"_s, draft.rented ? u"RENTED"_s : u"OWNED"_s);
     const QJsonValue none(QJsonValue::Null);
     const std::optional<int> day = rentPaymentDay(draft.paymentDay).day;
     raw.insert(u"monthly_rent"_s, draft.rented ? recordMoneyOrNull(draft.monthlyRent) : none);
-    raw.insert(u"landlord_name"_s, draft.rented ? recordTextOrNull(draft.landlord) : none);
+    raw.insert(u"landlord_name"_s, draft.rented ? json::trimmedOrNull(draft.landlord) : none);
     raw.insert(u"deposit_amount"_s, draft.rented ? recordMoneyOrNull(draft.deposit) : none);
     raw.insert(u"rent_payment_day"_s, draft.rented && day ? QJsonValue(*day) : none);
     raw.remove(u"id"_s);
@@ -209,7 +187,7 @@ QJsonObject subscriptionBody(const SubscriptionDraft& draft)
         {u"name"_s, draft.name.trimmed()},
         {u"provider_name"_s, draft.provider.trimmed()},
         {u"identifiers"_s, identifiers},
-        {u"starts_on"_s, isoDate(draft.startsOn)},
+        {u"starts_on"_s, json::dayText(draft.startsOn)},
     };
 }
 
@@ -219,14 +197,14 @@ QJsonObject billBody(const BillDraft& draft)
     QJsonObject body{
         {u"period_year"_s, draft.year},
         {u"period_month"_s, draft.month},
-        {u"invoice_date"_s, isoDate(draft.invoiceDate)},
-        {u"due_date"_s, isoDate(draft.dueDate)},
+        {u"invoice_date"_s, json::dayText(draft.invoiceDate)},
+        {u"due_date"_s, json::dayText(draft.dueDate)},
         {u"net_amount"_s, recordMoneyOrNull(draft.net)},
         {u"tax_amount"_s, recordMoneyOrNull(draft.tax)},
         {u"total_amount"_s, recordMoneyOrNull(draft.total)},
         {u"consumption_amount"_s,
          consumption ? QJsonValue(*consumption) : QJsonValue(QJsonValue::Null)},
-        {u"consumption_unit"_s, recordTextOrNull(draft.unit)},
+        {u"consumption_unit"_s, json::trimmedOrNull(draft.unit)},
     };
     recordPaymentKeys(body, draft.payment);
     return body;
@@ -241,15 +219,15 @@ QJsonObject expenseBody(QJsonObject raw, const ExpenseDraft& draft)
                                          ? QJsonValue(draft.customCategory.trimmed())
                                          : QJsonValue(QJsonValue::Null));
     raw.insert(u"title"_s, draft.title.trimmed());
-    raw.insert(u"counterparty"_s, recordTextOrNull(draft.counterparty));
-    raw.insert(u"expense_date"_s, isoDate(draft.expenseDate));
+    raw.insert(u"counterparty"_s, json::trimmedOrNull(draft.counterparty));
+    raw.insert(u"expense_date"_s, json::dayText(draft.expenseDate));
     raw.insert(u"net_amount"_s, recordMoneyOrNull(draft.net));
     raw.insert(u"tax_amount"_s, recordMoneyOrNull(draft.tax));
     raw.insert(u"total_amount"_s, recordMoneyOrNull(draft.total));
     recordPaymentKeys(raw, draft.payment);
-    raw.insert(u"invoice_number"_s, recordTextOrNull(draft.invoiceNumber));
-    raw.insert(u"ettn"_s, recordTextOrNull(draft.ettn));
-    raw.insert(u"notes"_s, recordTextOrNull(draft.notes));
+    raw.insert(u"invoice_number"_s, json::trimmedOrNull(draft.invoiceNumber));
+    raw.insert(u"ettn"_s, json::trimmedOrNull(draft.ettn));
+    raw.insert(u"notes"_s, json::trimmedOrNull(draft.notes));
     for (const QString& key : {u"id"_s, u"source_type"_s, u"office_name"_s, u"employee_name"_s,
                                u"vehicle_plate"_s, u"vendor_name"_s, u"created_at"_s})
         raw.remove(key);
@@ -258,7 +236,7 @@ QJsonObject expenseBody(QJsonObject raw, const ExpenseDraft& draft)
 
 QJsonObject paymentBody(QDate paidOn, const QString& method)
 {
-    return QJsonObject{{u"paid_on"_s, isoDate(paidOn)}, {u"payment_method"_s, method}};
+    return QJsonObject{{u"paid_on"_s, json::dayText(paidOn)}, {u"payment_method"_s, method}};
 }
 
 QString kilometres(qint64 km)
@@ -412,9 +390,9 @@ QJsonObject vehicleBody(const VehicleDraft& draft)
         {u"plate"_s, draft.plate.trimmed()},
         {u"brand"_s, draft.brand.trimmed()},
         {u"model"_s, draft.model.trimmed()},
-        {u"fuel_type"_s, recordTextOrNull(draft.fuelType)},
+        {u"fuel_type"_s, json::trimmedOrNull(draft.fuelType)},
         {u"model_year"_s, year ? QJsonValue(*year) : QJsonValue(QJsonValue::Null)},
-        {u"vin"_s, recordTextOrNull(draft.vin)},
+        {u"vin"_s, json::trimmedOrNull(draft.vin)},
         {u"oil_change_due_km"_s, number(draft.nextOilChange)},
         {u"oil_change_interval_km"_s, draft.interval},
         {u"ownership_type"_s, u"OWNED"_s},
@@ -447,14 +425,14 @@ QJsonObject maintenanceBody(const MaintenanceDraft& draft)
         {u"maintenance_kind"_s, draft.kind},
         {u"maintenance_type"_s,
          draft.kind == u"OTHER" ? draft.customKind.trimmed() : maintenanceKindLabel(draft.kind)},
-        {u"serviced_on"_s, isoDate(draft.servicedOn)},
-        {u"vendor_name"_s, recordTextOrNull(draft.vendor)},
+        {u"serviced_on"_s, json::dayText(draft.servicedOn)},
+        {u"vendor_name"_s, json::trimmedOrNull(draft.vendor)},
         {u"description"_s, draft.description.trimmed()},
         {u"parts_amount"_s, recordMoneyOrNull(draft.parts)},
         {u"labor_amount"_s, recordMoneyOrNull(draft.labour)},
         {u"kilometer"_s, km ? QJsonValue(*km) : none},
         {u"next_service_km"_s, !oilChange && nextKm ? QJsonValue(*nextKm) : none},
-        {u"next_service_date"_s, oilChange ? none : QJsonValue(isoDate(draft.nextDate))},
+        {u"next_service_date"_s, oilChange ? none : QJsonValue(json::dayText(draft.nextDate))},
         {u"payment_status"_s, u"PAID"_s},
     };
 }
@@ -465,13 +443,13 @@ QJsonObject vendorBody(const VendorDraft& draft)
     const std::optional<QString> phone = InputRules::phoneToE164(draft.phone);
     return QJsonObject{
         {u"name"_s, draft.name.trimmed()},
-        {u"category"_s, recordTextOrNull(draft.category)},
-        {u"contact_name"_s, recordTextOrNull(draft.contact)},
-        {u"tax_number"_s, recordTextOrNull(draft.taxNumber)},
-        {u"tax_office"_s, recordTextOrNull(draft.taxOffice)},
-        {u"email"_s, recordTextOrNull(email)},
+        {u"category"_s, json::trimmedOrNull(draft.category)},
+        {u"contact_name"_s, json::trimmedOrNull(draft.contact)},
+        {u"tax_number"_s, json::trimmedOrNull(draft.taxNumber)},
+        {u"tax_office"_s, json::trimmedOrNull(draft.taxOffice)},
+        {u"email"_s, json::trimmedOrNull(email)},
         {u"phone_e164"_s, phone ? QJsonValue(*phone) : QJsonValue(QJsonValue::Null)},
-        {u"address"_s, recordTextOrNull(draft.address)},
+        {u"address"_s, json::trimmedOrNull(draft.address)},
     };
 }
 
@@ -486,9 +464,9 @@ QJsonObject vendorContractBody(const VendorContractDraft& draft)
         {u"service_type"_s, draft.serviceType.trimmed()},
         {u"periodic_fee"_s, recordMoneyOrNull(draft.fee)},
         {u"payment_day"_s, day ? QJsonValue(*day) : QJsonValue(QJsonValue::Null)},
-        {u"starts_on"_s, isoDate(draft.startsOn)},
+        {u"starts_on"_s, json::dayText(draft.startsOn)},
         {u"ends_on"_s,
-         draft.endsOn ? QJsonValue(isoDate(*draft.endsOn)) : QJsonValue(QJsonValue::Null)},
+         draft.endsOn ? QJsonValue(json::dayText(*draft.endsOn)) : QJsonValue(QJsonValue::Null)},
     };
 }
 
@@ -501,11 +479,11 @@ QJsonObject assetBody(const AssetDraft& draft)
         {u"name"_s, draft.name.trimmed()},
         {u"category"_s, draft.category.trimmed()},
         {u"purchase_amount"_s, recordMoneyOrNull(draft.amount)},
-        {u"purchased_on"_s, isoDate(draft.purchasedOn)},
-        {u"brand"_s, recordTextOrNull(draft.brand)},
-        {u"model"_s, recordTextOrNull(draft.model)},
-        {u"serial_number"_s, recordTextOrNull(draft.serialNumber)},
-        {u"warranty_end"_s, draft.warrantyEnd ? QJsonValue(isoDate(*draft.warrantyEnd))
+        {u"purchased_on"_s, json::dayText(draft.purchasedOn)},
+        {u"brand"_s, json::trimmedOrNull(draft.brand)},
+        {u"model"_s, json::trimmedOrNull(draft.model)},
+        {u"serial_number"_s, json::trimmedOrNull(draft.serialNumber)},
+        {u"warranty_end"_s, draft.warrantyEnd ? QJsonValue(json::dayText(*draft.warrantyEnd))
                                               : QJsonValue(QJsonValue::Null)},
     };
 }

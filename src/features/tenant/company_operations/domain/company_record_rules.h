@@ -35,10 +35,6 @@ std::optional<QString> moneyValue(const QString& text);
 // A typed quantity (a comma counts as the point) as its shortest decimal text with ".0" added to
 // whole numbers ("12,5" → "12.5", "100" → "100.0"); none when empty or unreadable ("1.234,5").
 std::optional<QString> decimal(const QString& text);
-// "yyyy-MM-dd", the year padded to four digits.
-QString isoDate(QDate day);
-// "Ocak" … "Aralık"; empty outside 1…12.
-QString monthName(int month);
 // The sum of two amount fields, written for the total field.
 QString totalText(const QString& net, const QString& tax);
 // Only calendar days count: any time today passes.

@@ -1,5 +1,6 @@
 #include "features/tenant/company_operations/domain/employee_file_rules.h"
 
+#include "core/json/json_reader.h"
 #include "core/money/money.h"
 #include "features/tenant/company_operations/domain/employee_form_rules.h"
 #include "shared/format/date_formats.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr qsizetype kEmployeeFileIdentityLength = 11;
 constexpr qsizetype kEmployeeFileIbanLength = 26;
 
-QString employeeFileDay(QDate day)
-{
-    return day.toString(u"yyyy-MM-dd"_s);
-}
-
 QString employeeFileInitials(const QString& fullName)
 {
     static const QRegularExpression spaces(u"\\s+"_s);
@@ -33,12 +29,6 @@ QString employeeFileInitials(const QString& fullName)
     for (qsizetype i = 0; i < words.size() && i < 2; ++i)
         initials += words.at(i).left(1);
     return initials;
-}
-
-QJsonValue employeeFileNullable(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
 }
 
 QString employeeFileOr(const std::optional<QString>& value, const QString& fallback)
@@ -314,8 +304,8 @@ QJsonObject costBody(const CostEntry& entry)
             {u"period_year"_s, entry.paidOn.year()},
             {u"period_month"_s, entry.paidOn.month()},
             {u"amount"_s, amount.toWireText()},
-            {u"occurred_on"_s, employeeFileDay(entry.paidOn)},
-            {u"description"_s, employeeFileNullable(entry.description)},
+            {u"occurred_on"_s, json::dayText(entry.paidOn)},
+            {u"description"_s, json::trimmedOrNull(entry.description)},
             {u"create_expense"_s, true},
             {u"payment_status"_s, u"PAID"_s}};
 }
@@ -323,15 +313,15 @@ QJsonObject costBody(const CostEntry& entry)
 QJsonObject leaveBody(const LeaveEntry& entry)
 {
     return {{u"leave_type"_s, entry.leaveType},
-            {u"starts_on"_s, employeeFileDay(entry.startsOn)},
-            {u"ends_on"_s, employeeFileDay(entry.endsOn)},
+            {u"starts_on"_s, json::dayText(entry.startsOn)},
+            {u"ends_on"_s, json::dayText(entry.endsOn)},
             {u"approved"_s, true},
-            {u"notes"_s, employeeFileNullable(entry.notes)}};
+            {u"notes"_s, json::trimmedOrNull(entry.notes)}};
 }
 
 QJsonObject terminationBody(const TerminationEntry& entry)
 {
-    return {{u"termination_date"_s, employeeFileDay(entry.day)},
+    return {{u"termination_date"_s, json::dayText(entry.day)},
             {u"reason"_s, entry.reason.trimmed()}};
 }
 

@@ -1,5 +1,6 @@
 #include "features/tenant/company_operations/domain/employee_form_rules.h"
 
+#include "core/json/json_reader.h"
 #include "core/money/money.h"
 #include "shared/forms/input_rules.h"
 
@@ -26,8 +27,7 @@ QJsonValue employeeFormChoice(const std::optional<QString>& id)
 
 QJsonValue employeeFormDay(const std::optional<QDate>& day)
 {
-    return day && day->isValid() ? QJsonValue(day->toString(u"yyyy-MM-dd"_s))
-                                 : QJsonValue(QJsonValue::Null);
+    return day && day->isValid() ? QJsonValue(json::dayText(*day)) : QJsonValue(QJsonValue::Null);
 }
 
 std::optional<double> employeeFormHours(const QString& text)
@@ -115,12 +115,6 @@ std::optional<QString> validateAnnualLeave(const QString& text)
     return std::nullopt;
 }
 
-QJsonValue nullableText(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
-}
-
 QString storedFieldText(const QString& key, const QJsonValue& value)
 {
     QString text;
@@ -159,7 +153,7 @@ QJsonObject employeeBody(const EmployeeFormValues& values, QJsonObject body)
                                u"nationality"_s, u"address_line"_s, u"city"_s, u"district"_s,
                                u"emergency_contact_name"_s, u"emergency_contact_relation"_s,
                                u"sgk_registration_number"_s, u"bank_name"_s, u"department"_s})
-        body.insert(key, nullableText(text(key)));
+        body.insert(key, json::trimmedOrNull(text(key)));
     body.insert(u"birth_date"_s, employeeFormDay(values.birthDate));
     body.insert(u"gender"_s, values.gender);
     body.insert(u"marital_status"_s, values.maritalStatus);

@@ -57,8 +57,6 @@ QJsonObject editableRecord(QJsonObject record);
 std::optional<QString> validateWeeklyHours(const QString& text);
 std::optional<QString> validateAnnualLeave(const QString& text);
 
-// The trimmed text, or null when nothing is left.
-QJsonValue nullableText(const QString& text);
 // An amount typed in Turkish or plain notation as the service takes it ("12500.00"), or null
 // when the text is empty or no amount.
 QJsonValue currencyValue(const QString& text);

@@ -88,18 +88,6 @@ QString displayMoney(const QJsonValue& value)
     return Money::fromWire(value).value_or(Money()).toDisplayText();
 }
 
-QString monthName(int month)
-{
-    static const std::array<QString, 12> names{
-        QStringLiteral("Ocak"),   QStringLiteral("Şubat"),   QStringLiteral("Mart"),
-        QStringLiteral("Nisan"),  QStringLiteral("Mayıs"),   QStringLiteral("Haziran"),
-        QStringLiteral("Temmuz"), QStringLiteral("Ağustos"), QStringLiteral("Eylül"),
-        QStringLiteral("Ekim"),   QStringLiteral("Kasım"),   QStringLiteral("Aralık")};
-    if (month < 1 || month > 12)
-        return {};
-    return names.at(static_cast<std::size_t>(month - 1));
-}
-
 DateRange overviewPeriod(const std::optional<DateRange>& range, QDate today)
 {
     if (range)

@@ -30,8 +30,6 @@ QString oilStatus(const CompanyVehicleModel& vehicle);
 QString displayDate(const QJsonValue& value);
 // A wire amount on screen; absent or unreadable reads as zero.
 QString displayMoney(const QJsonValue& value);
-// "Ocak" … "Aralık"; empty outside 1…12.
-QString monthName(int month);
 
 // The overview's period: the chosen range, else the calendar month of `today`.
 DateRange overviewPeriod(const std::optional<DateRange>& range, QDate today);

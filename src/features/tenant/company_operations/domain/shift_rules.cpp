@@ -1,5 +1,6 @@
 #include "features/tenant/company_operations/domain/shift_rules.h"
 
+#include "core/json/json_reader.h"
 #include "shared/format/date_formats.h"
 
 #include <algorithm>
@@ -105,13 +106,12 @@ QJsonObject assignmentBody(const AssignmentEntry& entry)
     const auto orNull = [](const std::optional<QString>& text) {
         return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
     };
-    return {
-        {u"employee_id"_s, entry.employeeId},
-        {u"shift_id"_s, entry.shiftId},
-        {u"office_id"_s, orNull(entry.officeId)},
-        {u"starts_on"_s, entry.startsOn.toString(u"yyyy-MM-dd"_s)},
-        {u"ends_on"_s, orNull(entry.endsOn ? std::optional(entry.endsOn->toString(u"yyyy-MM-dd"_s))
-                                           : std::nullopt)}};
+    return {{u"employee_id"_s, entry.employeeId},
+            {u"shift_id"_s, entry.shiftId},
+            {u"office_id"_s, orNull(entry.officeId)},
+            {u"starts_on"_s, json::dayText(entry.startsOn)},
+            {u"ends_on"_s,
+             orNull(entry.endsOn ? std::optional(json::dayText(*entry.endsOn)) : std::nullopt)}};
 }
 
 } // namespace velmora::shift_rules

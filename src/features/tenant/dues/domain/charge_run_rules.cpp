@@ -1,5 +1,6 @@
 #include "features/tenant/dues/domain/charge_run_rules.h"
 
+#include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
 
 #include <array>
@@ -12,11 +13,6 @@ using namespace Qt::StringLiterals;
 namespace velmora::charge_run_rules {
 
 namespace {
-
-constexpr std::array<QStringView, 12> kMonthNames{
-    u"Ocak",   u"Şubat",   u"Mart",  u"Nisan", u"Mayıs", u"Haziran",
-    u"Temmuz", u"Ağustos", u"Eylül", u"Ekim",  u"Kasım", u"Aralık",
-};
 
 constexpr std::array kBasisDescriptions{
     WireLabel{u"TOTAL_BY_EQUAL", u"Girdiğiniz toplam, bütün dairelere eşit bölünür."},
@@ -32,13 +28,6 @@ Money lenientMoney(const QJsonValue& value)
 }
 
 } // namespace
-
-QString monthName(int month)
-{
-    if (month < 1 || month > 12)
-        return {};
-    return kMonthNames[std::size_t(month - 1)].toString();
-}
 
 QString defaultTitle(QDate today)
 {

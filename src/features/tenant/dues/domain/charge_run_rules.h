@@ -18,8 +18,6 @@ namespace velmora {
 // what is typed and how they read what the service sends.
 namespace charge_run_rules {
 
-// "Ocak" … "Aralık" for 1 … 12; empty for any other number.
-QString monthName(int month);
 // The title a new run starts with: "Mart 2026 aidatı".
 QString defaultTitle(QDate today);
 // The due date a new run starts with: the last day of the month.

@@ -7,6 +7,7 @@
 #include "features/tenant/dues/presentation/charge_preview_view.h"
 #include "features/tenant/dues/presentation/form_rows.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_date_field.h"
@@ -223,7 +224,7 @@ QWidget* ChargeRunForm::periodSection()
     m_month = new AppDropdownFormField(u"Ay"_s, body);
     m_month->setObjectName(u"periodMonthField"_s);
     for (int month = 1; month <= 12; ++month)
-        m_month->addOption(rules::monthName(month), month);
+        m_month->addOption(monthName(month), month);
     m_month->setValue(std::optional(m_today.month()));
     m_year = new AppDropdownFormField(u"Yıl"_s, body);
     m_year->setObjectName(u"periodYearField"_s);

@@ -14,7 +14,7 @@ namespace {
 namespace decode = response_decoding;
 
 // Units owing at least one kuruş, overdue debts only.
-constexpr double kMinimumBalance = 0.01;
+constexpr Money kMinimumBalance = Money::fromKurus(1);
 
 const QString kPayroll = u"/support-tools/payroll"_s;
 const QString kDecisions = u"/support-tools/decisions"_s;
@@ -49,16 +49,6 @@ QJsonObject reasonBody(const QString& reason)
     return {{u"reason"_s, reason.trimmed()}};
 }
 
-// A list answer; a JSON null lists nothing.
-template <typename T> QFuture<QList<T>> listOrNone(QFuture<ApiResponse> answer)
-{
-    return decode::detail::readAnswer<QList<T>>(std::move(answer), [](const ApiResponse& response) {
-        if (response.body.trimmed() == "null")
-            return QList<T>();
-        return json::listOf<T>(response.array());
-    });
-}
-
 } // namespace
 
 SupportToolsRepository::SupportToolsRepository(CompanyScope scope)
@@ -91,7 +81,8 @@ QString SupportToolsRepository::uploadContentType(const QString& fileName)
 
 QFuture<QList<PayrollPeriodItem>> SupportToolsRepository::payroll()
 {
-    return listOrNone<PayrollPeriodItem>(m_scope.client->get(kPayroll, m_scope.query()));
+    return decode::listOrEmptyOnNull<PayrollPeriodItem>(
+        m_scope.client->get(kPayroll, m_scope.query()));
 }
 
 QFuture<void> SupportToolsRepository::createPayroll(int year, int month)
@@ -119,15 +110,16 @@ QFuture<void> SupportToolsRepository::transitionPayroll(const QString& periodId,
                              QJsonValue::Undefined, m_scope.query(extra)));
 }
 
-QFuture<QList<EmployeeOption>> SupportToolsRepository::employeeOptions()
+QFuture<QList<EmployeeOptionModel>> SupportToolsRepository::employeeOptions()
 {
-    return listOrNone<EmployeeOption>(
+    return decode::listOrEmptyOnNull<EmployeeOptionModel>(
         m_scope.client->get(u"/company-operations/employee-options"_s, m_scope.query()));
 }
 
 QFuture<QList<DecisionItem>> SupportToolsRepository::decisions()
 {
-    return listOrNone<DecisionItem>(m_scope.client->get(kDecisions, m_scope.query()));
+    return decode::listOrEmptyOnNull<DecisionItem>(
+        m_scope.client->get(kDecisions, m_scope.query()));
 }
 
 QFuture<void> SupportToolsRepository::createDecision(const DecisionDraft& draft)
@@ -158,7 +150,7 @@ QFuture<void> SupportToolsRepository::voidDecision(const QString& decisionId, co
 
 QFuture<QList<SupportDocument>> SupportToolsRepository::documents(bool trash)
 {
-    return listOrNone<SupportDocument>(m_scope.client->get(
+    return decode::listOrEmptyOnNull<SupportDocument>(m_scope.client->get(
         kDocuments, m_scope.query({{u"trash"_s, trash ? u"true"_s : u"false"_s}})));
 }
 
@@ -210,7 +202,7 @@ QFuture<void> SupportToolsRepository::restoreDocument(const QString& documentId)
 
 QJsonObject SupportToolsRepository::reminderBody() const
 {
-    return {{u"minimum_balance"_s, kMinimumBalance}, {u"only_overdue"_s, true}};
+    return {{u"minimum_balance"_s, kMinimumBalance.toWireNumber()}, {u"only_overdue"_s, true}};
 }
 
 QFuture<DebtReminderPreviewModel> SupportToolsRepository::previewReminders()

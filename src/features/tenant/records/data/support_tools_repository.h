@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/network/company_scope.h"
+#include "features/tenant/company_operations/data/employee_option_model.h"
 #include "features/tenant/finance/data/debt_reminder_preview_model.h"
 #include "features/tenant/finance/data/debt_reminder_result_model.h"
 #include "features/tenant/records/data/decision_item.h"
-#include "features/tenant/records/data/employee_option.h"
 #include "features/tenant/records/data/payroll_period_item.h"
 #include "features/tenant/records/data/support_document.h"
 #include "features/tenant/records/data/support_tools_inputs.h"
@@ -34,7 +34,7 @@ public:
     // A void carries its reason in the query; the other steps take none.
     QFuture<void> transitionPayroll(const QString& periodId, PayrollAction action,
                                     const std::optional<QString>& reason = std::nullopt);
-    QFuture<QList<EmployeeOption>> employeeOptions();
+    QFuture<QList<EmployeeOptionModel>> employeeOptions();
 
     QFuture<QList<DecisionItem>> decisions();
     QFuture<void> createDecision(const DecisionDraft& draft);

@@ -1,6 +1,7 @@
 #include "features/tenant/records/domain/record_centre_rules.h"
 
 #include "features/tenant/dues/domain/charge_run_rules.h"
+#include "shared/format/date_formats.h"
 
 #include <array>
 #include <QLocale>
@@ -95,7 +96,7 @@ QString documentSizeText(qint64 bytes)
 
 QString payrollPeriodTitle(int year, int month)
 {
-    QString name = charge_run_rules::monthName(month);
+    QString name = monthName(month);
     if (name.isEmpty())
         name = QString::number(month) + u". ay"_s;
     return name + u' ' + QString::number(year);

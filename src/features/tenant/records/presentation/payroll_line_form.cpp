@@ -39,7 +39,7 @@ const std::array<PayrollFigureField, PayrollLineForm::kFigureCount> kPayrollFigu
 } // namespace
 
 PayrollLineForm::PayrollLineForm(SupportToolsRepository repository, PayrollPeriodItem period,
-                                 const QList<EmployeeOption>& employees, QWidget* parent)
+                                 const QList<EmployeeOptionModel>& employees, QWidget* parent)
     : QWidget(parent)
     , m_repository(std::move(repository))
     , m_period(std::move(period))
@@ -52,7 +52,7 @@ PayrollLineForm::PayrollLineForm(SupportToolsRepository repository, PayrollPerio
     column->setSpacing(12);
     m_employee = new AppDropdownFormField(u"Personel"_s, this);
     m_employee->setObjectName(u"payrollEmployeeField"_s);
-    for (const EmployeeOption& employee : employees)
+    for (const EmployeeOptionModel& employee : employees)
         m_employee->addOption(employee.fullName, employee.id);
     m_employee->setCurrentIndex(employees.isEmpty() ? -1 : 0);
     column->addWidget(m_employee);
@@ -89,7 +89,7 @@ std::optional<QFuture<QVariant>> PayrollLineForm::request()
 
 QFuture<bool> showPayrollLineDialog(QWidget* context, SupportToolsRepository repository,
                                     PayrollPeriodItem period,
-                                    const QList<EmployeeOption>& employees)
+                                    const QList<EmployeeOptionModel>& employees)
 {
     auto* form = new PayrollLineForm(std::move(repository), std::move(period), employees);
     return AppModal::show<bool>(context, {.icon = u"badge"_s,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/records/data/employee_option.h"
+#include "features/tenant/company_operations/data/employee_option_model.h"
 #include "features/tenant/records/data/payroll_period_item.h"
 #include "features/tenant/records/data/support_tools_repository.h"
 
@@ -27,7 +27,7 @@ public:
     static constexpr int kFigureCount = 10;
 
     PayrollLineForm(SupportToolsRepository repository, PayrollPeriodItem period,
-                    const QList<EmployeeOption>& employees, QWidget* parent = nullptr);
+                    const QList<EmployeeOptionModel>& employees, QWidget* parent = nullptr);
 
     FormSubmission* submission() const { return m_submission; }
 
@@ -44,6 +44,6 @@ private:
 // Opens the line dialog for a draft period; true once the line was saved.
 QFuture<bool> showPayrollLineDialog(QWidget* context, SupportToolsRepository repository,
                                     PayrollPeriodItem period,
-                                    const QList<EmployeeOption>& employees);
+                                    const QList<EmployeeOptionModel>& employees);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "features/tenant/records/presentation/payroll_period_form.h"
 
 #include "features/tenant/dues/domain/charge_run_rules.h"
+#include "shared/format/date_formats.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -39,7 +40,7 @@ PayrollPeriodForm::PayrollPeriodForm(SupportToolsRepository repository, QDate to
     m_month = new AppDropdownFormField(u"Ay"_s, this);
     m_month->setObjectName(u"payrollMonthField"_s);
     for (int month = 1; month <= 12; ++month)
-        m_month->addOption(charge_run_rules::monthName(month), month);
+        m_month->addOption(monthName(month), month);
     m_month->setValue(std::optional(today.month()));
     m_year =
         makeFormField({.name = u"payrollYearField"_s,

@@ -301,7 +301,7 @@ void SupportToolsPage::openPeriod(const PayrollPeriodItem& period)
     // take a line either.
     whenDone(
         repository.employeeOptions(), this,
-        [this, repository, period](const QList<EmployeeOption>& employees) {
+        [this, repository, period](const QList<EmployeeOptionModel>& employees) {
             if (!period.isDraft()) {
                 showPayrollReadOnlyDialog(this, period);
                 return;

@@ -32,14 +32,9 @@ ReportingRepository::ReportingRepository(CompanyScope scope)
 
 QFuture<QList<ReportJobModel>> ReportingRepository::reports(bool trash)
 {
-    return m_scope.client
-        ->get(u"/reports"_s, m_scope.query({{u"trash"_s, trash ? u"true"_s : u"false"_s}}))
-        .then([](const ApiResponse& response) {
-            // The service answers null for a company without jobs.
-            if (response.body.trimmed() == "null")
-                return QList<ReportJobModel>();
-            return json::listOf<ReportJobModel>(response.array());
-        });
+    // The service answers null for a company without jobs.
+    return response_decoding::listOrEmptyOnNull<ReportJobModel>(m_scope.client->get(
+        u"/reports"_s, m_scope.query({{u"trash"_s, trash ? u"true"_s : u"false"_s}})));
 }
 
 QFuture<ReportJobModel> ReportingRepository::createReport(const ReportOrder& order)

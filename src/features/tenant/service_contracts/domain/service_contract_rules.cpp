@@ -1,7 +1,9 @@
 #include "features/tenant/service_contracts/domain/service_contract_rules.h"
 
+#include "core/json/json_reader.h"
 #include "features/tenant/dues/domain/charge_run_rules.h"
 #include "features/tenant/service_contracts/domain/service_contract_labels.h"
+#include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
 
 #include <algorithm>
@@ -17,21 +19,10 @@ namespace {
 constexpr int kContractGridMinColumnWidth = 320;
 constexpr int kContractGridMaxColumns = 4;
 
-QJsonValue contractTextOrNull(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
-}
-
 QJsonValue contractEmailOrNull(const QString& text)
 {
     const QString email = InputRules::normalizeEmail(text);
     return email.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(email);
-}
-
-QString contractIsoDay(QDate day)
-{
-    return day.toString(u"yyyy-MM-dd");
 }
 
 } // namespace
@@ -159,7 +150,7 @@ QList<ServiceReceivable> openReceivables(const ServiceContractModel& contract)
 
 QString monthLabel(int month)
 {
-    const QString name = charge_run_rules::monthName(month);
+    const QString name = monthName(month);
     return name.isEmpty() ? QString::number(month) : name;
 }
 
@@ -186,8 +177,8 @@ QJsonObject createBody(const ContractDraft& draft, const QString& serviceType)
     QJsonObject body{
         {u"client_name"_s, draft.clientName.trimmed()},
         {u"location_name"_s, draft.locationName.trimmed()},
-        {u"address"_s, contractTextOrNull(draft.address)},
-        {u"start_date"_s, contractIsoDay(draft.startDate)},
+        {u"address"_s, json::trimmedOrNull(draft.address)},
+        {u"start_date"_s, json::dayText(draft.startDate)},
         {u"billing_day"_s, draft.billingDay},
         {u"billing_cycle"_s, draft.billingCycle},
         {u"services"_s, QJsonArray{QJsonObject{{u"service_type"_s, serviceType},
@@ -196,8 +187,8 @@ QJsonObject createBody(const ContractDraft& draft, const QString& serviceType)
         const std::optional<QString> phone = InputRules::phoneToE164(draft.phone);
         body.insert(u"primary_contact"_s,
                     QJsonObject{{u"first_name"_s, draft.firstName.trimmed()},
-                                {u"last_name"_s, contractTextOrNull(draft.lastName)},
-                                {u"title"_s, contractTextOrNull(draft.title)},
+                                {u"last_name"_s, json::trimmedOrNull(draft.lastName)},
+                                {u"title"_s, json::trimmedOrNull(draft.title)},
                                 {u"phone_e164"_s, phone ? QJsonValue(*phone) : QJsonValue()},
                                 {u"email"_s, contractEmailOrNull(draft.email)},
                                 {u"is_primary"_s, true}});
@@ -209,7 +200,7 @@ QJsonObject contactBody(const QString& firstName, const QString& lastName, const
                         bool primary)
 {
     return {{u"first_name"_s, firstName.trimmed()},
-            {u"last_name"_s, contractTextOrNull(lastName)},
+            {u"last_name"_s, json::trimmedOrNull(lastName)},
             {u"email"_s, contractEmailOrNull(email)},
             {u"is_primary"_s, primary}};
 }
@@ -223,11 +214,11 @@ QJsonObject receivableBody(const ReceivableDraft& draft)
         {u"year"_s, year},
         {u"month"_s, month},
         {u"amount"_s, draft.amount.toWireText()},
-        {u"due_date"_s, contractIsoDay(draft.dueDate)},
+        {u"due_date"_s, json::dayText(draft.dueDate)},
         {u"description"_s, description.isEmpty() ? defaultDescription(year, month) : description}};
     if (draft.period) {
-        body.insert(u"period_start"_s, contractIsoDay(draft.period->start));
-        body.insert(u"period_end"_s, contractIsoDay(draft.period->end));
+        body.insert(u"period_start"_s, json::dayText(draft.period->start));
+        body.insert(u"period_end"_s, json::dayText(draft.period->end));
     }
     return body;
 }
@@ -237,10 +228,10 @@ QJsonObject paymentBody(const std::optional<QString>& receivableId, Money amount
 {
     return {{u"receivable_id"_s, receivableId ? QJsonValue(*receivableId) : QJsonValue()},
             {u"amount"_s, amount.toWireText()},
-            {u"paid_on"_s, contractIsoDay(paidOn)},
+            {u"paid_on"_s, json::dayText(paidOn)},
             {u"method"_s, method},
-            {u"reference_no"_s, contractTextOrNull(referenceNo)},
-            {u"note"_s, contractTextOrNull(note)}};
+            {u"reference_no"_s, json::trimmedOrNull(referenceNo)},
+            {u"note"_s, json::trimmedOrNull(note)}};
 }
 
 QJsonObject staffBody(const QString& employeeId, const QString& serviceType, QDate startsOn,
@@ -248,8 +239,8 @@ QJsonObject staffBody(const QString& employeeId, const QString& serviceType, QDa
 {
     return {{u"employee_id"_s, employeeId},
             {u"service_type"_s, serviceType},
-            {u"starts_on"_s, contractIsoDay(startsOn)},
-            {u"note"_s, contractTextOrNull(note)}};
+            {u"starts_on"_s, json::dayText(startsOn)},
+            {u"note"_s, json::trimmedOrNull(note)}};
 }
 
 } // namespace velmora::service_contract_rules

@@ -3,7 +3,6 @@
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
 #include "core/network/response_decoding.h"
-#include "features/tenant/team/data/team_wire.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -42,13 +41,13 @@ HeaderList TenantRolesRepository::headers() const
 
 QFuture<QList<PermissionCatalogItem>> TenantRolesRepository::listPermissionCatalog()
 {
-    return team_wire::nullableListOf<PermissionCatalogItem>(
+    return response_decoding::listOrEmpty<PermissionCatalogItem>(
         m_scope.client->get(kTenantRoles + u"/permissions/catalog", {}, headers()));
 }
 
 QFuture<QList<TenantRoleModel>> TenantRolesRepository::listRoles(bool trash)
 {
-    return team_wire::nullableListOf<TenantRoleModel>(m_scope.client->get(
+    return response_decoding::listOrEmpty<TenantRoleModel>(m_scope.client->get(
         kTenantRoles, {{u"trash"_s, trash ? u"true"_s : u"false"_s}}, headers()));
 }
 

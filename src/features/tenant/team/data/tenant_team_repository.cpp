@@ -4,7 +4,6 @@
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
 #include "core/network/response_decoding.h"
-#include "features/tenant/team/data/team_wire.h"
 
 #include <QJsonObject>
 
@@ -35,20 +34,18 @@ HeaderList TenantTeamRepository::headers() const
 
 QFuture<QList<TeamMemberModel>> TenantTeamRepository::listMembers(bool trash)
 {
-    return team_wire::nullableListOf<TeamMemberModel>(m_scope.client->get(
+    return response_decoding::listOrEmpty<TeamMemberModel>(m_scope.client->get(
         u"/tenant-team/members"_s, {{u"trash"_s, trash ? u"true"_s : u"false"_s}}, headers()));
 }
 
 QFuture<CreateTeamAccountResult>
 TenantTeamRepository::createAccount(const TeamAccountDraft& account)
 {
-    const QString phone = account.phone.value_or(QString()).trimmed();
-    QJsonObject body{
-        {u"email"_s, account.email.trimmed().toLower()},
-        {u"full_name"_s, account.fullName.trimmed()},
-        {u"phone_number"_s, phone.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(phone)},
-        {u"tenant_role_id"_s, account.roleId},
-        {u"is_active"_s, account.isActive}};
+    QJsonObject body{{u"email"_s, account.email.trimmed().toLower()},
+                     {u"full_name"_s, account.fullName.trimmed()},
+                     {u"phone_number"_s, json::trimmedOrNull(account.phone.value_or(QString()))},
+                     {u"tenant_role_id"_s, account.roleId},
+                     {u"is_active"_s, account.isActive}};
     if (account.employeeId && !account.employeeId->isEmpty())
         body.insert(u"employee_id"_s, *account.employeeId);
     return response_decoding::objectOf<CreateTeamAccountResult>(

@@ -1,4 +1,6 @@
+#include "core/json/json_reader.h"
 #include "features/tenant/company_operations/domain/company_record_rules.h"
+#include "shared/format/date_formats.h"
 #include "test_registry.h"
 
 #include <QJsonArray>
@@ -99,12 +101,12 @@ private slots:
 
     void days_monthsAndYears()
     {
-        QCOMPARE(record_rules::isoDate(QDate(2026, 3, 7)), u"2026-03-07"_s);
-        QCOMPARE(record_rules::isoDate(QDate(987, 11, 20)), u"0987-11-20"_s);
-        QCOMPARE(record_rules::monthName(1), u"Ocak"_s);
-        QCOMPARE(record_rules::monthName(8), u"Ağustos"_s);
-        QCOMPARE(record_rules::monthName(12), u"Aralık"_s);
-        QCOMPARE(record_rules::monthName(13), QString());
+        QCOMPARE(json::dayText(QDate(2026, 3, 7)), u"2026-03-07"_s);
+        QCOMPARE(json::dayText(QDate(987, 11, 20)), u"0987-11-20"_s);
+        QCOMPARE(monthName(1), u"Ocak"_s);
+        QCOMPARE(monthName(8), u"Ağustos"_s);
+        QCOMPARE(monthName(12), u"Aralık"_s);
+        QCOMPARE(monthName(13), QString());
         QCOMPARE(record_rules::billYears(2026),
                  (QList<int>{2023, 2024, 2025, 2026, 2027, 2028, 2029, 2030}));
         QCOMPARE(record_rules::latestPickableDay(QDate(2026, 12, 25)), QDate(2046, 12, 31));

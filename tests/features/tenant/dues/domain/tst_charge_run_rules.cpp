@@ -1,6 +1,7 @@
 #include "features/tenant/dues/domain/charge_run_rules.h"
 #include "features/tenant/dues/domain/collection_rules.h"
 #include "features/tenant/dues/domain/dues_amount_rules.h"
+#include "shared/format/date_formats.h"
 #include "test_registry.h"
 #include "test_values.h"
 
@@ -77,9 +78,9 @@ private slots:
                                    u"Mayıs"_s, u"Haziran"_s, u"Temmuz"_s, u"Ağustos"_s,
                                    u"Eylül"_s, u"Ekim"_s,    u"Kasım"_s,  u"Aralık"_s};
         for (int month = 1; month <= 12; ++month)
-            QCOMPARE(rules::monthName(month), expected.at(month - 1));
-        QCOMPARE(rules::monthName(0), QString());
-        QCOMPARE(rules::monthName(13), QString());
+            QCOMPARE(monthName(month), expected.at(month - 1));
+        QCOMPARE(monthName(0), QString());
+        QCOMPARE(monthName(13), QString());
     }
 
     void offers_leaveOutOpeningDebtsAndDuesGroups()

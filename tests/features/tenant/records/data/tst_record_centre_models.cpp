@@ -1,5 +1,5 @@
+#include "features/tenant/company_operations/data/employee_option_model.h"
 #include "features/tenant/records/data/decision_item.h"
-#include "features/tenant/records/data/employee_option.h"
 #include "features/tenant/records/data/payroll_period_item.h"
 #include "features/tenant/records/data/support_document.h"
 #include "model_table.h"
@@ -109,9 +109,9 @@ private slots:
                    with(recordCentreDocumentRecord(), u"content_type"_s, u"image/png"_s),
                    &SupportDocument::isPdf, false);
 
-        ModelTable<EmployeeOption>(u"EmployeeOption"_s)
+        ModelTable<EmployeeOptionModel>(u"EmployeeOptionModel"_s)
             .reads(u"name"_s, {{u"id"_s, u"emp-1"_s}, {u"full_name"_s, u"Hasan Kaya"_s}},
-                   &EmployeeOption::fullName, u"Hasan Kaya"_s)
+                   &EmployeeOptionModel::fullName, u"Hasan Kaya"_s)
             .failsWithout({{u"id"_s, u"emp-1"_s}, {u"full_name"_s, u"Hasan Kaya"_s}},
                           {u"id"_s, u"full_name"_s});
     }

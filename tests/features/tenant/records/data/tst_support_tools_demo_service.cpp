@@ -147,10 +147,10 @@ private slots:
     void payroll_opensAPeriod_takesALine_andGoesToPaid()
     {
         SupportToolsRepository repository = recordCentre();
-        const QList<EmployeeOption> employees = await(repository.employeeOptions());
+        const QList<EmployeeOptionModel> employees = await(repository.employeeOptions());
         QVERIFY(!employees.isEmpty());
         // Those who have left are no choice.
-        QVERIFY(!recordCentreFind(employees, [](const EmployeeOption& option) {
+        QVERIFY(!recordCentreFind(employees, [](const EmployeeOptionModel& option) {
             return option.fullName == u"Zehra Kurt"_s;
         }));
 

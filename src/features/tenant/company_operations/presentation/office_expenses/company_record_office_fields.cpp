@@ -3,6 +3,7 @@
 #include "features/tenant/company_operations/domain/turkey_provider_catalog.h"
 #include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
 #include "features/tenant/company_operations/presentation/office_expenses/company_record_layout.h"
+#include "shared/format/date_formats.h"
 #include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -144,7 +145,7 @@ void CompanyRecordForm::addBillFields()
     m_monthPicker = new AppDropdownFormField(u"Fatura ayı"_s, this);
     m_monthPicker->setObjectName(u"recordBillMonth"_s);
     for (int month = 1; month <= 12; ++month)
-        m_monthPicker->addOption(company_record_rules::monthName(month), month);
+        m_monthPicker->addOption(monthName(month), month);
     m_monthPicker->setValue(std::optional(m_today.month()));
     m_yearPicker = new AppDropdownFormField(u"Fatura yılı"_s, this);
     m_yearPicker->setObjectName(u"recordBillYear"_s);
