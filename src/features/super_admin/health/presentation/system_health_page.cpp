@@ -3,7 +3,7 @@
 #include "core/async/guarded.h"
 #include "features/super_admin/health/data/system_health_state.h"
 #include "features/super_admin/health/domain/system_health_display.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"

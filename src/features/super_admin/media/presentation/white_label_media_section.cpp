@@ -8,7 +8,7 @@
 #include "core/platform/pdf_view_factory.h"
 #include "features/super_admin/media/domain/white_label_media_rules.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"

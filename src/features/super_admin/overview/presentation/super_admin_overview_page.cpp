@@ -2,10 +2,10 @@
 
 #include "features/super_admin/overview/domain/platform_overview_figures.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
-#include "features/super_admin/tenants/presentation/console_share_bar.h"
 #include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"

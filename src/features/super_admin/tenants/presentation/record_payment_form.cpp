@@ -4,7 +4,7 @@
 #include "features/super_admin/tenants/data/currency_amounts.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/action_button.h"

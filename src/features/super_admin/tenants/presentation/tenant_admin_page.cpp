@@ -2,12 +2,12 @@
 
 #include "core/async/guarded.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
 #include "features/super_admin/tenants/presentation/tenant_created_dialog.h"
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/theme/velmora_tokens.h"

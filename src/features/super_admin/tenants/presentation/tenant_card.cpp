@@ -1,8 +1,8 @@
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
-#include "features/super_admin/tenants/presentation/console_share_bar.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "shared/format/date_formats.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/token_label.h"

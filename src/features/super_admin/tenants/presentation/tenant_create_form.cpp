@@ -1,8 +1,8 @@
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
 
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/white_label_service_item.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
 #include "shared/theme/velmora_tokens.h"

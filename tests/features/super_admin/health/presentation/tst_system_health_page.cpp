@@ -2,7 +2,7 @@
 #include "features/super_admin/health/data/system_health_state.h"
 #include "features/super_admin/health/domain/system_health_display.h"
 #include "features/super_admin/health/presentation/system_health_page.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"

@@ -1,6 +1,6 @@
-#include "features/super_admin/tenants/presentation/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
 

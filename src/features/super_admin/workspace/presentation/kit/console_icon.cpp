@@ -1,4 +1,4 @@
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
