@@ -9,6 +9,8 @@ namespace {
 const QString kNoDate = u"—"_s;
 const QString kDayPattern = u"dd.MM.yyyy"_s;
 const QString kDayTimePattern = u"dd.MM.yyyy HH:mm"_s;
+const QString kDayTimeSecondsPattern = u"dd.MM.yyyy HH:mm:ss"_s;
+const QString kShortDayTimePattern = u"dd.MM HH:mm"_s;
 const QString kMonthPattern = u"MM/yy"_s;
 
 QString formatInstant(const std::optional<QDateTime>& instant, const QString& pattern)
@@ -33,6 +35,16 @@ QString formatDay(const std::optional<QDateTime>& instant)
 QString formatDayTime(const std::optional<QDateTime>& instant)
 {
     return formatInstant(instant, kDayTimePattern);
+}
+
+QString formatDayTimeSeconds(const std::optional<QDateTime>& instant)
+{
+    return formatInstant(instant, kDayTimeSecondsPattern);
+}
+
+QString formatShortDayTime(const std::optional<QDateTime>& instant)
+{
+    return formatInstant(instant, kShortDayTimePattern);
 }
 
 QString formatMonth(const std::optional<QDateTime>& instant)

@@ -17,6 +17,10 @@ QString formatDay(QDate day);
 // local time, a UTC instant in UTC).
 QString formatDay(const std::optional<QDateTime>& instant);
 QString formatDayTime(const std::optional<QDateTime>& instant);
+// "dd.MM.yyyy HH:mm:ss": the same to the second (when a report was observed).
+QString formatDayTimeSeconds(const std::optional<QDateTime>& instant);
+// "dd.MM HH:mm": a moment of the days around now, without the year.
+QString formatShortDayTime(const std::optional<QDateTime>& instant);
 // "MM/yy" of the month the instant falls in by its own fields (a trend's month).
 QString formatMonth(const std::optional<QDateTime>& instant);
 // "dd.MM.yyyy – dd.MM.yyyy": a range of whole days, both ends included.

@@ -46,6 +46,28 @@ private slots:
         QCOMPARE(formatDayTime(instant), dayTime);
     }
 
+    void secondsAndShortForms_padEveryField_data()
+    {
+        QTest::addColumn<OptionalInstant>("instant");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("shortForm");
+        QTest::newRow("nothing") << OptionalInstant() << u"—"_s << u"—"_s;
+        QTest::newRow("single digits are padded")
+            << OptionalInstant(QDateTime(QDate(2025, 3, 4), QTime(7, 5, 9), Qt::LocalTime))
+            << u"04.03.2025 07:05:09"_s << u"04.03 07:05"_s;
+        QTest::newRow("UTC instant keeps its own fields")
+            << OptionalInstant(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59), QTimeZone::utc()))
+            << u"31.12.2026 23:59:59"_s << u"31.12 23:59"_s;
+    }
+    void secondsAndShortForms_padEveryField()
+    {
+        QFETCH(OptionalInstant, instant);
+        QFETCH(QString, seconds);
+        QFETCH(QString, shortForm);
+        QCOMPARE(formatDayTimeSeconds(instant), seconds);
+        QCOMPARE(formatShortDayTime(instant), shortForm);
+    }
+
     void formatDay_ofACalendarDay_data()
     {
         QTest::addColumn<QDate>("day");

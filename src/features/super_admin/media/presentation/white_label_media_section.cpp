@@ -8,7 +8,9 @@
 #include "core/platform/pdf_view_factory.h"
 #include "features/super_admin/media/domain/white_label_media_rules.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -32,14 +34,7 @@ namespace velmora {
 
 namespace {
 
-constexpr QRgb kMediaPurple = 0xFF8B5CF6;
-constexpr QRgb kMediaGreen = 0xFF10B981;
-constexpr QRgb kMediaDarkGreen = 0xFF047857;
-constexpr QRgb kMediaGrey = 0xFF6B7280;
-constexpr QRgb kMediaOrange = 0xFFF97316;
-constexpr QRgb kMediaDarkOrange = 0xFFC2410C;
-constexpr QRgb kMediaBlueGrey = 0xFF64748B;
-constexpr QRgb kMediaRed = 0xFFEF4444;
+namespace palette = console_palette;
 constexpr int kMediaTileWidth = 280;
 
 const QStringList kMediaPickExtensions{
@@ -79,7 +74,7 @@ QFrame* mediaBadge(const QString& text, const QColor& color, const QString& name
     layout->setContentsMargins(8, 2, 8, 2);
     // Grey states read in the theme's muted text, which keeps its contrast in both themes.
     const bool grey =
-        color == QColor::fromRgba(kMediaGrey) || color == QColor::fromRgba(kMediaBlueGrey);
+        color == QColor::fromRgba(palette::kCoolGrey) || color == QColor::fromRgba(palette::kSlate);
     auto* label = mediaLabel(text, grey ? TokenLabel::Role::Muted : TokenLabel::Role::Primary, 11,
                              QFont::Bold, name + u"Text"_s);
     if (!grey)
@@ -102,10 +97,8 @@ QFrame* mediaTinted(const QString& name, const QColor& color, qreal opacity = 0.
 
 QFrame* mediaDivider()
 {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
+    auto* line = console_card::divider();
     line->setObjectName(u"mediaDivider"_s);
-    line->setStyleSheet(u"QFrame#mediaDivider { color: rgba(127,127,127,60); }"_s);
     return line;
 }
 
@@ -124,13 +117,16 @@ ActionButton* mediaIconButton(const QString& icon, const QString& tip, const QSt
 } // namespace
 
 WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
-                                               QWidget* parent)
+                                               std::optional<MediaLoad> started, QWidget* parent)
     : GlassSurface(20, 20, parent)
     , m_tenantId(tenantId)
     , m_context(context)
 {
     setObjectName(u"whiteLabelMediaSection"_s);
-    refreshMediaOnly();
+    if (started)
+        follow(std::move(*started));
+    else
+        refreshMediaOnly();
 }
 
 QList<WhiteLabelMediaItemModel> WhiteLabelMediaSection::shownMedia() const
@@ -166,11 +162,16 @@ void WhiteLabelMediaSection::setFilter(std::optional<WhiteLabelMediaCategory> fi
 
 void WhiteLabelMediaSection::refreshMediaOnly()
 {
+    follow(TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId));
+}
+
+void WhiteLabelMediaSection::follow(MediaLoad load)
+{
     const quint64 generation = ++m_generation;
     m_loading = true;
     rebuild();
     whenDone(
-        TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId), this,
+        std::move(load), this,
         [this, generation](QList<WhiteLabelMediaItemModel> media) {
             if (generation != m_generation)
                 return;
@@ -292,7 +293,7 @@ void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& 
     auto* description = new AppTextField({.label = u"Açıklama / Not"_s});
     description->setObjectName(u"mediaEditDescription"_s);
     description->setText(item.description.value_or(QString()));
-    auto* notice = mediaTinted(u"mediaEditNotice"_s, QColor::fromRgba(kMediaOrange), 0.12);
+    auto* notice = mediaTinted(u"mediaEditNotice"_s, QColor::fromRgba(palette::kOrange), 0.12);
     auto* noticeLayout = new QHBoxLayout(notice);
     auto* noticeText = mediaLabel(
         u"Bu dosya şu anda White-label yapılandırmasına bağlı. Kategorisi değiştirildiğinde mevcut "
@@ -367,7 +368,7 @@ void WhiteLabelMediaSection::deleteMedia(const WhiteLabelMediaItemModel& item)
     cancel->setOnPressed([cancel] { AppModal::close(cancel, false); });
     auto* confirm = new ActionButton(u"Evet, Sil"_s);
     confirm->setObjectName(u"mediaDeleteConfirm"_s);
-    confirm->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(kMediaRed).name()));
+    confirm->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(palette::kRed).name()));
     confirm->setOnPressed([confirm] { AppModal::close(confirm, true); });
     whenDone(
         AppModal::show<bool>(
@@ -454,7 +455,7 @@ void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& ite
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* box = mediaTinted(u"mediaPreviewHash"_s, QColor::fromRgba(kMediaPurple));
+    auto* box = mediaTinted(u"mediaPreviewHash"_s, QColor::fromRgba(palette::kPurple));
     auto* boxLayout = new QVBoxLayout(box);
     auto* hash = mediaLabel(u"SHA-256: "_s + item.sha256
                                 + u"\nGüvenlik Politikası: Özel kurulum ve stil dosyaları otomatik "
@@ -523,9 +524,9 @@ void WhiteLabelMediaSection::rebuild()
     column->setSpacing(16);
     column->addWidget(buildHeader());
 
-    auto* notice = mediaTinted(u"mediaNotice"_s, QColor::fromRgba(kMediaPurple));
+    auto* notice = mediaTinted(u"mediaNotice"_s, QColor::fromRgba(palette::kPurple));
     auto* noticeRow = new QHBoxLayout(notice);
-    noticeRow->addWidget(new ConsoleIcon(u"shield"_s, QColor::fromRgba(kMediaPurple), 20), 0,
+    noticeRow->addWidget(new ConsoleIcon(u"shield"_s, QColor::fromRgba(palette::kPurple), 20), 0,
                          Qt::AlignTop);
     auto* noticeText = mediaLabel(
         u"Güvenlik & Yapılandırma Kuralı: Yüklenen dosyalar yalnızca bu firmaya izole edilir ve "
@@ -561,7 +562,7 @@ QWidget* WhiteLabelMediaSection::buildHeader()
     auto* left = new QWidget;
     auto* leftRow = new QHBoxLayout(left);
     leftRow->setContentsMargins(0, 0, 0, 0);
-    leftRow->addWidget(new ConsoleIcon(u"perm_media"_s, QColor::fromRgba(kMediaPurple), 22,
+    leftRow->addWidget(new ConsoleIcon(u"perm_media"_s, QColor::fromRgba(palette::kPurple), 22,
                                        ConsoleIcon::Backing::Square, 40),
                        0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
@@ -606,8 +607,9 @@ QWidget* WhiteLabelMediaSection::buildSlots()
             }
         }
         const QString name = u"wl_slot_"_s + category.wireValue();
-        auto* tile = mediaTinted(name, QColor::fromRgba(asset ? kMediaGreen : kMediaGrey),
-                                 asset ? 0.10 : 0.04);
+        auto* tile =
+            mediaTinted(name, QColor::fromRgba(asset ? palette::kGreen : palette::kCoolGrey),
+                        asset ? 0.10 : 0.04);
         tile->setFixedWidth(kMediaTileWidth);
         auto* tileColumn = new QVBoxLayout(tile);
         tileColumn->setContentsMargins(12, 10, 12, 10);
@@ -618,8 +620,9 @@ QWidget* WhiteLabelMediaSection::buildSlots()
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         top->addWidget(label, 1);
         top->addWidget(
-            asset ? mediaBadge(u"Bağlı"_s, QColor::fromRgba(kMediaGreen), name + u"Badge"_s)
-                  : mediaBadge(u"Bağlanmadı"_s, QColor::fromRgba(kMediaGrey), name + u"Badge"_s));
+            asset ? mediaBadge(u"Bağlı"_s, QColor::fromRgba(palette::kGreen), name + u"Badge"_s)
+                  : mediaBadge(u"Bağlanmadı"_s, QColor::fromRgba(palette::kCoolGrey),
+                               name + u"Badge"_s));
         tileColumn->addLayout(top);
         const QString detail = asset ? u"%1 (%2)"_s.arg(asset->title, asset->originalFilename)
                                      : u"Yüklü varlıklardan seçim yapılmadı"_s;
@@ -638,7 +641,7 @@ QWidget* WhiteLabelMediaSection::buildSlots()
 
 QWidget* WhiteLabelMediaSection::buildQueue()
 {
-    auto* panel = mediaTinted(u"mediaQueue"_s, QColor::fromRgba(kMediaDarkGreen), 0.06);
+    auto* panel = mediaTinted(u"mediaQueue"_s, QColor::fromRgba(palette::kDarkGreen), 0.06);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(10);
@@ -719,7 +722,7 @@ QWidget* WhiteLabelMediaSection::buildQueue()
                 m_queue.removeAt(index);
                 rebuild();
             });
-        remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(kMediaRed).name()));
+        remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(palette::kRed).name()));
         remove->setEnabled(!m_uploading);
         rowWrap->addWidget(remove);
         column->addWidget(row);
@@ -777,11 +780,12 @@ QWidget* WhiteLabelMediaSection::buildList()
     }
     const auto shown = shownMedia();
     if (shown.isEmpty()) {
-        auto* box = mediaTinted(u"mediaEmpty"_s, QColor::fromRgba(kMediaGrey), 0.05);
+        auto* box = mediaTinted(u"mediaEmpty"_s, QColor::fromRgba(palette::kCoolGrey), 0.05);
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(16, 20, 16, 20);
-        layout->addWidget(new ConsoleIcon(u"folder_open"_s, QColor::fromRgba(kMediaGrey), 32), 0,
-                          Qt::AlignHCenter);
+        layout->addWidget(
+            new ConsoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32), 0,
+            Qt::AlignHCenter);
         auto* text = mediaLabel(
             m_filter
                 ? u"%1 kategorisinde yüklü dosya bulunmuyor."_s.arg(mediaQuoted(m_filter->label()))
@@ -808,12 +812,13 @@ QWidget* WhiteLabelMediaSection::buildList()
 QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
 {
     const QString name = u"wl_media_item_"_s + item.id;
-    auto* row = mediaTinted(name, QColor::fromRgba(item.isBound ? kMediaGreen : kMediaGrey),
-                            item.isBound ? 0.08 : 0.0);
+    auto* row =
+        mediaTinted(name, QColor::fromRgba(item.isBound ? palette::kGreen : palette::kCoolGrey),
+                    item.isBound ? 0.08 : 0.0);
     auto* outer = new QHBoxLayout(row);
     outer->setContentsMargins(10, 10, 10, 10);
     outer->setSpacing(12);
-    auto* square = mediaTinted(name + u"Emoji"_s, QColor::fromRgba(kMediaPurple), 0.15);
+    auto* square = mediaTinted(name + u"Emoji"_s, QColor::fromRgba(palette::kPurple), 0.15);
     square->setFixedSize(42, 42);
     auto* squareLayout = new QVBoxLayout(square);
     squareLayout->setContentsMargins(0, 0, 0, 0);
@@ -829,16 +834,16 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     titleHost->setLayout(titleWrap);
     titleWrap->addWidget(
         mediaLabel(item.title, TokenLabel::Role::Primary, 14, QFont::Bold, name + u"Title"_s));
-    titleWrap->addWidget(
-        mediaBadge(item.category.label(), QColor::fromRgba(kMediaPurple), name + u"Category"_s));
+    titleWrap->addWidget(mediaBadge(item.category.label(), QColor::fromRgba(palette::kPurple),
+                                    name + u"Category"_s));
     if (item.isBound)
-        titleWrap->addWidget(mediaBadge(u"✓ Yapılandırmaya Bağlı"_s, QColor::fromRgba(kMediaGreen),
-                                        name + u"State"_s));
+        titleWrap->addWidget(mediaBadge(u"✓ Yapılandırmaya Bağlı"_s,
+                                        QColor::fromRgba(palette::kGreen), name + u"State"_s));
     else if (!item.category.isBindable())
         titleWrap->addWidget(mediaBadge(u"Kurulum Belgesi · Otomatik Çalıştırılmaz"_s,
-                                        QColor::fromRgba(kMediaOrange), name + u"State"_s));
+                                        QColor::fromRgba(palette::kOrange), name + u"State"_s));
     else
-        titleWrap->addWidget(mediaBadge(u"Yüklü · Bağlı Değil"_s, QColor::fromRgba(kMediaBlueGrey),
+        titleWrap->addWidget(mediaBadge(u"Yüklü · Bağlı Değil"_s, QColor::fromRgba(palette::kSlate),
                                         name + u"State"_s));
     texts->addWidget(titleHost);
     auto* meta = mediaLabel(
@@ -864,7 +869,7 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
         bind->setIconName(item.isBound ? u"link_off"_s : u"link"_s);
         bind->setLook(ActionButton::Look::Outlined);
         bind->setStyleSheet(u"color: %1;"_s.arg(
-            QColor::fromRgba(item.isBound ? kMediaDarkOrange : kMediaDarkGreen).name()));
+            QColor::fromRgba(item.isBound ? palette::kDarkOrange : palette::kDarkGreen).name()));
         actions->addWidget(bind);
     }
     actions->addWidget(mediaIconButton(u"visibility"_s, u"Önizle"_s, u"wl_preview_btn_"_s + item.id,
@@ -876,7 +881,7 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
                                        [this, item] { openEditMediaModal(item); }));
     auto* remove = mediaIconButton(u"delete"_s, u"Sil"_s, u"wl_delete_btn_"_s + item.id,
                                    [this, item] { deleteMedia(item); });
-    remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(kMediaRed).name()));
+    remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(palette::kRed).name()));
     actions->addWidget(remove);
     texts->addWidget(actionsHost);
     outer->addLayout(texts, 1);

@@ -1,5 +1,6 @@
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 
+#include "core/json/instant_rules.h"
 #include "core/json/json_reader.h"
 #include "core/json/lenient_values.h"
 #include "features/super_admin/tenants/data/console_json.h"
@@ -143,9 +144,9 @@ TenantAdminModel TenantAdminModel::fromJson(const QJsonObject& json, const QDate
         TenantPaymentStatus::fromString(json::optionalString(json, u"payment_status"));
     tenant.accessStatus =
         TenantAccessStatus::fromString(json::optionalString(json, u"access_status"));
-    tenant.currentPeriodStart = console_json::looseInstant(json, u"current_period_start");
-    tenant.currentPeriodEnd = console_json::looseInstant(json, u"current_period_end");
-    tenant.lastPaymentAt = console_json::looseInstant(json, u"last_payment_at");
+    tenant.currentPeriodStart = instant_rules::loose(json, u"current_period_start");
+    tenant.currentPeriodEnd = instant_rules::loose(json, u"current_period_end");
+    tenant.lastPaymentAt = instant_rules::loose(json, u"last_payment_at");
     tenant.suspensionReason = json::optionalString(json, u"suspension_reason");
     tenant.hasQuotaWarning = json.value(u"has_quota_warning").toBool(false);
     tenant.customDomain = json::optionalString(json, u"custom_domain");
@@ -161,8 +162,8 @@ TenantAdminModel TenantAdminModel::fromJson(const QJsonObject& json, const QDate
     console_json::checkTexts(json,
                              {u"address", u"subscription_plan", u"other_services_fee_currency",
                               u"white_label_monthly_fee_currency"});
-    console_json::looseInstant(json, u"subscription_started_at");
-    console_json::looseInstant(json, u"suspended_at");
+    instant_rules::loose(json, u"subscription_started_at");
+    instant_rules::loose(json, u"suspended_at");
     console_json::strictInstantOr(json, u"updated_at", now);
     return tenant;
 }

@@ -8,13 +8,13 @@
 #include "features/super_admin/tenants/presentation/tenant_created_dialog.h"
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -94,31 +94,19 @@ TenantAdminPage::TenantAdminPage(const Arguments& arguments, const PageContext& 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
 
-    m_loading = new QWidget;
-    auto* loadingLayout = new QVBoxLayout(m_loading);
-    auto* spinner = new ProgressSpinner;
-    spinner->setObjectName(u"tenantListSpinner"_s);
-    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
-    m_stack->addWidget(m_loading);
-
-    m_error = new QWidget;
-    auto* errorLayout = new QVBoxLayout(m_error);
-    errorLayout->addStretch();
-    errorLayout->addWidget(new ConsoleIcon(u"error_outline"_s, QColor::fromRgba(0xFFEF4444), 44), 0,
-                           Qt::AlignHCenter);
-    m_errorText = listLabel({}, TokenLabel::Role::Primary, 14, QFont::Normal, u"tenantListError"_s);
-    m_errorText->setWordWrap(true);
-    m_errorText->setAlignment(Qt::AlignCenter);
-    errorLayout->addWidget(m_errorText);
-    auto* retry = new ActionButton(u"Tekrar Dene"_s, [this] {
-        if (m_arguments.tenants)
-            m_arguments.tenants->refresh();
-    });
-    retry->setObjectName(u"tenantListRetry"_s);
-    retry->setIconName(u"refresh"_s);
-    errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
-    errorLayout->addStretch();
-    m_stack->addWidget(m_error);
+    m_view = new ConsoleStateView({.icon = u"error_outline"_s,
+                                   .action = u"Tekrar Dene"_s,
+                                   .actionIcon = u"refresh"_s,
+                                   .onAction =
+                                       [this] {
+                                           if (m_arguments.tenants)
+                                               m_arguments.tenants->refresh();
+                                       }},
+                                  {.spinner = u"tenantListSpinner"_s,
+                                   .panel = u"tenantListErrorPanel"_s,
+                                   .text = u"tenantListError"_s,
+                                   .action = u"tenantListRetry"_s});
+    m_stack->addWidget(m_view);
 
     buildList();
     follow();
@@ -157,7 +145,7 @@ void TenantAdminPage::buildList()
     layout->addStretch();
     scroll->setWidget(body);
     m_list = scroll;
-    m_stack->addWidget(m_list);
+    m_view->showContent(m_list);
 }
 
 QWidget* TenantAdminPage::buildControls()
@@ -266,19 +254,19 @@ void TenantAdminPage::redraw()
         return;
     }
     const TenantsListState* tenants = m_arguments.tenants;
+    m_stack->setCurrentWidget(m_view);
     if (!tenants || tenants->isLoading()) {
-        m_stack->setCurrentWidget(m_loading);
+        m_view->showLoading();
         return;
     }
     if (tenants->phase() == TenantsListState::Phase::Failed) {
-        m_errorText->setText(u"Yönetim şirketleri yüklenirken bir hata oluştu: "_s
-                             + tenantApiMessage(tenants->error()));
-        m_stack->setCurrentWidget(m_error);
+        m_view->showError(u"Yönetim şirketleri yüklenirken bir hata oluştu: "_s
+                          + tenantApiMessage(tenants->error()));
         return;
     }
     renderFigures();
     renderGrid();
-    m_stack->setCurrentWidget(m_list);
+    m_view->showContent(m_list);
 }
 
 void TenantAdminPage::renderFigures()
@@ -479,15 +467,20 @@ void TenantAdminPage::closeTenant()
 void TenantAdminPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_stack->currentWidget() == m_list && columnsFor(width() - 40) != m_columns)
+    if (listShown() && columnsFor(width() - 40) != m_columns)
         renderGrid();
+}
+
+bool TenantAdminPage::listShown() const
+{
+    return m_stack->currentWidget() == m_view && m_view->showsContent();
 }
 
 void TenantAdminPage::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // The cards' tints are made for the theme they were drawn in.
-    if (event->type() == QEvent::PaletteChange && m_stack && m_stack->currentWidget() == m_list)
+    if (event->type() == QEvent::PaletteChange && m_stack && listShown())
         redraw();
 }
 

@@ -17,6 +17,7 @@ class QStackedWidget;
 namespace velmora {
 
 class AppTextField;
+class ConsoleStateView;
 class ConsoleTapCard;
 class TenantsListState;
 class TokenLabel;
@@ -75,6 +76,7 @@ private:
     void openTenant(const QString& id);
     void openCreateTenant();
     void closeTenant();
+    bool listShown() const;
     QDateTime now() const;
 
     Arguments m_arguments;
@@ -85,10 +87,9 @@ private:
     TenantListFilter m_filter;
     QPointer<TenantsListState> m_followed;
 
+    // The list's state view, and in its place the open company's detail page.
     QStackedWidget* m_stack = nullptr;
-    QWidget* m_loading = nullptr;
-    QWidget* m_error = nullptr;
-    TokenLabel* m_errorText = nullptr;
+    ConsoleStateView* m_view = nullptr;
     QWidget* m_list = nullptr;
     QWidget* m_figures = nullptr;
     QList<QWidget*> m_tabs;

@@ -5,8 +5,8 @@
 #include "shared/widgets/glass_surface.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 #include <QFrame>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -14,45 +14,24 @@ namespace velmora::console_card {
 
 namespace {
 
-// Keeps a label's colour readable across theme changes.
-class ConsoleToneKeeper final : public QObject {
+// A rule drawn in the border colour of the theme it is shown in.
+class ConsoleRule final : public QFrame {
 public:
-    ConsoleToneKeeper(TokenLabel* label, QColor tone)
-        : QObject(label)
-        , m_label(label)
-        , m_tone(tone)
+    ConsoleRule()
     {
-        label->installEventFilter(this);
-        apply();
+        setFrameShape(QFrame::NoFrame);
+        setFixedHeight(1);
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+protected:
+    void paintEvent(QPaintEvent*) override
     {
-        if (watched == m_label
-            && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange
-                || event->type() == QEvent::ParentChange))
-            apply();
-        return false;
+        QPainter painter(this);
+        painter.fillRect(rect(), console_palette::divider(this));
     }
-
-private:
-    void apply()
-    {
-        const QString sheet = u"color: %1;"_s.arg(readable(m_tone, m_label).name());
-        if (m_label->styleSheet() != sheet)
-            m_label->setStyleSheet(sheet);
-    }
-
-    TokenLabel* m_label;
-    QColor m_tone;
 };
 
 } // namespace
-
-QColor readable(const QColor& tone, const QWidget* owner)
-{
-    return velmoraTokens(owner).isDark() ? tone.lighter(135) : tone.darker(175);
-}
 
 TokenLabel* text(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
                  const QString& name)
@@ -69,7 +48,7 @@ TokenLabel* coloured(const QString& value, const QColor& tone, qreal size, QFont
                      const QString& name)
 {
     auto* label = text(value, TokenLabel::Role::Primary, size, weight, name);
-    new ConsoleToneKeeper(label, tone);
+    console_palette::keepTextColor(label, tone);
     return label;
 }
 
@@ -104,11 +83,7 @@ QFrame* box(const QString& name, const QColor& tone)
 
 QFrame* divider()
 {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    line->setStyleSheet(u"background: rgba(128, 128, 128, 0.35); border: none;"_s);
-    return line;
+    return new ConsoleRule;
 }
 
 void row(QBoxLayout* layout, QWidget* label, QWidget* value)
