@@ -59,7 +59,10 @@ QFuture<void> SystemHealthState::retryDelivery(const QString& deliveryId)
             promise->finish();
             return;
         }
-        self->refresh().then([promise] { promise->finish(); });
+        // The reload ends cancelled when the state goes first; the retry has ended all the same.
+        self->refresh().then([promise] { promise->finish(); }).onCanceled([promise] {
+            promise->finish();
+        });
     });
     return done;
 }

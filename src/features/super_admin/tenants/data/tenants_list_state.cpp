@@ -80,7 +80,9 @@ template <typename T> QFuture<T> TenantsListState::thenRefresh(QFuture<T> operat
             handOver();
             return;
         }
-        self->refresh().then([handOver] { handOver(); });
+        // The reload ends cancelled when the state goes first; the result is handed over all the
+        // same.
+        self->refresh().then([handOver] { handOver(); }).onCanceled([handOver] { handOver(); });
     });
     return result;
 }

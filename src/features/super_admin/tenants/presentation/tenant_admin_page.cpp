@@ -8,6 +8,7 @@
 #include "features/super_admin/tenants/presentation/tenant_created_dialog.h"
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
@@ -31,13 +32,7 @@ namespace velmora {
 
 namespace {
 
-constexpr QRgb kListPurple = 0xFF8B5CF6;
-constexpr QRgb kListBlue = 0xFF3B82F6;
-constexpr QRgb kListOrange = 0xFFF97316;
-constexpr QRgb kListTeal = 0xFF14B8A6;
-constexpr QRgb kListGreen = 0xFF10B981;
-constexpr QRgb kListAmber = 0xFFF59E0B;
-constexpr QRgb kListPink = 0xFFEC4899;
+namespace palette = console_palette;
 
 const QString kNoResultText = u"Arama veya sekme kriterlerine uygun müşteri bulunamadı."_s;
 
@@ -77,7 +72,7 @@ void retireWidget(QWidget* widget)
 
 QColor dueColour(int count, QRgb busy)
 {
-    return QColor::fromRgba(count == 0 ? kListGreen : busy);
+    return QColor::fromRgba(count == 0 ? palette::kGreen : busy);
 }
 
 } // namespace
@@ -293,11 +288,11 @@ void TenantAdminPage::renderFigures()
     const QList<Figure> cards = {
         {u"figureWhiteLabel"_s, u"palette"_s, u"White-Label Portföy"_s,
          QString::number(figures.whiteLabelCount) + u" Firma"_s, u"Özel Markalı Müşteri"_s,
-         QColor::fromRgba(kListPurple), m_filter.serviceTab == u"WHITE_LABEL",
+         QColor::fromRgba(palette::kPurple), m_filter.serviceTab == u"WHITE_LABEL",
          [this] { setServiceTab(u"WHITE_LABEL"_s); }},
         {u"figureSaas"_s, u"cloud"_s, u"SaaS Bulut Portföy"_s,
          QString::number(figures.saasCount) + u" Firma"_s, u"Velmora Bulut Müşteri"_s,
-         QColor::fromRgba(kListBlue), m_filter.serviceTab == u"SAAS",
+         QColor::fromRgba(palette::kBlue), m_filter.serviceTab == u"SAAS",
          [this] { setServiceTab(u"SAAS"_s); }},
         {u"figureSaasUnits"_s,
          u"apartment"_s,
@@ -312,21 +307,22 @@ void TenantAdminPage::renderFigures()
          u"Kota Doluluğu"_s,
          u"%"_s + QString::number(figures.quotaPercent),
          QString::number(figures.saasNearQuota) + u" Firma %80+ Kotada"_s,
-         QColor::fromRgba(figures.quotaPercent >= 80 ? kListOrange : kListTeal),
+         QColor::fromRgba(figures.quotaPercent >= 80 ? palette::kOrange : palette::kTeal),
          false,
          {}},
         {u"figureSaasMonthlyDue"_s, u"notifications_active"_s, u"SaaS Aylık Vade (7G)"_s,
          QString::number(figures.saasMonthlyDue) + u" Firma"_s, u"Son 7 Günlük Süreç"_s,
-         dueColour(figures.saasMonthlyDue, kListAmber),
+         dueColour(figures.saasMonthlyDue, palette::kAmber),
          m_filter.statusFilter == u"SAAS_MONTHLY_DUE",
          [this] { setStatusFilter(u"SAAS_MONTHLY_DUE"_s); }},
         {u"figureSaasYearlyDue"_s, u"event"_s, u"SaaS Yıllık Vade (60G)"_s,
          QString::number(figures.saasYearlyDue) + u" Firma"_s, u"Son 60 Gün Öncesi"_s,
-         dueColour(figures.saasYearlyDue, kListOrange), m_filter.statusFilter == u"SAAS_YEARLY_DUE",
+         dueColour(figures.saasYearlyDue, palette::kOrange),
+         m_filter.statusFilter == u"SAAS_YEARLY_DUE",
          [this] { setStatusFilter(u"SAAS_YEARLY_DUE"_s); }},
         {u"figureWhiteLabelDue"_s, u"settings"_s, u"WL Yıllık Bakım (60G)"_s,
          QString::number(figures.whiteLabelAnnualDue) + u" Firma"_s, u"Domain/Store/Sunucu"_s,
-         dueColour(figures.whiteLabelAnnualDue, kListPink),
+         dueColour(figures.whiteLabelAnnualDue, palette::kPink),
          m_filter.statusFilter == u"WL_ANNUAL_DUE",
          [this] { setStatusFilter(u"WL_ANNUAL_DUE"_s); }},
     };
