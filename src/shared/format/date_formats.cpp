@@ -1,5 +1,7 @@
 #include "shared/format/date_formats.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -45,6 +47,22 @@ QString formatDayTimeSeconds(const std::optional<QDateTime>& instant)
 QString formatShortDayTime(const std::optional<QDateTime>& instant)
 {
     return formatInstant(instant, kShortDayTimePattern);
+}
+
+QString formatLongDay(const std::optional<QDateTime>& instant)
+{
+    if (!instant || !instant->isValid())
+        return kNoDate;
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    return turkish.toString(*instant, u"d MMMM yyyy"_s);
+}
+
+QString formatLongDayTime(const std::optional<QDateTime>& instant)
+{
+    if (!instant || !instant->isValid())
+        return kNoDate;
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    return turkish.toString(*instant, u"d MMMM yyyy, HH:mm"_s);
 }
 
 QString formatMonth(const std::optional<QDateTime>& instant)

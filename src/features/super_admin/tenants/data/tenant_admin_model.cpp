@@ -4,9 +4,9 @@
 #include "core/json/json_reader.h"
 #include "core/json/lenient_values.h"
 #include "features/super_admin/tenants/data/console_json.h"
+#include "shared/format/date_formats.h"
 
 #include <cmath>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -15,12 +15,6 @@ namespace velmora {
 namespace {
 
 constexpr int kTenantNoRenewalDays = 999'999;
-
-QString tenantTurkishDate(const QDateTime& instant, const QString& pattern)
-{
-    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    return turkish.toString(instant.toLocalTime(), pattern);
-}
 
 } // namespace
 
@@ -59,19 +53,19 @@ bool TenantAdminModel::isRenewalOverdue(const QDateTime& now) const
 
 QString TenantAdminModel::formattedCreatedAt() const
 {
-    return tenantTurkishDate(createdAt, u"d MMMM yyyy, HH:mm"_s);
+    return formatLongDayTime(createdAt.toLocalTime());
 }
 
 QString TenantAdminModel::formattedStartDateOnly() const
 {
-    return tenantTurkishDate(createdAt, u"d MMMM yyyy"_s);
+    return formatLongDay(createdAt.toLocalTime());
 }
 
 QString TenantAdminModel::formattedNextRenewalDate() const
 {
     if (!currentPeriodEnd)
         return u"İlk ödeme sonrası başlayacak"_s;
-    return tenantTurkishDate(*currentPeriodEnd, u"d MMMM yyyy"_s);
+    return formatLongDay(currentPeriodEnd->toLocalTime());
 }
 
 std::optional<InstallmentPlanModel>
