@@ -1,6 +1,7 @@
 #include "core/json/instant_rules.h"
 
 #include "core/json/json_reader.h"
+#include "core/network/http_error.h"
 
 namespace velmora::instant_rules {
 
@@ -33,6 +34,18 @@ std::optional<QDateTime> optionalLocal(const QJsonObject& object, QStringView ke
 QDateTime localOr(const QJsonObject& object, QStringView key, const QDateTime& fallback)
 {
     return optionalLocal(object, key).value_or(fallback);
+}
+
+std::optional<QDateTime> loose(const QJsonObject& object, QStringView key)
+{
+    const std::optional<QString> text = json::optionalString(object, key);
+    if (!text)
+        return std::nullopt;
+    try {
+        return json::optionalInstant(object, key);
+    } catch (const DecodeError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace velmora::instant_rules

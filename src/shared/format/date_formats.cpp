@@ -1,6 +1,7 @@
 #include "shared/format/date_formats.h"
 
 #include <array>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +12,8 @@ namespace {
 const QString kNoDate = u"—"_s;
 const QString kDayPattern = u"dd.MM.yyyy"_s;
 const QString kDayTimePattern = u"dd.MM.yyyy HH:mm"_s;
+const QString kDayTimeSecondsPattern = u"dd.MM.yyyy HH:mm:ss"_s;
+const QString kShortDayTimePattern = u"dd.MM HH:mm"_s;
 const QString kMonthPattern = u"MM/yy"_s;
 
 constexpr std::array<QStringView, 12> kMonthNames{
@@ -40,6 +43,32 @@ QString formatDay(const std::optional<QDateTime>& instant)
 QString formatDayTime(const std::optional<QDateTime>& instant)
 {
     return formatInstant(instant, kDayTimePattern);
+}
+
+QString formatDayTimeSeconds(const std::optional<QDateTime>& instant)
+{
+    return formatInstant(instant, kDayTimeSecondsPattern);
+}
+
+QString formatShortDayTime(const std::optional<QDateTime>& instant)
+{
+    return formatInstant(instant, kShortDayTimePattern);
+}
+
+QString formatLongDay(const std::optional<QDateTime>& instant)
+{
+    if (!instant || !instant->isValid())
+        return kNoDate;
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    return turkish.toString(*instant, u"d MMMM yyyy"_s);
+}
+
+QString formatLongDayTime(const std::optional<QDateTime>& instant)
+{
+    if (!instant || !instant->isValid())
+        return kNoDate;
+    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+    return turkish.toString(*instant, u"d MMMM yyyy, HH:mm"_s);
 }
 
 QString formatMonth(const std::optional<QDateTime>& instant)

@@ -7,9 +7,11 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QFuture>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 
 namespace velmora {
@@ -32,7 +34,8 @@ inline bool isCancellation(const std::exception_ptr& error)
 // The load of a page's data and the one rule for what a page shows while it loads:
 //   first load (nothing stored yet)   the loading state only;
 //   reload                            the data kept, under the loading line;
-//   failed reload                     the data kept, under the error line;
+//   failed reload                     the data kept, under the error line (or, for data that
+//                                     must not outlive a failed load, dropped: the error only);
 //   failed first load                 the error state only;
 //   a load that ended with nothing    the empty state.
 // Another company (or whatever else the data belongs to) starts afresh: what was stored is
@@ -44,42 +47,51 @@ inline bool isCancellation(const std::exception_ptr& error)
 template <typename T> class PageLoad final {
 public:
     using MessageOf = std::function<QString(const std::exception_ptr&)>;
+    // What a failed load (not a cancelled one) does to the data stored before it.
+    enum class OnFailure { KeepData, DropData };
 
     // `changed` runs after every change of state, for the page to show it.
-    PageLoad(QObject* context, std::function<void()> changed, MessageOf messageOf = defaultMessage)
+    PageLoad(QObject* context, std::function<void()> changed, MessageOf messageOf = defaultMessage,
+             OnFailure onFailure = OnFailure::KeepData)
         : m_context(context)
         , m_changed(std::move(changed))
         , m_messageOf(std::move(messageOf))
+        , m_onFailure(onFailure)
+    {
+    }
+    PageLoad(QObject* context, std::function<void()> changed, OnFailure onFailure)
+        : PageLoad(context, std::move(changed), defaultMessage, onFailure)
     {
     }
     Q_DISABLE_COPY_MOVE(PageLoad)
 
     // Starts a load of the same data: loading on, the error cleared, any older load dropped.
-    void start(QFuture<T> future)
+    // The future returned ends when this load's request has, whether or not it was stored.
+    QFuture<void> start(QFuture<T> future)
     {
         const quint64 generation = ++m_generation;
         m_loading = true;
         m_error.reset();
+        m_failure = nullptr;
         m_changed();
-        follow(std::move(future), generation);
+        return follow(std::move(future), generation);
     }
 
     // Starts the first load of other data (another company's): a stored value is dropped
     // first and the page is told (a new version, of nothing), then it loads as start() does.
-    void startAfresh(QFuture<T> future)
+    QFuture<void> startAfresh(QFuture<T> future)
     {
-        if (m_loaded) {
-            m_value = T{};
-            m_loaded = false;
-            ++m_version;
-        }
-        start(std::move(future));
+        dropValue();
+        return start(std::move(future));
     }
 
     // A load the user does not see start (a periodic refresh): no loading state, and an error
     // shown before stays until a full load clears it. It is newer than any load before it, so
     // a running full load is dropped and ends with it.
-    void startSilently(QFuture<T> future) { follow(std::move(future), ++m_generation); }
+    QFuture<void> startSilently(QFuture<T> future)
+    {
+        return follow(std::move(future), ++m_generation);
+    }
 
     // Drops the running load, if any: its result will not be stored.
     void abandon()
@@ -93,6 +105,8 @@ public:
 
     bool isLoading() const { return m_loading; }
     const std::optional<QString>& error() const { return m_error; }
+    // What the last load failed with, a cancellation included; null after a success or a start.
+    const std::exception_ptr& failure() const { return m_failure; }
     // Whether a load has stored a value since the first start (or the last fresh one).
     bool hasLoaded() const { return m_loaded; }
     // The data is shown: a value was stored for what is loaded now. Until then only the loading
@@ -115,25 +129,44 @@ public:
 
 private:
     // Stores what the load of this generation brings, unless a newer load has started since.
-    void follow(QFuture<T> future, quint64 generation)
+    QFuture<void> follow(QFuture<T> future, quint64 generation)
     {
+        auto ended = std::make_shared<QPromise<void>>();
+        ended->start();
+        QFuture<void> result = ended->future();
         whenDone(
             std::move(future), m_context,
-            [this, generation](T value) {
-                if (generation != m_generation)
-                    return;
-                m_value = std::move(value);
-                m_loaded = true;
-                ++m_version;
-                finish();
+            [this, generation, ended](T value) {
+                if (generation == m_generation) {
+                    m_value = std::move(value);
+                    m_loaded = true;
+                    ++m_version;
+                    finish();
+                }
+                ended->finish();
             },
-            [this, generation](std::exception_ptr error) {
-                if (generation != m_generation)
-                    return;
-                if (!isCancellation(error))
-                    m_error = m_messageOf(error);
-                finish();
+            [this, generation, ended](std::exception_ptr error) {
+                if (generation == m_generation) {
+                    m_failure = error;
+                    if (!isCancellation(error)) {
+                        m_error = m_messageOf(error);
+                        if (m_onFailure == OnFailure::DropData)
+                            dropValue();
+                    }
+                    finish();
+                }
+                ended->finish();
             });
+        return result;
+    }
+
+    void dropValue()
+    {
+        if (!m_loaded)
+            return;
+        m_value = T{};
+        m_loaded = false;
+        ++m_version;
     }
 
     static QString defaultMessage(const std::exception_ptr& error)
@@ -150,11 +183,13 @@ private:
     QObject* m_context;
     std::function<void()> m_changed;
     MessageOf m_messageOf;
+    OnFailure m_onFailure;
     quint64 m_generation = 0;
     quint64 m_version = 0;
     bool m_loading = false;
     bool m_loaded = false;
     std::optional<QString> m_error;
+    std::exception_ptr m_failure;
     T m_value{};
 };
 

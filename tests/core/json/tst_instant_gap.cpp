@@ -63,6 +63,43 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::requireInstant(record, u"at"));
         QVERIFY_THROWS_EXCEPTION(DecodeError, json::optionalInstant(record, u"at"));
     }
+
+    // The loose rule takes an unreadable text, and the skipped hour, as nothing; only a value
+    // that is no text fails.
+    void loose_readsWhatItCan_andFailsOnlyOnAnotherType_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QDateTime>("expected"); // invalid: nothing
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << false << QDateTime();
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false << QDateTime();
+        QTest::newRow("UTC text") << QJsonValue(u"2026-12-15T09:41:07Z"_s) << false
+                                  << QDateTime(QDate(2026, 12, 15), QTime(9, 41, 7),
+                                               QTimeZone::utc());
+        QTest::newRow("unreadable text") << QJsonValue(u"dün akşam"_s) << false << QDateTime();
+        QTest::newRow("hour out of range")
+            << QJsonValue(u"2026-03-29T25:30:00"_s) << false << QDateTime();
+        QTest::newRow("skipped local hour")
+            << QJsonValue(u"2026-03-29T02:30:00"_s) << false << QDateTime();
+        QTest::newRow("a number") << QJsonValue(1765791667) << true << QDateTime();
+    }
+    void loose_readsWhatItCan_andFailsOnlyOnAnotherType()
+    {
+        QFETCH(QJsonValue, value);
+        QFETCH(bool, fails);
+        QFETCH(QDateTime, expected);
+        QJsonObject record;
+        if (!value.isUndefined())
+            record.insert(u"at"_s, value);
+        if (fails) {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, instant_rules::loose(record, u"at"));
+            return;
+        }
+        const std::optional<QDateTime> read = instant_rules::loose(record, u"at");
+        QCOMPARE(read.has_value(), expected.isValid());
+        if (read)
+            QCOMPARE(*read, expected);
+    }
 };
 
 VELMORA_TEST(TestInstantGap)

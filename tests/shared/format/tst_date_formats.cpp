@@ -46,6 +46,55 @@ private slots:
         QCOMPARE(formatDayTime(instant), dayTime);
     }
 
+    void secondsAndShortForms_padEveryField_data()
+    {
+        QTest::addColumn<OptionalInstant>("instant");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("shortForm");
+        QTest::newRow("nothing") << OptionalInstant() << u"—"_s << u"—"_s;
+        QTest::newRow("single digits are padded")
+            << OptionalInstant(QDateTime(QDate(2025, 3, 4), QTime(7, 5, 9), Qt::LocalTime))
+            << u"04.03.2025 07:05:09"_s << u"04.03 07:05"_s;
+        QTest::newRow("UTC instant keeps its own fields")
+            << OptionalInstant(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59), QTimeZone::utc()))
+            << u"31.12.2026 23:59:59"_s << u"31.12 23:59"_s;
+    }
+    void secondsAndShortForms_padEveryField()
+    {
+        QFETCH(OptionalInstant, instant);
+        QFETCH(QString, seconds);
+        QFETCH(QString, shortForm);
+        QCOMPARE(formatDayTimeSeconds(instant), seconds);
+        QCOMPARE(formatShortDayTime(instant), shortForm);
+    }
+
+    void longForms_writeTheTurkishMonthName_data()
+    {
+        QTest::addColumn<OptionalInstant>("instant");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("dayTime");
+        QTest::newRow("nothing") << OptionalInstant() << u"—"_s << u"—"_s;
+        QTest::newRow("single-digit day is not padded, the time is")
+            << OptionalInstant(QDateTime(QDate(2026, 3, 5), QTime(9, 7), Qt::LocalTime))
+            << u"5 Mart 2026"_s << u"5 Mart 2026, 09:07"_s;
+        QTest::newRow("dotted capital of August")
+            << OptionalInstant(QDateTime(QDate(2025, 8, 31), QTime(23, 59), QTimeZone::utc()))
+            << u"31 Ağustos 2025"_s << u"31 Ağustos 2025, 23:59"_s;
+    }
+    void longForms_writeTheTurkishMonthName()
+    {
+        QFETCH(OptionalInstant, instant);
+        QFETCH(QString, day);
+        QFETCH(QString, dayTime);
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString shownDay = formatLongDay(instant);
+        const QString shownDayTime = formatLongDayTime(instant);
+        QLocale::setDefault(previous);
+        QCOMPARE(shownDay, day);
+        QCOMPARE(shownDayTime, dayTime);
+    }
+
     void formatDay_ofACalendarDay_data()
     {
         QTest::addColumn<QDate>("day");

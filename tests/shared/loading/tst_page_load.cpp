@@ -95,6 +95,74 @@ private slots:
         QVERIFY(!page.load.showsEmptyState()); // the error line, not the empty state
     }
 
+    void failedReload_keepsOrDropsTheStoredData_data()
+    {
+        QTest::addColumn<bool>("dropsData");
+        QTest::addColumn<bool>("cancelled");
+        QTest::addColumn<bool>("showsData");
+        QTest::addColumn<QStringList>("value");
+        QTest::addColumn<bool>("errorLine");
+        const QStringList kept{u"kept"_s};
+        QTest::newRow("kept by default, failure") << false << false << true << kept << true;
+        QTest::newRow("kept by default, cancellation") << false << true << true << kept << false;
+        QTest::newRow("dropped on request, failure")
+            << true << false << false << QStringList() << true;
+        QTest::newRow("a cancellation drops nothing") << true << true << true << kept << false;
+    }
+    void failedReload_keepsOrDropsTheStoredData()
+    {
+        QFETCH(bool, dropsData);
+        QFETCH(bool, cancelled);
+        QFETCH(bool, showsData);
+        QFETCH(QStringList, value);
+        QFETCH(bool, errorLine);
+        QObject owner;
+        int changes = 0;
+        PageLoad<QStringList> load(
+            &owner, [&changes] { ++changes; },
+            dropsData ? PageLoad<QStringList>::OnFailure::DropData
+                      : PageLoad<QStringList>::OnFailure::KeepData);
+        Pending first;
+        load.start(first.future());
+        first.succeed({u"kept"_s});
+        const quint64 versionBefore = load.version();
+
+        Pending second;
+        load.start(second.future());
+        QVERIFY(load.showsData()); // a reload keeps the data while it runs, either way
+        if (cancelled)
+            second.fail(HttpError::cancelled(u"Request cancelled due to tenant switch."_s));
+        else
+            second.fail(detailError(u"Sunucuya ulaşılamadı."_s));
+
+        QVERIFY(!load.isLoading());
+        QCOMPARE(load.showsData(), showsData);
+        QCOMPARE(load.hasLoaded(), showsData);
+        QCOMPARE(load.value(), value);
+        QCOMPARE(bool(load.error()), errorLine);
+        QVERIFY(load.failure()); // what failed is kept for the owner, cancellations included
+        // Dropped data is a new version, so the page redraws it away.
+        QCOMPARE(load.version() != versionBefore, !showsData);
+        QCOMPARE(changes, 4);
+    }
+
+    void startedLoad_futureEnds_evenWhenANewerLoadWon()
+    {
+        Page page;
+        Pending older;
+        QFuture<void> olderEnded = page.load.start(older.future());
+        Pending newer;
+        QFuture<void> newerEnded = page.load.start(newer.future());
+        newer.succeed({u"new"_s});
+        QVERIFY(newerEnded.isFinished());
+        QVERIFY(!olderEnded.isFinished());
+        older.fail(detailError(u"Geç kaldı."_s));
+        QVERIFY(olderEnded.isFinished());
+        QVERIFY(!failureOf(olderEnded)); // the future tells the end, never the failure
+        QCOMPARE(page.load.value(), QStringList{u"new"_s});
+        QVERIFY(!page.load.error());
+    }
+
     void olderLoad_endingLater_isDropped_data()
     {
         QTest::addColumn<bool>("olderFails");

@@ -29,15 +29,4 @@ qint64 wholeNumber(const QJsonObject& object, QStringView key, qint64 fallback)
     return wholeNumber(object.value(key), fallback);
 }
 
-std::optional<QDateTime> looseInstant(const QJsonObject& object, QStringView key)
-{
-    const std::optional<QString> text = json::optionalString(object, key);
-    if (!text)
-        return std::nullopt;
-    QDateTime instant = QDateTime::fromString(*text, Qt::ISODateWithMs);
-    if (!instant.isValid())
-        return std::nullopt;
-    return instant;
-}
-
 } // namespace velmora::health_json

@@ -1,5 +1,6 @@
 #include "features/super_admin/health/data/notification_failure_model.h"
 
+#include "core/json/instant_rules.h"
 #include "core/json/json_reader.h"
 #include "features/super_admin/health/data/health_json.h"
 
@@ -15,11 +16,11 @@ NotificationFailureModel NotificationFailureModel::fromJson(const QJsonObject& j
         .status = json::stringOr(json, u"status", u"-"_s),
         .title = json::stringOr(json, u"title", u"Bildirim"_s),
         .attemptCount = health_json::wholeNumber(json, u"attempt_count"),
-        .nextAttemptAt = health_json::looseInstant(json, u"next_attempt_at"),
+        .nextAttemptAt = instant_rules::loose(json, u"next_attempt_at"),
     };
     json::checkText(json, u"event_key", json::Presence::Nullable);
     json::checkText(json, u"failure_reason", json::Presence::Nullable);
-    health_json::looseInstant(json, u"failed_at");
+    instant_rules::loose(json, u"failed_at");
     return failure;
 }
 

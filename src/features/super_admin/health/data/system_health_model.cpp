@@ -1,5 +1,6 @@
 #include "features/super_admin/health/data/system_health_model.h"
 
+#include "core/json/instant_rules.h"
 #include "core/json/json_reader.h"
 #include "core/network/http_error.h"
 #include "features/super_admin/health/data/health_json.h"
@@ -12,7 +13,7 @@ SystemHealthModel SystemHealthModel::fromJson(const QJsonObject& json, const QDa
 {
     SystemHealthModel report;
     report.status = json::stringOr(json, u"status", u"unknown"_s);
-    report.observedAt = health_json::looseInstant(json, u"observed_at").value_or(decodedAt);
+    report.observedAt = instant_rules::loose(json, u"observed_at").value_or(decodedAt);
     report.service = json::stringOr(json, u"service", u"Velmora API"_s);
     report.version = json::stringOr(json, u"version", u"-"_s);
     report.environment = json::stringOr(json, u"environment", u"-"_s);

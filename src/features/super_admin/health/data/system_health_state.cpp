@@ -12,6 +12,8 @@ SystemHealthState::SystemHealthState(std::function<SystemHealthRepository()> rep
                                      QObject* parent)
     : QObject(parent)
     , m_repository(std::move(repository))
+    , m_load(
+          this, [this] { emit changed(); }, decltype(m_load)::OnFailure::DropData)
 {
 }
 
@@ -19,36 +21,24 @@ SystemHealthState::~SystemHealthState() = default;
 
 void SystemHealthState::watch()
 {
-    if (m_phase == Phase::Idle)
+    if (!m_started)
         refresh();
+}
+
+SystemHealthState::Phase SystemHealthState::phase() const
+{
+    if (!m_started)
+        return Phase::Idle;
+    if (m_load.isLoading())
+        return Phase::Loading;
+    return m_load.failure() ? Phase::Failed : Phase::Ready;
 }
 
 QFuture<void> SystemHealthState::refresh()
 {
-    const quint64 generation = ++m_generation;
-    m_phase = Phase::Loading;
-    m_report.reset();
-    m_error = nullptr;
-    emit changed();
-
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> done = promise->future();
-    QPointer<SystemHealthState> self(this);
-    m_repository().fetch().then([self, generation, promise](QFuture<SystemHealthModel> answer) {
-        if (self && generation == self->m_generation) {
-            try {
-                self->m_report = answer.result();
-                self->m_phase = Phase::Ready;
-            } catch (...) {
-                self->m_error = std::current_exception();
-                self->m_phase = Phase::Failed;
-            }
-            emit self->changed();
-        }
-        promise->finish();
-    });
-    return done;
+    m_started = true;
+    return m_load.startAfresh(m_repository().fetch().then(
+        [](const SystemHealthModel& report) { return std::optional<SystemHealthModel>(report); }));
 }
 
 QFuture<void> SystemHealthState::retryDelivery(const QString& deliveryId)
@@ -69,7 +59,10 @@ QFuture<void> SystemHealthState::retryDelivery(const QString& deliveryId)
             promise->finish();
             return;
         }
-        self->refresh().then([promise] { promise->finish(); });
+        // The reload ends cancelled when the state goes first; the retry has ended all the same.
+        self->refresh().then([promise] { promise->finish(); }).onCanceled([promise] {
+            promise->finish();
+        });
     });
     return done;
 }

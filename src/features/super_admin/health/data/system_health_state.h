@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/super_admin/health/data/system_health_model.h"
+#include "shared/loading/page_load.h"
 
 #include <exception>
 #include <functional>
@@ -28,12 +29,12 @@ public:
                                QObject* parent = nullptr);
     ~SystemHealthState() override;
 
-    Phase phase() const { return m_phase; }
-    bool isLoading() const { return m_phase == Phase::Loading || m_phase == Phase::Idle; }
+    Phase phase() const;
+    bool isLoading() const { return phase() == Phase::Loading || phase() == Phase::Idle; }
     // The report of the last load; nothing unless the phase is Ready.
-    const std::optional<SystemHealthModel>& report() const { return m_report; }
+    const std::optional<SystemHealthModel>& report() const { return m_load.value(); }
     // The failure of the last load; null unless the phase is Failed.
-    std::exception_ptr error() const { return m_error; }
+    std::exception_ptr error() const { return m_load.failure(); }
 
     // The first watch loads; later ones keep what is there.
     void watch();
@@ -48,10 +49,10 @@ signals:
 
 private:
     std::function<SystemHealthRepository()> m_repository;
-    Phase m_phase = Phase::Idle;
-    std::optional<SystemHealthModel> m_report;
-    std::exception_ptr m_error;
-    quint64 m_generation = 0;
+    // Every load starts afresh (the report leaves the screen while it runs) and a failed one
+    // leaves no report behind.
+    PageLoad<std::optional<SystemHealthModel>> m_load;
+    bool m_started = false;
 };
 
 } // namespace velmora

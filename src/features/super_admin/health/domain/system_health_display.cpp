@@ -2,6 +2,7 @@
 
 #include "features/super_admin/health/data/notification_failure_model.h"
 #include "features/super_admin/health/data/system_health_model.h"
+#include "shared/format/date_formats.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,16 +11,16 @@ namespace velmora::system_health_display {
 HealthTone toneOf(const QString& status)
 {
     if (status == u"healthy")
-        return {kHealthGreen, u"Tüm sistemler çalışıyor"_s};
+        return {ConsoleTone::Green, u"Tüm sistemler çalışıyor"_s};
     if (status == u"critical")
-        return {kHealthRed, u"Kritik servis sorunu"_s};
-    return {kHealthAmber, u"Kontrol edilmesi gereken servis var"_s};
+        return {ConsoleTone::Red, u"Kritik servis sorunu"_s};
+    return {ConsoleTone::Amber, u"Kontrol edilmesi gereken servis var"_s};
 }
 
 QString identityLine(const SystemHealthModel& report)
 {
     return report.service + u" v"_s + report.version + u" · "_s + report.environment + u" · "_s
-           + report.observedAt.toLocalTime().toString(u"dd.MM.yyyy HH:mm:ss"_s);
+           + formatDayTimeSeconds(report.observedAt.toLocalTime());
 }
 
 QString uptimeText(qint64 seconds)
@@ -71,7 +72,7 @@ QString failureDetail(const NotificationFailureModel& failure)
     QString text = failure.channel + u" · "_s + failure.status + u" · "_s
                    + QString::number(failure.attemptCount) + u" deneme"_s;
     if (failure.nextAttemptAt)
-        text += u" · sonraki: "_s + failure.nextAttemptAt->toLocalTime().toString(u"dd.MM HH:mm"_s);
+        text += u" · sonraki: "_s + formatShortDayTime(failure.nextAttemptAt->toLocalTime());
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/super_admin/workspace/domain/console_tone.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -13,14 +15,8 @@ struct SystemHealthModel;
 // uptime, the figures and integrations in their fixed order, and a failure's detail line.
 namespace system_health_display {
 
-inline constexpr quint32 kHealthGreen = 0xFF10B981;
-inline constexpr quint32 kHealthRed = 0xFFEF4444;
-inline constexpr quint32 kHealthAmber = 0xFFF59E0B;
-inline constexpr quint32 kHealthOrange = 0xFFF97316;
-inline constexpr quint32 kHealthGrey = 0xFF9CA3AF;
-
 struct HealthTone {
-    quint32 color; // ARGB
+    ConsoleTone tone;
     QString title;
 };
 // "healthy" and "critical" exactly; anything else asks for a look.

@@ -3,20 +3,22 @@
 #include "core/async/guarded.h"
 #include "features/super_admin/health/data/system_health_state.h"
 #include "features/super_admin/health/domain/system_health_display.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -54,9 +56,9 @@ QVBoxLayout* healthCard(GlassSurface* panel, const QString& name, const QString&
     return layout;
 }
 
-QColor healthColor(quint32 argb)
+QColor healthColor(ConsoleTone tone)
 {
-    return QColor::fromRgba(argb);
+    return console_palette::color(tone);
 }
 
 } // namespace
@@ -68,49 +70,20 @@ SystemHealthPage::SystemHealthPage(const Arguments& arguments, const PageContext
     , m_context(context)
 {
     setObjectName(u"systemHealthPage"_s);
-    m_stack = new QStackedWidget(this);
+    m_view = new ConsoleStateView({.icon = u"monitor_heart"_s,
+                                   .iconSize = 48,
+                                   .title = u"Sistem sağlık bilgileri alınamadı"_s,
+                                   .action = u"Tekrar dene"_s,
+                                   .actionIcon = u"refresh"_s,
+                                   .onAction = [this] { refresh(); }},
+                                  {.spinner = u"healthSpinner"_s,
+                                   .panel = u"healthError"_s,
+                                   .title = u"healthErrorTitle"_s,
+                                   .text = u"healthErrorText"_s,
+                                   .action = u"healthTryAgain"_s});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
-
-    m_loading = new QWidget;
-    auto* loadingLayout = new QVBoxLayout(m_loading);
-    auto* spinner = new ProgressSpinner;
-    spinner->setObjectName(u"healthSpinner"_s);
-    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
-    m_stack->addWidget(m_loading);
-
-    m_error = new QWidget;
-    m_error->setObjectName(u"healthError"_s);
-    auto* errorOuter = new QVBoxLayout(m_error);
-    auto* errorPanel = new GlassSurface(28, 22);
-    errorPanel->setMaximumWidth(560);
-    auto* errorBody = new QWidget;
-    auto* errorLayout = new QVBoxLayout(errorBody);
-    errorLayout->setSpacing(10);
-    errorLayout->addWidget(
-        new ConsoleIcon(u"monitor_heart"_s, healthColor(display::kHealthRed), 48), 0,
-        Qt::AlignHCenter);
-    auto* errorTitle =
-        healthLabel(u"Sistem sağlık bilgileri alınamadı"_s, TokenLabel::Role::Primary, 18,
-                    QFont::Bold, u"healthErrorTitle"_s);
-    errorTitle->setWordWrap(true);
-    errorTitle->setAlignment(Qt::AlignCenter);
-    errorLayout->addWidget(errorTitle);
-    m_errorText =
-        healthLabel({}, TokenLabel::Role::Secondary, 13, QFont::Normal, u"healthErrorText"_s);
-    m_errorText->setWordWrap(true);
-    m_errorText->setAlignment(Qt::AlignCenter);
-    errorLayout->addWidget(m_errorText);
-    auto* again = new ActionButton(u"Tekrar dene"_s, [this] { refresh(); });
-    again->setObjectName(u"healthTryAgain"_s);
-    again->setIconName(u"refresh"_s);
-    errorLayout->addWidget(again, 0, Qt::AlignHCenter);
-    errorPanel->setContent(errorBody);
-    errorOuter->addStretch();
-    errorOuter->addWidget(errorPanel, 0, Qt::AlignHCenter);
-    errorOuter->addStretch();
-    m_stack->addWidget(m_error);
+    layout->addWidget(m_view);
 
     follow();
 }
@@ -153,22 +126,15 @@ void SystemHealthPage::redraw()
 {
     const SystemHealthState* health = m_arguments.health;
     if (!health || health->isLoading()) {
-        m_stack->setCurrentWidget(m_loading);
+        m_view->showLoading();
         return;
     }
     if (health->phase() == SystemHealthState::Phase::Failed || !health->report()) {
-        m_errorText->setText(tenantApiMessage(health->error()));
-        m_stack->setCurrentWidget(m_error);
+        m_view->showError(tenantApiMessage(health->error()));
         return;
     }
-    if (m_content) {
-        m_stack->removeWidget(m_content);
-        m_content->deleteLater();
-    }
     m_retryButtons.clear();
-    m_content = buildContent(*health->report());
-    m_stack->addWidget(m_content);
-    m_stack->setCurrentWidget(m_content);
+    m_view->showContent(buildContent(*health->report()));
     placeCards();
     updateRetryButtons();
 }
@@ -213,7 +179,7 @@ QWidget* SystemHealthPage::buildHeader(const SystemHealthModel& report)
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
-    auto* icon = new ConsoleIcon(u"monitor_heart"_s, healthColor(tone.color), 26,
+    auto* icon = new ConsoleIcon(u"monitor_heart"_s, healthColor(tone.tone), 26,
                                  ConsoleIcon::Backing::Square, 48, 0.14);
     icon->setObjectName(u"healthStatusIcon"_s);
     row->addWidget(icon, 0, Qt::AlignTop);
@@ -263,7 +229,7 @@ QWidget* SystemHealthPage::buildMetrics(const SystemHealthModel& report)
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(6);
         // Not the brand's accent: that is red too, and red here means failed e-mails.
-        const QColor color = display::isAlarming(metric, value) ? healthColor(display::kHealthRed)
+        const QColor color = display::isAlarming(metric, value) ? healthColor(ConsoleTone::Red)
                                                                 : tokens.textSecondary;
         auto* icon = new ConsoleIcon(metric.icon, color, 22);
         icon->setObjectName(u"healthMetricIcon_"_s + metric.key);
@@ -287,10 +253,9 @@ QWidget* SystemHealthPage::buildInfrastructure(const SystemHealthModel& report)
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 4, 0, 4);
         line->setSpacing(12);
-        auto* icon =
-            component.isHealthy()
-                ? new ConsoleIcon(u"check_circle"_s, healthColor(display::kHealthGreen), 22)
-                : new ConsoleIcon(u"error"_s, healthColor(display::kHealthRed), 22);
+        auto* icon = component.isHealthy()
+                         ? new ConsoleIcon(u"check_circle"_s, healthColor(ConsoleTone::Green), 22)
+                         : new ConsoleIcon(u"error"_s, healthColor(ConsoleTone::Red), 22);
         icon->setObjectName(u"healthComponentIcon"_s);
         line->addWidget(icon, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
@@ -311,15 +276,10 @@ QWidget* SystemHealthPage::buildInfrastructure(const SystemHealthModel& report)
         row->setAccessibleName(component.name + u": "_s + component.status);
         layout->addWidget(row);
     }
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(
-        u"color: %1;"_s.arg(velmoraTokens(this).glassBorder.name(QColor::HexArgb)));
-    layout->addWidget(divider);
+    layout->addWidget(console_card::divider());
     auto* migration = new QHBoxLayout;
     migration->setSpacing(12);
-    migration->addWidget(new ConsoleIcon(u"schema"_s, velmoraTokens(this).accent, 22), 0,
-                         Qt::AlignTop);
+    migration->addWidget(new ConsoleIcon(u"schema"_s, QColor(), 22), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(
@@ -348,7 +308,7 @@ QWidget* SystemHealthPage::buildIntegrations(const SystemHealthModel& report)
         line->setSpacing(12);
         auto* icon =
             new ConsoleIcon(ready ? u"toggle_on"_s : u"toggle_off"_s,
-                            ready ? healthColor(display::kHealthGreen) : tokens.textMuted, 24);
+                            ready ? healthColor(ConsoleTone::Green) : tokens.textMuted, 24);
         icon->setObjectName(u"healthIntegrationIcon"_s);
         line->addWidget(icon);
         line->addWidget(healthLabel(integration.label, TokenLabel::Role::Primary, 14), 1);
@@ -373,7 +333,7 @@ QWidget* SystemHealthPage::buildFailures(const SystemHealthModel& report)
     if (report.notificationFailures.isEmpty()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        row->addWidget(new ConsoleIcon(u"check_circle"_s, healthColor(display::kHealthGreen), 22));
+        row->addWidget(new ConsoleIcon(u"check_circle"_s, healthColor(ConsoleTone::Green), 22));
         row->addWidget(healthLabel(u"Başarısız bildirim teslimi yok"_s, TokenLabel::Role::Primary,
                                    14, QFont::Normal, u"healthNoFailures"_s),
                        1);
@@ -388,8 +348,8 @@ QWidget* SystemHealthPage::buildFailures(const SystemHealthModel& report)
         line->setSpacing(12);
         auto* icon =
             failure.isDeadLetter()
-                ? new ConsoleIcon(u"error"_s, healthColor(display::kHealthRed), 22)
-                : new ConsoleIcon(u"schedule_send"_s, healthColor(display::kHealthOrange), 22);
+                ? new ConsoleIcon(u"error"_s, healthColor(ConsoleTone::Red), 22)
+                : new ConsoleIcon(u"schedule_send"_s, healthColor(ConsoleTone::Orange), 22);
         icon->setObjectName(u"healthFailureIcon"_s);
         line->addWidget(icon, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
@@ -458,7 +418,7 @@ void SystemHealthPage::retry(QString deliveryId)
 
 void SystemHealthPage::placeCards()
 {
-    if (!m_cards || !m_content)
+    if (!m_cards || !m_view->showsContent())
         return;
     // The list's width less its margins (a scroll bar may take a little of it).
     const int available = width() - 2 * kSideMargin;
@@ -470,6 +430,14 @@ void SystemHealthPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeCards();
+}
+
+void SystemHealthPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Its tints and muted colours are made for the theme they were drawn in.
+    if (event->type() == QEvent::PaletteChange && m_view && m_view->showsContent())
+        redraw();
 }
 
 } // namespace velmora

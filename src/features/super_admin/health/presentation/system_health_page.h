@@ -8,11 +8,11 @@
 #include <QWidget>
 
 class QBoxLayout;
-class QStackedWidget;
 
 namespace velmora {
 
 class ActionButton;
+class ConsoleStateView;
 class SystemHealthState;
 class TokenLabel;
 struct SystemHealthModel;
@@ -46,6 +46,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void follow();
@@ -64,11 +65,7 @@ private:
 
     Arguments m_arguments;
     PageContext m_context;
-    QStackedWidget* m_stack;
-    QWidget* m_loading;
-    QWidget* m_error;
-    TokenLabel* m_errorText;
-    QPointer<QWidget> m_content;
+    ConsoleStateView* m_view = nullptr;
     QPointer<QBoxLayout> m_cards;
     QList<QPointer<ActionButton>> m_retryButtons;
     QString m_retrying;

@@ -8,7 +8,9 @@
 #include "core/platform/pdf_view_factory.h"
 #include "features/super_admin/media/domain/white_label_media_rules.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
@@ -34,14 +36,7 @@ namespace velmora {
 
 namespace {
 
-constexpr QRgb kMediaPurple = 0xFF8B5CF6;
-constexpr QRgb kMediaGreen = 0xFF10B981;
-constexpr QRgb kMediaDarkGreen = 0xFF047857;
-constexpr QRgb kMediaGrey = 0xFF6B7280;
-constexpr QRgb kMediaOrange = 0xFFF97316;
-constexpr QRgb kMediaDarkOrange = 0xFFC2410C;
-constexpr QRgb kMediaBlueGrey = 0xFF64748B;
-constexpr QRgb kMediaRed = 0xFFEF4444;
+namespace palette = console_palette;
 constexpr int kMediaTileWidth = 280;
 
 const QStringList kMediaPickExtensions{
@@ -81,10 +76,8 @@ QFrame* mediaTinted(const QString& name, const QColor& color, qreal opacity = 0.
 
 QFrame* mediaDivider()
 {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
+    auto* line = console_card::divider();
     line->setObjectName(u"mediaDivider"_s);
-    line->setStyleSheet(u"QFrame#mediaDivider { color: rgba(127,127,127,60); }"_s);
     return line;
 }
 
@@ -103,13 +96,16 @@ ActionButton* mediaIconButton(const QString& icon, const QString& tip, const QSt
 } // namespace
 
 WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
-                                               QWidget* parent)
+                                               std::optional<MediaLoad> started, QWidget* parent)
     : GlassSurface(20, 20, parent)
     , m_tenantId(tenantId)
     , m_context(context)
 {
     setObjectName(u"whiteLabelMediaSection"_s);
-    refreshMediaOnly();
+    if (started)
+        follow(std::move(*started));
+    else
+        refreshMediaOnly();
 }
 
 QList<WhiteLabelMediaItemModel> WhiteLabelMediaSection::shownMedia() const
@@ -145,11 +141,16 @@ void WhiteLabelMediaSection::setFilter(std::optional<WhiteLabelMediaCategory> fi
 
 void WhiteLabelMediaSection::refreshMediaOnly()
 {
+    follow(TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId));
+}
+
+void WhiteLabelMediaSection::follow(MediaLoad load)
+{
     const quint64 generation = ++m_generation;
     m_loading = true;
     rebuild();
     whenDone(
-        TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId), this,
+        std::move(load), this,
         [this, generation](QList<WhiteLabelMediaItemModel> media) {
             if (generation != m_generation)
                 return;
@@ -271,7 +272,7 @@ void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& 
     auto* description = new AppTextField({.label = u"Açıklama / Not"_s});
     description->setObjectName(u"mediaEditDescription"_s);
     description->setText(item.description.value_or(QString()));
-    auto* notice = mediaTinted(u"mediaEditNotice"_s, QColor::fromRgba(kMediaOrange), 0.12);
+    auto* notice = mediaTinted(u"mediaEditNotice"_s, QColor::fromRgba(palette::kOrange), 0.12);
     auto* noticeLayout = new QHBoxLayout(notice);
     auto* noticeText = mediaLabel(
         u"Bu dosya şu anda White-label yapılandırmasına bağlı. Kategorisi değiştirildiğinde mevcut "
@@ -427,7 +428,7 @@ void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& ite
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto* box = mediaTinted(u"mediaPreviewHash"_s, QColor::fromRgba(kMediaPurple));
+    auto* box = mediaTinted(u"mediaPreviewHash"_s, QColor::fromRgba(palette::kPurple));
     auto* boxLayout = new QVBoxLayout(box);
     auto* hash = mediaLabel(u"SHA-256: "_s + item.sha256
                                 + u"\nGüvenlik Politikası: Özel kurulum ve stil dosyaları otomatik "
@@ -496,9 +497,9 @@ void WhiteLabelMediaSection::rebuild()
     column->setSpacing(16);
     column->addWidget(buildHeader());
 
-    auto* notice = mediaTinted(u"mediaNotice"_s, QColor::fromRgba(kMediaPurple));
+    auto* notice = mediaTinted(u"mediaNotice"_s, QColor::fromRgba(palette::kPurple));
     auto* noticeRow = new QHBoxLayout(notice);
-    noticeRow->addWidget(new ConsoleIcon(u"shield"_s, QColor::fromRgba(kMediaPurple), 20), 0,
+    noticeRow->addWidget(new ConsoleIcon(u"shield"_s, QColor::fromRgba(palette::kPurple), 20), 0,
                          Qt::AlignTop);
     auto* noticeText = mediaLabel(
         u"Güvenlik & Yapılandırma Kuralı: Yüklenen dosyalar yalnızca bu firmaya izole edilir ve "
@@ -534,7 +535,7 @@ QWidget* WhiteLabelMediaSection::buildHeader()
     auto* left = new QWidget;
     auto* leftRow = new QHBoxLayout(left);
     leftRow->setContentsMargins(0, 0, 0, 0);
-    leftRow->addWidget(new ConsoleIcon(u"perm_media"_s, QColor::fromRgba(kMediaPurple), 22,
+    leftRow->addWidget(new ConsoleIcon(u"perm_media"_s, QColor::fromRgba(palette::kPurple), 22,
                                        ConsoleIcon::Backing::Square, 40),
                        0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
@@ -579,8 +580,9 @@ QWidget* WhiteLabelMediaSection::buildSlots()
             }
         }
         const QString name = u"wl_slot_"_s + category.wireValue();
-        auto* tile = mediaTinted(name, QColor::fromRgba(asset ? kMediaGreen : kMediaGrey),
-                                 asset ? 0.10 : 0.04);
+        auto* tile =
+            mediaTinted(name, QColor::fromRgba(asset ? palette::kGreen : palette::kCoolGrey),
+                        asset ? 0.10 : 0.04);
         tile->setFixedWidth(kMediaTileWidth);
         auto* tileColumn = new QVBoxLayout(tile);
         tileColumn->setContentsMargins(12, 10, 12, 10);
@@ -590,8 +592,8 @@ QWidget* WhiteLabelMediaSection::buildSlots()
         label->setMinimumWidth(0);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         top->addWidget(label, 1);
-        auto* state = asset ? new StatusChip(u"Bağlı"_s, QColor::fromRgba(kMediaGreen))
-                            : new StatusChip(u"Bağlanmadı"_s, QColor::fromRgba(kMediaGrey));
+        auto* state = asset ? new StatusChip(u"Bağlı"_s, QColor::fromRgba(palette::kGreen))
+                            : new StatusChip(u"Bağlanmadı"_s, QColor::fromRgba(palette::kCoolGrey));
         state->setObjectName(name + u"Badge"_s);
         top->addWidget(state);
         tileColumn->addLayout(top);
@@ -612,7 +614,7 @@ QWidget* WhiteLabelMediaSection::buildSlots()
 
 QWidget* WhiteLabelMediaSection::buildQueue()
 {
-    auto* panel = mediaTinted(u"mediaQueue"_s, QColor::fromRgba(kMediaDarkGreen), 0.06);
+    auto* panel = mediaTinted(u"mediaQueue"_s, QColor::fromRgba(palette::kDarkGreen), 0.06);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(14, 12, 14, 12);
     column->setSpacing(10);
@@ -693,7 +695,7 @@ QWidget* WhiteLabelMediaSection::buildQueue()
                 m_queue.removeAt(index);
                 rebuild();
             });
-        remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(kMediaRed).name()));
+        remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(palette::kRed).name()));
         remove->setEnabled(!m_uploading);
         rowWrap->addWidget(remove);
         column->addWidget(row);
@@ -751,11 +753,12 @@ QWidget* WhiteLabelMediaSection::buildList()
     }
     const auto shown = shownMedia();
     if (shown.isEmpty()) {
-        auto* box = mediaTinted(u"mediaEmpty"_s, QColor::fromRgba(kMediaGrey), 0.05);
+        auto* box = mediaTinted(u"mediaEmpty"_s, QColor::fromRgba(palette::kCoolGrey), 0.05);
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(16, 20, 16, 20);
-        layout->addWidget(new ConsoleIcon(u"folder_open"_s, QColor::fromRgba(kMediaGrey), 32), 0,
-                          Qt::AlignHCenter);
+        layout->addWidget(
+            new ConsoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32), 0,
+            Qt::AlignHCenter);
         auto* text = mediaLabel(
             m_filter
                 ? u"%1 kategorisinde yüklü dosya bulunmuyor."_s.arg(mediaQuoted(m_filter->label()))
@@ -782,12 +785,13 @@ QWidget* WhiteLabelMediaSection::buildList()
 QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
 {
     const QString name = u"wl_media_item_"_s + item.id;
-    auto* row = mediaTinted(name, QColor::fromRgba(item.isBound ? kMediaGreen : kMediaGrey),
-                            item.isBound ? 0.08 : 0.0);
+    auto* row =
+        mediaTinted(name, QColor::fromRgba(item.isBound ? palette::kGreen : palette::kCoolGrey),
+                    item.isBound ? 0.08 : 0.0);
     auto* outer = new QHBoxLayout(row);
     outer->setContentsMargins(10, 10, 10, 10);
     outer->setSpacing(12);
-    auto* square = mediaTinted(name + u"Emoji"_s, QColor::fromRgba(kMediaPurple), 0.15);
+    auto* square = mediaTinted(name + u"Emoji"_s, QColor::fromRgba(palette::kPurple), 0.15);
     square->setFixedSize(42, 42);
     auto* squareLayout = new QVBoxLayout(square);
     squareLayout->setContentsMargins(0, 0, 0, 0);
@@ -803,15 +807,15 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     titleHost->setLayout(titleWrap);
     titleWrap->addWidget(
         mediaLabel(item.title, TokenLabel::Role::Primary, 14, QFont::Bold, name + u"Title"_s));
-    auto* category = new StatusChip(item.category.label(), QColor::fromRgba(kMediaPurple));
+    auto* category = new StatusChip(item.category.label(), QColor::fromRgba(palette::kPurple));
     category->setObjectName(name + u"Category"_s);
     titleWrap->addWidget(category);
-    auto* state = item.isBound
-                      ? new StatusChip(u"✓ Yapılandırmaya Bağlı"_s, QColor::fromRgba(kMediaGreen))
+    auto* state = item.isBound ? new StatusChip(u"✓ Yapılandırmaya Bağlı"_s,
+                                                QColor::fromRgba(palette::kGreen))
                   : !item.category.isBindable()
                       ? new StatusChip(u"Kurulum Belgesi · Otomatik Çalıştırılmaz"_s,
-                                       QColor::fromRgba(kMediaOrange))
-                      : new StatusChip(u"Yüklü · Bağlı Değil"_s, QColor::fromRgba(kMediaBlueGrey));
+                                       QColor::fromRgba(palette::kOrange))
+                      : new StatusChip(u"Yüklü · Bağlı Değil"_s, QColor::fromRgba(palette::kSlate));
     state->setObjectName(name + u"State"_s);
     titleWrap->addWidget(state);
     texts->addWidget(titleHost);
@@ -838,7 +842,7 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
         bind->setIconName(item.isBound ? u"link_off"_s : u"link"_s);
         bind->setLook(ActionButton::Look::Outlined);
         bind->setStyleSheet(u"color: %1;"_s.arg(
-            QColor::fromRgba(item.isBound ? kMediaDarkOrange : kMediaDarkGreen).name()));
+            QColor::fromRgba(item.isBound ? palette::kDarkOrange : palette::kDarkGreen).name()));
         actions->addWidget(bind);
     }
     actions->addWidget(mediaIconButton(u"visibility"_s, u"Önizle"_s, u"wl_preview_btn_"_s + item.id,
@@ -850,7 +854,7 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
                                        [this, item] { openEditMediaModal(item); }));
     auto* remove = mediaIconButton(u"delete"_s, u"Sil"_s, u"wl_delete_btn_"_s + item.id,
                                    [this, item] { deleteMedia(item); });
-    remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(kMediaRed).name()));
+    remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(palette::kRed).name()));
     actions->addWidget(remove);
     texts->addWidget(actionsHost);
     outer->addLayout(texts, 1);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <QByteArray>
+#include <QFuture>
 #include <QList>
 #include <QString>
 
@@ -21,7 +22,12 @@ class WhiteLabelMediaSection final : public GlassSurface {
     Q_DISABLE_COPY_MOVE(WhiteLabelMediaSection)
 
 public:
+    using MediaLoad = QFuture<QList<WhiteLabelMediaItemModel>>;
+
+    // `started`: the list's load that the detail page already started for this company, which
+    // the section shows instead of asking again; none, and the section loads the list itself.
     WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
+                           std::optional<MediaLoad> started = std::nullopt,
                            QWidget* parent = nullptr);
 
     const QList<WhiteLabelMediaItemModel>& media() const { return m_media; }
@@ -51,6 +57,7 @@ signals:
     void rebuilt();
 
 private:
+    void follow(MediaLoad load);
     void rebuild();
     QWidget* buildHeader();
     QWidget* buildSlots();

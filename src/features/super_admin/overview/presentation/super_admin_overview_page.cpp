@@ -2,25 +2,27 @@
 
 #include "features/super_admin/overview/domain/platform_overview_figures.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
-#include "features/super_admin/tenants/presentation/console_share_bar.h"
 #include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
+#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
+#include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLocale>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +32,6 @@ namespace {
 
 constexpr int kOverviewCardWidth = 236;
 constexpr int kOverviewCardHeight = 172; // every card of a row alike, two caption lines included
-constexpr QRgb kOverviewGreen = 0xFF10B981;
-constexpr QRgb kOverviewAmber = 0xFFF59E0B;
-constexpr QRgb kOverviewRed = 0xFFEF4444;
-constexpr QRgb kOverviewBlue = 0xFF3B82F6;
-constexpr QRgb kOverviewPurple = 0xFF8B5CF6;
 
 TokenLabel* overviewLabel(const QString& text, TokenLabel::Role role, qreal size,
                           QFont::Weight weight = QFont::Normal, const QString& name = {})
@@ -59,46 +56,18 @@ SuperAdminOverviewPage::SuperAdminOverviewPage(const Arguments& arguments,
     , m_context(context)
 {
     setObjectName(u"superAdminOverviewPage"_s);
-    m_stack = new QStackedWidget(this);
+    m_view = new ConsoleStateView({.icon = u"cloud_off"_s,
+                                   .title = u"Platform özeti yüklenemedi"_s,
+                                   .action = u"Tekrar dene"_s,
+                                   .actionIcon = u"refresh"_s,
+                                   .onAction = [this] { refresh(); }},
+                                  {.spinner = u"overviewSpinner"_s,
+                                   .panel = u"overviewErrorPanel"_s,
+                                   .text = u"overviewErrorText"_s,
+                                   .action = u"overviewRetry"_s});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
-
-    m_loading = new QWidget;
-    auto* loadingLayout = new QVBoxLayout(m_loading);
-    auto* spinner = new ProgressSpinner;
-    spinner->setObjectName(u"overviewSpinner"_s);
-    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
-    m_stack->addWidget(m_loading);
-
-    m_error = new QWidget;
-    auto* errorOuter = new QVBoxLayout(m_error);
-    auto* errorPanel = new GlassSurface(28, 22);
-    errorPanel->setObjectName(u"overviewErrorPanel"_s);
-    errorPanel->setMaximumWidth(560);
-    auto* errorBody = new QWidget;
-    auto* errorLayout = new QVBoxLayout(errorBody);
-    errorLayout->setSpacing(10);
-    errorLayout->addWidget(new ConsoleIcon(u"cloud_off"_s, QColor::fromRgba(kOverviewRed), 44), 0,
-                           Qt::AlignHCenter);
-    errorLayout->addWidget(
-        overviewLabel(u"Platform özeti yüklenemedi"_s, TokenLabel::Role::Primary, 18, QFont::Bold),
-        0, Qt::AlignHCenter);
-    auto* errorText =
-        overviewLabel({}, TokenLabel::Role::Secondary, 13, QFont::Normal, u"overviewErrorText"_s);
-    errorText->setWordWrap(true);
-    errorText->setAlignment(Qt::AlignCenter);
-    m_errorText = errorText;
-    errorLayout->addWidget(errorText);
-    auto* retry = new ActionButton(u"Tekrar dene"_s, [this] { refresh(); });
-    retry->setObjectName(u"overviewRetry"_s);
-    retry->setIconName(u"refresh"_s);
-    errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
-    errorPanel->setContent(errorBody);
-    errorOuter->addStretch();
-    errorOuter->addWidget(errorPanel, 0, Qt::AlignHCenter);
-    errorOuter->addStretch();
-    m_stack->addWidget(m_error);
+    layout->addWidget(m_view);
 
     follow();
 }
@@ -141,21 +110,14 @@ void SuperAdminOverviewPage::redraw()
 {
     const TenantsListState* tenants = m_arguments.tenants;
     if (!tenants || tenants->isLoading()) {
-        m_stack->setCurrentWidget(m_loading);
+        m_view->showLoading();
         return;
     }
     if (tenants->phase() == TenantsListState::Phase::Failed) {
-        m_errorText->setText(tenantApiMessage(tenants->error()));
-        m_stack->setCurrentWidget(m_error);
+        m_view->showError(tenantApiMessage(tenants->error()));
         return;
     }
-    if (m_content) {
-        m_stack->removeWidget(m_content);
-        m_content->deleteLater();
-    }
-    m_content = buildContent(PlatformOverviewFigures::of(tenants->tenants()));
-    m_stack->addWidget(m_content);
-    m_stack->setCurrentWidget(m_content);
+    m_view->showContent(buildContent(PlatformOverviewFigures::of(tenants->tenants())));
     placePanels();
 }
 
@@ -221,24 +183,24 @@ QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures&
         {u"metricTotal"_s, u"domain"_s, u"Toplam müşteri"_s, QString::number(figures.total),
          QString::number(figures.saasCount) + u" SaaS · "_s
              + QString::number(figures.whiteLabelCount) + u" markalı"_s,
-         velmoraTokens(this).accent},
+         QColor()}, // the theme's accent
         {u"metricActive"_s, u"verified_user"_s, u"Erişimi açık"_s,
          QString::number(figures.active.size()), u"Ödemesi ve dönemi geçerli"_s,
-         QColor::fromRgba(kOverviewGreen)},
+         console_palette::color(ConsoleTone::Green)},
         {u"metricPending"_s, u"hourglass_top"_s, u"İlk ödeme bekleyen"_s,
          QString::number(figures.pending.size()), u"Giriş erişimi kapalı"_s,
-         QColor::fromRgba(kOverviewAmber)},
+         console_palette::color(ConsoleTone::Amber)},
         {u"metricLocked"_s, u"warning"_s, u"Geciken / askıda"_s,
          QString::number(figures.overdue.size() + figures.suspended.size()),
          QString::number(figures.overdue.size()) + u" ödeme gecikmiş · "_s
              + QString::number(figures.suspended.size()) + u" manuel"_s,
-         QColor::fromRgba(kOverviewRed)},
+         console_palette::color(ConsoleTone::Red)},
         {u"metricUnits"_s, u"apartment"_s, u"Yönetilen bölüm"_s,
          overviewGrouped(figures.managedUnits), u"Tüm müşteri portföyü"_s,
-         QColor::fromRgba(kOverviewBlue)},
+         console_palette::color(ConsoleTone::Blue)},
         {u"metricSaasValue"_s, u"payments"_s, u"Aktif aylık SaaS değeri"_s,
          overviewMoneyText(figures.activeMonthlySaasValue), u"Mevcut aktif müşteri tahakkuku"_s,
-         QColor::fromRgba(kOverviewPurple)},
+         console_palette::color(ConsoleTone::Purple)},
     };
     auto* row = new QWidget;
     row->setObjectName(u"overviewMetrics"_s);
@@ -280,7 +242,7 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     auto* header = new QHBoxLayout;
-    header->addWidget(new ConsoleIcon(u"notifications_active"_s, velmoraTokens(this).accent, 22));
+    header->addWidget(new ConsoleIcon(u"notifications_active"_s, QColor(), 22));
     header->addWidget(
         overviewLabel(u"İşlem bekleyen müşteriler"_s, TokenLabel::Role::Primary, 16, QFont::Bold));
     header->addStretch();
@@ -298,7 +260,7 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
     if (figures.attention.isEmpty()) {
         auto* empty = new QFrame;
         empty->setObjectName(u"attentionEmpty"_s);
-        const QColor green = QColor::fromRgba(kOverviewGreen);
+        const QColor green = console_palette::color(ConsoleTone::Green);
         empty->setStyleSheet(
             u"QFrame#attentionEmpty { background: %1; border-radius: 14px; }"_s.arg(
                 withOpacity(green, 0.08).name(QColor::HexArgb)));
@@ -320,7 +282,7 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
         auto* row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
-        const QColor status = QColor::fromRgba(tenant.accessStatus.colorValue());
+        const QColor status = console_status_colors::of(tenant.accessStatus);
         row->addWidget(
             new ConsoleIcon(u"business"_s, status, 20, ConsoleIcon::Backing::Circle, 38, 0.14));
         auto* texts = new QVBoxLayout;
@@ -363,7 +325,7 @@ QWidget* SuperAdminOverviewPage::buildPortfolioPanel(const PlatformOverviewFigur
                       TokenLabel::Role::Secondary, 13, QFont::DemiBold, u"portfolioActiveShare"_s));
     auto* bar = new ConsoleShareBar(10);
     bar->setObjectName(u"portfolioShareBar"_s);
-    bar->setShare(figures.activeShare(), QColor::fromRgba(kOverviewGreen));
+    bar->setShare(figures.activeShare(), console_palette::color(ConsoleTone::Green));
     layout->addWidget(bar);
     auto* manage = new ActionButton(u"Markalı kurulumları yönet"_s, [this] {
         m_context.open(SuperAdminDestinations::BrandedInstallations);
@@ -379,7 +341,7 @@ QWidget* SuperAdminOverviewPage::buildPortfolioPanel(const PlatformOverviewFigur
 
 void SuperAdminOverviewPage::placePanels()
 {
-    if (!m_panels || !m_content)
+    if (!m_panels || !m_view->showsContent())
         return;
     // The panels share the content's width less its margins.
     const int available = width() - 48;
@@ -391,6 +353,14 @@ void SuperAdminOverviewPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placePanels();
+}
+
+void SuperAdminOverviewPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Its tints and muted colours are made for the theme they were drawn in.
+    if (event->type() == QEvent::PaletteChange && m_view && m_view->showsContent())
+        redraw();
 }
 
 } // namespace velmora

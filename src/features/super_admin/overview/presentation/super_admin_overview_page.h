@@ -7,10 +7,10 @@
 #include <QWidget>
 
 class QBoxLayout;
-class QStackedWidget;
 
 namespace velmora {
 
+class ConsoleStateView;
 class TenantsListState;
 struct PlatformOverviewFigures;
 class TokenLabel;
@@ -45,6 +45,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void follow();
@@ -58,11 +59,7 @@ private:
 
     Arguments m_arguments;
     PageContext m_context;
-    QStackedWidget* m_stack;
-    QWidget* m_loading;
-    QWidget* m_error;
-    TokenLabel* m_errorText;
-    QPointer<QWidget> m_content;
+    ConsoleStateView* m_view = nullptr;
     QPointer<QBoxLayout> m_panels;
     QPointer<TenantsListState> m_followed;
 };

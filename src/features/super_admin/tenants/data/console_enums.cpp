@@ -28,16 +28,16 @@ constexpr std::array<SubscriptionPlan::Entry, 4> kConsoleSubscriptionPlans = {{
 }};
 
 constexpr std::array<TenantPaymentStatus::Entry, 3> kConsolePaymentStatuses = {{
-    {TenantPaymentStatus::Paid, u"PAID", u"Ödendi", 0xFF10B981},
-    {TenantPaymentStatus::Pending, u"PENDING", u"Bekliyor", 0xFFF59E0B},
-    {TenantPaymentStatus::Overdue, u"OVERDUE", u"Gecikmede", 0xFFEF4444},
+    {TenantPaymentStatus::Paid, u"PAID", u"Ödendi"},
+    {TenantPaymentStatus::Pending, u"PENDING", u"Bekliyor"},
+    {TenantPaymentStatus::Overdue, u"OVERDUE", u"Gecikmede"},
 }};
 
 constexpr std::array<TenantAccessStatus::Entry, 4> kConsoleAccessStatuses = {{
-    {TenantAccessStatus::PaymentPending, u"PAYMENT_PENDING", u"Ödeme bekleniyor", 0xFFF59E0B},
-    {TenantAccessStatus::Active, u"ACTIVE", u"Aktif", 0xFF10B981},
-    {TenantAccessStatus::PaymentOverdue, u"PAYMENT_OVERDUE", u"Ödeme gecikti", 0xFFEF4444},
-    {TenantAccessStatus::ManuallySuspended, u"MANUALLY_SUSPENDED", u"Manuel askıda", 0xFFF97316},
+    {TenantAccessStatus::PaymentPending, u"PAYMENT_PENDING", u"Ödeme bekleniyor"},
+    {TenantAccessStatus::Active, u"ACTIVE", u"Aktif"},
+    {TenantAccessStatus::PaymentOverdue, u"PAYMENT_OVERDUE", u"Ödeme gecikti"},
+    {TenantAccessStatus::ManuallySuspended, u"MANUALLY_SUSPENDED", u"Manuel askıda"},
 }};
 
 constexpr std::array<SaleCurrency::Entry, 3> kConsoleSaleCurrencies = {{
@@ -68,10 +68,10 @@ constexpr std::array<InstallmentInterval::Entry, 4> kConsoleIntervals = {{
 }};
 
 constexpr std::array<InstallmentStatus::Entry, 4> kConsoleInstallmentStatuses = {{
-    {InstallmentStatus::Unpaid, u"UNPAID", u"Ödenmedi", 0xFFF59E0B},
-    {InstallmentStatus::PartiallyPaid, u"PARTIALLY_PAID", u"Kısmen Ödendi", 0xFF3B82F6},
-    {InstallmentStatus::Paid, u"PAID", u"Ödendi", 0xFF10B981},
-    {InstallmentStatus::Cancelled, u"CANCELLED", u"İptal", 0xFF6B7280},
+    {InstallmentStatus::Unpaid, u"UNPAID", u"Ödenmedi"},
+    {InstallmentStatus::PartiallyPaid, u"PARTIALLY_PAID", u"Kısmen Ödendi"},
+    {InstallmentStatus::Paid, u"PAID", u"Ödendi"},
+    {InstallmentStatus::Cancelled, u"CANCELLED", u"İptal"},
 }};
 
 constexpr std::array<WhiteLabelMediaCategory::Entry, 8> kConsoleMediaCategories = {{

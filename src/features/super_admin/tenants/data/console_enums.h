@@ -79,12 +79,10 @@ public:
         Value member;
         QStringView wire;
         QStringView label;
-        quint32 color;
     };
     static constexpr Value kFallback = Paid;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
-    quint32 colorValue() const { return entry().color; } // ARGB
 };
 
 enum class TenantAccessStatusValue { PaymentPending, Active, PaymentOverdue, ManuallySuspended };
@@ -95,12 +93,10 @@ public:
         Value member;
         QStringView wire;
         QStringView label;
-        quint32 color;
     };
     static constexpr Value kFallback = PaymentPending;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
-    quint32 colorValue() const { return entry().color; } // ARGB
 };
 
 enum class SaleCurrencyValue { TryCurrency, Usd, Eur };
@@ -164,12 +160,10 @@ public:
         Value member;
         QStringView wire;
         QStringView label;
-        quint32 color;
     };
     static constexpr Value kFallback = Unpaid;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
-    quint32 colorValue() const { return entry().color; } // ARGB
 };
 
 enum class WhiteLabelMediaCategoryValue {

@@ -1,26 +1,14 @@
 #include "features/super_admin/tenants/data/console_json.h"
 
+#include "core/json/instant_rules.h"
 #include "core/json/json_reader.h"
 #include "core/network/http_error.h"
 
 namespace velmora::console_json {
 
-std::optional<QDateTime> looseInstant(const QJsonObject& object, QStringView key)
-{
-    const auto text = json::optionalString(object, key);
-    if (!text)
-        return std::nullopt;
-    const auto probe = QJsonObject{{key.toString(), *text}};
-    try {
-        return json::optionalInstant(probe, key);
-    } catch (const DecodeError&) {
-        return std::nullopt;
-    }
-}
-
 QDateTime looseInstantOr(const QJsonObject& object, QStringView key, const QDateTime& fallback)
 {
-    return looseInstant(object, key).value_or(fallback);
+    return instant_rules::loose(object, key).value_or(fallback);
 }
 
 QDateTime strictInstantOr(const QJsonObject& object, QStringView key, const QDateTime& fallback)

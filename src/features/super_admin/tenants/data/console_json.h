@@ -9,10 +9,7 @@
 // (another JSON type fails the record), instants are ISO texts.
 namespace velmora::console_json {
 
-// An instant that may be missing: not a text fails; a text that is no ISO-8601 instant reads as
-// absent.
-std::optional<QDateTime> looseInstant(const QJsonObject& object, QStringView key);
-// The same, with `fallback` for an absent or unreadable one.
+// An instant read loosely (instant_rules::loose), with `fallback` for an absent or unreadable one.
 QDateTime looseInstantOr(const QJsonObject& object, QStringView key, const QDateTime& fallback);
 // An instant that must be readable when present: absent gives `fallback`; anything else that is
 // no ISO-8601 text fails the record.

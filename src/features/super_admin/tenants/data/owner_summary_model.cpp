@@ -1,5 +1,6 @@
 #include "features/super_admin/tenants/data/owner_summary_model.h"
 
+#include "core/json/instant_rules.h"
 #include "core/json/json_reader.h"
 #include "core/json/lenient_values.h"
 #include "features/super_admin/tenants/data/console_json.h"
@@ -18,8 +19,7 @@ OwnerSummaryModel OwnerSummaryModel::fromJson(const QJsonObject& json)
     owner.isPasswordChanged =
         json::parseBool(json.value(u"is_password_changed"),
                         !(owner.mustChangePassword && owner.hasTemporaryPassword));
-    owner.temporaryPasswordIssuedAt =
-        console_json::looseInstant(json, u"temporary_password_issued_at");
+    owner.temporaryPasswordIssuedAt = instant_rules::loose(json, u"temporary_password_issued_at");
     console_json::checkTexts(json, {u"id"});
     return owner;
 }

@@ -1,11 +1,12 @@
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 
+#include "core/json/instant_rules.h"
 #include "core/json/json_reader.h"
 #include "core/json/lenient_values.h"
 #include "features/super_admin/tenants/data/console_json.h"
+#include "shared/format/date_formats.h"
 
 #include <cmath>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -14,12 +15,6 @@ namespace velmora {
 namespace {
 
 constexpr int kTenantNoRenewalDays = 999'999;
-
-QString tenantTurkishDate(const QDateTime& instant, const QString& pattern)
-{
-    static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
-    return turkish.toString(instant.toLocalTime(), pattern);
-}
 
 } // namespace
 
@@ -58,19 +53,19 @@ bool TenantAdminModel::isRenewalOverdue(const QDateTime& now) const
 
 QString TenantAdminModel::formattedCreatedAt() const
 {
-    return tenantTurkishDate(createdAt, u"d MMMM yyyy, HH:mm"_s);
+    return formatLongDayTime(createdAt.toLocalTime());
 }
 
 QString TenantAdminModel::formattedStartDateOnly() const
 {
-    return tenantTurkishDate(createdAt, u"d MMMM yyyy"_s);
+    return formatLongDay(createdAt.toLocalTime());
 }
 
 QString TenantAdminModel::formattedNextRenewalDate() const
 {
     if (!currentPeriodEnd)
         return u"İlk ödeme sonrası başlayacak"_s;
-    return tenantTurkishDate(*currentPeriodEnd, u"d MMMM yyyy"_s);
+    return formatLongDay(currentPeriodEnd->toLocalTime());
 }
 
 std::optional<InstallmentPlanModel>
@@ -143,9 +138,9 @@ TenantAdminModel TenantAdminModel::fromJson(const QJsonObject& json, const QDate
         TenantPaymentStatus::fromString(json::optionalString(json, u"payment_status"));
     tenant.accessStatus =
         TenantAccessStatus::fromString(json::optionalString(json, u"access_status"));
-    tenant.currentPeriodStart = console_json::looseInstant(json, u"current_period_start");
-    tenant.currentPeriodEnd = console_json::looseInstant(json, u"current_period_end");
-    tenant.lastPaymentAt = console_json::looseInstant(json, u"last_payment_at");
+    tenant.currentPeriodStart = instant_rules::loose(json, u"current_period_start");
+    tenant.currentPeriodEnd = instant_rules::loose(json, u"current_period_end");
+    tenant.lastPaymentAt = instant_rules::loose(json, u"last_payment_at");
     tenant.suspensionReason = json::optionalString(json, u"suspension_reason");
     tenant.hasQuotaWarning = json.value(u"has_quota_warning").toBool(false);
     tenant.customDomain = json::optionalString(json, u"custom_domain");
@@ -161,8 +156,8 @@ TenantAdminModel TenantAdminModel::fromJson(const QJsonObject& json, const QDate
     console_json::checkTexts(json,
                              {u"address", u"subscription_plan", u"other_services_fee_currency",
                               u"white_label_monthly_fee_currency"});
-    console_json::looseInstant(json, u"subscription_started_at");
-    console_json::looseInstant(json, u"suspended_at");
+    instant_rules::loose(json, u"subscription_started_at");
+    instant_rules::loose(json, u"suspended_at");
     console_json::strictInstantOr(json, u"updated_at", now);
     return tenant;
 }

@@ -1,6 +1,5 @@
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 
-#include "core/async/futures.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 
 #include <memory>
@@ -13,6 +12,8 @@ TenantsListState::TenantsListState(std::function<TenantAdminRepository()> reposi
                                    QObject* parent)
     : QObject(parent)
     , m_repository(std::move(repository))
+    , m_load(
+          this, [this] { emit changed(); }, decltype(m_load)::OnFailure::DropData)
 {
 }
 
@@ -29,33 +30,20 @@ void TenantsListState::invalidate()
     m_stale = true;
 }
 
+TenantsListState::Phase TenantsListState::phase() const
+{
+    if (!m_started)
+        return Phase::Idle;
+    if (m_load.isLoading())
+        return Phase::Loading;
+    return m_load.failure() ? Phase::Failed : Phase::Ready;
+}
+
 QFuture<void> TenantsListState::refresh()
 {
     m_stale = false;
-    const quint64 generation = ++m_generation;
-    m_phase = Phase::Loading;
-    m_error = nullptr;
-    emit changed();
-
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    QFuture<void> done = promise->future();
-    QPointer<TenantsListState> self(this);
-    m_repository().listTenants().then(
-        [self, generation, promise](QFuture<QList<TenantAdminModel>> answer) {
-            if (self && generation == self->m_generation) {
-                try {
-                    self->m_tenants = answer.result();
-                    self->m_phase = Phase::Ready;
-                } catch (...) {
-                    self->m_error = std::current_exception();
-                    self->m_phase = Phase::Failed;
-                }
-                emit self->changed();
-            }
-            promise->finish();
-        });
-    return done;
+    m_started = true;
+    return m_load.start(m_repository().listTenants());
 }
 
 template <typename T> QFuture<T> TenantsListState::thenRefresh(QFuture<T> operation)
@@ -92,7 +80,9 @@ template <typename T> QFuture<T> TenantsListState::thenRefresh(QFuture<T> operat
             handOver();
             return;
         }
-        self->refresh().then([handOver] { handOver(); });
+        // The reload ends cancelled when the state goes first; the result is handed over all the
+        // same.
+        self->refresh().then([handOver] { handOver(); }).onCanceled([handOver] { handOver(); });
     });
     return result;
 }

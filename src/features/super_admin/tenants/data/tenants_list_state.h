@@ -3,6 +3,7 @@
 #include "features/super_admin/tenants/data/tenant_admin_inputs.h"
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "features/super_admin/tenants/data/tenant_admin_results.h"
+#include "shared/loading/page_load.h"
 
 #include <exception>
 #include <functional>
@@ -15,10 +16,11 @@ namespace velmora {
 class TenantAdminRepository;
 
 // The list of every tenant company, shared by the console's pages for the life of the console
-// workspace: loading, the list in the service's order, or the failure of the last load. It loads
-// when a page first watches it; the newest load wins (an older answer arriving later is
-// dropped). The list-changing operations reload it after the service accepted the change and
-// hand their result over once that reload has ended, whether or not it succeeded.
+// workspace: loading, the list in the service's order, or the failure of the last load (which
+// drops the list it replaces). It loads when a page first watches it; the newest load wins (an
+// older answer arriving later is dropped). The list-changing operations reload it after the service
+// accepted the change and hand their result over once that reload has ended, whether or not it
+// succeeded.
 class TenantsListState final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantsListState)
@@ -31,12 +33,12 @@ public:
                               QObject* parent = nullptr);
     ~TenantsListState() override;
 
-    Phase phase() const { return m_phase; }
-    bool isLoading() const { return m_phase == Phase::Loading || m_phase == Phase::Idle; }
-    // The last list loaded (kept while a reload runs).
-    const QList<TenantAdminModel>& tenants() const { return m_tenants; }
+    Phase phase() const;
+    bool isLoading() const { return phase() == Phase::Loading || phase() == Phase::Idle; }
+    // The last list loaded (kept while a reload runs, dropped when it fails).
+    const QList<TenantAdminModel>& tenants() const { return m_load.value(); }
     // The failure of the last load; null unless the phase is Failed.
-    std::exception_ptr error() const { return m_error; }
+    std::exception_ptr error() const { return m_load.failure(); }
     bool isStale() const { return m_stale; }
 
     // A page shows the list: the first watch, and the first after invalidate(), load it.
@@ -60,11 +62,9 @@ private:
     template <typename T> QFuture<T> thenRefresh(QFuture<T> operation);
 
     std::function<TenantAdminRepository()> m_repository;
-    Phase m_phase = Phase::Idle;
-    QList<TenantAdminModel> m_tenants;
-    std::exception_ptr m_error;
+    PageLoad<QList<TenantAdminModel>> m_load;
+    bool m_started = false;
     bool m_stale = true;
-    quint64 m_generation = 0;
 };
 
 } // namespace velmora

@@ -4,7 +4,7 @@
 #include "features/super_admin/tenants/data/currency_amounts.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -247,9 +247,11 @@ QWidget* RecordPaymentForm::buildPlanner()
     m_interval->setCurrentIndex(0);
     layout->addLayout(recordPaymentRow({{m_firstDueButton, 1}, {m_interval, 1}}));
 
-    m_preview = console_card::box(u"installment_live_summary_box"_s, QColor(0x0F, 0x17, 0x2A));
-    m_preview->setStyleSheet(u"QFrame#installment_live_summary_box { background: #0F172A; "
-                             "border-radius: 12px; }"_s);
+    const QColor night = QColor::fromRgba(console_palette::kNight);
+    m_preview = console_card::box(u"installment_live_summary_box"_s, night);
+    m_preview->setStyleSheet(
+        u"QFrame#installment_live_summary_box { background: %1; border-radius: 12px; }"_s.arg(
+            night.name()));
     auto* previewLayout = new QVBoxLayout(m_preview);
     previewLayout->setContentsMargins(14, 12, 14, 12);
     m_previewText = console_card::text({}, TokenLabel::Role::Primary, 12, QFont::Normal,

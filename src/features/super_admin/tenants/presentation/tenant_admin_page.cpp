@@ -2,12 +2,14 @@
 
 #include "core/async/guarded.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
 #include "features/super_admin/tenants/presentation/tenant_created_dialog.h"
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/theme/velmora_tokens.h"
@@ -15,7 +17,6 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -31,13 +32,7 @@ namespace velmora {
 
 namespace {
 
-constexpr QRgb kListPurple = 0xFF8B5CF6;
-constexpr QRgb kListBlue = 0xFF3B82F6;
-constexpr QRgb kListOrange = 0xFFF97316;
-constexpr QRgb kListTeal = 0xFF14B8A6;
-constexpr QRgb kListGreen = 0xFF10B981;
-constexpr QRgb kListAmber = 0xFFF59E0B;
-constexpr QRgb kListPink = 0xFFEC4899;
+namespace palette = console_palette;
 
 const QString kNoResultText = u"Arama veya sekme kriterlerine uygun müşteri bulunamadı."_s;
 
@@ -77,7 +72,7 @@ void retireWidget(QWidget* widget)
 
 QColor dueColour(int count, QRgb busy)
 {
-    return QColor::fromRgba(count == 0 ? kListGreen : busy);
+    return QColor::fromRgba(count == 0 ? palette::kGreen : busy);
 }
 
 } // namespace
@@ -94,31 +89,19 @@ TenantAdminPage::TenantAdminPage(const Arguments& arguments, const PageContext& 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
 
-    m_loading = new QWidget;
-    auto* loadingLayout = new QVBoxLayout(m_loading);
-    auto* spinner = new ProgressSpinner;
-    spinner->setObjectName(u"tenantListSpinner"_s);
-    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
-    m_stack->addWidget(m_loading);
-
-    m_error = new QWidget;
-    auto* errorLayout = new QVBoxLayout(m_error);
-    errorLayout->addStretch();
-    errorLayout->addWidget(new ConsoleIcon(u"error_outline"_s, QColor::fromRgba(0xFFEF4444), 44), 0,
-                           Qt::AlignHCenter);
-    m_errorText = listLabel({}, TokenLabel::Role::Primary, 14, QFont::Normal, u"tenantListError"_s);
-    m_errorText->setWordWrap(true);
-    m_errorText->setAlignment(Qt::AlignCenter);
-    errorLayout->addWidget(m_errorText);
-    auto* retry = new ActionButton(u"Tekrar Dene"_s, [this] {
-        if (m_arguments.tenants)
-            m_arguments.tenants->refresh();
-    });
-    retry->setObjectName(u"tenantListRetry"_s);
-    retry->setIconName(u"refresh"_s);
-    errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
-    errorLayout->addStretch();
-    m_stack->addWidget(m_error);
+    m_view = new ConsoleStateView({.icon = u"error_outline"_s,
+                                   .action = u"Tekrar Dene"_s,
+                                   .actionIcon = u"refresh"_s,
+                                   .onAction =
+                                       [this] {
+                                           if (m_arguments.tenants)
+                                               m_arguments.tenants->refresh();
+                                       }},
+                                  {.spinner = u"tenantListSpinner"_s,
+                                   .panel = u"tenantListErrorPanel"_s,
+                                   .text = u"tenantListError"_s,
+                                   .action = u"tenantListRetry"_s});
+    m_stack->addWidget(m_view);
 
     buildList();
     follow();
@@ -154,7 +137,7 @@ void TenantAdminPage::buildList()
     layout->addStretch();
     scroll->setWidget(body);
     m_list = scroll;
-    m_stack->addWidget(m_list);
+    m_view->showContent(m_list);
 }
 
 QWidget* TenantAdminPage::buildControls()
@@ -247,19 +230,19 @@ void TenantAdminPage::redraw()
         return;
     }
     const TenantsListState* tenants = m_arguments.tenants;
+    m_stack->setCurrentWidget(m_view);
     if (!tenants || tenants->isLoading()) {
-        m_stack->setCurrentWidget(m_loading);
+        m_view->showLoading();
         return;
     }
     if (tenants->phase() == TenantsListState::Phase::Failed) {
-        m_errorText->setText(u"Yönetim şirketleri yüklenirken bir hata oluştu: "_s
-                             + tenantApiMessage(tenants->error()));
-        m_stack->setCurrentWidget(m_error);
+        m_view->showError(u"Yönetim şirketleri yüklenirken bir hata oluştu: "_s
+                          + tenantApiMessage(tenants->error()));
         return;
     }
     renderFigures();
     renderGrid();
-    m_stack->setCurrentWidget(m_list);
+    m_view->showContent(m_list);
 }
 
 void TenantAdminPage::renderFigures()
@@ -286,11 +269,11 @@ void TenantAdminPage::renderFigures()
     const QList<Figure> cards = {
         {u"figureWhiteLabel"_s, u"palette"_s, u"White-Label Portföy"_s,
          QString::number(figures.whiteLabelCount) + u" Firma"_s, u"Özel Markalı Müşteri"_s,
-         QColor::fromRgba(kListPurple), m_filter.serviceTab == u"WHITE_LABEL",
+         QColor::fromRgba(palette::kPurple), m_filter.serviceTab == u"WHITE_LABEL",
          [this] { setServiceTab(u"WHITE_LABEL"_s); }},
         {u"figureSaas"_s, u"cloud"_s, u"SaaS Bulut Portföy"_s,
          QString::number(figures.saasCount) + u" Firma"_s, u"Velmora Bulut Müşteri"_s,
-         QColor::fromRgba(kListBlue), m_filter.serviceTab == u"SAAS",
+         QColor::fromRgba(palette::kBlue), m_filter.serviceTab == u"SAAS",
          [this] { setServiceTab(u"SAAS"_s); }},
         {u"figureSaasUnits"_s,
          u"apartment"_s,
@@ -305,21 +288,22 @@ void TenantAdminPage::renderFigures()
          u"Kota Doluluğu"_s,
          u"%"_s + QString::number(figures.quotaPercent),
          QString::number(figures.saasNearQuota) + u" Firma %80+ Kotada"_s,
-         QColor::fromRgba(figures.quotaPercent >= 80 ? kListOrange : kListTeal),
+         QColor::fromRgba(figures.quotaPercent >= 80 ? palette::kOrange : palette::kTeal),
          false,
          {}},
         {u"figureSaasMonthlyDue"_s, u"notifications_active"_s, u"SaaS Aylık Vade (7G)"_s,
          QString::number(figures.saasMonthlyDue) + u" Firma"_s, u"Son 7 Günlük Süreç"_s,
-         dueColour(figures.saasMonthlyDue, kListAmber),
+         dueColour(figures.saasMonthlyDue, palette::kAmber),
          m_filter.statusFilter == u"SAAS_MONTHLY_DUE",
          [this] { setStatusFilter(u"SAAS_MONTHLY_DUE"_s); }},
         {u"figureSaasYearlyDue"_s, u"event"_s, u"SaaS Yıllık Vade (60G)"_s,
          QString::number(figures.saasYearlyDue) + u" Firma"_s, u"Son 60 Gün Öncesi"_s,
-         dueColour(figures.saasYearlyDue, kListOrange), m_filter.statusFilter == u"SAAS_YEARLY_DUE",
+         dueColour(figures.saasYearlyDue, palette::kOrange),
+         m_filter.statusFilter == u"SAAS_YEARLY_DUE",
          [this] { setStatusFilter(u"SAAS_YEARLY_DUE"_s); }},
         {u"figureWhiteLabelDue"_s, u"settings"_s, u"WL Yıllık Bakım (60G)"_s,
          QString::number(figures.whiteLabelAnnualDue) + u" Firma"_s, u"Domain/Store/Sunucu"_s,
-         dueColour(figures.whiteLabelAnnualDue, kListPink),
+         dueColour(figures.whiteLabelAnnualDue, palette::kPink),
          m_filter.statusFilter == u"WL_ANNUAL_DUE",
          [this] { setStatusFilter(u"WL_ANNUAL_DUE"_s); }},
     };
@@ -451,11 +435,16 @@ void TenantAdminPage::closeTenant()
     redraw();
 }
 
+bool TenantAdminPage::listShown() const
+{
+    return m_stack->currentWidget() == m_view && m_view->showsContent();
+}
+
 void TenantAdminPage::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // The cards' tints are made for the theme they were drawn in.
-    if (event->type() == QEvent::PaletteChange && m_stack && m_stack->currentWidget() == m_list)
+    if (event->type() == QEvent::PaletteChange && m_stack && listShown())
         redraw();
 }
 

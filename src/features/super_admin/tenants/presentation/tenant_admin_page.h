@@ -18,6 +18,7 @@ namespace velmora {
 
 class AppTextField;
 class CardGrid;
+class ConsoleStateView;
 class ConsoleTapCard;
 class TenantsListState;
 class TokenLabel;
@@ -72,6 +73,7 @@ private:
     void openTenant(const QString& id);
     void openCreateTenant();
     void closeTenant();
+    bool listShown() const;
 
     Arguments m_arguments;
     PageContext m_context;
@@ -80,10 +82,9 @@ private:
     TenantListFilter m_filter;
     QPointer<TenantsListState> m_followed;
 
+    // The list's state view, and in its place the open company's detail page.
     QStackedWidget* m_stack = nullptr;
-    QWidget* m_loading = nullptr;
-    QWidget* m_error = nullptr;
-    TokenLabel* m_errorText = nullptr;
+    ConsoleStateView* m_view = nullptr;
     QWidget* m_list = nullptr;
     QWidget* m_figures = nullptr;
     QList<QWidget*> m_tabs;

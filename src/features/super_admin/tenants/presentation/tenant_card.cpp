@@ -1,8 +1,10 @@
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
-#include "features/super_admin/tenants/presentation/console_share_bar.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
+#include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
@@ -18,12 +20,7 @@ namespace velmora {
 
 namespace {
 
-constexpr QRgb kCardPurple = 0xFF8B5CF6;
-constexpr QRgb kCardBlue = 0xFF3B82F6;
-constexpr QRgb kCardRed = 0xFFEF4444;
-constexpr QRgb kCardOrange = 0xFFF97316;
-constexpr QRgb kCardAmber = 0xFFF59E0B;
-constexpr QRgb kCardGreen = 0xFF10B981;
+namespace palette = console_palette;
 
 TokenLabel* cardLabel(const QString& text, TokenLabel::Role role, qreal size,
                       QFont::Weight weight = QFont::Normal, const QString& name = {})
@@ -71,7 +68,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     setFixedHeight(kHeight);
     const VelmoraTokens& tokens = velmoraTokens(this);
     const bool whiteLabel = tenant.serviceType == ServiceType::WhiteLabel;
-    const QColor purple = QColor::fromRgba(kCardPurple);
+    const QColor purple = QColor::fromRgba(palette::kPurple);
 
     auto* card = new ConsoleTapCard(actions.open, 16, 18);
     card->setObjectName(u"tenantCardSurface"_s);
@@ -87,7 +84,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
 
     // 1. The quota warning, closed without waiting for the answer.
     if (tenant.hasQuotaWarning) {
-        const QColor red = QColor::fromRgba(kCardRed);
+        const QColor red = QColor::fromRgba(palette::kRed);
         auto* strip = cardStrip(u"tenantQuotaWarning"_s, withOpacity(red, 0.12));
         auto* row = new QHBoxLayout(strip);
         row->setContentsMargins(10, 4, 4, 4);
@@ -133,15 +130,15 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     auto* tagRow = new QHBoxLayout;
     tagRow->setSpacing(6);
     tagRow->addWidget(cardColouredLabel(whiteLabel ? u"White-Label"_s : u"SaaS Bulut"_s,
-                                        whiteLabel ? purple : QColor::fromRgba(kCardBlue), 11,
+                                        whiteLabel ? purple : QColor::fromRgba(palette::kBlue), 11,
                                         QFont::Bold, u"tenantCardKind"_s));
     tagRow->addWidget(cardLabel(tenant.customDomain.value_or(tenant.tenantType.label()),
                                 TokenLabel::Role::Muted, 11),
                       1);
     names->addLayout(tagRow);
     header->addLayout(names, 1);
-    auto* access = new StatusChip(tenant.accessStatus.label(),
-                                  QColor::fromRgba(tenant.accessStatus.colorValue()));
+    auto* access =
+        new StatusChip(tenant.accessStatus.label(), console_status_colors::of(tenant.accessStatus));
     access->setObjectName(u"tenantCardAccess"_s);
     header->addWidget(access, 0, Qt::AlignTop);
     layout->addLayout(header);
@@ -156,9 +153,9 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     datesRow->addStretch();
     const auto tone = tenant_list_rules::renewalTone(tenant, now);
     const QColor renewalColor =
-        QColor::fromRgba(tone == tenant_list_rules::RenewalTone::Overdue   ? kCardRed
-                         : tone == tenant_list_rules::RenewalTone::DueSoon ? kCardAmber
-                                                                           : kCardGreen);
+        QColor::fromRgba(tone == tenant_list_rules::RenewalTone::Overdue   ? palette::kRed
+                         : tone == tenant_list_rules::RenewalTone::DueSoon ? palette::kAmber
+                                                                           : palette::kGreen);
     auto* timer = new ConsoleIcon(u"timer"_s, renewalColor, 14);
     timer->setObjectName(u"tenantCardRenewalIcon"_s);
     datesRow->addWidget(timer);
@@ -190,9 +187,9 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
         const double ratio = tenant_list_rules::quotaRatio(tenant);
         auto* bar = new ConsoleShareBar(6);
         bar->setObjectName(u"tenantCardQuotaBar"_s);
-        bar->setShare(ratio, QColor::fromRgba(ratio >= 1.0   ? kCardRed
-                                              : ratio >= 0.8 ? kCardOrange
-                                                             : kCardGreen));
+        bar->setShare(ratio, QColor::fromRgba(ratio >= 1.0   ? palette::kRed
+                                              : ratio >= 0.8 ? palette::kOrange
+                                                             : palette::kGreen));
         priceLayout->addWidget(bar);
     }
     layout->addWidget(price);
@@ -206,10 +203,10 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
             state = u"İlk giriş bekleniyor"_s;
             if (owner.temporaryPasswordIssuedAt)
                 state += u" · "_s + formatDay(owner.temporaryPasswordIssuedAt->toLocalTime());
-            color = QColor::fromRgba(kCardAmber);
+            color = QColor::fromRgba(palette::kAmber);
         } else if (owner.isPasswordChanged || !owner.mustChangePassword) {
             state = u"Şifre değiştirildi"_s;
-            color = QColor::fromRgba(kCardGreen);
+            color = QColor::fromRgba(palette::kGreen);
         } else {
             state = u"Oluşturulmadı"_s;
         }
@@ -271,7 +268,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     // 7. Footer.
     auto* footer = new QHBoxLayout;
     auto* payment = new StatusChip(tenant.paymentStatus.label(),
-                                   QColor::fromRgba(tenant.paymentStatus.colorValue()));
+                                   console_status_colors::of(tenant.paymentStatus));
     payment->setObjectName(u"tenantCardPayment"_s);
     footer->addWidget(payment);
     footer->addStretch();

@@ -1,8 +1,9 @@
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
 
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/white_label_service_item.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "shared/forms/input_rules.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -28,9 +29,6 @@ namespace velmora {
 
 namespace {
 
-constexpr QRgb kCreatePurple = 0xFF8B5CF6;
-constexpr QRgb kCreateGreen = 0xFF10B981;
-
 std::optional<QString> tenantCreateRequired(const QString& text, const QString& message)
 {
     return text.trimmed().isEmpty() ? std::optional<QString>(message) : std::nullopt;
@@ -45,27 +43,6 @@ TokenLabel* tenantCreateLabel(const QString& text, TokenLabel::Role role, qreal 
     if (!name.isEmpty())
         label->setObjectName(name);
     return label;
-}
-
-QFrame* tenantCreateDivider(QWidget* owner)
-{
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(
-        u"color: %1;"_s.arg(velmoraTokens(owner).glassBorder.name(QColor::HexArgb)));
-    return divider;
-}
-
-// A tinted, rounded box for the totals.
-QFrame* tenantCreateBox(const QString& name, const QColor& color)
-{
-    auto* box = new QFrame;
-    box->setObjectName(name);
-    box->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
-            name, withOpacity(color, 0.10).name(QColor::HexArgb),
-            withOpacity(color, 0.45).name(QColor::HexArgb)));
-    return box;
 }
 
 QHBoxLayout* tenantCreateRow(std::initializer_list<QWidget*> widgets)
@@ -116,9 +93,9 @@ TenantCreateForm::TenantCreateForm(const PageContext& context, TenantsListState*
     });
     column->addWidget(m_switch);
     column->addWidget(buildOwnerSection());
-    column->addWidget(tenantCreateDivider(this));
+    column->addWidget(console_card::divider());
     column->addWidget(buildCompanySection());
-    column->addWidget(tenantCreateDivider(this));
+    column->addWidget(console_card::divider());
     m_saas = buildSaasSection();
     column->addWidget(m_saas);
     m_whiteLabel = buildWhiteLabelSection();
@@ -305,7 +282,7 @@ QWidget* TenantCreateForm::buildSaasSection()
                                section);
     layout->addLayout(tenantCreateRow({m_cycle, m_discount}));
 
-    auto* box = tenantCreateBox(u"saasTotalBox"_s, velmoraTokens(this).accent);
+    auto* box = console_card::box(u"saasTotalBox"_s, velmoraTokens(this).accent);
     auto* boxRow = new QHBoxLayout(box);
     boxRow->setContentsMargins(16, 12, 16, 12);
     auto* captions = new QVBoxLayout;
@@ -350,7 +327,8 @@ QWidget* TenantCreateForm::buildWhiteLabelSection()
     heading->addWidget(tenantCreateLabel(u"🎨 White-Label Modüler Hizmet & Fiyat Menüsü"_s,
                                          TokenLabel::Role::Primary, 15, QFont::Bold),
                        1);
-    auto* badge = tenantCreateBox(u"vendorLockBadge"_s, QColor::fromRgba(kCreatePurple));
+    auto* badge =
+        console_card::box(u"vendorLockBadge"_s, QColor::fromRgba(console_palette::kPurple));
     auto* badgeRow = new QHBoxLayout(badge);
     badgeRow->setContentsMargins(10, 3, 10, 3);
     badgeRow->addWidget(
@@ -396,7 +374,7 @@ QWidget* TenantCreateForm::buildWhiteLabelSection()
     };
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0)
-            layout->addWidget(tenantCreateDivider(this));
+            layout->addWidget(console_card::divider());
         auto* item = new WhiteLabelServiceItem(items.at(i));
         connect(item, &WhiteLabelServiceItem::edited, this,
                 &TenantCreateForm::updateWhiteLabelSummary);
@@ -404,7 +382,7 @@ QWidget* TenantCreateForm::buildWhiteLabelSection()
         layout->addWidget(item);
     }
 
-    auto* box = tenantCreateBox(u"wlSummaryBox"_s, QColor::fromRgba(kCreateGreen));
+    auto* box = console_card::box(u"wlSummaryBox"_s, QColor::fromRgba(console_palette::kGreen));
     auto* lines = new QVBoxLayout(box);
     lines->setContentsMargins(16, 12, 16, 12);
     lines->setSpacing(6);

@@ -1,5 +1,6 @@
 #include "features/super_admin/tenants/presentation/tenant_created_dialog.h"
 
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
@@ -15,8 +16,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-constexpr QRgb kCreatedAmber = 0xFFF59E0B;
 
 TokenLabel* tenantCreatedLabel(const QString& text, TokenLabel::Role role, qreal size,
                                QFont::Weight weight, const QString& name)
@@ -44,10 +43,10 @@ QFuture<bool> showTenantCreatedDialog(QWidget* context, const PageContext& pages
 
     auto* box = new QFrame;
     box->setObjectName(u"tenantCreatedBox"_s);
-    const VelmoraTokens& tokens = velmoraTokens(context);
-    box->setStyleSheet(
-        u"QFrame#tenantCreatedBox { border: 1px solid %1; border-radius: 12px; }"_s.arg(
-            tokens.glassBorder.name(QColor::HexArgb)));
+    console_palette::keepStyled(box, [](const VelmoraTokens& tokens) {
+        return u"QFrame#tenantCreatedBox { border: 1px solid %1; border-radius: 12px; }"_s.arg(
+            tokens.glassBorder.name(QColor::HexArgb));
+    });
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(14, 12, 14, 12);
     boxLayout->addWidget(tenantCreatedLabel(u"YETKİLİ GİRİŞ BİLGİLERİ"_s, TokenLabel::Role::Muted,
@@ -84,9 +83,10 @@ QFuture<bool> showTenantCreatedDialog(QWidget* context, const PageContext& pages
     auto* note = tenantCreatedLabel(
         u"Yetkili bu bilgilerle Yönetim Paneli'ne ilk giriş yaptığında, sistem güvenlik gereği yeni parola belirlemesini zorunlu tutacaktır."_s,
         TokenLabel::Role::Primary, 12, QFont::Normal, u"tenantCreatedNote"_s);
-    note->setStyleSheet(
-        u"color: %1;"_s.arg(tokens.isDark() ? QColor::fromRgba(kCreatedAmber).name()
-                                            : QColor::fromRgba(kCreatedAmber).darker(160).name()));
+    console_palette::keepStyled(note, [](const VelmoraTokens& tokens) {
+        const QColor amber = QColor::fromRgba(console_palette::kAmber);
+        return u"color: %1;"_s.arg(tokens.isDark() ? amber.name() : amber.darker(160).name());
+    });
     layout->addWidget(note);
 
     auto* done = new ActionButton(u"Tamam"_s);

@@ -5,19 +5,23 @@
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
-#include "features/super_admin/tenants/presentation/console_share_bar.h"
 #include "features/super_admin/tenants/presentation/payment_history_card.h"
 #include "features/super_admin/tenants/presentation/record_payment_form.h"
 #include "features/super_admin/tenants/presentation/white_label_config_form.h"
 #include "features/super_admin/tenants/presentation/white_label_fee_card.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
+#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
+#include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/secret_clipboard.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -29,7 +33,6 @@
 #include <QFrame>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -37,12 +40,7 @@ namespace velmora {
 
 namespace {
 
-constexpr QRgb kDetailPurple = 0xFF8B5CF6;
-constexpr QRgb kDetailBlue = 0xFF3B82F6;
-constexpr QRgb kDetailRed = 0xFFEF4444;
-constexpr QRgb kDetailOrange = 0xFFF97316;
-constexpr QRgb kDetailAmber = 0xFFF59E0B;
-constexpr QRgb kDetailGreen = 0xFF10B981;
+namespace palette = console_palette;
 
 TokenLabel* detailLabel(const QString& text, TokenLabel::Role role, qreal size,
                         QFont::Weight weight = QFont::Normal, const QString& name = {})
@@ -60,17 +58,6 @@ TokenLabel* detailColoured(const QString& text, const QColor& color, qreal size,
     auto* label = detailLabel(text, TokenLabel::Role::Primary, size, weight, name);
     label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
     return label;
-}
-
-QFrame* detailBox(const QString& name, const QColor& color)
-{
-    auto* box = new QFrame;
-    box->setObjectName(name);
-    box->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
-            name, withOpacity(color, 0.10).name(QColor::HexArgb),
-            withOpacity(color, 0.45).name(QColor::HexArgb)));
-    return box;
 }
 
 // One line of a card: the label muted at the left, the value bold at the right.
@@ -99,17 +86,13 @@ GlassSurface* detailCard(const QString& name, const QString& icon, const QString
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(9);
     auto* head = new QHBoxLayout;
-    auto* iconView = new ConsoleIcon(icon, velmoraTokens(card).accent, 20);
+    auto* iconView = new ConsoleIcon(icon, QColor(), 20); // the theme's accent
     head->addWidget(iconView);
     head->addWidget(detailLabel(heading, TokenLabel::Role::Primary, 16, QFont::Bold), 1);
     if (trailing)
         head->addWidget(trailing);
     rows->addLayout(head);
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(
-        u"color: %1;"_s.arg(velmoraTokens(card).glassBorder.name(QColor::HexArgb)));
-    rows->addWidget(divider);
+    rows->addWidget(console_card::divider());
     card->setContent(body);
     return card;
 }
@@ -142,7 +125,7 @@ QString tenantDetailDate(const std::optional<QDateTime>& instant)
 {
     if (!instant || !instant->isValid())
         return u"Henüz oluşmadı"_s;
-    return instant->toLocalTime().toString(u"dd.MM.yyyy HH:mm"_s);
+    return formatDayTime(instant->toLocalTime());
 }
 
 TenantDetailPage::TenantDetailPage(const QString& tenantId, const PageContext& context,
@@ -155,36 +138,20 @@ TenantDetailPage::TenantDetailPage(const QString& tenantId, const PageContext& c
     , m_back(std::move(back))
 {
     setObjectName(u"tenantDetailPage"_s);
-    m_stack = new QStackedWidget(this);
+    m_view = new ConsoleStateView({.icon = u"error_outline"_s,
+                                   .action = u"← Listeye Geri Dön"_s,
+                                   .onAction =
+                                       [this] {
+                                           if (m_back)
+                                               m_back();
+                                       }},
+                                  {.spinner = u"tenantDetailSpinner"_s,
+                                   .panel = u"tenantDetailFailurePanel"_s,
+                                   .text = u"tenantDetailFailure"_s,
+                                   .action = u"tenantDetailFailureBack"_s});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
-
-    m_loading = new QWidget;
-    auto* loadingLayout = new QVBoxLayout(m_loading);
-    auto* spinner = new ProgressSpinner;
-    spinner->setObjectName(u"tenantDetailSpinner"_s);
-    loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
-    m_stack->addWidget(m_loading);
-
-    m_failure = new QWidget;
-    auto* failureLayout = new QVBoxLayout(m_failure);
-    failureLayout->addStretch();
-    failureLayout->addWidget(new ConsoleIcon(u"error_outline"_s, QColor::fromRgba(kDetailRed), 44),
-                             0, Qt::AlignHCenter);
-    m_failureText =
-        detailLabel({}, TokenLabel::Role::Primary, 14, QFont::Normal, u"tenantDetailFailure"_s);
-    m_failureText->setWordWrap(true);
-    m_failureText->setAlignment(Qt::AlignCenter);
-    failureLayout->addWidget(m_failureText);
-    auto* failureBack = new ActionButton(u"← Listeye Geri Dön"_s, [this] {
-        if (m_back)
-            m_back();
-    });
-    failureBack->setObjectName(u"tenantDetailFailureBack"_s);
-    failureLayout->addWidget(failureBack, 0, Qt::AlignHCenter);
-    failureLayout->addStretch();
-    m_stack->addWidget(m_failure);
+    layout->addWidget(m_view);
 
     load();
 }
@@ -199,7 +166,7 @@ void TenantDetailPage::refresh()
 void TenantDetailPage::load()
 {
     const quint64 generation = ++m_generation;
-    m_stack->setCurrentWidget(m_loading);
+    m_view->showLoading();
     const TenantAdminRepository repository(m_context.client());
     whenDone(
         repository.getTenantDetail(m_tenantId), this,
@@ -212,25 +179,14 @@ void TenantDetailPage::load()
         [this, generation](std::exception_ptr error) {
             if (generation != m_generation)
                 return;
-            m_failureText->setText(u"Müşteri kartı yüklenemedi: "_s + tenantApiMessage(error));
-            m_stack->setCurrentWidget(m_failure);
+            m_view->showError(u"Müşteri kartı yüklenemedi: "_s + tenantApiMessage(error));
         });
-    whenDone(
-        repository.listWhiteLabelMedia(m_tenantId), this,
-        [this, generation](QList<WhiteLabelMediaItemModel> media) {
-            if (generation == m_generation)
-                m_media = std::move(media);
-        },
-        [](std::exception_ptr) {});
+    // Asked for every company, a SaaS one too; the media section shows what it brings.
+    m_media = repository.listWhiteLabelMedia(m_tenantId);
 }
 
 void TenantDetailPage::showRecord()
 {
-    if (m_record) {
-        m_stack->removeWidget(m_record);
-        m_record->hide();
-        m_record->deleteLater();
-    }
     const TenantAdminModel& tenant = *m_tenant;
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"tenantDetailRecord"_s);
@@ -261,13 +217,11 @@ void TenantDetailPage::showRecord()
     m_columns->addLayout(second, 1);
     layout->addWidget(columnsHost);
     if (tenant.serviceType == ServiceType::WhiteLabel)
-        layout->addWidget(new WhiteLabelMediaSection(m_tenantId, m_context));
+        layout->addWidget(new WhiteLabelMediaSection(m_tenantId, m_context, m_media));
     layout->addWidget(buildDangerZone(tenant));
     layout->addStretch();
     scroll->setWidget(body);
-    m_record = scroll;
-    m_stack->addWidget(m_record);
-    m_stack->setCurrentWidget(m_record);
+    m_view->showContent(scroll);
     placeColumns();
 }
 
@@ -296,12 +250,13 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
     nameRow->addWidget(detailLabel(tenant.name, TokenLabel::Role::Primary, 22, QFont::Black,
                                    u"tenantDetailName"_s));
     const bool whiteLabel = tenant.serviceType == ServiceType::WhiteLabel;
-    auto* service = new StatusChip(whiteLabel ? u"🎨 White-Label"_s : u"🌐 SaaS Bulut"_s,
-                                   QColor::fromRgba(whiteLabel ? kDetailPurple : kDetailBlue));
+    auto* service =
+        new StatusChip(whiteLabel ? u"🎨 White-Label"_s : u"🌐 SaaS Bulut"_s,
+                       QColor::fromRgba(whiteLabel ? palette::kPurple : palette::kBlue));
     service->setObjectName(u"tenantDetailService"_s);
     nameRow->addWidget(service);
-    auto* access = new StatusChip(tenant.accessStatus.label(),
-                                  QColor::fromRgba(tenant.accessStatus.colorValue()));
+    auto* access =
+        new StatusChip(tenant.accessStatus.label(), console_status_colors::of(tenant.accessStatus));
     access->setObjectName(u"tenantDetailAccess"_s);
     nameRow->addWidget(access);
     titles->addLayout(nameRow);
@@ -393,8 +348,8 @@ QWidget* TenantDetailPage::buildOwnerCard(const TenantAdminModel& tenant)
     detailRow(rows, u"Telefon Numarası"_s, owner.phoneNumber.value_or(u"Belirtilmemiş"_s), false,
               {});
     const bool pending = owner.mustChangePassword;
-    const QColor tone = QColor::fromRgba(pending ? kDetailAmber : kDetailGreen);
-    auto* box = detailBox(u"tenantCredentialBox"_s, tone);
+    const QColor tone = QColor::fromRgba(pending ? palette::kAmber : palette::kGreen);
+    auto* box = console_card::box(u"tenantCredentialBox"_s, tone);
     auto* boxRow = new QHBoxLayout(box);
     boxRow->setContentsMargins(12, 10, 12, 10);
     boxRow->addWidget(new ConsoleIcon(u"key"_s, tone, 20), 0, Qt::AlignTop);
@@ -432,7 +387,7 @@ QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
 {
     QVBoxLayout* rows = nullptr;
     auto* payment = new StatusChip(tenant.paymentStatus.label(),
-                                   QColor::fromRgba(tenant.paymentStatus.colorValue()));
+                                   console_status_colors::of(tenant.paymentStatus));
     payment->setObjectName(u"tenantDetailPaymentStatus"_s);
     auto* card = detailCard(u"tenantSaasCard"_s, u"inventory_2"_s, u"SaaS Abonelik & Kontenjan"_s,
                             rows, payment);
@@ -448,9 +403,9 @@ QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
     rows->addLayout(occupancy);
     auto* bar = new ConsoleShareBar(8);
     bar->setObjectName(u"tenantDetailOccupancyBar"_s);
-    bar->setShare(ratio, QColor::fromRgba(ratio >= 1.0   ? kDetailRed
-                                          : ratio >= 0.8 ? kDetailOrange
-                                                         : kDetailGreen));
+    bar->setShare(ratio, QColor::fromRgba(ratio >= 1.0   ? palette::kRed
+                                          : ratio >= 0.8 ? palette::kOrange
+                                                         : palette::kGreen));
     rows->addWidget(bar);
     const bool yearly = tenant.billingCycle == BillingCycle::Yearly;
     detailRow(rows, u"Ödeme Periyodu"_s, tenant.billingCycle.label(), false, {});
@@ -478,8 +433,8 @@ QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
 
 QWidget* TenantDetailPage::buildDangerZone(const TenantAdminModel& tenant)
 {
-    const QColor red = QColor::fromRgba(kDetailRed);
-    auto* zone = detailBox(u"tenantDangerZone"_s, red);
+    const QColor red = QColor::fromRgba(palette::kRed);
+    auto* zone = console_card::box(u"tenantDangerZone"_s, red);
     auto* row = new QHBoxLayout(zone);
     row->setContentsMargins(16, 14, 16, 14);
     auto* texts = new QVBoxLayout;
@@ -697,7 +652,13 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(
         detailLabel(email, TokenLabel::Role::Primary, 14, QFont::Bold, u"reissuedEmail"_s));
-    auto* box = detailBox(u"reissuedBox"_s, velmoraTokens(this).textMuted);
+    auto* box = new QFrame;
+    box->setObjectName(u"reissuedBox"_s);
+    palette::keepStyled(box, [](const VelmoraTokens& tokens) {
+        return u"QFrame#reissuedBox { background: %1; border: 1px solid %2; border-radius: 12px; }"_s
+            .arg(withOpacity(tokens.textMuted, 0.10).name(QColor::HexArgb),
+                 withOpacity(tokens.textMuted, 0.40).name(QColor::HexArgb));
+    });
     auto* boxLayout = new QVBoxLayout(box);
     auto* secret = detailLabel(password, TokenLabel::Role::Primary, 22, QFont::ExtraBold,
                                u"reissuedPassword"_s);

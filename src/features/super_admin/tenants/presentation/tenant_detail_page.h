@@ -11,11 +11,11 @@
 #include <QWidget>
 
 class QBoxLayout;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace velmora {
 
+class ConsoleStateView;
 class TenantsListState;
 class TokenLabel;
 
@@ -36,7 +36,6 @@ public:
 
     const QString& tenantId() const { return m_tenantId; }
     const std::optional<TenantAdminModel>& tenant() const { return m_tenant; }
-    const QList<WhiteLabelMediaItemModel>& media() const { return m_media; }
 
     // Loads the company and its media again and marks the shared list stale.
     void refresh();
@@ -69,13 +68,10 @@ private:
     std::function<void()> m_back;
     quint64 m_generation = 0;
     std::optional<TenantAdminModel> m_tenant;
-    QList<WhiteLabelMediaItemModel> m_media;
+    // The media list's load of the newest reload, handed to the media section it builds.
+    QFuture<QList<WhiteLabelMediaItemModel>> m_media;
 
-    QStackedWidget* m_stack = nullptr;
-    QWidget* m_loading = nullptr;
-    QWidget* m_failure = nullptr;
-    TokenLabel* m_failureText = nullptr;
-    QWidget* m_record = nullptr;
+    ConsoleStateView* m_view = nullptr;
     QBoxLayout* m_columns = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #include "features/super_admin/tenants/presentation/white_label_config_form.h"
 
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
-#include "features/super_admin/tenants/presentation/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"

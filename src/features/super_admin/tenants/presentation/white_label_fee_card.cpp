@@ -1,7 +1,7 @@
 #include "features/super_admin/tenants/presentation/white_label_fee_card.h"
 
 #include "features/super_admin/tenants/data/currency_amounts.h"
-#include "features/super_admin/tenants/presentation/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/wrap_layout.h"

@@ -38,26 +38,26 @@ private slots:
     void tone_data()
     {
         QTest::addColumn<QString>("status");
-        QTest::addColumn<quint32>("color");
+        QTest::addColumn<int>("color");
         QTest::addColumn<QString>("title");
-        QTest::newRow("healthy") << u"healthy"_s << display::kHealthGreen
+        QTest::newRow("healthy") << u"healthy"_s << int(ConsoleTone::Green)
                                  << u"Tüm sistemler çalışıyor"_s;
-        QTest::newRow("critical") << u"critical"_s << display::kHealthRed
+        QTest::newRow("critical") << u"critical"_s << int(ConsoleTone::Red)
                                   << u"Kritik servis sorunu"_s;
-        QTest::newRow("Healthy") << u"Healthy"_s << display::kHealthAmber
+        QTest::newRow("Healthy") << u"Healthy"_s << int(ConsoleTone::Amber)
                                  << u"Kontrol edilmesi gereken servis var"_s;
-        QTest::newRow("CRITICAL") << u"CRITICAL"_s << display::kHealthAmber
+        QTest::newRow("CRITICAL") << u"CRITICAL"_s << int(ConsoleTone::Amber)
                                   << u"Kontrol edilmesi gereken servis var"_s;
-        QTest::newRow("unknown") << u"unknown"_s << display::kHealthAmber
+        QTest::newRow("unknown") << u"unknown"_s << int(ConsoleTone::Amber)
                                  << u"Kontrol edilmesi gereken servis var"_s;
     }
     void tone()
     {
         QFETCH(QString, status);
-        QFETCH(quint32, color);
+        QFETCH(int, color);
         QFETCH(QString, title);
         const display::HealthTone tone = display::toneOf(status);
-        QCOMPARE(tone.color, color);
+        QCOMPARE(int(tone.tone), color);
         QCOMPARE(tone.title, title);
     }
 

@@ -2,7 +2,8 @@
 #include "features/super_admin/health/data/system_health_state.h"
 #include "features/super_admin/health/domain/system_health_display.h"
 #include "features/super_admin/health/presentation/system_health_page.h"
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"
@@ -104,7 +105,7 @@ private slots:
         QTRY_VERIFY(!bench.text(u"healthTitle"_s).isEmpty());
         QCOMPARE(bench.text(u"healthTitle"_s), u"Kontrol edilmesi gereken servis var"_s);
         QCOMPARE(bench.icon(u"healthStatusIcon"_s)->color(),
-                 QColor::fromRgba(display::kHealthAmber));
+                 QColor::fromRgba(console_palette::kAmber));
         QCOMPARE(bench.text(u"healthIdentity"_s), u"Velmora API v- · - · 15.12.2026 09:41:07"_s);
         QCOMPARE(bench.text(u"healthUptime"_s), u"0 dk çalışma"_s);
         for (const auto& metric : display::metrics())
@@ -134,7 +135,7 @@ private slots:
                         QJsonObject{{u"name"_s, u"Redis"_s}, {u"status"_s, u"Healthy"_s}}}}});
         QTRY_COMPARE(bench.text(u"healthTitle"_s), u"Tüm sistemler çalışıyor"_s);
         QCOMPARE(bench.icon(u"healthStatusIcon"_s)->color(),
-                 QColor::fromRgba(display::kHealthGreen));
+                 QColor::fromRgba(console_palette::kGreen));
         QCOMPARE(bench.text(u"healthUptime"_s), u"1 gün"_s);
         QCOMPARE(bench.text(u"healthMetricValue_total_tenants"_s), u"8"_s);
         QCOMPARE(bench.text(u"healthMigration"_s), u"rev-42"_s);
@@ -167,7 +168,7 @@ private slots:
         bench.open(QJsonObject{{u"metrics"_s, QJsonObject{{u"failed_emails"_s, failed}}}});
         QTRY_VERIFY(bench.icon(u"healthMetricIcon_failed_emails"_s));
         QCOMPARE(bench.icon(u"healthMetricIcon_failed_emails"_s)->color()
-                     == QColor::fromRgba(display::kHealthRed),
+                     == QColor::fromRgba(console_palette::kRed),
                  red);
         QCOMPARE(bench.icon(u"healthMetricIcon_failed_emails"_s)->name(), u"warning"_s);
     }

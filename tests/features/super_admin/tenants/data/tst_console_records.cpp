@@ -2,6 +2,7 @@
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "features/super_admin/tenants/data/tenant_admin_results.h"
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
 #include "model_table.h"
 #include "test_registry.h"
 
@@ -184,8 +185,10 @@ private slots:
     {
         QCOMPARE(TenantAccessStatus::fromString(u"MANUALLY_SUSPENDED"_s).label(),
                  u"Manuel askıda"_s);
-        QCOMPARE(TenantAccessStatus(TenantAccessStatus::ManuallySuspended).colorValue(),
-                 0xFFF97316u);
+        QCOMPARE(
+            console_status_colors::of(TenantAccessStatus(TenantAccessStatus::ManuallySuspended))
+                .rgba(),
+            0xFFF97316u);
         QCOMPARE(TenantAccessStatus::fromString(std::nullopt),
                  TenantAccessStatus(TenantAccessStatus::PaymentPending));
         QCOMPARE(ServiceType::fromString(u"WHITE_LABEL"_s).emoji(), u"🎨"_s);

@@ -1,7 +1,7 @@
 #include "../../console_billing_fixtures.h"
-#include "features/super_admin/tenants/presentation/console_card_parts.h"
 #include "features/super_admin/tenants/presentation/payment_history_card.h"
 #include "features/super_admin/tenants/presentation/white_label_fee_card.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
 #include "test_registry.h"

@@ -1,8 +1,9 @@
 #include "../../console_tenant_fixtures.h"
+#include "features/super_admin/media/presentation/white_label_media_section.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_share_bar.h"
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
+#include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"
@@ -32,11 +33,12 @@ struct DetailBench {
     TenantDetailPage* page = nullptr;
     int backs = 0;
     bool answer = true;
+    QJsonArray mediaAnswer;
 
     void open(const QJsonObject& tenant, int width = 1280)
     {
         service.answer("GET", u"/tenants/{id}"_s, tenant);
-        service.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
+        service.answer("GET", u"/tenants/{id}/white-label/media"_s, mediaAnswer);
         service.answer("GET", u"/tenants"_s, QJsonArray{tenant});
         window.resize(width, 900);
         auto* layout = new QVBoxLayout(&window);
@@ -94,6 +96,41 @@ class TestTenantDetailPage : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    void open_asksForTheMediaListOnce_andTheSectionShowsIt_data()
+    {
+        QTest::addColumn<QString>("serviceType");
+        QTest::addColumn<bool>("sectionShown");
+        QTest::newRow("white-label") << u"WHITE_LABEL"_s << true;
+        QTest::newRow("SaaS: asked, not shown") << u"SAAS"_s << false;
+    }
+    void open_asksForTheMediaListOnce_andTheSectionShowsIt()
+    {
+        QFETCH(QString, serviceType);
+        QFETCH(bool, sectionShown);
+        DetailBench bench;
+        const QJsonObject company =
+            detailCompany(u"ACTIVE"_s, QJsonObject{{u"service_type"_s, serviceType}});
+        const QJsonObject logo{
+            {u"id"_s, u"m-logo"_s},           {u"category"_s, u"LOGO"_s},
+            {u"title"_s, u"Logo"_s},          {u"original_filename"_s, u"logo.png"_s},
+            {u"file_extension"_s, u".png"_s}, {u"size_bytes"_s, 2048}};
+        bench.mediaAnswer = QJsonArray{logo};
+        bench.open(company);
+        const QString mediaPath = u"/tenants/t-karadeniz/white-label/media"_s;
+        QTRY_COMPARE(bench.requests("GET", mediaPath), 1);
+
+        auto* section = bench.page->findChild<WhiteLabelMediaSection*>();
+        QCOMPARE(section != nullptr, sectionShown);
+        if (sectionShown) {
+            QTRY_VERIFY(!section->isLoading());
+            QCOMPARE(section->media().size(), 1);
+            QCOMPARE(section->media().first().id, u"m-logo"_s);
+        }
+        // The section showed the page's load and asked for none of its own.
+        QCOMPARE(bench.requests("GET", mediaPath), 1);
+        QCOMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 1);
+    }
 
     void lockAndDangerText_followTheAccessStatus_data()
     {

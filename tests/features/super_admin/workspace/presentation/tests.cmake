@@ -1,1 +1,2 @@
 velmora_add_test(tests_super_admin tst_super_admin_shell)
+velmora_add_test(tests_super_admin tst_console_kit)

@@ -1,4 +1,4 @@
-#include "features/super_admin/tenants/presentation/console_share_bar.h"
+#include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 
 #include "shared/theme/velmora_tokens.h"
 

@@ -6,7 +6,8 @@
 namespace velmora {
 
 // A Material icon in a colour of its own (the console's status and accent colours), on a tinted
-// square or circle where asked.
+// square or circle where asked. An invalid colour draws in the accent of the theme the icon is
+// shown in, read when it is painted.
 class ConsoleIcon final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ConsoleIcon)

@@ -1,13 +1,13 @@
-#include "features/super_admin/tenants/presentation/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 #include <QFrame>
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -15,37 +15,21 @@ namespace velmora::console_card {
 
 namespace {
 
-// Keeps a label's colour readable across theme changes.
-class ConsoleToneKeeper final : public QObject {
+// A rule drawn in the border colour of the theme it is shown in.
+class ConsoleRule final : public QFrame {
 public:
-    ConsoleToneKeeper(TokenLabel* label, QColor tone)
-        : QObject(label)
-        , m_label(label)
-        , m_tone(tone)
+    ConsoleRule()
     {
-        label->installEventFilter(this);
-        apply();
+        setFrameShape(QFrame::NoFrame);
+        setFixedHeight(1);
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+protected:
+    void paintEvent(QPaintEvent*) override
     {
-        if (watched == m_label
-            && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange
-                || event->type() == QEvent::ParentChange))
-            apply();
-        return false;
+        QPainter painter(this);
+        painter.fillRect(rect(), console_palette::divider(this));
     }
-
-private:
-    void apply()
-    {
-        const QString sheet = u"color: %1;"_s.arg(StatusChip::inkOnTint(m_tone, m_label).name());
-        if (m_label->styleSheet() != sheet)
-            m_label->setStyleSheet(sheet);
-    }
-
-    TokenLabel* m_label;
-    QColor m_tone;
 };
 
 } // namespace
@@ -65,7 +49,7 @@ TokenLabel* coloured(const QString& value, const QColor& tone, qreal size, QFont
                      const QString& name)
 {
     auto* label = text(value, TokenLabel::Role::Primary, size, weight, name);
-    new ConsoleToneKeeper(label, tone);
+    console_palette::keepTextColor(label, tone);
     return label;
 }
 
@@ -89,11 +73,7 @@ QFrame* box(const QString& name, const QColor& tone)
 
 QFrame* divider()
 {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    line->setStyleSheet(u"background: rgba(128, 128, 128, 0.35); border: none;"_s);
-    return line;
+    return new ConsoleRule;
 }
 
 void row(QBoxLayout* layout, QWidget* label, QWidget* value)

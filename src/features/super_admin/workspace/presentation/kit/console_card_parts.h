@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/token_label.h"
 
@@ -19,12 +20,13 @@ class GlassSurface;
 // boxes in either theme.
 namespace console_card {
 
-inline constexpr QRgb kPurple = 0xFF8B5CF6;
-inline constexpr QRgb kBlue = 0xFF3B82F6;
-inline constexpr QRgb kGreen = 0xFF10B981;
-inline constexpr QRgb kOrange = 0xFFF97316;
-inline constexpr QRgb kAmber = 0xFFF59E0B;
-inline constexpr QRgb kRed = 0xFFEF4444;
+using console_palette::kAmber;
+using console_palette::kBlue;
+using console_palette::kGreen;
+using console_palette::kOrange;
+using console_palette::kPurple;
+using console_palette::kRed;
+using console_palette::readable;
 
 TokenLabel* text(const QString& text, TokenLabel::Role role, qreal size,
                  QFont::Weight weight = QFont::Normal, const QString& name = {});
@@ -35,11 +37,12 @@ TokenLabel* coloured(const QString& text, const QColor& tone, qreal size, QFont:
 StatusChip* badge(const QString& text, const QColor& tone, const QString& name = {});
 // A box tinted with `tone`.
 QFrame* box(const QString& name, const QColor& tone);
+// A thin rule in the theme's border colour, read when painted.
 QFrame* divider();
 // A line of a label at the left and a value at the right.
 void row(QBoxLayout* layout, QWidget* label, QWidget* value);
-// A card with an icon, a heading, an optional control at the right and a divider; its rows go
-// into the returned layout.
+// A card with an icon (an invalid `iconTone`: the theme's accent), a heading, an optional control
+// at the right and a divider; its rows go into the returned layout.
 GlassSurface* card(const QString& name, const QString& icon, const QColor& iconTone,
                    const QString& heading, QBoxLayout*& rows, QWidget* trailing = nullptr);
 

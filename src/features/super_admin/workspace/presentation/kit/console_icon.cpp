@@ -1,4 +1,4 @@
-#include "features/super_admin/tenants/presentation/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_icon.h"
 
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
@@ -37,10 +37,11 @@ void ConsoleIcon::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = m_color.isValid() ? m_color : velmoraTokens(this).accent;
     const QRectF area(rect());
     if (m_backing != Backing::None) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(m_color, m_tintOpacity));
+        painter.setBrush(withOpacity(color, m_tintOpacity));
         if (m_backing == Backing::Circle)
             painter.drawEllipse(area);
         else
@@ -48,7 +49,7 @@ void ConsoleIcon::paintEvent(QPaintEvent*)
     }
     const QRectF icon(area.center().x() - m_iconSize / 2.0, area.center().y() - m_iconSize / 2.0,
                       m_iconSize, m_iconSize);
-    paintMaterialIcon(painter, icon, m_name, m_color, m_iconSize);
+    paintMaterialIcon(painter, icon, m_name, color, m_iconSize);
 }
 
 } // namespace velmora
