@@ -2,7 +2,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/console_card_parts.h ${AREA_DIR}/console_card_parts.cpp
   ${AREA_DIR}/console_icon.h ${AREA_DIR}/console_icon.cpp
   ${AREA_DIR}/console_share_bar.h ${AREA_DIR}/console_share_bar.cpp
-  ${AREA_DIR}/console_tap_card.h ${AREA_DIR}/console_tap_card.cpp
   ${AREA_DIR}/payment_history_card.h ${AREA_DIR}/payment_history_card.cpp
   ${AREA_DIR}/record_payment_form.h ${AREA_DIR}/record_payment_form.cpp
   ${AREA_DIR}/tenant_admin_page.h ${AREA_DIR}/tenant_admin_page.cpp

@@ -17,7 +17,6 @@ class QStackedWidget;
 namespace velmora {
 
 class AppTextField;
-class ConsoleTapCard;
 class TenantsListState;
 class TokenLabel;
 

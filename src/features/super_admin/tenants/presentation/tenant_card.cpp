@@ -5,6 +5,7 @@
 #include "features/super_admin/tenants/presentation/console_share_bar.h"
 #include "shared/format/date_formats.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
 
 #include <QBoxLayout>
@@ -87,7 +88,11 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     const bool whiteLabel = tenant.serviceType == ServiceType::WhiteLabel;
     const QColor purple = QColor::fromRgba(kCardPurple);
 
-    auto* card = new ConsoleTapCard(actions.open, 16, 18);
+    auto* card = new TappableSurface(16, 18);
+    if (actions.open)
+        connect(card, &TappableSurface::tapped, this, actions.open);
+    else
+        card->setTappable(false);
     card->setObjectName(u"tenantCardSurface"_s);
     card->setAccessibleName(tenant.name + u" · Yönetim Şirketini İncele"_s);
     auto* outer = new QVBoxLayout(this);

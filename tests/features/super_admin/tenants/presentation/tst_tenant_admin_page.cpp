@@ -3,13 +3,13 @@
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/console_icon.h"
 #include "features/super_admin/tenants/presentation/console_share_bar.h"
-#include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/tappable_surface.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -141,14 +141,15 @@ private slots:
                  u"2 Firma %80+ Kotada"_s);
 
         bench.search(u"ege"_s);
-        QTest::mouseClick(bench.page->findChild<ConsoleTapCard*>(u"figureSaas"_s), Qt::LeftButton);
+        QTest::mouseClick(bench.page->findChild<TappableSurface*>(u"figureSaas"_s), Qt::LeftButton);
         QStringList after;
         for (const auto& name : names)
             after.append(bench.figure(name));
         QCOMPARE(after, before);
         QCOMPARE(bench.page->filter().serviceTab, u"SAAS"_s);
-        QVERIFY(
-            bench.page->findChild<ConsoleTapCard*>(u"figureSaas"_s)->property("selected").toBool());
+        QVERIFY(bench.page->findChild<TappableSurface*>(u"figureSaas"_s)
+                    ->property("selected")
+                    .toBool());
     }
 
     void filters_narrowTheGrid_data()
@@ -262,7 +263,8 @@ private slots:
         QCOMPARE(bench.cards().size(), 1);
         bench.service.answer("GET", u"/tenants/{id}"_s, tenantPageCompanies().at(1));
         bench.service.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
-        QTest::mouseClick(bench.card(u"t-anadolu"_s)->findChild<ConsoleTapCard*>(), Qt::LeftButton);
+        QTest::mouseClick(bench.card(u"t-anadolu"_s)->findChild<TappableSurface*>(),
+                          Qt::LeftButton);
         QCOMPARE(bench.page->selectedTenantId(), std::optional<QString>(u"t-anadolu"_s));
         QTRY_VERIFY(bench.page->findChild<QAbstractButton*>(u"tenantDetailBack"_s));
         auto* back = bench.page->findChild<QAbstractButton*>(u"tenantDetailBack"_s);
@@ -285,11 +287,11 @@ private slots:
         bench.page->setPalette(palette);
         QTRY_COMPARE(bench.cards().size(), 4);
         // A figure card's press redraws the figures, itself among them.
-        QTest::mouseClick(bench.page->findChild<ConsoleTapCard*>(u"figureWhiteLabel"_s),
+        QTest::mouseClick(bench.page->findChild<TappableSurface*>(u"figureWhiteLabel"_s),
                           Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(bench.cards().size(), 1);
-        QCOMPARE(bench.page->findChildren<ConsoleTapCard*>(u"figureWhiteLabel"_s).size(), 1);
+        QCOMPARE(bench.page->findChildren<TappableSurface*>(u"figureWhiteLabel"_s).size(), 1);
     }
 
     void grid_columnsFollowTheWidth_data()
