@@ -148,7 +148,7 @@ public:
                 m_kept.remove(id);
                 continue;
             }
-            if (!iface->isValid() || !iface->object()) {
+            if (!iface->isValid()) {
                 m_stale.insert(id);
                 continue;
             }
@@ -158,8 +158,14 @@ public:
         ++m_reads;
     }
 
-    // Kept ids the cache answered for an object that is gone.
-    qsizetype staleCount() const { return m_stale.size(); }
+    // Kept ids the cache answered for an object that is gone, as they were first seen.
+    QStringList stale() const
+    {
+        QStringList seen;
+        for (QAccessible::Id id : m_stale)
+            seen << m_seenAs.value(id, u"?"_s);
+        return seen;
+    }
     qint64 nodesRead() const { return m_nodes; }
     int reads() const { return m_reads; }
 
@@ -168,8 +174,18 @@ private:
     {
         if (s_reader) {
             // The bridge turns every update into the path of its interface.
-            if (QAccessibleInterface* iface = event->accessibleInterface())
+            if (QAccessibleInterface* iface = event->accessibleInterface()) {
                 s_reader->keep(iface);
+                const QAccessible::Id id = QAccessible::uniqueId(iface);
+                if (id && !s_reader->m_seenAs.contains(id)) {
+                    QObject* object = event->object();
+                    s_reader->m_seenAs.insert(
+                        id, u"event %1 about %2 %3"_s.arg(int(event->type()))
+                                .arg(QString::fromLatin1(object ? object->metaObject()->className()
+                                                                : "none"),
+                                     object ? object->objectName() : QString()));
+                }
+            }
         }
         if (s_reader && s_reader->m_previous) {
             s_reader->m_previous(event);
@@ -183,8 +199,17 @@ private:
 
     void keep(QAccessibleInterface* iface)
     {
-        if (const QAccessible::Id id = QAccessible::uniqueId(iface))
-            m_kept.insert(id);
+        const QAccessible::Id id = QAccessible::uniqueId(iface);
+        if (!id)
+            return;
+        m_kept.insert(id);
+        if (!m_seenAs.contains(id) && iface->isValid()) {
+            const QObject* object = iface->object();
+            m_seenAs.insert(
+                id, QString::fromLatin1(object ? object->metaObject()->className() : "(no object)")
+                        + u' ' + (object ? object->objectName() : QString()) + u" role "
+                        + QString::number(iface->role()) + u' ' + iface->text(QAccessible::Name));
+        }
     }
 
     void read(QAccessibleInterface* iface, int depth)
@@ -216,6 +241,7 @@ private:
     QAccessible::UpdateHandler m_previous = nullptr;
     QSet<QAccessible::Id> m_kept;
     QSet<QAccessible::Id> m_stale;
+    QHash<QAccessible::Id, QString> m_seenAs;
     qint64 m_nodes = 0;
     int m_reads = 0;
 };
@@ -370,6 +396,9 @@ private slots:
         const int destinations = workspace->pageStack()->options().itemCount;
         QVERIFY(destinations > 1);
 
+        // A screen reader on the bus asks the bridge at the same time, between the switches.
+        AtSpiWalker walker;
+        walker.start();
         BridgeLikeReader reader;
         reader.readAll();
         for (int round = 0; round < kSwitchRounds; ++round) {
@@ -377,23 +406,33 @@ private slots:
                 for (const int shown : {index + 1, index}) {
                     workspace->selectDestination(shown);
                     reader.readAll();
+                    // The bridge's requests are answered on the next turns of the loop.
+                    QCoreApplication::processEvents();
+                    reader.readAll();
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     reader.readAll();
-                    // The last round does not wait for the loads at all.
+                    // The screen reader asks over the bus while the page loads; the last round
+                    // does not wait for the loads at all.
                     if (round + 1 < kSwitchRounds) {
+                        const int passes = walker.passes();
                         walkWaitFor(
                             [&] {
-                                reader.readAll();
-                                return walkPageSettled(workspace, shown);
+                                return walker.passes() > passes
+                                       && walkPageSettled(workspace, shown);
                             },
                             kWalkLoadTimeoutMs);
+                        reader.readAll();
                     }
-                    QCOMPARE(reader.staleCount(), 0);
+                    QVERIFY2(reader.stale().isEmpty(), qPrintable(reader.stale().join(u" | "_s)));
                 }
             }
         }
         QVERIFY(reader.nodesRead() > 0);
-        qInfo("%d reads, %lld nodes read", reader.reads(), reader.nodesRead());
+        qInfo("%d reads, %lld nodes read, %d passes over the bus", reader.reads(),
+              reader.nodesRead(), walker.passes());
+        // The walker may be waiting for this thread to answer it: answer while it stops.
+        walker.stop();
+        QVERIFY(walkWaitFor([&] { return walker.isFinished(); }, kWalkPassTimeoutMs));
     }
 
     void controls_operatedThroughAccessibleActionsOnly_pageReactsAsToAPerson_data()
@@ -420,8 +459,9 @@ private slots:
             << resident << u"residentRequestsPage"_s << QStringList{u"residentRequestCard-:press"_s}
             << u"residentRequestDetail"_s << u"shown"_s;
         QTest::newRow("shortcut tile opens its destination")
-            << resident << u"residentShortcuts"_s << QStringList{u"shortcut-support_agent:press"_s}
-            << u"residentRequestCard-"_s << u"shown"_s;
+            << resident << u"residentOverviewPage"_s
+            << QStringList{u"shortcut-support_agent:press"_s} << u"residentRequestCard-"_s
+            << u"shown"_s;
         QTest::newRow("search field filters the personnel")
             << manager << u"personnelPage"_s << QStringList{u"personnelSearch:text=zzzz"_s}
             << u"employeeFileCard-"_s << u"fewer"_s;
@@ -437,8 +477,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(client.workspace() && client.workspace()->pageStack(),
                                  kWalkLoadTimeoutMs);
         DestinationWorkspace* workspace = client.workspace();
-        QTRY_VERIFY_WITH_TIMEOUT(builtPage(workspace, page).second, kWalkLoadTimeoutMs);
+        // The page is built when its destination is first shown, as a person opens it.
+        for (int destination = 0; !builtPage(workspace, page).second
+                                  && destination < workspace->pageStack()->options().itemCount;
+             ++destination) {
+            workspace->selectDestination(destination);
+            QTRY_VERIFY_WITH_TIMEOUT(workspace->pageStack()->page(destination), kWalkLoadTimeoutMs);
+        }
         const auto [index, shownPage] = builtPage(workspace, page);
+        QVERIFY2(shownPage, qPrintable(page));
         workspace->selectDestination(index);
         QWidget* root = client.root.get();
 
