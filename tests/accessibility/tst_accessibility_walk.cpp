@@ -246,6 +246,23 @@ private:
     int m_reads = 0;
 };
 
+// Gives the focus to the last control of the built page at `index` that takes it, as a person
+// who used the page leaves it.
+void walkFocusAControl(DestinationWorkspace* workspace, int index)
+{
+    QWidget* page = workspace->pageStack()->page(index);
+    if (!page)
+        return;
+    QWidget* focused = nullptr;
+    const QList<QWidget*> widgets = page->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            focused = widget;
+    }
+    if (focused)
+        focused->setFocus(Qt::TabFocusReason);
+}
+
 // The shown widget under `root` named `name`, or whose name begins with it when it ends in "-".
 QWidget* shownControl(QWidget* root, const QString& name)
 {
@@ -404,6 +421,8 @@ private slots:
         for (int round = 0; round < kSwitchRounds; ++round) {
             for (int index = 0; index + 1 < destinations; ++index) {
                 for (const int shown : {index + 1, index}) {
+                    // A person worked on the page they leave: a control of it has the focus.
+                    walkFocusAControl(workspace, shown == index ? index + 1 : index);
                     workspace->selectDestination(shown);
                     reader.readAll();
                     // The bridge's requests are answered on the next turns of the loop.
