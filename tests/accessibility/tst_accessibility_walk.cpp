@@ -12,6 +12,7 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/theme/theme_mode_controller.h"
 #include "shared/widgets/action_button.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "test_registry.h"
@@ -398,10 +399,10 @@ private slots:
         QTest::newRow("resident portal") << u"sakin@velmora.test"_s;
         QTest::newRow("console") << u"admin@velmora.test"_s;
     }
-    // Every pair of neighbouring destinations, switched back and forth, with the whole tree and
-    // every id seen before read at once after each switch, again once the dropped pages are gone
-    // and on every turn of the loop while the new page loads: nothing may crash, and no id may
-    // lead to an interface whose widget is gone.
+    // Every pair of neighbouring destinations, switched back and forth (with a theme change now
+    // and then), with the whole tree and every id seen before read at once after each switch, again
+    // once the dropped pages are gone and on every turn of the loop while the new page loads:
+    // nothing may crash, and no id may lead to an interface whose widget is gone.
     void neighbouringDestinations_switchedBackAndForth_treeReadAtOnceAfterEachSwitch()
     {
         QFETCH(QString, email);
@@ -425,6 +426,11 @@ private slots:
                     walkFocusAControl(workspace, shown == index ? index + 1 : index);
                     workspace->selectDestination(shown);
                     reader.readAll();
+                    // Now and then the theme changes with the page, and every panel repaints.
+                    if ((index + round) % 4 == 0) {
+                        client.app->services->themeMode().toggle();
+                        reader.readAll();
+                    }
                     // The bridge's requests are answered on the next turns of the loop.
                     QCoreApplication::processEvents();
                     reader.readAll();
