@@ -12,13 +12,18 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/theme/theme_mode_controller.h"
 #include "shared/widgets/action_button.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "test_registry.h"
 #include "test_services.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QSet>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,6 +34,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kWalkRounds = 2;
+constexpr int kSwitchRounds = 3;
 constexpr int kWalkLoadTimeoutMs = 20000;
 constexpr int kWalkPassTimeoutMs = 60000;
 
@@ -114,6 +120,213 @@ bool walkOneMorePass(const AtSpiWalker& walker)
     return walkWaitFor([&] { return walker.passes() > after; }, kWalkPassTimeoutMs);
 }
 
+// What the accessibility bridge does inside the client: it keeps the id of every interface an
+// update or a request has shown it, and answers later requests by those ids, whatever happened
+// to the widgets in between. The reader keeps the ids the same way (from the tree and from every
+// update), and reads the whole tree and every kept id at once, as a burst of requests would.
+class BridgeLikeReader final {
+public:
+    BridgeLikeReader()
+    {
+        s_reader = this;
+        m_previous = QAccessible::installUpdateHandler(&BridgeLikeReader::onUpdate);
+    }
+    ~BridgeLikeReader()
+    {
+        QAccessible::installUpdateHandler(m_previous);
+        s_reader = nullptr;
+    }
+    Q_DISABLE_COPY_MOVE(BridgeLikeReader)
+
+    // Reads everything once; the ids whose interface the cache still hands out although its
+    // object is gone are what a bridge would be answered with, and read through.
+    void readAll()
+    {
+        const QList<QAccessible::Id> kept(m_kept.begin(), m_kept.end());
+        for (QAccessible::Id id : kept) {
+            QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
+            if (!iface) {
+                m_kept.remove(id);
+                continue;
+            }
+            if (!iface->isValid()) {
+                m_stale.insert(id);
+                continue;
+            }
+            read(iface, 0);
+        }
+        read(QAccessible::queryAccessibleInterface(qApp), 0);
+        ++m_reads;
+    }
+
+    // Kept ids the cache answered for an object that is gone, as they were first seen.
+    QStringList stale() const
+    {
+        QStringList seen;
+        for (QAccessible::Id id : m_stale)
+            seen << m_seenAs.value(id, u"?"_s);
+        return seen;
+    }
+    qint64 nodesRead() const { return m_nodes; }
+    int reads() const { return m_reads; }
+
+private:
+    static void onUpdate(QAccessibleEvent* event)
+    {
+        if (s_reader) {
+            // The bridge turns every update into the path of its interface.
+            if (QAccessibleInterface* iface = event->accessibleInterface()) {
+                s_reader->keep(iface);
+                const QAccessible::Id id = QAccessible::uniqueId(iface);
+                if (id && !s_reader->m_seenAs.contains(id)) {
+                    QObject* object = event->object();
+                    s_reader->m_seenAs.insert(
+                        id, u"event %1 about %2 %3"_s.arg(int(event->type()))
+                                .arg(QString::fromLatin1(object ? object->metaObject()->className()
+                                                                : "none"),
+                                     object ? object->objectName() : QString()));
+                }
+            }
+        }
+        if (s_reader && s_reader->m_previous) {
+            s_reader->m_previous(event);
+            return;
+        }
+        // The platform's bridge hears the update as well, as it does without the reader.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&BridgeLikeReader::onUpdate);
+    }
+
+    void keep(QAccessibleInterface* iface)
+    {
+        const QAccessible::Id id = QAccessible::uniqueId(iface);
+        if (!id)
+            return;
+        m_kept.insert(id);
+        if (!m_seenAs.contains(id) && iface->isValid()) {
+            const QObject* object = iface->object();
+            m_seenAs.insert(
+                id, QString::fromLatin1(object ? object->metaObject()->className() : "(no object)")
+                        + u' ' + (object ? object->objectName() : QString()) + u" role "
+                        + QString::number(iface->role()) + u' ' + iface->text(QAccessible::Name));
+        }
+    }
+
+    void read(QAccessibleInterface* iface, int depth)
+    {
+        if (!iface || !iface->isValid() || depth > 64)
+            return;
+        ++m_nodes;
+        keep(iface);
+        for (auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            iface->text(kind);
+        iface->role();
+        iface->state();
+        iface->rect();
+        if (QAccessibleActionInterface* actions = iface->actionInterface())
+            actions->actionNames();
+        if (QAccessibleTextInterface* text = iface->textInterface())
+            text->text(0, text->characterCount());
+        for (const auto& relation : iface->relations())
+            keep(relation.first);
+        if (QAccessibleInterface* parent = iface->parent())
+            parent->indexOfChild(iface);
+        iface->focusChild();
+        const int count = iface->childCount();
+        for (int i = 0; i < count; ++i)
+            read(iface->child(i), depth + 1);
+    }
+
+    static inline BridgeLikeReader* s_reader = nullptr;
+    QAccessible::UpdateHandler m_previous = nullptr;
+    QSet<QAccessible::Id> m_kept;
+    QSet<QAccessible::Id> m_stale;
+    QHash<QAccessible::Id, QString> m_seenAs;
+    qint64 m_nodes = 0;
+    int m_reads = 0;
+};
+
+// Gives the focus to the last control of the built page at `index` that takes it, as a person
+// who used the page leaves it.
+void walkFocusAControl(DestinationWorkspace* workspace, int index)
+{
+    QWidget* page = workspace->pageStack()->page(index);
+    if (!page)
+        return;
+    QWidget* focused = nullptr;
+    const QList<QWidget*> widgets = page->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus))
+            focused = widget;
+    }
+    if (focused)
+        focused->setFocus(Qt::TabFocusReason);
+}
+
+// The shown widget under `root` named `name`, or whose name begins with it when it ends in "-".
+QWidget* shownControl(QWidget* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    const bool prefix = name.endsWith(u'-');
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        const bool named =
+            prefix ? widget->objectName().startsWith(name) : widget->objectName() == name;
+        if (named && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// The built page named `name` and its destination.
+std::pair<int, QWidget*> builtPage(DestinationWorkspace* workspace, const QString& name)
+{
+    LazyIndexedStack* stack = workspace->pageStack();
+    for (int index = 0; stack && index < stack->options().itemCount; ++index) {
+        QWidget* page = stack->page(index);
+        if (page && (page->objectName() == name || page->findChild<QWidget*>(name)))
+            return {index, page};
+    }
+    return {-1, nullptr};
+}
+
+// Operates `control` through its accessible interface alone, as assistive technology does:
+// "press", "toggle", or "text=<text>" (the editable text replaced as a whole).
+bool operateAccessibly(QWidget* control, const QString& action)
+{
+    if (action.startsWith(u"text="_s)) {
+        auto* line = qobject_cast<QLineEdit*>(control);
+        if (!line)
+            line = control->findChild<QLineEdit*>();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line);
+        QAccessibleEditableTextInterface* editable =
+            iface ? iface->editableTextInterface() : nullptr;
+        if (!editable)
+            return false;
+        editable->replaceText(0, iface->textInterface()->characterCount(), action.mid(5));
+        return true;
+    }
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+    const QString name = action == u"press"_s ? QAccessibleActionInterface::pressAction()
+                                              : QAccessibleActionInterface::toggleAction();
+    if (!actions || !actions->actionNames().contains(name))
+        return false;
+    actions->doAction(name);
+    return true;
+}
+
+int shownCount(QWidget* root, const QString& prefix)
+{
+    int count = 0;
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets)
+        count += widget->objectName().startsWith(prefix) && widget->isVisible() ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 // A screen reader walks the client's tree over the accessibility bus while every page of every
@@ -177,6 +390,167 @@ private slots:
         // The walker may be waiting for this thread to answer it: answer while it stops.
         walker.stop();
         QVERIFY(walkWaitFor([&] { return walker.isFinished(); }, kWalkPassTimeoutMs));
+    }
+
+    void neighbouringDestinations_switchedBackAndForth_treeReadAtOnceAfterEachSwitch_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::newRow("management workspace") << u"yonetim@velmora.test"_s;
+        QTest::newRow("resident portal") << u"sakin@velmora.test"_s;
+        QTest::newRow("console") << u"admin@velmora.test"_s;
+    }
+    // Every pair of neighbouring destinations, switched back and forth (with a theme change now
+    // and then), with the whole tree and every id seen before read at once after each switch, again
+    // once the dropped pages are gone and on every turn of the loop while the new page loads:
+    // nothing may crash, and no id may lead to an interface whose widget is gone.
+    void neighbouringDestinations_switchedBackAndForth_treeReadAtOnceAfterEachSwitch()
+    {
+        QFETCH(QString, email);
+        WalkedClient client(email);
+        QTRY_VERIFY_WITH_TIMEOUT(client.workspace() && client.workspace()->pageStack(),
+                                 kWalkLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), kWalkLoadTimeoutMs);
+        DestinationWorkspace* workspace = client.workspace();
+        const int destinations = workspace->pageStack()->options().itemCount;
+        QVERIFY(destinations > 1);
+
+        // A screen reader on the bus asks the bridge at the same time, between the switches.
+        AtSpiWalker walker;
+        walker.start();
+        BridgeLikeReader reader;
+        reader.readAll();
+        for (int round = 0; round < kSwitchRounds; ++round) {
+            for (int index = 0; index + 1 < destinations; ++index) {
+                for (const int shown : {index + 1, index}) {
+                    // A person worked on the page they leave: a control of it has the focus.
+                    walkFocusAControl(workspace, shown == index ? index + 1 : index);
+                    workspace->selectDestination(shown);
+                    reader.readAll();
+                    // Now and then the theme changes with the page, and every panel repaints.
+                    if ((index + round) % 4 == 0) {
+                        client.app->services->themeMode().toggle();
+                        reader.readAll();
+                    }
+                    // The bridge's requests are answered on the next turns of the loop.
+                    QCoreApplication::processEvents();
+                    reader.readAll();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    reader.readAll();
+                    // The screen reader asks over the bus while the page loads; the last round
+                    // does not wait for the loads at all.
+                    if (round + 1 < kSwitchRounds) {
+                        const int passes = walker.passes();
+                        walkWaitFor(
+                            [&] {
+                                return walker.passes() > passes
+                                       && walkPageSettled(workspace, shown);
+                            },
+                            kWalkLoadTimeoutMs);
+                        reader.readAll();
+                    }
+                    QVERIFY2(reader.stale().isEmpty(), qPrintable(reader.stale().join(u" | "_s)));
+                }
+            }
+        }
+        QVERIFY(reader.nodesRead() > 0);
+        qInfo("%d reads, %lld nodes read, %d passes over the bus", reader.reads(),
+              reader.nodesRead(), walker.passes());
+        // The walker may be waiting for this thread to answer it: answer while it stops.
+        walker.stop();
+        QVERIFY(walkWaitFor([&] { return walker.isFinished(); }, kWalkPassTimeoutMs));
+    }
+
+    void controls_operatedThroughAccessibleActionsOnly_pageReactsAsToAPerson_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("page");
+        // "control:action" in order; a control named with a final "-" is the first shown one.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("control");  // the control read afterwards
+        QTest::addColumn<QString>("expected"); // "shown", "hidden", "name=<text>" or "fewer"
+        const QString manager = u"yonetim@velmora.test"_s;
+        const QString resident = u"sakin@velmora.test"_s;
+        QTest::newRow("section segment shows its section")
+            << manager << u"officeExpensesPage"_s << QStringList{u"segment-3:toggle"_s}
+            << u"tenantPageHeaderAction"_s << u"name=Araç ekle"_s;
+        QTest::newRow("filter chip shows the archive")
+            << manager << u"officeExpensesPage"_s
+            << QStringList{u"segment-5:toggle"_s, u"officeArchiveChip:toggle"_s}
+            << u"tenantPageHeaderAction"_s << u"hidden"_s;
+        QTest::newRow("contract card opens the contract")
+            << manager << u"serviceContractsPage"_s << QStringList{u"serviceContractCard-:press"_s}
+            << u"contractDetailsView"_s << u"shown"_s;
+        QTest::newRow("resident request card opens the request")
+            << resident << u"residentRequestsPage"_s << QStringList{u"residentRequestCard-:press"_s}
+            << u"residentRequestDetail"_s << u"shown"_s;
+        QTest::newRow("shortcut tile opens its destination")
+            << resident << u"residentOverviewPage"_s
+            << QStringList{u"shortcut-support_agent:press"_s} << u"residentRequestCard-"_s
+            << u"shown"_s;
+        QTest::newRow("search field filters the personnel")
+            << manager << u"personnelPage"_s << QStringList{u"personnelSearch:text=zzzz"_s}
+            << u"employeeFileCard-"_s << u"fewer"_s;
+    }
+    void controls_operatedThroughAccessibleActionsOnly_pageReactsAsToAPerson()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, page);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        WalkedClient client(email);
+        QTRY_VERIFY_WITH_TIMEOUT(client.workspace() && client.workspace()->pageStack(),
+                                 kWalkLoadTimeoutMs);
+        DestinationWorkspace* workspace = client.workspace();
+        // The page is built when its destination is first shown, as a person opens it.
+        for (int destination = 0; !builtPage(workspace, page).second
+                                  && destination < workspace->pageStack()->options().itemCount;
+             ++destination) {
+            workspace->selectDestination(destination);
+            QTRY_VERIFY_WITH_TIMEOUT(workspace->pageStack()->page(destination), kWalkLoadTimeoutMs);
+        }
+        const auto [index, shownPage] = builtPage(workspace, page);
+        QVERIFY2(shownPage, qPrintable(page));
+        workspace->selectDestination(index);
+        QWidget* root = client.root.get();
+
+        const QString firstTarget = steps.constFirst().section(u':', 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(shownControl(root, firstTarget), kWalkLoadTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(walkPageSettled(workspace, index), kWalkLoadTimeoutMs);
+        int before = 0;
+        for (const QString& step : std::as_const(steps)) {
+            const QString target = step.section(u':', 0, 0);
+            // What the last step is to change, as it was before it.
+            before = shownCount(root, control);
+            QTRY_VERIFY_WITH_TIMEOUT(shownControl(root, target), kWalkLoadTimeoutMs);
+            QWidget* widget = shownControl(root, target);
+            QVERIFY2(operateAccessibly(widget, step.section(u':', 1)), qPrintable(step));
+            const QAccessible::State state = QAccessible::queryAccessibleInterface(widget)->state();
+            // What a screen reader announces is what the screen shows: a choice is checked only
+            // once the page has made it.
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && state.checkable)
+                QTRY_COMPARE(QAccessible::queryAccessibleInterface(widget)->state().checked,
+                             button->isChecked());
+        }
+        if (expected == u"shown"_s) {
+            QTRY_VERIFY_WITH_TIMEOUT(shownControl(root, control), kWalkLoadTimeoutMs);
+        } else if (expected == u"hidden"_s) {
+            QVERIFY(before > 0);
+            QTRY_VERIFY(!shownControl(root, control));
+        } else if (expected == u"fewer"_s) {
+            QVERIFY(before > 0);
+            QTRY_VERIFY(shownCount(root, control) < before);
+        } else {
+            QVERIFY(expected.startsWith(u"name="_s));
+            QTRY_VERIFY(shownControl(root, control));
+            QWidget* shown = shownControl(root, control);
+            // The name follows what the control shows.
+            QTRY_COMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name),
+                         expected.mid(5));
+            if (auto* button = qobject_cast<QAbstractButton*>(shown))
+                QCOMPARE(button->text(), expected.mid(5));
+        }
+        Q_UNUSED(shownPage);
     }
 
     void inboxEntries_areReadByTheirTitleBodyAndTime()

@@ -17,6 +17,8 @@ velmora_add_test(tests_shared tst_app_dropdown_form_field
   SOURCES ${AREA_DIR}/widgets/tst_app_dropdown_form_field.cpp)
 velmora_add_test(tests_shared tst_snack_bar SOURCES ${AREA_DIR}/widgets/tst_snack_bar.cpp)
 velmora_add_test(tests_shared tst_glass_surface SOURCES ${AREA_DIR}/widgets/tst_glass_surface.cpp)
+velmora_add_test(tests_shared tst_tappable_surface
+  SOURCES ${AREA_DIR}/widgets/tst_tappable_surface.cpp)
 velmora_add_test(tests_shared tst_kit_animation
   SOURCES ${AREA_DIR}/widgets/tst_kit_animation.cpp)
 velmora_add_test(tests_shared tst_strip_painting

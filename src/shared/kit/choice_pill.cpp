@@ -1,6 +1,7 @@
 #include "shared/kit/choice_pill.h"
 
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -17,6 +18,7 @@ ChoicePill::ChoicePill(const QString& label, Kind kind, const QString& icon, QWi
     , m_kind(kind)
     , m_icon(icon)
 {
+    exposeAsChoice(this, kind == Kind::View ? QAccessible::RadioButton : QAccessible::CheckBox);
     setText(label);
     setAccessibleName(label);
     setCheckable(true);

@@ -64,7 +64,6 @@ TenantPageHeader::TenantPageHeader(TenantPageHeaderConfig config, QWidget* paren
         m_action =
             new AppButton(*config.actionLabel, m_onAction, *config.actionIcon, false, false, this);
         m_action->setObjectName(u"tenantPageHeaderAction"_s);
-        m_action->setAccessibleName(*config.actionLabel);
         row->addWidget(m_action);
     }
     if (config.trailing) {

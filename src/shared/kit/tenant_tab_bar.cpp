@@ -1,6 +1,7 @@
 #include "shared/kit/tenant_tab_bar.h"
 
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -33,6 +34,7 @@ public:
         : QAbstractButton(parent)
         , m_icon(icon)
     {
+        exposeAsChoice(this, QAccessible::PageTab);
         setText(label);
         setAccessibleName(label);
         setCheckable(true);

@@ -1,9 +1,7 @@
 #include "shared/widgets/accessible_roles.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -11,32 +9,55 @@ namespace velmora {
 
 namespace {
 
-constexpr char kExposedAsButton[] = "velmoraExposedAsButton";
+constexpr char kChoiceRole[] = "velmoraChoiceRole";
 
-class TapButtonAccessible final : public QAccessibleWidget {
+// A checkable button whose state the page sets in answer to a click. Qt's own interface toggles
+// the check mark alone, which the page never hears of; here both actions click, as a person does,
+// and the state read is the one the page has set.
+class ChoiceAccessible final : public QAccessibleWidget {
 public:
-    explicit TapButtonAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Button)
+    ChoiceAccessible(QAbstractButton* button, QAccessible::Role role)
+        : QAccessibleWidget(button, role)
     {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            return button()->text();
+        return text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
     }
 
     QStringList actionNames() const override
     {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names = QStringList{toggleAction(), pressAction()} + names;
+        return names;
     }
 
     void doAction(const QString& actionName) override
     {
-        if (actionName != pressAction()) {
+        if (actionName != toggleAction() && actionName != pressAction()) {
             QAccessibleWidget::doAction(actionName);
             return;
         }
-        if (!widget()->isEnabled())
-            return;
-        // The widget's own keyboard path: the same checks as a person pressing Space on it.
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
-        QCoreApplication::sendEvent(widget(), &press);
+        if (button()->isEnabled())
+            button()->click();
     }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
@@ -44,8 +65,10 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (widget->property(kExposedAsButton).toBool())
-        return new TapButtonAccessible(widget);
+    if (const QVariant role = widget->property(kChoiceRole); role.isValid()) {
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            return new ChoiceAccessible(button, role.value<QAccessible::Role>());
+    }
     if (className == u"velmora::SnackBar")
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
     if (className == u"velmora::ProgressSpinner")
@@ -68,10 +91,10 @@ void installAccessibleRoles()
     Q_UNUSED(installed);
 }
 
-void exposeAsButton(QWidget* widget)
+void exposeAsChoice(QAbstractButton* button, QAccessible::Role role)
 {
     installAccessibleRoles();
-    widget->setProperty(kExposedAsButton, true);
+    button->setProperty(kChoiceRole, QVariant::fromValue(role));
 }
 
 } // namespace velmora

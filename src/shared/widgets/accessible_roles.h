@@ -1,6 +1,8 @@
 #pragma once
 
-class QWidget;
+#include <QAccessible>
+
+class QAbstractButton;
 
 namespace velmora {
 
@@ -9,10 +11,10 @@ namespace velmora {
 // safe to call again.
 void installAccessibleRoles();
 
-// A custom-painted widget that is one button as a whole (a tile, a card that opens something) and
-// takes Space to act: read as a button named after its accessible name, whose press action
-// activates it as Space does. Call first in the widget's constructor: an accessible name set
-// before it already makes the interface, with the plain role.
-void exposeAsButton(QWidget* widget);
+// A checkable button that the page marks when it is clicked (a segment, a choice pill, a tab),
+// read with `role` and the state it shows; its toggle and press actions click it as a person
+// does. Call first in the button's constructor: an accessible name or checkable state set before
+// it already makes Qt's interface, whose toggle the page does not hear.
+void exposeAsChoice(QAbstractButton* button, QAccessible::Role role);
 
 } // namespace velmora

@@ -139,7 +139,12 @@ AppTextField::AppTextField(AppTextFieldConfig config, QWidget* parent)
         if (m_config.obscureText)
             m_line->setEchoMode(QLineEdit::Password);
         m_line->setReadOnly(m_config.readOnly);
-        connect(m_line, &QLineEdit::textEdited, this, [this] { onUserEdit(); });
+        // Every change but the program's own is the user's: typed, pasted, or set by assistive
+        // technology (which replaces the text without a key press).
+        connect(m_line, &QLineEdit::textChanged, this, [this] {
+            if (!m_settingText)
+                onUserEdit();
+        });
         connect(m_line, &QLineEdit::returnPressed, this, [this] { emit submitted(text()); });
         editor = m_line;
         row->setContentsMargins(14, kAppTextFieldLabelRoom, 12, 0);

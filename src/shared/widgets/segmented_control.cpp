@@ -1,6 +1,7 @@
 #include "shared/widgets/segmented_control.h"
 
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/token_label.h"
@@ -26,6 +27,7 @@ public:
     Segment(const QString& text, QWidget* parent)
         : QAbstractButton(parent)
     {
+        exposeAsChoice(this, QAccessible::RadioButton);
         setText(text);
         setAccessibleName(text);
         setCheckable(true);

@@ -48,6 +48,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/outlined_button.h ${AREA_DIR}/outlined_button.cpp
   ${AREA_DIR}/picker_field.h ${AREA_DIR}/picker_field.cpp
   ${AREA_DIR}/switch_row.h ${AREA_DIR}/switch_row.cpp
+  ${AREA_DIR}/tappable_surface.h ${AREA_DIR}/tappable_surface.cpp
   ${AREA_DIR}/text_button.h ${AREA_DIR}/text_button.cpp
   ${AREA_DIR}/time_picker.h ${AREA_DIR}/time_picker.cpp
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp

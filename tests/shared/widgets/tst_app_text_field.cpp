@@ -5,6 +5,7 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -210,6 +211,35 @@ private slots:
         QTest::keyClick(form.editor(), Qt::Key_X);
         QCOMPARE(form.field->text(), full);
         QCOMPARE(changed.count(), 0);
+    }
+
+    void textSetByAssistiveTechnology_isAUserEdit_formattedAndReported_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain text") << int(AppInputKind::Text) << u"Ayşe"_s << u"Ayşe"_s;
+        QTest::newRow("amount, grouped") << int(AppInputKind::Currency) << u"1234"_s << u"1.234"_s;
+    }
+    // A screen reader replaces the text without a key press: the field treats it as typed.
+    void textSetByAssistiveTechnology_isAUserEdit_formattedAndReported()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, set);
+        QFETCH(QString, shown);
+        Form form({.kind = AppInputKind(kind), .label = u"Alan"_s});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        QSignalSpy changed(form.field, &AppTextField::changed);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form.editor());
+        QVERIFY(iface && iface->editableTextInterface());
+        iface->editableTextInterface()->replaceText(0, iface->textInterface()->characterCount(),
+                                                    set);
+        QCOMPARE(form.field->text(), shown);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.constFirst().constFirst().toString(), shown);
+        // The program's own text stays its own.
+        form.field->setText(u"x"_s);
+        QCOMPARE(changed.count(), 1);
     }
 
     void email_checksItselfOnEveryEdit()

@@ -6,8 +6,6 @@
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -66,12 +64,11 @@ private:
 } // namespace
 
 ResidentRequestCard::ResidentRequestCard(const ServiceRequestModel& request, QWidget* parent)
-    : GlassSurface(18, 20, parent)
+    : TappableSurface(18, 20, parent)
     , m_id(request.id)
 {
     setObjectName(u"residentRequestCard-"_s + request.id);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &TappableSurface::tapped, this, [this] { emit openRequested(m_id); });
     setAccessibleName(request.title);
     const QString line = resident_request_rules::cardLine(request);
     setAccessibleDescription(request_labels::requestStatusLabel(request.status) + u" · "_s + line);
@@ -106,35 +103,6 @@ ResidentRequestCard::ResidentRequestCard(const ServiceRequestModel& request, QWi
         noteLabel->setTextFormat(Qt::PlainText);
         noteLabel->setWordWrap(true);
         column->addWidget(noteLabel);
-    }
-}
-
-void ResidentRequestCard::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    GlassSurface::mousePressEvent(event);
-}
-
-void ResidentRequestCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    GlassSurface::mouseReleaseEvent(event);
-    if (click)
-        emit openRequested(m_id);
-}
-
-void ResidentRequestCard::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        emit openRequested(m_id);
-        return;
-    default:
-        GlassSurface::keyPressEvent(event);
     }
 }
 

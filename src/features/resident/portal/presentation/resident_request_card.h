@@ -1,14 +1,14 @@
 #pragma once
 
 #include "features/tenant/operations/data/service_request_model.h"
-#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/tappable_surface.h"
 
 namespace velmora {
 
 // One of the resident's requests: the title with its status, the reference, category and day,
 // the description in two lines and the management's note when there is one. A click (or Enter,
 // Space) opens the request.
-class ResidentRequestCard final : public GlassSurface {
+class ResidentRequestCard final : public TappableSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentRequestCard)
 
@@ -20,14 +20,8 @@ public:
 signals:
     void openRequested(const QString& id);
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QString m_id;
-    bool m_pressed = false;
 };
 
 } // namespace velmora

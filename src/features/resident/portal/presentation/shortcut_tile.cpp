@@ -1,12 +1,8 @@
 #include "features/resident/portal/presentation/shortcut_tile.h"
 
 #include "shared/widgets/accent_icon_tile.h"
-#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/token_label.h"
 
-#include <QAccessible>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -15,13 +11,12 @@ namespace velmora {
 
 ShortcutTile::ShortcutTile(const QString& icon, const QString& title, const QString& subtitle,
                            std::function<void()> onTap, QWidget* parent)
-    : GlassSurface(16, 20, parent)
-    , m_onTap(std::move(onTap))
+    : TappableSurface(16, 20, parent)
 {
-    exposeAsButton(this);
+    setObjectName(u"shortcut-"_s + icon);
     setFixedWidth(kWidth);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    if (onTap)
+        connect(this, &TappableSurface::tapped, this, std::move(onTap));
     setAccessibleName(title);
     setAccessibleDescription(subtitle);
     auto* column = static_cast<QVBoxLayout*>(layout());
@@ -46,29 +41,6 @@ QString ShortcutTile::title() const
 QString ShortcutTile::subtitle() const
 {
     return m_subtitle->text();
-}
-
-void ShortcutTile::tap()
-{
-    if (m_onTap)
-        m_onTap();
-}
-
-void ShortcutTile::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        tap();
-    GlassSurface::mouseReleaseEvent(event);
-}
-
-void ShortcutTile::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-        || event->key() == Qt::Key_Space) {
-        tap();
-        return;
-    }
-    GlassSurface::keyPressEvent(event);
 }
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/tappable_surface.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@ class TokenLabel;
 
 // A fixed-width shortcut on a panel: the icon on a soft accent square, the title and a subtitle
 // of at most two lines; the whole tile is one button.
-class ShortcutTile final : public GlassSurface {
+class ShortcutTile final : public TappableSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ShortcutTile)
 
@@ -22,16 +22,10 @@ public:
 
     QString title() const;
     QString subtitle() const;
-    void tap();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TokenLabel* m_title;
     TokenLabel* m_subtitle;
-    std::function<void()> m_onTap;
 };
 
 } // namespace velmora

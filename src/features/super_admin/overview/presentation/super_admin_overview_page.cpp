@@ -2,7 +2,6 @@
 
 #include "features/super_admin/overview/domain/platform_overview_figures.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
@@ -13,6 +12,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
@@ -208,8 +208,9 @@ QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures&
     wrap->setContentsMargins(0, 0, 0, 0);
     row->setLayout(wrap);
     for (const auto& card : cards) {
-        auto* tile = new ConsoleTapCard(
-            [this] { m_context.open(SuperAdminDestinations::TenantCompanies); }, 16, 18);
+        auto* tile = new TappableSurface(16, 18);
+        connect(tile, &TappableSurface::tapped, this,
+                [this] { m_context.open(SuperAdminDestinations::TenantCompanies); });
         tile->setObjectName(card.name);
         tile->setFixedSize(kOverviewCardWidth, kOverviewCardHeight);
         tile->setAccessibleName(card.label + u": "_s + card.value);
@@ -274,8 +275,9 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
     }
     for (qsizetype i = 0; i < std::min<qsizetype>(kAttentionRows, figures.attention.size()); ++i) {
         const TenantAdminModel& tenant = figures.attention.at(i);
-        auto* item = new ConsoleTapCard(
-            [this] { m_context.open(SuperAdminDestinations::TenantCompanies); }, 10, 14);
+        auto* item = new TappableSurface(10, 14);
+        connect(item, &TappableSurface::tapped, this,
+                [this] { m_context.open(SuperAdminDestinations::TenantCompanies); });
         item->setObjectName(u"attentionRow"_s);
         item->setAccessibleName(tenant.name);
         auto* content = new QWidget;

@@ -1,5 +1,4 @@
 target_sources(velmora_ui PRIVATE
-  ${AREA_DIR}/console_tap_card.h ${AREA_DIR}/console_tap_card.cpp
   ${AREA_DIR}/payment_history_card.h ${AREA_DIR}/payment_history_card.cpp
   ${AREA_DIR}/record_payment_form.h ${AREA_DIR}/record_payment_form.cpp
   ${AREA_DIR}/tenant_admin_page.h ${AREA_DIR}/tenant_admin_page.cpp

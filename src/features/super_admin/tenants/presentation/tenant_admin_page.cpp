@@ -2,7 +2,6 @@
 
 #include "core/async/guarded.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
 #include "features/super_admin/tenants/presentation/tenant_created_dialog.h"
@@ -17,6 +16,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -308,14 +308,15 @@ void TenantAdminPage::renderFigures()
          [this] { setStatusFilter(u"WL_ANNUAL_DUE"_s); }},
     };
     for (const auto& figure : cards) {
-        auto* card = new ConsoleTapCard(figure.tap, 12, 16);
+        auto* card = new TappableSurface(12, 16);
+        if (figure.tap)
+            connect(card, &TappableSurface::tapped, this, figure.tap);
+        card->setTappable(static_cast<bool>(figure.tap));
         card->setObjectName(figure.name);
         card->setFixedWidth(kFigureWidth);
         card->setProperty("selected", figure.selected);
         card->setProperty("accent", figure.color);
         card->setAccessibleName(figure.title + u": "_s + figure.value);
-        if (!figure.tap)
-            card->setCursor(Qt::ArrowCursor);
         if (figure.selected)
             card->setTint(withOpacity(figure.color, 0.15), withOpacity(figure.color, 0.8), 1.5);
         auto* content = new QWidget;

@@ -19,7 +19,6 @@ namespace velmora {
 class AppTextField;
 class CardGrid;
 class ConsoleStateView;
-class ConsoleTapCard;
 class TenantsListState;
 class TokenLabel;
 

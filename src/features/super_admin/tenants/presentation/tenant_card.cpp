@@ -8,6 +8,7 @@
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
 
 #include <QBoxLayout>
@@ -70,7 +71,11 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     const bool whiteLabel = tenant.serviceType == ServiceType::WhiteLabel;
     const QColor purple = QColor::fromRgba(palette::kPurple);
 
-    auto* card = new ConsoleTapCard(actions.open, 16, 18);
+    auto* card = new TappableSurface(16, 18);
+    if (actions.open)
+        connect(card, &TappableSurface::tapped, this, actions.open);
+    else
+        card->setTappable(false);
     card->setObjectName(u"tenantCardSurface"_s);
     card->setAccessibleName(tenant.name + u" · Yönetim Şirketini İncele"_s);
     auto* outer = new QVBoxLayout(this);

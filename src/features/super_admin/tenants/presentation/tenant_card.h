@@ -1,10 +1,10 @@
 #pragma once
 
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
-#include "features/super_admin/tenants/presentation/console_tap_card.h"
 
 #include <functional>
 #include <QDateTime>
+#include <QWidget>
 
 namespace velmora {
 

@@ -10,9 +10,7 @@
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -53,18 +51,16 @@ TokenLabel* contractCardLines(const QString& text, TokenLabel::Role role, qreal 
 
 ServiceContractCard::ServiceContractCard(const ServiceContractModel& contract,
                                          const QString& serviceType, bool archive, QWidget* parent)
-    : GlassSurface(16, 20, parent)
+    : TappableSurface(16, 20, parent)
     , m_id(contract.id)
     , m_archive(archive)
 {
     setObjectName(u"serviceContractCard-"_s + contract.id);
     setFixedHeight(rules::kCardHeight);
+    setTappable(!archive);
+    connect(this, &TappableSurface::tapped, this, [this] { emit openRequested(m_id); });
     setAccessibleName(contract.clientName);
     setAccessibleDescription(contract.locationName);
-    if (!archive) {
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-    }
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->setSpacing(8);
 
@@ -123,33 +119,6 @@ void ServiceContractCard::openMenu()
     QAction* archive = menu->addAction(u"Arşive kaldır"_s);
     connect(archive, &QAction::triggered, this, [this] { emit archiveRequested(m_id); });
     menu->popup(m_action->mapToGlobal(QPoint(0, m_action->height())));
-}
-
-void ServiceContractCard::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = !m_archive && event->button() == Qt::LeftButton;
-    GlassSurface::mousePressEvent(event);
-}
-
-void ServiceContractCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    GlassSurface::mouseReleaseEvent(event);
-    if (click)
-        emit openRequested(m_id);
-}
-
-void ServiceContractCard::keyPressEvent(QKeyEvent* event)
-{
-    if (!m_archive
-        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_Space)) {
-        emit openRequested(m_id);
-        return;
-    }
-    GlassSurface::keyPressEvent(event);
 }
 
 } // namespace velmora

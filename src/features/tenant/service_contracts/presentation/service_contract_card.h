@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/tenant/service_contracts/data/service_contract_model.h"
-#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/tappable_surface.h"
 
 namespace velmora {
 
@@ -11,7 +11,7 @@ class TextButton;
 // with its menu ("Firma işlemleri") or, in the archive, "Geri yükle"; the location, the service's
 // monthly fee and the open balance, and the status chip. A click opens the contract, except in
 // the archive, where the card does not react.
-class ServiceContractCard final : public GlassSurface {
+class ServiceContractCard final : public TappableSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ServiceContractCard)
 
@@ -29,17 +29,11 @@ signals:
     void archiveRequested(const QString& id);
     void restoreRequested(const QString& id);
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void openMenu();
 
     QString m_id;
     bool m_archive;
-    bool m_pressed = false;
     TextButton* m_action;
 };
 

@@ -3,13 +3,10 @@
 #include "features/tenant/service_requests/domain/request_labels.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
-#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -91,13 +88,11 @@ QString ServiceRequestCard::reporterLine(const ServiceRequestModel& request)
 }
 
 ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidget* parent)
-    : GlassSurface(18, 22, parent)
+    : TappableSurface(18, 22, parent)
     , m_id(request.id)
 {
-    exposeAsButton(this);
     setObjectName(u"serviceRequestCard-"_s + request.id);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &TappableSurface::tapped, this, [this] { emit openRequested(m_id); });
     setAccessibleName(request.title);
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->setSpacing(8);
@@ -154,32 +149,6 @@ ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidg
     activity->setObjectName(u"requestLastActivity"_s);
     footer->addWidget(activity);
     column->addLayout(footer);
-}
-
-void ServiceRequestCard::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-    GlassSurface::mousePressEvent(event);
-}
-
-void ServiceRequestCard::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    GlassSurface::mouseReleaseEvent(event);
-    if (click)
-        emit openRequested(m_id);
-}
-
-void ServiceRequestCard::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-        || event->key() == Qt::Key_Space) {
-        emit openRequested(m_id);
-        return;
-    }
-    GlassSurface::keyPressEvent(event);
 }
 
 } // namespace velmora

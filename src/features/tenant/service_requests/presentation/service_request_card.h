@@ -1,14 +1,14 @@
 #pragma once
 
 #include "features/tenant/operations/data/service_request_model.h"
-#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/tappable_surface.h"
 
 namespace velmora {
 
 // One request in the page's list: title with priority and status chips, reference, category and
 // where it comes from, the description in two lines and the reporter's line with the message
 // count and the last activity. A click (or Enter, Space) opens the request.
-class ServiceRequestCard final : public GlassSurface {
+class ServiceRequestCard final : public TappableSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ServiceRequestCard)
 
@@ -22,14 +22,8 @@ public:
 signals:
     void openRequested(const QString& id);
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QString m_id;
-    bool m_pressed = false;
 };
 
 } // namespace velmora

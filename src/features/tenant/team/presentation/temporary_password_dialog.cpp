@@ -61,7 +61,8 @@ TemporaryPasswordView::TemporaryPasswordView(const PageContext& context, QString
     QPalette ink = m_passwordLabel->palette();
     ink.setColor(QPalette::WindowText, velmoraTokens(this).textPrimary);
     m_passwordLabel->setPalette(ink);
-    m_passwordLabel->setAccessibleName(u"Geçici parola"_s);
+    // Read by its text, the password itself, as it is shown; what it is, as its description.
+    m_passwordLabel->setAccessibleDescription(u"Geçici parola"_s);
     row->addWidget(m_passwordLabel, 1);
     m_copy = new TextButton(QString(), TextButton::Tone::Accent, box);
     m_copy->setObjectName(u"copy_temp_password_button"_s);

@@ -2,11 +2,11 @@
 #include "features/super_admin/overview/presentation/super_admin_overview_page.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/tappable_surface.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -141,8 +141,8 @@ private slots:
     {
         OverviewBench bench;
         bench.open(QJsonArray());
-        QTRY_VERIFY(bench.page->findChild<ConsoleTapCard*>(u"metricPending"_s));
-        QTest::mouseClick(bench.page->findChild<ConsoleTapCard*>(u"metricPending"_s),
+        QTRY_VERIFY(bench.page->findChild<TappableSurface*>(u"metricPending"_s));
+        QTest::mouseClick(bench.page->findChild<TappableSurface*>(u"metricPending"_s),
                           Qt::LeftButton);
         bench.page->findChild<QAbstractButton*>(u"portfolioManageBranded"_s)->click();
         bench.page->findChild<QAbstractButton*>(u"attentionOpenAll"_s)->click();

@@ -1,7 +1,6 @@
 #include "../../console_tenant_fixtures.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
-#include "features/super_admin/tenants/presentation/console_tap_card.h"
 #include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
@@ -11,6 +10,7 @@
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
+#include "shared/widgets/tappable_surface.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -142,14 +142,15 @@ private slots:
                  u"2 Firma %80+ Kotada"_s);
 
         bench.search(u"ege"_s);
-        QTest::mouseClick(bench.page->findChild<ConsoleTapCard*>(u"figureSaas"_s), Qt::LeftButton);
+        QTest::mouseClick(bench.page->findChild<TappableSurface*>(u"figureSaas"_s), Qt::LeftButton);
         QStringList after;
         for (const auto& name : names)
             after.append(bench.figure(name));
         QCOMPARE(after, before);
         QCOMPARE(bench.page->filter().serviceTab, u"SAAS"_s);
-        QVERIFY(
-            bench.page->findChild<ConsoleTapCard*>(u"figureSaas"_s)->property("selected").toBool());
+        QVERIFY(bench.page->findChild<TappableSurface*>(u"figureSaas"_s)
+                    ->property("selected")
+                    .toBool());
     }
 
     void filters_narrowTheGrid_data()
@@ -263,7 +264,8 @@ private slots:
         QCOMPARE(bench.cards().size(), 1);
         bench.service.answer("GET", u"/tenants/{id}"_s, tenantPageCompanies().at(1));
         bench.service.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
-        QTest::mouseClick(bench.card(u"t-anadolu"_s)->findChild<ConsoleTapCard*>(), Qt::LeftButton);
+        QTest::mouseClick(bench.card(u"t-anadolu"_s)->findChild<TappableSurface*>(),
+                          Qt::LeftButton);
         QCOMPARE(bench.page->selectedTenantId(), std::optional<QString>(u"t-anadolu"_s));
         QTRY_VERIFY(bench.page->findChild<QAbstractButton*>(u"tenantDetailBack"_s));
         auto* back = bench.page->findChild<QAbstractButton*>(u"tenantDetailBack"_s);
@@ -286,11 +288,11 @@ private slots:
         bench.page->setPalette(palette);
         QTRY_COMPARE(bench.cards().size(), 4);
         // A figure card's press redraws the figures, itself among them.
-        QTest::mouseClick(bench.page->findChild<ConsoleTapCard*>(u"figureWhiteLabel"_s),
+        QTest::mouseClick(bench.page->findChild<TappableSurface*>(u"figureWhiteLabel"_s),
                           Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(bench.cards().size(), 1);
-        QCOMPARE(bench.page->findChildren<ConsoleTapCard*>(u"figureWhiteLabel"_s).size(), 1);
+        QCOMPARE(bench.page->findChildren<TappableSurface*>(u"figureWhiteLabel"_s).size(), 1);
     }
 
     void grid_columnsFollowTheWidth_data()
