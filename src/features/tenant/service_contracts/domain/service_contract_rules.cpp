@@ -53,24 +53,32 @@ QList<ServiceContractModel> ofService(const QList<ServiceContractModel>& contrac
     return shown;
 }
 
-Money serviceMonthlyFee(const ServiceContractModel& contract, const QString& serviceType)
+std::optional<Money> serviceMonthlyFee(const ServiceContractModel& contract,
+                                       const QString& serviceType)
 {
-    Money sum;
+    std::optional<Money> sum = Money();
     for (const ServiceContractItem& item : contract.services) {
-        if (item.serviceType == serviceType)
-            sum = sum + item.monthlyFee;
+        if (sum && item.serviceType == serviceType)
+            sum = Money::checkedSum(*sum, item.monthlyFee);
     }
     return sum;
 }
 
-ContractFigures figuresOf(const QList<ServiceContractModel>& contracts, const QString& serviceType)
+std::optional<ContractFigures> figuresOf(const QList<ServiceContractModel>& contracts,
+                                         const QString& serviceType)
 {
     ContractFigures figures;
     for (const ServiceContractModel& contract : contracts) {
         if (contract.status == u"ACTIVE")
             ++figures.active;
-        figures.monthly = figures.monthly + serviceMonthlyFee(contract, serviceType);
-        figures.balance = figures.balance + contract.balance;
+        const std::optional<Money> fee = serviceMonthlyFee(contract, serviceType);
+        const std::optional<Money> monthly =
+            fee ? Money::checkedSum(figures.monthly, *fee) : std::nullopt;
+        const std::optional<Money> balance = Money::checkedSum(figures.balance, contract.balance);
+        if (!monthly || !balance)
+            return std::nullopt;
+        figures.monthly = *monthly;
+        figures.balance = *balance;
     }
     return figures;
 }

@@ -23,15 +23,19 @@ QString serviceIcon(const QString& serviceType);
 bool sellsService(const ServiceContractModel& contract, const QString& serviceType);
 QList<ServiceContractModel> ofService(const QList<ServiceContractModel>& contracts,
                                       const QString& serviceType);
-// The monthly fees of the contract's items of that service (not their period fees).
-Money serviceMonthlyFee(const ServiceContractModel& contract, const QString& serviceType);
+// The monthly fees of the contract's items of that service (not their period fees); nothing when
+// they do not add up within an amount.
+std::optional<Money> serviceMonthlyFee(const ServiceContractModel& contract,
+                                       const QString& serviceType);
 
 struct ContractFigures {
     int active = 0; // status "ACTIVE" only
     Money monthly;  // every listed contract, whatever its status
     Money balance;  // every listed contract
 };
-ContractFigures figuresOf(const QList<ServiceContractModel>& contracts, const QString& serviceType);
+// Nothing when a sum does not fit an amount (a service gone wrong): the page's load fails then.
+std::optional<ContractFigures> figuresOf(const QList<ServiceContractModel>& contracts,
+                                         const QString& serviceType);
 
 // The card grid: floor(width / 320) columns, at least 1 and at most 4, 14 apart.
 struct ContractGrid {

@@ -93,9 +93,9 @@ ServiceContractCard::ServiceContractCard(const ServiceContractModel& contract,
 
     auto* figures = new QHBoxLayout();
     figures->setSpacing(12);
-    auto* fee =
-        new TokenLabel(rules::serviceMonthlyFee(contract, serviceType).toCompactDisplayText(),
-                       TokenLabel::Role::Primary, 15, QFont::Bold, this);
+    auto* fee = new TokenLabel(
+        rules::serviceMonthlyFee(contract, serviceType).value_or(Money()).toCompactDisplayText(),
+        TokenLabel::Role::Primary, 15, QFont::Bold, this);
     fee->setObjectName(u"contractMonthlyFee"_s);
     figures->addWidget(contractCardFigure(fee, u"aylık hizmet"_s, this), 1);
     auto* balance = new BalanceText(contract.balance, 15, QFont::Bold, this);

@@ -1,6 +1,7 @@
 #include "features/tenant/service_contracts/presentation/service_contracts_page.h"
 
 #include "core/async/guarded.h"
+#include "core/network/http_error.h"
 #include "features/tenant/service_contracts/domain/service_contract_rules.h"
 #include "features/tenant/service_contracts/presentation/contract_details_view.h"
 #include "features/tenant/service_contracts/presentation/contract_dialog.h"
@@ -129,7 +130,15 @@ QFuture<ServiceContractsPage::Data> ServiceContractsPage::fetch()
 {
     return m_contracts->list(m_arguments.serviceType, m_archive)
         .then([type = m_arguments.serviceType](QList<ServiceContractModel> contracts) {
-            return Data{rules::ofService(contracts, type)};
+            Data data{rules::ofService(contracts, type), {}};
+            // The cards and figures show these sums: a list whose amounts do not add up within
+            // an amount fails like an unreadable answer instead of showing a wrapped total.
+            const std::optional<rules::ContractFigures> figures =
+                rules::figuresOf(data.contracts, type);
+            if (!figures)
+                throw DecodeError(u"service contracts: the fees do not add up"_s);
+            data.figures = *figures;
+            return data;
         });
 }
 
@@ -172,8 +181,7 @@ void ServiceContractsPage::show()
 
 void ServiceContractsPage::showFigures()
 {
-    const rules::ContractFigures figures =
-        rules::figuresOf(m_load.value().contracts, m_arguments.serviceType);
+    const rules::ContractFigures& figures = m_load.value().figures;
     m_active->setValue(QString::number(figures.active));
     m_monthly->setValue(figures.monthly.toCompactDisplayText());
     m_balance->setValue(figures.balance.toCompactDisplayText());

@@ -2,6 +2,7 @@
 
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 #include "features/tenant/service_contracts/data/service_contract_repository.h"
+#include "features/tenant/service_contracts/domain/service_contract_rules.h"
 #include "features/tenant/service_contracts/domain/service_contracts_arguments.h"
 #include "features/tenant/service_contracts/presentation/contract_details_view.h"
 #include "shared/loading/page_load.h"
@@ -36,7 +37,8 @@ public:
     static constexpr int kBalanceWidth = 230;
 
     struct Data {
-        QList<ServiceContractModel> contracts; // only those selling the page's service
+        QList<ServiceContractModel> contracts;           // only those selling the page's service
+        service_contract_rules::ContractFigures figures; // their sums, checked when loaded
 
         bool isEmpty() const { return contracts.isEmpty(); }
     };

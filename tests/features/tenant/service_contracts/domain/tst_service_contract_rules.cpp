@@ -69,10 +69,47 @@ private slots:
                  contractRulesLira(500));
 
         const contract_rules::ContractFigures figures =
-            contract_rules::figuresOf(shown, u"SECURITY"_s);
+            contract_rules::figuresOf(shown, u"SECURITY"_s).value();
         QCOMPARE(figures.active, 1);
         QCOMPARE(figures.monthly, contractRulesLira(3500));
         QCOMPARE(figures.balance, contractRulesLira(60));
+    }
+
+    // Each amount is read within ±10^15 kuruş, but a list of them is unbounded: 9,224 at the bound
+    // pass the largest sum a qint64 holds, which must not wrap into a negative total.
+    void figures_ofAmountsThatDoNotAddUp_areNone_data()
+    {
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("balance");
+        QTest::addColumn<bool>("addsUp");
+        QTest::newRow("fees at the bound") << u"10000000000000"_s << u"0"_s << false;
+        QTest::newRow("balances at the bound") << u"100"_s << u"10000000000000"_s << false;
+        QTest::newRow("negative balances at the bound")
+            << u"100"_s << u"-10000000000000"_s << false;
+        QTest::newRow("large but within") << u"1000000000"_s << u"1000000000"_s << true;
+    }
+    void figures_ofAmountsThatDoNotAddUp_areNone()
+    {
+        QFETCH(QString, fee);
+        QFETCH(QString, balance);
+        QFETCH(bool, addsUp);
+        const ServiceContractModel contract = contractRulesContract(
+            u"sc"_s, u"ACTIVE"_s, balance, {contractRulesItem(u"SECURITY"_s, fee)});
+        const QList<ServiceContractModel> contracts(9224, contract);
+        const std::optional<contract_rules::ContractFigures> figures =
+            contract_rules::figuresOf(contracts, u"SECURITY"_s);
+        QCOMPARE(figures.has_value(), addsUp);
+        if (figures) {
+            QCOMPARE(figures->monthly.kurus(), 9224ll * fee.toLongLong() * 100);
+            QCOMPARE(figures->balance.kurus(), 9224ll * balance.toLongLong() * 100);
+        }
+        // One contract's own items at the bound do not add up either.
+        QJsonArray items;
+        for (int i = 0; i < 9224; ++i)
+            items.append(contractRulesItem(u"SECURITY"_s, u"10000000000000"_s));
+        const ServiceContractModel crowded =
+            contractRulesContract(u"sc"_s, u"ACTIVE"_s, u"0"_s, items);
+        QVERIFY(!contract_rules::serviceMonthlyFee(crowded, u"SECURITY"_s));
     }
 
     void grid_columnsAndCardWidth_data()
