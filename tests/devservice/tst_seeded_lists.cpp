@@ -21,11 +21,11 @@
 #include "features/tenant/company_operations/domain/office_expense_rules.h"
 #include "features/tenant/dues/data/charge_batch_model.h"
 #include "features/tenant/dues/data/unit_balance_model.h"
-#include "features/tenant/operations/data/announcement_model.h"
-#include "features/tenant/operations/data/service_request_model.h"
 #include "features/tenant/register/data/person_model.h"
 #include "features/tenant/register/data/unit_directory_model.h"
 #include "features/tenant/service_contracts/data/service_contract_model.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/service_request_model.h"
 #include "test_registry.h"
 #include "test_values.h"
 
