@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/finance/data/debt_reminder_preview_model.h"
+#include "features/tenant/record_centre/data/debt_reminder_preview_model.h"
 #include "features/tenant/record_centre/data/support_tools_repository.h"
 
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "core/network/company_scope.h"
 #include "features/tenant/company_operations/data/employee_option_model.h"
-#include "features/tenant/finance/data/debt_reminder_preview_model.h"
-#include "features/tenant/finance/data/debt_reminder_result_model.h"
+#include "features/tenant/record_centre/data/debt_reminder_preview_model.h"
+#include "features/tenant/record_centre/data/debt_reminder_result_model.h"
 #include "features/tenant/record_centre/data/decision_item.h"
 #include "features/tenant/record_centre/data/payroll_period_item.h"
 #include "features/tenant/record_centre/data/support_document.h"

@@ -2,8 +2,8 @@
 
 #include "core/network/api_request.h"
 #include "core/network/company_scope.h"
-#include "features/tenant/bank_accounts/data/bank_account_model.h"
 #include "features/tenant/site_operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/bank_account_model.h"
 #include "features/tenant/site_operations/data/cashbook_summary_model.h"
 #include "features/tenant/site_operations/data/operations_inputs.h"
 #include "features/tenant/site_operations/data/operations_summary_model.h"

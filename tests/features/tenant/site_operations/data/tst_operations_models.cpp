@@ -1,6 +1,6 @@
 #include "../../model_fixtures.h"
-#include "features/tenant/bank_accounts/data/bank_account_model.h"
 #include "features/tenant/site_operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/bank_account_model.h"
 #include "features/tenant/site_operations/data/cashbook_summary_model.h"
 #include "features/tenant/site_operations/data/operations_summary_model.h"
 #include "features/tenant/site_operations/data/service_request_model.h"

@@ -1,4 +1,4 @@
-#include "features/tenant/bank_accounts/data/bank_account_model.h"
+#include "features/tenant/site_operations/data/bank_account_model.h"
 
 #include "core/json/json_reader.h"
 

@@ -1,4 +1,4 @@
-#include "features/tenant/finance/data/debt_reminder_result_model.h"
+#include "features/tenant/record_centre/data/debt_reminder_result_model.h"
 
 #include "core/json/json_reader.h"
 
