@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/money/money.h"
-#include "features/tenant/dues/data/cash_account_model.h"
+#include "features/tenant/site_operations/data/cash_account_model.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "features/tenant/dues/data/cash_account_model.h"
+#include "features/tenant/site_operations/data/cash_account_model.h"
 
 #include "core/json/json_reader.h"
 
