@@ -58,11 +58,11 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       return parts[3] ~ /^(data|domain|presentation)$/ ? parts[2] : parts[2] "/" parts[3]
     }
     # Whether file may include target, the presentation/ of another area.
-    function shows(file, target,    a, f) {
-      a = area(file); f = area(target)
-      if (a ~ /^dashboard(\/|$)/ || a ~ /(^|\/)workspace$/) return 1
-      if (index(target, "features/" substr(f, 1, index(f "/", "/") - 1) "/workspace/presentation/kit/") == 1 &&
-          index(a "/", substr(f, 1, index(f "/", "/"))) == 1) return 1
+    function shows(file, target,    a, f, into) {
+      a = area(file); f = area(target); split(f, into, "/")
+      if (a == "dashboard" || a ~ /(^|\/)workspace$/) return 1
+      if (index(a "/", into[1] "/") == 1 && index(target, "features/" into[1] "/workspace/presentation/kit/") == 1)
+        return 1
       return index(shown[a], " " f " ") > 0
     }
     function report(why) { print file ":" line ": includes \"" target "\": " why; bad++ }
