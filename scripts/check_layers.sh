@@ -2,7 +2,9 @@
 # Checks that every #include in src/ points down the layers, never back up:
 #   core  <-  shared  <-  features  <-  app, plugins  <-  main, embedding
 # A feature uses only the features named for it below; inside a feature, data/ and domain/ never
-# include presentation/. Prints each include that breaks a rule and exits 1.
+# include presentation/. An area (features/<feature>/<area>, or a feature without areas) keeps its
+# screens to itself: another area may read its data/ and domain/ but not include its presentation/,
+# except as allowed below. Prints each include that breaks a rule and exits 1.
 #   scripts/check_layers.sh [source root]   (default: the repository's src/)
 set -euo pipefail
 src=${1:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src"}
@@ -15,6 +17,18 @@ resident:auth notifications workspace tenant
 super_admin:auth notifications workspace
 dashboard:auth notifications workspace tenant resident super_admin"
 
+# Who may include another area's presentation/: the dashboard (it picks the shell), a workspace
+# area (`workspace`, `<feature>/workspace`: its shell and registry build the pages of its
+# feature's areas and draw them in the shared workspace), every area of a feature through its
+# workspace's kit (`<feature>/workspace/presentation/kit/`), and the pages listed here that show
+# another area's screens as part of their own (area: the areas whose presentation/ it may use).
+#   property_hub: the hub and its unit sheet open the register's dialogs and the dues forms
+#   finance: the finance centre shows the declared-payment review
+#   super_admin/tenants: the tenant detail page holds the white-label media section
+area_shows="tenant/property_hub:tenant/register tenant/dues
+tenant/finance:tenant/payments
+super_admin/tenants:super_admin/media"
+
 # The folders an area of src/ that is not a feature may include from. An area missing here (the
 # hosts and the Windows services: plain C++, checked by their own builds) is not checked.
 area_uses="core:core
@@ -26,7 +40,8 @@ embedding:core app main embedding"
 
 tops=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" |
-  awk -v src="$src/" -v tops=" $tops" -v feature_uses="$feature_uses" -v area_uses="$area_uses" '
+  awk -v src="$src/" -v tops=" $tops" -v feature_uses="$feature_uses" -v area_uses="$area_uses" \
+    -v area_shows="$area_shows" '
     function load(table, into,    n, rows, i, kv) {
       n = split(table, rows, "\n")
       for (i = 1; i <= n; i++) { split(rows[i], kv, ":"); into[kv[1]] = " " kv[2] " " }
@@ -37,8 +52,21 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       for (i = 3; i < n; i++) if (parts[i] ~ /^(data|domain|presentation)$/) return parts[i]
       return ""
     }
+    # The area of a path in a feature: <feature>/<area>, or <feature> when it has no areas.
+    function area(path,    parts) {
+      split(path, parts, "/")
+      return parts[3] ~ /^(data|domain|presentation)$/ ? parts[2] : parts[2] "/" parts[3]
+    }
+    # Whether file may include target, the presentation/ of another area.
+    function shows(file, target,    a, f, into) {
+      a = area(file); f = area(target); split(f, into, "/")
+      if (a == "dashboard" || a ~ /(^|\/)workspace$/) return 1
+      if (index(a "/", into[1] "/") == 1 && index(target, "features/" into[1] "/workspace/presentation/kit/") == 1)
+        return 1
+      return index(shown[a], " " f " ") > 0
+    }
     function report(why) { print file ":" line ": includes \"" target "\": " why; bad++ }
-    BEGIN { load(feature_uses, uses); load(area_uses, areas) }
+    BEGIN { load(feature_uses, uses); load(area_uses, areas); load(area_shows, shown) }
     {
       file = substr($0, length(src) + 1)
       split(file, head, ":"); file = head[1]; line = head[2]
@@ -53,11 +81,12 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       }
       if (to[1] == "core" || to[1] == "shared") next
       if (to[1] != "features") { report("a feature may include core/, shared/ and features/ only"); next }
-      if (to[2] == from[2]) {
-        if (layer(target) == "presentation" && layer(file) != "presentation")
-          report(layer(file) "/ may not include presentation/")
-      } else if (index(uses[from[2]], " " to[2] " ") == 0) {
+      if (to[2] != from[2] && index(uses[from[2]], " " to[2] " ") == 0) {
         report("features/" from[2] " uses only:" (from[2] in uses ? uses[from[2]] : " no other feature"))
+      } else if (layer(target) == "presentation" && layer(file) != "presentation") {
+        report(layer(file) "/ may not include presentation/")
+      } else if (layer(target) == "presentation" && area(file) != area(target) && !shows(file, target)) {
+        report("features/" area(file) " may not include the presentation/ of features/" area(target))
       }
     }
     END {

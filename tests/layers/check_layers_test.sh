@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layer check passes on the tree as it is and fails, naming the file, on a copy with one
-# include planted in each direction that points back up.
+# include planted in each direction that points back up, or into another area's screens.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 check="$root/scripts/check_layers.sh"
@@ -23,3 +23,6 @@ plant shared/kit/status_chip.cpp features/tenant/register/domain/property_labels
 plant features/auth/domain/user.cpp features/dashboard/presentation/dashboard_page.h
 plant features/tenant/dues/data/dues_repository.cpp features/tenant/finance/presentation/finance_page.h
 plant features/workspace/presentation/destination_workspace.cpp app/app_services.h
+plant features/tenant/finance/presentation/finance_page.cpp features/tenant/dues/presentation/dues_page.h
+plant features/resident/portal/presentation/resident_payment_page.cpp features/tenant/bank_accounts/presentation/bank_account_card.h
+plant features/super_admin/health/presentation/system_health_page.cpp features/super_admin/tenants/presentation/tenant_card.h

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/tenant/dues/data/cash_account_model.h"
 #include "features/tenant/dues/data/unit_balance_model.h"
 #include "features/tenant/register/data/managed_property_model.h"
+#include "features/tenant/site_operations/data/cash_account_model.h"
 
 #include <memory>
 #include <QWidget>

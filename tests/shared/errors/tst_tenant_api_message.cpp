@@ -1,7 +1,7 @@
 #include "await.h"
 #include "core/network/api_client.h"
 #include "core/network/http_error.h"
-#include "features/tenant/operations/data/operations_repository.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "plugins/network/qt_http_transport.h"
 #include "scripted_service.h"
 #include "shared/errors/tenant_api_message.h"

@@ -10,7 +10,7 @@
 #include "features/notifications/data/push_notification_service.h"
 #include "features/notifications/domain/notification_controller.h"
 #include "features/tenant/dues/data/dues_repository.h"
-#include "features/tenant/operations/data/operations_repository.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "test_registry.h"
 
 #include <QJsonArray>

@@ -2,8 +2,8 @@
 
 #include "core/money/money.h"
 #include "features/resident/portal/data/resident_unit_model.h"
-#include "features/tenant/bank_accounts/data/bank_account_model.h"
-#include "features/tenant/operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/bank_account_model.h"
 
 #include <optional>
 #include <QDateTime>

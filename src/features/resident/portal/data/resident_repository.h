@@ -5,10 +5,10 @@
 #include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/portal/data/resident_payment_model.h"
 #include "features/tenant/dues/data/unit_statement_model.h"
-#include "features/tenant/operations/data/announcement_model.h"
-#include "features/tenant/operations/data/service_request_model.h"
 #include "features/tenant/payments/data/payment_edit_request_model.h"
 #include "features/tenant/payments/data/payment_media_model.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/service_request_model.h"
 #include "shared/documents/secure_document_data.h"
 
 #include <optional>

@@ -4,8 +4,8 @@
 #include "features/resident/portal/data/resident_repository.h"
 #include "features/resident/portal/data/resident_unit_model.h"
 #include "features/resident/workspace/domain/resident_portal_state.h"
-#include "features/tenant/bank_accounts/data/bank_account_model.h"
-#include "features/tenant/operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/bank_account_model.h"
 #include "shared/navigation/declared_payment_redirect_info.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/resident/portal/data/resident_unit_model.h"
-#include "features/tenant/operations/data/service_request_model.h"
+#include "features/tenant/site_operations/data/service_request_model.h"
 
 #include <optional>
 #include <QList>

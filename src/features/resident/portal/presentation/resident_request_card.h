@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/operations/data/service_request_model.h"
+#include "features/tenant/site_operations/data/service_request_model.h"
 #include "shared/widgets/tappable_surface.h"
 
 namespace velmora {

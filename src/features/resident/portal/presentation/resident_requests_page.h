@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/resident/portal/domain/resident_page_arguments.h"
-#include "features/tenant/operations/data/service_request_model.h"
+#include "features/tenant/site_operations/data/service_request_model.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 

@@ -2,7 +2,7 @@
 
 #include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/portal/data/resident_repository.h"
-#include "features/tenant/operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
 #include "shared/navigation/declared_payment_redirect_info.h"
 
 #include <functional>

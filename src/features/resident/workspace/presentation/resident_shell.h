@@ -3,7 +3,7 @@
 #include "features/auth/domain/user.h"
 #include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/workspace/domain/resident_portal_state.h"
-#include "features/tenant/operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
 #include "features/workspace/presentation/workspace_services.h"
 #include "shared/loading/page_load.h"
 #include "shared/navigation/declared_payment_redirect_info.h"

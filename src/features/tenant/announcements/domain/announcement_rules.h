@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
 #include "shared/format/status_tone.h"
 
 #include <optional>

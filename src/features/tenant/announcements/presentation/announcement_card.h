@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
 #include "shared/widgets/glass_surface.h"
 
 namespace velmora {

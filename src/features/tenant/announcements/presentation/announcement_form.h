@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/tenant/operations/data/announcement_model.h"
-#include "features/tenant/operations/data/operations_repository.h"
 #include "features/tenant/register/data/managed_property_model.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "shared/widgets/date_picker.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/network/company_scope.h"
-#include "features/tenant/operations/data/announcement_model.h"
-#include "features/tenant/operations/data/operations_repository.h"
 #include "features/tenant/register/data/managed_property_model.h"
 #include "features/tenant/register/data/property_repository.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 

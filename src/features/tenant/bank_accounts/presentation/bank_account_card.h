@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/bank_accounts/data/bank_account_model.h"
+#include "features/tenant/site_operations/data/bank_account_model.h"
 #include "shared/widgets/glass_surface.h"
 
 namespace velmora {

@@ -1,5 +1,4 @@
 target_sources(velmora_logic PRIVATE
-  ${AREA_DIR}/cash_account_model.h ${AREA_DIR}/cash_account_model.cpp
   ${AREA_DIR}/charge_batch_model.h ${AREA_DIR}/charge_batch_model.cpp
   ${AREA_DIR}/charge_run_line_model.h ${AREA_DIR}/charge_run_line_model.cpp
   ${AREA_DIR}/charge_run_preview_model.h ${AREA_DIR}/charge_run_preview_model.cpp

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/tenant/dues/data/cash_account_model.h"
 #include "features/tenant/dues/data/dues_repository.h"
 #include "features/tenant/dues/data/unit_statement_model.h"
+#include "features/tenant/site_operations/data/cash_account_model.h"
 #include "shared/loading/page_load.h"
 
 #include <QFuture>

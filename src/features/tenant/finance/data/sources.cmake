@@ -1,6 +1,4 @@
 target_sources(velmora_logic PRIVATE
-  ${AREA_DIR}/debt_reminder_preview_model.h ${AREA_DIR}/debt_reminder_preview_model.cpp
-  ${AREA_DIR}/debt_reminder_result_model.h ${AREA_DIR}/debt_reminder_result_model.cpp
   ${AREA_DIR}/finance_aging_model.h ${AREA_DIR}/finance_aging_model.cpp
   ${AREA_DIR}/finance_analytics_model.h ${AREA_DIR}/finance_analytics_model.cpp
   ${AREA_DIR}/finance_metric_model.h ${AREA_DIR}/finance_metric_model.cpp

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/money/money.h"
-#include "features/tenant/finance/data/debt_reminder_preview_model.h"
 #include "features/tenant/finance/data/finance_aging_model.h"
 #include "features/tenant/finance/data/finance_analytics_model.h"
 #include "features/tenant/finance/data/finance_metric_model.h"
 #include "features/tenant/finance/data/finance_monthly_trend_model.h"
+#include "features/tenant/record_centre/data/debt_reminder_preview_model.h"
 #include "shared/forms/date_range.h"
 
 #include <optional>

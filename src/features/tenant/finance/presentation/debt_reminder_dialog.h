@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/tenant/finance/data/debt_reminder_preview_model.h"
-#include "features/tenant/records/data/support_tools_repository.h"
+#include "features/tenant/record_centre/data/debt_reminder_preview_model.h"
+#include "features/tenant/record_centre/data/support_tools_repository.h"
 
 #include <optional>
 #include <QFuture>

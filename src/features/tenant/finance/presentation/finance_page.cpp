@@ -8,7 +8,7 @@
 #include "features/tenant/finance/presentation/finance_metric_card.h"
 #include "features/tenant/finance/presentation/monthly_trend_chart.h"
 #include "features/tenant/payments/presentation/declared_payments_view.h"
-#include "features/tenant/records/data/support_tools_repository.h"
+#include "features/tenant/record_centre/data/support_tools_repository.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_page_frame.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "features/tenant/dues/data/dues_repository.h"
-#include "features/tenant/operations/data/announcement_model.h"
-#include "features/tenant/operations/data/cashbook_summary_model.h"
-#include "features/tenant/operations/data/operations_repository.h"
-#include "features/tenant/operations/data/operations_summary_model.h"
 #include "features/tenant/overview/presentation/management_overview_arguments.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
+#include "features/tenant/site_operations/data/cashbook_summary_model.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
+#include "features/tenant/site_operations/data/operations_summary_model.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 

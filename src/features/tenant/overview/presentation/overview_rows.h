@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/tenant/dues/data/unit_balance_model.h"
-#include "features/tenant/operations/data/announcement_model.h"
 #include "features/tenant/overview/domain/management_overview_rules.h"
+#include "features/tenant/site_operations/data/announcement_model.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "core/money/money.h"
 #include "features/tenant/dues/data/statement_line_model.h"
-#include "features/tenant/operations/data/service_request_model.h"
 #include "features/tenant/register/data/unit_relation_model.h"
+#include "features/tenant/site_operations/data/service_request_model.h"
 #include "shared/format/status_tone.h"
 
 #include <QList>

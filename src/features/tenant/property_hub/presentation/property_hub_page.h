@@ -1,14 +1,14 @@
 #pragma once
 
-#include "features/tenant/dues/data/cash_account_model.h"
 #include "features/tenant/dues/data/dues_repository.h"
 #include "features/tenant/dues/data/unit_balance_model.h"
-#include "features/tenant/operations/data/cashbook_summary_model.h"
-#include "features/tenant/operations/data/operations_repository.h"
 #include "features/tenant/property_hub/domain/property_hub_rules.h"
 #include "features/tenant/property_hub/presentation/property_hub_arguments.h"
 #include "features/tenant/register/data/managed_property_model.h"
 #include "features/tenant/register/data/property_repository.h"
+#include "features/tenant/site_operations/data/cash_account_model.h"
+#include "features/tenant/site_operations/data/cashbook_summary_model.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 

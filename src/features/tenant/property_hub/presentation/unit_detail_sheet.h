@@ -1,13 +1,13 @@
 #pragma once
 
-#include "features/tenant/dues/data/cash_account_model.h"
 #include "features/tenant/dues/data/dues_repository.h"
 #include "features/tenant/dues/data/unit_balance_model.h"
 #include "features/tenant/dues/data/unit_statement_model.h"
-#include "features/tenant/operations/data/operations_repository.h"
-#include "features/tenant/operations/data/service_request_model.h"
 #include "features/tenant/register/data/property_repository.h"
 #include "features/tenant/register/data/unit_directory_model.h"
+#include "features/tenant/site_operations/data/cash_account_model.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
+#include "features/tenant/site_operations/data/service_request_model.h"
 #include "shared/loading/page_load.h"
 
 #include <optional>

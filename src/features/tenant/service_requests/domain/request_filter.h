@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/operations/data/operations_inputs.h"
+#include "features/tenant/site_operations/data/operations_inputs.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/operations/data/operations_repository.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "shared/workspace/page_context.h"
 
 #include <functional>

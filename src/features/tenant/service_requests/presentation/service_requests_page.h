@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/network/company_scope.h"
-#include "features/tenant/operations/data/operations_repository.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 

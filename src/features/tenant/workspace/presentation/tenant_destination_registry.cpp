@@ -8,7 +8,7 @@
 #include "features/tenant/finance/presentation/finance_page.h"
 #include "features/tenant/overview/presentation/management_overview_page.h"
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
-#include "features/tenant/records/presentation/support_tools_page.h"
+#include "features/tenant/record_centre/presentation/support_tools_page.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
 #include "features/tenant/service_contracts/presentation/service_contracts_page.h"
 #include "features/tenant/service_requests/presentation/service_requests_page.h"

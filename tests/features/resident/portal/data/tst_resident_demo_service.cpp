@@ -3,7 +3,7 @@
 #include "demo_service_fixture.h"
 #include "features/resident/portal/data/resident_repository.h"
 #include "features/tenant/dues/data/dues_repository.h"
-#include "features/tenant/operations/data/operations_repository.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "repository_fixture.h"
 #include "test_registry.h"
 #include "test_values.h"

@@ -2,7 +2,7 @@
 #include "core/network/api_client.h"
 #include "demo_service_fixture.h"
 #include "features/tenant/dues/data/dues_repository.h"
-#include "features/tenant/operations/data/operations_repository.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 #include "test_values.h"

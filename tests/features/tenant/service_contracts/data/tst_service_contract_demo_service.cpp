@@ -1,8 +1,8 @@
 #include "await.h"
 #include "core/network/http_error.h"
 #include "demo_service_fixture.h"
-#include "features/tenant/operations/data/operations_repository.h"
 #include "features/tenant/service_contracts/data/service_contract_repository.h"
+#include "features/tenant/site_operations/data/operations_repository.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
