@@ -56,8 +56,8 @@ struct WalkedClient {
                          tokens.value(u"refresh_token"_s).toString());
         app->start();
         // The session restore derives the active company when it ends: let it end first.
-        if (!QTest::qWaitFor([this] { return app->services->auth().hasValue(); }, 10000))
-            qWarning("the session restore did not finish");
+        waitUntil([this] { return app->services->auth().hasValue(); },
+                  "the session restore did not finish", 10000);
         // An owner of several companies starts with none: the first the service lists is shown.
         demo.client().setAccessToken(tokens.value(u"access_token"_s).toString());
         const QJsonArray companies = await(demo.client().get(u"/users/me/tenants"_s)).array();

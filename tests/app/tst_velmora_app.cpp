@@ -87,8 +87,8 @@ private:
         m_root = std::make_unique<VelmoraApp>(*m_app->services);
         m_root->resize(1280, 720);
         m_root->show();
-        if (!QTest::qWaitFor([this] { return m_app->services->auth().hasValue(); }, 5000))
-            qWarning("the session restore did not finish");
+        waitUntil([this] { return m_app->services->auth().hasValue(); },
+                  "the session restore did not finish");
         return m_root->screen().kind;
     }
 

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFuture>
 #include <QTest>
+#include <source_location>
 #include <stdexcept>
 
 namespace velmora::testing {
@@ -21,6 +22,19 @@ template <typename T> T await(QFuture<T> future, int timeoutMs = 5000)
         future.waitForFinished();
     else
         return future.result();
+}
+
+// Waits until `ready` holds. When it does not within `timeoutMs`, fails the running test at the
+// caller's line with `what`, so that a time-out is reported as itself and not as a later,
+// confusing check; the result lets a caller stop at once (QVERIFY).
+template <typename Ready>
+bool waitUntil(Ready ready, const char* what, int timeoutMs = 5000,
+               std::source_location where = std::source_location::current())
+{
+    if (QTest::qWaitFor(std::move(ready), timeoutMs))
+        return true;
+    QTest::qFail(what, where.file_name(), int(where.line()));
+    return false;
 }
 
 // The failure a future ended with, as type E; fails when it succeeded or failed otherwise.

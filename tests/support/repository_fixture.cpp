@@ -13,6 +13,17 @@ RepositoryFixture::RepositoryFixture()
 {
     m_client.addInterceptor(
         std::make_shared<TenantInterceptor>(TenantScope(m_previewTenant, m_activeTenant)));
+    m_traffic = std::make_unique<ClientTraffic>(m_client);
+}
+
+bool RepositoryFixture::settle(int timeoutMs)
+{
+    return m_traffic->settle(timeoutMs);
+}
+
+bool RepositoryFixture::delivered(int timeoutMs)
+{
+    return m_traffic->deliveredTo(m_service, timeoutMs);
 }
 
 void RepositoryFixture::answer(const QByteArray& method, const QString& route,

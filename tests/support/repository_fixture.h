@@ -1,9 +1,11 @@
 #pragma once
 
+#include "client_traffic.h"
 #include "core/network/api_client.h"
 #include "core/state/tenant_id_state.h"
 #include "scripted_service.h"
 
+#include <memory>
 #include <QFuture>
 #include <QJsonValue>
 #include <QMetaType>
@@ -45,6 +47,10 @@ public:
     void answerRaw(const QByteArray& method, const QString& route, const QByteArray& body,
                    int status = 200, const QByteArray& contentType = "application/json");
 
+    // The client's traffic (ClientTraffic): the caller QVERIFYs the result.
+    bool settle(int timeoutMs = 5000);
+    bool delivered(int timeoutMs = 5000);
+
     // Fails the test unless the last request received matches `expected`.
     void verifyLastRequest(const ExpectedRequest& expected) const;
     // Fails the test unless exactly one request was received and it matches `expected`.
@@ -55,6 +61,7 @@ private:
     TenantIdState m_previewTenant;
     TenantIdState m_activeTenant;
     ApiClient m_client;
+    std::unique_ptr<ClientTraffic> m_traffic; // after the client's own interceptors
 };
 
 // A call of any result type, seen only as "finished", so that calls of different results fit

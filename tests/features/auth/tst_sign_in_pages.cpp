@@ -1,4 +1,5 @@
 #include "await.h"
+#include "client_traffic.h"
 #include "core/network/api_client.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/auth/domain/login_portal_controller.h"
@@ -90,6 +91,7 @@ class TestSignInPages : public QObject {
 private:
     std::unique_ptr<ScriptedService> m_service;
     std::unique_ptr<TestServices> m_app;
+    std::unique_ptr<ClientTraffic> m_traffic;
     std::unique_ptr<ScreenStack> m_stack;
 
     AppServices& services() { return *m_app->services; }
@@ -125,11 +127,13 @@ private slots:
     {
         m_service = std::make_unique<ScriptedService>();
         m_app = std::make_unique<TestServices>(m_service->apiBaseUrl());
+        m_traffic = std::make_unique<ClientTraffic>(services().apiClient());
         QTRY_VERIFY(services().auth().hasValue());
     }
     void cleanup()
     {
         m_stack.reset();
+        m_traffic.reset();
         m_app.reset();
         m_service.reset();
     }
@@ -215,7 +219,7 @@ private slots:
         QTest::mouseClick(child<QAbstractButton>(u"signInButton"_s), Qt::LeftButton);
         QCOMPARE(child<AppTextField>(u"passwordField"_s)->errorText(),
                  std::optional(u"Şifre en az 6 karakter olmalı."_s));
-        QTest::qWait(50);
+        QVERIFY(m_traffic->settle());
         QVERIFY(m_service->requestsTo("POST", u"/auth/login"_s).isEmpty());
     }
 
@@ -301,7 +305,7 @@ private slots:
         QTest::mouseClick(child<QAbstractButton>(u"switchPortalButton"_s), Qt::LeftButton);
         QTest::mouseClick(child<QAbstractButton>(u"forgotPasswordButton"_s), Qt::LeftButton);
         QTest::mouseClick(child<PortalBadge>(u"portalBadge"_s), Qt::LeftButton);
-        QTest::qWait(50);
+        QVERIFY(m_traffic->deliveredTo(*m_service)); // the login is out and held
         QCOMPARE(m_service->requestsTo("POST", u"/auth/login"_s).size(), 1);
         QCOMPARE(services().loginPortal().portal(), std::optional(LoginPortal::Management));
         QCOMPARE(m_stack->depth(), 0);

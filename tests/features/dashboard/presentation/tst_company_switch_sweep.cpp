@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "await.h"
 #include "core/state/tenant_id_state.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/auth/domain/auth_controller.h"
@@ -564,8 +565,8 @@ struct SweepFixture {
         service.reply("GET", u"/notifications"_s,
                       QJsonObject{{u"items"_s, QJsonArray()}, {u"unread_count"_s, 0}});
         // The session restore re-derives the active company when it ends: let it end first.
-        if (!QTest::qWaitFor([this] { return services().auth().hasValue(); }, 5000))
-            qWarning("the session restore did not finish");
+        waitUntil([this] { return services().auth().hasValue(); },
+                  "the session restore did not finish");
     }
 
     AppServices& services() { return *app.services; }

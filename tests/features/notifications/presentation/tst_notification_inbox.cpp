@@ -1,5 +1,6 @@
 #include "../notification_fixtures.h"
 #include "await.h"
+#include "client_traffic.h"
 #include "core/network/api_client.h"
 #include "core/time/manual_timer_factory.h"
 #include "fake_desktop_notifications.h"
@@ -44,6 +45,7 @@ const QString kPreferences = u"/notifications/preferences"_s;
 struct BellFixture {
     ScriptedService service;
     ApiClient client{service.apiBaseUrl(), std::make_shared<QtHttpTransport>()};
+    ClientTraffic traffic{client};
     FakePreferences preferences;
     FakeDesktopNotifications desktop;
     PushNotificationService notifications{preferences, desktop};
@@ -62,10 +64,9 @@ struct BellFixture {
         layout->addWidget(bell, 0, Qt::AlignRight | Qt::AlignTop);
         window.show();
         window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            qWarning("the window did not become active");
-        if (!QTest::qWaitFor([this] { return controller().status() == Status::Data; }, 5000))
-            qWarning("the first page did not arrive");
+        QVERIFY2(QTest::qWaitForWindowActive(&window), "the window did not become active");
+        waitUntil([this] { return controller().status() == Status::Data; },
+                  "the first page did not arrive");
     }
 
     NotificationController& controller() const { return bell->controller(); }
@@ -288,7 +289,7 @@ private slots:
         QSignalSpy refreshes(&f.notifications, &PushNotificationService::refreshRequested);
         QTest::mouseClick(f.tile(u"n-1"_s), Qt::LeftButton);
         QTRY_COMPARE(f.service.requestsTo("PATCH", u"/notifications/n-1/read"_s).size(), 1);
-        QTest::qWait(100);
+        QVERIFY(f.traffic.settle()); // the failure has arrived
         QVERIFY(f.inbox() && f.inbox()->isVisible());
         QCOMPARE(actions.count(), 0);
         QCOMPARE(refreshes.count(), 0);
@@ -402,7 +403,7 @@ private slots:
 
         // Pressing the locked switch asks for nothing.
         QTest::mouseClick(systemMail, Qt::LeftButton);
-        QTest::qWait(50);
+        QVERIFY(f.traffic.settle());
         QCOMPARE(f.service.requestsTo("PATCH", u"/notifications/preferences/SYSTEM"_s).size(), 0);
 
         // "Kapat" closes the preferences and leaves the inbox open.

@@ -103,7 +103,7 @@ private slots:
     {
         for (auto* form : m_window.findChildren<DeclarePaymentForm*>())
             AppModal::close(form, DeclarePaymentOutcome());
-        QTest::qWait(0);
+        QVERIFY(m_bench->delivered());
         m_bench.reset();
     }
 
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(form->firstNameField()->errorText().value_or(QString()), errors.at(0));
         QCOMPARE(form->lastNameField()->errorText().value_or(QString()), errors.at(1));
         QCOMPARE(form->amountField()->errorText().value_or(QString()), errors.at(2));
-        QTest::qWait(20);
+        QVERIFY(m_bench->settle());
         QVERIFY(m_bench->service().requests().isEmpty());
     }
 
@@ -327,7 +327,7 @@ private slots:
         press(form);
         QVERIFY(form->submission()->isRunning());
         AppModal::dismiss(form);
-        QTest::qWait(20);
+        QVERIFY(m_bench->delivered()); // the post is out and held
         QVERIFY(!m_outcome.isFinished());
         QVERIFY(m_window.findChild<DeclarePaymentForm*>());
     }

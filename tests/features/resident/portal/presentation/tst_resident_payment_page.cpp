@@ -74,8 +74,7 @@ private:
             arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
         page->resize(1100, 1400);
         page->show();
-        if (!QTest::qWaitFor([&page] { return !page->load().isLoading(); }))
-            qWarning("the payments did not load");
+        waitUntil([&page] { return !page->load().isLoading(); }, "the payments did not load");
         return page;
     }
 
@@ -167,7 +166,7 @@ private slots:
         QTRY_COMPARE(m_declared.size(), 1);
         QCOMPARE(paymentLoads(), loads + 1);
         QCOMPARE(m_declared.first()->unitLabel, u"Lale Bahçesi Sitesi · A Blok · No 5"_s);
-        QTest::qWait(20);
+        QVERIFY(m_bench->settle());
         QCOMPARE(m_declared.size(), 1);
     }
 
@@ -182,7 +181,7 @@ private slots:
         QTRY_VERIFY(!m_window.findChild<DeclarePaymentForm*>());
         QTRY_VERIFY(page->load().isLoading());
         page.reset();
-        QTest::qWait(50);
+        QVERIFY(m_bench->delivered());
         QVERIFY(m_declared.isEmpty());
     }
 
@@ -223,7 +222,7 @@ private slots:
                            file(u"b.png"_s, "png"), file(u"c.png"_s, "png")});
         QTRY_VERIFY(paymentPageSnacks(&m_window).contains(u"Dosya çok büyük."_s));
         QCOMPARE(uploads, 2);
-        QTest::qWait(20);
+        QVERIFY(m_bench->settle());
         QCOMPARE(paymentLoads(), loads);
     }
 
@@ -248,7 +247,7 @@ private slots:
         page->attachReceipts(u"pay-1"_s);
         QTRY_VERIFY(m_dialogs->isOpen());
         m_dialogs->cancel();
-        QTest::qWait(30);
+        QVERIFY(m_bench->settle());
         QCOMPARE(paymentLoads(), loads);
         QVERIFY(paymentPageSnacks(&m_window).isEmpty());
     }

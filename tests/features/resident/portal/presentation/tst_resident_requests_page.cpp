@@ -1,4 +1,5 @@
 #include "../data/resident_fixtures.h"
+#include "await.h"
 #include "features/resident/portal/presentation/create_request_form.h"
 #include "features/resident/portal/presentation/resident_request_card.h"
 #include "features/resident/portal/presentation/resident_request_detail.h"
@@ -102,8 +103,7 @@ private:
             arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
         page->resize(1100, 900);
         page->show();
-        if (!QTest::qWaitFor([&page] { return !page->load().isLoading(); }))
-            qWarning("the requests did not load");
+        waitUntil([&page] { return !page->load().isLoading(); }, "the requests did not load");
         return page;
     }
 
@@ -126,8 +126,8 @@ private:
     ResidentRequestDetail* openDetail(ResidentRequestsPage& page)
     {
         page.openDetail(u"r-1"_s);
-        if (!QTest::qWaitFor([this] { return detail() && detail()->request().has_value(); }))
-            qWarning("the request did not load");
+        waitUntil([this] { return detail() && detail()->request().has_value(); },
+                  "the request did not load");
         return detail();
     }
 

@@ -124,7 +124,7 @@ private slots:
     {
         answerStatements();
         auto page = open({});
-        QTest::qWait(50);
+        QVERIFY(m_bench->settle());
         QCOMPARE(statementRequests(), 0);
         QVERIFY(!page->picker()->isVisibleTo(page.get()));
         QVERIFY(!page->frame()->isLoadingLineShown());
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(page->picker()->count(), 2);
 
         page->setArguments(arguments({statementUnit(u"u-1"_s), statementUnit(u"u-2"_s)}));
-        QTest::qWait(50);
+        QVERIFY(m_bench->settle());
         QCOMPARE(statementRequests(), 1);
 
         // The chosen unit left: the first of the new list is read.

@@ -8,7 +8,7 @@
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
-#include "shared/widgets/snack_bar.h"
+#include "snack_recorder.h"
 #include "test_registry.h"
 
 #include <memory>
@@ -45,6 +45,7 @@ struct HealthPageBench {
     RepositoryFixture service;
     PageContextFixture context;
     QWidget window;
+    SnackRecorder snacks{window};
     SystemHealthState health{
         [this] { return SystemHealthRepository(service.client(), [] { return kHealthPageNow; }); }};
     SystemHealthPage* page = nullptr;
@@ -78,11 +79,6 @@ struct HealthPageBench {
     QList<ActionButton*> retryButtons() const
     {
         return page->findChildren<ActionButton*>(u"healthRetry"_s);
-    }
-    QString snack() const
-    {
-        auto* bar = window.findChild<SnackBar*>();
-        return bar ? bar->text() : QString();
     }
     bool showsError() const { return page->findChild<QWidget*>(u"healthError"_s)->isVisible(); }
     qsizetype fetches() { return service.service().requestsTo("GET", u"/health/admin"_s).size(); }
@@ -282,7 +278,7 @@ private slots:
             (*held)[0].json(QJsonObject{{u"status"_s, u"PENDING"_s}});
         else
             (*held)[0].detail(status, u"Yalnız e-posta teslimleri yeniden kuyruğa alınabilir."_s);
-        QTRY_COMPARE(bench.snack(), snack);
+        QTRY_COMPARE(bench.snacks.last(), snack);
         QCOMPARE(bench.fetches(), fetchesAfter);
         QTRY_COMPARE(bench.retryButtons().size(), 2);
         for (auto* button : bench.retryButtons()) {

@@ -9,7 +9,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/secure_document_viewer.h"
-#include "shared/widgets/snack_bar.h"
+#include "snack_recorder.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -70,6 +70,7 @@ struct SectionBench {
     RepositoryFixture service;
     PageContextFixture context;
     QWidget window;
+    SnackRecorder snacks{window};
     WhiteLabelMediaSection* section = nullptr;
     std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
 
@@ -105,11 +106,6 @@ struct SectionBench {
         return chip ? chip->label() : QString();
     }
     QAbstractButton* button(const QString& name) const { return shown<QAbstractButton>(name); }
-    QString snack() const
-    {
-        auto* bar = window.findChild<SnackBar*>();
-        return bar ? bar->text() : QString();
-    }
     qsizetype requests(const QByteArray& method, const QString& path)
     {
         return service.service().requestsTo(method, path).size();
@@ -206,7 +202,7 @@ private slots:
         bench.button(u"wl_bind_btn_"_s + id)->click();
         QTRY_COMPARE(bench.requests("POST", kSectionListPath + u'/' + id + u'/' + action), 1);
         QTRY_COMPARE(bench.requests("GET", kSectionListPath), 2);
-        QTRY_COMPARE(bench.snack(), message);
+        QTRY_COMPARE(bench.snacks.last(), message);
     }
 
     void queue_infersCategories_skipsEmptyFiles_andSendsOnce()
@@ -238,7 +234,7 @@ private slots:
         QVERIFY(body.contains("[\"FAVICON\",\"LOGO\"]"));
         QVERIFY(body.contains("[\"favicon\",\"theme\"]"));
         QVERIFY(bench.section->queue().isEmpty());
-        QTRY_COMPARE(bench.snack(),
+        QTRY_COMPARE(bench.snacks.last(),
                      u"2 dosya güvenlik kontrolünden geçerek yüklendi. Yüklenen varlıklar otomatik "
                      "uygulanmaz; istediğiniz varlığı yapılandırmaya bağlayabilirsiniz."_s);
     }
@@ -250,7 +246,7 @@ private slots:
         bench.section->queueFiles({{u"README"_s, QByteArray("metin")}});
         QCOMPARE(bench.section->queue().size(), 1);
         bench.button(u"wl_upload_submit_btn"_s)->click();
-        QTRY_VERIFY(bench.snack().startsWith(u"\"README\" () uzantısı"_s));
+        QTRY_VERIFY(bench.snacks.last().startsWith(u"\"README\" () uzantısı"_s));
         QCOMPARE(bench.requests("POST", kSectionListPath), 0);
         QCOMPARE(bench.section->queue().size(), 1);
     }
@@ -313,7 +309,7 @@ private slots:
         saveWithTitle(u"   "_s);
         // A second save with a title: only it reaches the service.
         saveWithTitle(u" Yeni simge "_s);
-        QTRY_COMPARE(bench.snack(), u"Medya bilgileri güncellendi."_s);
+        QTRY_COMPARE(bench.snacks.last(), u"Medya bilgileri güncellendi."_s);
         const auto patches =
             bench.service.service().requestsTo("PATCH", kSectionListPath + u"/m-fav"_s);
         QCOMPARE(patches.size(), 1);

@@ -13,7 +13,7 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/modal_barrier.h"
-#include "shared/widgets/snack_bar.h"
+#include "snack_recorder.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -37,6 +37,7 @@ struct PaymentBench {
     RepositoryFixture service;
     PageContextFixture pages;
     QWidget window;
+    SnackRecorder snacks{window};
     TenantsListState tenants{[this] { return TenantAdminRepository(service.client()); }};
     QFuture<RecordPaymentOutcome> outcome;
 
@@ -108,11 +109,6 @@ struct PaymentBench {
         auto* button = find<QAbstractButton>(name);
         QVERIFY2(button, qPrintable(name));
         button->click();
-    }
-    QString snack() const
-    {
-        auto* bar = window.findChild<SnackBar*>();
-        return bar ? bar->text() : QString();
     }
     QList<devservice::RecordedRequest> sent(const QString& path)
     {
@@ -338,7 +334,7 @@ private slots:
         bench.press(u"save_installment_plan_btn"_s);
         const QString message =
             u"Taksit planı oluşturulamadı: Bu kalem için aktif bir taksit planı var."_s;
-        QTRY_COMPARE(bench.snack(), message);
+        QTRY_COMPARE(bench.snacks.last(), message);
         QCOMPARE(bench.find<TenantErrorText>(u"dialogErrorText"_s)->message().value_or(QString()),
                  message);
         QVERIFY(barrier && barrier->isVisible());

@@ -8,7 +8,7 @@
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_modal.h"
-#include "shared/widgets/snack_bar.h"
+#include "snack_recorder.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -29,6 +29,7 @@ struct DetailBench {
     RepositoryFixture service;
     PageContextFixture context;
     QWidget window;
+    SnackRecorder snacks{window};
     TenantsListState tenants{[this] { return TenantAdminRepository(service.client()); }};
     TenantDetailPage* page = nullptr;
     int backs = 0;
@@ -60,11 +61,6 @@ struct DetailBench {
     QAbstractButton* button(const QString& name) const
     {
         return page->findChild<QAbstractButton*>(name);
-    }
-    QString snack() const
-    {
-        auto* bar = window.findChild<SnackBar*>();
-        return bar ? bar->text() : QString();
     }
     qsizetype requests(const QByteArray& method, const QString& path)
     {
@@ -186,7 +182,7 @@ private slots:
         bench.service.answer("PATCH", u"/tenants/{id}/toggle-lock"_s,
                              detailCompany(u"MANUALLY_SUSPENDED"_s));
         bench.button(u"tenantDangerLock"_s)->click();
-        QTRY_COMPARE(bench.snack(), u"Yönetim şirketi başarıyla askıya alındı."_s);
+        QTRY_COMPARE(bench.snacks.last(), u"Yönetim şirketi başarıyla askıya alındı."_s);
         QCOMPARE(bench.requests("PATCH", u"/tenants/t-karadeniz/toggle-lock"_s), 1);
         // The page loads the company again.
         QTRY_COMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 2);
@@ -199,7 +195,7 @@ private slots:
         bench.service.answer("DELETE", u"/tenants/{id}"_s, QJsonObject());
         bench.button(u"tenantDangerDelete"_s)->click();
         QTRY_COMPARE(bench.backs, 1);
-        QCOMPARE(bench.snack(), u"Karadeniz Apartman başarıyla arşivlendi."_s);
+        QCOMPARE(bench.snacks.last(), u"Karadeniz Apartman başarıyla arşivlendi."_s);
         QCOMPARE(bench.context.asked.first().confirmText, u"Evet, Arşivle"_s);
     }
 

@@ -1,3 +1,4 @@
+#include "await.h"
 #include "features/tenant/announcements/presentation/announcement_card.h"
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/announcements/presentation/announcements_page.h"
@@ -95,8 +96,7 @@ struct AnnouncementsFixture {
 
     void waitForLoad()
     {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the announcements did not load");
+        waitUntil([this] { return !page->load().isLoading(); }, "the announcements did not load");
     }
     int loads() { return int(repo.service().requestsTo("GET", kAnnouncementsRoute).size()); }
     AnnouncementCard* card(const QString& id) const
@@ -170,8 +170,7 @@ struct AnnouncementDialogFixture {
     QJsonObject savedBody(const QByteArray& method, const QString& path)
     {
         form()->save();
-        if (!QTest::qWaitFor([this] { return result.isFinished(); }, 5000))
-            qWarning("the dialog did not close");
+        waitUntil([this] { return result.isFinished(); }, "the dialog did not close");
         const auto sent = repo.service().requestsTo(method, path);
         return sent.size() == 1 ? bodyOf(sent.first()) : QJsonObject();
     }

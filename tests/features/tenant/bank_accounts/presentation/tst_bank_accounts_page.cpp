@@ -2,7 +2,7 @@
 #include "features/tenant/bank_accounts/presentation/bank_account_card.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 #include "features/tenant/bank_accounts/presentation/bank_accounts_page.h"
-#include "page_context_fixture.h"
+#include "page_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -62,11 +62,7 @@ QJsonObject siteRecord(const QString& id, const QString& name)
 using velmora::testing::bodyOf;
 
 // The page on its own window against the scripted service.
-struct BankAccountsFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    BankAccountsPage* page = nullptr;
+struct BankAccountsFixture : PageFixture<BankAccountsPage> {
 
     explicit BankAccountsFixture(QJsonArray accounts = {account(u"b-1"_s, u"Ziraat Bankası"_s)})
     {
@@ -74,17 +70,7 @@ struct BankAccountsFixture {
         repo.answer("GET", kAccounts, accounts);
         repo.answer("GET", u"/properties"_s, QJsonArray{siteRecord(u"p-1"_s, u"Lale Sitesi"_s)});
         window.resize(1100, 800);
-        page = new BankAccountsPage({&repo.client(), kBankAccountsPageCompany},
-                                    pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
-        waitForLoad();
-    }
-
-    void waitForLoad()
-    {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the accounts did not load");
+        open({&repo.client(), kBankAccountsPageCompany});
     }
 
     int loads() { return int(repo.service().requestsTo("GET", kAccounts).size()); }
@@ -151,7 +137,7 @@ private slots:
 
         f.repo.answer("GET", kAccounts, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
         f.page->reload();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
         QVERIFY(f.page->frame()->emptyState()->isHidden());
     }
@@ -161,7 +147,7 @@ private slots:
         BankAccountsFixture f;
         f.repo.answer("GET", u"/properties"_s, QJsonObject{{u"detail"_s, u"Yetkiniz yok."_s}}, 403);
         f.page->reload();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Yetkiniz yok."_s));
         QCOMPARE(f.cards().size(), 1);
     }
@@ -290,9 +276,7 @@ private slots:
         f.click(f.card(u"b-1"_s), u"copyIban"_s);
         // As stored, not as grouped on the card.
         QCOMPARE(QGuiApplication::clipboard()->text(), u"TR330006100519786457841326"_s);
-        auto* snack = f.window.findChild<SnackBar*>();
-        QVERIFY(snack);
-        QCOMPARE(snack->text(), u"IBAN kopyalandı."_s);
+        QCOMPARE(f.snacks.last(), u"IBAN kopyalandı."_s);
     }
 
     void removal_asksFirst_thenDeactivatesAndReloads_data()
@@ -318,7 +302,7 @@ private slots:
                                    u"panelinden kaldırılacak. Kayıt silinmez, pasife alınır."_s);
         f.click(&f.window, answer);
         QTRY_COMPARE(f.loads(), loads);
-        QTest::qWait(50); // nothing more is sent
+        QVERIFY(f.repo.settle()); // nothing more is sent
         QCOMPARE(f.repo.service().requestsTo("DELETE", kAccounts + u"/b-1"_s).size(), deletes);
         QCOMPARE(f.loads(), loads);
     }
@@ -339,7 +323,7 @@ private slots:
     {
         BankAccountsFixture f;
         f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.repo.service().requestsTo("GET", kAccounts).last().query,
                  (QueryPairs{{u"tenant_id"_s, u"t-bogazici"_s}}));
         f.page->setArguments({&f.repo.client(), u"t-bogazici"_s}); // the same: no new load

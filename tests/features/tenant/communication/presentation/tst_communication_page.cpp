@@ -1,3 +1,4 @@
+#include "await.h"
 #include "features/tenant/communication/presentation/communication_page.h"
 #include "features/tenant/communication/presentation/notification_catalog_page.h"
 #include "features/tenant/communication/presentation/send_message_tab.h"
@@ -11,7 +12,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
-#include "shared/widgets/snack_bar.h"
+#include "snack_recorder.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
@@ -60,6 +61,7 @@ struct CommunicationPageFixture {
     mutable RepositoryFixture repo;
     PageContextFixture pages;
     QWidget window;
+    SnackRecorder snacks{window};
     CommunicationPage* page = nullptr;
 
     CommunicationPageFixture()
@@ -81,8 +83,7 @@ struct CommunicationPageFixture {
                                      pages.context(repo.client(), &window), &window);
         page->resize(window.size());
         window.show();
-        if (!QTest::qWaitFor([this] { return !tab()->isLoading(); }, 5000))
-            qWarning("the send tab did not load");
+        waitUntil([this] { return !tab()->isLoading(); }, "the send tab did not load");
     }
 
     SendMessageTab* tab() const { return page->sendTab(); }
@@ -90,11 +91,6 @@ struct CommunicationPageFixture {
     AppDropdownFormField* dropdown(const QString& name) const
     {
         return tab()->findChild<AppDropdownFormField*>(name);
-    }
-    QString snackText() const
-    {
-        const auto snacks = window.findChildren<SnackBar*>();
-        return snacks.isEmpty() ? QString() : snacks.last()->text();
     }
     QList<devservice::RecordedRequest> sent(const QString& path) const
     {
@@ -179,7 +175,7 @@ private slots:
         f.field(u"messageField"_s)->setText(message);
         f.field(u"subjectField"_s)->setText(subject);
         f.pressSend();
-        QTRY_COMPARE(f.snackText(), snack);
+        QTRY_COMPARE(f.snacks.last(), snack);
         QVERIFY(f.sent(kSendManual).isEmpty());
         QVERIFY(f.sent(kSendApp).isEmpty());
     }
@@ -191,10 +187,10 @@ private slots:
         f.tab()->chooseAudience(u"ALL_RESIDENTS"_s);
         f.field(u"subjectField"_s)->setText(u"ab"_s);
         f.pressSend();
-        QTRY_COMPARE(f.snackText(), u"Mesaj metni boş olamaz"_s);
+        QTRY_COMPARE(f.snacks.last(), u"Mesaj metni boş olamaz"_s);
         f.field(u"messageField"_s)->setText(u"Su kesilecek"_s);
         f.pressSend();
-        QTRY_COMPARE(f.snackText(), u"Bildirim başlığı en az 3 karakter olmalıdır"_s);
+        QTRY_COMPARE(f.snacks.last(), u"Bildirim başlığı en az 3 karakter olmalıdır"_s);
         QVERIFY(f.sent(kSendApp).isEmpty());
     }
 
@@ -206,7 +202,7 @@ private slots:
         QCOMPARE(f.field(u"subjectField"_s)->text(), u"{{site.ad}} | Aidat"_s);
         QCOMPARE(f.tab()->previewMessage(), u"Sayın Mehmet Demir, 1.250,00 TL"_s);
         f.pressSend();
-        QTRY_COMPARE(f.snackText(), u"✓ Gönderim sıraya alındı."_s);
+        QTRY_COMPARE(f.snacks.last(), u"✓ Gönderim sıraya alındı."_s);
         QCOMPARE(bodyOf(f.sent(kSendManual).first()),
                  (QJsonObject{{u"channel"_s, u"EMAIL"_s},
                               {u"recipient_ids"_s, QJsonArray{u"pe-001"_s}},
@@ -230,7 +226,7 @@ private slots:
         f.field(u"contactField"_s)->setText(u" +90532 "_s);
         f.field(u"messageField"_s)->setText(u"Su kesintisi"_s);
         f.pressSend();
-        QTRY_COMPARE(f.snackText(), u"Hata: Geçersiz numara"_s);
+        QTRY_COMPARE(f.snacks.last(), u"Hata: Geçersiz numara"_s);
         QCOMPARE(bodyOf(f.sent(kSendManual).first()),
                  (QJsonObject{{u"channel"_s, u"SMS"_s},
                               {u"custom_recipient_contact"_s, u"+90532"_s},

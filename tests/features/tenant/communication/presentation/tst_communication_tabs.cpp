@@ -111,8 +111,7 @@ struct TabsFixture {
         tab->resize(window.size());
         window.show();
         QApplication::setActiveWindow(&window);
-        if (!QTest::qWaitFor([tab] { return !tab->isLoading(); }, 5000))
-            qWarning("the tab did not load");
+        waitUntil([tab] { return !tab->isLoading(); }, "the tab did not load");
         return tab;
     }
 

@@ -352,7 +352,7 @@ private slots:
         amount->selectAll();
         QTest::keyClicks(amount, u"100,00"_s);
         QTest::keyClick(amount, Qt::Key_Return);
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.previews().size(), 2);
 
         // An emptied field names the unit and sends nothing; the preview stays.
@@ -362,7 +362,7 @@ private slots:
         QTest::keyClick(amount, Qt::Key_Delete);
         QTest::keyClick(amount, Qt::Key_Return);
         QCOMPARE(f.error(), u"Daire 5 için geçerli bir tutar girin."_s);
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.previews().size(), 2);
         QVERIFY(f.applyEnabled());
 
@@ -460,7 +460,7 @@ private slots:
         typeInto(f.text(u"chargeAmountField"_s), u"5000"_s);
         held->json(preview(tenAmounts(u"100.00"_s)));
         QTRY_VERIFY(!f.form()->isBusy());
-        QTest::qWait(20);
+        QVERIFY(f.repo.settle());
         QVERIFY(!f.form()->preview().has_value());
         QVERIFY(!f.applyEnabled());
         QVERIFY(f.form()->findChild<QWidget*>(u"previewSection"_s)->isHidden());
@@ -529,7 +529,7 @@ private slots:
             f.fillAmount(amount);
         f.form()->previewButton()->click();
         QCOMPARE(f.text(field)->errorText(), std::optional(message));
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.repo.service().requests().isEmpty());
     }
 

@@ -4,7 +4,7 @@
 #include "features/tenant/dues/presentation/charge_run_form.h"
 #include "features/tenant/dues/presentation/dues_line_list.h"
 #include "features/tenant/dues/presentation/dues_page.h"
-#include "page_context_fixture.h"
+#include "page_fixture.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -12,7 +12,6 @@
 #include "shared/kit/tenant_table_view.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/date_range_control.h"
-#include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 
@@ -57,34 +56,21 @@ QJsonObject detailLine(const QString& unit, const QJsonValue& amount, const QJso
 }
 
 // The history page of the Gül Sitesi (or of its A Blok) against the scripted service.
-struct PageFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    DuesPage* page = nullptr;
+struct DuesPageFixture : PageFixture<DuesPage> {
     int changes = 0;
 
-    explicit PageFixture(std::optional<QString> block = std::nullopt, QJsonArray runs = twoRuns(),
-                         QJsonValue properties = gulAndLale(), int propertiesStatus = 200)
+    explicit DuesPageFixture(std::optional<QString> block = std::nullopt,
+                             QJsonArray runs = twoRuns(), QJsonValue properties = gulAndLale(),
+                             int propertiesStatus = 200)
     {
         repo.activeTenant().set(kCompany);
         repo.answer("GET", kDuesPageProperties, properties, propertiesStatus);
         repo.answer("GET", kRunsPath, runs);
         window.resize(1200, 900);
-        page = new DuesPage({.scope = {&repo.client(), kCompany},
-                             .propertyId = u"p-gul"_s,
-                             .blockId = std::move(block),
-                             .onChanged = [this] { ++changes; }},
-                            pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
-        waitForLoad();
-    }
-
-    void waitForLoad()
-    {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the history did not load");
+        open({.scope = {&repo.client(), kCompany},
+              .propertyId = u"p-gul"_s,
+              .blockId = std::move(block),
+              .onChanged = [this] { ++changes; }});
     }
 
     QList<devservice::RecordedRequest> listings()
@@ -104,7 +90,6 @@ struct PageFixture {
     }
     QString scopeLine() const { return page->findChild<QLabel*>(u"duesScopeLine"_s)->text(); }
     bool canCharge() const { return page->frame()->header()->actionButton()->isEnabled(); }
-    SnackBar* snack() const { return window.findChild<SnackBar*>(); }
 };
 
 } // namespace
@@ -134,7 +119,7 @@ private slots:
 
     void load_listsThePropertysRuns_inTheirEightColumns()
     {
-        PageFixture f;
+        DuesPageFixture f;
         QCOMPARE(f.listings().size(), 1);
         QCOMPARE(f.listings().first().query, (QueryPairs{{u"tenant_id"_s, kCompany},
                                                          {u"property_id"_s, u"p-gul"_s},
@@ -172,7 +157,7 @@ private slots:
 
     void range_isAskedFromLocalMidnightToTheNextAfterItsLastDay_inUtc()
     {
-        PageFixture f;
+        DuesPageFixture f;
         f.page->rangeControl()->setPicker(
             [](QWidget*, const std::optional<DateRange>&, QDate, QDate) {
                 return QtFuture::makeReadyFuture(
@@ -180,7 +165,7 @@ private slots:
             });
         click(f.page->rangeControl(), u"dateRangeButton"_s);
         QTRY_COMPARE(f.listings().size(), 2);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.listings().last().query,
                  (QueryPairs{{u"tenant_id"_s, kCompany},
                              {u"property_id"_s, u"p-gul"_s},
@@ -197,7 +182,7 @@ private slots:
 
     void block_isSentWithTheListAndTheDetails_namedInTheScope_andOffersNoReversal()
     {
-        PageFixture f(u"b-a"_s);
+        DuesPageFixture f(u"b-a"_s);
         QCOMPARE(f.listings().first().query, (QueryPairs{{u"tenant_id"_s, kCompany},
                                                          {u"property_id"_s, u"p-gul"_s},
                                                          {u"block_id"_s, u"b-a"_s},
@@ -221,7 +206,7 @@ private slots:
 
     void details_showEachUnitsPaymentState()
     {
-        PageFixture f;
+        DuesPageFixture f;
         f.repo.answer(
             "GET", kRunsPath + u"/{id}/details"_s,
             QJsonObject{{u"lines"_s,
@@ -249,7 +234,7 @@ private slots:
 
     void failedDetails_showTheirMessageInTheDialog()
     {
-        PageFixture f;
+        DuesPageFixture f;
         f.repo.answer("GET", kRunsPath + u"/{id}/details"_s,
                       QJsonObject{{u"detail"_s, u"Borçlandırma bulunamadı."_s}}, 404);
         f.clickCell(1, 0);
@@ -271,7 +256,7 @@ private slots:
     {
         QFETCH(QString, reason);
         QFETCH(bool, sent);
-        PageFixture f;
+        DuesPageFixture f;
         f.repo.answer("POST", kRunsPath + u"/{id}/reverse"_s,
                       run(u"cr-1"_s, u"Mart 2026 aidatı"_s, u"REVERSED"_s, reason));
         f.clickCell(0, 7);
@@ -291,9 +276,8 @@ private slots:
             return f.repo.service().requestsTo("POST", kRunsPath + u"/cr-1/reverse"_s);
         };
         if (!sent) {
-            QTRY_VERIFY(f.snack());
-            QCOMPARE(f.snack()->text(), u"En az 5 karakterlik gerekçe girin."_s);
-            QTest::qWait(50);
+            QTRY_COMPARE(f.snacks.last(), u"En az 5 karakterlik gerekçe girin."_s);
+            QVERIFY(f.repo.settle());
             QVERIFY(reversals().isEmpty());
             QCOMPARE(f.changes, 0);
             QCOMPARE(f.listings().size(), 1);
@@ -308,25 +292,24 @@ private slots:
 
     void reversalLeft_sendsNothing()
     {
-        PageFixture f;
+        DuesPageFixture f;
         f.clickCell(0, 7);
         click(&f.window, u"cancelReversal"_s);
         QTRY_VERIFY(!f.window.findChild<AppTextField*>(u"reversalReasonField"_s));
-        QTest::qWait(50);
-        QVERIFY(!f.snack());
+        QVERIFY(f.repo.settle());
+        QVERIFY(f.snacks.texts().isEmpty());
         QCOMPARE(f.repo.service().requests().size(), 2); // the load alone
     }
 
     void failedReversal_showsItsMessage_andDoesNotReload()
     {
-        PageFixture f;
+        DuesPageFixture f;
         f.repo.answer("POST", kRunsPath + u"/{id}/reverse"_s,
                       QJsonObject{{u"detail"_s, u"Bu borçlandırma zaten iptal edilmiş."_s}}, 422);
         f.clickCell(0, 7);
         typeInto(f.window.findChild<AppTextField*>(u"reversalReasonField"_s), u"Yanlış dönem"_s);
         click(&f.window, u"confirmReversal"_s);
-        QTRY_VERIFY(f.snack());
-        QCOMPARE(f.snack()->text(), u"Bu borçlandırma zaten iptal edilmiş."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Bu borçlandırma zaten iptal edilmiş."_s);
         QCOMPARE(f.changes, 0);
         QCOMPARE(f.listings().size(), 1);
     }
@@ -355,7 +338,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(std::optional<QString>, error);
         QFETCH(bool, empty);
-        PageFixture f(std::nullopt, twoRuns(), properties, status);
+        DuesPageFixture f(std::nullopt, twoRuns(), properties, status);
         QCOMPARE(f.page->frame()->errorText()->message(), error);
         QCOMPARE(f.page->frame()->emptyState()->isHidden(), !empty);
         QCOMPARE(f.page->frame()->emptyState()->title(), u"Önce bir site veya apartman kurun"_s);
@@ -366,11 +349,11 @@ private slots:
 
     void failedReload_keepsTheRunsUnderItsMessage()
     {
-        PageFixture f;
+        DuesPageFixture f;
         f.repo.answer("GET", kRunsPath, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
         f.page->frame()->header()->refreshButton()->click();
         QTRY_COMPARE(f.listings().size(), 2);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
         QCOMPARE(f.table()->rowCount(), 2);
         QVERIFY(f.canCharge());
@@ -378,7 +361,7 @@ private slots:
 
     void noRuns_saySo()
     {
-        PageFixture f(std::nullopt, QJsonArray{});
+        DuesPageFixture f(std::nullopt, QJsonArray{});
         QVERIFY(!f.page->findChild<QLabel*>(u"noRunsText"_s)->isHidden());
         QVERIFY(f.table()->isHidden());
         QVERIFY(f.page->frame()->emptyState()->isHidden());
@@ -386,14 +369,14 @@ private slots:
 
     void chargeRun_startedFromTheHeader_forThePagesScope_reportsAndReloads()
     {
-        PageFixture f(u"b-a"_s);
+        DuesPageFixture f(u"b-a"_s);
         f.page->frame()->header()->actionButton()->click();
         auto* form = f.window.findChild<ChargeRunForm*>();
         QVERIFY(form);
         // Left without applying: nothing changed.
         form->cancelButton()->click();
         QTRY_VERIFY(!f.window.findChild<ChargeRunForm*>());
-        QTest::qWait(20);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.changes, 0);
         QCOMPARE(f.listings().size(), 1);
 
@@ -415,7 +398,7 @@ private slots:
 
     void arguments_sameHistoryKeepsItsLoad_anotherBlockLoadsAgain()
     {
-        PageFixture f;
+        DuesPageFixture f;
         int replaced = 0;
         f.page->setArguments({.scope = {&f.repo.client(), kCompany},
                               .propertyId = u"p-gul"_s,
@@ -427,7 +410,7 @@ private slots:
                               .blockId = u"b-a"_s,
                               .onChanged = [&replaced] { ++replaced; }});
         QTRY_COMPARE(f.listings().size(), 2);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.scopeLine(), u"Kapsam: Gül Sitesi / A Blok"_s);
         QVERIFY(!(f.table()->model()->index(0, 7).flags() & Qt::ItemIsEnabled));
     }

@@ -111,8 +111,7 @@ struct Fixture {
         repo.answer("GET", kStatementPath, answer);
         result = showUnitStatementDialog(&window, dues(), u"u-gul-5"_s, accounts);
         auto* dialog = window.findChild<UnitStatementDialog*>();
-        if (!QTest::qWaitFor([dialog] { return !dialog->load().isLoading(); }, 5000))
-            qWarning("the statement did not load");
+        waitUntil([dialog] { return !dialog->load().isLoading(); }, "the statement did not load");
         return dialog;
     }
     void openCollection(const UnitBalanceModel& balance,
@@ -346,7 +345,7 @@ private slots:
             typeInto(f.field(u"collectionAmountField"_s), typed);
         f.form()->saveButton()->click();
         QCOMPARE(f.field(u"collectionAmountField"_s)->errorText(), std::optional(message));
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.collections().isEmpty());
         QVERIFY(f.form());
     }

@@ -19,8 +19,8 @@
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/date_range_control.h"
-#include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
+#include "snack_recorder.h"
 #include "test_registry.h"
 #include "test_values.h"
 #include "themed_application.h"
@@ -120,6 +120,7 @@ struct FinancePageFixture {
     RecordingPdfViews pdfViews;
     PageContextFixture pages;
     QWidget window;
+    SnackRecorder snacks{window};
     FinancePage* page = nullptr;
 
     FinancePageFixture()
@@ -157,18 +158,15 @@ struct FinancePageFixture {
 
     void waitForAnalytics()
     {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the analytics did not load");
+        waitUntil([this] { return !page->load().isLoading(); }, "the analytics did not load");
     }
     void waitForList()
     {
-        if (!QTest::qWaitFor(
-                [this] {
-                    return page->declaredPayments()
-                           && !page->declaredPayments()->load().isLoading();
-                },
-                5000))
-            qWarning("the declared payments did not load");
+        waitUntil(
+            [this] {
+                return page->declaredPayments() && !page->declaredPayments()->load().isLoading();
+            },
+            "the declared payments did not load");
     }
 
     qsizetype analyticsLoads() { return repo.service().requestsTo("GET", kAnalytics).size(); }
@@ -181,11 +179,6 @@ struct FinancePageFixture {
     void refresh() const { page->frame()->header()->refreshButton()->click(); }
     void remind() const { page->frame()->header()->actionButton()->click(); }
     DebtReminderForm* reminder() const { return window.findChild<DebtReminderForm*>(); }
-    QString snackText() const
-    {
-        auto* snack = window.findChild<SnackBar*>();
-        return snack ? snack->text() : QString();
-    }
 };
 
 QString keyOf(const devservice::RecordedRequest& request)
@@ -318,7 +311,7 @@ private slots:
         auto* clear = f.page->periodControl()->findChild<QAbstractButton*>(u"dateRangeClear"_s);
         QVERIFY(clear);
         clear->click();
-        QTest::qWait(50); // nothing is sent
+        QVERIFY(f.repo.settle()); // nothing is sent
         QCOMPARE(f.analyticsLoads(), 1);
         QCOMPARE(f.page->period(), month);
         QCOMPARE(f.page->periodControl()->range(), std::optional(month));
@@ -350,7 +343,7 @@ private slots:
         f.waitForAnalytics();
         auto* comparison = f.page->findChild<QLabel*>(u"financeComparison"_s);
         QVERIFY(comparison->text().startsWith(u"Mevcut dönem: 01.09.2026 – 30.09.2026"_s));
-        QTest::qWait(600); // the slow answer arrives and is dropped
+        QVERIFY(f.repo.settle()); // the slow answer arrives and is dropped
         QVERIFY(comparison->text().startsWith(u"Mevcut dönem: 01.09.2026 – 30.09.2026"_s));
         QCOMPARE(f.page->load().version(), quint64(1));
     }
@@ -477,7 +470,7 @@ private slots:
         // A second press while the flow is open starts nothing.
         QVERIFY(f.page->isReminding());
         f.remind();
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.repo.service().requestsTo("POST", kFinancePagePreview).size(), 1);
 
         f.reminder()->sendButton()->click();
@@ -488,7 +481,7 @@ private slots:
         f.repo.answer("POST", kFinancePageSend, QJsonObject{{u"queued_count"_s, 3}});
         f.reminder()->sendButton()->click();
         QTRY_VERIFY(!f.reminder());
-        QTRY_COMPARE(f.snackText(), u"3 kullanıcı için borç hatırlatması kuyruğa alındı."_s);
+        QTRY_COMPARE(f.snacks.last(), u"3 kullanıcı için borç hatırlatması kuyruğa alındı."_s);
 
         const auto sends = f.repo.service().requestsTo("POST", kFinancePageSend);
         QCOMPARE(sends.size(), 2);
@@ -519,7 +512,7 @@ private slots:
                       403);
         f.startLoaded();
         f.remind();
-        QTRY_COMPARE(f.snackText(), u"Yetkiniz yok."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Yetkiniz yok."_s);
         QVERIFY(!f.reminder());
         QVERIFY(!f.page->isReminding());
         f.remind();
@@ -539,7 +532,7 @@ private slots:
         QCOMPARE(f.listLoads(), 1);
 
         f.page->open(first); // the same record: nothing
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.listLoads(), 1);
 
         f.page->open(financeRedirect(u"Selin"_s));
@@ -558,7 +551,7 @@ private slots:
                  (std::pair{u"tenant_id"_s, u"t-bogazici"_s}));
         f.waitForAnalytics();
         f.page->setArguments(f.arguments(u"t-bogazici"_s));
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.analyticsLoads(), 2);
     }
 };

@@ -1,4 +1,5 @@
 #include "../../model_fixtures.h"
+#include "await.h"
 #include "features/tenant/overview/presentation/management_overview_page.h"
 #include "features/tenant/overview/presentation/overview_figures.h"
 #include "features/tenant/overview/presentation/overview_rows.h"
@@ -110,8 +111,7 @@ struct OverviewFixture {
 
     void waitForLoad()
     {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the overview did not load");
+        waitUntil([this] { return !page->load().isLoading(); }, "the overview did not load");
     }
 
     qsizetype requests() { return repo.service().requests().size(); }
@@ -300,7 +300,7 @@ private slots:
         f.repo.activeTenant().set(kBogazici);
         f.page->setArguments(f.arguments(kBogazici, {}, true));
         f.waitForLoad();
-        QTest::qWait(500); // the old answer has arrived and been dropped
+        QVERIFY(f.repo.settle()); // the old answer has arrived and been dropped
         QVERIFY(!f.page->frame()->errorText()->message());
         QCOMPARE(f.todoTitles().first(), u"5 ödeme bildirimi bekliyor"_s);
         QCOMPARE(f.repo.service()

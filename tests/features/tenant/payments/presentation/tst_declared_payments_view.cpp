@@ -12,6 +12,7 @@
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
+#include "snack_recorder.h"
 #include "test_registry.h"
 #include "test_values.h"
 #include "themed_application.h"
@@ -83,6 +84,7 @@ struct ViewFixture {
     RepositoryFixture repo;
     RecordingPdfViews pdfViews;
     QWidget window;
+    SnackRecorder snacks{window};
     DeclaredPaymentsView* view = nullptr;
 
     explicit ViewFixture(QJsonArray payments = {payment(u"pay-1"_s, u"PENDING_REVIEW"_s, true,
@@ -106,8 +108,8 @@ struct ViewFixture {
 
     void waitForLoad()
     {
-        if (!QTest::qWaitFor([this] { return !view->load().isLoading(); }, 5000))
-            qWarning("the declared payments did not load");
+        waitUntil([this] { return !view->load().isLoading(); },
+                  "the declared payments did not load");
     }
 
     qsizetype loads() { return repo.service().requestsTo("GET", kDeclaredPaymentsViewList).size(); }
@@ -135,8 +137,8 @@ struct ViewFixture {
     {
         const qsizetype before = loads();
         click(view, chip);
-        if (!QTest::qWaitFor([&] { return loads() > before && !view->load().isLoading(); }, 5000))
-            qWarning("the filter did not load");
+        waitUntil([&] { return loads() > before && !view->load().isLoading(); },
+                  "the filter did not load");
     }
     QStringList chips() const
     {
@@ -151,11 +153,6 @@ struct ViewFixture {
         for (PaymentCard* card : view->cards())
             ids.append(card->payment().id);
         return ids;
-    }
-    QString snack() const
-    {
-        auto* bar = window.findChild<SnackBar*>();
-        return bar ? bar->text() : QString();
     }
     QJsonObject lastBody(const QString& path)
     {
@@ -237,7 +234,7 @@ private slots:
         QVERIFY(!f.find<ChoicePill>(u"filterChip-all"_s)->isChecked());
         // Pressing the chosen chip again changes nothing.
         f.click(f.view, chip);
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.loads(), 2);
     }
 
@@ -258,7 +255,7 @@ private slots:
         auto* clear = f.find<QWidget>(u"clearPaymentSearch"_s);
         QVERIFY(clear->isHidden());
         QTest::keyClicks(field->editor(), u"   "_s);
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.loads(), 1); // typing alone sends nothing
         QVERIFY(!clear->isHidden());
         QTest::keyClick(field->editor(), Qt::Key_Return);
@@ -345,13 +342,13 @@ private slots:
         f.click(prompt, answer);
         QTRY_COMPARE(f.loads(), loads);
         f.waitForLoad();
-        QTest::qWait(30);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.repo.service().requestsTo("POST", review).size(), reviews);
         if (reviews) {
             QCOMPARE(f.lastBody(review), (QJsonObject{{u"approve"_s, true}}));
             QCOMPARE(f.repo.service().requestsTo("POST", review).last().hasQuery(u"tenant_id"_s),
                      false);
-            QCOMPARE(f.snack(), u"A Blok / 5 ödemesi onaylandı ve borçtan düşüldü."_s);
+            QCOMPARE(f.snacks.last(), u"A Blok / 5 ödemesi onaylandı ve borçtan düşüldü."_s);
         }
         QTRY_VERIFY(!f.view->isBusy(u"pay-1"_s));
         QVERIFY(f.shows(f.view->card(u"pay-1"_s), u"approvePayment"_s));
@@ -372,7 +369,7 @@ private slots:
         form->rejectButton()->click();
         QCOMPARE(form->reasonField()->errorText(),
                  std::optional(u"Lütfen bir red gerekçesi giriniz."_s));
-        QTest::qWait(30);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.find<RejectPaymentForm>(u"rejectPaymentForm"_s));
         QVERIFY(f.repo.service().requestsTo("POST", review).isEmpty());
 
@@ -382,7 +379,8 @@ private slots:
         QCOMPARE(
             f.lastBody(review),
             (QJsonObject{{u"approve"_s, false}, {u"rejection_reason"_s, u"Dekont okunamıyor."_s}}));
-        QTRY_COMPARE(f.snack(), u"A Blok / 5 ödeme bildirimi reddedildi ve sakine iletildi."_s);
+        QTRY_COMPARE(f.snacks.last(),
+                     u"A Blok / 5 ödeme bildirimi reddedildi ve sakine iletildi."_s);
         QTRY_COMPARE(f.loads(), 2);
     }
 
@@ -392,7 +390,7 @@ private slots:
         f.click(f.view->card(u"pay-1"_s), u"rejectPayment"_s);
         f.click(f.find(u"rejectPaymentForm"_s)->window(), u"cancelRejection"_s);
         QTRY_VERIFY(!f.find(u"rejectPaymentForm"_s));
-        QTest::qWait(30);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.repo.service().requestsTo("POST", u"/finance/payments/pay-1/review"_s).isEmpty());
         QCOMPARE(f.loads(), 1);
     }
@@ -441,7 +439,7 @@ private slots:
         f.click(dialog, confirm);
         QTRY_COMPARE(f.repo.service().requestsTo("POST", review).size(), 1);
         QCOMPARE(f.lastBody(review), body);
-        QTRY_COMPARE(f.snack(), snack);
+        QTRY_COMPARE(f.snacks.last(), snack);
         QTRY_COMPARE(f.loads(), 2);
         QTRY_VERIFY(!f.view->isBusy(u"pay-1"_s));
     }
@@ -492,7 +490,7 @@ private slots:
                       422);
         f.click(f.view->card(u"pay-1"_s), u"approvePayment"_s);
         f.click(modalTitled(f.window, u"Ödemeyi Onayla"_s), u"confirmApproval"_s);
-        QTRY_COMPARE(f.snack(), u"Bu ödeme bildirimi zaten sonuçlandırılmış."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Bu ödeme bildirimi zaten sonuçlandırılmış."_s);
         QVERIFY(!f.view->isBusy(u"pay-1"_s));
         QVERIFY(f.shows(f.view->card(u"pay-1"_s), u"approvePayment"_s));
         QCOMPARE(f.loads(), 1); // nothing reloaded
@@ -519,7 +517,7 @@ private slots:
         QCOMPARE(f.cardIds(), QStringList{u"pay-9"_s});
 
         (*held)->json(QJsonArray{payment(u"pay-old"_s)});
-        QTest::qWait(100);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.cardIds(), QStringList{u"pay-9"_s});
         QVERIFY(!f.view->load().isLoading());
         QCOMPARE(f.view->filter(), DeclaredPaymentFilter::Approved);
@@ -580,7 +578,7 @@ private slots:
         f.find<AppTextField>(u"paymentSearchField"_s)->setText(u"Demir"_s);
         f.view->setArguments(
             {{&f.repo.client(), kDeclaredPaymentsViewCompany}, first}); // the same record
-        QTest::qWait(30);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.loads(), 2);
 
         f.view->setArguments(
@@ -711,7 +709,7 @@ private slots:
         f.repo.answer("GET", u"/dues/payments/pay-2"_s,
                       QJsonObject{{u"detail"_s, u"Ödeme bildirimi bulunamadı."_s}}, 404);
         f.click(f.view->card(u"pay-2"_s), u"showDetail"_s);
-        QTRY_COMPARE(f.snack(), u"Ödeme bildirimi bulunamadı."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Ödeme bildirimi bulunamadı."_s);
         QVERIFY(modalTitles(f.window).isEmpty());
     }
 };

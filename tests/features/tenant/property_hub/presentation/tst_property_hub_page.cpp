@@ -1,3 +1,4 @@
+#include "await.h"
 #include "core/money/money.h"
 #include "features/tenant/dues/presentation/dues_page.h"
 #include "features/tenant/property_hub/presentation/block_tile.h"
@@ -64,8 +65,7 @@ struct HubFixture {
 
     void waitForLoad() const
     {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the hub did not load");
+        waitUntil([this] { return !page->load().isLoading(); }, "the hub did not load");
         settle();
     }
     // The grid builds its tiles once the layout has given it its width, as after a frame.
@@ -243,7 +243,7 @@ private slots:
         QTRY_VERIFY(!f.page->load().isLoading());
         QCOMPARE(f.page->load().value().balances.size(), 1);
         slow.answer(0, balances());
-        QTest::qWait(100);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.page->load().value().balances.size(), 1);
         QVERIFY(!f.page->load().isLoading());
     }
@@ -590,7 +590,7 @@ private slots:
         QTRY_VERIFY(f.window.findChild<UnitDetailSheet*>());
         f.window.findChild<TextButton*>(u"sheetClose"_s)->click();
         QTRY_VERIFY(!f.window.findChild<UnitDetailSheet*>());
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.balanceLoads(), loads);
     }
 
@@ -611,7 +611,7 @@ private slots:
         // Closed without a run: nothing to show anew.
         QTest::keyClick(topBarrier(f.window), Qt::Key_Escape);
         QTRY_VERIFY(!f.window.findChild<DuesPage*>());
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.balanceLoads(), loads);
     }
 };

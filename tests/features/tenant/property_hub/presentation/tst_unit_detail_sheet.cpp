@@ -1,3 +1,4 @@
+#include "await.h"
 #include "features/tenant/property_hub/presentation/unit_detail_sheet.h"
 #include "features/tenant/register/presentation/unit_edit_dialog.h"
 #include "property_hub_fixture.h"
@@ -98,8 +99,8 @@ struct SheetFixture {
     UnitDetailSheet* sheet() const { return window.findChild<UnitDetailSheet*>(); }
     void waitForLoad() const
     {
-        if (!QTest::qWaitFor([this] { return sheet() && !sheet()->load().isLoading(); }, 5000))
-            qWarning("the sheet did not load");
+        waitUntil([this] { return sheet() && !sheet()->load().isLoading(); },
+                  "the sheet did not load");
     }
     QStringList texts(const QString& list, const QString& label) const
     {
@@ -301,7 +302,7 @@ private slots:
         QCOMPARE(f.sheet()->title(), u"Bağımsız bölüm 4"_s);
         QVERIFY(f.sheet()->findChild<QLabel*>(u"sheetNoPeople"_s));
         f.window.findChild<QAbstractButton*>(u"sheetAddOwner"_s)->click();
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.window.findChildren<AppModal*>().size(), 1);
     }
 };

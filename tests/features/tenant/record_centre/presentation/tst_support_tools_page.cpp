@@ -1,8 +1,9 @@
+#include "await.h"
 #include "core/platform/file_picker_platform.h"
 #include "fake_file_dialogs.h"
 #include "features/tenant/record_centre/presentation/payroll_line_form.h"
 #include "features/tenant/record_centre/presentation/support_tools_page.h"
-#include "page_context_fixture.h"
+#include "page_fixture.h"
 #include "recording_pdf_views.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -16,7 +17,6 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/secure_document_viewer.h"
-#include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
 #include "themed_application.h"
 #include "typed_amounts.h"
@@ -78,13 +78,9 @@ const QJsonArray kRecordsPageEmployees{
     QJsonObject{{u"id"_s, u"emp-2"_s}, {u"full_name"_s, u"Elif Şahin"_s}}};
 
 // The page on its own window against the scripted service, with file dialogs the test answers.
-struct SupportToolsFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
+struct SupportToolsFixture : PageFixture<SupportToolsPage> {
     std::shared_ptr<FakeFileDialogs> dialogs = std::make_shared<FakeFileDialogs>();
     std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
-    QWidget window;
-    SupportToolsPage* page = nullptr;
 
     explicit SupportToolsFixture(bool build = true)
     {
@@ -105,20 +101,7 @@ struct SupportToolsFixture {
             open();
     }
 
-    void open()
-    {
-        page = new SupportToolsPage({&repo.client(), kRecordsPageCompany},
-                                    pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
-        waitForLoad();
-    }
-
-    void waitForLoad()
-    {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the records did not load");
-    }
+    void open() { PageFixture::open({&repo.client(), kRecordsPageCompany}); }
 
     int loads(const QString& path) { return int(repo.service().requestsTo("GET", path).size()); }
     bool allLoadedTimes(int count)
@@ -152,11 +135,6 @@ struct SupportToolsFixture {
     }
     AppTextField* field(const QString& name) const { return window.findChild<AppTextField*>(name); }
     AppModal* dialog() const { return window.findChild<AppModal*>(); }
-    QString snackText() const
-    {
-        auto* snack = window.findChild<SnackBar*>();
-        return snack ? snack->text() : QString();
-    }
     QString label(QWidget* within, const QString& name) const
     {
         auto* label = within ? within->findChild<QLabel*>(name) : nullptr;
@@ -431,7 +409,7 @@ private slots:
         f.click(u"periodRow-"_s + period);
         QTRY_COMPARE(f.loads(kRecordsOptions), 1);
         if (dialogTitle.isEmpty()) {
-            QTRY_COMPARE(f.snackText(), snack);
+            QTRY_COMPARE(f.snacks.last(), snack);
             QVERIFY(!f.dialog());
             return;
         }
@@ -459,7 +437,7 @@ private slots:
         f.repo.answer("POST", u"/support-tools/payroll/pp-1/approve"_s,
                       QJsonObject{{u"detail"_s, u"Yalnız taslak dönemler onaylanabilir."_s}}, 409);
         f.click(u"approvePeriod"_s, f.row(u"periodRow-pp-1"_s));
-        QTRY_COMPARE(f.snackText(), u"Yalnız taslak dönemler onaylanabilir."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Yalnız taslak dönemler onaylanabilir."_s);
         QCOMPARE(f.loads(kRecordsPayroll), 2);
     }
 
@@ -587,7 +565,7 @@ private slots:
         QTRY_VERIFY(f.field(u"documentTitleField"_s));
         QCOMPARE(f.window.findChildren<AppModal*>().size(), 1);
         QCOMPARE(f.field(u"documentTitleField"_s)->text(), u"kira"_s);
-        QCOMPARE(f.snackText(), QString());
+        QCOMPARE(f.snacks.last(), QString());
         QVERIFY(f.repo.service().requestsTo("POST", kRecordsDocuments).isEmpty());
     }
 

@@ -158,7 +158,7 @@ private slots:
         // Neither the notice nor the form goes away but through "Anladım".
         f.pressEscape();
         f.tapOutside();
-        QTest::qWait(20);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.openDialogs(), 2);
         QVERIFY(!f.result.isFinished());
         f.click(u"quotaNoticeConfirm"_s);
@@ -188,7 +188,7 @@ private slots:
         QVERIFY(!f.find(u"appModalClose"_s)->isVisible());
         f.pressEscape();
         f.tapOutside();
-        QTest::qWait(20);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.openDialogs(), 1);
 
         auto* error = f.find<TenantErrorText>(u"dialogErrorText"_s);
@@ -231,7 +231,7 @@ private slots:
                         u"yüklenebilir."_s));
         f.field(u"reasonField"_s)->setText(u" ab "_s);
         f.click(u"confirmButton"_s);
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.openDialogs(), 1);
         QVERIFY(f.requests("DELETE", u"/properties/p-1"_s).isEmpty());
 

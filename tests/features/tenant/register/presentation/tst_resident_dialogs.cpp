@@ -208,7 +208,7 @@ private slots:
         f.form()->save();
         QCOMPARE(f.field(u"emailField"_s)->errorText(),
                  std::optional(u"E-posta adresi zorunludur"_s));
-        QTest::qWait(30);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.requests("POST", kPeople).isEmpty());
 
         f.find<QCheckBox>(u"createAccount"_s)->click();
@@ -242,7 +242,7 @@ private slots:
             // Only "Bilgiyi teslim aldım" closes it; the form's result waits for it.
             f.pressEscape();
             f.tapOutside();
-            QTest::qWait(20);
+            QVERIFY(f.repo.settle());
             QVERIFY(f.shows(u"Geçici giriş bilgisi hazır"_s));
             QVERIFY(!f.result.isFinished());
 

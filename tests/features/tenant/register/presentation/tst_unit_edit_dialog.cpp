@@ -44,7 +44,7 @@ struct UnitFixture : RegisterDialogFixture {
     {
         form()->save();
         QCOMPARE(error(), std::optional(message));
-        QTest::qWait(30);
+        QVERIFY(repo.settle());
         QVERIFY(requests("PATCH", kUnitPath).isEmpty());
         QVERIFY(!form()->saveButton()->isLoading());
         QVERIFY(!result.isFinished());
@@ -156,7 +156,7 @@ private slots:
         f.field(u"unitNumberField"_s)->setText(u"   "_s);
         f.form()->save();
         QCOMPARE(f.field(u"unitNumberField"_s)->errorText(), std::optional(u"Gerekli"_s));
-        QTest::qWait(30);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.requests("PATCH", kUnitPath).isEmpty());
 
         f.field(u"unitNumberField"_s)->setText(u" 12A "_s);

@@ -1,4 +1,5 @@
 #include "../../model_fixtures.h"
+#include "await.h"
 #include "core/platform/pdf_view_factory.h"
 #include "core/platform/platform_registry.h"
 #include "core/time/manual_timer_factory.h"
@@ -7,7 +8,7 @@
 #include "features/tenant/reports/presentation/report_center_page.h"
 #include "features/tenant/reports/presentation/report_job_row.h"
 #include "features/tenant/reports/presentation/report_order_dialog.h"
-#include "page_context_fixture.h"
+#include "page_fixture.h"
 #include "recording_pdf_views.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -18,7 +19,6 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/secure_document_viewer.h"
-#include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -79,15 +79,11 @@ using velmora::testing::bodyOf;
 
 // The page on its own window against the scripted service, with timers that only move when
 // told to and file dialogs the test answers.
-struct ReportCenterFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
+struct ReportCenterFixture : PageFixture<ReportCenterPage> {
     ManualTimerFactory& timers = pages.timers;
     PlatformRegistry& platform = pages.platform;
     std::shared_ptr<FakeFileDialogs> dialogs = std::make_shared<FakeFileDialogs>();
     std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
-    QWidget window;
-    ReportCenterPage* page = nullptr;
 
     explicit ReportCenterFixture(QJsonArray jobs = {job(u"r-1"_s, u"READY"_s)},
                                  bool canManage = true)
@@ -100,11 +96,7 @@ struct ReportCenterFixture {
         repo.answer("GET", kReportCenterPageUnits, QJsonArray{fixtures::directoryUnit()});
         repo.answer("GET", kReportCenterPageProperties, QJsonArray{fixtures::propertyRecord()});
         window.resize(1100, 800);
-        page = new ReportCenterPage(arguments(canManage), pages.context(repo.client(), &window),
-                                    &window);
-        page->resize(window.size());
-        window.show();
-        waitForLoad();
+        open(arguments(canManage));
     }
 
     ReportCenterPage::Arguments arguments(bool canManage)
@@ -113,12 +105,6 @@ struct ReportCenterFixture {
     }
 
     void setJobs(const QJsonArray& jobs) { repo.answer("GET", kReports, jobs); }
-
-    void waitForLoad()
-    {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the reports did not load");
-    }
 
     int listLoads() { return int(repo.service().requestsTo("GET", kReports).size()); }
     // Waits until `count` loads (each asks for the list once) were stored.
@@ -135,11 +121,6 @@ struct ReportCenterFixture {
         QVERIFY2(button, qPrintable(name));
         QVERIFY2(button->isEnabled(), qPrintable(name));
         button->click();
-    }
-    QString snackText() const
-    {
-        auto* snack = window.findChild<SnackBar*>();
-        return snack ? snack->text() : QString();
     }
 };
 
@@ -191,7 +172,7 @@ private slots:
         f.page->reload();
         QVERIFY(f.page->frame()->isLoadingLineShown());
         QVERIFY(f.page->findChild<QWidget*>(u"reportSections"_s)->isVisible());
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QVERIFY(!f.page->frame()->isLoadingLineShown());
     }
 
@@ -215,7 +196,7 @@ private slots:
         f.page->setShown(false);
         QVERIFY(!f.page->isRefreshing());
         f.timers.advance(30s);
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.listLoads(), 3);
         f.page->setShown(true);
         QVERIFY(f.listLoadsReach(4));
@@ -227,7 +208,7 @@ private slots:
         QVERIFY(f.listLoadsReach(5));
         QTRY_VERIFY(!f.page->isRefreshing());
         f.timers.advance(60s);
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.listLoads(), 5);
     }
 
@@ -274,7 +255,7 @@ private slots:
         const int loadsBefore = f.listLoads();
         form->orderButton()->click();
         QTRY_VERIFY(!f.orderForm());
-        QTRY_COMPARE(f.snackText(), u"Rapor üretim kuyruğuna alındı."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Rapor üretim kuyruğuna alındı."_s);
         QVERIFY(f.listLoadsReach(loadsBefore + 1));
 
         const auto orders = f.repo.service().requestsTo("POST", kReports);
@@ -319,10 +300,10 @@ private slots:
             QCOMPARE(archived.size(), 1);
             QCOMPARE(bodyOf(archived.constFirst()), QJsonObject({{u"reason"_s, typed.trimmed()}}));
         } else {
-            QTest::qWait(100);
+            QVERIFY(f.repo.settle());
             QVERIFY(f.repo.service().requestsTo("POST", u"/reports/r-1/archive"_s).isEmpty());
             QCOMPARE(f.listLoads(), loadsBefore);
-            QCOMPARE(f.snackText(), QString());
+            QCOMPARE(f.snacks.last(), QString());
         }
     }
 
@@ -395,7 +376,8 @@ private slots:
         f.window.findChild<QAbstractButton*>(u"saveButton"_s)->click();
         QTRY_VERIFY(f.dialogs->isOpen());
         f.dialogs->choose({logo.fileName()});
-        QTRY_COMPARE(f.snackText(), u"Dosya çok büyük. En fazla 3 MB boyutunda bir dosya seçin."_s);
+        QTRY_COMPARE(f.snacks.last(),
+                     u"Dosya çok büyük. En fazla 3 MB boyutunda bir dosya seçin."_s);
         QVERIFY(f.repo.service().requestsTo("POST", u"/reports/branding/logo"_s).isEmpty());
     }
 
@@ -451,7 +433,7 @@ private slots:
         if (loadsAfter > 1) {
             QVERIFY(f.listLoadsReach(loadsAfter));
         } else {
-            QTRY_COMPARE(f.snackText(), snack);
+            QTRY_COMPARE(f.snacks.last(), snack);
             QVERIFY(!f.dialogs->isOpen());
             QVERIFY(!f.page->load().isLoading()); // no load was started after the failure
         }

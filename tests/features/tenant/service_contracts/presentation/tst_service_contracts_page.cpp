@@ -1,5 +1,6 @@
 #include "../../company_operations/company_operations_fixtures.h"
 #include "../../model_fixtures.h"
+#include "await.h"
 #include "features/tenant/service_contracts/presentation/contract_action_dialog.h"
 #include "features/tenant/service_contracts/presentation/contract_details_view.h"
 #include "features/tenant/service_contracts/presentation/contract_dialog.h"
@@ -94,8 +95,7 @@ struct ContractsPageFixture {
 
     void waitForLoad()
     {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the contracts did not load");
+        waitUntil([this] { return !page->load().isLoading(); }, "the contracts did not load");
     }
     QList<devservice::RecordedRequest> sent(const QByteArray& method, const QString& path) const
     {
@@ -125,21 +125,21 @@ struct ContractsPageFixture {
     {
         page->openContract(id);
         ContractDetailsView* view = page->details();
-        if (view && !QTest::qWaitFor([view] { return !view->areEmployeesLoading(); }, 5000))
-            qWarning("the employees did not load");
+        if (view)
+            waitUntil([view] { return !view->areEmployeesLoading(); },
+                      "the employees did not load");
         return view;
     }
     ContractActionForm* runAction(ContractAction action)
     {
         page->details()->runAction(action);
         ContractActionForm* form = nullptr;
-        if (!QTest::qWaitFor(
-                [&] {
-                    form = window.findChild<ContractActionForm*>();
-                    return form != nullptr;
-                },
-                5000))
-            qWarning("the action dialog did not open");
+        waitUntil(
+            [&] {
+                form = window.findChild<ContractActionForm*>();
+                return form != nullptr;
+            },
+            "the action dialog did not open");
         return form;
     }
     QString text(QWidget* in, const QString& name) const
@@ -275,7 +275,7 @@ private slots:
         QTRY_VERIFY(f.dialogChild<QAbstractButton>(u"cancelArchive"_s));
         f.dialogChild<QAbstractButton>(u"cancelArchive"_s)->click();
         QTRY_VERIFY(!f.dialogChild<QAbstractButton>(u"cancelArchive"_s));
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.sent("DELETE", kContractList + u"/sc-1"_s).isEmpty());
         QCOMPARE(f.listLoads(), 1);
 
@@ -345,7 +345,7 @@ private slots:
         form->setStartDate(QDate(2026, 3, 1));
         form->save();
         if (!refusal.isEmpty()) {
-            QTest::qWait(50);
+            QVERIFY(f.repo.settle());
             QVERIFY(f.sent("POST", kContractList).isEmpty());
             const bool shown = form->submission()->errorLine()->message() == std::optional(refusal)
                                || form->findChild<AppTextField*>(u"contractClient"_s)->errorText()
@@ -397,7 +397,7 @@ private slots:
         QVERIFY(form);
         QVERIFY(!form->findChild<AppDropdownFormField*>(u"receivableMonth"_s));
         form->save();
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(form->submission()->errorLine()->message(),
                  std::optional<QString>(u"Önce hizmet tarih aralığını seçin."_s));
         QVERIFY(f.sent("POST", kContractList + u"/sc-1/receivables"_s).isEmpty());
@@ -518,7 +518,7 @@ private slots:
             QCOMPARE(body.value(u"employee_id"_s), QJsonValue(u"emp-7"_s));
             QCOMPARE(body.value(u"service_type"_s), QJsonValue(u"SECURITY"_s));
         } else {
-            QTest::qWait(50);
+            QVERIFY(f.repo.settle());
             QCOMPARE(
                 form->submission()->errorLine()->message(),
                 std::optional<QString>(u"Önce Personel & Özlük sayfasından çalışan ekleyin."_s));
@@ -592,7 +592,7 @@ private slots:
         f.page->details()->goBack();
         QTRY_VERIFY(!f.page->details());
         QVERIFY(f.page->frame()->isVisible());
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.listLoads(), 1);
 
         QJsonObject changed = serviceContract();

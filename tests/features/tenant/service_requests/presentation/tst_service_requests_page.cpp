@@ -1,9 +1,10 @@
 #include "../../model_fixtures.h"
+#include "await.h"
 #include "features/tenant/service_requests/presentation/reject_request_dialog.h"
 #include "features/tenant/service_requests/presentation/request_detail_dialog.h"
 #include "features/tenant/service_requests/presentation/service_request_card.h"
 #include "features/tenant/service_requests/presentation/service_requests_page.h"
-#include "page_context_fixture.h"
+#include "page_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/kit/status_chip.h"
@@ -17,7 +18,6 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/outlined_button.h"
-#include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -66,11 +66,7 @@ struct RequestsPageHeld {
 
 // The page on its own window. The one request "sr-1" is served from `current`, which the
 // service's answers to a change update as the real service would.
-struct RequestsPageFixture {
-    mutable RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    ServiceRequestsPage* page = nullptr;
+struct RequestsPageFixture : PageFixture<ServiceRequestsPage> {
     std::shared_ptr<QJsonObject> current = std::make_shared<QJsonObject>(serviceRequest());
 
     explicit RequestsPageFixture(QJsonArray list = {serviceRequest()}, bool answerList = true)
@@ -106,19 +102,9 @@ struct RequestsPageFixture {
                                   current->insert(u"messages"_s, messages);
                                   responder.json(messages.last().toObject(), 201);
                               });
-        window.resize(1100, 820);
-        page = new ServiceRequestsPage({&repo.client(), kRequestsPageCompany},
-                                       pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
+        build({&repo.client(), kRequestsPageCompany});
         if (answerList)
-            waitForLoad();
-    }
-
-    void waitForLoad()
-    {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the requests did not load");
+            firstLoadSettled();
     }
 
     void choose(const QString& label)
@@ -147,13 +133,12 @@ struct RequestsPageFixture {
     {
         page->openRequest(u"sr-1"_s);
         RequestDetailView* view = nullptr;
-        if (!QTest::qWaitFor(
-                [&] {
-                    view = window.findChild<RequestDetailView*>();
-                    return view && view->request().has_value();
-                },
-                5000))
-            qWarning("the request did not open");
+        waitUntil(
+            [&] {
+                view = window.findChild<RequestDetailView*>();
+                return view && view->request().has_value();
+            },
+            "the request did not open");
         return view;
     }
     RequestDetailView* detail() const { return window.findChild<RequestDetailView*>(); }
@@ -163,11 +148,6 @@ struct RequestsPageFixture {
         return detailModal()->findChild<T*>(name);
     }
     RejectRequestForm* rejectForm() const { return window.findChild<RejectRequestForm*>(); }
-    QString snackText() const
-    {
-        const auto snacks = window.findChildren<SnackBar*>();
-        return snacks.isEmpty() ? QString() : snacks.last()->text();
-    }
     bool idle() const { return detail() && !detail()->busyAction(); }
 };
 
@@ -221,7 +201,7 @@ private slots:
         RequestsPageFixture f;
         f.choose(first);
         QTRY_COMPARE(f.listLoads(), 2);
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         f.choose(label);
         QTRY_COMPARE(f.listLoads(), 3);
         QCOMPARE(f.sent("GET", kRequestList).last().query, query);
@@ -240,7 +220,7 @@ private slots:
         QTRY_VERIFY(!f.page->load().isLoading());
         held.answer(1, QJsonArray{serviceRequest(u"sr-a"_s), serviceRequest(u"sr-b"_s)});
         held.answer(0, QJsonArray());
-        QTest::qWait(100);
+        QVERIFY(f.repo.settle()); // the older answers have arrived
         QCOMPARE(f.cards().size(), 1);
         QCOMPARE(f.cards().first()->requestId(), u"sr-new"_s);
         QCOMPARE(f.figure(u"listedRequests"_s), u"1"_s);
@@ -300,7 +280,7 @@ private slots:
                                                            QJsonObject{{u"msg"_s, u"b"_s}}}}},
                       422);
         f.page->reload();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QTRY_COMPARE(f.page->load().error(), std::optional<QString>(u"a\nb"_s));
         QVERIFY(!f.page->frame()->emptyState()->isVisible());
     }
@@ -317,7 +297,7 @@ private slots:
         QCOMPARE(view->findChildren<QWidget*>(QRegularExpression(u"^requestMessage-"_s)).size(), 1);
         f.inDetail<AppTextField>(u"replyField"_s)->setText(u"   \n "_s);
         f.inDetail<AppButton>(u"sendReplyButton"_s)->click();
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.sent("POST", kRequestList + u"/sr-1/messages"_s).isEmpty());
         QVERIFY(!view->busyAction());
     }
@@ -342,7 +322,7 @@ private slots:
                      2);
         QVERIFY(f.inDetail<QWidget>(u"requestMessage-1"_s)
                     ->findChild<StatusChip*>(u"internalNoteChip"_s));
-        QVERIFY(f.snackText().isEmpty());
+        QVERIFY(f.snacks.last().isEmpty());
     }
 
     void takingIntoWork_sendsTheNoteText_andShowsItsSnack()
@@ -355,7 +335,7 @@ private slots:
         QCOMPARE(bodyOf(f.sent("PATCH", kRequestList + u"/sr-1"_s).first()),
                  (QJsonObject{{u"status"_s, u"IN_PROGRESS"_s},
                               {u"resolution_note"_s, u"Parça sipariş edildi"_s}}));
-        QTRY_COMPARE(f.snackText(), u"Talep işleme alındı."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Talep işleme alındı."_s);
         QVERIFY(f.idle());
         QVERIFY(!f.inDetail<OutlinedButton>(u"startRequestButton"_s)->isEnabled());
         QVERIFY(f.inDetail<OutlinedButton>(u"rejectRequestButton"_s)->isEnabled());
@@ -383,7 +363,7 @@ private slots:
         closed.insert(u"status"_s, u"CLOSED"_s);
         *f.current = closed;
         held.answer(0, closed);
-        QTRY_COMPARE(f.snackText(), u"Talep kapatıldı."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Talep kapatıldı."_s);
         QVERIFY(f.idle());
         QVERIFY(f.inDetail<AppTextField>(u"noteField"_s)->editor()->property("readOnly").toBool());
     }
@@ -397,7 +377,7 @@ private slots:
         RejectRequestForm* form = f.rejectForm();
         form->reasonField()->setText(u"   "_s);
         form->submission()->submitButton()->click();
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.rejectForm());
         QCOMPARE(form->submission()->errorLine()->message(),
                  std::optional<QString>(RejectRequestForm::kReasonRequired.toString()));
@@ -409,7 +389,7 @@ private slots:
         QCOMPARE(bodyOf(f.sent("PATCH", kRequestList + u"/sr-1"_s).first()),
                  (QJsonObject{{u"status"_s, u"REJECTED"_s},
                               {u"resolution_note"_s, u"Ortak alan dışı"_s}}));
-        QTRY_COMPARE(f.snackText(), u"Talep reddedildi."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Talep reddedildi."_s);
         QVERIFY(f.idle());
         auto* note = f.inDetail<AppTextField>(u"noteField"_s);
         QCOMPARE(note->text(), u"Ortak alan dışı"_s);
@@ -430,7 +410,7 @@ private slots:
         QCOMPARE(f.rejectForm()->reasonField()->text(), u"İnceleniyor"_s);
         f.rejectForm()->submission()->cancelButton()->click();
         QTRY_VERIFY(!f.rejectForm());
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.sent("PATCH", kRequestList + u"/sr-1"_s).isEmpty());
         QCOMPARE(f.inDetail<AppTextField>(u"noteField"_s)->text(), u"İnceleniyor"_s);
     }
@@ -445,7 +425,7 @@ private slots:
                       422);
         f.inDetail<AppTextField>(u"noteField"_s)->setText(u"Not"_s);
         f.inDetail<OutlinedButton>(u"startRequestButton"_s)->click();
-        QTRY_COMPARE(f.snackText(), u"a\nb"_s);
+        QTRY_COMPARE(f.snacks.last(), u"a\nb"_s);
         QCOMPARE(f.inDetail<TenantErrorText>(u"requestDetailError"_s)->message(),
                  std::optional<QString>(u"a\nb"_s));
         QVERIFY(f.idle());
@@ -505,7 +485,7 @@ private slots:
         const int before = f.listLoads();
         f.inDetail<TextButton>(u"closeRequestButton"_s)->click();
         QTRY_VERIFY(!f.detail());
-        QTest::qWait(50);
+        QVERIFY(f.repo.settle());
         QCOMPARE(f.listLoads(), before);
 
         f.openDetail();

@@ -1,10 +1,11 @@
 #include "../../company_operations/company_operations_fixtures.h"
+#include "await.h"
 #include "features/tenant/team/presentation/team_account_dialog.h"
 #include "features/tenant/team/presentation/team_accounts_page.h"
 #include "features/tenant/team/presentation/team_member_card.h"
 #include "features/tenant/team/presentation/team_role_change_dialog.h"
 #include "features/tenant/team/presentation/temporary_password_dialog.h"
-#include "page_context_fixture.h"
+#include "page_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
@@ -17,7 +18,6 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/modal_barrier.h"
-#include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "test_values.h"
@@ -104,12 +104,7 @@ QJsonArray teamPageEmployees()
             teamPageEmployee(u"emp-3"_s, u"Murat Aydın"_s, QJsonValue::Null)};
 }
 
-struct TeamPageFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    TeamAccountsPage* page = nullptr;
-
+struct TeamPageFixture : PageFixture<TeamAccountsPage> {
     explicit TeamPageFixture(bool canManage = true, QJsonArray members = teamPageMembers(),
                              QJsonArray roles = teamPageRoles())
     {
@@ -118,18 +113,9 @@ struct TeamPageFixture {
         repo.answer("GET", kTeamRolesRoute, roles);
         repo.answer("GET", kEmployeesRoute, teamPageEmployees());
         window.resize(1100, 800);
-        page = new TeamAccountsPage({{&repo.client(), kTeamPageCompany}, canManage},
-                                    pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
-        waitForLoad();
+        open({{&repo.client(), kTeamPageCompany}, canManage});
     }
 
-    void waitForLoad()
-    {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the accounts did not load");
-    }
     TeamMemberCard* card(const QString& id) const
     {
         return page->findChild<TeamMemberCard*>(u"account_card_"_s + id);
@@ -156,17 +142,11 @@ struct TeamPageFixture {
     {
         return window.findChild<TemporaryPasswordView*>();
     }
-    QString snack() const
-    {
-        auto* bar = window.findChild<SnackBar*>();
-        return bar ? bar->text() : QString();
-    }
     int memberLoads() { return int(repo.service().requestsTo("GET", kMembersRoute).size()); }
     TeamAccountForm* openForm()
     {
         page->frame()->header()->actionButton()->click();
-        if (!QTest::qWaitFor([this] { return form() != nullptr; }, 5000))
-            qWarning("the create dialog did not open");
+        waitUntil([this] { return form() != nullptr; }, "the create dialog did not open");
         return form();
     }
 };
@@ -239,7 +219,7 @@ private slots:
         f.repo.answer("GET", kEmployeesRoute, QJsonObject{{u"detail"_s, u"Bakımda."_s}}, 503);
         f.repo.answer("GET", kMembersRoute, QJsonArray());
         f.page->reload();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.page->frame()->errorText()->message(),
                  std::optional(u"Ekip hesapları yüklenirken hata oluştu: Bakımda."_s));
         QCOMPARE(f.page->load().value().members.size(), 2);
@@ -253,7 +233,7 @@ private slots:
                       QJsonArray{teamPageMember(u"u-old"_s, u"Eski Personel"_s, u"archived"_s)});
         auto* chip = f.page->findChild<ChoicePill*>(u"team_trash_filter"_s);
         chip->click();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.repo.service().requestsTo("GET", kMembersRoute).last().query,
                  (QueryPairs{{u"trash"_s, u"true"_s}}));
         QCOMPARE(f.page->frame()->header()->title(), u"Arşivdeki Ekip Hesapları"_s);
@@ -299,7 +279,7 @@ private slots:
         f.window.findChild<QAbstractButton*>(u"save_account_button"_s)->click();
         QCOMPARE(form->findChild<TenantErrorText*>()->message(),
                  std::optional(u"E-posta ve ad soyad zorunludur"_s));
-        QTest::qWait(0);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.repo.service().requestsTo("POST", u"/tenant-team/accounts"_s).isEmpty());
     }
 
@@ -365,14 +345,14 @@ private slots:
         QVERIFY(!modal->closesOnEscape());
         AppModal::dismiss(view);
         QTest::keyClick(view, Qt::Key_Escape);
-        QTest::qWait(0);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.passwordView());
 
         view->copyButton()->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), u"Zr4-Lm81"_s);
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(u"x-kde-passwordManagerHint"_s),
                  QByteArray("secret"));
-        QCOMPARE(f.snack(), u"Geçici parola panoya kopyalandı!"_s);
+        QCOMPARE(f.snacks.last(), u"Geçici parola panoya kopyalandı!"_s);
 
         QGuiApplication::clipboard()->clear();
         view->closeButton()->click();
@@ -386,7 +366,7 @@ private slots:
         TeamPageFixture f;
         f.repo.answer("POST", u"/tenant-team/accounts/{id}/revoke-sessions"_s, QJsonValue());
         f.choose(u"u-staff"_s, u"revoke_sessions"_s);
-        QTRY_COMPARE(f.snack(), u"Can Öztürk kullanıcısının tüm oturumları kapatıldı."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Can Öztürk kullanıcısının tüm oturumları kapatıldı."_s);
         QCOMPARE(f.repo.service().last().path,
                  u"/api/v1/tenant-team/accounts/u-staff/revoke-sessions"_s);
         QCOMPARE(f.memberLoads(), 1);
@@ -410,7 +390,7 @@ private slots:
         TeamPageFixture f(true, {teamPageMember(u"u-1"_s, u"Ali Veli"_s, kind)});
         f.repo.answer("PUT", u"/tenant-team/accounts/{id}/status"_s, QJsonValue());
         f.choose(u"u-1"_s, u"toggle_status"_s);
-        QTRY_COMPARE(f.snack(), message);
+        QTRY_COMPARE(f.snacks.last(), message);
         const auto puts = f.repo.service().requestsTo("PUT", u"/tenant-team/accounts/u-1/status"_s);
         QCOMPARE(puts.size(), 1);
         QCOMPARE(QJsonDocument::fromJson(puts.first().body).object(),
@@ -500,7 +480,8 @@ private slots:
         QAbstractButton* confirm = nullptr;
         QTRY_VERIFY((confirm = f.window.findChild<QAbstractButton*>(u"archiveAccountConfirm"_s)));
         confirm->click();
-        QTRY_COMPARE(f.snack(), u"Arşivleme hatası: Firma sahibinin hesabı değiştirilemez."_s);
+        QTRY_COMPARE(f.snacks.last(),
+                     u"Arşivleme hatası: Firma sahibinin hesabı değiştirilemez."_s);
         QCOMPARE(f.memberLoads(), 1);
     }
 };

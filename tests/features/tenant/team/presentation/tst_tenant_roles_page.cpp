@@ -1,8 +1,9 @@
+#include "await.h"
 #include "features/tenant/team/presentation/permission_group_tile.h"
 #include "features/tenant/team/presentation/tenant_role_card.h"
 #include "features/tenant/team/presentation/tenant_role_dialog.h"
 #include "features/tenant/team/presentation/tenant_roles_page.h"
-#include "page_context_fixture.h"
+#include "page_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
@@ -14,7 +15,6 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/check_row.h"
-#include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "test_values.h"
@@ -70,12 +70,7 @@ QJsonArray rolesPageCatalog()
                         {u"description"_s, u"Personel kartları"_s}}};
 }
 
-struct RolesPageFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    TenantRolesPage* page = nullptr;
-
+struct RolesPageFixture : PageFixture<TenantRolesPage> {
     explicit RolesPageFixture(bool canManage = true, QJsonArray roles = rolesPageRoles(),
                               int width = 1100)
     {
@@ -83,18 +78,9 @@ struct RolesPageFixture {
         repo.answer("GET", kRolesRoute, roles);
         repo.answer("GET", kCatalogRoute, rolesPageCatalog());
         window.resize(width, 800);
-        page = new TenantRolesPage({{&repo.client(), kRolesPageCompany}, canManage},
-                                   pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
-        waitForLoad();
+        open({{&repo.client(), kRolesPageCompany}, canManage});
     }
 
-    void waitForLoad()
-    {
-        if (!QTest::qWaitFor([this] { return !page->load().isLoading(); }, 5000))
-            qWarning("the roles did not load");
-    }
     TenantRoleCard* card(const QString& id) const
     {
         return page->findChild<TenantRoleCard*>(u"role_card_"_s + id);
@@ -108,11 +94,6 @@ struct RolesPageFixture {
     }
     TenantRoleForm* form() const { return window.findChild<TenantRoleForm*>(); }
     AppButton* createButton() const { return page->frame()->header()->actionButton(); }
-    QString snack() const
-    {
-        auto* bar = window.findChild<SnackBar*>();
-        return bar ? bar->text() : QString();
-    }
     // Opens the dialog of a listed role and waits for it.
     TenantRoleForm* openEditor(const QString& id)
     {
@@ -120,8 +101,7 @@ struct RolesPageFixture {
         if (!edit)
             return nullptr;
         edit->click();
-        if (!QTest::qWaitFor([this] { return form() != nullptr; }, 5000))
-            qWarning("the role dialog did not open");
+        waitUntil([this] { return form() != nullptr; }, "the role dialog did not open");
         return form();
     }
 };
@@ -194,7 +174,7 @@ private slots:
         RolesPageFixture f(canManage);
         if (archive) {
             f.page->findChild<ChoicePill*>(u"roles_trash_filter"_s)->click();
-            f.waitForLoad();
+            QVERIFY(f.loadSettled());
         }
         QCOMPARE(f.createButton()->isVisibleTo(f.page), offered);
     }
@@ -206,7 +186,7 @@ private slots:
                       QJsonArray{rolesPageRole(u"r-old"_s, u"Güvenlik Şefi"_s, u"archived"_s)});
         auto* chip = f.page->findChild<ChoicePill*>(u"roles_trash_filter"_s);
         chip->click();
-        f.waitForLoad();
+        QVERIFY(f.loadSettled());
         QCOMPARE(f.repo.service().last().query, (QueryPairs{{u"trash"_s, u"true"_s}}));
         QCOMPARE(f.page->frame()->header()->title(), u"Arşivdeki Roller"_s);
         QCOMPARE(chip->text(), u"Aktif Rolleri Gör"_s);
@@ -295,7 +275,7 @@ private slots:
         f.window.findChild<QAbstractButton*>(u"save_role_button"_s)->click();
         QCOMPARE(f.form()->findChild<AppTextField*>(u"role_name_field"_s)->errorText(),
                  std::optional(u"Lütfen bir rol adı girin"_s));
-        QTest::qWait(0);
+        QVERIFY(f.repo.settle());
         QVERIFY(f.repo.service().requestsTo("POST", kRolesRoute).isEmpty());
         QVERIFY(f.form());
     }
@@ -404,7 +384,7 @@ private slots:
                  u"kalabilir. Devam etmek istiyor musunuz?"_s);
         QVERIFY(f.repo.service().requestsTo("DELETE", u"/tenant-roles/r-custom"_s).isEmpty());
         confirm->click();
-        QTRY_COMPARE(f.snack(), u"Muhasebe rolü arşivlendi."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Muhasebe rolü arşivlendi."_s);
         QTRY_COMPARE(f.repo.service().requestsTo("GET", kRolesRoute).size(), 2);
     }
 
@@ -414,7 +394,7 @@ private slots:
         f.repo.answer("POST", u"/tenant-roles/{id}/restore"_s,
                       QJsonObject{{u"detail"_s, u"Bu rol değiştirilemez."_s}}, 409);
         f.card(u"r-old"_s)->findChild<TextButton*>(u"restoreRole"_s)->click();
-        QTRY_COMPARE(f.snack(), u"Geri yükleme hatası: Bu rol değiştirilemez."_s);
+        QTRY_COMPARE(f.snacks.last(), u"Geri yükleme hatası: Bu rol değiştirilemez."_s);
         QCOMPARE(f.repo.service().requestsTo("GET", kRolesRoute).size(), 1);
     }
 

@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "await.h"
 #include "core/state/tenant_id_state.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/auth/domain/auth_controller.h"
@@ -81,8 +82,8 @@ struct ShellFixture {
     ShellFixture()
     {
         // Let the session restore settle first: it re-derives the active company when it ends.
-        if (!QTest::qWaitFor([this] { return services().auth().hasValue(); }, 5000))
-            qWarning("the session restore did not finish");
+        waitUntil([this] { return services().auth().hasValue(); },
+                  "the session restore did not finish");
     }
 
     AppServices& services() { return *app.services; }
@@ -108,8 +109,7 @@ struct ShellFixture {
     void startLoaded(const AuthSession& session, bool preview, int initialIndex = 0)
     {
         start(session, preview, initialIndex);
-        if (!QTest::qWaitFor([this] { return !shell->isLoadingTenants(); }, 5000))
-            qWarning("the company list did not arrive");
+        waitUntil([this] { return !shell->isLoadingTenants(); }, "the company list did not arrive");
     }
 
     TenantPlaceholderPage* page(int index) const

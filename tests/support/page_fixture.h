@@ -1,0 +1,68 @@
+#pragma once
+
+#include "await.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "snack_recorder.h"
+
+#include <memory>
+#include <QSignalSpy>
+#include <QWidget>
+#include <source_location>
+#include <utility>
+
+namespace velmora::testing {
+
+// A workspace page under test: the scripted service and its client, the workspace's context,
+// and the page shown on a window of its own. open() builds the page from its Arguments (and what
+// its constructor takes after the parent) and waits for its first load to settle, through the
+// page frame; a first load that does not settle fails the test there and then. Configure the
+// service (repo) before open().
+template <typename Page> struct PageFixture {
+    // Mutable so that a const helper can read what the service received.
+    mutable RepositoryFixture repo;
+    PageContextFixture pages;
+    QWidget window;
+    SnackRecorder snacks{window};
+    Page* page = nullptr;
+
+    PageFixture() { window.resize(1100, 820); }
+
+    PageContext context() { return pages.context(repo.client(), &window); }
+
+    // Builds and shows the page; true once its first load has settled (the caller QVERIFYs it).
+    template <typename... More> bool open(const typename Page::Arguments& arguments, More&&... more)
+    {
+        build(arguments, std::forward<More>(more)...);
+        return firstLoadSettled();
+    }
+    // Builds and shows the page without waiting, for a test that holds the first load back.
+    template <typename... More>
+    void build(const typename Page::Arguments& arguments, More&&... more)
+    {
+        page = new Page(arguments, context(), &window, std::forward<More>(more)...);
+        m_settled = std::make_unique<QSignalSpy>(page->frame(), &TenantPageFrame::loadSettled);
+        page->resize(window.size());
+        window.show();
+    }
+    // Waits for the first load built by build() to settle; fails the test when it does not.
+    bool firstLoadSettled(int timeoutMs = 5000,
+                          std::source_location where = std::source_location::current())
+    {
+        return waitUntil([this] { return !m_settled->isEmpty() && !page->load().isLoading(); },
+                         "the page's first load did not settle", timeoutMs, where);
+    }
+    // Waits for the load running now to settle; fails the test when it does not.
+    bool loadSettled(int timeoutMs = 5000,
+                     std::source_location where = std::source_location::current())
+    {
+        return waitUntil([this] { return !page->load().isLoading(); },
+                         "the page's load did not settle", timeoutMs, where);
+    }
+
+private:
+    std::unique_ptr<QSignalSpy> m_settled;
+};
+
+} // namespace velmora::testing
