@@ -704,7 +704,7 @@ const QList<DialogCase>& savesDialogCases()
              unit.balance = Money::fromKurus(125000);
              return asText(showDeclarePaymentDialog(
                  &f.window, f.pages.context(f.repo.client(), &f.window),
-                 {.newRepository = [&f] { return ResidentRepository(f.repo.client(), {}); },
+                 {.repository = ResidentRepository({.client = &f.repo.client(), .company = {}}),
                   .units = {unit},
                   .tenantId = kSavesCompany,
                   .firstName = u"Mehmet"_s,
@@ -733,7 +733,8 @@ const QList<DialogCase>& savesDialogCases()
              unit.unitNumber = u"3"_s;
              unit.propertyName = u"Gül Apartmanı"_s;
              return asText(showCreateRequestDialog(
-                 &f.window, [&f] { return ResidentRepository(f.repo.client(), {}); }, {unit}));
+                 &f.window, ResidentRepository({.client = &f.repo.client(), .company = {}}),
+                 {unit}));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"requestTitleField"_s, u"Otopark aydınlatması"_s);

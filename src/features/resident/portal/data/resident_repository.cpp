@@ -40,17 +40,14 @@ QFuture<SecureDocumentData> residentDocument(QFuture<ApiResponse> answer)
 
 } // namespace
 
-ResidentRepository::ResidentRepository(ApiClient& client, std::optional<QString> previewedCompany)
-    : m_client(client)
-    , m_previewedCompany(std::move(previewedCompany))
+ResidentRepository::ResidentRepository(const CompanyScope& scope)
+    : m_scope(scope)
 {
 }
 
 QueryParams ResidentRepository::scope(QueryParams more) const
 {
-    if (m_previewedCompany && !m_previewedCompany->isEmpty())
-        more.prepend({u"tenant_id"_s, *m_previewedCompany});
-    return more;
+    return m_scope.company.isEmpty() ? more : m_scope.query(std::move(more));
 }
 
 QFuture<ApiResponse> ResidentRepository::sendFile(const QString& path, const FileUpload& file)
@@ -59,16 +56,17 @@ QFuture<ApiResponse> ResidentRepository::sendFile(const QString& path, const Fil
         return failedFuture<ApiResponse>(
             HttpError(HttpErrorKind::Unknown, u"Geçersiz dosya türü: "_s + file.contentType));
     }
-    return m_client.sendMultipart("POST", path,
-                                  {{.name = u"receipt"_s,
-                                    .data = file.bytes,
-                                    .fileName = file.fileName,
-                                    .contentType = file.contentType}});
+    return m_scope.client->sendMultipart("POST", path,
+                                         {{.name = u"receipt"_s,
+                                           .data = file.bytes,
+                                           .fileName = file.fileName,
+                                           .contentType = file.contentType}});
 }
 
 QFuture<ResidentOverviewModel> ResidentRepository::overview()
 {
-    return decode::objectOf<ResidentOverviewModel>(m_client.get(u"/resident/overview"_s, scope()));
+    return decode::objectOf<ResidentOverviewModel>(
+        m_scope.client->get(u"/resident/overview"_s, scope()));
 }
 
 QFuture<QList<AnnouncementModel>>
@@ -78,18 +76,18 @@ ResidentRepository::announcements(const std::optional<QString>& propertyId)
     if (propertyId)
         own.append({u"property_id"_s, *propertyId});
     return decode::listOf<AnnouncementModel>(
-        m_client.get(u"/resident/announcements"_s, scope(own)));
+        m_scope.client->get(u"/resident/announcements"_s, scope(own)));
 }
 
 QFuture<UnitStatementModel> ResidentRepository::statement(const QString& unitId)
 {
     return decode::objectOf<UnitStatementModel>(
-        m_client.get(u"/resident/units/"_s + pathSegment(unitId) + u"/statement"));
+        m_scope.client->get(u"/resident/units/"_s + pathSegment(unitId) + u"/statement"));
 }
 
 QFuture<QList<ResidentPaymentModel>> ResidentRepository::payments()
 {
-    return decode::listOf<ResidentPaymentModel>(m_client.get(kResidentPayments, scope()));
+    return decode::listOf<ResidentPaymentModel>(m_scope.client->get(kResidentPayments, scope()));
 }
 
 QFuture<QString> ResidentRepository::declarePayment(const PaymentDeclaration& declaration)
@@ -103,7 +101,7 @@ QFuture<QString> ResidentRepository::declarePayment(const PaymentDeclaration& de
     insertWhenNotEmpty(body, u"bank_reference"_s, declaration.bankReference);
     insertWhenNotEmpty(body, u"payer_first_name"_s, declaration.payerFirstName);
     insertWhenNotEmpty(body, u"payer_last_name"_s, declaration.payerLastName);
-    return m_client.post(kResidentPayments, body).then([](const ApiResponse& response) {
+    return m_scope.client->post(kResidentPayments, body).then([](const ApiResponse& response) {
         return json::requireString(response.object(), u"payment_id");
     });
 }
@@ -116,26 +114,26 @@ QFuture<void> ResidentRepository::uploadReceipt(const QString& paymentId, const 
 QFuture<SecureDocumentData> ResidentRepository::receiptById(const QString& paymentId,
                                                             const QString& receiptId)
 {
-    return residentDocument(m_client.get(residentPaymentPath(paymentId) + u"/receipts/"
-                                         + pathSegment(receiptId) + u"/file"));
+    return residentDocument(m_scope.client->get(residentPaymentPath(paymentId) + u"/receipts/"
+                                                + pathSegment(receiptId) + u"/file"));
 }
 
 QFuture<SecureDocumentData> ResidentRepository::archiveMedia(const QString& paymentId,
                                                              const QString& archiveId,
                                                              const QString& mediaId)
 {
-    return residentDocument(m_client.get(residentPaymentPath(paymentId) + u"/archives/"
-                                         + pathSegment(archiveId) + u"/media/"
-                                         + pathSegment(mediaId) + u"/file"));
+    return residentDocument(m_scope.client->get(residentPaymentPath(paymentId) + u"/archives/"
+                                                + pathSegment(archiveId) + u"/media/"
+                                                + pathSegment(mediaId) + u"/file"));
 }
 
 QFuture<SecureDocumentData> ResidentRepository::editRequestMedia(const QString& paymentId,
                                                                  const QString& editRequestId,
                                                                  const QString& mediaId)
 {
-    return residentDocument(m_client.get(residentPaymentPath(paymentId) + u"/edit-requests/"
-                                         + pathSegment(editRequestId) + u"/media/"
-                                         + pathSegment(mediaId) + u"/file"));
+    return residentDocument(m_scope.client->get(residentPaymentPath(paymentId) + u"/edit-requests/"
+                                                + pathSegment(editRequestId) + u"/media/"
+                                                + pathSegment(mediaId) + u"/file"));
 }
 
 QFuture<PaymentEditRequestModel>
@@ -152,7 +150,7 @@ ResidentRepository::createEditRequest(const QString& paymentId, const EditReques
     insertWhenNotEmpty(body, u"proposed_payer_last_name"_s, draft.proposedPayerLastName);
     insertWhenNotEmpty(body, u"note"_s, draft.note);
     return decode::objectOf<PaymentEditRequestModel>(
-        m_client.post(residentPaymentPath(paymentId) + u"/edit-requests", body));
+        m_scope.client->post(residentPaymentPath(paymentId) + u"/edit-requests", body));
 }
 
 QFuture<PaymentMediaModel> ResidentRepository::uploadEditRequestMedia(const QString& paymentId,
@@ -167,13 +165,13 @@ QFuture<PaymentMediaModel> ResidentRepository::uploadEditRequestMedia(const QStr
 
 QFuture<QList<ServiceRequestModel>> ResidentRepository::requests()
 {
-    return decode::listOf<ServiceRequestModel>(m_client.get(kResidentRequests, scope()));
+    return decode::listOf<ServiceRequestModel>(m_scope.client->get(kResidentRequests, scope()));
 }
 
 QFuture<ServiceRequestModel> ResidentRepository::request(const QString& requestId)
 {
     return decode::objectOf<ServiceRequestModel>(
-        m_client.get(kResidentRequests + u'/' + pathSegment(requestId), scope()));
+        m_scope.client->get(kResidentRequests + u'/' + pathSegment(requestId), scope()));
 }
 
 QFuture<ServiceRequestModel> ResidentRepository::createRequest(const ResidentRequestDraft& draft)
@@ -185,13 +183,14 @@ QFuture<ServiceRequestModel> ResidentRepository::createRequest(const ResidentReq
         {u"category"_s, draft.category},
         {u"priority"_s, draft.priority},
     };
-    return decode::objectOf<ServiceRequestModel>(m_client.post(kResidentRequests, body, scope()));
+    return decode::objectOf<ServiceRequestModel>(
+        m_scope.client->post(kResidentRequests, body, scope()));
 }
 
 QFuture<void> ResidentRepository::addRequestMessage(const QString& requestId, const QString& text)
 {
     const QJsonObject body{{u"body"_s, text.trimmed()}, {u"is_internal"_s, false}};
-    return decode::nothing(m_client.post(
+    return decode::nothing(m_scope.client->post(
         kResidentRequests + u'/' + pathSegment(requestId) + u"/messages", body, scope()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/api_request.h"
+#include "core/network/company_scope.h"
 #include "features/resident/portal/data/resident_inputs.h"
 #include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/portal/data/resident_payment_model.h"
@@ -18,15 +19,13 @@
 
 namespace velmora {
 
-class ApiClient;
-
 // The resident's own resources below /resident and the files of their payments below
-// /finance/payments/. Made anew for every use from the shared client and the previewed company
-// of that moment, which names the company in the query (`tenant_id`) only when it is set and not
-// empty. The statement, the declaration and every call below /finance/payments/ send no query.
+// /finance/payments/, built from the portal's `CompanyScope`: its company is the previewed one,
+// named in the query (`tenant_id`) only when not empty; with none the service takes the caller's
+// own. The statement, the declaration and every call below /finance/payments/ send no query.
 class ResidentRepository final {
 public:
-    ResidentRepository(ApiClient& client, std::optional<QString> previewedCompany);
+    explicit ResidentRepository(const CompanyScope& scope);
 
     QFuture<ResidentOverviewModel> overview();
     // The announcements for the resident, of one property where given.
@@ -60,8 +59,7 @@ private:
     // One multipart part named "receipt"; a content type that is no media type fails unsent.
     QFuture<ApiResponse> sendFile(const QString& path, const FileUpload& file);
 
-    ApiClient& m_client;
-    std::optional<QString> m_previewedCompany;
+    CompanyScope m_scope;
 };
 
 } // namespace velmora

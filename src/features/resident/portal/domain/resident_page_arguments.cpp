@@ -8,8 +8,7 @@ ResidentOverviewArguments residentOverviewArguments(const ResidentPortalState& s
             .loading = state.loading,
             .loaded = state.loaded,
             .error = state.error,
-            .refresh = state.refresh,
-            .selectDestination = state.selectDestination};
+            .portal = state.portal};
 }
 
 ResidentAnnouncementsArguments residentAnnouncementsArguments(const ResidentPortalState& state)
@@ -18,7 +17,7 @@ ResidentAnnouncementsArguments residentAnnouncementsArguments(const ResidentPort
             .loading = state.loading,
             .loaded = state.loaded,
             .error = state.error,
-            .refresh = state.refresh};
+            .portal = state.portal};
 }
 
 ResidentBuildingInfoArguments residentBuildingInfoArguments(const ResidentPortalState& state)
@@ -27,15 +26,12 @@ ResidentBuildingInfoArguments residentBuildingInfoArguments(const ResidentPortal
             .loading = state.loading,
             .loaded = state.loaded,
             .error = state.error,
-            .refresh = state.refresh};
+            .portal = state.portal};
 }
 
 ResidentStatementArguments residentStatementArguments(const ResidentPortalState& state)
 {
-    return {.newRepository =
-                [client = state.client, company = state.previewedCompany] {
-                    return ResidentRepository(*client, company);
-                },
+    return {.scope = state.scope,
             .units = state.overview.units,
             .portalLoading = state.loading,
             .portalError = state.error};
@@ -43,27 +39,19 @@ ResidentStatementArguments residentStatementArguments(const ResidentPortalState&
 
 ResidentPaymentArguments residentPaymentArguments(const ResidentPortalState& state)
 {
-    return {.newRepository =
-                [client = state.client, company = state.previewedCompany] {
-                    return ResidentRepository(*client, company);
-                },
+    return {.scope = state.scope,
             .company = state.company,
             .units = state.overview.units,
             .bankAccounts = state.overview.bankAccounts,
             .tenantId = state.overview.tenantId,
             .firstName = state.overview.firstName,
             .lastName = state.overview.lastName,
-            .onPaymentDeclared = state.onPaymentDeclared};
+            .portal = state.portal};
 }
 
 ResidentRequestsArguments residentRequestsArguments(const ResidentPortalState& state)
 {
-    return {.newRepository =
-                [client = state.client, company = state.previewedCompany] {
-                    return ResidentRepository(*client, company);
-                },
-            .company = state.company,
-            .units = state.overview.units};
+    return {.scope = state.scope, .company = state.company, .units = state.overview.units};
 }
 
 } // namespace velmora

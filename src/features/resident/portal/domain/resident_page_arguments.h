@@ -1,30 +1,29 @@
 #pragma once
 
+#include "core/network/company_scope.h"
 #include "features/resident/portal/data/resident_overview_model.h"
-#include "features/resident/portal/data/resident_repository.h"
 #include "features/resident/portal/data/resident_unit_model.h"
 #include "features/resident/workspace/domain/resident_portal_state.h"
 #include "features/tenant/site_operations/data/announcement_model.h"
 #include "features/tenant/site_operations/data/bank_account_model.h"
-#include "shared/navigation/declared_payment_redirect_info.h"
 
-#include <functional>
 #include <optional>
 #include <QList>
 #include <QString>
 
 namespace velmora {
 
-// Each resident page's own arguments, derived from the portal's state of the moment.
+// Each resident page's own arguments, derived from the portal's state of the moment. The pages
+// that show the portal's load ask `portal` for it again; the others build their repositories
+// from `scope`.
 
-// The overview: the portal's data as loaded, its refresh and the way to other destinations.
+// The overview: the portal's data as loaded.
 struct ResidentOverviewArguments {
     ResidentOverviewModel overview;
     bool loading = true;
     bool loaded = false;
     std::optional<QString> error;
-    std::function<void()> refresh;
-    std::function<void(int)> selectDestination;
+    ResidentPortal* portal = nullptr;
 };
 ResidentOverviewArguments residentOverviewArguments(const ResidentPortalState& state);
 
@@ -33,7 +32,7 @@ struct ResidentAnnouncementsArguments {
     bool loading = true;
     bool loaded = false;
     std::optional<QString> error;
-    std::function<void()> refresh;
+    ResidentPortal* portal = nullptr;
 };
 ResidentAnnouncementsArguments residentAnnouncementsArguments(const ResidentPortalState& state);
 
@@ -44,14 +43,14 @@ struct ResidentBuildingInfoArguments {
     bool loading = true;
     bool loaded = false;
     std::optional<QString> error;
-    std::function<void()> refresh;
+    ResidentPortal* portal = nullptr;
 };
 ResidentBuildingInfoArguments residentBuildingInfoArguments(const ResidentPortalState& state);
 
-// The statement loads its own data for one of the units, through a new repository each time;
-// while the units are not known yet it shows the portal's loading or error state.
+// The statement loads its own data for one of the units; while the units are not known yet it
+// shows the portal's loading or error state.
 struct ResidentStatementArguments {
-    std::function<ResidentRepository()> newRepository;
+    CompanyScope scope;
     QList<ResidentUnitModel> units;
     bool portalLoading = false;
     std::optional<QString> portalError;
@@ -59,9 +58,9 @@ struct ResidentStatementArguments {
 ResidentStatementArguments residentStatementArguments(const ResidentPortalState& state);
 
 // The payment page loads the resident's declarations itself; the units, accounts and names come
-// from the portal's overview.
+// from the portal's overview; a declaration is handed on through `portal`.
 struct ResidentPaymentArguments {
-    std::function<ResidentRepository()> newRepository;
+    CompanyScope scope;
     // Another company drops the list and loads afresh.
     std::optional<QString> company;
     QList<ResidentUnitModel> units;
@@ -69,14 +68,14 @@ struct ResidentPaymentArguments {
     QString tenantId;
     std::optional<QString> firstName;
     std::optional<QString> lastName;
-    std::function<void(const DeclaredPaymentRedirect&)> onPaymentDeclared;
+    ResidentPortal* portal = nullptr;
 };
 ResidentPaymentArguments residentPaymentArguments(const ResidentPortalState& state);
 
 // The requests page loads the resident's requests itself; new units only change what a new
 // request may be opened for.
 struct ResidentRequestsArguments {
-    std::function<ResidentRepository()> newRepository;
+    CompanyScope scope;
     // Another company drops the list and loads afresh.
     std::optional<QString> company;
     QList<ResidentUnitModel> units;

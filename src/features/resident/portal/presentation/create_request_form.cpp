@@ -15,10 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-CreateRequestForm::CreateRequestForm(std::function<ResidentRepository()> newRepository,
+CreateRequestForm::CreateRequestForm(ResidentRepository repository,
                                      const QList<ResidentUnitModel>& units, QWidget* parent)
     : QWidget(parent)
-    , m_newRepository(std::move(newRepository))
+    , m_repository(std::move(repository))
     , m_firstUnitId(units.isEmpty() ? QString() : units.first().unitId)
 {
     setObjectName(u"createRequestForm"_s);
@@ -92,15 +92,14 @@ std::optional<QFuture<QVariant>> CreateRequestForm::request()
             resident_request_rules::kDefaultCategory.toString()),
         .priority = m_priority->value<QString>().value_or(
             resident_request_rules::kDefaultPriority.toString())};
-    return closingWith(m_newRepository().createRequest(draft),
+    return closingWith(m_repository.createRequest(draft),
                        [](const ServiceRequestModel&) { return true; });
 }
 
-QFuture<bool> showCreateRequestDialog(QWidget* context,
-                                      std::function<ResidentRepository()> newRepository,
+QFuture<bool> showCreateRequestDialog(QWidget* context, ResidentRepository repository,
                                       const QList<ResidentUnitModel>& units)
 {
-    auto* form = new CreateRequestForm(std::move(newRepository), units);
+    auto* form = new CreateRequestForm(std::move(repository), units);
     return AppModal::show<bool>(context, {.icon = u"support_agent"_s,
                                           .title = u"Yeni talep"_s,
                                           .subtitle = u"Yönetim talebinizi görüp yanıtlayacak."_s,

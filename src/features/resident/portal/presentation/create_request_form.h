@@ -23,8 +23,8 @@ class CreateRequestForm final : public QWidget {
 
 public:
     // `units` is never empty.
-    CreateRequestForm(std::function<ResidentRepository()> newRepository,
-                      const QList<ResidentUnitModel>& units, QWidget* parent = nullptr);
+    CreateRequestForm(ResidentRepository repository, const QList<ResidentUnitModel>& units,
+                      QWidget* parent = nullptr);
 
     FormSubmission* submission() const { return m_submission; }
     void save();
@@ -32,7 +32,7 @@ public:
 private:
     std::optional<QFuture<QVariant>> request();
 
-    std::function<ResidentRepository()> m_newRepository;
+    ResidentRepository m_repository;
     QString m_firstUnitId;
     AppDropdownFormField* m_unit = nullptr;
     AppTextField* m_title;
@@ -43,8 +43,7 @@ private:
 };
 
 // Opens "Yeni talep" over `context`; true once a request was created, false otherwise.
-QFuture<bool> showCreateRequestDialog(QWidget* context,
-                                      std::function<ResidentRepository()> newRepository,
+QFuture<bool> showCreateRequestDialog(QWidget* context, ResidentRepository repository,
                                       const QList<ResidentUnitModel>& units);
 
 } // namespace velmora

@@ -55,7 +55,7 @@ QString declareSizeText(qint64 bytes)
 
 DeclarePaymentInputs declarePaymentInputs(const ResidentPaymentArguments& arguments)
 {
-    return {.newRepository = arguments.newRepository,
+    return {.repository = ResidentRepository(arguments.scope),
             .units = arguments.units,
             .tenantId = arguments.tenantId,
             .firstName = arguments.firstName,
@@ -360,8 +360,10 @@ void DeclarePaymentForm::showMedia()
                 media.originalFilename, declareSizeText(media.sizeBytes) + u" · Mevcut medya",
                 [this, media] {
                     preview(media.originalFilename,
-                            [repository = m_inputs.newRepository, paymentId = m_inputs.payment->id,
-                             id = media.id] { return repository().receiptById(paymentId, id); });
+                            [repository = m_inputs.repository, paymentId = m_inputs.payment->id,
+                             id = media.id]() mutable {
+                                return repository.receiptById(paymentId, id);
+                            });
                 },
                 u"Medyayı kaldır"_s, true, [this, id = media.id] { removeKeptReceipt(id); }));
         }
@@ -459,7 +461,7 @@ QFuture<QVariant> DeclarePaymentForm::declare(Money amount, QString first, QStri
     const QString unitLabel = chosen ? resident_portal_rules::unitTitle(*chosen) : m_selectedUnit;
     const auto finish = [this, first, last, unitLabel, amount, paidAt] {
         return uploadRest([this](const NewReceipt& receipt) {
-                   return m_inputs.newRepository().uploadReceipt(
+                   return m_inputs.repository.uploadReceipt(
                        *m_createdPayment, {.bytes = receipt.bytes,
                                            .fileName = receipt.fileName,
                                            .contentType = receiptContentType(receipt.fileName)});
@@ -482,13 +484,13 @@ QFuture<QVariant> DeclarePaymentForm::declare(Money amount, QString first, QStri
     auto promise = std::make_shared<QPromise<QVariant>>();
     promise->start();
     whenDone(
-        m_inputs.newRepository().declarePayment({.unitId = m_selectedUnit,
-                                                 .amount = amount,
-                                                 .paidAt = paidAt,
-                                                 .bankReference = m_reference->text(),
-                                                 .payerFirstName = first,
-                                                 .payerLastName = last,
-                                                 .idempotencyKey = m_idempotencyKey}),
+        m_inputs.repository.declarePayment({.unitId = m_selectedUnit,
+                                            .amount = amount,
+                                            .paidAt = paidAt,
+                                            .bankReference = m_reference->text(),
+                                            .payerFirstName = first,
+                                            .payerLastName = last,
+                                            .idempotencyKey = m_idempotencyKey}),
         this,
         [this, promise, finish](QString paymentId) {
             m_createdPayment = paymentId;
@@ -505,7 +507,7 @@ QFuture<QVariant> DeclarePaymentForm::requestEdit(Money amount, QString first, Q
 {
     const auto finish = [this] {
         return uploadRest([this](const NewReceipt& receipt) {
-                   return m_inputs.newRepository()
+                   return m_inputs.repository
                        .uploadEditRequestMedia(
                            m_inputs.payment->id, m_editRequest->id,
                            {.bytes = receipt.bytes,
@@ -525,15 +527,15 @@ QFuture<QVariant> DeclarePaymentForm::requestEdit(Money amount, QString first, Q
     auto promise = std::make_shared<QPromise<QVariant>>();
     promise->start();
     whenDone(
-        m_inputs.newRepository().createEditRequest(m_inputs.payment->id,
-                                                   {.keptReceiptIds = kept,
-                                                    .proposedUnitId = m_selectedUnit,
-                                                    .proposedAmount = amount,
-                                                    .proposedPaidAt = combinedPaidAt(),
-                                                    .proposedBankReference = m_reference->text(),
-                                                    .proposedPayerFirstName = first,
-                                                    .proposedPayerLastName = last,
-                                                    .note = m_note ? m_note->text() : QString()}),
+        m_inputs.repository.createEditRequest(m_inputs.payment->id,
+                                              {.keptReceiptIds = kept,
+                                               .proposedUnitId = m_selectedUnit,
+                                               .proposedAmount = amount,
+                                               .proposedPaidAt = combinedPaidAt(),
+                                               .proposedBankReference = m_reference->text(),
+                                               .proposedPayerFirstName = first,
+                                               .proposedPayerLastName = last,
+                                               .note = m_note ? m_note->text() : QString()}),
         this,
         [this, promise, finish](PaymentEditRequestModel request) {
             m_editRequest = std::move(request);

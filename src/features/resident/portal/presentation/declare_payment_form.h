@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/resident/portal/data/resident_payment_model.h"
+#include "features/resident/portal/data/resident_repository.h"
 #include "features/resident/portal/domain/resident_page_arguments.h"
 #include "shared/navigation/declared_payment_redirect_info.h"
 #include "shared/workspace/page_context.h"
@@ -36,7 +37,7 @@ using DeclarePaymentOutcome =
     std::variant<std::monostate, DeclaredPaymentRedirect, EditRequestSent>;
 
 struct DeclarePaymentInputs {
-    std::function<ResidentRepository()> newRepository;
+    ResidentRepository repository;
     QList<ResidentUnitModel> units; // never empty
     QString tenantId;
     std::optional<QString> firstName;

@@ -2,6 +2,7 @@
 
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -25,8 +26,8 @@ ResidentAnnouncementsPage::ResidentAnnouncementsPage(const Arguments& arguments,
 {
     setObjectName(u"residentAnnouncementsPage"_s);
     const auto refresh = [this] {
-        if (m_arguments.refresh)
-            m_arguments.refresh();
+        if (m_arguments.portal)
+            m_arguments.portal->reload();
     };
     m_frame = new TenantPageFrame({.title = u"Duyurular"_s,
                                    .subtitle = u"Yönetimin paylaştığı güncel bilgilendirmeler."_s,

@@ -1,6 +1,7 @@
 #include "features/resident/portal/presentation/resident_building_info_page.h"
 
 #include "features/resident/portal/presentation/resident_layouts.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/glass_surface.h"
@@ -31,8 +32,8 @@ ResidentBuildingInfoPage::ResidentBuildingInfoPage(const Arguments& arguments, c
 {
     setObjectName(u"residentBuildingInfoPage"_s);
     const auto refresh = [this] {
-        if (m_arguments.refresh)
-            m_arguments.refresh();
+        if (m_arguments.portal)
+            m_arguments.portal->reload();
     };
     m_frame = new TenantPageFrame(
         {.title = u"Bina bilgileri"_s,

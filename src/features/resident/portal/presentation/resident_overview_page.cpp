@@ -5,6 +5,7 @@
 #include "features/resident/portal/presentation/resident_layouts.h"
 #include "features/resident/portal/presentation/shortcut_tile.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -32,28 +33,21 @@ constexpr int kResidentOverviewAnnouncementRows = 3;
 
 } // namespace
 
-ResidentOverviewPage::ResidentOverviewPage(const Arguments& arguments, const PageContext&,
+ResidentOverviewPage::ResidentOverviewPage(const Arguments& arguments, const PageContext& context,
                                            QWidget* parent)
     : QWidget(parent)
     , m_arguments(arguments)
+    , m_context(context)
 {
     setObjectName(u"residentOverviewPage"_s);
-    m_frame = new TenantPageFrame({.title = {},
-                                   .subtitle = {},
-                                   .actionLabel = u"Ödeme bildir"_s,
-                                   .actionIcon = u"file_upload"_s,
-                                   .onAction =
-                                       [this] {
-                                           if (m_arguments.selectDestination)
-                                               m_arguments.selectDestination(
-                                                   ResidentDestinations::Payments);
-                                       },
-                                   .onRefresh =
-                                       [this] {
-                                           if (m_arguments.refresh)
-                                               m_arguments.refresh();
-                                       }},
-                                  this);
+    m_frame =
+        new TenantPageFrame({.title = {},
+                             .subtitle = {},
+                             .actionLabel = u"Ödeme bildir"_s,
+                             .actionIcon = u"file_upload"_s,
+                             .onAction = [this] { m_context.open(ResidentDestinations::Payments); },
+                             .onRefresh = [this] { reloadPortal(); }},
+                            this);
     m_frame->setEmptyState(new TenantEmptyState(
         u"home"_s, u"Bağlı bağımsız bölüm bulunamadı"_s,
         u"Yönetiminiz sizi bir daireye bağladığında bilgileriniz burada görünür."_s));
@@ -69,11 +63,14 @@ ResidentOverviewPage::ResidentOverviewPage(const Arguments& arguments, const Pag
     // F5 stands in for pulling the list down.
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QShortcut::activated, this, [this] {
-        if (m_arguments.refresh)
-            m_arguments.refresh();
-    });
+    connect(refresh, &QShortcut::activated, this, &ResidentOverviewPage::reloadPortal);
     redraw();
+}
+
+void ResidentOverviewPage::reloadPortal()
+{
+    if (m_arguments.portal)
+        m_arguments.portal->reload();
 }
 
 void ResidentOverviewPage::setArguments(const Arguments& arguments)
@@ -106,10 +103,7 @@ void ResidentOverviewPage::redraw()
         auto* wrap = new WrapLayout(14, Qt::AlignLeft | Qt::AlignTop, tiles);
         wrap->setContentsMargins(0, 0, 0, 0);
         const auto select = [this](int destination) {
-            return [this, destination] {
-                if (m_arguments.selectDestination)
-                    m_arguments.selectDestination(destination);
-            };
+            return [this, destination] { m_context.open(destination); };
         };
         wrap->addWidget(new ShortcutTile(u"receipt"_s, u"Hesap özetim"_s, u"Borç ve ödeme dökümü"_s,
                                          select(ResidentDestinations::Statement), tiles));
@@ -175,10 +169,8 @@ QWidget* ResidentOverviewPage::announcementsPanel()
         new TokenLabel(u"Son duyurular"_s, TokenLabel::Role::Primary, 16, QFont::Bold, panel), 1);
     auto* all = new TextButton(u"Tümü"_s, TextButton::Tone::Accent, panel);
     all->setObjectName(u"residentAllAnnouncements"_s);
-    connect(all, &TextButton::clicked, this, [this] {
-        if (m_arguments.selectDestination)
-            m_arguments.selectDestination(ResidentDestinations::Announcements);
-    });
+    connect(all, &TextButton::clicked, this,
+            [this] { m_context.open(ResidentDestinations::Announcements); });
     top->addWidget(all);
     column->addLayout(top);
     const auto& latest = m_arguments.overview.latestAnnouncements;

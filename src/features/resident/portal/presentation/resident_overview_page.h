@@ -31,10 +31,12 @@ public:
 
 private:
     void redraw();
+    void reloadPortal();
     QWidget* unitPanel(const ResidentUnitModel& unit);
     QWidget* announcementsPanel();
 
     Arguments m_arguments;
+    PageContext m_context;
     TenantPageFrame* m_frame;
     QWidget* m_content;
     ResidentBalanceCard* m_balance = nullptr;

@@ -11,6 +11,7 @@
 #include "features/resident/portal/presentation/resident_iban_card.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
 #include "features/resident/portal/presentation/resident_payment_tile.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -64,6 +65,7 @@ ResidentPaymentPage::ResidentPaymentPage(const Arguments& arguments, const PageC
     : QWidget(parent)
     , m_arguments(arguments)
     , m_context(context)
+    , m_repository(arguments.scope)
     , m_load(this, [this] { redraw(); })
 {
     setObjectName(u"residentPaymentPage"_s);
@@ -101,11 +103,12 @@ void ResidentPaymentPage::setArguments(const Arguments& arguments)
 {
     const bool otherCompany = arguments.company != m_arguments.company;
     m_arguments = arguments;
+    m_repository = ResidentRepository(m_arguments.scope);
     showAccounts();
     if (otherCompany) {
         // Nothing of the company before stays on screen, however the new load ends.
         m_afterLoad = {};
-        m_load.startAfresh(m_arguments.newRepository().payments());
+        m_load.startAfresh(m_repository.payments());
         return;
     }
     redraw();
@@ -113,7 +116,7 @@ void ResidentPaymentPage::setArguments(const Arguments& arguments)
 
 void ResidentPaymentPage::reload()
 {
-    m_load.start(m_arguments.newRepository().payments());
+    m_load.start(m_repository.payments());
 }
 
 void ResidentPaymentPage::reloadThen(std::function<void()> then)
@@ -198,8 +201,8 @@ void ResidentPaymentPage::declare()
             if (!record)
                 return;
             reloadThen([this, redirect = *record] {
-                if (m_arguments.onPaymentDeclared)
-                    m_arguments.onPaymentDeclared(redirect);
+                if (m_arguments.portal)
+                    m_arguments.portal->handOn(redirect);
             });
         },
         [](std::exception_ptr) {});
@@ -261,10 +264,10 @@ void ResidentPaymentPage::uploadNext(QString paymentId, QList<PickedFile> files,
                 return;
             }
             whenDone(
-                m_arguments.newRepository().uploadReceipt(
-                    paymentId, {.bytes = bytes,
-                                .fileName = file.name(),
-                                .contentType = receiptContentType(file.name())}),
+                m_repository.uploadReceipt(paymentId,
+                                           {.bytes = bytes,
+                                            .fileName = file.name(),
+                                            .contentType = receiptContentType(file.name())}),
                 this,
                 [this, paymentId, files, uploaded] { uploadNext(paymentId, files, uploaded + 1); },
                 failed);
@@ -284,8 +287,8 @@ void ResidentPaymentPage::openReceipt(const ResidentPaymentModel& payment,
     if (const auto pdfViews = m_context.find<PdfViewFactory>()) {
         showSecureDocumentViewer(
             this, *pdfViews,
-            [repository = m_arguments.newRepository, paymentId = payment.id, id = receipt.id] {
-                return repository().receiptById(paymentId, id);
+            [repository = m_repository, paymentId = payment.id, id = receipt.id]() mutable {
+                return repository.receiptById(paymentId, id);
             },
             payment.unitLabel + u" · " + receipt.originalFilename);
     }
@@ -299,9 +302,10 @@ void ResidentPaymentPage::openEditMedia(const ResidentPaymentModel& payment,
     if (const auto pdfViews = m_context.find<PdfViewFactory>()) {
         showSecureDocumentViewer(
             this, *pdfViews,
-            [repository = m_arguments.newRepository, paymentId = payment.id,
-             requestId = payment.pendingEditRequest->id,
-             id = media.id] { return repository().editRequestMedia(paymentId, requestId, id); },
+            [repository = m_repository, paymentId = payment.id,
+             requestId = payment.pendingEditRequest->id, id = media.id]() mutable {
+                return repository.editRequestMedia(paymentId, requestId, id);
+            },
             u"Düzenleme Talebi Medyası · "_s + media.originalFilename);
     }
 }
@@ -313,8 +317,8 @@ void ResidentPaymentPage::openArchiveMedia(const ResidentPaymentModel& payment,
     if (const auto pdfViews = m_context.find<PdfViewFactory>()) {
         showSecureDocumentViewer(
             this, *pdfViews,
-            [repository = m_arguments.newRepository, paymentId = payment.id, archiveId = version.id,
-             id = media.id] { return repository().archiveMedia(paymentId, archiveId, id); },
+            [repository = m_repository, paymentId = payment.id, archiveId = version.id,
+             id = media.id]() mutable { return repository.archiveMedia(paymentId, archiveId, id); },
             u"Arşiv Sürüm #"_s + QString::number(version.versionNumber) + u" · "
                 + media.originalFilename);
     }

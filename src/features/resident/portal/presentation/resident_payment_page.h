@@ -2,6 +2,7 @@
 
 #include "core/files/picked_file.h"
 #include "features/resident/portal/data/resident_payment_model.h"
+#include "features/resident/portal/data/resident_repository.h"
 #include "features/resident/portal/domain/resident_page_arguments.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
@@ -56,6 +57,7 @@ private:
 
     Arguments m_arguments;
     PageContext m_context;
+    ResidentRepository m_repository;
     PageLoad<Payments> m_load;
     quint64 m_shownVersion = 0;
     std::function<void()> m_afterLoad;

@@ -64,10 +64,10 @@ QWidget* residentMessageBox(const RequestMessageModel& message, int index)
 
 } // namespace
 
-ResidentRequestDetail::ResidentRequestDetail(std::function<ResidentRepository()> newRepository,
-                                             QString id, QWidget* parent)
+ResidentRequestDetail::ResidentRequestDetail(ResidentRepository repository, QString id,
+                                             QWidget* parent)
     : QWidget(parent)
-    , m_newRepository(std::move(newRepository))
+    , m_repository(std::move(repository))
     , m_id(std::move(id))
 {
     setObjectName(u"residentRequestDetail"_s);
@@ -128,7 +128,7 @@ void ResidentRequestDetail::load(std::function<void()> then)
             then();
     };
     whenDone(
-        m_newRepository().request(m_id), this,
+        m_repository.request(m_id), this,
         [this, finish](ServiceRequestModel request) {
             m_request = std::move(request);
             showRequest();
@@ -219,7 +219,7 @@ void ResidentRequestDetail::send()
         return;
     setSending(true);
     whenDone(
-        m_newRepository().addRequestMessage(m_id, text), this,
+        m_repository.addRequestMessage(m_id, text), this,
         [this] {
             m_message->setText({});
             m_changed = true;
@@ -232,10 +232,9 @@ void ResidentRequestDetail::send()
 }
 
 QFuture<std::optional<bool>>
-showResidentRequestDetail(QWidget* parent, std::function<ResidentRepository()> newRepository,
-                          const QString& id)
+showResidentRequestDetail(QWidget* parent, ResidentRepository repository, const QString& id)
 {
-    auto* view = new ResidentRequestDetail(std::move(newRepository), id);
+    auto* view = new ResidentRequestDetail(std::move(repository), id);
     QPointer<ResidentRequestDetail> guard(view);
     return AppModal::show<bool>(
         parent, {.icon = u"support_agent"_s,

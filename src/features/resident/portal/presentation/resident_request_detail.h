@@ -26,8 +26,7 @@ class ResidentRequestDetail final : public QWidget {
     Q_DISABLE_COPY_MOVE(ResidentRequestDetail)
 
 public:
-    ResidentRequestDetail(std::function<ResidentRepository()> newRepository, QString id,
-                          QWidget* parent = nullptr);
+    ResidentRequestDetail(ResidentRepository repository, QString id, QWidget* parent = nullptr);
 
     // The footer: "Kapat".
     QList<QWidget*> actions() const;
@@ -49,7 +48,7 @@ private:
     void updateFrame();
     void setSending(bool sending);
 
-    std::function<ResidentRepository()> m_newRepository;
+    ResidentRepository m_repository;
     QString m_id;
     std::optional<ServiceRequestModel> m_request;
     bool m_loading = false;
@@ -70,7 +69,6 @@ private:
 // Opens the request over `parent`: its changed flag when closed through "Kapat" or the close
 // icon, none when dismissed beside it.
 QFuture<std::optional<bool>>
-showResidentRequestDetail(QWidget* parent, std::function<ResidentRepository()> newRepository,
-                          const QString& id);
+showResidentRequestDetail(QWidget* parent, ResidentRepository repository, const QString& id);
 
 } // namespace velmora

@@ -21,6 +21,7 @@ ResidentRequestsPage::ResidentRequestsPage(const Arguments& arguments, const Pag
     : QWidget(parent)
     , m_arguments(arguments)
     , m_context(context)
+    , m_repository(arguments.scope)
     , m_load(this, [this] { redraw(); })
 {
     setObjectName(u"residentRequestsPage"_s);
@@ -55,9 +56,10 @@ void ResidentRequestsPage::setArguments(const Arguments& arguments)
 {
     const bool otherCompany = arguments.company != m_arguments.company;
     m_arguments = arguments;
+    m_repository = ResidentRepository(m_arguments.scope);
     if (otherCompany) {
         // Nothing of the company before stays on screen, however the new load ends.
-        m_load.startAfresh(m_arguments.newRepository().requests());
+        m_load.startAfresh(m_repository.requests());
         return;
     }
     redraw();
@@ -65,7 +67,7 @@ void ResidentRequestsPage::setArguments(const Arguments& arguments)
 
 void ResidentRequestsPage::reload()
 {
-    m_load.start(m_arguments.newRepository().requests());
+    m_load.start(m_repository.requests());
 }
 
 void ResidentRequestsPage::redraw()
@@ -97,7 +99,7 @@ void ResidentRequestsPage::create()
     if (m_arguments.units.isEmpty())
         return;
     whenDone(
-        showCreateRequestDialog(this, m_arguments.newRepository, m_arguments.units), this,
+        showCreateRequestDialog(this, m_repository, m_arguments.units), this,
         [this](bool created) {
             if (created)
                 reload();
@@ -108,7 +110,7 @@ void ResidentRequestsPage::create()
 void ResidentRequestsPage::openDetail(const QString& id)
 {
     whenDone(
-        showResidentRequestDetail(this, m_arguments.newRepository, id), this,
+        showResidentRequestDetail(this, m_repository, id), this,
         [this](std::optional<bool> changed) {
             if (changed.value_or(false))
                 reload();

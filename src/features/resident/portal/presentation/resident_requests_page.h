@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/resident/portal/data/resident_repository.h"
 #include "features/resident/portal/domain/resident_page_arguments.h"
 #include "features/tenant/site_operations/data/service_request_model.h"
 #include "shared/loading/page_load.h"
@@ -41,6 +42,7 @@ private:
 
     Arguments m_arguments;
     PageContext m_context;
+    ResidentRepository m_repository;
     PageLoad<Requests> m_load;
     quint64 m_shownVersion = 0;
     TenantPageFrame* m_frame;

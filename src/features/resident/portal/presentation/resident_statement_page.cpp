@@ -50,7 +50,7 @@ GlassSurface* residentStatementPanel(const QString& objectName, const QString& t
 ResidentStatementPage::ResidentStatementPage(const Arguments& arguments, const PageContext&,
                                              QWidget* parent)
     : QWidget(parent)
-    , m_newRepository(arguments.newRepository)
+    , m_repository(arguments.scope)
     , m_units(arguments.units)
     , m_portalLoading(arguments.portalLoading)
     , m_portalError(arguments.portalError)
@@ -90,7 +90,7 @@ ResidentStatementPage::ResidentStatementPage(const Arguments& arguments, const P
 
 void ResidentStatementPage::setArguments(const Arguments& arguments)
 {
-    m_newRepository = arguments.newRepository;
+    m_repository = ResidentRepository(arguments.scope);
     m_portalLoading = arguments.portalLoading;
     m_portalError = arguments.portalError;
     const bool sameUnits = residentUnitIds(arguments.units) == residentUnitIds(m_units);
@@ -128,7 +128,7 @@ void ResidentStatementPage::reload()
         redraw();
         return;
     }
-    m_load.start(m_newRepository().statement(*m_selected));
+    m_load.start(m_repository.statement(*m_selected));
 }
 
 void ResidentStatementPage::fillPicker()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/resident/portal/data/resident_repository.h"
 #include "features/resident/portal/domain/resident_page_arguments.h"
 #include "features/tenant/dues/data/unit_statement_model.h"
 #include "shared/loading/page_load.h"
@@ -50,7 +51,7 @@ private:
     QWidget* openChargesPanel(const UnitStatementModel& statement);
     QWidget* movementsPanel(const UnitStatementModel& statement);
 
-    std::function<ResidentRepository()> m_newRepository;
+    ResidentRepository m_repository;
     QList<ResidentUnitModel> m_units;
     std::optional<QString> m_selected;
     bool m_portalLoading = false;

@@ -1,8 +1,10 @@
 #include "features/resident/workspace/presentation/resident_shell.h"
 
 #include "core/state/tenant_id_state.h"
+#include "features/resident/portal/data/resident_repository.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 #include "features/workspace/presentation/destination_workspace.h"
 
@@ -13,6 +15,17 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
+namespace {
+
+// The portal's scope: the shared client and the previewed company, empty when none (the service
+// then takes the caller's own).
+CompanyScope residentScope(ApiClient& client, const TenantIdState& preview)
+{
+    return {.client = &client, .company = preview.value().value_or(QString())};
+}
+
+} // namespace
+
 ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices services,
                              std::function<void()> onLogout,
                              std::optional<ShellPreviewChoice> previewChoice,
@@ -22,8 +35,15 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
     , m_services(services)
     , m_onPaymentDeclared(std::move(onPaymentDeclared))
     , m_load(this, [this] { loadChanged(); })
+    , m_portal(new ResidentPortal(this))
 {
     setObjectName(u"residentShell"_s);
+    connect(m_portal, &ResidentPortal::reloadAsked, this, &ResidentShell::reload);
+    connect(m_portal, &ResidentPortal::paymentDeclared, this,
+            [this](const DeclaredPaymentRedirect& redirect) {
+                if (m_onPaymentDeclared)
+                    m_onPaymentDeclared(redirect);
+            });
     DestinationWorkspace::Config config = DestinationWorkspace::Config::preloaded(
         resident_portal_rules::frameSubtitle({}), std::move(onLogout), std::move(previewChoice));
     // Nothing is built ahead before the resident's units are known.
@@ -59,38 +79,27 @@ void ResidentShell::openNotificationAction(const std::optional<QString>& key)
 
 ResidentPortalState ResidentShell::state() const
 {
-    return {.client = &m_services.client,
-            .previewedCompany = m_services.previewTenant.value(),
+    return {.scope = residentScope(m_services.client, m_services.previewTenant),
             .company = TenantScope(m_services.previewTenant, m_services.activeTenant).current(),
             .overview = m_load.value().overview,
             .announcements = m_load.value().announcements,
             .loading = m_load.isLoading(),
             .loaded = m_load.hasLoaded(),
             .error = m_load.error(),
-            .refresh =
-                [guard = QPointer<ResidentShell>(const_cast<ResidentShell*>(this))] {
-                    if (guard)
-                        guard->reload();
-                },
-            .selectDestination =
-                [guard = QPointer<ResidentShell>(const_cast<ResidentShell*>(this))](int index) {
-                    if (guard)
-                        guard->selectDestination(index);
-                },
-            .onPaymentDeclared = m_onPaymentDeclared};
+            .portal = m_portal};
 }
 
 QFuture<ResidentShell::PortalData> ResidentShell::fetch() const
 {
     // The announcements are those of the first unit's property, so they wait for the overview;
-    // each read gets a repository of its own, for the previewed company of that moment.
+    // each read is for the previewed company of its moment.
     auto promise = std::make_shared<QPromise<PortalData>>();
     promise->start();
-    ApiClient* client = &m_services.client;
-    const TenantIdState* preview = &m_services.previewTenant;
-    ResidentRepository(*client, preview->value())
-        .overview()
-        .then([promise, client, preview](QFuture<ResidentOverviewModel> overviewDone) {
+    const auto scope = [client = &m_services.client, preview = &m_services.previewTenant] {
+        return residentScope(*client, *preview);
+    };
+    ResidentRepository(scope()).overview().then(
+        [promise, scope](QFuture<ResidentOverviewModel> overviewDone) {
             ResidentOverviewModel overview;
             try {
                 overview = overviewDone.result();
@@ -102,9 +111,8 @@ QFuture<ResidentShell::PortalData> ResidentShell::fetch() const
             std::optional<QString> property;
             if (!overview.units.isEmpty())
                 property = overview.units.first().propertyId;
-            ResidentRepository(*client, preview->value())
-                .announcements(property)
-                .then([promise, overview](QFuture<QList<AnnouncementModel>> announcementsDone) {
+            ResidentRepository(scope()).announcements(property).then(
+                [promise, overview](QFuture<QList<AnnouncementModel>> announcementsDone) {
                     try {
                         promise->addResult(PortalData{overview, announcementsDone.result()});
                     } catch (...) {

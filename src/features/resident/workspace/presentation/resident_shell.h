@@ -17,6 +17,7 @@ namespace velmora {
 
 class LazyIndexedStack;
 class DestinationWorkspace;
+class ResidentPortal;
 class VelmoraAppShell;
 
 // The resident portal: six destinations in the workspace frame over one load of the resident's
@@ -52,7 +53,7 @@ public:
     // What the pages' arguments are derived from.
     ResidentPortalState state() const;
     const PageLoad<PortalData>& portalLoad() const { return m_load; }
-    // What the payments page calls after a declaration.
+    // What a declaration the payments page hands on reaches.
     const PaymentDeclaredAction& onPaymentDeclared() const { return m_onPaymentDeclared; }
     VelmoraAppShell* frame() const;
     LazyIndexedStack* pageStack() const;
@@ -68,6 +69,8 @@ private:
     WorkspaceServices m_services;
     PaymentDeclaredAction m_onPaymentDeclared;
     PageLoad<PortalData> m_load;
+    // What the pages ask of the portal: its load again, a declaration handed on.
+    ResidentPortal* m_portal;
     DestinationWorkspace* m_workspace = nullptr;
 };
 

@@ -69,7 +69,10 @@ class TestResidentDemoService : public QObject {
 private:
     std::optional<DemoServiceFixture> m_demo;
 
-    ResidentRepository residents() { return ResidentRepository(m_demo->client(), std::nullopt); }
+    ResidentRepository residents()
+    {
+        return ResidentRepository({.client = &m_demo->client(), .company = {}});
+    }
     DuesRepository ownerDues() { return DuesRepository({&m_demo->client(), kMarmara}); }
 
     Money ownerBalanceOf(const QString& unitId)
@@ -151,8 +154,8 @@ private slots:
 
     void scope_ofACompanyNotTheCallers_isRefused()
     {
-        const auto failure =
-            awaitFailure<HttpError>(ResidentRepository(m_demo->client(), kBogazici).overview());
+        const auto failure = awaitFailure<HttpError>(
+            ResidentRepository({.client = &m_demo->client(), .company = kBogazici}).overview());
         QCOMPARE(failure.status(), 403);
     }
 

@@ -68,7 +68,8 @@ private:
 
     ResidentRepository repository(const std::optional<QString>& preview = std::nullopt)
     {
-        return ResidentRepository(m_bench->client(), preview);
+        return ResidentRepository(
+            {.client = &m_bench->client(), .company = preview.value_or(QString())});
     }
 
 private slots:

@@ -72,7 +72,7 @@ private:
     DeclarePaymentInputs inputs(QList<ResidentUnitModel> units,
                                 std::optional<ResidentPaymentModel> payment = std::nullopt)
     {
-        return {.newRepository = [this] { return ResidentRepository(m_bench->client(), {}); },
+        return {.repository = ResidentRepository({.client = &m_bench->client(), .company = {}}),
                 .units = std::move(units),
                 .tenantId = kMarmara,
                 .firstName = u"Mehmet"_s,

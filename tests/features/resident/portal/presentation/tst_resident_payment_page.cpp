@@ -5,6 +5,7 @@
 #include "features/resident/portal/presentation/resident_iban_card.h"
 #include "features/resident/portal/presentation/resident_payment_page.h"
 #include "features/resident/portal/presentation/resident_payment_tile.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/status_chip.h"
@@ -51,21 +52,21 @@ private:
     QWidget m_window;
     QTemporaryDir m_files;
     QList<DeclaredPaymentRedirect> m_declared;
+    ResidentPortal m_portal;
 
     ResidentPaymentArguments arguments(int units = 1)
     {
         QList<ResidentUnitModel> list;
         for (int i = 0; i < units; ++i)
             list.append(ResidentUnitModel::fromJson(residentUnit()));
-        return {.newRepository = [this] { return ResidentRepository(m_bench->client(), {}); },
+        return {.scope = {.client = &m_bench->client(), .company = {}},
                 .company = std::nullopt,
                 .units = list,
                 .bankAccounts = {BankAccountModel::fromJson(residentBankAccount())},
                 .tenantId = kMarmara,
                 .firstName = u"Mehmet"_s,
                 .lastName = u"Demir"_s,
-                .onPaymentDeclared =
-                    [this](const DeclaredPaymentRedirect& record) { m_declared.append(record); }};
+                .portal = &m_portal};
     }
 
     std::unique_ptr<ResidentPaymentPage> open(int units = 1)
@@ -96,6 +97,8 @@ private slots:
     {
         QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
         m_pages.platform.provide<FilePickerPlatform>(m_dialogs);
+        connect(&m_portal, &ResidentPortal::paymentDeclared, this,
+                [this](const DeclaredPaymentRedirect& record) { m_declared.append(record); });
         m_window.resize(1200, 1400);
         m_window.show();
     }

@@ -6,6 +6,7 @@
 #include "features/resident/portal/presentation/shortcut_tile.h"
 #include "features/resident/portal/presentation/tinted_icon.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/balance_text.h"
@@ -67,7 +68,9 @@ private:
     RepositoryFixture m_bench;
     PageContextFixture m_pages;
     QWidget m_window;
-    QList<int> m_selected;
+    ResidentPortal m_portal;
+    // The destinations the pages opened and how often they asked for the portal's load again.
+    QList<int>& m_selected = m_pages.opened;
     int m_refreshes = 0;
 
     ResidentOverviewArguments overviewArguments(const ResidentOverviewModel& overview,
@@ -78,8 +81,7 @@ private:
                 .loading = loading,
                 .loaded = true,
                 .error = std::move(error),
-                .refresh = [this] { ++m_refreshes; },
-                .selectDestination = [this](int index) { m_selected.append(index); }};
+                .portal = &m_portal};
     }
 
     template <typename Page, typename Arguments> std::unique_ptr<Page> open(const Arguments& a)
@@ -97,6 +99,7 @@ private slots:
         QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
         m_window.resize(1100, 1400);
         m_window.show();
+        connect(&m_portal, &ResidentPortal::reloadAsked, this, [this] { ++m_refreshes; });
     }
     void init()
     {
@@ -255,7 +258,7 @@ private slots:
                                            .loading = false,
                                            .loaded = true,
                                            .error = std::nullopt,
-                                           .refresh = [this] { ++m_refreshes; }});
+                                           .portal = &m_portal});
         const auto chips = page->findChildren<StatusChip*>(u"residentAnnouncementCategory"_s);
         QCOMPARE(chips.size(), 2);
         QCOMPARE(chips.at(0)->label(), u"Acil"_s);
@@ -271,7 +274,7 @@ private slots:
                             .loading = false,
                             .loaded = true,
                             .error = std::nullopt,
-                            .refresh = {}});
+                            .portal = nullptr});
         QVERIFY(page->frame()->emptyState()->isVisible());
         QCOMPARE(page->frame()->emptyState()->title(), u"Aktif duyuru yok"_s);
     }
@@ -287,7 +290,7 @@ private slots:
                                           .loading = false,
                                           .loaded = true,
                                           .error = std::nullopt,
-                                          .refresh = {}});
+                                          .portal = nullptr});
         QCOMPARE(
             portalTexts(page.get(), u"residentInformationTitle"_s),
             (QStringList{u"Lale Bahçesi Sitesi · A Blok · No 5"_s, u"Ödeme yapılacak hesaplar"_s}));
@@ -301,7 +304,7 @@ private slots:
                             .loading = false,
                             .loaded = true,
                             .error = std::nullopt,
-                            .refresh = {}});
+                            .portal = nullptr});
         auto* empty = page->findChild<TenantEmptyState*>(u"residentBuildingInfoEmpty"_s);
         QVERIFY(empty);
         QTRY_VERIFY(empty->isVisible());

@@ -92,7 +92,7 @@ private:
             gul.insert(u"unit_number"_s, u"3"_s);
             list.append(ResidentUnitModel::fromJson(gul));
         }
-        return {.newRepository = [this] { return ResidentRepository(m_bench->client(), {}); },
+        return {.scope = {.client = &m_bench->client(), .company = {}},
                 .company = std::nullopt,
                 .units = list};
     }

@@ -55,7 +55,7 @@ private:
 
     ResidentStatementArguments arguments(QList<ResidentUnitModel> units)
     {
-        return {.newRepository = [this] { return ResidentRepository(m_bench->client(), {}); },
+        return {.scope = {.client = &m_bench->client(), .company = {}},
                 .units = std::move(units),
                 .portalLoading = false,
                 .portalError = std::nullopt};

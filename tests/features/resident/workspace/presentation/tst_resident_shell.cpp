@@ -2,9 +2,15 @@
 #include "app/app_services.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/notifications/data/push_notification_service.h"
+#include "features/resident/portal/presentation/resident_overview_page.h"
+#include "features/resident/workspace/domain/resident_destinations.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "features/resident/workspace/presentation/resident_shell.h"
 #include "scripted_service.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/kit/tenant_page_header.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/text_button.h"
 #include "shared/workspace/bottom_bar_entry.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/mobile_navigation_bar.h"
@@ -52,7 +58,7 @@ struct PortalFixture {
 
     PushNotificationService& notifications() { return app.services->notifications(); }
 
-    void start(int width = 1280)
+    void start(int width = 1280, ResidentShell::PaymentDeclaredAction onDeclared = {})
     {
         auto& s = *app.services;
         User user;
@@ -62,7 +68,7 @@ struct PortalFixture {
             AuthSession{user},
             WorkspaceServices{s.apiClient(), s.previewTenant(), s.activeTenant(), s.themeMode(),
                               notifications(), timers},
-            [this] { ++logouts; }, std::nullopt, ResidentShell::PaymentDeclaredAction());
+            [this] { ++logouts; }, std::nullopt, std::move(onDeclared));
         shell->resize(width, 720);
         shell->show();
     }
@@ -194,6 +200,43 @@ private slots:
         f.answerOverview(shellTwoUnits());
         f.settle();
         QVERIFY(f.shell->pageStack()->options().preload);
+    }
+
+    // What the pages ask of the portal reaches the shell: the overview's refresh reloads the
+    // portal, its "Tümü" shows the announcements, a declaration reaches the given action.
+    void pageRequests_reachTheShell()
+    {
+        PortalFixture f;
+        QList<DeclaredPaymentRedirect> declared;
+        f.start(1280,
+                [&declared](const DeclaredPaymentRedirect& record) { declared.append(record); });
+        f.answerOverview(shellTwoUnits());
+        f.settle();
+        auto* overview = qobject_cast<ResidentOverviewPage*>(
+            f.shell->pageStack()->page(ResidentDestinations::Overview));
+        QVERIFY(overview);
+
+        QTest::mouseClick(overview->frame()->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(f.shell->state().loading);
+        f.answerOverview(shellTwoUnits());
+        f.settle();
+        QCOMPARE(f.service.requestsTo("GET", u"/resident/overview"_s).size(), 2);
+
+        auto* all = overview->findChild<TextButton*>(u"residentAllAnnouncements"_s);
+        QVERIFY(all);
+        QTest::mouseClick(all, Qt::LeftButton);
+        QCOMPARE(f.shell->shownDestination(), int(ResidentDestinations::Announcements));
+
+        const auto record = std::make_shared<const DeclaredPaymentRedirectInfo>(
+            DeclaredPaymentRedirectInfo{.tenantId = u"t-marmara"_s,
+                                        .payerFirstName = u"Mehmet"_s,
+                                        .payerLastName = u"Demir"_s,
+                                        .unitLabel = u"Lale Bahçesi Sitesi · A · No 5"_s,
+                                        .amount = Money::fromKurus(125000),
+                                        .paidAt = {},
+                                        .declaredAt = {}});
+        f.shell->state().portal->handOn(record);
+        QCOMPARE(declared, (QList<DeclaredPaymentRedirect>{record}));
     }
 
     void olderLoad_answeringLast_isDropped()
