@@ -12,6 +12,7 @@ CardGrid::CardGrid(int minimumColumnWidth, int maximumColumns, int gap, QWidget*
     , m_layout(new QGridLayout(this))
     , m_minimumColumnWidth(std::max(1, minimumColumnWidth))
     , m_maximumColumns(std::max(1, maximumColumns))
+    , m_gap(gap)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(gap);
@@ -22,6 +23,12 @@ CardGrid::CardGrid(QList<Step> steps, int gap, QWidget* parent)
     : CardGrid(1, 1, gap, parent)
 {
     m_steps = std::move(steps);
+}
+
+CardGrid::CardGrid(MaximumColumnWidth maximum, int gap, QWidget* parent)
+    : CardGrid(1, 1, gap, parent)
+{
+    m_maximumColumnWidth = std::max(1, maximum.width);
 }
 
 int CardGrid::columnsFor(int width, int minimumColumnWidth, int maximumColumns)
@@ -42,10 +49,21 @@ int CardGrid::columnsFor(int width, const QList<Step>& steps)
     return columns;
 }
 
+int CardGrid::columnsFor(int width, MaximumColumnWidth maximum, int gap)
+{
+    // n columns hold cards of (width - (n - 1) gap) / n: at most the maximum once
+    // n >= (width + gap) / (maximum + gap).
+    const int step = std::max(1, maximum.width) + std::max(0, gap);
+    return std::max(1, (std::max(0, width) + std::max(0, gap) + step - 1) / step);
+}
+
 int CardGrid::columnsForWidth(int width) const
 {
-    return m_steps.isEmpty() ? columnsFor(width, m_minimumColumnWidth, m_maximumColumns)
-                             : columnsFor(width, m_steps);
+    if (!m_steps.isEmpty())
+        return columnsFor(width, m_steps);
+    if (m_maximumColumnWidth > 0)
+        return columnsFor(width, MaximumColumnWidth{m_maximumColumnWidth}, m_gap);
+    return columnsFor(width, m_minimumColumnWidth, m_maximumColumns);
 }
 
 void CardGrid::setCards(const QList<QWidget*>& cards)

@@ -9,8 +9,9 @@ namespace velmora {
 
 // Cards in rows of equal columns, sized from the grid's own width (never the window's), `gap`
 // apart both ways; every card as wide as the others and as high as the tallest of its row. The
-// columns come either from a minimum column width (one column per `minimumColumnWidth` pixels, one
-// to `maximumColumns`) or from fixed steps where a page's layout names its break points.
+// columns come from a minimum column width (one column per `minimumColumnWidth` pixels, one to
+// `maximumColumns`), from a maximum one (the fewest columns that keep every card within it, with
+// no most), or from fixed steps where a page's layout names its break points.
 class CardGrid final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CardGrid)
@@ -22,13 +23,20 @@ public:
         int columns;
     };
 
+    // No card wider than `width` pixels.
+    struct MaximumColumnWidth {
+        int width;
+    };
+
     CardGrid(int minimumColumnWidth, int maximumColumns, int gap, QWidget* parent = nullptr);
+    CardGrid(MaximumColumnWidth maximum, int gap, QWidget* parent = nullptr);
     // Steps in any order; below the narrowest, one column.
     CardGrid(QList<Step> steps, int gap, QWidget* parent = nullptr);
 
     // The columns a grid `width` pixels wide shows.
     static int columnsFor(int width, int minimumColumnWidth, int maximumColumns);
     static int columnsFor(int width, const QList<Step>& steps);
+    static int columnsFor(int width, MaximumColumnWidth maximum, int gap);
 
     // Replaces the cards; the grid takes ownership and deletes the ones it held.
     void setCards(const QList<QWidget*>& cards);
@@ -50,6 +58,8 @@ private:
     QGridLayout* m_layout;
     int m_minimumColumnWidth = 1;
     int m_maximumColumns = 1;
+    int m_maximumColumnWidth = 0; // 0: none
+    int m_gap = 0;
     QList<Step> m_steps;
     QList<QWidget*> m_cards;
     int m_columns = 0;

@@ -74,6 +74,68 @@ private slots:
         QCOMPARE(CardGrid::columnsFor(width, {{760, 2}, {1200, 3}}), columns);
     }
 
+    // A maximum column width and no most: the fewest columns whose cards stay within it.
+    void columnsFor_keepsEveryCardWithinTheMaximumWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("columns");
+        // The message templates' grid: cards at most 420 wide, 16 apart.
+        QTest::newRow("no width yet") << 0 << 420 << 16 << 1;
+        QTest::newRow("narrower than a card") << 300 << 420 << 16 << 1;
+        QTest::newRow("one card at its widest") << 420 << 420 << 16 << 1;
+        QTest::newRow("one pixel more") << 421 << 420 << 16 << 2;
+        QTest::newRow("two at their widest") << 856 << 420 << 16 << 2;
+        QTest::newRow("two would be too wide") << 857 << 420 << 16 << 3;
+        QTest::newRow("three at their widest") << 1292 << 420 << 16 << 3;
+        QTest::newRow("no most") << 4400 << 420 << 16 << 11;
+        // The gaps take their share of the width: without them two cards of 1010 are too wide.
+        QTest::newRow("no gap") << 1010 << 500 << 0 << 3;
+        QTest::newRow("a gap of 20") << 1010 << 500 << 20 << 2;
+    }
+    void columnsFor_keepsEveryCardWithinTheMaximumWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, maximum);
+        QFETCH(int, gap);
+        QFETCH(int, columns);
+        QCOMPARE(CardGrid::columnsFor(width, CardGrid::MaximumColumnWidth{maximum}, gap), columns);
+        // The fewest: one column less would make the cards too wide.
+        const auto cardWidth = [&](int n) { return (width - (n - 1) * gap) / double(n); };
+        QVERIFY(cardWidth(columns) <= maximum);
+        if (columns > 1)
+            QVERIFY(cardWidth(columns - 1) > maximum);
+    }
+
+    void grid_withAMaximumColumnWidth_laysNoCardWiderThanIt_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one") << 400 << 1;
+        QTest::newRow("two") << 700 << 2;
+        QTest::newRow("three") << 1200 << 3;
+        QTest::newRow("four, beyond any minimum rule's most") << 1400 << 4;
+    }
+    void grid_withAMaximumColumnWidth_laysNoCardWiderThanIt()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QWidget window;
+        auto* grid = new CardGrid(CardGrid::MaximumColumnWidth{420}, 16, &window);
+        const QList<QWidget*> cards = someCards(5);
+        grid->setCards(cards);
+        grid->setGeometry(0, 0, width, 600);
+        window.resize(width, 600);
+        window.show();
+        QTRY_COMPARE(grid->columns(), columns);
+        const int expected = (width - (columns - 1) * 16) / columns;
+        QTRY_VERIFY(qAbs(cards.at(0)->width() - expected) <= 1);
+        for (const QWidget* card : cards)
+            QVERIFY2(card->width() <= 420, qPrintable(QString::number(card->width())));
+        QVERIFY(cards.at(columns)->y() > cards.at(0)->y());
+    }
+
     void grid_atItsWidth_laysTheCardsInEqualColumns_data()
     {
         QTest::addColumn<int>("width");

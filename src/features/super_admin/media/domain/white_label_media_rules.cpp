@@ -1,6 +1,7 @@
 #include "features/super_admin/media/domain/white_label_media_rules.h"
 
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 
 #include <algorithm>
 #include <QStringDecoder>
@@ -97,8 +98,8 @@ std::optional<QString> extensionRefusal(const WhiteLabelUploadDraft& draft)
     if (allowed.contains(extension))
         return std::nullopt;
     return u"\""_s + draft.fileName + u"\" ("_s + draft.extension() + u") uzantısı \""_s
-           + draft.category.label() + u"\" kategorisi için desteklenmiyor. İzin verilenler: "_s
-           + allowed.join(u", "_s);
+           + console_labels::label(draft.category)
+           + u"\" kategorisi için desteklenmiyor. İzin verilenler: "_s + allowed.join(u", "_s);
 }
 
 QString downloadName(const WhiteLabelMediaItemModel& item)

@@ -8,6 +8,7 @@
 #include "core/platform/pdf_view_factory.h"
 #include "features/super_admin/media/domain/white_label_media_rules.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
@@ -50,7 +51,7 @@ QString mediaQuoted(const QString& text)
 
 QString mediaCategoryText(WhiteLabelMediaCategory category)
 {
-    return category.emoji() + u' ' + category.label();
+    return console_labels::emoji(category) + u' ' + console_labels::label(category);
 }
 
 TokenLabel* mediaLabel(const QString& text, TokenLabel::Role role, qreal size,
@@ -411,7 +412,7 @@ void WhiteLabelMediaSection::previewMedia(const WhiteLabelMediaItemModel& item)
                 const SecureDocumentData document{bytes, preview.contentType};
                 showSecureDocumentViewer(
                     this, *pdfViews, [document] { return QtFuture::makeReadyFuture(document); },
-                    item.category.label() + u" · "_s + item.title);
+                    console_labels::label(item.category) + u" · "_s + item.title);
                 return;
             }
             showPreviewInfo(item, bytes);
@@ -459,7 +460,7 @@ void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& ite
     auto* close = new ActionButton(u"Kapat"_s);
     close->setOnPressed([close] { AppModal::dismiss(close); });
     AppModal::show<bool>(this, {.icon = u"visibility"_s,
-                                .title = item.category.emoji() + u' ' + item.title,
+                                .title = console_labels::emoji(item.category) + u' ' + item.title,
                                 .subtitle = u"%1 · %2 · %3"_s.arg(
                                     item.originalFilename, item.contentType, item.formattedSize()),
                                 .body = body,
@@ -478,11 +479,11 @@ void WhiteLabelMediaSection::bindOrUnbindMedia(const WhiteLabelMediaItemModel& i
         this,
         [this, item, unbinding](TenantAdminModel) {
             refreshMediaOnly();
-            m_context.showSnack(unbinding ? mediaQuoted(item.title)
-                                                + u" White-label yapılandırmasından ayrıldı."_s
-                                          : u"%1 (%2) White-label yapılandırmasına bağlandı."_s.arg(
-                                              mediaQuoted(item.title), item.category.label()),
-                                {.kind = SnackBarKind::Success});
+            m_context.showSnack(
+                unbinding ? mediaQuoted(item.title) + u" White-label yapılandırmasından ayrıldı."_s
+                          : u"%1 (%2) White-label yapılandırmasına bağlandı."_s.arg(
+                              mediaQuoted(item.title), console_labels::label(item.category)),
+                {.kind = SnackBarKind::Success});
         },
         [this](std::exception_ptr error) {
             failed(u"Yapılandırma bağlantısı güncellenemedi: "_s, error);
@@ -760,10 +761,10 @@ QWidget* WhiteLabelMediaSection::buildList()
             new ConsoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32), 0,
             Qt::AlignHCenter);
         auto* text = mediaLabel(
-            m_filter
-                ? u"%1 kategorisinde yüklü dosya bulunmuyor."_s.arg(mediaQuoted(m_filter->label()))
-                : u"Bu firma için henüz White-label kurumsal medya veya kurulum dosyası "
-                  "yüklenmemiş."_s,
+            m_filter ? u"%1 kategorisinde yüklü dosya bulunmuyor."_s.arg(
+                mediaQuoted(console_labels::label(*m_filter)))
+                     : u"Bu firma için henüz White-label kurumsal medya veya kurulum dosyası "
+                       "yüklenmemiş."_s,
             TokenLabel::Role::Muted, 13, QFont::Normal, u"mediaEmptyText"_s);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignCenter);
@@ -795,7 +796,7 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     square->setFixedSize(42, 42);
     auto* squareLayout = new QVBoxLayout(square);
     squareLayout->setContentsMargins(0, 0, 0, 0);
-    auto* emoji = mediaLabel(item.category.emoji(), TokenLabel::Role::Primary, 18);
+    auto* emoji = mediaLabel(console_labels::emoji(item.category), TokenLabel::Role::Primary, 18);
     emoji->setAlignment(Qt::AlignCenter);
     squareLayout->addWidget(emoji);
     outer->addWidget(square, 0, Qt::AlignTop);
@@ -807,7 +808,8 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     titleHost->setLayout(titleWrap);
     titleWrap->addWidget(
         mediaLabel(item.title, TokenLabel::Role::Primary, 14, QFont::Bold, name + u"Title"_s));
-    auto* category = new StatusChip(item.category.label(), QColor::fromRgba(palette::kPurple));
+    auto* category =
+        new StatusChip(console_labels::label(item.category), QColor::fromRgba(palette::kPurple));
     category->setObjectName(name + u"Category"_s);
     titleWrap->addWidget(category);
     auto* state = item.isBound ? new StatusChip(u"✓ Yapılandırmaya Bağlı"_s,

@@ -2,6 +2,7 @@
 
 #include "features/super_admin/overview/domain/platform_overview_figures.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
@@ -291,7 +292,8 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
         texts->setSpacing(2);
         texts->addWidget(overviewLabel(tenant.name, TokenLabel::Role::Primary, 14, QFont::Bold,
                                        u"attentionRowName"_s));
-        texts->addWidget(overviewLabel(tenant.accessStatus.label(), TokenLabel::Role::Muted, 12));
+        texts->addWidget(
+            overviewLabel(console_labels::label(tenant.accessStatus), TokenLabel::Role::Muted, 12));
         row->addLayout(texts, 1);
         row->addWidget(
             overviewLabel(overviewAmountText(tenant.calculatedTotalTl, tenant.unitPriceCurrency),

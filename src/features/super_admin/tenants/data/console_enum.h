@@ -8,9 +8,17 @@
 
 namespace velmora {
 
-// The console's enumerations: each member carries its wire value and its Turkish label (and,
-// per enumeration, further display values) in one table, `Derived::entries()`, listed in the
-// order of `Value`. A text outside the table, and none, read as `Derived::kFallback`.
+// A member and the value the service writes for it: the row of an enumeration that carries
+// nothing more.
+template <typename ValueType> struct ConsoleEnumEntry {
+    ValueType member;
+    QStringView wire;
+};
+
+// The console's enumerations: each member carries its wire value (and, per enumeration, what the
+// rules need beside it) in one table, `Derived::entries()`, listed in the order of `Value`. A text
+// outside the table, and none, read as `Derived::kFallback`. What the screens show for a member
+// is the domain's (console_labels).
 //
 //     class BillingCycle final : public ConsoleEnum<BillingCycle, BillingCycleValue> { ... };
 template <typename Derived, typename ValueType> class ConsoleEnum {
@@ -35,7 +43,6 @@ public:
     friend constexpr bool operator==(const Derived& a, Value b) { return a.value() == b; }
 
     QString wireValue() const { return entry().wire.toString(); }
-    QString label() const { return entry().label.toString(); }
 
     // Exact comparison (case and spelling).
     static Derived fromString(const std::optional<QString>& text)

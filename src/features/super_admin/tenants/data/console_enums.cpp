@@ -5,91 +5,79 @@ namespace velmora {
 namespace {
 
 constexpr std::array<TenantType::Entry, 3> kConsoleTenantTypes = {{
-    {TenantType::ManagementCompany, u"MANAGEMENT_COMPANY", u"Profesyonel Yönetim Şirketi", u"🏢"},
-    {TenantType::IndependentSite, u"INDEPENDENT_SITE", u"Bağımsız Yönetici / Site", u"👤"},
-    {TenantType::ApartmentBoard, u"APARTMENT_BOARD", u"Apartman Yönetim Kurulu", u"🏢"},
+    {TenantType::ManagementCompany, u"MANAGEMENT_COMPANY"},
+    {TenantType::IndependentSite, u"INDEPENDENT_SITE"},
+    {TenantType::ApartmentBoard, u"APARTMENT_BOARD"},
 }};
 
 constexpr std::array<ServiceType::Entry, 2> kConsoleServiceTypes = {{
-    {ServiceType::Saas, u"SAAS", u"Velmora Bulut SaaS", u"🌐"},
-    {ServiceType::WhiteLabel, u"WHITE_LABEL", u"Özel Marka & White-Label", u"🎨"},
+    {ServiceType::Saas, u"SAAS"},
+    {ServiceType::WhiteLabel, u"WHITE_LABEL"},
 }};
 
 constexpr std::array<BillingCycle::Entry, 2> kConsoleBillingCycles = {{
-    {BillingCycle::Monthly, u"MONTHLY", u"Aylık Ödeme"},
-    {BillingCycle::Yearly, u"YEARLY", u"Yıllık Peşin (İndirimli)"},
+    {BillingCycle::Monthly, u"MONTHLY"},
+    {BillingCycle::Yearly, u"YEARLY"},
 }};
 
 constexpr std::array<SubscriptionPlan::Entry, 4> kConsoleSubscriptionPlans = {{
-    {SubscriptionPlan::Demo, u"DEMO", u"Demo (Deneme)"},
-    {SubscriptionPlan::Monthly, u"MONTHLY", u"Aylık"},
-    {SubscriptionPlan::Yearly, u"YEARLY", u"Yıllık"},
-    {SubscriptionPlan::Lifetime, u"LIFETIME", u"Ömürlük"},
+    {SubscriptionPlan::Demo, u"DEMO"},
+    {SubscriptionPlan::Monthly, u"MONTHLY"},
+    {SubscriptionPlan::Yearly, u"YEARLY"},
+    {SubscriptionPlan::Lifetime, u"LIFETIME"},
 }};
 
 constexpr std::array<TenantPaymentStatus::Entry, 3> kConsolePaymentStatuses = {{
-    {TenantPaymentStatus::Paid, u"PAID", u"Ödendi"},
-    {TenantPaymentStatus::Pending, u"PENDING", u"Bekliyor"},
-    {TenantPaymentStatus::Overdue, u"OVERDUE", u"Gecikmede"},
+    {TenantPaymentStatus::Paid, u"PAID"},
+    {TenantPaymentStatus::Pending, u"PENDING"},
+    {TenantPaymentStatus::Overdue, u"OVERDUE"},
 }};
 
 constexpr std::array<TenantAccessStatus::Entry, 4> kConsoleAccessStatuses = {{
-    {TenantAccessStatus::PaymentPending, u"PAYMENT_PENDING", u"Ödeme bekleniyor"},
-    {TenantAccessStatus::Active, u"ACTIVE", u"Aktif"},
-    {TenantAccessStatus::PaymentOverdue, u"PAYMENT_OVERDUE", u"Ödeme gecikti"},
-    {TenantAccessStatus::ManuallySuspended, u"MANUALLY_SUSPENDED", u"Manuel askıda"},
+    {TenantAccessStatus::PaymentPending, u"PAYMENT_PENDING"},
+    {TenantAccessStatus::Active, u"ACTIVE"},
+    {TenantAccessStatus::PaymentOverdue, u"PAYMENT_OVERDUE"},
+    {TenantAccessStatus::ManuallySuspended, u"MANUALLY_SUSPENDED"},
 }};
 
 constexpr std::array<SaleCurrency::Entry, 3> kConsoleSaleCurrencies = {{
-    {SaleCurrency::TryCurrency, u"TRY", u"TRY (₺)", u"₺"},
-    {SaleCurrency::Usd, u"USD", u"USD ($)", u"$"},
-    {SaleCurrency::Eur, u"EUR", u"EUR (€)", u"€"},
+    {SaleCurrency::TryCurrency, u"TRY", u"₺"},
+    {SaleCurrency::Usd, u"USD", u"$"},
+    {SaleCurrency::Eur, u"EUR", u"€"},
 }};
 
 constexpr std::array<InterestMethod::Entry, 4> kConsoleInterestMethods = {{
-    {InterestMethod::InterestFree, u"INTEREST_FREE", u"Faizsiz Taksitlendirme (Toplam = Ana Para)",
-     u"Faiz uygulanmaz; toplam geri ödeme ana paraya eşittir."},
-    {InterestMethod::TotalPeriodSimple, u"TOTAL_PERIOD_SIMPLE",
-     u"Toplam Dönem Basit Faiz (Tüm Vade İçin Oran)",
-     u"Toplam Geri Ödeme = Ana Para × (1 + Toplam Dönem Faiz Oranı)"},
-    {InterestMethod::MonthlySimple, u"MONTHLY_SIMPLE",
-     u"Aylık Basit Faiz (Aylık Oran × Taksit/Ay Sayısı)",
-     u"Toplam Geri Ödeme = Ana Para × (1 + Aylık Faiz Oranı × Ay Sayısı)"},
-    {InterestMethod::MonthlyCompound, u"MONTHLY_COMPOUND",
-     u"Aylık Bileşik Faiz ((1 + Aylık Oran)^Ay Sayısı)",
-     u"Toplam Geri Ödeme = Ana Para × (1 + Aylık Faiz Oranı)^Ay Sayısı"},
+    {InterestMethod::InterestFree, u"INTEREST_FREE"},
+    {InterestMethod::TotalPeriodSimple, u"TOTAL_PERIOD_SIMPLE"},
+    {InterestMethod::MonthlySimple, u"MONTHLY_SIMPLE"},
+    {InterestMethod::MonthlyCompound, u"MONTHLY_COMPOUND"},
 }};
 
 constexpr std::array<InstallmentInterval::Entry, 4> kConsoleIntervals = {{
-    {InstallmentInterval::Monthly, u"MONTHLY", u"Aylık (Her Ay Aynı Gün)"},
-    {InstallmentInterval::Days15, u"DAYS_15", u"15 Günde Bir"},
-    {InstallmentInterval::Days30, u"DAYS_30", u"30 Günde Bir"},
-    {InstallmentInterval::CustomDays, u"CUSTOM_DAYS", u"Özel Gün Aralığı"},
+    {InstallmentInterval::Monthly, u"MONTHLY"},
+    {InstallmentInterval::Days15, u"DAYS_15"},
+    {InstallmentInterval::Days30, u"DAYS_30"},
+    {InstallmentInterval::CustomDays, u"CUSTOM_DAYS"},
 }};
 
 constexpr std::array<InstallmentStatus::Entry, 4> kConsoleInstallmentStatuses = {{
-    {InstallmentStatus::Unpaid, u"UNPAID", u"Ödenmedi"},
-    {InstallmentStatus::PartiallyPaid, u"PARTIALLY_PAID", u"Kısmen Ödendi"},
-    {InstallmentStatus::Paid, u"PAID", u"Ödendi"},
-    {InstallmentStatus::Cancelled, u"CANCELLED", u"İptal"},
+    {InstallmentStatus::Unpaid, u"UNPAID"},
+    {InstallmentStatus::PartiallyPaid, u"PARTIALLY_PAID"},
+    {InstallmentStatus::Paid, u"PAID"},
+    {InstallmentStatus::Cancelled, u"CANCELLED"},
 }};
 
 constexpr std::array<WhiteLabelMediaCategory::Entry, 8> kConsoleMediaCategories = {{
-    {WhiteLabelMediaCategory::Logo, u"LOGO", u"Logo", u"🖼️", u".png .jpg .jpeg .webp .svg",
-     u"logo_media_id"},
-    {WhiteLabelMediaCategory::Favicon, u"FAVICON", u"Favicon", u"🔖", u".ico .png .svg",
-     u"favicon_media_id"},
-    {WhiteLabelMediaCategory::AppIcon, u"APP_ICON", u"Uygulama Simgesi", u"📱",
-     u".png .webp .svg .ico", u"app_icon_media_id"},
-    {WhiteLabelMediaCategory::Banner, u"BANNER", u"Banner", u"🏳️",
-     u".png .jpg .jpeg .webp .svg", u"banner_media_id"},
-    {WhiteLabelMediaCategory::Background, u"BACKGROUND", u"Arka Plan", u"🌄",
-     u".png .jpg .jpeg .webp .svg", u"background_media_id"},
-    {WhiteLabelMediaCategory::Font, u"FONT", u"Font", u"🔤", u".ttf .otf .woff .woff2",
-     u"font_media_id"},
-    {WhiteLabelMediaCategory::CustomStyle, u"CUSTOM_STYLE", u"Özel Stil Dosyası", u"🎨",
-     u".css .json", u"custom_style_media_id"},
-    {WhiteLabelMediaCategory::SetupDocument, u"SETUP_DOCUMENT", u"Kurulum Belgesi", u"📄",
+    {WhiteLabelMediaCategory::Logo, u"LOGO", u".png .jpg .jpeg .webp .svg", u"logo_media_id"},
+    {WhiteLabelMediaCategory::Favicon, u"FAVICON", u".ico .png .svg", u"favicon_media_id"},
+    {WhiteLabelMediaCategory::AppIcon, u"APP_ICON", u".png .webp .svg .ico", u"app_icon_media_id"},
+    {WhiteLabelMediaCategory::Banner, u"BANNER", u".png .jpg .jpeg .webp .svg", u"banner_media_id"},
+    {WhiteLabelMediaCategory::Background, u"BACKGROUND", u".png .jpg .jpeg .webp .svg",
+     u"background_media_id"},
+    {WhiteLabelMediaCategory::Font, u"FONT", u".ttf .otf .woff .woff2", u"font_media_id"},
+    {WhiteLabelMediaCategory::CustomStyle, u"CUSTOM_STYLE", u".css .json",
+     u"custom_style_media_id"},
+    {WhiteLabelMediaCategory::SetupDocument, u"SETUP_DOCUMENT",
      u".pdf .txt .md .json .png .jpg .jpeg .zip", u""},
 }};
 

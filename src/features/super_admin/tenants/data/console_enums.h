@@ -6,50 +6,34 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// The console's eleven enumerations with their display values, one table each.
+// The console's eleven enumerations with their wire values, one table each.
 namespace velmora {
 
 enum class TenantTypeValue { ManagementCompany, IndependentSite, ApartmentBoard };
 class TenantType final : public ConsoleEnum<TenantType, TenantTypeValue> {
 public:
     using enum TenantTypeValue;
-    struct Entry {
-        Value member;
-        QStringView wire;
-        QStringView label;
-        QStringView emoji;
-    };
+    using Entry = ConsoleEnumEntry<Value>;
     static constexpr Value kFallback = ManagementCompany;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
-    QString emoji() const { return entry().emoji.toString(); }
 };
 
 enum class ServiceTypeValue { Saas, WhiteLabel };
 class ServiceType final : public ConsoleEnum<ServiceType, ServiceTypeValue> {
 public:
     using enum ServiceTypeValue;
-    struct Entry {
-        Value member;
-        QStringView wire;
-        QStringView label;
-        QStringView emoji;
-    };
+    using Entry = ConsoleEnumEntry<Value>;
     static constexpr Value kFallback = Saas;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
-    QString emoji() const { return entry().emoji.toString(); }
 };
 
 enum class BillingCycleValue { Monthly, Yearly };
 class BillingCycle final : public ConsoleEnum<BillingCycle, BillingCycleValue> {
 public:
     using enum BillingCycleValue;
-    struct Entry {
-        Value member;
-        QStringView wire;
-        QStringView label;
-    };
+    using Entry = ConsoleEnumEntry<Value>;
     static constexpr Value kFallback = Monthly;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
@@ -60,11 +44,7 @@ enum class SubscriptionPlanValue { Demo, Monthly, Yearly, Lifetime };
 class SubscriptionPlan final : public ConsoleEnum<SubscriptionPlan, SubscriptionPlanValue> {
 public:
     using enum SubscriptionPlanValue;
-    struct Entry {
-        Value member;
-        QStringView wire;
-        QStringView label;
-    };
+    using Entry = ConsoleEnumEntry<Value>;
     static constexpr Value kFallback = Monthly;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
@@ -75,11 +55,7 @@ class TenantPaymentStatus final
     : public ConsoleEnum<TenantPaymentStatus, TenantPaymentStatusValue> {
 public:
     using enum TenantPaymentStatusValue;
-    struct Entry {
-        Value member;
-        QStringView wire;
-        QStringView label;
-    };
+    using Entry = ConsoleEnumEntry<Value>;
     static constexpr Value kFallback = Paid;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
@@ -89,11 +65,7 @@ enum class TenantAccessStatusValue { PaymentPending, Active, PaymentOverdue, Man
 class TenantAccessStatus final : public ConsoleEnum<TenantAccessStatus, TenantAccessStatusValue> {
 public:
     using enum TenantAccessStatusValue;
-    struct Entry {
-        Value member;
-        QStringView wire;
-        QStringView label;
-    };
+    using Entry = ConsoleEnumEntry<Value>;
     static constexpr Value kFallback = PaymentPending;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
@@ -106,7 +78,6 @@ public:
     struct Entry {
         Value member;
         QStringView wire;
-        QStringView label;
         QStringView sign;
     };
     static constexpr Value kFallback = TryCurrency;
@@ -125,16 +96,10 @@ enum class InterestMethodValue { InterestFree, TotalPeriodSimple, MonthlySimple,
 class InterestMethod final : public ConsoleEnum<InterestMethod, InterestMethodValue> {
 public:
     using enum InterestMethodValue;
-    struct Entry {
-        Value member;
-        QStringView wire;
-        QStringView label;
-        QStringView formula;
-    };
+    using Entry = ConsoleEnumEntry<Value>;
     static constexpr Value kFallback = InterestFree;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
-    QString formulaText() const { return entry().formula.toString(); }
 };
 
 enum class InstallmentIntervalValue { Monthly, Days15, Days30, CustomDays };
@@ -142,11 +107,7 @@ class InstallmentInterval final
     : public ConsoleEnum<InstallmentInterval, InstallmentIntervalValue> {
 public:
     using enum InstallmentIntervalValue;
-    struct Entry {
-        Value member;
-        QStringView wire;
-        QStringView label;
-    };
+    using Entry = ConsoleEnumEntry<Value>;
     static constexpr Value kFallback = Monthly;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
@@ -156,11 +117,7 @@ enum class InstallmentStatusValue { Unpaid, PartiallyPaid, Paid, Cancelled };
 class InstallmentStatus final : public ConsoleEnum<InstallmentStatus, InstallmentStatusValue> {
 public:
     using enum InstallmentStatusValue;
-    struct Entry {
-        Value member;
-        QStringView wire;
-        QStringView label;
-    };
+    using Entry = ConsoleEnumEntry<Value>;
     static constexpr Value kFallback = Unpaid;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
@@ -183,15 +140,12 @@ public:
     struct Entry {
         Value member;
         QStringView wire;
-        QStringView label;
-        QStringView emoji;
         QStringView extensions; // lower case with the dot, separated by blanks
         QStringView configKey;  // empty: not a slot of the configuration
     };
     static constexpr Value kFallback = Logo;
     using ConsoleEnum::ConsoleEnum;
     static std::span<const Entry> entries();
-    QString emoji() const { return entry().emoji.toString(); }
     QStringList allowedExtensions() const;
     // The configuration key holding the id of the file bound to this slot; none for setup
     // documents.

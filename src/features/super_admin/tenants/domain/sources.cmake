@@ -1,4 +1,5 @@
 target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/console_labels.h ${AREA_DIR}/console_labels.cpp
   ${AREA_DIR}/installment_preview.h ${AREA_DIR}/installment_preview.cpp
   ${AREA_DIR}/manual_payment_rules.h ${AREA_DIR}/manual_payment_rules.cpp
   ${AREA_DIR}/saas_sale_total.h ${AREA_DIR}/saas_sale_total.cpp

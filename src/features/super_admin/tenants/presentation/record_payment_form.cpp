@@ -4,6 +4,7 @@
 #include "features/super_admin/tenants/data/currency_amounts.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/action_button.h"
@@ -242,7 +243,7 @@ QWidget* RecordPaymentForm::buildPlanner()
     for (const auto value :
          {InstallmentInterval::Monthly, InstallmentInterval::Days15, InstallmentInterval::Days30}) {
         const InstallmentInterval interval(value);
-        m_interval->addOption(interval.label(), interval.wireValue());
+        m_interval->addOption(console_labels::label(interval), interval.wireValue());
     }
     m_interval->setCurrentIndex(0);
     layout->addLayout(recordPaymentRow({{m_firstDueButton, 1}, {m_interval, 1}}));
@@ -283,7 +284,7 @@ void RecordPaymentForm::setPaymentType(const QString& type)
     m_typeField->setValue(std::optional(type));
     m_currency = rules::currencyFor(m_tenant, type);
     m_currencyField->clear();
-    m_currencyField->addOption(m_currency.label(), m_currency.wireValue());
+    m_currencyField->addOption(console_labels::label(m_currency), m_currency.wireValue());
     m_currencyField->setCurrentIndex(0);
     m_amount->setLabel(u"Tahsil Edilecek Tutar ("_s + m_currency.sign() + u") *"_s);
     fillInstallments();
@@ -436,8 +437,8 @@ void RecordPaymentForm::updatePreview()
         line(u"📋 Anlık Taksit Özeti (Kaydetmeden Önce Hesaplama)"_s, u"#FFFFFF"_s, 13)
         + line(u"• Ana Para: "_s + recordPaymentAmountText(plan.principalAmount, currency))
         + line(u"• Taksit Sayısı: "_s + QString::number(plan.installmentCount))
-        + line(u"• Faiz Hesaplama Yöntemi: "_s + plan.interestMethod.label() + u" ("_s
-               + plan.interestMethod.formulaText() + u')')
+        + line(u"• Faiz Hesaplama Yöntemi: "_s + console_labels::label(plan.interestMethod)
+               + u" ("_s + console_labels::formula(plan.interestMethod) + u')')
         + line(u"• Uygulanan Faiz Oranı: %"_s + QString::number(plan.interestRatePercent, 'f', 2))
         + line(u"• Toplam Faiz Tutarı: "_s
                    + recordPaymentAmountText(plan.totalInterestAmount, currency),
@@ -526,7 +527,7 @@ QFuture<RecordPaymentOutcome> showRecordPaymentDialog(QWidget* context, const Pa
     AppModal::show<RecordPaymentChoice>(
         context, {.icon = u"payments"_s,
                   .title = u"Manuel Ödeme, Kısmi Tahsilat & Taksitlendirme"_s,
-                  .subtitle = tenant.name + u" ("_s + tenant.serviceType.label()
+                  .subtitle = tenant.name + u" ("_s + console_labels::label(tenant.serviceType)
                               + u") için tahsilat kaydı işleyin veya taksit planı oluşturun."_s,
                   .body = form,
                   .actions = form->submission()->actions(),

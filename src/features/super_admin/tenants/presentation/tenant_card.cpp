@@ -1,5 +1,6 @@
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
@@ -121,9 +122,9 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
         withOpacity(tileColor, 0.14).name(QColor::HexArgb)));
     auto* tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
-    tileLayout->addWidget(
-        cardLabel(whiteLabel ? u"🎨"_s : tenant.tenantType.emoji(), TokenLabel::Role::Primary, 20),
-        0, Qt::AlignCenter);
+    tileLayout->addWidget(cardLabel(whiteLabel ? u"🎨"_s : console_labels::emoji(tenant.tenantType),
+                                    TokenLabel::Role::Primary, 20),
+                          0, Qt::AlignCenter);
     header->addWidget(tile);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
@@ -137,13 +138,14 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     tagRow->addWidget(cardColouredLabel(whiteLabel ? u"White-Label"_s : u"SaaS Bulut"_s,
                                         whiteLabel ? purple : QColor::fromRgba(palette::kBlue), 11,
                                         QFont::Bold, u"tenantCardKind"_s));
-    tagRow->addWidget(cardLabel(tenant.customDomain.value_or(tenant.tenantType.label()),
-                                TokenLabel::Role::Muted, 11),
-                      1);
+    tagRow->addWidget(
+        cardLabel(tenant.customDomain.value_or(console_labels::label(tenant.tenantType)),
+                  TokenLabel::Role::Muted, 11),
+        1);
     names->addLayout(tagRow);
     header->addLayout(names, 1);
-    auto* access =
-        new StatusChip(tenant.accessStatus.label(), console_status_colors::of(tenant.accessStatus));
+    auto* access = new StatusChip(console_labels::label(tenant.accessStatus),
+                                  console_status_colors::of(tenant.accessStatus));
     access->setObjectName(u"tenantCardAccess"_s);
     header->addWidget(access, 0, Qt::AlignTop);
     layout->addLayout(header);
@@ -272,7 +274,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
 
     // 7. Footer.
     auto* footer = new QHBoxLayout;
-    auto* payment = new StatusChip(tenant.paymentStatus.label(),
+    auto* payment = new StatusChip(console_labels::label(tenant.paymentStatus),
                                    console_status_colors::of(tenant.paymentStatus));
     payment->setObjectName(u"tenantCardPayment"_s);
     footer->addWidget(payment);

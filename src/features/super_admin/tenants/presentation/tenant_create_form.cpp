@@ -1,6 +1,7 @@
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
 
 #include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/tenants/presentation/white_label_service_item.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
@@ -59,7 +60,7 @@ AppDropdownFormField* tenantCreateCurrencyField(const QString& key, SaleCurrency
     auto* field = new AppDropdownFormField(u"Para Birimi"_s);
     field->setObjectName(key);
     for (const SaleCurrency& currency : SaleCurrency::values())
-        field->addOption(currency.label(), currency.wireValue());
+        field->addOption(console_labels::label(currency), currency.wireValue());
     field->setValue(std::optional(chosen.wireValue()));
     return field;
 }
@@ -273,7 +274,7 @@ QWidget* TenantCreateForm::buildSaasSection()
     m_cycle = new AppDropdownFormField(u"Ödeme Periyodu *"_s);
     m_cycle->setObjectName(u"billingCycleField"_s);
     for (const BillingCycle& cycle : BillingCycle::values())
-        m_cycle->addOption(cycle.label(), cycle.wireValue());
+        m_cycle->addOption(console_labels::label(cycle), cycle.wireValue());
     m_cycle->setValue(std::optional(m_billingCycle.wireValue()));
     m_discount = makeFormField({.name = u"discountField"_s,
                                 .config = {.label = u"Yıllık İndirim Oranı (%)"_s,

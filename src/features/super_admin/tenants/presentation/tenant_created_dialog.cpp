@@ -1,5 +1,6 @@
 #include "features/super_admin/tenants/presentation/tenant_created_dialog.h"
 
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -36,10 +37,10 @@ QFuture<bool> showTenantCreatedDialog(QWidget* context, const PageContext& pages
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
-    layout->addWidget(
-        tenantCreatedLabel(result.tenant.name + u" ("_s + result.tenant.serviceType.label()
-                               + u") sisteme başarıyla kaydedildi."_s,
-                           TokenLabel::Role::Secondary, 14, QFont::Normal, u"tenantCreatedText"_s));
+    layout->addWidget(tenantCreatedLabel(
+        result.tenant.name + u" ("_s + console_labels::label(result.tenant.serviceType)
+            + u") sisteme başarıyla kaydedildi."_s,
+        TokenLabel::Role::Secondary, 14, QFont::Normal, u"tenantCreatedText"_s));
 
     auto* box = new QFrame;
     box->setObjectName(u"tenantCreatedBox"_s);

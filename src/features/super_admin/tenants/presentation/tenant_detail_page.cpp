@@ -4,6 +4,7 @@
 #include "features/super_admin/media/presentation/white_label_media_section.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
 #include "features/super_admin/tenants/presentation/payment_history_card.h"
 #include "features/super_admin/tenants/presentation/record_payment_form.h"
@@ -255,8 +256,8 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
                        QColor::fromRgba(whiteLabel ? palette::kPurple : palette::kBlue));
     service->setObjectName(u"tenantDetailService"_s);
     nameRow->addWidget(service);
-    auto* access =
-        new StatusChip(tenant.accessStatus.label(), console_status_colors::of(tenant.accessStatus));
+    auto* access = new StatusChip(console_labels::label(tenant.accessStatus),
+                                  console_status_colors::of(tenant.accessStatus));
     access->setObjectName(u"tenantDetailAccess"_s);
     nameRow->addWidget(access);
     titles->addLayout(nameRow);
@@ -304,16 +305,19 @@ QWidget* TenantDetailPage::buildCompanyCard(const TenantAdminModel& tenant)
     auto* card = detailCard(u"tenantCompanyCard"_s, u"business_center"_s,
                             u"Firma & Yönetim Künyesi"_s, rows);
     detailRow(rows, u"Hizmet Modeli"_s,
-              tenant.serviceType.emoji() + u' ' + tenant.serviceType.label(), false,
-              u"tenantDetailServiceModel"_s);
+              console_labels::emoji(tenant.serviceType) + u' '
+                  + console_labels::label(tenant.serviceType),
+              false, u"tenantDetailServiceModel"_s);
     detailRow(rows, u"Yönetici Türü"_s,
-              tenant.tenantType.emoji() + u' ' + tenant.tenantType.label(), false, {});
+              console_labels::emoji(tenant.tenantType) + u' '
+                  + console_labels::label(tenant.tenantType),
+              false, {});
     if (tenant.customDomain)
         detailRow(rows, u"Özel Alan Adı"_s, *tenant.customDomain, false, {});
     detailRow(rows, u"Vergi Numarası / Dairesi"_s, tenant.taxNumber.value_or(u"Belirtilmemiş"_s),
               false, {});
     detailRow(rows, u"Kayıt & Başlangıç"_s, tenant.formattedCreatedAt(), false, {});
-    detailRow(rows, u"Erişim Durumu"_s, tenant.accessStatus.label(), false, {});
+    detailRow(rows, u"Erişim Durumu"_s, console_labels::label(tenant.accessStatus), false, {});
     if (tenant.suspensionReason)
         detailRow(rows, u"Erişim Notu"_s, *tenant.suspensionReason, false, {});
     detailRow(rows, u"Son Tahsilat"_s, tenantDetailDate(tenant.lastPaymentAt), false,
@@ -386,7 +390,7 @@ QWidget* TenantDetailPage::buildOwnerCard(const TenantAdminModel& tenant)
 QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
 {
     QVBoxLayout* rows = nullptr;
-    auto* payment = new StatusChip(tenant.paymentStatus.label(),
+    auto* payment = new StatusChip(console_labels::label(tenant.paymentStatus),
                                    console_status_colors::of(tenant.paymentStatus));
     payment->setObjectName(u"tenantDetailPaymentStatus"_s);
     auto* card = detailCard(u"tenantSaasCard"_s, u"inventory_2"_s, u"SaaS Abonelik & Kontenjan"_s,
@@ -408,8 +412,8 @@ QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
                                                          : palette::kGreen));
     rows->addWidget(bar);
     const bool yearly = tenant.billingCycle == BillingCycle::Yearly;
-    detailRow(rows, u"Ödeme Periyodu"_s, tenant.billingCycle.label(), false, {});
-    detailRow(rows, u"Platform Erişimi"_s, tenant.accessStatus.label(), false, {});
+    detailRow(rows, u"Ödeme Periyodu"_s, console_labels::label(tenant.billingCycle), false, {});
+    detailRow(rows, u"Platform Erişimi"_s, console_labels::label(tenant.accessStatus), false, {});
     detailRow(rows, u"Abonelik Dönemi"_s,
               tenant.currentPeriodStart && tenant.currentPeriodEnd
                   ? tenantDetailDate(tenant.currentPeriodStart) + u" — "_s

@@ -1,6 +1,7 @@
 #include "features/super_admin/tenants/presentation/white_label_config_form.h"
 
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
@@ -22,7 +23,7 @@ AppDropdownFormField* wlConfigCurrencyField(const QString& name, SaleCurrency ch
     auto* field = new AppDropdownFormField(u"Döviz"_s);
     field->setObjectName(name);
     for (const SaleCurrency& currency : SaleCurrency::values())
-        field->addOption(currency.label(), currency.wireValue());
+        field->addOption(console_labels::label(currency), currency.wireValue());
     field->setValue(std::optional(chosen.wireValue()));
     field->setFixedWidth(112);
     return field;

@@ -1,6 +1,7 @@
 #include "features/super_admin/tenants/presentation/white_label_fee_card.h"
 
 #include "features/super_admin/tenants/data/currency_amounts.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
@@ -268,8 +269,9 @@ void WhiteLabelFeeCard::addPlans(QBoxLayout* rows, const TenantAdminModel& tenan
         auto* top = new QHBoxLayout;
         top->addWidget(
             console_card::text(plan.feeItemCode + u" · "_s + QString::number(plan.installmentCount)
-                                   + u" Taksit · "_s + plan.interestMethod.label() + u" (%"_s
-                                   + QString::number(plan.interestRatePercent, 'f', 2) + u')',
+                                   + u" Taksit · "_s + console_labels::label(plan.interestMethod)
+                                   + u" (%"_s + QString::number(plan.interestRatePercent, 'f', 2)
+                                   + u')',
                                TokenLabel::Role::Primary, 13, QFont::Bold),
             1);
         const bool completed = plan.status == u"COMPLETED"_s;
@@ -301,7 +303,8 @@ void WhiteLabelFeeCard::addPlans(QBoxLayout* rows, const TenantAdminModel& tenan
                               : item.status == InstallmentStatus::PartiallyPaid
                                   ? console_card::kBlue
                                   : console_card::kOrange;
-            line->addWidget(console_card::badge(item.status.label(), QColor::fromRgba(tone),
+            line->addWidget(console_card::badge(console_labels::label(item.status),
+                                                QColor::fromRgba(tone),
                                                 u"installment_badge_"_s + itemId),
                             0, Qt::AlignVCenter);
             if (item.remainingAmount > Money()) {

@@ -1,5 +1,6 @@
 #include "features/super_admin/tenants/presentation/white_label_service_item.h"
 
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/token_label.h"
@@ -49,7 +50,7 @@ WhiteLabelServiceItem::WhiteLabelServiceItem(WhiteLabelServiceItemConfig config,
     m_currency = new AppDropdownFormField(u"Para Birimi"_s);
     m_currency->setObjectName(m_config.currencyKey);
     for (const SaleCurrency& currency : SaleCurrency::values())
-        m_currency->addOption(currency.label(), currency.wireValue());
+        m_currency->addOption(console_labels::label(currency), currency.wireValue());
     m_currency->setValue(std::optional(m_config.fee.currency.wireValue()));
     m_currency->setMinimumWidth(120);
     row->addWidget(m_currency, 1, Qt::AlignTop);

@@ -36,8 +36,6 @@ constexpr DeliveryStatusEntry kDeliveryStatusLabels[] = {
     {u"PENDING", u"Kuyrukta", StatusTone::warning},
 };
 
-constexpr int kTemplateCardMaxWidth = 420;
-constexpr int kTemplateCardGap = 16;
 
 } // namespace
 
@@ -79,13 +77,6 @@ DeliveryStatusBadge deliveryStatusBadge(const QString& status)
 bool canRetryDelivery(const QString& status)
 {
     return status == u"FAILED";
-}
-
-int templateColumns(int width)
-{
-    // The fewest columns whose cards stay within the widest a card may be.
-    const int step = kTemplateCardMaxWidth + kTemplateCardGap;
-    return qMax(1, (qMax(0, width) + kTemplateCardGap + step - 1) / step);
 }
 
 QString channelSettingTitle(const QString& channel)

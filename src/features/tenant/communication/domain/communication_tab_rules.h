@@ -40,9 +40,6 @@ DeliveryStatusBadge deliveryStatusBadge(const QString& status);
 // Only a failed delivery can be queued again.
 bool canRetryDelivery(const QString& status);
 
-// Template cards at most 420 wide, 16 apart: the columns that fit `width`, at least one.
-int templateColumns(int width);
-
 // The channel card's title; any channel other than e-mail and WhatsApp reads as SMS.
 QString channelSettingTitle(const QString& channel);
 // The Material icon of a channel: envelope, chat bubble, or the SMS icon for any other.

@@ -1,12 +1,12 @@
 #include "features/tenant/communication/presentation/templates_tab.h"
 
 #include "core/async/guarded.h"
-#include "features/tenant/communication/domain/communication_tab_rules.h"
 #include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "features/tenant/communication/presentation/template_dialog.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
@@ -14,9 +14,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -27,6 +25,7 @@ namespace velmora {
 namespace {
 
 constexpr int kTemplateCardHeight = 220;
+constexpr int kTemplateCardMaxWidth = 420;
 constexpr int kTemplateGridGap = 16;
 
 QWidget* templatesEmptyState()
@@ -84,12 +83,9 @@ TemplatesTab::TemplatesTab(CommunicationRepository repository, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);
-    m_grid = new QWidget();
+    m_grid = new CardGrid(CardGrid::MaximumColumnWidth{kTemplateCardMaxWidth}, kTemplateGridGap);
     m_grid->setAutoFillBackground(false);
-    m_gridLayout = new QGridLayout(m_grid);
-    m_gridLayout->setContentsMargins(0, 0, 0, 16);
-    m_gridLayout->setSpacing(kTemplateGridGap);
-    m_gridLayout->setAlignment(Qt::AlignTop);
+    m_grid->setContentsMargins(0, 0, 0, 16);
     scroll->setWidget(m_grid);
     m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
                                        .spinnerName = u"templatesLoading"_s,
@@ -110,12 +106,6 @@ void TemplatesTab::start()
         return;
     m_started = true;
     reload();
-}
-
-void TemplatesTab::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    layOutCards();
 }
 
 void TemplatesTab::chooseFilter(const QString& filter)
@@ -144,34 +134,23 @@ void TemplatesTab::show()
 
 void TemplatesTab::showList()
 {
-    qDeleteAll(m_cards);
-    m_cards.clear();
+    QList<QWidget*> cards;
     for (const CommunicationTemplateItem& item : m_load.value())
-        m_cards.append(makeCard(item));
-    m_columns = 0;
-    layOutCards();
+        cards.append(makeCard(item));
+    m_grid->setCards(cards);
 }
 
-void TemplatesTab::layOutCards()
+int TemplatesTab::columns() const
 {
-    const int columns = communication_rules::templateColumns(m_area->width());
-    if (columns == m_columns && m_gridLayout->count() == m_cards.size())
-        return;
-    m_columns = columns;
-    while (m_gridLayout->count() > 0)
-        delete m_gridLayout->takeAt(0);
-    for (int i = 0; i < m_cards.size(); ++i)
-        m_gridLayout->addWidget(m_cards.at(i), i / columns, i % columns);
-    for (int c = 0; c < m_gridLayout->columnCount(); ++c)
-        m_gridLayout->setColumnStretch(c, c < columns ? 1 : 0);
+    return m_grid->columns();
 }
 
 QWidget* TemplatesTab::makeCard(const CommunicationTemplateItem& item)
 {
-    auto* card = new GlassSurface(18, 20, m_grid);
+    auto* card = new GlassSurface(18, 20);
     card->setObjectName(u"templateCard"_s);
     card->setFixedHeight(kTemplateCardHeight);
-    card->setMaximumWidth(420);
+    card->setMaximumWidth(kTemplateCardMaxWidth);
     card->setAccessibleName(item.name);
     auto* column = static_cast<QVBoxLayout*>(card->layout());
     column->setSpacing(8);

@@ -6,10 +6,9 @@
 #include <QList>
 #include <QWidget>
 
-class QGridLayout;
-
 namespace velmora {
 
+class CardGrid;
 class ChoicePill;
 class CommunicationTabArea;
 
@@ -29,7 +28,7 @@ public:
     // From its creation until its first read has ended, and while it reads again.
     bool isLoading() const { return !m_started || m_load.isLoading(); }
     const QList<CommunicationTemplateItem>& templates() const { return m_load.value(); }
-    int columns() const { return m_columns; }
+    int columns() const;
     CommunicationTabArea* area() const { return m_area; }
 
     // Reads the list the first time; nothing after. The tab's first show starts it too.
@@ -43,12 +42,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void show();
     void showList();
-    void layOutCards();
     QWidget* makeCard(const CommunicationTemplateItem& item);
 
     CommunicationRepository m_repository;
@@ -56,13 +53,10 @@ private:
     PageLoad<QList<CommunicationTemplateItem>> m_load;
     quint64 m_shownVersion = 0;
     bool m_started = false;
-    int m_columns = 0;
 
     QList<std::pair<QString, ChoicePill*>> m_chips;
     CommunicationTabArea* m_area;
-    QWidget* m_grid;
-    QGridLayout* m_gridLayout;
-    QList<QWidget*> m_cards;
+    CardGrid* m_grid;
 };
 
 } // namespace velmora

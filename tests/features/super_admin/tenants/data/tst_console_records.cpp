@@ -2,6 +2,7 @@
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "features/super_admin/tenants/data/tenant_admin_results.h"
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
 #include "model_table.h"
 #include "test_registry.h"
@@ -183,7 +184,7 @@ private slots:
 
     void enumerations_carryTheirDisplayValues()
     {
-        QCOMPARE(TenantAccessStatus::fromString(u"MANUALLY_SUSPENDED"_s).label(),
+        QCOMPARE(console_labels::label(TenantAccessStatus::fromString(u"MANUALLY_SUSPENDED"_s)),
                  u"Manuel askıda"_s);
         QCOMPARE(
             console_status_colors::of(TenantAccessStatus(TenantAccessStatus::ManuallySuspended))
@@ -191,11 +192,12 @@ private slots:
             0xFFF97316u);
         QCOMPARE(TenantAccessStatus::fromString(std::nullopt),
                  TenantAccessStatus(TenantAccessStatus::PaymentPending));
-        QCOMPARE(ServiceType::fromString(u"WHITE_LABEL"_s).emoji(), u"🎨"_s);
+        QCOMPARE(console_labels::emoji(ServiceType::fromString(u"WHITE_LABEL"_s)), u"🎨"_s);
         QCOMPARE(SaleCurrency::fromString(u"eur"_s).sign(), u"€"_s);
-        QCOMPARE(InterestMethod::fromString(u"MONTHLY_COMPOUND"_s).formulaText(),
+        QCOMPARE(console_labels::formula(InterestMethod::fromString(u"MONTHLY_COMPOUND"_s)),
                  u"Toplam Geri Ödeme = Ana Para × (1 + Aylık Faiz Oranı)^Ay Sayısı"_s);
-        QCOMPARE(InstallmentInterval::fromString(u"DAYS_15"_s).label(), u"15 Günde Bir"_s);
+        QCOMPARE(console_labels::label(InstallmentInterval::fromString(u"DAYS_15"_s)),
+                 u"15 Günde Bir"_s);
         QCOMPARE(BillingCycle::values().size(), 2);
         QCOMPARE(WhiteLabelMediaCategory::values().size(), 8);
         // Lower case is not a wire value of the other enumerations.

@@ -1,4 +1,5 @@
 #include "../../console_billing_fixtures.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/tenants/presentation/payment_history_card.h"
 #include "features/super_admin/tenants/presentation/white_label_fee_card.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
@@ -87,7 +88,7 @@ private slots:
         QVERIFY(paidRest->styleSheet().contains(
             StatusChip::inkOnTint(QColor::fromRgba(console_card::kGreen), paidRest).name()));
         QCOMPARE(pillText(card, u"installment_badge_inst-2"_s),
-                 InstallmentStatus(InstallmentStatus::PartiallyPaid).label());
+                 console_labels::label(InstallmentStatus(InstallmentStatus::PartiallyPaid)));
 
         QSignalSpy asked(&card, &WhiteLabelFeeCard::paymentRequested);
         card.findChild<ActionButton*>(u"open_installment_btn_SETUP_FEE"_s)->click();

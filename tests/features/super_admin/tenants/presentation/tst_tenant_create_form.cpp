@@ -2,6 +2,7 @@
 #include "../../console_tenant_fixtures.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
 #include "page_context_fixture.h"
@@ -433,7 +434,8 @@ private slots:
                  u"Kullanıcı Adı: ali@x.com"_s);
         QCOMPARE(result->findChild<QLabel*>(u"tenantCreatedPassword"_s)->text(), kCreatedPassword);
         QCOMPARE(result->findChild<QLabel*>(u"tenantCreatedText"_s)->text(),
-                 u"Akasya Sitesi Yönetimi ("_s + ServiceType(ServiceType::Saas).label()
+                 u"Akasya Sitesi Yönetimi ("_s
+                     + console_labels::label(ServiceType(ServiceType::Saas))
                      + u") sisteme başarıyla kaydedildi."_s);
 
         QTest::mouseClick(result, Qt::LeftButton, {}, QPoint(4, 4));

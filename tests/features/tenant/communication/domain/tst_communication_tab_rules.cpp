@@ -96,29 +96,6 @@ private slots:
         QCOMPARE(times, (QStringList{u"09:00"_s, u"10:00"_s, u"14:00"_s, u"18:00"_s}));
     }
 
-    void templateColumns_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("columns");
-        QTest::newRow("nothing yet") << 0 << 1;
-        QTest::newRow("narrow") << 300 << 1;
-        QTest::newRow("one card at its widest") << 420 << 1;
-        QTest::newRow("one pixel more") << 421 << 2;
-        QTest::newRow("two at their widest") << 856 << 2;
-        QTest::newRow("two would be too wide") << 857 << 3;
-        QTest::newRow("wide window") << 1292 << 3;
-        QTest::newRow("wider still") << 1293 << 4;
-    }
-    void templateColumns()
-    {
-        QFETCH(int, width);
-        QFETCH(int, columns);
-        QCOMPARE(communication_rules::templateColumns(width), columns);
-        // Whatever the count, each card fits within the widest it may be.
-        const int card = (width - 16 * (columns - 1)) / columns;
-        QVERIFY(card <= 420);
-    }
-
     void channelCard_data()
     {
         QTest::addColumn<QString>("channel");
