@@ -1,0 +1,6 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/company_operations_labels.h ${AREA_DIR}/company_operations_labels.cpp
+  ${AREA_DIR}/company_record_rules.h ${AREA_DIR}/company_record_rules.cpp
+  ${AREA_DIR}/office_detail_section.h
+  ${AREA_DIR}/office_expense_rules.h ${AREA_DIR}/office_expense_rules.cpp
+  ${AREA_DIR}/turkey_provider_catalog.h ${AREA_DIR}/turkey_provider_catalog.cpp)
