@@ -7,6 +7,7 @@
 #include <QtTest>
 
 using namespace velmora;
+using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
 namespace file_rules = velmora::employee_file_rules;
