@@ -1,6 +1,8 @@
 #include "features/tenant/office_expenses/presentation/company_record_dialog.h"
 
-#include "features/tenant/office_expenses/domain/company_record_rules.h"
+#include "features/tenant/office_expenses/domain/company_record_bodies.h"
+#include "features/tenant/office_expenses/domain/company_record_fields.h"
+#include "features/tenant/office_expenses/domain/company_record_vehicle_figures.h"
 #include "features/tenant/office_expenses/presentation/company_record_layout.h"
 #include "features/tenant/office_expenses/presentation/record_info_panel.h"
 #include "shared/widgets/app_date_field.h"

@@ -1,5 +1,5 @@
 #include "features/tenant/office_expenses/domain/company_operations_labels.h"
-#include "features/tenant/office_expenses/domain/company_record_rules.h"
+#include "features/tenant/office_expenses/domain/company_record_fields.h"
 #include "features/tenant/office_expenses/domain/turkey_provider_catalog.h"
 #include "features/tenant/office_expenses/presentation/company_record_dialog.h"
 #include "features/tenant/office_expenses/presentation/company_record_layout.h"

@@ -1,4 +1,5 @@
-#include "features/tenant/office_expenses/domain/company_record_rules.h"
+#include "features/tenant/office_expenses/domain/company_record_bodies.h"
+#include "features/tenant/office_expenses/domain/company_record_fields.h"
 #include "features/tenant/office_expenses/presentation/company_record_dialog.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"

@@ -1,4 +1,6 @@
-#include "features/tenant/office_expenses/domain/company_record_rules.h"
+#include "features/tenant/office_expenses/domain/company_record_fields.h"
+#include "features/tenant/office_expenses/domain/company_record_vehicle_figures.h"
+#include "features/tenant/office_expenses/domain/maintenance_kind_labels.h"
 #include "features/tenant/office_expenses/presentation/company_record_dialog.h"
 #include "features/tenant/office_expenses/presentation/record_info_panel.h"
 #include "shared/forms/basic_input_formatters.h"

@@ -3,7 +3,7 @@
 #include "core/network/http_error.h"
 #include "demo_service_fixture.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
-#include "features/tenant/office_expenses/domain/company_record_rules.h"
+#include "features/tenant/office_expenses/domain/company_record_bodies.h"
 #include "features/tenant/office_expenses/domain/office_expense_rules.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"

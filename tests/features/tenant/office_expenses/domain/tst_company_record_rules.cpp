@@ -1,5 +1,7 @@
 #include "core/json/json_reader.h"
-#include "features/tenant/office_expenses/domain/company_record_rules.h"
+#include "features/tenant/office_expenses/domain/company_record_bodies.h"
+#include "features/tenant/office_expenses/domain/company_record_fields.h"
+#include "features/tenant/office_expenses/domain/company_record_vehicle_figures.h"
 #include "shared/format/date_formats.h"
 #include "test_registry.h"
 
