@@ -24,9 +24,11 @@ dashboard:auth notifications workspace tenant resident super_admin"
 # another area's screens as part of their own (area: the areas whose presentation/ it may use).
 #   property_hub: the hub and its unit sheet open the register's dialogs and the dues forms
 #   finance: the finance centre shows the declared-payment review
+#   personnel: the personnel page holds the staff calendar's planner
 #   super_admin/tenants: the tenant detail page holds the white-label media section
 area_shows="tenant/property_hub:tenant/register tenant/dues
 tenant/finance:tenant/payments
+tenant/personnel:tenant/staff_calendar
 super_admin/tenants:super_admin/media"
 
 # The folders an area of src/ that is not a feature may include from. An area missing here (the

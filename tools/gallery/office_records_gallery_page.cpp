@@ -7,7 +7,7 @@
 #include "demo/demo_routes.h"
 #include "demo/demo_state.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
-#include "features/tenant/company_operations/presentation/office_expenses/company_record_dialog.h"
+#include "features/tenant/office_expenses/presentation/company_record_dialog.h"
 #include "features/tenant/register/data/property_repository.h"
 #include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/tenant/company_operations/data/employee_calendar_event.h"
 #include "features/tenant/company_operations/data/employee_model.h"
+#include "features/tenant/staff_calendar/data/employee_calendar_event.h"
 
 #include <memory>
 #include <QWidget>

@@ -36,7 +36,6 @@ constexpr DeliveryStatusEntry kDeliveryStatusLabels[] = {
     {u"PENDING", u"Kuyrukta", StatusTone::warning},
 };
 
-
 } // namespace
 
 std::span<const WireLabel> automationTriggers()

@@ -4,8 +4,6 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/company_operations_repository.h ${AREA_DIR}/company_operations_repository.cpp
   ${AREA_DIR}/company_operations_summary.h ${AREA_DIR}/company_operations_summary.cpp
   ${AREA_DIR}/company_vehicle_model.h ${AREA_DIR}/company_vehicle_model.cpp
-  ${AREA_DIR}/employee_calendar_event.h ${AREA_DIR}/employee_calendar_event.cpp
-  ${AREA_DIR}/employee_calendar_repository.h ${AREA_DIR}/employee_calendar_repository.cpp
   ${AREA_DIR}/employee_created.h ${AREA_DIR}/employee_created.cpp
   ${AREA_DIR}/employee_model.h ${AREA_DIR}/employee_model.cpp
   ${AREA_DIR}/employee_option_model.h ${AREA_DIR}/employee_option_model.cpp

@@ -20,6 +20,7 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/snack_bar.h"
+#include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 

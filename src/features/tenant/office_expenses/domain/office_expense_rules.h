@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/money/money.h"
+#include "features/tenant/company_operations/data/company_expense_model.h"
+#include "features/tenant/company_operations/data/company_office_model.h"
+#include "features/tenant/company_operations/data/company_vehicle_model.h"
+#include "features/tenant/company_operations/data/office_subscription_model.h"
+#include "features/tenant/company_operations/data/vendor_model.h"
+#include "features/tenant/office_expenses/domain/office_detail_section.h"
+#include "shared/forms/date_range.h"
+
+#include <optional>
+#include <QDate>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// What the office expenses page computes from its loaded lists: the period's figures, the
+// expense filter and its choices, and the texts of the register details.
+namespace velmora::office_expense_rules {
+
+// A whole distance with tr-TR grouping: 45200 -> "45.200", -1250 -> "-1.250".
+QString km(qint64 value);
+// The oil-change line of a vehicle, from the distance the service says is left.
+QString oilStatus(const CompanyVehicleModel& vehicle);
+// "—" when absent or unreadable, else the day of an ISO date or date-time as "dd.MM.yyyy".
+QString displayDate(const QJsonValue& value);
+// A wire amount on screen; absent or unreadable reads as zero.
+QString displayMoney(const QJsonValue& value);
+
+// The overview's period: the chosen range, else the calendar month of `today`.
+DateRange overviewPeriod(const std::optional<DateRange>& range, QDate today);
+
+struct CategoryTotal {
+    QString category;
+    Money total;
+    int count = 0;
+};
+
+struct OverviewFigures {
+    // Largest total first; equal totals in the order they first occur.
+    QList<CategoryTotal> categories;
+    int count = 0;
+    Money average;
+};
+
+// The period's expenses by category. The average divides the service's period total (not the
+// sum of the loaded list) by the number of the period's expenses.
+OverviewFigures overviewFigures(const QList<CompanyExpenseModel>& expenses, const DateRange& period,
+                                Money periodTotal);
+// A category's part of the period total, within 0…1; 0 when the total is not above zero.
+double categoryShare(Money categoryTotal, Money periodTotal);
+// "<Month yyyy> içindeki giderler kategori ve kayıt sayısıyla gösterilir."
+QString distributionSubtitle(QDate firstDay);
+
+struct ExpenseFilter {
+    std::optional<QString> officeId;
+    std::optional<QString> category;
+    std::optional<DateRange> range;
+    QString search;
+};
+
+bool isListed(const CompanyExpenseModel& expense, const ExpenseFilter& filter);
+QList<CompanyExpenseModel> listedExpenses(const QList<CompanyExpenseModel>& expenses,
+                                          const ExpenseFilter& filter);
+Money totalOf(const QList<CompanyExpenseModel>& expenses);
+
+// The office drop-down: loaded offices first, then every office an expense names, where the
+// expense's own name wins and a nameless one reads "Arşivlenmiş ofis".
+QList<QPair<QString, QString>> officeChoices(const QList<CompanyOfficeModel>& offices,
+                                             const QList<CompanyExpenseModel>& expenses);
+// The categories of the loaded expenses in first occurrence, and a chosen one that vanished.
+QStringList categoryChoices(const QList<CompanyExpenseModel>& expenses,
+                            const std::optional<QString>& chosen);
+
+// The details. Nothing when an answer lacks what the detail needs (a contract without a title,
+// a bill month outside 1…12, a history without its lists).
+QList<OfficeDetailSection> officeDetail(const CompanyOfficeModel& office,
+                                        const QList<CompanyExpenseModel>& expenses);
+std::optional<QList<OfficeDetailSection>>
+subscriptionDetail(const OfficeSubscriptionModel& subscription, const QList<QJsonObject>& bills);
+std::optional<QList<OfficeDetailSection>> vehicleDetail(const CompanyVehicleModel& vehicle,
+                                                        const QJsonObject& history);
+std::optional<QList<OfficeDetailSection>> vendorDetail(const VendorModel& vendor,
+                                                       const QList<QJsonObject>& contracts);
+
+} // namespace velmora::office_expense_rules

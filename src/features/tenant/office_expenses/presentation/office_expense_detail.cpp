@@ -1,0 +1,112 @@
+#include "core/async/guarded.h"
+#include "features/tenant/office_expenses/domain/company_operations_labels.h"
+#include "features/tenant/office_expenses/domain/office_expense_rules.h"
+#include "features/tenant/office_expenses/presentation/office_expenses_page.h"
+#include "features/tenant/office_expenses/presentation/office_page_widgets.h"
+#include "shared/format/date_formats.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/text_button.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace oer = office_expense_rules;
+
+QStringList OfficeExpensesPage::expenseActions(const CompanyExpenseModel& expense) const
+{
+    QStringList actions;
+    if (!m_arguments.canManage)
+        return actions;
+    if (expense.isManual())
+        actions << u"archive"_s << u"edit"_s;
+    if (expense.paymentStatus != u"PAID")
+        actions << u"pay"_s;
+    return actions;
+}
+
+void OfficeExpensesPage::openExpense(const CompanyExpenseModel& expense)
+{
+    const QJsonObject& raw = expense.raw;
+    auto* body = new QWidget;
+    body->setObjectName(u"officeExpenseDetail"_s);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(officePageText(expense.totalAmount.toDisplayText(), TokenLabel::Role::Primary,
+                                     26, QFont::Bold, body));
+    const auto line = [&](const QString& text) {
+        column->addWidget(
+            officePageText(text, TokenLabel::Role::Secondary, 14, QFont::Normal, body));
+    };
+    line(u"Ofis: "_s + expense.officeName.value_or(u"Şirket geneli"_s));
+    line(u"Firma: "_s + expense.counterparty.value_or(u"Belirtilmemiş"_s));
+    line(u"Net: "_s + oer::displayMoney(raw.value(u"net_amount")) + u" · Vergi: "_s
+         + oer::displayMoney(raw.value(u"tax_amount")));
+    const QJsonValue invoice = raw.value(u"invoice_number");
+    line(u"Fatura no: "_s + (invoice.isString() ? invoice.toString() : u"Yok"_s));
+    line(u"Ödeme: "_s + (expense.paymentStatus == u"PAID" ? u"Ödendi"_s : u"Henüz ödenmedi"_s));
+    const QJsonValue paidOn = raw.value(u"paid_on");
+    if (!paidOn.isUndefined() && !paidOn.isNull())
+        line(u"Ödeme tarihi: "_s + oer::displayDate(paidOn));
+    const QJsonValue notes = raw.value(u"notes");
+    if (notes.isString()) {
+        auto* shown =
+            officePageText(notes.toString(), TokenLabel::Role::Primary, 14, QFont::Normal, body);
+        shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        column->addWidget(shown);
+    }
+    if (!expense.isManual())
+        line(u"Bu gider bağlı fatura veya araç işleminden otomatik oluştu. Aynı gideri yeniden "
+             u"eklemeyin."_s);
+
+    QList<QWidget*> actions;
+    for (const QString& action : expenseActions(expense)) {
+        if (action == u"pay") {
+            auto* pay = new AppButton(u"Ödeme kaydet"_s);
+            pay->setObjectName(u"officeExpensePay"_s);
+            pay->setOnPressed([pay] { AppModal::close(pay, u"pay"_s); });
+            actions << pay;
+            continue;
+        }
+        auto* button = new TextButton(action == u"archive" ? u"Arşivle"_s : u"Düzenle"_s,
+                                      TextButton::Tone::Accent);
+        button->setObjectName(action == u"archive" ? u"officeExpenseArchive"_s
+                                                   : u"officeExpenseEdit"_s);
+        connect(button, &TextButton::clicked, button,
+                [button, action] { AppModal::close(button, action); });
+        actions << button;
+    }
+    whenDone(
+        AppModal::show<QString>(this, {.icon = u"receipt_long"_s,
+                                       .title = expense.title,
+                                       .subtitle = expenseCategoryLabel(expense.category) + u" · "_s
+                                                   + formatDay(expense.expenseDate),
+                                       .body = body,
+                                       .actions = actions,
+                                       .maxWidth = 760}),
+        this,
+        [this, expense](std::optional<QString> answer) {
+            if (answer)
+                afterExpenseDetail(expense, *answer);
+        },
+        [](std::exception_ptr) {});
+}
+
+void OfficeExpensesPage::afterExpenseDetail(const CompanyExpenseModel& expense,
+                                            const QString& answer)
+{
+    if (answer == u"archive")
+        archive(Expenses, expense.id);
+    else if (answer == u"edit")
+        showDialog(CompanyRecordKind::Expense,
+                   [expense](RecordDialogInput& input) { input.expense = expense; });
+    else if (answer == u"pay")
+        showDialog(CompanyRecordKind::Payment,
+                   [expense](RecordDialogInput& input) { input.expense = expense; });
+}
+
+} // namespace velmora

@@ -1,0 +1,259 @@
+#include "features/tenant/personnel/presentation/employee_file_card.h"
+
+#include "features/tenant/personnel/domain/employee_file_rules.h"
+#include "shared/kit/status_chip.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/enter_activation.h"
+#include "shared/widgets/glass_surface.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+// Room around the panel for the highlight's outline and its glow.
+constexpr int kFileCardMargin = 6;
+constexpr qreal kFileCardRadius = 20;
+constexpr int kFileCardAvatar = 40;
+constexpr int kFileCardMenuSize = 32;
+
+TokenLabel* fileCardLine(const QString& text, TokenLabel::Role role, qreal size,
+                         QFont::Weight weight, const QString& name, QWidget* parent)
+{
+    auto* label = new TokenLabel(text, role, size, weight, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    // The grid's column decides the width, never a long name or address.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+QHBoxLayout* fileCardIconLine(const QString& icon, QWidget* text, QWidget* parent)
+{
+    auto* line = new QHBoxLayout;
+    line->setSpacing(8);
+    line->addWidget(new MaterialIconView(icon, 16, TokenLabel::Role::Muted, parent));
+    line->addWidget(text, 1);
+    return line;
+}
+
+} // namespace
+
+EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_employee(employee)
+    , m_archived(archived)
+{
+    namespace rules = employee_file_rules;
+    setObjectName(u"employeeFileCard-"_s + employee.id);
+    setText(employee.fullName);
+    setAccessibleName(rules::fileCardAccessibleName(employee.fullName, archived));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    // A button hands its children the button roles; the card is a panel and keeps the window's.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+    // Cards of one row share the height of the tallest (a login badge makes a card taller).
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_animation.setDuration(kHighlightMs);
+    m_animation.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_highlight = value.toReal();
+        update();
+    });
+
+    m_surface = new GlassSurface(18, kFileCardRadius, this);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(10);
+    auto* avatar = new TokenLabel(rules::cardInitials(employee.fullName), TokenLabel::Role::Accent,
+                                  16, QFont::Bold, content);
+    avatar->setObjectName(u"employeeCardInitials"_s);
+    avatar->setAlignment(Qt::AlignCenter);
+    avatar->setFixedSize(kFileCardAvatar, kFileCardAvatar);
+    top->addWidget(avatar);
+    top->addWidget(fileCardLine(rules::fileCardStatus(employee.status, archived),
+                                TokenLabel::Role::Secondary, 13, QFont::DemiBold,
+                                u"employeeCardStatus"_s, content),
+                   1);
+    if (!archived)
+        top->addSpacing(kFileCardMenuSize);
+    column->addLayout(top);
+
+    TokenLabel* name = fileCardLine(employee.fullName, TokenLabel::Role::Primary, 16, QFont::Bold,
+                                    u"employeeCardName"_s, content);
+    name->setWordWrap(true);
+    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2);
+    column->addWidget(name);
+    column->addWidget(fileCardLine(employee.jobTitle, TokenLabel::Role::Muted, 13, QFont::Normal,
+                                   u"employeeCardTitle"_s, content));
+    column->addLayout(fileCardIconLine(
+        u"apartment"_s,
+        fileCardLine(employee.officeName.value_or(u"Şirket geneli"_s), TokenLabel::Role::Secondary,
+                     13, QFont::Normal, u"employeeCardOffice"_s, content),
+        content));
+    const QString email = employee.email.value_or(QString()).trimmed();
+    QHBoxLayout* mail =
+        fileCardIconLine(u"mail"_s,
+                         fileCardLine(email.isEmpty() ? u"E-posta tanımlanmamış"_s : email,
+                                      TokenLabel::Role::Secondary, 13, QFont::Normal,
+                                      u"employeeCardEmail"_s, content),
+                         content);
+    const rules::LoginBadge badge = rules::loginBadge(employee);
+    if (badge != rules::LoginBadge::None) {
+        const bool temporary = badge == rules::LoginBadge::Temporary;
+        auto* chip = new StatusChip(temporary ? u"Geçici Şifre"_s : u"Aktif Şifre"_s,
+                                    temporary ? StatusTone::warning : StatusTone::positive,
+                                    u"key"_s, content);
+        chip->setObjectName(u"employeeCardLogin"_s);
+        mail->addWidget(chip);
+    }
+    column->addLayout(mail);
+    column->addStretch(1);
+    column->addWidget(new FrameDivider(1.0, content));
+    auto* footer = new QHBoxLayout;
+    footer->setSpacing(6);
+    m_footer =
+        fileCardLine(archived ? u"Geri yükle"_s : u"Personel dosyasını aç"_s,
+                     TokenLabel::Role::Primary, 14, QFont::Bold, u"employeeCardFooter"_s, content);
+    m_footer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    if (archived)
+        footer->addWidget(
+            new MaterialIconView(u"restore"_s, 18, TokenLabel::Role::Accent, content));
+    footer->addWidget(m_footer);
+    if (!archived)
+        footer->addWidget(
+            new MaterialIconView(u"arrow_forward"_s, 18, TokenLabel::Role::Accent, content));
+    footer->addStretch(1);
+    column->addLayout(footer);
+    m_surface->setContent(content);
+    // The panel is the button's face: a press anywhere on it is the card's.
+    m_surface->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kFileCardMargin, kFileCardMargin, kFileCardMargin, kFileCardMargin);
+    layout->addWidget(m_surface);
+
+    if (!archived) {
+        m_menuButton = new TextButton(QString(), TextButton::Tone::Muted, this);
+        m_menuButton->setObjectName(u"employeeCardMenuButton"_s);
+        m_menuButton->setIconName(u"more_vert"_s);
+        m_menuButton->setToolTip(u"Diğer işlemler"_s);
+        m_menuButton->setAccessibleName(u"Diğer işlemler"_s);
+        m_menuButton->setFixedSize(kFileCardMenuSize, kFileCardMenuSize);
+        connect(m_menuButton, &TextButton::clicked, this, &EmployeeFileCard::openMenu);
+    }
+    connect(this, &QAbstractButton::clicked, this, [this] { emit opened(m_employee); });
+}
+
+QMenu* EmployeeFileCard::openMenu()
+{
+    if (!m_menuButton)
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(u"employeeCardMenu"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* archive = menu->addAction(u"Arşive kaldır"_s);
+    archive->setObjectName(u"archiveEmployee"_s);
+    connect(archive, &QAction::triggered, this, [this] { emit archiveRequested(m_employee); });
+    menu->popup(m_menuButton->mapToGlobal(QPoint(0, m_menuButton->height())));
+    return menu;
+}
+
+void EmployeeFileCard::highlightChanged()
+{
+    const bool on = isHighlighted();
+    m_footer->setRole(on ? TokenLabel::Role::Accent : TokenLabel::Role::Primary);
+    m_animation.stop();
+    m_animation.setStartValue(m_highlight);
+    m_animation.setEndValue(on ? 1.0 : 0.0);
+    m_animation.start();
+}
+
+void EmployeeFileCard::placeMenuButton()
+{
+    if (!m_menuButton)
+        return;
+    const QRect panel = m_surface->geometry();
+    m_menuButton->move(panel.right() - 12 - kFileCardMenuSize, panel.top() + 14);
+    m_menuButton->raise();
+}
+
+void EmployeeFileCard::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    placeMenuButton();
+}
+
+void EmployeeFileCard::paintEvent(QPaintEvent*)
+{
+    if (m_highlight <= 0)
+        return;
+    // The highlight: a soft accent glow around the panel and an accent outline on its edge.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor accent = velmoraTokens(this).accent;
+    const QRectF panel = QRectF(m_surface->geometry());
+    for (int ring = kFileCardMargin; ring > 1; --ring) {
+        const qreal spread = ring - 0.5;
+        painter.setPen(QPen(withOpacity(accent, 0.05 * m_highlight), 1));
+        painter.drawRoundedRect(panel.adjusted(-spread, -spread, spread, spread),
+                                kFileCardRadius + spread, kFileCardRadius + spread);
+    }
+    painter.setPen(QPen(withOpacity(accent, m_highlight), 2));
+    painter.drawRoundedRect(panel.adjusted(-1, -1, 1, 1), kFileCardRadius + 1, kFileCardRadius + 1);
+}
+
+void EmployeeFileCard::keyPressEvent(QKeyEvent* event)
+{
+    if (clickOnEnter(*this, *event))
+        return;
+    QAbstractButton::keyPressEvent(event);
+}
+
+void EmployeeFileCard::enterEvent(QEnterEvent* event)
+{
+    m_hovered = true;
+    highlightChanged();
+    QAbstractButton::enterEvent(event);
+}
+
+void EmployeeFileCard::leaveEvent(QEvent* event)
+{
+    m_hovered = false;
+    highlightChanged();
+    QAbstractButton::leaveEvent(event);
+}
+
+void EmployeeFileCard::focusInEvent(QFocusEvent* event)
+{
+    m_focused = true;
+    highlightChanged();
+    QAbstractButton::focusInEvent(event);
+}
+
+void EmployeeFileCard::focusOutEvent(QFocusEvent* event)
+{
+    m_focused = false;
+    highlightChanged();
+    QAbstractButton::focusOutEvent(event);
+}
+
+} // namespace velmora
+
+#include "moc_employee_file_card.cpp"

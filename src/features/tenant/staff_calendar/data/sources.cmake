@@ -1,0 +1,3 @@
+target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/employee_calendar_event.h ${AREA_DIR}/employee_calendar_event.cpp
+  ${AREA_DIR}/employee_calendar_repository.h ${AREA_DIR}/employee_calendar_repository.cpp)

@@ -1,0 +1,109 @@
+#include "features/tenant/staff_calendar/domain/overtime_rules.h"
+
+#include "core/json/json_reader.h"
+#include "shared/format/wire_labels.h"
+
+#include <array>
+#include <cmath>
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora::overtime_rules {
+
+namespace {
+
+constexpr std::array<WireLabel, 4> kOvertimeStateLabels{{
+    {u"PLANNED", u"Planlandı"},
+    {u"ACTUAL", u"Gerçekleşti · onay bekliyor"},
+    {u"APPROVED", u"Onaylandı · ödeme bekliyor"},
+    {u"PAID", u"Ödemesi kaydedildi"},
+}};
+
+constexpr std::array<WireLabel, 4> kOvertimeActionLabels{{
+    {u"ACTUAL", u"Gerçekleşen saatleri kaydet"},
+    {u"APPROVE", u"Süreyi ve tutarı onayla"},
+    {u"PAY", u"Ödemeyi kaydet"},
+    {u"REOPEN", u"Onayı geri al"},
+}};
+
+} // namespace
+
+QString overtimeStateLabel(QStringView state)
+{
+    return wire_labels::labelOrValue(kOvertimeStateLabels, state);
+}
+
+QString stateOf(const std::optional<QJsonObject>& details)
+{
+    const QJsonValue state = details ? details->value(u"state") : QJsonValue();
+    return state.isString() ? state.toString() : u"PLANNED"_s;
+}
+
+QList<QString> actionsOf(QStringView state)
+{
+    if (state == u"PLANNED")
+        return {u"ACTUAL"_s};
+    if (state == u"ACTUAL")
+        return {u"ACTUAL"_s, u"APPROVE"_s};
+    if (state == u"APPROVED")
+        return {u"PAY"_s, u"REOPEN"_s};
+    return {};
+}
+
+std::optional<QString> defaultActionOf(QStringView state)
+{
+    if (state == u"PAID")
+        return std::nullopt;
+    if (state == u"ACTUAL")
+        return u"APPROVE"_s;
+    if (state == u"APPROVED")
+        return u"PAY"_s;
+    return u"ACTUAL"_s;
+}
+
+QString actionLabel(QStringView action)
+{
+    return wire_labels::labelOrValue(kOvertimeActionLabels, action);
+}
+
+QString saveTextOf(QStringView action)
+{
+    return action == u"PAY" ? u"Ödemeyi kaydet"_s : u"Kaydet"_s;
+}
+
+QString figureAsItCame(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return value.toString();
+    // The shortest text that reads back as the same number; beyond a quadrillion in exponent
+    // form rather than a row of digits no one sent.
+    const double number = value.toDouble();
+    return QString::number(number, std::abs(number) < 1e15 ? 'f' : 'g',
+                           QLocale::FloatingPointShortest);
+}
+
+std::optional<Money> approvedAmount(const QString& typed)
+{
+    const std::optional<Money> amount = Money::fromInput(typed);
+    if (!amount || *amount <= Money())
+        return std::nullopt;
+    return amount;
+}
+
+QJsonObject actionBody(const OvertimeAction& action)
+{
+    QJsonObject body{{u"action"_s, action.action}, {u"note"_s, action.note.trimmed()}};
+    if (action.action == u"ACTUAL") {
+        body.insert(u"starts_at"_s, json::instantText(action.actualStart));
+        body.insert(u"ends_at"_s, json::instantText(action.actualEnd));
+        body.insert(u"break_minutes"_s, action.breakMinutes);
+    } else if (action.action == u"APPROVE") {
+        body.insert(u"amount"_s, json::moneyText(action.amount));
+    } else if (action.action == u"PAY") {
+        body.insert(u"paid_on"_s, json::dayText(action.paidOn));
+    }
+    return body;
+}
+
+} // namespace velmora::overtime_rules

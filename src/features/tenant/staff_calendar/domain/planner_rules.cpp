@@ -1,0 +1,99 @@
+#include "features/tenant/staff_calendar/domain/planner_rules.h"
+
+#include "core/money/money.h"
+#include "features/tenant/staff_calendar/domain/overtime_rules.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora::planner_rules {
+
+QDate monthOf(const QDate& day)
+{
+    return QDate(day.year(), day.month(), 1);
+}
+
+QDate gridStart(const QDate& month)
+{
+    const QDate first = monthOf(month);
+    return first.addDays(-(first.dayOfWeek() - 1));
+}
+
+int weekRows(const QDate& month)
+{
+    const QDate first = monthOf(month);
+    return (first.dayOfWeek() + first.daysInMonth() - 1 + 6) / 7;
+}
+
+QList<QDate> weekdaysOf(const QDate& month)
+{
+    QList<QDate> days;
+    const QDate first = monthOf(month);
+    for (QDate day = first; day.month() == first.month(); day = day.addDays(1)) {
+        if (day.dayOfWeek() <= 5)
+            days.append(day);
+    }
+    return days;
+}
+
+QList<EmployeeCalendarEvent> dayRecords(const QList<EmployeeCalendarEvent>& events,
+                                        const QDateTime& midnight)
+{
+    QList<EmployeeCalendarEvent> records;
+    for (const EmployeeCalendarEvent& event : events) {
+        if (event.status != u"CANCELLED" && event.onDay(midnight))
+            records.append(event);
+    }
+    return records;
+}
+
+QStringList kindsOf(const QList<EmployeeCalendarEvent>& records)
+{
+    QStringList kinds;
+    for (const EmployeeCalendarEvent& record : records) {
+        if (!kinds.contains(record.kind))
+            kinds.append(record.kind);
+    }
+    return kinds;
+}
+
+bool matchesSearch(const QString& search, const QString& fullName, const QString& jobTitle)
+{
+    const QString wanted = search.trimmed().toLower();
+    return wanted.isEmpty() || (fullName + u' ' + jobTitle).toLower().contains(wanted);
+}
+
+QString overtimeSummary(const QList<EmployeeCalendarEvent>& events)
+{
+    qint64 plannedMinutes = 0;
+    qint64 actualMinutes = 0;
+    int waiting = 0;
+    Money toPay;
+    Money paid;
+    for (const EmployeeCalendarEvent& event : events) {
+        if (event.kind != u"EXTRA" || event.status == u"CANCELLED")
+            continue;
+        plannedMinutes += event.startsAt.secsTo(event.endsAt) / 60 - event.breakMinutes;
+        const QJsonObject details = event.overtimeDetails.value_or(QJsonObject());
+        const QJsonValue minutes = details.value(u"minutes");
+        if (minutes.isDouble())
+            actualMinutes += qint64(std::trunc(minutes.toDouble()));
+        const QString state = overtime_rules::stateOf(event.overtimeDetails);
+        const Money amount = Money::fromWire(details.value(u"amount")).value_or(Money());
+        if (state == u"ACTUAL")
+            ++waiting;
+        else if (state == u"APPROVED")
+            toPay = toPay + amount;
+        else if (state == u"PAID")
+            paid = paid + amount;
+    }
+    return u"Bu ay mesai · Plan: %1 sa · Gerçekleşen: %2 sa\nOnay bekleyen: %3 · Ödenecek: %4 TL · "
+           u"Ödenen: %5 TL"_s
+               .arg(QString::number(double(plannedMinutes) / 60.0, 'f', 1),
+                    QString::number(double(actualMinutes) / 60.0, 'f', 1))
+               .arg(waiting)
+               .arg(toPay.toWireText(), paid.toWireText());
+}
+
+} // namespace velmora::planner_rules

@@ -1,0 +1,131 @@
+#include "features/tenant/staff_calendar/domain/planner_rules.h"
+#include "features/tenant/staff_calendar/presentation/employee_calendar.h"
+#include "features/tenant/staff_calendar/presentation/planner_widgets.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/form_field.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+
+#include <algorithm>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+void EmployeeCalendar::buildSelector()
+{
+    m_selector = plannerPanel(u"employeeSelector"_s, this);
+    auto* selector = new QVBoxLayout(m_selector);
+    selector->setContentsMargins(12, 12, 12, 12);
+    selector->setSpacing(8);
+    selector->addWidget(plannerLabel(QString(), TokenLabel::Role::Muted, 11, u"selectorCaption"_s,
+                                     m_selector, QFont::Bold));
+    m_search = makeFormField({.name = u"employeeSearch"_s,
+                              .config = {.label = u"Personel ara"_s, .prefixIcon = u"search"_s}},
+                             m_selector);
+    connect(m_search, &AppTextField::changed, this, [this] { showSelector(); });
+    selector->addWidget(m_search);
+    auto* tools = new QHBoxLayout;
+    auto* all = new TextButton(u"Listelenenleri seç"_s, TextButton::Tone::Accent, m_selector);
+    all->setObjectName(u"selectListed"_s);
+    connect(all, &TextButton::clicked, this, [this] {
+        for (const EmployeeModel& employee : std::as_const(m_employees)) {
+            if (planner_rules::matchesSearch(m_search->text(), employee.fullName, employee.jobTitle)
+                && !m_selectedEmployees.contains(employee.id))
+                m_selectedEmployees.append(employee.id);
+        }
+        m_focusedEmployee = m_selectedEmployees.isEmpty()
+                                ? std::nullopt
+                                : std::optional(m_selectedEmployees.first());
+        load(false);
+    });
+    auto* none = new TextButton(u"Seçimi kaldır"_s, TextButton::Tone::Muted, m_selector);
+    none->setObjectName(u"clearEmployees"_s);
+    connect(none, &TextButton::clicked, this, [this] {
+        m_selectedEmployees.clear();
+        m_focusedEmployee.reset();
+        load(false);
+    });
+    tools->addWidget(all);
+    tools->addWidget(none);
+    tools->addStretch(1);
+    selector->addLayout(tools);
+    auto* scroll = new QScrollArea(m_selector);
+    scroll->setObjectName(u"employeeScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_selectorList = new QWidget;
+    m_selectorList->setObjectName(u"employeeList"_s);
+    new QVBoxLayout(m_selectorList);
+    scroll->setWidget(m_selectorList);
+    selector->addWidget(scroll);
+    selector->addStretch(1);
+}
+
+void EmployeeCalendar::showSelector()
+{
+    m_selector->findChild<TokenLabel*>(u"selectorCaption"_s)
+        ->setText(u"PERSONELLER · "_s + QString::number(m_employees.size()));
+    QLayout* rows = m_selectorList->layout();
+    clearPlannerLayout(rows);
+    int listed = 0;
+    for (const EmployeeModel& employee : std::as_const(m_employees)) {
+        if (!planner_rules::matchesSearch(m_search->text(), employee.fullName, employee.jobTitle))
+            continue;
+        ++listed;
+        const bool selected = m_selectedEmployees.contains(employee.id);
+        auto* row = new QWidget(m_selectorList);
+        row->setObjectName(u"employeeRow-"_s + employee.id);
+        if (selected) {
+            row->setAttribute(Qt::WA_StyledBackground, true);
+            QColor shade = velmoraTokens(this).accent;
+            shade.setAlphaF(0.08f);
+            row->setStyleSheet(u"QWidget#%1 { background: %2; border-radius: 10px; }"_s.arg(
+                row->objectName(), shade.name(QColor::HexArgb)));
+        }
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(6, 4, 6, 4);
+        auto* box = new QCheckBox(row);
+        box->setObjectName(u"employeeCheck-"_s + employee.id);
+        box->setChecked(selected);
+        box->setAccessibleName(employee.fullName);
+        connect(box, &QCheckBox::clicked, this, [this, id = employee.id] { toggleEmployee(id); });
+        line->addWidget(box, 0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(0);
+        texts->addWidget(
+            plannerLabel(employee.fullName, TokenLabel::Role::Primary, 13, u"employeeName"_s, row,
+                         employee.id == m_focusedEmployee ? QFont::Bold : QFont::Normal));
+        auto* title =
+            plannerLabel(employee.jobTitle, TokenLabel::Role::Muted, 11.5, u"employeeTitle"_s, row);
+        title->setWordWrap(false);
+        texts->addWidget(title);
+        line->addLayout(texts, 1);
+        rows->addWidget(row);
+        row->show(); // counted in the list's height at once, not after the next event loop
+    }
+    if (listed == 0)
+        rows->addWidget(plannerLabel(u"Personel bulunamadı."_s, TokenLabel::Role::Muted, 13,
+                                     u"noEmployeeFound"_s, m_selectorList));
+    static_cast<QVBoxLayout*>(rows)->addStretch(1);
+    auto* scroll = m_selector->findChild<QScrollArea*>(u"employeeScroll"_s);
+    scroll->setMinimumHeight(std::min(rows->sizeHint().height() + 4, scroll->maximumHeight()));
+}
+
+void EmployeeCalendar::toggleEmployee(const QString& id)
+{
+    if (m_selectedEmployees.contains(id))
+        m_selectedEmployees.removeAll(id);
+    else
+        m_selectedEmployees.append(id);
+    m_focusedEmployee =
+        m_selectedEmployees.isEmpty() ? std::nullopt : std::optional(m_selectedEmployees.first());
+    load(true); // the events go at once
+}
+
+} // namespace velmora

@@ -1,0 +1,3 @@
+velmora_add_test(tests_tenant tst_turkey_provider_catalog)
+velmora_add_test(tests_tenant tst_company_record_rules)
+velmora_add_test(tests_tenant tst_office_expense_rules)

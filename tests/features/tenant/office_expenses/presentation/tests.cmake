@@ -1,0 +1,2 @@
+velmora_add_test(tests_tenant tst_company_record_dialog)
+velmora_add_test(tests_tenant tst_office_expenses_page)

@@ -1,0 +1,394 @@
+#include "features/tenant/office_expenses/presentation/office_expenses_page.h"
+#include "features/tenant/office_expenses/presentation/office_record_detail.h"
+#include "features/tenant/office_expenses/presentation/office_record_tile.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/kit/tenant_page_header.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label.h"
+#include "test_registry.h"
+#include "themed_application.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QPromise>
+#include <QTimer>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOfficePageCompany = u"t-marmara"_s;
+const QStringList kOfficePageReads{
+    u"/company-operations/summary"_s,          u"/company-operations/offices"_s,
+    u"/company-operations/employee-options"_s, u"/company-operations/subscriptions"_s,
+    u"/company-operations/vehicles"_s,         u"/company-operations/expenses"_s,
+    u"/company-operations/vendors"_s,          u"/company-operations/assets"_s};
+
+QJsonObject officePageOffice(const QString& id, const QString& occupancy)
+{
+    return {{u"id"_s, id},
+            {u"name"_s, QString(u"Ofis "_s + id)},
+            {u"address_line"_s, u"Bağdat Cad. 210"_s},
+            {u"city"_s, u"İstanbul"_s},
+            {u"occupancy_type"_s, occupancy},
+            {u"is_headquarters"_s, id == u"of-1"},
+            {u"monthly_rent"_s,
+             occupancy == u"RENTED" ? QJsonValue(u"14000.00"_s) : QJsonValue(QJsonValue::Null)}};
+}
+
+QJsonObject officePageExpense(const QString& id, const QString& date, const QString& amount,
+                              const QString& category)
+{
+    return {{u"id"_s, id},
+            {u"title"_s, QString(u"Gider "_s + id)},
+            {u"category"_s, category},
+            {u"expense_date"_s, date},
+            {u"total_amount"_s, amount},
+            {u"payment_status"_s, u"PENDING"_s}};
+}
+
+struct OfficePageFixture {
+    RepositoryFixture repo;
+    PageContextFixture pages;
+    QWidget window;
+    OfficeExpensesPage* page = nullptr;
+
+    explicit OfficePageFixture(bool canManage = true, QJsonValue summaryTotal = u"1500.00"_s)
+    {
+        repo.activeTenant().set(kOfficePageCompany);
+        repo.answer("GET", kOfficePageReads.at(0),
+                    QJsonObject{{u"office_count"_s, 2},
+                                {u"active_subscription_count"_s, 1},
+                                {u"vehicle_count"_s, 0},
+                                {u"current_month_expense"_s, summaryTotal}});
+        repo.answer("GET", kOfficePageReads.at(1),
+                    QJsonArray{officePageOffice(u"of-1"_s, u"RENTED"_s),
+                               officePageOffice(u"of-2"_s, u"OWNED"_s)});
+        for (const QString& path : kOfficePageReads.mid(2))
+            repo.answer("GET", path, QJsonArray());
+        repo.answer(
+            "GET", kOfficePageReads.at(5),
+            QJsonArray{officePageExpense(u"a"_s, u"2026-03-02"_s, u"500.00"_s, u"STATIONERY"_s),
+                       officePageExpense(u"b"_s, u"2026-03-31"_s, u"1000.00"_s, u"OFFICE_RENT"_s),
+                       officePageExpense(u"c"_s, u"2026-03-10"_s, u"500.00"_s, u"UTILITIES"_s),
+                       officePageExpense(u"d"_s, u"2026-04-01"_s, u"9000.00"_s, u"MARKETING"_s)});
+        window.resize(1200, 900);
+        pages.now = QDateTime(QDate(2026, 3, 14), QTime(12, 0));
+        // The record dialogs are recorded, not shown, and left without a save.
+        pages.dialogAnswer = false;
+        page = new OfficeExpensesPage({{&repo.client(), kOfficePageCompany}, canManage},
+                                      pages.context(repo.client(), &window), &window);
+        page->resize(window.size());
+        window.show();
+        settle();
+    }
+
+    void settle() const { QTRY_VERIFY(!page->load().isLoading()); }
+    // The kinds of the record dialogs the page opened, in order.
+    QList<CompanyRecordKind> opened() const
+    {
+        QList<CompanyRecordKind> kinds;
+        for (qsizetype i = 0; i < pages.dialogs.size(); ++i) {
+            if (pages.dialogs.at(i) == u"companyRecord")
+                kinds.append(std::any_cast<RecordDialogInput>(pages.dialogInputs.at(i)).kind);
+        }
+        return kinds;
+    }
+    qsizetype gets(const QString& path) { return repo.service().requestsTo("GET", path).size(); }
+    QString lastQuery(const QString& path, const QString& key)
+    {
+        return repo.service().requestsTo("GET", path).last().queryValue(key);
+    }
+    bool addShown() const
+    {
+        AppButton* add = page->frame()->header()->actionButton();
+        return add && !add->isHidden();
+    }
+    QStringList texts() const
+    {
+        QStringList shown;
+        for (const TokenLabel* label : page->findChildren<TokenLabel*>()) {
+            if (label->isVisibleTo(page))
+                shown << label->text();
+        }
+        return shown;
+    }
+    int buttons(const QString& name) const
+    {
+        int count = 0;
+        for (const QWidget* widget : page->findChildren<QWidget*>(name)) {
+            if (widget->isVisibleTo(page))
+                ++count;
+        }
+        return count;
+    }
+};
+
+} // namespace
+
+class TestOfficeExpensesPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyThemeForTest(); }
+
+    void load_readsTheEightListsAtOnce()
+    {
+        OfficePageFixture f;
+        for (const QString& path : kOfficePageReads)
+            QCOMPARE(f.gets(path), 1);
+        QCOMPARE(f.lastQuery(kOfficePageReads.at(0), u"office_only"_s), u"true"_s);
+        QCOMPARE(f.lastQuery(kOfficePageReads.at(5), u"trash"_s), u"false"_s);
+        QCOMPARE(f.lastQuery(kOfficePageReads.at(5), u"office_only"_s), u"true"_s);
+        QVERIFY(!f.repo.service()
+                     .requestsTo("GET", kOfficePageReads.at(0))
+                     .last()
+                     .hasQuery(u"starts_at"_s));
+    }
+
+    void archive_asksForTheExpensesArchiveOnlyOnTheirSection()
+    {
+        OfficePageFixture f;
+        f.page->showSection(OfficeExpensesPage::Offices);
+        f.page->showSection(OfficeExpensesPage::Vehicles);
+        // Moving between sections outside the archive asks for nothing.
+        QCOMPARE(f.gets(kOfficePageReads.at(1)), 1);
+
+        f.page->setArchiveShown(true);
+        f.settle();
+        QCOMPARE(f.lastQuery(kOfficePageReads.at(4), u"trash"_s), u"true"_s);
+        QCOMPARE(f.lastQuery(kOfficePageReads.at(5), u"trash"_s), u"false"_s);
+
+        f.page->showSection(OfficeExpensesPage::Expenses);
+        f.settle();
+        QVERIFY(!f.page->isArchiveShown());
+        f.page->setArchiveShown(true);
+        f.settle();
+        QCOMPARE(f.lastQuery(kOfficePageReads.at(5), u"trash"_s), u"true"_s);
+
+        f.page->showSection(OfficeExpensesPage::Vendors);
+        f.settle();
+        f.page->setArchiveShown(true);
+        f.settle();
+        const qsizetype before = f.gets(kOfficePageReads.at(6));
+        f.page->showSection(OfficeExpensesPage::Overview);
+        f.settle();
+        QVERIFY(!f.page->isArchiveShown());
+        QCOMPARE(f.gets(kOfficePageReads.at(6)), before + 1);
+        QVERIFY(!f.repo.service()
+                     .requestsTo("GET", kOfficePageReads.at(6))
+                     .last()
+                     .hasQuery(u"trash"_s));
+    }
+
+    void range_isSentWithTheSummary()
+    {
+        OfficePageFixture f;
+        f.page->setRange(DateRange{QDate(2026, 3, 1), QDate(2026, 3, 15)});
+        f.settle();
+        QCOMPARE(f.lastQuery(kOfficePageReads.at(0), u"starts_at"_s), u"2026-03-01"_s);
+        QCOMPARE(f.lastQuery(kOfficePageReads.at(0), u"ends_at"_s), u"2026-03-15"_s);
+    }
+
+    void overview_showsTheMonth()
+    {
+        OfficePageFixture f;
+        const QStringList texts = f.texts();
+        QVERIFY(texts.contains(u"Mart 2026 içindeki giderler kategori ve kayıt sayısıyla "
+                               u"gösterilir."_s));
+        QVERIFY(texts.contains(u"₺1.500,00"_s));
+        // Three expenses in March, the last day included; the average divides the service's total.
+        QVERIFY(texts.contains(u"3"_s));
+        QVERIFY(texts.contains(u"₺500"_s));
+        QVERIFY(texts.contains(u"Ofis kirası"_s));
+    }
+
+    void overview_withoutExpensesInTheRange()
+    {
+        OfficePageFixture f;
+        f.page->setRange(DateRange{QDate(2025, 1, 1), QDate(2025, 1, 31)});
+        f.settle();
+        QTRY_VERIFY(f.texts().contains(u"Bu tarih aralığında henüz gider kaydı bulunmuyor."_s));
+    }
+
+    void readOnly_offersNoChanges()
+    {
+        OfficePageFixture f(false);
+        f.page->showSection(OfficeExpensesPage::Offices);
+        QVERIFY(!f.addShown());
+        QTRY_COMPARE(f.buttons(u"officeArchive"_s), 0);
+        QTRY_COMPARE(f.buttons(u"officeEdit"_s), 0);
+        QTRY_COMPARE(f.buttons(u"officeDetailOpen"_s), 2);
+        f.page->setArchiveShown(true);
+        f.settle();
+        QCOMPARE(f.lastQuery(kOfficePageReads.at(1), u"trash"_s), u"true"_s);
+        QTRY_COMPARE(f.buttons(u"officeRestore"_s), 0);
+        f.page->createForSection();
+        QVERIFY(f.opened().isEmpty());
+        const auto expense = CompanyExpenseModel::fromJson(
+            officePageExpense(u"x"_s, u"2026-03-02"_s, u"10.00"_s, u"OTHER"_s));
+        QVERIFY(f.page->expenseActions(expense).isEmpty());
+    }
+
+    void manager_getsTheActions()
+    {
+        OfficePageFixture f;
+        f.page->showSection(OfficeExpensesPage::Offices);
+        QVERIFY(f.addShown());
+        QTRY_COMPARE(f.buttons(u"officeArchive"_s), 2);
+        QTRY_COMPARE(f.buttons(u"officeEdit"_s), 2);
+        // Only the rented office enters rent.
+        QTRY_COMPARE(f.buttons(u"officeRent"_s), 1);
+        f.page->createForSection();
+        QCOMPARE(f.opened(), QList<CompanyRecordKind>{CompanyRecordKind::Office});
+        f.page->showSection(OfficeExpensesPage::Assets);
+        f.page->createForSection();
+        QCOMPARE(f.opened().last(), CompanyRecordKind::Asset);
+    }
+
+    void expenseActions_data()
+    {
+        QTest::addColumn<QJsonValue>("source");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("generated unpaid")
+            << QJsonValue(u"BILL"_s) << u"PENDING"_s << QStringList{u"pay"_s};
+        QTest::newRow("generated paid") << QJsonValue(u"FUEL"_s) << u"PAID"_s << QStringList{};
+        QTest::newRow("manual paid")
+            << QJsonValue(u"MANUAL"_s) << u"PAID"_s << QStringList{u"archive"_s, u"edit"_s};
+        QTest::newRow("no source unpaid") << QJsonValue(QJsonValue::Null) << u"PENDING"_s
+                                          << QStringList{u"archive"_s, u"edit"_s, u"pay"_s};
+    }
+    void expenseActions()
+    {
+        QFETCH(QJsonValue, source);
+        QFETCH(QString, status);
+        QFETCH(QStringList, actions);
+        OfficePageFixture f;
+        QJsonObject json = officePageExpense(u"x"_s, u"2026-03-02"_s, u"10.00"_s, u"OTHER"_s);
+        json.insert(u"source_type"_s, source);
+        json.insert(u"payment_status"_s, status);
+        QCOMPARE(f.page->expenseActions(CompanyExpenseModel::fromJson(json)), actions);
+    }
+
+    void expenseList_filtersAndCounts()
+    {
+        OfficePageFixture f;
+        f.page->showSection(OfficeExpensesPage::Expenses);
+        QTRY_VERIFY(f.texts().contains(u"4 kayıt · Toplam ₺11.000,00"_s));
+        f.page->setCategoryFilter(u"UTILITIES"_s);
+        QTRY_VERIFY(f.texts().contains(u"1 kayıt · Toplam ₺500,00"_s));
+        f.page->setCategoryFilter(u"VEHICLE_FUEL"_s);
+        QTRY_VERIFY(f.texts().contains(u"Gösterilecek gider bulunamadı"_s));
+    }
+
+    void companyChange_clearsTheFiltersAndKeepsTheSection()
+    {
+        OfficePageFixture f;
+        f.page->showSection(OfficeExpensesPage::Expenses);
+        f.page->setSearch(u"kira"_s);
+        f.page->setCategoryFilter(u"OFFICE_RENT"_s);
+        f.page->setRange(DateRange{QDate(2026, 3, 1), QDate(2026, 3, 31)});
+        f.settle();
+        f.repo.activeTenant().set(u"t-ege"_s);
+        f.page->setArguments({{&f.repo.client(), u"t-ege"_s}, true});
+        QVERIFY(!f.page->load().showsData());
+        f.settle();
+        QCOMPARE(f.page->section(), OfficeExpensesPage::Expenses);
+        QVERIFY(!f.page->range());
+        QCOMPARE(f.page->listedExpenses().size(), 4);
+    }
+
+    void twoRefreshes_applyOnlyTheSecond()
+    {
+        OfficePageFixture f;
+        // The first answer fails early, the second succeeds late: only the second counts.
+        auto calls = std::make_shared<int>(0);
+        f.repo.service().handle(
+            "GET", kOfficePageReads.at(0),
+            [calls](const devservice::RecordedRequest&, devservice::Responder r) {
+                auto held = std::make_shared<devservice::Responder>(std::move(r));
+                const bool first = ++*calls == 1;
+                QTimer::singleShot(first ? 150 : 600, [held, first] {
+                    if (first)
+                        held->json(QJsonObject(), 500);
+                    else
+                        held->json(QJsonObject{{u"office_count"_s, 1},
+                                               {u"active_subscription_count"_s, 0},
+                                               {u"vehicle_count"_s, 0},
+                                               {u"current_month_expense"_s, u"77.00"_s}},
+                                   200);
+                });
+            });
+        f.page->reload();
+        f.page->reload();
+        QTRY_COMPARE(*calls, 2);
+        QVERIFY(f.page->load().isLoading());
+        f.settle();
+        QVERIFY(!f.page->load().error());
+        QCOMPARE(f.page->load().value().summary->currentMonthExpense, Money::fromKurus(7700));
+    }
+
+    void tile_placesItsControlsByWidth_data()
+    {
+        QTest::addColumn<int>("inner");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("619") << 619 << false;
+        QTest::newRow("620") << 620 << true;
+    }
+    void tile_placesItsControlsByWidth()
+    {
+        QFETCH(int, inner);
+        QFETCH(bool, beside);
+        auto* trailing = new QWidget;
+        trailing->setFixedSize(80, 30);
+        OfficeRecordTile tile(u"apartment"_s, u"Merkez"_s, u"Cad. · İstanbul"_s, {u"Şube"_s},
+                              trailing);
+        tile.resize(inner + 2 * 16, 200);
+        tile.show();
+        QCOMPARE(tile.isTrailingBeside(), beside);
+    }
+
+    void detail_showsItsLoad()
+    {
+        OfficeRecordDetail empty(
+            [] { return QtFuture::makeReadyFuture(QList<OfficeDetailSection>{}); });
+        empty.start();
+        QTRY_COMPARE(empty.shownTexts(), QStringList{u"Henüz işlem kaydı bulunmuyor."_s});
+
+        int calls = 0;
+        OfficeRecordDetail failing([&calls] {
+            ++calls;
+            QPromise<QList<OfficeDetailSection>> promise;
+            promise.start();
+            promise.setException(std::make_exception_ptr(std::runtime_error("bad month")));
+            promise.finish();
+            return promise.future();
+        });
+        failing.start();
+        QTRY_VERIFY(failing.retryButton());
+        QVERIFY(failing.shownTexts().contains(u"Tekrar dene"_s));
+        failing.retryButton()->click();
+        QTRY_COMPARE(calls, 2);
+
+        OfficeRecordDetail shown([] {
+            return QtFuture::makeReadyFuture(
+                QList<OfficeDetailSection>{{u"Ofis bilgileri"_s,
+                                            {{u"Adres"_s, u"Cad. 1"_s},
+                                             {u"İlçe"_s, u"   "_s},
+                                             {u"Depozito"_s, std::nullopt}}}});
+        });
+        shown.start();
+        QTRY_COMPARE(shown.shownTexts(), (QStringList{u"Ofis bilgileri"_s, u"Adres: Cad. 1"_s}));
+    }
+};
+
+VELMORA_TEST(TestOfficeExpensesPage)
+#include "tst_office_expenses_page.moc"

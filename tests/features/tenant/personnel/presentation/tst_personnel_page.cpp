@@ -1,0 +1,535 @@
+#include "../../company_operations/company_operations_fixtures.h"
+#include "../../dues/presentation/dues_dialog_support.h"
+#include "core/network/company_scope.h"
+#include "features/tenant/personnel/domain/personnel_rules.h"
+#include "features/tenant/personnel/presentation/employee_file_card.h"
+#include "features/tenant/personnel/presentation/employee_form.h"
+#include "features/tenant/personnel/presentation/employee_profile_panel.h"
+#include "features/tenant/personnel/presentation/personnel_page.h"
+#include "features/tenant/staff_calendar/presentation/employee_calendar.h"
+#include "page_context_fixture.h"
+#include "repository_fixture.h"
+#include "request_body.h"
+#include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
+#include "shared/widgets/modal_barrier.h"
+#include "shared/widgets/snack_bar.h"
+#include "shared/widgets/token_label.h"
+#include "test_registry.h"
+#include "themed_application.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QtTest>
+#include <QVBoxLayout>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPersonnelCompany = u"t-marmara"_s;
+const QString kPersonnelEmployees = u"/company-operations/employees"_s;
+const QString kPersonnelCategories = u"/company-operations/employee-categories"_s;
+const QStringList kPersonnelLists{kPersonnelEmployees, u"/company-operations/offices"_s,
+                                  u"/company-operations/employee-shifts"_s,
+                                  u"/company-operations/shift-assignments"_s, kPersonnelCategories};
+
+QJsonObject personnelEmployee(const QString& id, const QString& name,
+                              const QJsonValue& category = u"cat-1"_s)
+{
+    QJsonObject json = company_operations_fixtures::employee(id);
+    json.insert(u"full_name"_s, name);
+    json.insert(u"category_id"_s, category);
+    return json;
+}
+
+// Every message the program logs while it lives.
+class PersonnelLogCapture {
+public:
+    PersonnelLogCapture()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&PersonnelLogCapture::record);
+    }
+    ~PersonnelLogCapture() { qInstallMessageHandler(m_previous); }
+    Q_DISABLE_COPY_MOVE(PersonnelLogCapture)
+
+    static const QStringList& lines() { return s_lines; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        s_lines.append(message);
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
+
+struct PersonnelFixture {
+    RepositoryFixture repo;
+    PageContextFixture pages;
+    QWidget window;
+    PersonnelPage* page = nullptr;
+
+    explicit PersonnelFixture(QJsonArray employees = {
+                                  personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s),
+                                  personnelEmployee(u"e-2"_s, u"Ayşe Işık"_s, QJsonValue::Null)})
+    {
+        repo.activeTenant().set(kPersonnelCompany);
+        repo.answer("GET", kPersonnelEmployees, employees);
+        repo.answer("GET", u"/company-operations/offices"_s, QJsonArray());
+        repo.answer("GET", u"/company-operations/employee-shifts"_s, QJsonArray());
+        repo.answer("GET", u"/company-operations/shift-assignments"_s, QJsonArray());
+        repo.answer("GET", kPersonnelCategories,
+                    QJsonArray{QJsonObject{{u"id"_s, u"cat-1"_s}, {u"name"_s, u"Güvenlik"_s}}});
+        window.resize(1200, 900);
+        pages.now = QDateTime(QDate(2026, 3, 5), QTime(12, 0));
+        page = new PersonnelPage({&repo.client(), kPersonnelCompany},
+                                 pages.context(repo.client(), &window), &window);
+        page->resize(window.size());
+        window.show();
+        QApplication::setActiveWindow(&window);
+        settle();
+    }
+
+    void settle() const { QTRY_VERIFY(!page->load().isLoading()); }
+    QList<devservice::RecordedRequest> sent(const QByteArray& method, const QString& path)
+    {
+        return repo.service().requestsTo(method, path);
+    }
+    QStringList cards() const
+    {
+        QStringList ids;
+        for (const EmployeeFileCard* card : page->findChildren<EmployeeFileCard*>()) {
+            if (!card->isHidden())
+                ids.append(card->employee().id);
+        }
+        return ids;
+    }
+    ModalBarrier* topBarrier() const { return dues::topBarrier(window); }
+    template <typename T = QWidget> T* find(const QString& name) const
+    {
+        return window.findChild<T*>(name);
+    }
+    void click(const QString& name) const
+    {
+        auto* button = window.findChild<QAbstractButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        button->click();
+    }
+    EmployeeFileCard* card(const QString& id) const
+    {
+        return page->findChild<EmployeeFileCard*>(u"employeeFileCard-"_s + id);
+    }
+    // A press on the card: the file, or in the archive the restore.
+    void press(const QString& id) const
+    {
+        EmployeeFileCard* shown = card(id);
+        QVERIFY2(shown, qPrintable(id));
+        QTest::mouseClick(shown, Qt::LeftButton, {}, shown->rect().center());
+    }
+    // "Arşive kaldır" from the card's "Diğer işlemler" menu.
+    void chooseArchive(const QString& id) const
+    {
+        card(id)->findChild<QAbstractButton*>(u"employeeCardMenuButton"_s)->click();
+        auto* menu = card(id)->findChild<QMenu*>(u"employeeCardMenu"_s);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->isVisible());
+        menu->findChild<QAction*>(u"archiveEmployee"_s)->trigger();
+        menu->close();
+    }
+    void tapOutside() const { QTest::mouseClick(topBarrier(), Qt::LeftButton, {}, QPoint(4, 4)); }
+    bool addShown() const
+    {
+        AppButton* add = page->frame()->header()->actionButton();
+        return add && !add->isHidden();
+    }
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->isVisible())
+                texts.append(label->text());
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+class TestPersonnelPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyThemeForTest(); }
+
+    // The five lists are read for one load; the archive asks the employees alone for the
+    // archived records and takes both create actions away; another segment ends it.
+    void load_andArchiveMode()
+    {
+        PersonnelFixture f;
+        for (const QString& path : kPersonnelLists) {
+            const auto gets = f.sent("GET", path);
+            QCOMPARE(gets.size(), 1);
+            QVERIFY2(!gets.first().hasQuery(u"trash"_s), qPrintable(path));
+        }
+        QVERIFY(f.addShown());
+        QVERIFY(f.find(u"createEmployeeCategory"_s)->isVisible());
+        QCOMPARE(f.cards(), (QStringList{u"e-1"_s, u"e-2"_s}));
+
+        f.click(u"employeeArchiveChip"_s);
+        f.settle();
+        QCOMPARE(f.sent("GET", kPersonnelEmployees).last().queryValue(u"trash"_s), u"true"_s);
+        for (const QString& path : kPersonnelLists.mid(1))
+            QVERIFY(!f.sent("GET", path).last().hasQuery(u"trash"_s));
+        QVERIFY(!f.addShown());
+        QVERIFY(!f.find(u"createEmployeeCategory"_s)->isVisible());
+        for (const QString& id : f.cards()) {
+            QVERIFY(f.card(id)->isArchived());
+            QCOMPARE(f.card(id)->findChild<QLabel*>(u"employeeCardFooter"_s)->text(),
+                     u"Geri yükle"_s);
+            QVERIFY(!f.card(id)->findChild<QWidget*>(u"employeeCardMenuButton"_s));
+        }
+
+        f.page->showSegment(PersonnelPage::Planning);
+        f.settle();
+        QVERIFY(!f.page->isArchiveShown());
+        QCOMPARE(f.sent("GET", kPersonnelEmployees).size(), 3);
+        QVERIFY(!f.sent("GET", kPersonnelEmployees).last().hasQuery(u"trash"_s));
+        QVERIFY(!f.addShown());
+        QVERIFY(!f.find(u"personnelSearch"_s)->isVisible());
+        QVERIFY(f.page->planner() && f.page->planner()->isVisible());
+    }
+
+    void searchAndCategories_filterTheCards()
+    {
+        PersonnelFixture f;
+        auto* search = f.find<AppTextField>(u"personnelSearch"_s);
+        dues::typeInto(search, u"ismail"_s);
+        QCOMPARE(f.cards(), QStringList{u"e-1"_s});
+        dues::typeInto(search, u"ışık"_s);
+        QCOMPARE(f.cards(), QStringList{u"e-2"_s});
+        dues::typeInto(search, QString());
+        QCOMPARE(f.cards().size(), 2);
+
+        f.click(u"personnelCategory-none"_s);
+        QCOMPARE(f.cards(), QStringList{u"e-2"_s});
+        f.click(u"personnelCategory-cat-1"_s);
+        QCOMPARE(f.cards(), QStringList{u"e-1"_s});
+        QVERIFY(f.find<QAbstractButton>(u"personnelCategory-cat-1"_s)->isChecked());
+        QVERIFY(!f.find<QAbstractButton>(u"personnelCategory-all"_s)->isChecked());
+        dues::typeInto(search, u"ayşe"_s);
+        QVERIFY(f.cards().isEmpty());
+        QVERIFY(f.find(u"personnelEmpty"_s)->isVisible());
+    }
+
+    void grid_columns_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("599") << 599 << 1;
+        QTest::newRow("600") << 600 << 2;
+        QTest::newRow("900") << 900 << 3;
+        QTest::newRow("1200") << 1200 << 4;
+    }
+    void grid_columns()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QWidget holder;
+        auto* grid = new CardGrid(personnel_rules::kCardMinWidth, personnel_rules::kMaxColumns,
+                                  personnel_rules::kCardGap, &holder);
+        QList<QWidget*> cards;
+        for (int i = 0; i < 5; ++i)
+            cards.append(new QWidget);
+        grid->setCards(cards);
+        grid->setGeometry(0, 0, width, 400);
+        holder.show();
+        QCOMPARE(grid->columns(), columns);
+        // Cards of a row stand 18 apart and share the width; the next row starts below.
+        const int expected = (width - (columns - 1) * 18) / columns;
+        QTRY_VERIFY(qAbs(cards.at(0)->width() - expected) <= 1);
+        QVERIFY(qAbs(cards.at(0)->width() - cards.at(1)->width()) <= 1);
+        QCOMPARE(cards.at(columns)->y() > cards.at(0)->y(), true);
+        if (columns > 1)
+            QCOMPARE(cards.at(1)->x() - cards.at(0)->geometry().right() - 1, 18);
+    }
+
+    // A login badge makes a card taller; the cards of its row take the same height.
+    void grid_cardsOfARowShareTheTallestHeight()
+    {
+        QJsonObject badged = personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s);
+        badged.insert(u"must_change_password"_s, true);
+        QJsonObject plain = personnelEmployee(u"e-2"_s, u"Ayşe Işık"_s);
+        plain.insert(u"user_id"_s, QJsonValue::Null);
+        PersonnelFixture f(QJsonArray{badged, plain});
+        QVERIFY(f.card(u"e-1"_s)->findChild<QWidget*>(u"employeeCardLogin"_s));
+        QVERIFY(!f.card(u"e-2"_s)->findChild<QWidget*>(u"employeeCardLogin"_s));
+        QTRY_VERIFY(f.card(u"e-1"_s)->isVisible() && f.card(u"e-2"_s)->isVisible());
+        QCOMPARE(f.card(u"e-1"_s)->y(), f.card(u"e-2"_s)->y());
+        QTRY_COMPARE(f.card(u"e-2"_s)->height(), f.card(u"e-1"_s)->height());
+        QVERIFY(f.card(u"e-1"_s)->height() >= f.card(u"e-1"_s)->sizeHint().height());
+    }
+
+    // Laid out wide, then given a narrow width: the columns follow, so the wide columns never
+    // hold the page (or a stack it is hidden in) wider than the window.
+    void grid_narrowedAfterAWideLayout_dropsColumns()
+    {
+        QWidget holder;
+        auto* column = new QVBoxLayout(&holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* grid = new CardGrid(personnel_rules::kCardMinWidth, personnel_rules::kMaxColumns,
+                                  personnel_rules::kCardGap);
+        column->addWidget(grid);
+        QList<QWidget*> cards;
+        for (int i = 0; i < 5; ++i) {
+            auto* card = new QWidget;
+            card->setMinimumWidth(240);
+            cards.append(card);
+        }
+        grid->setCards(cards);
+        holder.resize(1200, 600);
+        holder.show();
+        QTRY_COMPARE(grid->columns(), 4);
+        QVERIFY(holder.minimumSizeHint().width() <= 240);
+        holder.resize(650, 600);
+        QTRY_COMPARE(grid->columns(), 2);
+        QCOMPARE(grid->width(), 650);
+    }
+
+    // A new employee with only an e-mail: the body the service gets, the reload, then the login
+    // in the credentials dialog alone; the copied password leaves the clipboard a minute later.
+    void create_withOnlyAnEmail_showsTheLoginOnce()
+    {
+        const QString canary = u"Kanarya-4417-Gecici"_s;
+        PersonnelLogCapture log;
+        PersonnelFixture f;
+        // Saved without a name: the dialog names the login by its e-mail.
+        QJsonObject created = personnelEmployee(u"e-9"_s, u"  "_s);
+        created.insert(u"email"_s, u"ali@ornek.com"_s);
+        created.insert(u"temporary_password"_s, canary);
+        f.repo.answer("POST", kPersonnelEmployees, created, 201);
+
+        f.page->createEmployee();
+        EmployeeForm* form = nullptr;
+        QTRY_VERIFY((form = f.window.findChild<EmployeeForm*>()));
+        form->field(u"email"_s)->setText(u"Ali@Ornek.com"_s);
+        form->save();
+        QTRY_COMPARE(f.sent("POST", kPersonnelEmployees).size(), 1);
+        const QJsonObject body = bodyOf(f.sent("POST", kPersonnelEmployees).first());
+        QCOMPARE(body.value(u"email"_s), QJsonValue(u"ali@ornek.com"_s));
+        QCOMPARE(body.value(u"hire_date"_s), QJsonValue(u"2026-03-05"_s));
+        QCOMPARE(body.value(u"nationality"_s), QJsonValue(u"T.C."_s));
+        QCOMPARE(body.value(u"annual_leave_days"_s), QJsonValue(14));
+        QCOMPARE(body.value(u"weekly_hours"_s), QJsonValue(45));
+        QCOMPARE(body.value(u"gender"_s), QJsonValue(u"UNSPECIFIED"_s));
+        QCOMPARE(body.value(u"employee_code"_s), QJsonValue(u""_s));
+        QVERIFY(body.value(u"phone_e164"_s).isNull());
+        QVERIFY(body.value(u"monthly_salary"_s).isNull());
+
+        QLabel* password = nullptr;
+        QTRY_VERIFY((password = f.find<QLabel>(u"employeeTemporaryPassword"_s)));
+        QCOMPARE(f.sent("GET", kPersonnelEmployees).size(), 2);
+        QCOMPARE(password->text(), canary);
+        QCOMPARE(f.find<QLabel>(u"employeeLoginName"_s)->text(), u"ali@ornek.com"_s);
+        QCOMPARE(AppModal::containing(password)->subtitle(),
+                 u"ali@ornek.com için sisteme giriş hesabı ve geçici parola tanımlandı."_s);
+
+        f.click(u"copyEmployeePassword"_s);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->text(), canary);
+        QCOMPARE(copied->data(u"x-kde-passwordManagerHint"_s), QByteArray("secret"));
+        QTRY_VERIFY(f.window.findChild<SnackBar*>());
+        QCOMPARE(f.window.findChild<SnackBar*>()->text(), u"Geçici şifre panoya kopyalandı."_s);
+
+        f.click(u"employeeCredentialsDone"_s);
+        QTRY_VERIFY(!f.find(u"employeeTemporaryPassword"_s));
+        f.pages.timers.advance(std::chrono::seconds(59));
+        QCOMPARE(QGuiApplication::clipboard()->text(), canary);
+        f.pages.timers.advance(std::chrono::seconds(1));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        for (const QString& line : PersonnelLogCapture::lines())
+            QVERIFY2(!line.contains(canary), qPrintable(line));
+    }
+
+    void create_withoutAPassword_reloadsWithoutTheDialog_data()
+    {
+        QTest::addColumn<QJsonValue>("password");
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("empty") << QJsonValue(u""_s);
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+    }
+    void create_withoutAPassword_reloadsWithoutTheDialog()
+    {
+        QFETCH(QJsonValue, password);
+        PersonnelFixture f;
+        QJsonObject created = personnelEmployee(u"e-9"_s, u"Ali Örnek"_s);
+        if (!password.isUndefined())
+            created.insert(u"temporary_password"_s, password);
+        f.repo.answer("POST", kPersonnelEmployees, created, 201);
+        f.page->createEmployee();
+        EmployeeForm* form = nullptr;
+        QTRY_VERIFY((form = f.window.findChild<EmployeeForm*>()));
+        form->field(u"email"_s)->setText(u"ali@ornek.com"_s);
+        form->save();
+        QTRY_COMPARE(f.sent("GET", kPersonnelEmployees).size(), 2);
+        f.settle();
+        QTRY_VERIFY(!f.window.findChild<EmployeeForm*>());
+        QVERIFY(!f.find(u"employeeTemporaryPassword"_s));
+        QVERIFY(!f.topBarrier());
+    }
+
+    void category_isCheckedThenCreated()
+    {
+        PersonnelFixture f;
+        f.repo.answer("POST", kPersonnelCategories,
+                      QJsonObject{{u"id"_s, u"cat-9"_s}, {u"name"_s, u"Teknik ekip"_s}}, 201);
+        f.click(u"createEmployeeCategory"_s);
+        AppTextField* name = nullptr;
+        QTRY_VERIFY((name = f.find<AppTextField>(u"employeeCategoryName"_s)));
+        name->setText(u"a  "_s);
+        f.topBarrier()->findChild<QAbstractButton*>(u"saveButton"_s)->click();
+        QTRY_VERIFY(f.shownTexts().contains(u"En az iki karakter girin."_s));
+        QVERIFY(f.sent("POST", kPersonnelCategories).isEmpty());
+
+        name->setText(u"  Teknik ekip "_s);
+        f.topBarrier()->findChild<QAbstractButton*>(u"saveButton"_s)->click();
+        QTRY_COMPARE(f.sent("POST", kPersonnelCategories).size(), 1);
+        QCOMPARE(bodyOf(f.sent("POST", kPersonnelCategories).first()),
+                 (QJsonObject{{u"name"_s, u"Teknik ekip"_s}}));
+        QTRY_COMPARE(f.sent("GET", kPersonnelCategories).size(), 2);
+    }
+
+    void category_failure_showsItsMessageAndReloadsNothing()
+    {
+        PersonnelFixture f;
+        f.repo.answer("POST", kPersonnelCategories,
+                      QJsonObject{{u"detail"_s, u"Bu kategori zaten var."_s}}, 409);
+        f.click(u"createEmployeeCategory"_s);
+        AppTextField* name = nullptr;
+        QTRY_VERIFY((name = f.find<AppTextField>(u"employeeCategoryName"_s)));
+        name->setText(u"Güvenlik"_s);
+        f.topBarrier()->findChild<QAbstractButton*>(u"saveButton"_s)->click();
+        QTRY_COMPARE(f.page->frame()->errorText()->message(),
+                     std::optional(u"Bu kategori zaten var."_s));
+        QCOMPARE(f.sent("GET", kPersonnelCategories).size(), 1);
+    }
+
+    void archive_asksFirst()
+    {
+        PersonnelFixture f;
+        f.repo.answer("DELETE", kPersonnelEmployees + u"/{id}"_s, QJsonValue(), 204);
+        f.chooseArchive(u"e-1"_s);
+        QTRY_VERIFY(f.find(u"employeeArchiveText"_s));
+        QCOMPARE(f.find<QLabel>(u"employeeArchiveText"_s)->text(),
+                 u"İSMAİL YILDIZ silinmez; bütün özlük geçmişiyle geri yüklenebilir."_s);
+        f.tapOutside();
+        QTRY_VERIFY(!f.find(u"employeeArchiveText"_s));
+        QVERIFY(f.sent("DELETE", kPersonnelEmployees + u"/e-1"_s).isEmpty());
+
+        f.chooseArchive(u"e-1"_s);
+        QTRY_VERIFY(f.find(u"confirmEmployeeArchive"_s));
+        f.click(u"confirmEmployeeArchive"_s);
+        QTRY_COMPARE(f.sent("DELETE", kPersonnelEmployees + u"/e-1"_s).size(), 1);
+        QTRY_COMPARE(f.sent("GET", kPersonnelEmployees).size(), 2);
+    }
+
+    void restore_failure_showsTheMessage()
+    {
+        PersonnelFixture f;
+        f.click(u"employeeArchiveChip"_s);
+        f.settle();
+        f.repo.answer("POST", kPersonnelEmployees + u"/{id}/restore"_s,
+                      QJsonObject{{u"detail"_s, u"Kayıt bulunamadı."_s}}, 404);
+        f.press(u"e-2"_s);
+        QTRY_COMPARE(f.sent("POST", kPersonnelEmployees + u"/e-2/restore"_s).size(), 1);
+        QTRY_VERIFY(f.page->frame()->errorText()->message().has_value());
+        QVERIFY(f.page->isArchiveShown());
+        QCOMPARE(f.sent("GET", kPersonnelEmployees).size(), 2);
+    }
+
+    void anotherCompany_startsTheSearchAndFilterOver()
+    {
+        PersonnelFixture f;
+        auto* search = f.find<AppTextField>(u"personnelSearch"_s);
+        dues::typeInto(search, u"ismail"_s);
+        QCOMPARE(f.cards().size(), 1);
+        f.click(u"personnelCategory-none"_s);
+        f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
+        f.settle();
+        QCOMPARE(f.page->categoryFilter(), u"all"_s);
+        QCOMPARE(search->text(), QString());
+        QCOMPARE(f.sent("GET", kPersonnelEmployees).last().queryValue(u"tenant_id"_s),
+                 u"t-bogazici"_s);
+        QCOMPARE(f.cards().size(), 2);
+    }
+
+    void file_ofAnEmployeeWhoLeft_keepsEveryActionAndReloadsAfterASave()
+    {
+        QJsonObject left = personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s);
+        left.insert(u"status"_s, u"LEFT"_s);
+        PersonnelFixture f(QJsonArray{left});
+        f.repo.answer("POST", kPersonnelEmployees + u"/e-1/costs"_s, QJsonObject{}, 201);
+        QCOMPARE(f.card(u"e-1"_s)->findChild<QLabel*>(u"employeeCardStatus"_s)->text(),
+                 u"İşten ayrıldı"_s);
+        f.press(u"e-1"_s);
+        QCOMPARE(f.page->openedEmployeeId(), u"e-1"_s);
+        auto* panel = f.find<EmployeeProfilePanel>(u"employeeProfilePanel"_s);
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isVisible());
+        QCOMPARE(f.find<TokenLabel>(u"employeeProfileStatus"_s)->text(), u"İşten ayrılmış"_s);
+        for (const QString& name :
+             {u"closeEmployeeFile"_s, u"editEmployee"_s, u"recordEmployeeCost"_s,
+              u"recordEmployeeLeave"_s, u"terminateEmployee"_s, u"refreshEmployeeFile"_s}) {
+            auto* button = f.find<QAbstractButton>(name);
+            QVERIFY2(button && button->isEnabled(), qPrintable(name));
+        }
+
+        const qsizetype readsBefore = f.sent("GET", kPersonnelEmployees).size();
+        f.click(u"recordEmployeeCost"_s);
+        QTRY_VERIFY(f.find<AppTextField>(u"employeeCostAmount"_s));
+        f.find<AppTextField>(u"employeeCostAmount"_s)->setText(u"1.500"_s);
+        f.click(u"saveButton"_s);
+        QTRY_COMPARE(f.sent("POST", kPersonnelEmployees + u"/e-1/costs"_s).size(), 1);
+        QTRY_VERIFY(f.sent("GET", kPersonnelEmployees).size() > readsBefore);
+        f.settle();
+        QCOMPARE(f.page->openedEmployeeId(), u"e-1"_s);
+        QCOMPARE(f.sent("POST", kPersonnelEmployees + u"/e-1/costs"_s)
+                     .first()
+                     .json()
+                     .toObject()
+                     .value(u"amount"_s)
+                     .toString(),
+                 u"1500.00"_s);
+
+        f.click(u"closeEmployeeFile"_s);
+        QVERIFY(f.page->openedEmployeeId().isEmpty());
+        QTRY_COMPARE(f.cards(), QStringList{u"e-1"_s});
+    }
+
+    void file_closesWhenItsEmployeeIsNoLongerLoaded()
+    {
+        PersonnelFixture f;
+        f.press(u"e-1"_s);
+        QVERIFY(!f.page->openedEmployeeId().isEmpty());
+        f.repo.answer("GET", kPersonnelEmployees, QJsonArray());
+        f.page->reload();
+        f.settle();
+        QVERIFY(f.page->openedEmployeeId().isEmpty());
+        QVERIFY(!f.find<EmployeeProfilePanel>(u"employeeProfilePanel"_s));
+    }
+};
+
+VELMORA_TEST(TestPersonnelPage)
+#include "tst_personnel_page.moc"

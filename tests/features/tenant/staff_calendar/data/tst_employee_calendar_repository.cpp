@@ -1,0 +1,234 @@
+#include "../../company_operations/company_operations_fixtures.h"
+#include "await.h"
+#include "features/tenant/staff_calendar/data/employee_calendar_repository.h"
+#include "features/tenant/staff_calendar/domain/calendar_labels.h"
+#include "repository_fixture.h"
+#include "test_registry.h"
+#include "test_values.h"
+
+#include <QTimeZone>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace velmora::testing::company_operations_fixtures;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using namespace velmora::test_values;
+
+// Istanbul's wall clock, whatever the machine's zone.
+const QTimeZone kCalendarZone(3 * 3600);
+
+QDateTime calendarMidnight(int year, int month, int day)
+{
+    return QDateTime(QDate(year, month, day), QTime(0, 0), kCalendarZone);
+}
+
+EmployeeCalendarEvent calendarEventFrom(const QString& startsAt, const QString& endsAt)
+{
+    return EmployeeCalendarEvent::fromJson(
+        with(with(calendarEvent(), u"starts_at"_s, startsAt), u"ends_at"_s, endsAt), kCalendarZone);
+}
+
+} // namespace
+
+class TestEmployeeCalendarRepository : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RepositoryFixture> m_bench;
+    std::unique_ptr<EmployeeCalendarRepository> m_repository;
+
+private slots:
+    void init()
+    {
+        m_bench = std::make_unique<RepositoryFixture>();
+        m_repository = std::make_unique<EmployeeCalendarRepository>(
+            CompanyScope{&m_bench->client(), u"t-1"_s}, kCalendarZone);
+    }
+    void cleanup()
+    {
+        m_repository.reset();
+        m_bench.reset();
+    }
+
+    // A month asked for by its local midnights goes as UTC instants of the calendar's zone.
+    void list_sendsTheMonthAsUtcInstants_data()
+    {
+        QTest::addColumn<QDate>("firstDay");
+        QTest::addColumn<QString>("startsAt");
+        QTest::addColumn<QString>("endsAt");
+        QTest::newRow("March 2026")
+            << QDate(2026, 3, 1) << u"2026-02-28T21:00:00.000Z"_s << u"2026-03-31T21:00:00.000Z"_s;
+        QTest::newRow("December ends on the next year's first day")
+            << QDate(2026, 12, 1) << u"2026-11-30T21:00:00.000Z"_s << u"2026-12-31T21:00:00.000Z"_s;
+    }
+    void list_sendsTheMonthAsUtcInstants()
+    {
+        QFETCH(QDate, firstDay);
+        QFETCH(QString, startsAt);
+        QFETCH(QString, endsAt);
+        m_bench->answer("GET", u"/company-operations/employees/emp-1/calendar"_s, QJsonArray{});
+
+        await(m_repository->list(u"emp-1"_s, QDateTime(firstDay, QTime(0, 0)),
+                                 QDateTime(firstDay.addMonths(1), QTime(0, 0))));
+
+        m_bench->verifyOnlyRequest(
+            {"GET",
+             u"/company-operations/employees/emp-1/calendar"_s,
+             {{u"tenant_id"_s, u"t-1"_s}, {u"starts_at"_s, startsAt}, {u"ends_at"_s, endsAt}},
+             kNoBody});
+    }
+
+    void list_readsEventsInTheCalendarsZone()
+    {
+        m_bench->answer(
+            "GET", u"/company-operations/employees/emp-1/calendar"_s,
+            QJsonArray{calendarEvent(u"ev-2"_s), with(without(calendarEvent(), u"employee_id"_s),
+                                                      u"break_minutes"_s, kNull)});
+        const auto events = await(m_repository->list(u"emp-1"_s, calendarMidnight(2026, 3, 1),
+                                                     calendarMidnight(2026, 4, 1)));
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(events.at(0).id, u"ev-2"_s);
+        QCOMPARE(events.at(0).startsAt.time(), QTime(9, 0));
+        QCOMPARE(events.at(0).revision, 3);
+        QCOMPARE(events.at(1).employeeId, QString());
+        QCOMPARE(events.at(1).breakMinutes, 0);
+    }
+
+    void list_failsWholeOnOneBrokenEvent_data()
+    {
+        QTest::addColumn<QJsonObject>("broken");
+        QTest::newRow("no revision") << without(calendarEvent(), u"revision"_s);
+        QTest::newRow("start not a text") << with(calendarEvent(), u"starts_at"_s, 5);
+        QTest::newRow("unreadable end") << with(calendarEvent(), u"ends_at"_s, u"yarın"_s);
+        QTest::newRow("no kind") << without(calendarEvent(), u"kind"_s);
+    }
+    void list_failsWholeOnOneBrokenEvent()
+    {
+        QFETCH(QJsonObject, broken);
+        m_bench->answer("GET", u"/company-operations/employees/emp-1/calendar"_s,
+                        QJsonArray{calendarEvent(), broken});
+        awaitFailure<DecodeError>(m_repository->list(u"emp-1"_s, calendarMidnight(2026, 3, 1),
+                                                     calendarMidnight(2026, 4, 1)));
+    }
+
+    void onDay_comparesStrictlyAtBothMidnights_data()
+    {
+        QTest::addColumn<QString>("startsAt");
+        QTest::addColumn<QString>("endsAt");
+        QTest::addColumn<bool>("onFifth");
+        QTest::addColumn<bool>("onSixth");
+        // Local times (+03:00): 5 March 00:00 is 4 March 21:00 UTC.
+        QTest::newRow("ends exactly at the fifth's midnight")
+            << u"2026-03-04T20:00:00+03:00"_s << u"2026-03-05T00:00:00+03:00"_s << false << false;
+        QTest::newRow("starts exactly at the sixth's midnight")
+            << u"2026-03-06T00:00:00+03:00"_s << u"2026-03-06T08:00:00+03:00"_s << false << true;
+        QTest::newRow("22:00 to 06:00 is on both days")
+            << u"2026-03-05T22:00:00+03:00"_s << u"2026-03-06T06:00:00+03:00"_s << true << true;
+        QTest::newRow("a wall-clock time without zone is the calendar's")
+            << u"2026-03-05T00:00:00"_s << u"2026-03-05T08:00:00"_s << true << false;
+    }
+    void onDay_comparesStrictlyAtBothMidnights()
+    {
+        QFETCH(QString, startsAt);
+        QFETCH(QString, endsAt);
+        QFETCH(bool, onFifth);
+        QFETCH(bool, onSixth);
+        const EmployeeCalendarEvent event = calendarEventFrom(startsAt, endsAt);
+        QCOMPARE(event.onDay(calendarMidnight(2026, 3, 5)), onFifth);
+        QCOMPARE(event.onDay(calendarMidnight(2026, 3, 6)), onSixth);
+    }
+
+    // A last-day-of-month event reaches into the next month's first day.
+    void onDay_carriesIntoTheNextYear()
+    {
+        const auto event =
+            calendarEventFrom(u"2026-12-31T22:00:00+03:00"_s, u"2027-01-01T06:00:00+03:00"_s);
+        QVERIFY(event.onDay(calendarMidnight(2026, 12, 31)));
+        QVERIFY(event.onDay(calendarMidnight(2027, 1, 1)));
+        QVERIFY(!event.onDay(calendarMidnight(2027, 1, 2)));
+    }
+
+    void save_sendsTheBodyAsMadeAndAcceptsAnyAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("status");
+        QTest::newRow("no body") << QByteArray() << 204;
+        QTest::newRow("a list") << QByteArray("[]") << 200;
+        QTest::newRow("an object") << QByteArray(R"({"id":"ev-1"})") << 200;
+    }
+    void save_sendsTheBodyAsMadeAndAcceptsAnyAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, status);
+        const QJsonObject body{{u"title"_s, u"Gece"_s}, {u"revision"_s, 7}};
+        m_bench->answerRaw("PUT", u"/company-operations/employees/emp-1/calendar/ev-1"_s, answer,
+                           status);
+        await(m_repository->save(u"emp-1"_s, body, u"ev-1"_s));
+        m_bench->verifyOnlyRequest({"PUT",
+                                    u"/company-operations/employees/emp-1/calendar/ev-1"_s,
+                                    {{u"tenant_id"_s, u"t-1"_s}},
+                                    body});
+    }
+
+    void bulk_sendsExactlyFourKeysAndPassesTheAnswerOn()
+    {
+        const QJsonObject answer{
+            {u"saved"_s, false}, {u"count"_s, 0}, {u"conflicts"_s, QJsonArray{}}};
+        m_bench->answer("POST", u"/company-operations/employee-planning/bulk"_s, answer);
+        const QJsonArray entries{QJsonObject{{u"kind"_s, u"EXTRA"_s}}};
+
+        const QJsonObject result =
+            await(m_repository->bulk({u"emp-1"_s, u"emp-2"_s}, entries, true, false));
+
+        QCOMPARE(result, answer);
+        m_bench->verifyOnlyRequest(
+            {"POST",
+             u"/company-operations/employee-planning/bulk"_s,
+             {{u"tenant_id"_s, u"t-1"_s}},
+             QJsonObject{{u"employee_ids"_s, QJsonArray{u"emp-1"_s, u"emp-2"_s}},
+                         {u"entries"_s, entries},
+                         {u"preview"_s, true},
+                         {u"skip_conflicts"_s, false}}});
+    }
+
+    void bulk_answeredWithAList_fails()
+    {
+        m_bench->answerRaw("POST", u"/company-operations/employee-planning/bulk"_s, "[]");
+        awaitFailure<DecodeError>(m_repository->bulk({u"emp-1"_s}, {}, true, true));
+    }
+
+    void overtimeAction_sendsACopyWithTheEventsRevision()
+    {
+        const EmployeeCalendarEvent event = EmployeeCalendarEvent::fromJson(
+            with(calendarEvent(u"ev/9"_s), u"revision"_s, 12), kCalendarZone);
+        const QJsonObject body{{u"action"_s, u"PAY"_s}, {u"revision"_s, 4}};
+        m_bench->answer("POST", u"/company-operations/employees/emp-1/calendar/{id}/overtime"_s,
+                        QJsonObject{});
+
+        await(m_repository->overtimeAction(event, body));
+
+        m_bench->verifyOnlyRequest(
+            {"POST",
+             u"/company-operations/employees/emp-1/calendar/ev%2F9/overtime"_s,
+             {{u"tenant_id"_s, u"t-1"_s}},
+             QJsonObject{{u"action"_s, u"PAY"_s}, {u"revision"_s, 12}}});
+        QCOMPARE(body.value(u"revision"_s), QJsonValue(4));
+    }
+
+    void labels_keepTheirOrderAndFallBackToTheValue()
+    {
+        QCOMPARE(calendarKindLabels.front().wire, u"SHIFT");
+        QCOMPARE(calendarKindLabels.back().wire, u"BREAK");
+        QCOMPARE(wire_labels::labelOrValue(calendarKindLabels, u"HOLIDAY"), u"Resmî tatil"_s);
+        QCOMPARE(wire_labels::labelOrValue(calendarKindLabels, u"OTHER"), u"OTHER"_s);
+        QCOMPARE(wire_labels::labelOrValue(calendarStatusLabels, u"PENDING"), u"Onay bekliyor"_s);
+        QCOMPARE(calendarStatusLabels.size(), std::size_t(4));
+    }
+};
+
+VELMORA_GUILESS_TEST(TestEmployeeCalendarRepository)
+#include "tst_employee_calendar_repository.moc"

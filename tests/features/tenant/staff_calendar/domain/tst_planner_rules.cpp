@@ -1,0 +1,140 @@
+#include "../../company_operations/company_operations_fixtures.h"
+#include "features/tenant/staff_calendar/domain/planner_rules.h"
+#include "test_registry.h"
+
+#include <QTimeZone>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QTimeZone kPlannerRulesZone(3 * 3600);
+
+EmployeeCalendarEvent plannerRulesEvent(const QJsonObject& changes)
+{
+    QJsonObject json = company_operations_fixtures::calendarEvent();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        json.insert(it.key(), it.value());
+    return EmployeeCalendarEvent::fromJson(json, kPlannerRulesZone);
+}
+
+QJsonObject plannerOvertime(const QJsonValue& details, const QString& status = u"PLANNED"_s)
+{
+    return {{u"kind"_s, u"EXTRA"_s},
+            {u"status"_s, status},
+            {u"starts_at"_s, u"2026-03-05T18:00:00+03:00"_s},
+            {u"ends_at"_s, u"2026-03-05T20:00:00+03:00"_s},
+            {u"break_minutes"_s, 30},
+            {u"overtime_details"_s, details}};
+}
+
+} // namespace
+
+class TestPlannerRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void grid_coversTheMonthsWeeks_data()
+    {
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("March 2026 starts on a Sunday")
+            << QDate(2026, 3, 17) << QDate(2026, 2, 23) << 6;
+        QTest::newRow("February 2027 starts on a Monday")
+            << QDate(2027, 2, 10) << QDate(2027, 2, 1) << 4;
+        QTest::newRow("August 2026 starts on a Saturday")
+            << QDate(2026, 8, 1) << QDate(2026, 7, 27) << 6;
+        QTest::newRow("December 2026") << QDate(2026, 12, 31) << QDate(2026, 11, 30) << 5;
+    }
+    void grid_coversTheMonthsWeeks()
+    {
+        QFETCH(QDate, month);
+        QFETCH(QDate, start);
+        QFETCH(int, rows);
+        QCOMPARE(planner_rules::gridStart(month), start);
+        QCOMPARE(planner_rules::weekRows(month), rows);
+    }
+
+    void weekdays_ofAMonthStartingOnSaturday()
+    {
+        const QList<QDate> days = planner_rules::weekdaysOf(QDate(2026, 8, 20));
+        QCOMPARE(days.size(), 21);
+        QCOMPARE(days.first(), QDate(2026, 8, 3));
+        QVERIFY(!days.contains(QDate(2026, 8, 1)));
+        QVERIFY(!days.contains(QDate(2026, 8, 2)));
+    }
+
+    void search_lowerCasesNameAndTitle_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("empty lists all") << u"  "_s << true;
+        QTest::newRow("part of the name") << u"şah"_s << true;
+        QTest::newRow("the job title") << u" müdür"_s << true;
+        QTest::newRow("across name and title") << u"şahin site"_s << true;
+        QTest::newRow("I lower-cases to i, not ı") << u"ELIF"_s << true;
+        QTest::newRow("dotted İ keeps its dot: no Turkish folding") << u"ELİF"_s << false;
+        QTest::newRow("another") << u"murat"_s << false;
+    }
+    void search_lowerCasesNameAndTitle()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, listed);
+        QCOMPARE(planner_rules::matchesSearch(search, u"Elif Şahin"_s, u"Site müdürü"_s), listed);
+    }
+
+    void dayRecords_leaveOutCancelledAndKeepKindsOnce()
+    {
+        const QList<EmployeeCalendarEvent> events{
+            plannerRulesEvent({{u"id"_s, u"a"_s}}),
+            plannerRulesEvent({{u"id"_s, u"b"_s}, {u"status"_s, u"CANCELLED"_s}}),
+            plannerRulesEvent({{u"id"_s, u"c"_s}, {u"kind"_s, u"TRAINING"_s}}),
+            plannerRulesEvent({{u"id"_s, u"d"_s}})};
+        const auto records = planner_rules::dayRecords(
+            events, QDateTime(QDate(2026, 3, 5), QTime(0, 0), kPlannerRulesZone));
+        QCOMPARE(records.size(), 3);
+        QCOMPARE(planner_rules::kindsOf(records), (QStringList{u"SHIFT"_s, u"TRAINING"_s}));
+    }
+
+    void overtimeSummary_addsPlansAndAmounts_data()
+    {
+        QTest::addColumn<QList<QJsonObject>>("events");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("approved text and paid number")
+            << QList<QJsonObject>{plannerOvertime(QJsonObject{{u"state"_s, u"APPROVED"_s},
+                                                              {u"amount"_s, u"150.5"_s}}),
+                                  plannerOvertime(
+                                      QJsonObject{{u"state"_s, u"PAID"_s}, {u"amount"_s, 200}})}
+            << u"Bu ay mesai · Plan: 3.0 sa · Gerçekleşen: 0.0 sa\nOnay bekleyen: 0 · "
+               u"Ödenecek: 150.50 TL · Ödenen: 200.00 TL"_s;
+        QTest::newRow("a comma amount counts 0, actual minutes are whole")
+            << QList<QJsonObject>{plannerOvertime(QJsonObject{{u"state"_s, u"APPROVED"_s},
+                                                              {u"amount"_s, u"150,50"_s},
+                                                              {u"minutes"_s, 95.9}}),
+                                  plannerOvertime(
+                                      QJsonObject{{u"state"_s, u"ACTUAL"_s}, {u"minutes"_s, 103}})}
+            << u"Bu ay mesai · Plan: 3.0 sa · Gerçekleşen: 3.3 sa\nOnay bekleyen: 1 · "
+               u"Ödenecek: 0.00 TL · Ödenen: 0.00 TL"_s;
+        QTest::newRow("a cancelled overtime alone has zero figures")
+            << QList<QJsonObject>{plannerOvertime(
+                   QJsonObject{{u"state"_s, u"PAID"_s}, {u"amount"_s, 500}}, u"CANCELLED"_s)}
+            << u"Bu ay mesai · Plan: 0.0 sa · Gerçekleşen: 0.0 sa\nOnay bekleyen: 0 · "
+               u"Ödenecek: 0.00 TL · Ödenen: 0.00 TL"_s;
+    }
+    void overtimeSummary_addsPlansAndAmounts()
+    {
+        QFETCH(QList<QJsonObject>, events);
+        QFETCH(QString, summary);
+        QList<EmployeeCalendarEvent> read;
+        for (const QJsonObject& event : events)
+            read.append(plannerRulesEvent(event));
+        QCOMPARE(planner_rules::overtimeSummary(read), summary);
+    }
+};
+
+VELMORA_GUILESS_TEST(TestPlannerRules)
+#include "tst_planner_rules.moc"
