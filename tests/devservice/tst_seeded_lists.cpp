@@ -2,12 +2,17 @@
 #include "core/json/json_reader.h"
 #include "core/money/money.h"
 #include "core/network/api_client.h"
+#include "core/network/tenant_interceptor.h"
+#include "core/state/tenant_id_state.h"
 #include "demo_service_fixture.h"
 #include "features/notifications/data/notification_inbox.h"
 #include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/portal/data/resident_payment_model.h"
+#include "features/resident/portal/data/resident_repository.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
+#include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/tenant/communication/data/communication_repository.h"
 #include "features/tenant/company_operations/data/company_expense_model.h"
 #include "features/tenant/company_operations/data/company_office_model.h"
 #include "features/tenant/company_operations/data/company_vehicle_model.h"
@@ -18,14 +23,21 @@
 #include "features/tenant/company_operations/data/shift_assignment_model.h"
 #include "features/tenant/company_operations/data/vendor_model.h"
 #include "features/tenant/dues/data/charge_batch_model.h"
+#include "features/tenant/dues/data/dues_repository.h"
 #include "features/tenant/dues/data/unit_balance_model.h"
+#include "features/tenant/finance/data/finance_repository.h"
 #include "features/tenant/office_expenses/domain/office_expense_rules.h"
+#include "features/tenant/record_centre/data/support_tools_repository.h"
 #include "features/tenant/register/data/person_model.h"
 #include "features/tenant/register/data/unit_directory_model.h"
+#include "features/tenant/reports/data/reporting_repository.h"
 #include "features/tenant/service_contracts/data/service_contract_model.h"
 #include "features/tenant/site_operations/data/announcement_model.h"
 #include "features/tenant/site_operations/data/bank_account_model.h"
 #include "features/tenant/site_operations/data/service_request_model.h"
+#include "features/tenant/staff_calendar/data/employee_calendar_repository.h"
+#include "features/tenant/team/data/tenant_roles_repository.h"
+#include "features/tenant/team/data/tenant_team_repository.h"
 #include "test_registry.h"
 #include "test_values.h"
 
@@ -40,6 +52,12 @@ using namespace Qt::StringLiterals;
 // default although the seed holds a value. Throws what the client's reader throws.
 using SeedReader = std::function<QStringList(const QJsonValue& answer, devservice::DemoState&)>;
 Q_DECLARE_METATYPE(SeedReader)
+
+// Reads the seed of one company through the client's own repository, as its page does, and
+// names what a person would see as a default although the seed holds a value.
+using RepositoryRead =
+    std::function<QStringList(const CompanyScope& scope, devservice::DemoState& seed)>;
+Q_DECLARE_METATYPE(RepositoryRead)
 
 namespace {
 
@@ -274,6 +292,244 @@ QStringList inboxShown(const QJsonValue& answer, devservice::DemoState&)
     return problems;
 }
 
+// The seeded records of one company in `collection`.
+QList<QJsonObject> seededOf(devservice::DemoState& seed, const QString& collection,
+                            const QString& company)
+{
+    QList<QJsonObject> records;
+    for (const auto& value : seed.collection(collection)) {
+        if (value.toObject().value(u"tenant_id").toString() == company)
+            records.append(value.toObject());
+    }
+    return records;
+}
+
+template <typename T>
+QStringList emptyTexts(const QList<T>& records, std::function<QString(const T&)> id,
+                       const QList<std::pair<QString, std::function<QString(const T&)>>>& texts)
+{
+    QStringList problems;
+    for (const T& record : records) {
+        for (const auto& [name, text] : texts) {
+            if (text(record).trimmed().isEmpty())
+                problems.append(id(record) + u": empty "_s + name);
+        }
+    }
+    return problems;
+}
+
+// A list the page shows as empty although the seed holds records for the company.
+QStringList emptyWhereSeeded(qsizetype read, devservice::DemoState& seed, const QString& collection,
+                             const QString& company)
+{
+    const qsizetype seeded = seededOf(seed, collection, company).size();
+    if (read == 0 && seeded > 0)
+        return {u"%1: none read of %2 seeded"_s.arg(collection).arg(seeded)};
+    return {};
+}
+
+// The company's figures for this year: each layer the seed has books for shows a figure.
+QStringList analyticsShown(const CompanyScope& scope, devservice::DemoState& seed)
+{
+    const QDate today = QDate::currentDate();
+    const FinanceAnalyticsModel figures = await(
+        FinanceRepository(scope).analytics(QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)));
+    const auto inThisYear = [&](const QString& collection, QStringView dayKey) {
+        for (const QJsonObject& record : seededOf(seed, collection, scope.company)) {
+            const QDate day =
+                QDate::fromString(record.value(dayKey).toString().left(10), Qt::ISODate);
+            if (day.year() == today.year())
+                return true;
+        }
+        return false;
+    };
+    QStringList problems;
+    if (inThisYear(u"service_invoices"_s, u"issued_on")
+        && figures.companyAccruedRevenue.current == Money())
+        problems.append(u"service invoices this year, revenue ₺0,00"_s);
+    if (inThisYear(u"company_expenses"_s, u"expense_date")
+        && figures.companyExpense.current == Money())
+        problems.append(u"company expenses this year, expense ₺0,00"_s);
+    if (inThisYear(u"dues_collections"_s, u"occurred_on")
+        && figures.propertyCollections.current == Money())
+        problems.append(u"dues collections this year, collections ₺0,00"_s);
+    if (figures.monthlyTrend.isEmpty())
+        problems.append(u"no monthly trend"_s);
+    return problems;
+}
+
+QStringList reportsShown(const CompanyScope& scope, devservice::DemoState& seed)
+{
+    ReportingRepository reports(scope);
+    const QList<ReportJobModel> jobs = await(reports.reports(false));
+    QStringList problems = emptyWhereSeeded(jobs.size(), seed, u"report_jobs"_s, scope.company);
+    problems += emptyTexts<ReportJobModel>(
+        jobs, &ReportJobModel::id,
+        {{u"title"_s, &ReportJobModel::title}, {u"status"_s, &ReportJobModel::status}});
+    for (const ReportJobModel& job : jobs) {
+        if (!job.createdAt.isValid())
+            problems.append(job.id + u": no creation time"_s);
+    }
+    if (await(reports.branding()).effectiveName.trimmed().isEmpty())
+        problems.append(u"branding: empty name"_s);
+    return problems;
+}
+
+QStringList communicationShown(const CompanyScope& scope, devservice::DemoState& seed)
+{
+    CommunicationRepository communication(scope);
+    const auto templates = await(communication.listTemplates());
+    const auto automations = await(communication.listAutomations());
+    const auto history = await(communication.listHistory({}));
+    const auto recipients = await(communication.listRecipients());
+    const auto channels = await(communication.listChannels());
+    QStringList problems =
+        emptyWhereSeeded(templates.size(), seed, u"communication_templates"_s, scope.company)
+        + emptyWhereSeeded(automations.size(), seed, u"communication_automations"_s, scope.company)
+        + emptyWhereSeeded(history.size(), seed, u"message_logs"_s, scope.company);
+    problems +=
+        emptyTexts<CommunicationTemplateItem>(templates, &CommunicationTemplateItem::id,
+                                              {{u"name"_s, &CommunicationTemplateItem::name},
+                                               {u"body"_s, &CommunicationTemplateItem::body}});
+    problems += emptyTexts<CommunicationAutomationItem>(
+        automations, &CommunicationAutomationItem::id,
+        {{u"name"_s, &CommunicationAutomationItem::name},
+         {u"trigger"_s, &CommunicationAutomationItem::triggerEvent}});
+    problems +=
+        emptyTexts<NotificationLogItem>(history, &NotificationLogItem::id,
+                                        {{u"message"_s, &NotificationLogItem::message},
+                                         {u"contact"_s, &NotificationLogItem::recipientContact}});
+    for (const NotificationLogItem& entry : history) {
+        if (!entry.createdAt.isValid())
+            problems.append(entry.id + u": no time"_s);
+    }
+    problems += emptyTexts<RecipientOptionItem>(recipients, &RecipientOptionItem::id,
+                                                {{u"name"_s, &RecipientOptionItem::fullName}});
+    if (channels.isEmpty())
+        problems.append(u"no channels"_s);
+    return problems;
+}
+
+QStringList teamShown(const CompanyScope& scope, devservice::DemoState& seed)
+{
+    const auto members = await(TenantTeamRepository(scope).listMembers());
+    TenantRolesRepository rolesRepository(scope);
+    const auto roles = await(rolesRepository.listRoles());
+    const auto catalog = await(rolesRepository.listPermissionCatalog());
+    QStringList problems;
+    if (members.isEmpty())
+        problems.append(u"no team members"_s);
+    problems += emptyTexts<TeamMemberModel>(
+        members, &TeamMemberModel::userId,
+        {{u"name"_s, &TeamMemberModel::fullName}, {u"email"_s, &TeamMemberModel::email}});
+    for (const TeamMemberModel& member : members) {
+        if (member.tenantRoleId && member.tenantRoleName.value_or(QString()).trimmed().isEmpty())
+            problems.append(member.userId + u": a role without a name"_s);
+    }
+    problems += emptyWhereSeeded(roles.size(), seed, u"tenant_roles"_s, scope.company);
+    problems += emptyTexts<TenantRoleModel>(roles, &TenantRoleModel::id,
+                                            {{u"name"_s, &TenantRoleModel::name}});
+    for (const PermissionCatalogItem& item : catalog) {
+        if (item.title.trimmed().isEmpty())
+            problems.append(item.code + u": shown as its code"_s);
+    }
+    if (catalog.isEmpty())
+        problems.append(u"empty permission catalogue"_s);
+    return problems;
+}
+
+QStringList recordCentreShown(const CompanyScope& scope, devservice::DemoState& seed)
+{
+    SupportToolsRepository records(scope);
+    const auto documents = await(records.documents(false));
+    const auto decisions = await(records.decisions());
+    const auto periods = await(records.payroll());
+    QStringList problems =
+        emptyWhereSeeded(decisions.size(), seed, u"decisions"_s, scope.company)
+        + emptyWhereSeeded(periods.size(), seed, u"payroll_periods"_s, scope.company);
+    problems += emptyTexts<SupportDocument>(
+        documents, &SupportDocument::id,
+        {{u"title"_s, &SupportDocument::title}, {u"category"_s, &SupportDocument::category}});
+    for (const SupportDocument& document : documents) {
+        if (document.sizeBytes <= 0 || !document.documentDate.isValid())
+            problems.append(document.id + u": no size or date"_s);
+    }
+    problems += emptyTexts<DecisionItem>(
+        decisions, &DecisionItem::id,
+        {{u"number"_s, &DecisionItem::decisionNumber}, {u"title"_s, &DecisionItem::title}});
+    for (const PayrollPeriodItem& period : periods) {
+        if (period.month < 1 || period.month > 12 || period.year < 2000)
+            problems.append(period.id + u": period %1/%2"_s.arg(period.month).arg(period.year));
+    }
+    return problems;
+}
+
+// Every employee's planner around today: the seeded events are all read, each with its title
+// and an end after its start.
+QStringList calendarShown(const CompanyScope& scope, devservice::DemoState& seed)
+{
+    QStringList employees;
+    for (const QJsonObject& event : seededOf(seed, u"employee_calendar_events"_s, scope.company)) {
+        if (!employees.contains(event.value(u"employee_id").toString()))
+            employees.append(event.value(u"employee_id").toString());
+    }
+    EmployeeCalendarRepository calendar(scope);
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList problems;
+    for (const QString& employee : employees) {
+        const auto events = await(calendar.list(employee, now.addDays(-60), now.addDays(60)));
+        if (events.isEmpty())
+            problems.append(employee + u": no events read"_s);
+        for (const EmployeeCalendarEvent& event : events) {
+            if (event.title.trimmed().isEmpty() || !(event.startsAt < event.endsAt))
+                problems.append(event.id + u": no title or an end before its start"_s);
+        }
+    }
+    return problems;
+}
+
+// A statement shows the unit it is of and a movement for every seeded charge of the unit.
+QStringList statementShown(const UnitStatementModel& statement, const QString& unitId,
+                           devservice::DemoState& seed)
+{
+    QStringList problems;
+    if (statement.unitNumber.trimmed().isEmpty() || statement.propertyName.trimmed().isEmpty())
+        problems.append(unitId + u": no unit number or property name"_s);
+    bool charged = false;
+    for (const auto& run : seed.collection(u"charge_runs"_s)) {
+        for (const auto& line : run.toObject().value(u"lines").toArray())
+            charged = charged || line.toObject().value(u"unit_id").toString() == unitId;
+    }
+    if (charged && statement.lines.isEmpty() && statement.openCharges.isEmpty())
+        problems.append(unitId + u": charged in the seed, no movement shown"_s);
+    return problems;
+}
+
+// The statements of the company's first units, as the unit page opens them.
+QStringList unitStatementsShown(const CompanyScope& scope, devservice::DemoState& seed)
+{
+    DuesRepository dues(scope);
+    QStringList problems;
+    for (const QJsonObject& unit : seededOf(seed, u"units"_s, scope.company).mid(0, 4)) {
+        const QString unitId = unit.value(u"id").toString();
+        problems += statementShown(await(dues.unitStatement(unitId)), unitId, seed);
+    }
+    return problems;
+}
+
+// The resident's own units and each one's statement.
+QStringList residentStatementsShown(const CompanyScope& scope, devservice::DemoState& seed)
+{
+    ResidentRepository resident(scope);
+    const ResidentOverviewModel overview = await(resident.overview());
+    QStringList problems;
+    if (overview.units.isEmpty())
+        problems.append(u"the resident holds no unit"_s);
+    for (const ResidentUnitModel& unit : overview.units)
+        problems += statementShown(await(resident.statement(unit.unitId)), unit.unitId, seed);
+    return problems;
+}
+
 struct SeededRoute {
     QString name;
     QString path;
@@ -409,6 +665,65 @@ private slots:
             problems = reader(answer.json(), m_demo->state());
         } catch (const std::exception& error) {
             QFAIL(qPrintable(u"the client cannot read the answer: "_s
+                             + QString::fromUtf8(error.what())));
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+    }
+
+    void seededRecords_readThroughTheRepository_showTheSeedsValues_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<RepositoryRead>("read");
+
+        const QList<std::pair<QString, RepositoryRead>> areas{
+            {u"finance analytics"_s, analyticsShown},   {u"reports"_s, reportsShown},
+            {u"communication"_s, communicationShown},   {u"team and roles"_s, teamShown},
+            {u"record centre"_s, recordCentreShown},    {u"staff calendar"_s, calendarShown},
+            {u"unit statements"_s, unitStatementsShown}};
+        for (const auto& [account, company] : QList<std::pair<QString, QString>>{
+                 {u"yonetim@velmora.test"_s, kMarmara}, {u"yonetim@velmora.test"_s, kBogazici}}) {
+            for (const auto& [area, read] : areas) {
+                QTest::addRow("%s %s", qPrintable(company), qPrintable(area))
+                    << account << company << read;
+            }
+        }
+        QTest::newRow("resident statements")
+            << u"sakin@velmora.test"_s << QString() << RepositoryRead(residentStatementsShown);
+        for (const QString& company : {u"t-kapadokya"_s, u"t-ege"_s}) {
+            QTest::addRow("console media of %s", qPrintable(company))
+                << u"admin@velmora.test"_s << company
+                << RepositoryRead([](const CompanyScope& scope, devservice::DemoState& seed) {
+                       const auto media = await(
+                           TenantAdminRepository(*scope.client).listWhiteLabelMedia(scope.company));
+                       QStringList problems = emptyWhereSeeded(
+                           media.size(), seed, u"white_label_media"_s, scope.company);
+                       for (const WhiteLabelMediaItemModel& item : media) {
+                           if (item.title.trimmed().isEmpty() || item.sizeBytes <= 0)
+                               problems.append(item.id + u": no title or size"_s);
+                       }
+                       return problems;
+                   });
+        }
+    }
+    void seededRecords_readThroughTheRepository_showTheSeedsValues()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, company);
+        QFETCH(RepositoryRead, read);
+
+        // The app's client names the active company in a header as well as in the query.
+        TenantIdState previewed;
+        TenantIdState active;
+        if (!company.isEmpty())
+            active.set(company);
+        ApiClient& client = m_demo->signIn(account);
+        client.addInterceptor(std::make_shared<TenantInterceptor>(TenantScope(previewed, active)));
+        QStringList problems;
+        try {
+            problems = read(CompanyScope{&client, company}, m_demo->state());
+        } catch (const std::exception& error) {
+            QFAIL(qPrintable(u"the client cannot read the seed: "_s
                              + QString::fromUtf8(error.what())));
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
