@@ -37,6 +37,7 @@ public:
 TenantPageHeader::TenantPageHeader(TenantPageHeaderConfig config, QWidget* parent)
     : QWidget(parent)
     , m_refresh(new ActionButton({}, {}, this))
+    , m_refreshWhileLoading(config.refreshWhileLoading)
 {
     installTenantKitAccessibleRoles();
     setObjectName(u"tenantPageHeader"_s);
@@ -111,12 +112,14 @@ void TenantPageHeader::setSubtitle(const QString& subtitle)
 
 void TenantPageHeader::setRefreshing(bool refreshing)
 {
-    m_refresh->setLoading(refreshing);
+    m_refreshing = refreshing;
+    if (!m_refreshWhileLoading)
+        m_refresh->setLoading(refreshing);
 }
 
 bool TenantPageHeader::isRefreshing() const
 {
-    return m_refresh->isLoading();
+    return m_refreshing;
 }
 
 void TenantPageHeader::setActionsEnabled(bool enabled)

@@ -21,11 +21,16 @@ struct TenantPageHeaderConfig {
     std::function<void()> onRefresh = {};
     // A control between the action and the refresh button; the header takes ownership.
     QWidget* trailing = nullptr;
+    // Whether the refresh button takes presses while the page loads, each starting a newer load
+    // (the newest wins), instead of turning into a spinner: for pages whose loads are not
+    // serialised (the resident portal's). The page's loading line shows the load.
+    bool refreshWhileLoading = false;
 };
 
 // The top of a management page: the title block (title, subtitle) and, to its right or below it
 // on a narrow page, the page's action, an optional control and the refresh button "Yenile".
-// While the page reloads the refresh button turns into a spinner and ignores presses.
+// While the page reloads the refresh button turns into a spinner and ignores presses, unless the
+// page's refresh is one that may run while it loads.
 class TenantPageHeader final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantPageHeader)
@@ -43,7 +48,8 @@ public:
     QString subtitle() const;
     void setSubtitle(const QString& subtitle);
 
-    // The refresh button's loading state: disabled and spinning while the page reloads.
+    // The refresh button's loading state: disabled and spinning while the page reloads (left
+    // pressable with `refreshWhileLoading`).
     void setRefreshing(bool refreshing);
     bool isRefreshing() const;
     // The page's action and its control; the refresh stays enabled, to try a failed load again.
@@ -66,6 +72,8 @@ private:
     std::function<void()> m_onAction;
     QWidget* m_trailing = nullptr;
     ActionButton* m_refresh;
+    bool m_refreshWhileLoading;
+    bool m_refreshing = false;
 };
 
 } // namespace velmora

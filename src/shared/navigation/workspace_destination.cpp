@@ -2,8 +2,8 @@
 
 namespace velmora {
 
-WorkspaceDestination workspaceDestination(QString label, QString icon, QString section,
-                                          QString title)
+WorkspaceDestination workspaceDestination(QString label, QString icon,
+                                          std::optional<QString> section, QString title)
 {
     return {AppNavItem{std::move(label), std::move(icon), std::move(section)}, std::move(title)};
 }

@@ -13,8 +13,8 @@ struct WorkspaceDestination {
     QString title;
 };
 
-WorkspaceDestination workspaceDestination(QString label, QString icon, QString section,
-                                          QString title);
+WorkspaceDestination workspaceDestination(QString label, QString icon,
+                                          std::optional<QString> section, QString title);
 // The frame's entries of a table, in its order.
 QList<AppNavItem> navItemsOf(const QList<WorkspaceDestination>& destinations);
 

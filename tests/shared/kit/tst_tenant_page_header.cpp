@@ -123,6 +123,30 @@ private slots:
         QCOMPARE(callbacks, 1);
     }
 
+    // A page whose loads are not serialised keeps its refresh pressable while it loads: every
+    // press, by mouse or key, asks for a newer load.
+    void refreshWhileLoading_onAPageThatAllowsIt_takesEveryPress()
+    {
+        int callbacks = 0;
+        TenantPageHeaderConfig config = collectionsHeader();
+        config.onRefresh = [&] { ++callbacks; };
+        config.refreshWhileLoading = true;
+        HeaderOnPage shown(std::move(config));
+        QSignalSpy requested(shown.header, &TenantPageHeader::refreshRequested);
+        ActionButton* refresh = shown.refresh();
+
+        shown.header->setRefreshing(true);
+        QVERIFY(shown.header->isRefreshing());
+        QVERIFY(refresh->isEnabled());
+        QVERIFY(!QAccessible::queryAccessibleInterface(refresh)->state().disabled);
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QTest::keyClick(refresh, Qt::Key_Space);
+        QCOMPARE(requested.count(), 2);
+        QCOMPARE(callbacks, 2);
+        shown.header->setRefreshing(false);
+        QVERIFY(!shown.header->isRefreshing());
+    }
+
     void actionButton_onlyWithBothLabelAndIcon_data()
     {
         QTest::addColumn<std::optional<QString>>("label");

@@ -34,7 +34,8 @@ ResidentStatementArguments residentStatementArguments(const ResidentPortalState&
     return {.scope = state.scope,
             .units = state.overview.units,
             .portalLoading = state.loading,
-            .portalError = state.error};
+            .portalError = state.error,
+            .portal = state.portal};
 }
 
 ResidentPaymentArguments residentPaymentArguments(const ResidentPortalState& state)

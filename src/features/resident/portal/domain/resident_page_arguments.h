@@ -48,12 +48,13 @@ struct ResidentBuildingInfoArguments {
 ResidentBuildingInfoArguments residentBuildingInfoArguments(const ResidentPortalState& state);
 
 // The statement loads its own data for one of the units; while the units are not known yet it
-// shows the portal's loading or error state.
+// shows the portal's loading or error state, and its refresh asks `portal` for that load again.
 struct ResidentStatementArguments {
     CompanyScope scope;
     QList<ResidentUnitModel> units;
     bool portalLoading = false;
     std::optional<QString> portalError;
+    ResidentPortal* portal = nullptr;
 };
 ResidentStatementArguments residentStatementArguments(const ResidentPortalState& state);
 

@@ -276,13 +276,19 @@ void DeclarePaymentForm::pickReceipts()
     whenDone(
         FilePicker(platform).pickFiles(kDeclareReceiptExtensions), this,
         [this](QList<PickedFile> files) {
-            // Read one after another; the picked files are appended together.
+            // Read one after another; the picked files are appended together. A file refused
+            // (too large or unreadable) is left out and the rest still come; the first refusal
+            // is said once, after all were read.
             auto kept = std::make_shared<QList<NewReceipt>>();
+            auto refusal = std::make_shared<std::exception_ptr>();
             auto next = std::make_shared<std::function<void(qsizetype)>>();
-            *next = [this, files, kept, next](qsizetype at) {
+            *next = [this, files, kept, refusal, next](qsizetype at) {
                 if (at >= files.size()) {
                     addReceipts(*kept);
-                    *next = nullptr;
+                    if (*refusal)
+                        m_context.showSnack(tenantApiMessage(*refusal),
+                                            {.kind = SnackBarKind::Error});
+                    *next = nullptr; // last: it ends this very function
                     return;
                 }
                 whenDone(
@@ -292,12 +298,11 @@ void DeclarePaymentForm::pickReceipts()
                         if (*next)
                             (*next)(at + 1);
                     },
-                    [this, kept, next](std::exception_ptr error) {
-                        // The files read so far are kept; the one refused (too large or
-                        // unreadable) and those after it say why instead of vanishing.
-                        addReceipts(*kept);
-                        *next = nullptr;
-                        m_context.showSnack(tenantApiMessage(error), {.kind = SnackBarKind::Error});
+                    [refusal, next, at](std::exception_ptr error) {
+                        if (!*refusal)
+                            *refusal = error;
+                        if (*next)
+                            (*next)(at + 1);
                     });
             };
             (*next)(0);
@@ -332,8 +337,10 @@ void DeclarePaymentForm::showMedia()
         layout->addWidget(icon);
         auto* texts = new QVBoxLayout();
         texts->setSpacing(0);
-        texts->addWidget(
-            new TokenLabel(name, TokenLabel::Role::Primary, 13, QFont::DemiBold, line));
+        auto* nameLabel =
+            new TokenLabel(name, TokenLabel::Role::Primary, 13, QFont::DemiBold, line);
+        nameLabel->setObjectName(u"declareMediaName"_s);
+        texts->addWidget(nameLabel);
         texts->addWidget(new TokenLabel(size, TokenLabel::Role::Muted, 12, QFont::Normal, line));
         layout->addLayout(texts, 1);
         auto* preview = new TextButton(u"Önizle"_s, TextButton::Tone::Accent, line);

@@ -31,7 +31,8 @@ ResidentAnnouncementsPage::ResidentAnnouncementsPage(const Arguments& arguments,
     };
     m_frame = new TenantPageFrame({.title = u"Duyurular"_s,
                                    .subtitle = u"Yönetimin paylaştığı güncel bilgilendirmeler."_s,
-                                   .onRefresh = refresh},
+                                   .onRefresh = refresh,
+                                   .refreshWhileLoading = true},
                                   this);
     m_frame->setEmptyState(
         new TenantEmptyState(u"campaign"_s, u"Aktif duyuru yok"_s,

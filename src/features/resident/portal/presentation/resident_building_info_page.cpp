@@ -38,7 +38,8 @@ ResidentBuildingInfoPage::ResidentBuildingInfoPage(const Arguments& arguments, c
     m_frame = new TenantPageFrame(
         {.title = u"Bina bilgileri"_s,
          .subtitle = u"Bağlı olduğunuz bağımsız bölümler ve yönetim iletişimi."_s,
-         .onRefresh = refresh},
+         .onRefresh = refresh,
+         .refreshWhileLoading = true},
         this);
     m_cards = new QWidget();
     m_cards->setObjectName(u"residentInformationCards"_s);

@@ -46,7 +46,8 @@ ResidentOverviewPage::ResidentOverviewPage(const Arguments& arguments, const Pag
                              .actionLabel = u"Ödeme bildir"_s,
                              .actionIcon = u"file_upload"_s,
                              .onAction = [this] { m_context.open(ResidentDestinations::Payments); },
-                             .onRefresh = [this] { reloadPortal(); }},
+                             .onRefresh = [this] { reloadPortal(); },
+                             .refreshWhileLoading = true},
                             this);
     m_frame->setEmptyState(new TenantEmptyState(
         u"home"_s, u"Bağlı bağımsız bölüm bulunamadı"_s,
@@ -83,7 +84,10 @@ void ResidentOverviewPage::redraw()
 {
     const ResidentOverviewModel& overview = m_arguments.overview;
     m_frame->header()->setTitle(rules::greeting(overview));
-    m_frame->header()->setSubtitle(rules::overviewSubtitle(overview));
+    // Until an overview is stored nothing is known of the units: a failed first load does not
+    // say that the resident has none.
+    m_frame->header()->setSubtitle(m_arguments.loaded ? rules::overviewSubtitle(overview)
+                                                      : QString());
 
     auto* column = static_cast<QVBoxLayout*>(m_content->layout());
     clearResidentLayout(column);

@@ -15,7 +15,6 @@
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
-#include "shared/widgets/app_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/secure_document_viewer.h"
@@ -76,7 +75,8 @@ ResidentPaymentPage::ResidentPaymentPage(const Arguments& arguments, const PageC
          .actionLabel = u"Ödeme bildir"_s,
          .actionIcon = u"upload_file"_s,
          .onAction = [this] { declare(); },
-         .onRefresh = [this] { reload(); }},
+         .onRefresh = [this] { reload(); },
+         .refreshWhileLoading = true},
         this);
     m_frame->addBlock(residentPaymentInformation());
     m_accounts = new QWidget();
@@ -121,7 +121,9 @@ void ResidentPaymentPage::reload()
 
 void ResidentPaymentPage::reloadThen(std::function<void()> then)
 {
-    m_afterLoad = std::move(then);
+    // Every step waiting for a reload is kept: a second declaration while the first one's
+    // reload runs hands both records on.
+    m_afterLoad.append(std::move(then));
     reload();
 }
 
@@ -132,12 +134,19 @@ void ResidentPaymentPage::redraw()
         showPayments();
     }
     m_frame->showLoadState(m_load.isLoading(), m_load.error(), false, m_load.hasLoaded());
-    // Declaring needs a unit to declare for.
-    if (AppButton* declare = m_frame->header()->actionButton())
-        declare->setEnabled(m_load.hasLoaded() && !m_arguments.units.isEmpty());
-    if (!m_load.isLoading() && m_afterLoad) {
-        const auto then = std::exchange(m_afterLoad, {});
-        then();
+    // Declaring and asking for an edit need a unit to declare for, not the list: a list that
+    // failed to load still lets the resident declare.
+    const bool hasUnits = !m_arguments.units.isEmpty();
+    m_frame->header()->setActionsEnabled(hasUnits);
+    for (ResidentPaymentTile* tile : m_payments->findChildren<ResidentPaymentTile*>())
+        tile->setEditAllowed(hasUnits);
+    // "Henüz ödeme bildirmediniz." only once no load runs, so a reload does not say it.
+    if (m_noPayments)
+        m_noPayments->setVisible(!m_load.isLoading());
+    if (!m_load.isLoading() && !m_afterLoad.isEmpty()) {
+        const auto steps = std::exchange(m_afterLoad, {});
+        for (const auto& then : steps)
+            then();
     }
 }
 
@@ -169,11 +178,12 @@ void ResidentPaymentPage::showPayments()
     column->addWidget(new TokenLabel(u"Bildirdiğim ödemeler"_s, TokenLabel::Role::Primary, 16,
                                      QFont::Bold, m_payments));
     const Payments& payments = m_load.value();
+    m_noPayments = nullptr;
     if (payments.isEmpty()) {
-        auto* none = new TokenLabel(u"Henüz ödeme bildirmediniz."_s, TokenLabel::Role::Muted, 14,
-                                    QFont::Normal, m_payments);
-        none->setObjectName(u"residentNoPayments"_s);
-        column->addWidget(none);
+        m_noPayments = new TokenLabel(u"Henüz ödeme bildirmediniz."_s, TokenLabel::Role::Muted, 14,
+                                      QFont::Normal, m_payments);
+        m_noPayments->setObjectName(u"residentNoPayments"_s);
+        column->addWidget(m_noPayments);
     }
     for (const ResidentPaymentModel& payment : payments) {
         auto* tile = new ResidentPaymentTile(payment, m_payments);

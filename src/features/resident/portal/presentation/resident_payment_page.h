@@ -46,7 +46,8 @@ private:
     void redraw();
     void showAccounts();
     void showPayments();
-    // Runs `then` once the load just started has ended, if the page is still there.
+    // Runs `then` once the load just started (and any started after it) has ended, if the page
+    // is still there, after the steps that were waiting already.
     void reloadThen(std::function<void()> then);
     void uploadNext(QString paymentId, QList<PickedFile> files, int uploaded);
     void openReceipt(const ResidentPaymentModel& payment, const PaymentMediaModel& receipt);
@@ -60,10 +61,12 @@ private:
     ResidentRepository m_repository;
     PageLoad<Payments> m_load;
     quint64 m_shownVersion = 0;
-    std::function<void()> m_afterLoad;
+    // What waits for the running reload to end, in the order it was asked.
+    QList<std::function<void()>> m_afterLoad;
     TenantPageFrame* m_frame;
     QWidget* m_accounts;
     QWidget* m_payments;
+    QWidget* m_noPayments = nullptr;
 };
 
 } // namespace velmora

@@ -1,15 +1,20 @@
 #include "features/resident/portal/presentation/resident_payment_tile.h"
 
 #include "features/resident/portal/domain/resident_payment_rules.h"
+#include "features/tenant/payments/presentation/tone_box.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
-#include <QFrame>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -23,6 +28,7 @@ namespace tile_rules = resident_payment_rules;
 namespace {
 
 constexpr QRgb kResidentRejectedBoxRgb = 0xFFDC2626;
+constexpr qreal kBoxFillOpacity = 28 / 255.0;
 
 } // namespace
 
@@ -30,14 +36,18 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
     : GlassSurface(18, 20, parent)
     , m_payment(payment)
     , m_amber(tile_rules::hasAmberFrame(payment))
+    , m_editRule(tile_rules::editButton(payment))
 {
     setObjectName(u"residentPaymentTile"_s);
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->setSpacing(10);
 
-    // One row that wraps on a narrow window, so that no chip is cut.
-    auto* topRow = new QWidget(this);
-    auto* top = new WrapLayout(10, Qt::AlignLeft | Qt::AlignVCenter, topRow);
+    // The amount and its chips on the left, wrapping on a narrow window so that no chip is cut;
+    // the payment's two actions on the right, one under the other when they do not fit.
+    auto* topRow = new QHBoxLayout();
+    topRow->setSpacing(10);
+    auto* chipsBlock = new QWidget(this);
+    auto* top = new WrapLayout(10, Qt::AlignLeft | Qt::AlignVCenter, chipsBlock);
     top->setContentsMargins(0, 0, 0, 0);
     auto* amount = new TokenLabel(payment.amount.toDisplayText(), TokenLabel::Role::Primary, 22,
                                   QFont::Bold, this);
@@ -52,18 +62,24 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         m_editChip->setObjectName(u"residentPaymentEditChip"_s);
         top->addWidget(m_editChip);
     }
+    topRow->addWidget(chipsBlock, 1);
+    auto* actionsBlock = new QWidget(this);
+    actionsBlock->setObjectName(u"residentPaymentActions"_s);
+    auto* actions = new WrapLayout(10, Qt::AlignRight | Qt::AlignVCenter, actionsBlock);
+    actions->setContentsMargins(0, 0, 0, 0);
     m_attach = new AppButton(
         u"Medya Ekle"_s, [this] { emit attachRequested(m_payment.id); }, u"attach_file"_s, false,
         false, this);
     m_attach->setObjectName(u"residentPaymentAttach"_s);
-    top->addWidget(m_attach);
-    const tile_rules::EditButton edit = tile_rules::editButton(payment);
+    m_attach->setLook(ActionButton::Look::Outlined);
+    actions->addWidget(m_attach);
     m_edit = new AppButton(
-        edit.text, [this] { emit editRequested(m_payment); }, u"edit"_s, false, false, this);
+        m_editRule.text, [this] { emit editRequested(m_payment); }, u"edit"_s, false, false, this);
     m_edit->setObjectName(u"residentPaymentEdit"_s);
-    m_edit->setEnabled(edit.enabled);
-    top->addWidget(m_edit);
-    column->addWidget(topRow);
+    m_edit->setEnabled(m_editRule.enabled);
+    actions->addWidget(m_edit);
+    topRow->addWidget(actionsBlock, 0, Qt::AlignTop);
+    column->addLayout(topRow);
 
     auto* facts = new QWidget(this);
     auto* factsRow = new WrapLayout(16, Qt::AlignLeft, facts);
@@ -126,10 +142,12 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         column->addWidget(pending);
     } else if (const auto rejected = tile_rules::rejectedEditLine(payment)) {
         QWidget* red = box(u"residentRejectedEdit"_s, kResidentRejectedBoxRgb);
-        auto* text = new TokenLabel(*rejected, TokenLabel::Role::Error, 13, QFont::DemiBold, red);
-        text->setObjectName(u"residentRejectedEditText"_s);
-        text->setWordWrap(true);
-        red->layout()->addWidget(text);
+        m_rejectedText = new QLabel(*rejected, red);
+        m_rejectedText->setObjectName(u"residentRejectedEditText"_s);
+        m_rejectedText->setFont(fontWithPixelSize(m_rejectedText->font(), 13, QFont::DemiBold));
+        m_rejectedText->setWordWrap(true);
+        applyRejectedInk();
+        red->layout()->addWidget(m_rejectedText);
         column->addWidget(red);
     }
 
@@ -161,6 +179,11 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
     }
 }
 
+void ResidentPaymentTile::setEditAllowed(bool allowed)
+{
+    m_edit->setEnabled(m_editRule.enabled && allowed);
+}
+
 QWidget* ResidentPaymentTile::fileChip(const QString& icon, const QString& name,
                                        std::function<void()> onTap)
 {
@@ -173,19 +196,44 @@ QWidget* ResidentPaymentTile::fileChip(const QString& icon, const QString& name,
 
 QWidget* ResidentPaymentTile::box(const QString& objectName, QRgb colour)
 {
-    auto* frame = new QFrame(this);
-    frame->setObjectName(objectName);
+    // Painted, not styled: a style sheet would hold its children's palette at the theme it was
+    // polished in, and their texts would stay in the other theme's colours after a switch.
     const QColor tint = QColor::fromRgba(colour);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid rgba(%2,%3,%4,150); "
-                                        "border-radius: 12px; background: rgba(%2,%3,%4,28); }")
-                             .arg(objectName)
-                             .arg(tint.red())
-                             .arg(tint.green())
-                             .arg(tint.blue()));
-    auto* inner = new QVBoxLayout(frame);
-    inner->setContentsMargins(12, 10, 12, 10);
-    inner->setSpacing(6);
+    auto* frame = new ToneBox(withOpacity(tint, kBoxFillOpacity), withOpacity(tint, 150 / 255.0), 1,
+                              12, 12, this);
+    frame->setObjectName(objectName);
+    frame->column()->setContentsMargins(12, 10, 12, 10);
+    frame->column()->setSpacing(6);
     return frame;
+}
+
+void ResidentPaymentTile::applyRejectedInk()
+{
+    if (!m_rejectedText)
+        return;
+    // The theme's error colour, taken just far enough towards black or white to read on the red
+    // box as painted over this panel; the panel taken at its strongest glass, which is the
+    // lightest backdrop in the dark theme (in the light one all of it is near-white).
+    const VelmoraTokens& tokens = velmoraTokens(this);
+    const QColor page = tokens.backgroundColors.constFirst();
+    const QColor panel =
+        tokens.glassGradient.isEmpty() ? page : blend(page, tokens.glassGradient.constFirst());
+    const QColor behind =
+        paintedTint(QColor::fromRgba(kResidentRejectedBoxRgb), kBoxFillOpacity, panel);
+    const QColor ink = readableInk(brandTheme(this).error, behind);
+    QPalette colours = m_rejectedText->palette();
+    if (colours.color(QPalette::WindowText) == ink)
+        return;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::WindowText, ink);
+    m_rejectedText->setPalette(colours);
+}
+
+void ResidentPaymentTile::changeEvent(QEvent* event)
+{
+    GlassSurface::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyRejectedInk();
 }
 
 void ResidentPaymentTile::paintEvent(QPaintEvent* event)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "features/resident/portal/data/resident_payment_model.h"
+#include "features/resident/portal/domain/resident_payment_rules.h"
 #include "shared/widgets/glass_surface.h"
+
+class QLabel;
 
 namespace velmora {
 
@@ -28,6 +31,9 @@ public:
     StatusChip* editChip() const { return m_editChip; }
     AppButton* attachButton() const { return m_attach; }
     AppButton* editButton() const { return m_edit; }
+    // An edit is asked for one of the resident's units: without one the edit button is off,
+    // whatever the payment allows.
+    void setEditAllowed(bool allowed);
 
 signals:
     void attachRequested(const QString& paymentId);
@@ -42,17 +48,22 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* fileChip(const QString& icon, const QString& name, std::function<void()> onTap);
+    // A rounded box tinted in `colour`, whose texts follow the theme.
     QWidget* box(const QString& objectName, QRgb colour);
+    void applyRejectedInk();
 
     ResidentPaymentModel m_payment;
     bool m_amber;
+    resident_payment_rules::EditButton m_editRule;
     StatusChip* m_status;
     StatusChip* m_editChip = nullptr;
     AppButton* m_attach;
     AppButton* m_edit;
+    QLabel* m_rejectedText = nullptr;
 };
 
 } // namespace velmora

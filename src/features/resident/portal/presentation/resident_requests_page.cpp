@@ -7,7 +7,6 @@
 #include "features/resident/portal/presentation/resident_request_detail.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
-#include "shared/widgets/app_button.h"
 
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -31,7 +30,8 @@ ResidentRequestsPage::ResidentRequestsPage(const Arguments& arguments, const Pag
                              .actionLabel = u"Yeni talep"_s,
                              .actionIcon = u"add"_s,
                              .onAction = [this] { create(); },
-                             .onRefresh = [this] { reload(); }},
+                             .onRefresh = [this] { reload(); },
+                             .refreshWhileLoading = true},
                             this);
     m_frame->setEmptyState(new TenantEmptyState(
         u"support_agent"_s, u"Henüz talebiniz yok"_s,
@@ -77,9 +77,8 @@ void ResidentRequestsPage::redraw()
         showCards();
     }
     m_frame->showLoad(m_load);
-    // A request is opened for one of the resident's units.
-    if (AppButton* create = m_frame->header()->actionButton())
-        create->setEnabled(m_load.showsData() && !m_arguments.units.isEmpty());
+    // A request is opened for one of the resident's units, whether or not the list loaded.
+    m_frame->header()->setActionsEnabled(!m_arguments.units.isEmpty());
 }
 
 void ResidentRequestsPage::showCards()

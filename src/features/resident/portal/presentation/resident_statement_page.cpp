@@ -4,6 +4,7 @@
 #include "features/resident/portal/presentation/resident_balance_card.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
 #include "features/resident/portal/presentation/tinted_icon.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
@@ -54,12 +55,14 @@ ResidentStatementPage::ResidentStatementPage(const Arguments& arguments, const P
     , m_units(arguments.units)
     , m_portalLoading(arguments.portalLoading)
     , m_portalError(arguments.portalError)
+    , m_portal(arguments.portal)
     , m_load(this, [this] { redraw(); })
 {
     setObjectName(u"residentStatementPage"_s);
     m_frame = new TenantPageFrame({.title = u"Hesap özetim"_s,
                                    .subtitle = u"Borçlarınız, ödemeleriniz ve güncel bakiyeniz."_s,
-                                   .onRefresh = [this] { reload(); }},
+                                   .onRefresh = [this] { refresh(); },
+                                   .refreshWhileLoading = true},
                                   this);
     m_pickerPanel = new GlassSurface(14, 18);
     m_pickerPanel->setObjectName(u"residentUnitPickerPanel"_s);
@@ -80,7 +83,7 @@ ResidentStatementPage::ResidentStatementPage(const Arguments& arguments, const P
     layout->addWidget(m_frame);
     auto* shortcut = new QShortcut(QKeySequence::Refresh, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this] { reload(); });
+    connect(shortcut, &QShortcut::activated, this, &ResidentStatementPage::refresh);
 
     if (!m_units.isEmpty())
         m_selected = m_units.first().unitId;
@@ -93,6 +96,7 @@ void ResidentStatementPage::setArguments(const Arguments& arguments)
     m_repository = ResidentRepository(arguments.scope);
     m_portalLoading = arguments.portalLoading;
     m_portalError = arguments.portalError;
+    m_portal = arguments.portal;
     const bool sameUnits = residentUnitIds(arguments.units) == residentUnitIds(m_units);
     m_units = arguments.units;
     if (!sameUnits)
@@ -129,6 +133,16 @@ void ResidentStatementPage::reload()
         return;
     }
     m_load.start(m_repository.statement(*m_selected));
+}
+
+void ResidentStatementPage::refresh()
+{
+    if (!m_selected && (m_portalLoading || m_portalError)) {
+        if (m_portal)
+            m_portal->reload();
+        return;
+    }
+    reload();
 }
 
 void ResidentStatementPage::fillPicker()

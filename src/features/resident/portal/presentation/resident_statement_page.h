@@ -32,8 +32,11 @@ public:
     // New units: none clears the statement; a list without the chosen unit chooses its first and
     // loads; a list that still holds it changes nothing.
     void setArguments(const Arguments& arguments);
-    // Reads the chosen unit's statement again (the header's refresh and F5).
+    // Reads the chosen unit's statement again.
     void reload();
+    // The header's refresh and F5: the chosen unit's statement, or, while the page shows the
+    // portal's load in place of a unit's (units not known yet, or its load failed), that load.
+    void refresh();
     void chooseUnit(const QString& unitId);
 
     const std::optional<QString>& selectedUnit() const { return m_selected; }
@@ -56,6 +59,7 @@ private:
     std::optional<QString> m_selected;
     bool m_portalLoading = false;
     std::optional<QString> m_portalError;
+    ResidentPortal* m_portal;
     PageLoad<UnitStatementModel> m_load;
     quint64 m_shownVersion = 0;
     bool m_statementShown = false;

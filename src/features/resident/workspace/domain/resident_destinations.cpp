@@ -8,16 +8,17 @@ namespace velmora {
 
 const QList<ResidentDestinations::Destination>& ResidentDestinations::all()
 {
+    // The portal's navigation has no section headings: its six destinations are one list.
     static const QList<Destination> destinations = {
-        workspaceDestination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s,
+        workspaceDestination(u"Genel bakış"_s, u"dashboard"_s, std::nullopt,
                              u"Sakin Portalı · Genel Bakış"_s),
-        workspaceDestination(u"Hesap özetim"_s, u"receipt"_s, u"FİNANS"_s, u"Hesap Özetim"_s),
-        workspaceDestination(u"Ödeme bildir"_s, u"file_upload"_s, u"FİNANS"_s,
+        workspaceDestination(u"Hesap özetim"_s, u"receipt"_s, std::nullopt, u"Hesap Özetim"_s),
+        workspaceDestination(u"Ödeme bildir"_s, u"file_upload"_s, std::nullopt,
                              u"Ödeme Bildir & Dekont Yükle"_s),
-        workspaceDestination(u"Duyurular"_s, u"campaign"_s, u"İLETİŞİM"_s, u"Duyurular"_s),
-        workspaceDestination(u"Taleplerim"_s, u"support_agent"_s, u"İLETİŞİM"_s,
+        workspaceDestination(u"Duyurular"_s, u"campaign"_s, std::nullopt, u"Duyurular"_s),
+        workspaceDestination(u"Taleplerim"_s, u"support_agent"_s, std::nullopt,
                              u"Taleplerim & Arıza Bildirimi"_s),
-        workspaceDestination(u"Bina bilgileri"_s, u"apartment"_s, u"YAŞAM ALANI"_s,
+        workspaceDestination(u"Bina bilgileri"_s, u"apartment"_s, std::nullopt,
                              u"Bina Bilgileri"_s),
     };
     return destinations;

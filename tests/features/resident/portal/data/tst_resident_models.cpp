@@ -27,6 +27,9 @@ ResidentPaymentModel readResidentPaymentNow(const QJsonObject& json)
     return ResidentPaymentModel::fromJson(json, kNow);
 }
 
+const QStringList kResidentOverviewCounts{u"open_request_count"_s, u"active_announcement_count"_s,
+                                          u"pending_payment_count"_s};
+
 ResidentOverviewModel readResidentOverviewNow(const QJsonObject& json)
 {
     return ResidentOverviewModel::fromJson(json, kNow);
@@ -142,6 +145,15 @@ private slots:
                 },
                 QList<int>{2, 4, 1})
             .fails(u"a count as text"_s, with(residentOverview(), u"open_request_count"_s, u"2"_s))
+            // Counts are 0 or more: a negative, fractional or huge one is as unreadable as text.
+            .failsWith(residentOverview(), kResidentOverviewCounts, -3)
+            .failsWith(residentOverview(), kResidentOverviewCounts, -1)
+            .failsWith(residentOverview(), kResidentOverviewCounts, 2.5)
+            .failsWith(residentOverview(), kResidentOverviewCounts, 2147483648.0)
+            .failsWith(residentOverview(), kResidentOverviewCounts, 1e308)
+            .decodesWith(residentOverview(), kResidentOverviewCounts, 0)
+            .decodesWith(residentOverview(), kResidentOverviewCounts, 2147483647)
+            .decodesWith(residentOverview(), kResidentOverviewCounts, kNull)
             .reads(
                 u"units in order"_s,
                 with(residentOverview(), u"units"_s,

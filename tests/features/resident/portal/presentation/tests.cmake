@@ -8,3 +8,5 @@ velmora_add_test(tests_resident tst_resident_payment_page SOURCES
   ${AREA_DIR}/tst_resident_payment_page.cpp ${AREA_DIR}/../data/resident_fixtures.h)
 velmora_add_test(tests_resident tst_resident_requests_page SOURCES
   ${AREA_DIR}/tst_resident_requests_page.cpp ${AREA_DIR}/../data/resident_fixtures.h)
+velmora_add_test(tests_resident tst_resident_theme_switch SOURCES
+  ${AREA_DIR}/tst_resident_theme_switch.cpp ${AREA_DIR}/../data/resident_fixtures.h)

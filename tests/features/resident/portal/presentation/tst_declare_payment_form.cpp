@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -148,31 +149,67 @@ private slots:
         QCOMPARE(declareFilePart(requests.at(2)), QByteArray("image/png"));
     }
 
-    // A receipt above its limit is refused unread and says so; the receipts picked before it
-    // stay attached.
-    void receiptAboveItsLimit_isRefusedWithItsMessage_andTheOnesBeforeItStay()
+    // A receipt above its limit is refused unread and says so, once however many were refused;
+    // the receipts picked before and after it stay attached, in the picked order.
+    void receiptAboveItsLimit_isRefusedWithItsMessageOnce_andTheOthersStay_data()
     {
+        QTest::addColumn<QStringList>("picked"); // "+": a file above the limit
+        QTest::addColumn<QStringList>("attached");
+        QTest::newRow("small, then too large")
+            << QStringList{u"dekont.png"_s, u"+buyuk.pdf"_s} << QStringList{u"dekont.png"_s};
+        QTest::newRow("too large, then small")
+            << QStringList{u"+buyuk.pdf"_s, u"dekont.png"_s} << QStringList{u"dekont.png"_s};
+        QTest::newRow("two refused among three kept")
+            << QStringList{u"a.png"_s, u"+b.pdf"_s, u"c.png"_s, u"+d.pdf"_s, u"e.png"_s}
+            << QStringList{u"a.png"_s, u"c.png"_s, u"e.png"_s};
+        QTest::newRow("only too large") << QStringList{u"+buyuk.pdf"_s} << QStringList{};
+        QTest::newRow("none too large")
+            << QStringList{u"a.png"_s, u"b.png"_s} << QStringList{u"a.png"_s, u"b.png"_s};
+    }
+    void receiptAboveItsLimit_isRefusedWithItsMessageOnce_andTheOthersStay()
+    {
+        QFETCH(QStringList, picked);
+        QFETCH(QStringList, attached);
         auto dialogs = std::make_shared<FakeFileDialogs>();
         m_pages.platform.provide<FilePickerPlatform>(dialogs);
         QTemporaryDir folder;
-        QFile small(folder.filePath(u"dekont.png"_s));
-        QVERIFY(small.open(QIODevice::WriteOnly));
-        small.write(declarePng());
-        small.close();
-        QFile large(folder.filePath(u"buyuk.pdf"_s));
-        QVERIFY(large.open(QIODevice::WriteOnly));
-        QVERIFY(large.resize(file_size_limits::kReceiptBytes + 1));
-        large.close();
+        QStringList paths;
+        bool refused = false;
+        for (const QString& entry : picked) {
+            const bool large = entry.startsWith(u'+');
+            refused = refused || large;
+            QFile file(folder.filePath(large ? entry.mid(1) : entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (large)
+                QVERIFY(file.resize(file_size_limits::kReceiptBytes + 1));
+            else
+                file.write(declarePng());
+            paths.append(file.fileName());
+        }
 
+        for (auto* snack : m_window.findChildren<SnackBar*>())
+            delete snack;
         DeclarePaymentForm* form = open(inputs({declareUnit(u"u-1"_s, u"1250.00"_s)}));
         QVERIFY(form);
         form->findChild<AppButton*>(u"declareAddMedia"_s)->click();
         QTRY_VERIFY(dialogs->isOpen());
-        dialogs->choose({small.fileName(), large.fileName()});
-        QTRY_VERIFY(m_window.findChild<SnackBar*>());
-        QCOMPARE(m_window.findChild<SnackBar*>()->text(),
-                 u"Dosya çok büyük. En fazla 10 MB boyutunda bir dosya seçin."_s);
-        QCOMPARE(form->mediaCount(), 1);
+        dialogs->choose(paths);
+        // The refusal is said after every file was read; without one the files arrive together.
+        if (refused)
+            QTRY_VERIFY(m_window.findChild<SnackBar*>());
+        QTRY_COMPARE(form->mediaCount(), int(attached.size()));
+        QStringList names;
+        for (auto* name : form->findChildren<QLabel*>(u"declareMediaName"_s))
+            names.append(name->text());
+        QCOMPARE(names, attached);
+        QStringList snacks;
+        for (auto* snack : m_window.findChildren<SnackBar*>())
+            snacks.append(snack->text());
+        QCOMPARE(snacks, refused ? QStringList{u"Dosya çok büyük. En fazla 10 MB boyutunda bir "
+                                               u"dosya seçin."_s}
+                                 : QStringList{});
+        for (auto* snack : m_window.findChildren<SnackBar*>())
+            delete snack;
         m_pages.platform.provide<FilePickerPlatform>(nullptr);
     }
 

@@ -13,13 +13,16 @@
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
 #include "test_values.h"
 
+#include <deque>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -144,6 +147,90 @@ private slots:
         QVERIFY(!page->frame()->header()->actionButton()->isEnabled());
         QCOMPARE(page->findChildren<ResidentIbanCard*>().size(), 1);
         QCOMPARE(page->findChildren<ResidentPaymentTile*>().size(), 2);
+        // An edit is asked for one of the resident's units: "Düzenle" waits for one too.
+        ResidentPaymentTile* editable = page->findChildren<ResidentPaymentTile*>().at(1);
+        QCOMPARE(editable->editButton()->text(), u"Düzenle"_s);
+        QVERIFY(!editable->editButton()->isEnabled());
+        QTest::mouseClick(editable->editButton(), Qt::LeftButton);
+        QVERIFY(!m_window.findChild<DeclarePaymentForm*>());
+
+        // The units arrive: both actions come back, on the tiles already shown.
+        page->setArguments(arguments(1));
+        QVERIFY(page->frame()->header()->actionButton()->isEnabled());
+        QVERIFY(editable->editButton()->isEnabled());
+        QVERIFY(!page->findChildren<ResidentPaymentTile*>().at(0)->editButton()->isEnabled());
+    }
+
+    // "Medya Ekle" is outlined and stands on the right with the filled edit button, after the
+    // amount and its chips.
+    void tile_putsMediaOutlined_besideEdit_onTheRight()
+    {
+        auto page = open();
+        for (ResidentPaymentTile* tile : page->findChildren<ResidentPaymentTile*>()) {
+            AppButton* attach = tile->attachButton();
+            AppButton* edit = tile->editButton();
+            QCOMPARE(attach->look(), ActionButton::Look::Outlined);
+            QCOMPARE(edit->look(), ActionButton::Look::Filled);
+            QCOMPARE(attach->text(), u"Medya Ekle"_s);
+            QCOMPARE(attach->iconName(), u"attach_file"_s);
+            const QRect attachBox(attach->mapTo(tile, QPoint(0, 0)), attach->size());
+            const QRect editBox(edit->mapTo(tile, QPoint(0, 0)), edit->size());
+            // One row, "Medya Ekle" first, the pair against the tile's right padding.
+            QCOMPARE(attachBox.center().y(), editBox.center().y());
+            QVERIFY(attachBox.right() < editBox.left());
+            QVERIFY2(tile->width() - editBox.right() <= 40,
+                     qPrintable(QString::number(tile->width() - editBox.right())));
+            for (QWidget* chip : {static_cast<QWidget*>(tile->statusChip()),
+                                  static_cast<QWidget*>(tile->editChip())}) {
+                if (!chip)
+                    continue;
+                const QRect chipBox(chip->mapTo(tile, QPoint(0, 0)), chip->size());
+                QVERIFY(chipBox.right() < attachBox.left() - 40);
+            }
+        }
+    }
+
+    // Declaring needs a unit, not the list: a list that failed or is still on its way leaves
+    // "Ödeme bildir" as the units say, and a press opens the declaration.
+    void declare_followsTheUnits_whateverTheListDoes_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("listStatus"); // 0: the answer never comes
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("two units, list 503") << 2 << 503 << true;
+        QTest::newRow("two units, list still loading") << 2 << 0 << true;
+        QTest::newRow("one unit, list 200") << 1 << 200 << true;
+        QTest::newRow("no unit, list 503") << 0 << 503 << false;
+        QTest::newRow("no unit, list 200") << 0 << 200 << false;
+    }
+    void declare_followsTheUnits_whateverTheListDoes()
+    {
+        QFETCH(int, units);
+        QFETCH(int, listStatus);
+        QFETCH(bool, enabled);
+        if (listStatus == 0)
+            m_bench->service().hang("GET", u"/resident/payments"_s);
+        else if (listStatus != 200)
+            m_bench->answer("GET", u"/resident/payments"_s,
+                            QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, listStatus);
+        auto page = std::make_unique<ResidentPaymentPage>(
+            arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
+        page->resize(1100, 1400);
+        page->show();
+        if (listStatus == 0)
+            QVERIFY(m_bench->delivered());
+        else
+            QTRY_VERIFY(!page->load().isLoading());
+        QCOMPARE(page->load().error().has_value(), listStatus != 200 && listStatus != 0);
+
+        AppButton* declare = page->frame()->header()->actionButton();
+        QCOMPARE(declare->isEnabled(), enabled);
+        QTest::mouseClick(declare, Qt::LeftButton);
+        auto* form = m_window.findChild<DeclarePaymentForm*>();
+        QCOMPARE(form != nullptr, enabled);
+        if (form)
+            AppModal::dismiss(form);
+        QTRY_VERIFY(!m_window.findChild<DeclarePaymentForm*>());
     }
 
     void copy_putsTheStoredIbanOnTheClipboard()
@@ -186,6 +273,85 @@ private slots:
         page.reset();
         QVERIFY(m_bench->delivered());
         QVERIFY(m_declared.isEmpty());
+    }
+
+    // A second declaration while the first one's reload still runs: each record is handed on
+    // once, after the reload, none lost.
+    void twoDeclarations_duringOneReload_handBothRecordsOn()
+    {
+        m_bench->answer("POST", u"/resident/payments"_s, QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
+                        201);
+        auto page = open();
+        std::deque<devservice::Responder> held;
+        m_bench->service().handle(
+            "GET", u"/resident/payments"_s,
+            [&held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held.push_back(std::move(responder));
+            });
+        for (int declaration = 1; declaration <= 2; ++declaration) {
+            page->declare();
+            auto* form = m_window.findChild<DeclarePaymentForm*>();
+            QVERIFY(form);
+            form->submission()->submit();
+            QTRY_VERIFY(!m_window.findChild<DeclarePaymentForm*>());
+            QTRY_COMPARE(held.size(), std::size_t(declaration));
+        }
+        QVERIFY(m_declared.isEmpty());
+        // The newer reload answers first; the older one's answer comes too late to count.
+        held.back().json(QJsonArray{residentPayment()});
+        QTRY_COMPARE(m_declared.size(), 2);
+        held.front().json(QJsonArray{});
+        QVERIFY(m_bench->settle());
+        QCOMPARE(m_declared.size(), 2);
+        QCOMPARE(page->findChildren<ResidentPaymentTile*>().size(), 1);
+    }
+
+    void noPayments_isSaidOnlyWhileNoLoadRuns()
+    {
+        m_bench->answer("GET", u"/resident/payments"_s, QJsonArray{});
+        auto page = open();
+        auto* none = page->findChild<QLabel*>(u"residentNoPayments"_s);
+        QVERIFY(none);
+        QVERIFY(none->isVisible());
+        m_bench->service().hang("GET", u"/resident/payments"_s);
+        QTest::mouseClick(page->frame()->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(page->load().isLoading());
+        QVERIFY(page->frame()->isLoadingLineShown());
+        QVERIFY(!none->isVisible());
+
+        // Before the first load has ended there is only the loading line.
+        auto first = std::make_unique<ResidentPaymentPage>(
+            arguments(), m_pages.context(m_bench->client(), &m_window), &m_window);
+        first->show();
+        QVERIFY(m_bench->delivered());
+        QVERIFY(first->frame()->isLoadingLineShown());
+        QVERIFY(!first->frame()->content()->isVisible());
+    }
+
+    // A refresh pressed while a load runs starts a newer one; the newest answer is the one shown.
+    void refresh_duringALoad_startsANewerOne_theNewestWins()
+    {
+        auto page = open();
+        std::deque<devservice::Responder> held;
+        m_bench->service().handle(
+            "GET", u"/resident/payments"_s,
+            [&held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held.push_back(std::move(responder));
+            });
+        ActionButton* refresh = page->frame()->header()->refreshButton();
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QTRY_COMPARE(held.size(), std::size_t(1));
+        QVERIFY(page->load().isLoading());
+        QVERIFY(refresh->isEnabled());
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QTRY_COMPARE(held.size(), std::size_t(2));
+        held.back().json(QJsonArray{residentPayment(u"pay-new"_s)});
+        QTRY_VERIFY(!page->load().isLoading());
+        held.front().json(QJsonArray{});
+        QVERIFY(m_bench->settle());
+        const auto tiles = page->findChildren<ResidentPaymentTile*>();
+        QCOMPARE(tiles.size(), 1);
+        QCOMPARE(tiles.first()->payment().id, u"pay-new"_s);
     }
 
     void editRequest_reloadsFirst_thenSaysItWasSent()

@@ -213,12 +213,23 @@ private slots:
         auto page = open<ResidentOverviewPage>(arguments);
         QVERIFY(page->frame()->isLoadingLineShown());
         QVERIFY(!page->frame()->emptyState()->isVisible());
+        // Nothing is said of units not known yet.
+        QVERIFY(page->frame()->header()->subtitle().isEmpty());
         arguments.loading = false;
         arguments.error = u"Servis bakımda."_s;
         page->setArguments(arguments);
         QVERIFY(page->frame()->errorText()->isVisible());
         QVERIFY(!page->frame()->emptyState()->isVisible());
         QVERIFY(!page->frame()->content()->isVisible());
+        QVERIFY(page->frame()->header()->subtitle().isEmpty());
+        QVERIFY(!page->frame()->header()->actionButton()->isEnabled());
+
+        // Once an overview without units is stored, the header says so.
+        arguments.loaded = true;
+        arguments.error.reset();
+        page->setArguments(arguments);
+        QCOMPARE(page->frame()->header()->subtitle(),
+                 u"Henüz bir bağımsız bölüme bağlı görünmüyorsunuz."_s);
     }
 
     void balanceCard_showsTheAmountItsMeaningAndChip()

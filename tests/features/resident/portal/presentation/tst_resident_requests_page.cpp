@@ -189,6 +189,45 @@ private slots:
         QVERIFY(!form());
     }
 
+    // "Yeni talep" needs a unit, not the list: a list that failed or is still on its way
+    // leaves it as the units say, and a press opens the form.
+    void newRequest_followsTheUnits_whateverTheListDoes_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("listStatus"); // 0: the answer never comes
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("two units, list 503") << 2 << 503 << true;
+        QTest::newRow("two units, list still loading") << 2 << 0 << true;
+        QTest::newRow("one unit, list 200") << 1 << 200 << true;
+        QTest::newRow("no unit, list 503") << 0 << 503 << false;
+        QTest::newRow("no unit, list 200") << 0 << 200 << false;
+    }
+    void newRequest_followsTheUnits_whateverTheListDoes()
+    {
+        QFETCH(int, units);
+        QFETCH(int, listStatus);
+        QFETCH(bool, enabled);
+        if (listStatus == 0)
+            m_bench->service().hang("GET", kRequestsRoute);
+        else if (listStatus != 200)
+            m_bench->answer("GET", kRequestsRoute, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
+                            listStatus);
+        auto page = std::make_unique<ResidentRequestsPage>(
+            arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
+        page->resize(1100, 900);
+        page->show();
+        if (listStatus == 0)
+            QVERIFY(m_bench->delivered());
+        else
+            QTRY_VERIFY(!page->load().isLoading());
+        QCOMPARE(page->load().error().has_value(), listStatus != 200 && listStatus != 0);
+
+        AppButton* create = page->frame()->header()->actionButton();
+        QCOMPARE(create->isEnabled(), enabled);
+        QTest::mouseClick(create, Qt::LeftButton);
+        QCOMPARE(form() != nullptr, enabled);
+    }
+
     void emptyList_showsTheEmptyState_aFailedLoadOnlyTheError()
     {
         m_bench->answer("GET", kRequestsRoute, QJsonArray{});

@@ -2,6 +2,7 @@
 #include "features/resident/portal/presentation/resident_balance_card.h"
 #include "features/resident/portal/presentation/resident_statement_page.h"
 #include "features/resident/portal/presentation/tinted_icon.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/status_tone_color.h"
@@ -9,6 +10,7 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "test_registry.h"
 #include "test_values.h"
@@ -130,6 +132,53 @@ private slots:
         QVERIFY(!page->frame()->isLoadingLineShown());
         QVERIFY(!page->showsStatement());
         QVERIFY(!page->frame()->content()->isVisibleTo(page.get()));
+    }
+
+    // "Yenile" retries what the page shows: the portal's load while it stands in for the units,
+    // else the chosen unit's statement; with no unit after a good load there is nothing to read.
+    void refresh_retriesWhatThePageShows_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<bool>("portalLoading");
+        QTest::addColumn<QString>("portalError"); // empty: none
+        QTest::addColumn<int>("portalLoads");
+        QTest::addColumn<int>("statementLoads");
+        QTest::newRow("portal failed, units not known")
+            << 0 << false << u"Servis bakımda."_s << 1 << 0;
+        QTest::newRow("portal failed again, a unit known")
+            << 1 << false << u"Servis bakımda."_s << 0 << 2;
+        QTest::newRow("portal loaded, no unit") << 0 << false << QString() << 0 << 0;
+        QTest::newRow("a unit chosen") << 1 << false << QString() << 0 << 2;
+    }
+    void refresh_retriesWhatThePageShows()
+    {
+        QFETCH(int, units);
+        QFETCH(bool, portalLoading);
+        QFETCH(QString, portalError);
+        QFETCH(int, portalLoads);
+        QFETCH(int, statementLoads);
+        answerStatements();
+        ResidentPortal portal;
+        QSignalSpy asked(&portal, &ResidentPortal::reloadAsked);
+        ResidentStatementArguments given = arguments({});
+        if (units > 0)
+            given.units = {statementUnit(u"u-1"_s)};
+        given.portalLoading = portalLoading;
+        if (!portalError.isEmpty())
+            given.portalError = portalError;
+        given.portal = &portal;
+        auto page = std::make_unique<ResidentStatementPage>(
+            given, m_pages.context(m_bench->client(), &m_window), &m_window);
+        page->resize(1000, 1400);
+        page->show();
+        QVERIFY(m_bench->settle());
+        if (units == 0)
+            QCOMPARE(page->frame()->errorText()->isVisible(), !portalError.isEmpty());
+
+        QTest::mouseClick(page->frame()->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(m_bench->settle());
+        QCOMPARE(asked.count(), portalLoads);
+        QCOMPARE(statementRequests(), statementLoads);
     }
 
     void builtBeforeTheOverview_loadsWhenTheUnitsArrive_andNotForTheSameUnitsAgain()

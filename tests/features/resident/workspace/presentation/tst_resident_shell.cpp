@@ -3,13 +3,17 @@
 #include "core/time/manual_timer_factory.h"
 #include "features/notifications/data/push_notification_service.h"
 #include "features/resident/portal/presentation/resident_overview_page.h"
+#include "features/resident/portal/presentation/resident_statement_page.h"
+#include "features/resident/portal/presentation/shortcut_tile.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/domain/resident_portal.h"
 #include "features/resident/workspace/presentation/resident_shell.h"
 #include "scripted_service.h"
+#include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/text_button.h"
 #include "shared/workspace/bottom_bar_entry.h"
 #include "shared/workspace/lazy_indexed_stack.h"
@@ -20,6 +24,7 @@
 #include "test_services.h"
 
 #include <deque>
+#include <QLabel>
 #include <QtTest>
 
 using namespace velmora;
@@ -163,6 +168,27 @@ private slots:
         QCOMPARE(f.shell->pageStack()->currentPage()->objectName(), u"residentRequestsPage"_s);
     }
 
+    // The sidebar lists the Part's six destinations with their icons, and no section headings.
+    void sidebar_listsTheDestinations_withoutSectionHeadings()
+    {
+        PortalFixture f;
+        f.start(1280);
+        const auto& items = f.shell->frame()->config().items;
+        QStringList labels;
+        QStringList icons;
+        for (const AppNavItem& item : items) {
+            labels.append(item.label);
+            icons.append(item.icon);
+            QCOMPARE(item.section, std::nullopt);
+        }
+        QCOMPARE(labels, (QStringList{u"Genel bakış"_s, u"Hesap özetim"_s, u"Ödeme bildir"_s,
+                                      u"Duyurular"_s, u"Taleplerim"_s, u"Bina bilgileri"_s}));
+        QCOMPARE(icons, (QStringList{u"dashboard"_s, u"receipt"_s, u"file_upload"_s, u"campaign"_s,
+                                     u"support_agent"_s, u"apartment"_s}));
+        QVERIFY(
+            f.shell->findChildren<QWidget*>(QRegularExpression(u"^sidebarSection-"_s)).isEmpty());
+    }
+
     void pages_waitForTheOverview_thenBuildOneEvery250ms()
     {
         PortalFixture f;
@@ -239,6 +265,36 @@ private slots:
         QCOMPARE(declared, (QList<DeclaredPaymentRedirect>{record}));
     }
 
+    // Every page that shows the portal's load takes a refresh while that load runs, and starts
+    // a newer one (the newest wins).
+    void refresh_duringThePortalsLoad_startsANewerOne_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::newRow("overview") << int(ResidentDestinations::Overview);
+        QTest::newRow("statement without units yet") << int(ResidentDestinations::Statement);
+        QTest::newRow("announcements") << int(ResidentDestinations::Announcements);
+        QTest::newRow("building information") << int(ResidentDestinations::BuildingInfo);
+    }
+    void refresh_duringThePortalsLoad_startsANewerOne()
+    {
+        QFETCH(int, destination);
+        PortalFixture f;
+        f.start();
+        f.shell->selectDestination(destination);
+        QWidget* page = f.shell->pageStack()->page(destination);
+        QVERIFY(page);
+        auto* header = page->findChild<TenantPageHeader*>();
+        QVERIFY(header);
+        QTRY_COMPARE(f.overviews.size(), std::size_t(1));
+        QVERIFY(f.shell->state().loading);
+        QVERIFY(header->refreshButton()->isEnabled());
+        QTest::mouseClick(header->refreshButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.overviews.size(), std::size_t(2));
+        f.answerOverview(shellOverviewWith({residentUnit()}, u"Yeni Ad"_s), true);
+        f.settle();
+        QCOMPARE(f.shell->state().overview.displayName, u"Yeni Ad"_s);
+    }
+
     void olderLoad_answeringLast_isDropped()
     {
         PortalFixture f;
@@ -271,6 +327,65 @@ private slots:
         QCOMPARE(f.shell->frame()->config().userName, u"Mehmet Demir"_s);
         f.timers.drawFrame();
         QCOMPARE(f.builtPages(), (QList<int>{0, 1}));
+    }
+
+    // The statement stands in for the units with the portal's failed load; its "Yenile" sends
+    // that load again.
+    void failedFirstLoad_statementsRefresh_sendsThePortalsLoad()
+    {
+        PortalFixture f;
+        f.start();
+        f.failOverview();
+        f.settle();
+        f.shell->selectDestination(ResidentDestinations::Statement);
+        auto* statement = qobject_cast<ResidentStatementPage*>(
+            f.shell->pageStack()->page(ResidentDestinations::Statement));
+        QVERIFY(statement);
+        QVERIFY(statement->frame()->errorText()->isVisible());
+        QCOMPARE(f.service.requestsTo("GET", u"/resident/overview"_s).size(), 1);
+
+        QTest::mouseClick(statement->frame()->header()->refreshButton(), Qt::LeftButton);
+        QTRY_COMPARE(f.service.requestsTo("GET", u"/resident/overview"_s).size(), 2);
+        f.answerOverview(shellTwoUnits());
+        f.settle();
+        QTRY_COMPARE(statement->selectedUnit(), std::optional<QString>(u"u-lale-a-5"_s));
+    }
+
+    // A count below 0 is no count: the overview does not read, the load fails with the
+    // overview's error, and no tile says it.
+    void overviewWithANegativeCount_failsItsLoad_andNoTileShowsIt_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("-3 open requests") << u"open_request_count"_s << -3 << u"-3 açık talep"_s;
+        QTest::newRow("-1 active announcement")
+            << u"active_announcement_count"_s << -1 << u"-1 aktif duyuru"_s;
+        QTest::newRow("-2 pending payments")
+            << u"pending_payment_count"_s << -2 << u"-2 bildirim incelemede"_s;
+    }
+    void overviewWithANegativeCount_failsItsLoad_andNoTileShowsIt()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        PortalFixture f;
+        f.start();
+        QTRY_VERIFY(!f.overviews.empty());
+        QJsonObject overview = shellTwoUnits();
+        overview.insert(key, count);
+        f.overviews.front().json(overview);
+        f.overviews.pop_front();
+        f.settle();
+        QVERIFY(f.shell->state().error.has_value());
+        QVERIFY(!f.shell->state().loaded);
+        auto* page = f.shell->pageStack()->page(ResidentDestinations::Overview);
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(page))
+                QVERIFY2(label->text() != shown, qPrintable(label->text()));
+        }
+        QVERIFY(page->findChildren<ShortcutTile*>().isEmpty()
+                || !page->findChild<ShortcutTile*>()->isVisibleTo(page));
     }
 
     void frame_namesTheFirstUnitsRelation_orSakin()
