@@ -1,5 +1,6 @@
 #include "shared/kit/choice_pill.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/enter_activation.h"
@@ -35,7 +36,8 @@ ChoicePill::Metrics ChoicePill::metrics() const
 
 QFont ChoicePill::labelFont() const
 {
-    return fontWithPixelSize(font(), metrics().fontSize, QFont::DemiBold);
+    return fontWithPixelSize(font(), metrics().fontSize,
+                             m_filledWhenChosen && isChecked() ? QFont::Bold : QFont::DemiBold);
 }
 
 QString ChoicePill::shownIcon() const
@@ -49,7 +51,10 @@ QSize ChoicePill::sizeHint() const
 {
     // Room for the icon either way, so that choosing a filter does not move the others.
     const Metrics m = metrics();
-    return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 1 + m.iconSize + m.iconGap
+    // The bold label of a filled pill measured either way, for the same reason.
+    const QFont sizing =
+        m_filledWhenChosen ? fontWithPixelSize(font(), m.fontSize, QFont::Bold) : labelFont();
+    return {QFontMetrics(sizing).horizontalAdvance(text()) + 1 + m.iconSize + m.iconGap
                 + 2 * m.paddingH,
             m.height};
 }
@@ -59,16 +64,28 @@ QSize ChoicePill::minimumSizeHint() const
     return sizeHint();
 }
 
+void ChoicePill::setFilledWhenChosen(bool filled)
+{
+    m_filledWhenChosen = filled;
+    updateGeometry();
+    update();
+}
+
 void ChoicePill::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
     const Metrics m = metrics();
     const bool chosen = isChecked();
+    const bool filled = chosen && m_filledWhenChosen;
     QColor fill = chosen ? withOpacity(tokens.accent, 0.14) : tokens.accentFaint;
-    if (!chosen && (underMouse() || hasFocus()))
+    if (filled)
+        fill = tokens.accent;
+    else if (!chosen && (underMouse() || hasFocus()))
         fill = withOpacity(tokens.accent, 0.07);
     const QColor border = chosen || hasFocus() ? tokens.accent : tokens.glassBorder;
-    const QColor ink = chosen ? tokens.accent : tokens.textSecondary;
+    QColor ink = chosen ? tokens.accent : tokens.textSecondary;
+    if (filled)
+        ink = readableInk(QColor(Qt::white), tokens.accent);
     const QColor iconInk = chosen || m_kind == Kind::Filter ? ink : tokens.textMuted;
 
     QPainter painter(this);

@@ -21,6 +21,10 @@ public:
                QWidget* parent = nullptr);
 
     Kind kind() const { return m_kind; }
+    // Chosen, the pill is filled with the accent colour and its icon and label are white and
+    // bold (the send tab's channels); otherwise it keeps the outlined look above.
+    void setFilledWhenChosen(bool filled);
+    bool filledWhenChosen() const { return m_filledWhenChosen; }
     QString iconName() const { return m_icon; }
 
     QSize sizeHint() const override;
@@ -46,6 +50,7 @@ private:
 
     Kind m_kind;
     QString m_icon;
+    bool m_filledWhenChosen = false;
 };
 
 } // namespace velmora

@@ -49,11 +49,15 @@ SnackBar::SnackBar(QWidget* anchor, const QString& text, SnackBarOptions options
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 12, 12, 12);
     row->setSpacing(12);
-    row->addWidget(new MaterialIconView(
-        iconFor(m_options.kind), 22,
-        m_options.kind == SnackBarKind::Info ? TokenLabel::Role::Muted : TokenLabel::Role::Accent,
-        this));
-    auto* message = new TokenLabel(text, TokenLabel::Role::Primary, 14, QFont::Medium, this);
+    const bool filled = m_options.fill.has_value();
+    const TokenLabel::Role markRole = filled ? TokenLabel::Role::OnPrimary
+                                      : m_options.kind == SnackBarKind::Info
+                                          ? TokenLabel::Role::Muted
+                                          : TokenLabel::Role::Accent;
+    row->addWidget(new MaterialIconView(iconFor(m_options.kind), 22, markRole, this));
+    auto* message =
+        new TokenLabel(text, filled ? TokenLabel::Role::OnPrimary : TokenLabel::Role::Primary, 14,
+                       QFont::Medium, this);
     message->setObjectName(u"snackBarText"_s);
     message->setWordWrap(true);
     row->addWidget(message, 1);
@@ -125,6 +129,10 @@ void SnackBar::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath bar;
     bar.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    if (m_options.fill) {
+        painter.fillPath(bar, *m_options.fill);
+        return;
+    }
     painter.fillPath(bar, brandTheme(this).surface);
     painter.setPen(QPen(tokens.glassBorder, 1));
     painter.drawPath(bar);

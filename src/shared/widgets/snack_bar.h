@@ -3,6 +3,8 @@
 #include "shared/widgets/window_overlay.h"
 
 #include <functional>
+#include <optional>
+#include <QColor>
 #include <QString>
 
 class QTimer;
@@ -18,6 +20,9 @@ struct SnackBarOptions {
     int durationMs = 4000;
     QString actionLabel = {}; // optional button on the bar
     std::function<void()> onAction = {};
+    // A fixed fill a page's specification gives its messages (a green success, a red failure):
+    // the bar is painted in it and its text and mark in white. None: the theme's surface.
+    std::optional<QColor> fill = std::nullopt;
 };
 
 // The short message pages report an outcome with: a bar floating at the bottom of the window that
@@ -35,6 +40,7 @@ public:
 
     QString text() const { return m_text; }
     SnackBarKind kind() const { return m_options.kind; }
+    std::optional<QColor> fill() const { return m_options.fill; }
     void dismiss();
 
 protected:

@@ -6,7 +6,6 @@
 #include "core/network/request_id_interceptor.h"
 #include "core/network/response_decoding.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
@@ -15,50 +14,13 @@ namespace velmora {
 
 namespace {
 
-namespace communication_decode = response_decoding;
-
 const QString kCommunication = u"/communication"_s;
-
-// A list answer: an array, or no body at all, which reads as an empty list.
-template <typename T> QFuture<QList<T>> communicationListOf(QFuture<ApiResponse> answer)
-{
-    return communication_decode::detail::readAnswer<QList<T>>(
-        std::move(answer), [](const ApiResponse& response) {
-            const QJsonValue body = response.json();
-            if (body.isUndefined() || body.isNull())
-                return QList<T>();
-            return json::listOf<T>(response.array());
-        });
-}
-
-// A send's answer: the object the service answered, or an empty one without a body.
-QFuture<QJsonObject> communicationAnswer(QFuture<ApiResponse> answer)
-{
-    return communication_decode::detail::readAnswer<QJsonObject>(
-        std::move(answer), [](const ApiResponse& response) {
-            const QJsonValue body = response.json();
-            if (body.isUndefined() || body.isNull())
-                return QJsonObject();
-            return response.object();
-        });
-}
-
-QJsonValue communicationTrimmedOrNull(const std::optional<QString>& text)
-{
-    const QString trimmed = text.value_or(QString()).trimmed();
-    return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
-}
-
-qint64 communicationNowMicros()
-{
-    return QDateTime::currentMSecsSinceEpoch() * 1000;
-}
 
 } // namespace
 
 CommunicationRepository::CommunicationRepository(CompanyScope scope, Clock clock)
     : m_scope(std::move(scope))
-    , m_clock(clock ? std::move(clock) : Clock(&communicationNowMicros))
+    , m_clock(std::move(clock))
 {
 }
 
@@ -69,13 +31,13 @@ HeaderList CommunicationRepository::headers() const
 
 QString CommunicationRepository::clientRequestId(const QString& audience) const
 {
-    return RequestIdInterceptor::kPrefix.toString() + u'-' + QString::number(m_clock()) + u'-'
-           + audience;
+    return RequestIdInterceptor::kPrefix.toString() + u'-'
+           + QString::number(nowOf(m_clock).toMSecsSinceEpoch() * 1000) + u'-' + audience;
 }
 
 QFuture<QList<ChannelSettingItem>> CommunicationRepository::listChannels()
 {
-    return communicationListOf<ChannelSettingItem>(
+    return response_decoding::listOrEmpty<ChannelSettingItem>(
         m_scope.client->get(kCommunication + u"/channels", {}, headers()));
 }
 
@@ -85,7 +47,7 @@ QFuture<ChannelSettingItem> CommunicationRepository::updateChannel(const Channel
                            {u"is_enabled"_s, true},
                            {u"sender_identity"_s, update.senderIdentity},
                            {u"config_json"_s, update.config}};
-    return communication_decode::objectOf<ChannelSettingItem>(m_scope.client->put(
+    return response_decoding::objectOf<ChannelSettingItem>(m_scope.client->put(
         kCommunication + u"/channels/" + pathSegment(update.channel), body, {}, headers()));
 }
 
@@ -95,20 +57,21 @@ CommunicationRepository::listTemplates(const std::optional<QString>& channel)
     QueryParams query;
     if (channel)
         query.append({u"channel"_s, *channel});
-    return communicationListOf<CommunicationTemplateItem>(
+    return response_decoding::listOrEmpty<CommunicationTemplateItem>(
         m_scope.client->get(kCommunication + u"/templates", query, headers()));
 }
 
 QFuture<CommunicationTemplateItem>
 CommunicationRepository::createTemplate(const TemplateDraft& draft)
 {
-    const QJsonObject body{{u"name"_s, draft.name.trimmed()},
-                           {u"channel"_s, draft.channel},
-                           {u"subject"_s, communicationTrimmedOrNull(draft.subject)},
-                           {u"body"_s, draft.body.trimmed()},
-                           {u"description"_s, communicationTrimmedOrNull(draft.description)},
-                           {u"is_active"_s, true}};
-    return communication_decode::objectOf<CommunicationTemplateItem>(
+    const QJsonObject body{
+        {u"name"_s, draft.name.trimmed()},
+        {u"channel"_s, draft.channel},
+        {u"subject"_s, json::trimmedOrNull(draft.subject.value_or(QString()))},
+        {u"body"_s, draft.body.trimmed()},
+        {u"description"_s, json::trimmedOrNull(draft.description.value_or(QString()))},
+        {u"is_active"_s, true}};
+    return response_decoding::objectOf<CommunicationTemplateItem>(
         m_scope.client->post(kCommunication + u"/templates", body, {}, headers()));
 }
 
@@ -122,25 +85,25 @@ CommunicationRepository::updateTemplate(const QString& id, const TemplateDraft& 
         body.insert(u"subject"_s, draft.subject->trimmed());
     if (draft.description)
         body.insert(u"description"_s, draft.description->trimmed());
-    return communication_decode::objectOf<CommunicationTemplateItem>(m_scope.client->put(
+    return response_decoding::objectOf<CommunicationTemplateItem>(m_scope.client->put(
         kCommunication + u"/templates/" + pathSegment(id), body, {}, headers()));
 }
 
 QFuture<void> CommunicationRepository::deleteTemplate(const QString& id)
 {
-    return communication_decode::nothing(m_scope.client->deleteResource(
+    return response_decoding::nothing(m_scope.client->deleteResource(
         kCommunication + u"/templates/" + pathSegment(id), QJsonValue::Undefined, {}, headers()));
 }
 
 QFuture<QList<RecipientOptionItem>> CommunicationRepository::listRecipients()
 {
-    return communicationListOf<RecipientOptionItem>(
+    return response_decoding::listOrEmpty<RecipientOptionItem>(
         m_scope.client->get(kCommunication + u"/recipients", {}, headers()));
 }
 
 QFuture<QList<CommunicationAutomationItem>> CommunicationRepository::listAutomations()
 {
-    return communicationListOf<CommunicationAutomationItem>(
+    return response_decoding::listOrEmpty<CommunicationAutomationItem>(
         m_scope.client->get(kCommunication + u"/automations", {}, headers()));
 }
 
@@ -154,21 +117,21 @@ CommunicationRepository::createAutomation(const AutomationDraft& draft)
                            {u"offset_days"_s, draft.offsetDays},
                            {u"schedule_time"_s, draft.scheduleTime},
                            {u"is_active"_s, true}};
-    return communication_decode::objectOf<CommunicationAutomationItem>(
+    return response_decoding::objectOf<CommunicationAutomationItem>(
         m_scope.client->post(kCommunication + u"/automations", body, {}, headers()));
 }
 
 QFuture<CommunicationAutomationItem> CommunicationRepository::updateAutomation(const QString& id,
                                                                                bool isActive)
 {
-    return communication_decode::objectOf<CommunicationAutomationItem>(
+    return response_decoding::objectOf<CommunicationAutomationItem>(
         m_scope.client->put(kCommunication + u"/automations/" + pathSegment(id),
                             QJsonObject{{u"is_active"_s, isActive}}, {}, headers()));
 }
 
 QFuture<void> CommunicationRepository::deleteAutomation(const QString& id)
 {
-    return communication_decode::nothing(m_scope.client->deleteResource(
+    return response_decoding::nothing(m_scope.client->deleteResource(
         kCommunication + u"/automations/" + pathSegment(id), QJsonValue::Undefined, {}, headers()));
 }
 
@@ -185,13 +148,13 @@ CommunicationRepository::listHistory(const HistoryFilter& filter)
         query.append({u"recipient_search"_s, search});
     query.append({u"limit"_s, u"50"_s});
     query.append({u"offset"_s, u"0"_s});
-    return communicationListOf<NotificationLogItem>(
+    return response_decoding::listOrEmpty<NotificationLogItem>(
         m_scope.client->get(kCommunication + u"/messages/history", query, headers()));
 }
 
 QFuture<NotificationLogItem> CommunicationRepository::retryMessage(const QString& id)
 {
-    return communication_decode::objectOf<NotificationLogItem>(
+    return response_decoding::objectOf<NotificationLogItem>(
         m_scope.client->post(kCommunication + u"/messages/" + pathSegment(id) + u"/retry",
                              QJsonValue::Undefined, {}, headers()));
 }
@@ -207,7 +170,7 @@ QFuture<QJsonObject> CommunicationRepository::sendManualMessage(const ManualMess
         body.insert(u"template_id"_s, *message.templateId);
     if (message.subject)
         body.insert(u"subject"_s, *message.subject);
-    return communicationAnswer(
+    return response_decoding::objectOrEmpty(
         m_scope.client->post(kCommunication + u"/messages/send", body, {}, headers()));
 }
 
@@ -223,7 +186,7 @@ CommunicationRepository::sendAppNotification(const AppNotificationDraft& notific
                      {u"client_request_id"_s, clientRequestId(notification.audience)}};
     if (!notification.recipientIds.isEmpty())
         body.insert(u"recipient_ids"_s, QJsonArray::fromStringList(notification.recipientIds));
-    return communicationAnswer(
+    return response_decoding::objectOrEmpty(
         m_scope.client->post(kCommunication + u"/app-notifications/send", body, {}, headers()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/network/api_request.h"
 #include "core/network/company_scope.h"
+#include "core/time/clock.h"
 #include "features/tenant/communication/data/channel_setting_item.h"
 #include "features/tenant/communication/data/communication_automation_item.h"
 #include "features/tenant/communication/data/communication_inputs.h"
@@ -9,7 +10,6 @@
 #include "features/tenant/communication/data/notification_log_item.h"
 #include "features/tenant/communication/data/recipient_option_item.h"
 
-#include <functional>
 #include <optional>
 #include <QFuture>
 #include <QList>
@@ -22,9 +22,6 @@ namespace velmora {
 // communication routes read it there.
 class CommunicationRepository final {
 public:
-    // Microseconds since the Unix epoch; each app notification's request id is made from it.
-    using Clock = std::function<qint64()>;
-
     explicit CommunicationRepository(CompanyScope scope, Clock clock = {});
 
     const CompanyScope& scope() const { return m_scope; }
@@ -53,7 +50,8 @@ public:
     QFuture<QJsonObject> sendManualMessage(const ManualMessage& message);
     QFuture<QJsonObject> sendAppNotification(const AppNotificationDraft& notification);
 
-    // "qt-<µs>-<audience>": the client's prefix, the clock, the audience; new for every send.
+    // "qt-<µs>-<audience>": the client's prefix, the clock's now in microseconds since the epoch,
+    // the audience; new for every send. An empty clock reads the system's.
     QString clientRequestId(const QString& audience) const;
 
 private:

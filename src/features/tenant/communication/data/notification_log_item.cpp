@@ -27,7 +27,8 @@ NotificationLogItem NotificationLogItem::fromJson(const QJsonObject& json)
     json::checkInstant(json, u"scheduled_at", Presence::Nullable);
     json::checkInstant(json, u"sent_at", Presence::Nullable);
     json::checkInstant(json, u"delivered_at", Presence::Nullable);
-    item.createdAt = json::requireInstant(json, u"created_at").toLocalTime();
+    // Shown with the value's own fields, as every history time: no change of zone.
+    item.createdAt = json::requireInstant(json, u"created_at");
     return item;
 }
 

@@ -25,15 +25,17 @@ constexpr QStringView kAutomationTimeChoices[] = {u"09:00", u"10:00", u"14:00", 
 struct DeliveryStatusEntry {
     QStringView wire;
     QStringView label;
-    StatusTone tone;
+    quint32 pillArgb;
 };
 
+constexpr quint32 kDeliveredPill = 0xFF1B873F;
+constexpr quint32 kQueuedPill = 0xFFFF6F00;
+constexpr quint32 kFailedPill = 0xFFB71C1C;
+
 constexpr DeliveryStatusEntry kDeliveryStatusLabels[] = {
-    {u"SENT", u"Gönderildi", StatusTone::positive},
-    {u"DELIVERED", u"İletildi", StatusTone::positive},
-    {u"QUEUED", u"Kuyrukta", StatusTone::warning},
-    {u"PROCESSING", u"Kuyrukta", StatusTone::warning},
-    {u"PENDING", u"Kuyrukta", StatusTone::warning},
+    {u"SENT", u"Gönderildi", kDeliveredPill}, {u"DELIVERED", u"İletildi", kDeliveredPill},
+    {u"QUEUED", u"Kuyrukta", kQueuedPill},    {u"PROCESSING", u"Kuyrukta", kQueuedPill},
+    {u"PENDING", u"Kuyrukta", kQueuedPill},
 };
 
 } // namespace
@@ -69,8 +71,8 @@ QString automationSummary(const CommunicationAutomationItem& rule)
 DeliveryStatusBadge deliveryStatusBadge(const QString& status)
 {
     if (const auto* entry = wire_labels::entryFor(kDeliveryStatusLabels, status))
-        return {entry->label.toString(), entry->tone};
-    return {u"Başarısız"_s, StatusTone::danger};
+        return {entry->label.toString(), entry->pillArgb};
+    return {u"Başarısız"_s, kFailedPill};
 }
 
 bool canRetryDelivery(const QString& status)

@@ -2,7 +2,6 @@
 
 #include "features/tenant/communication/data/channel_setting_item.h"
 #include "features/tenant/communication/data/communication_automation_item.h"
-#include "shared/format/status_tone.h"
 #include "shared/format/wire_labels.h"
 
 #include <optional>
@@ -30,11 +29,11 @@ std::span<const QStringView> automationTimes();
 // "<trigger> · Şablon: <template or —> · Saat: <time>".
 QString automationSummary(const CommunicationAutomationItem& rule);
 
-// A delivery state as the history's badge shows it; every state it does not know reads as a
-// failure.
+// A delivery state as the history's badge shows it: its label and the pill's fixed colour (ARGB;
+// the label takes its readable shade); every state it does not know reads as a failure.
 struct DeliveryStatusBadge {
     QString label;
-    StatusTone tone = StatusTone::neutral;
+    quint32 pillArgb = 0;
 };
 DeliveryStatusBadge deliveryStatusBadge(const QString& status);
 // Only a failed delivery can be queued again.

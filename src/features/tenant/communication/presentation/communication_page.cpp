@@ -86,9 +86,9 @@ void CommunicationPage::buildTabs()
         m_stack->removeWidget(old);
         delete old;
     }
-    // An app notification's request id is the page's "now" in microseconds.
-    const CommunicationRepository repository(
-        m_arguments, [context = m_context] { return context.now().toMSecsSinceEpoch() * 1000; });
+    // An app notification's request id is made from the page's "now".
+    const CommunicationRepository repository(m_arguments,
+                                             [context = m_context] { return context.now(); });
     m_send = new SendMessageTab(repository, m_context);
     m_catalog = new NotificationCatalogPage([this] {
         m_send->selectAppNotification();

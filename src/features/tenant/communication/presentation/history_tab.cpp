@@ -210,7 +210,7 @@ QWidget* HistoryTab::makeRow(const NotificationLogItem& row)
     time->setObjectName(u"historyTime"_s);
     line->addWidget(time);
     const auto badge = communication_rules::deliveryStatusBadge(row.status);
-    auto* chip = new StatusChip(badge.label, badge.tone);
+    auto* chip = new StatusChip(badge.label, QColor::fromRgba(badge.pillArgb));
     chip->setObjectName(u"historyStatus"_s);
     line->addWidget(chip);
     if (communication_rules::canRetryDelivery(row.status)) {

@@ -9,10 +9,10 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -194,6 +194,7 @@ NotificationCatalogPage::NotificationCatalogPage(std::function<void()> onCustom,
 
     auto* header = new GlassSurface(20, 22);
     header->setObjectName(u"catalogHeader"_s);
+    m_header = header;
     m_headerRow = new QBoxLayout(QBoxLayout::LeftToRight);
     m_headerRow->setSpacing(16);
     auto* texts = new QVBoxLayout();
@@ -215,6 +216,7 @@ NotificationCatalogPage::NotificationCatalogPage(std::function<void()> onCustom,
         },
         u"add_alert"_s);
     custom->setObjectName(u"customNotificationButton"_s);
+    m_custom = custom;
     m_headerRow->addWidget(custom, 0, Qt::AlignVCenter);
     static_cast<QVBoxLayout*>(header->layout())->addLayout(m_headerRow);
     column->addWidget(header);
@@ -247,6 +249,10 @@ NotificationCatalogPage::NotificationCatalogPage(std::function<void()> onCustom,
     for (const auto& [mode, card] : std::as_const(m_ruleCards))
         card->setParent(m_cards);
     column->addWidget(m_cards);
+    // The header and the cards follow their own widths, not the page's: the list's margins and
+    // its scroll bar come off the page's.
+    m_header->installEventFilter(this);
+    m_cards->installEventFilter(this);
 
     auto* layers = new GlassSurface(18, 20);
     auto* layersRow = new QHBoxLayout();
@@ -289,18 +295,24 @@ int NotificationCatalogPage::shownCards() const
     return shown;
 }
 
-void NotificationCatalogPage::resizeEvent(QResizeEvent* event)
+bool NotificationCatalogPage::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    m_headerRow->setDirection(event->size().width() >= kCatalogHeaderRowWidth
-                                  ? QBoxLayout::LeftToRight
-                                  : QBoxLayout::TopToBottom);
-    layoutCards();
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_header) {
+            // Narrower, the button stands below the texts over the panel's width.
+            const bool inOneRow = m_header->width() >= kCatalogHeaderRowWidth;
+            m_headerRow->setDirection(inOneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+            m_custom->setExpand(!inOneRow);
+        } else if (watched == m_cards) {
+            layoutCards();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void NotificationCatalogPage::layoutCards()
 {
-    const int columns = communication_rules::catalogColumns(width());
+    const int columns = communication_rules::catalogColumns(m_cards->width());
     if (columns == m_columns)
         return;
     m_columns = columns;

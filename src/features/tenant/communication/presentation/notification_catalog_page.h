@@ -9,6 +9,7 @@ class QBoxLayout;
 
 namespace velmora {
 
+class AppButton;
 class ChoicePill;
 
 // "Bildirim Sistemi": the fixed map of the notifications the platform sends, filtered by how
@@ -30,7 +31,7 @@ public:
     int shownCards() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutCards();
@@ -38,6 +39,8 @@ private:
     std::function<void()> m_onCustom;
     std::optional<Mode> m_filter;
     int m_columns = 0;
+    QWidget* m_header;
+    AppButton* m_custom;
     QBoxLayout* m_headerRow;
     QWidget* m_cards;
     QGridLayout* m_grid;

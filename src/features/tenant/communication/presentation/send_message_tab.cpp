@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -34,7 +33,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int kSendTabSideBySideWidth = 900;
+// The fills of the send's outcome messages.
+constexpr QRgb kSentFillRgb = 0xFF1B873F;
+constexpr QRgb kFailedFillRgb = 0xFFD32F2F;
 
 struct SendTabChannel {
     QStringView wire;
@@ -130,11 +131,15 @@ SendMessageTab::SendMessageTab(CommunicationRepository repository, PageContext c
     contentColumn->setContentsMargins(4, 8, 4, 24);
     contentColumn->setSpacing(0);
     m_form = new QWidget(content);
-    m_panels = new QBoxLayout(QBoxLayout::LeftToRight, m_form);
-    m_panels->setContentsMargins(0, 8, 0, 0);
-    m_panels->setSpacing(16);
-    m_panels->addWidget(buildForm(), 3, Qt::AlignTop);
-    m_panels->addWidget(buildPreview(), 2, Qt::AlignTop);
+    // Side by side at every width, three fifths and two fifths of it: their contents wrap rather
+    // than claim more.
+    auto* panels = new QHBoxLayout(m_form);
+    panels->setContentsMargins(0, 8, 0, 0);
+    panels->setSpacing(16);
+    for (const auto& [panel, share] : {std::pair{buildForm(), 3}, std::pair{buildPreview(), 2}}) {
+        panel->setSizePolicy(QSizePolicy::Ignored, panel->sizePolicy().verticalPolicy());
+        panels->addWidget(panel, share, Qt::AlignTop);
+    }
     contentColumn->addWidget(m_form);
     contentColumn->addStretch(1);
     scroll->setWidget(content);
@@ -165,6 +170,7 @@ QWidget* SendMessageTab::buildForm()
             new ChoicePill(entry.label.toString(), ChoicePill::Kind::View, entry.icon.toString());
         chip->setObjectName(u"channel-"_s + entry.wire.toString());
         chip->setCheckable(true);
+        chip->setFilledWhenChosen(true);
         connect(chip, &ChoicePill::clicked, this,
                 [this, wire = entry.wire.toString()] { chooseChannel(wire); });
         chipRow->addWidget(chip);
@@ -323,14 +329,6 @@ void SendMessageTab::start()
     reload();
 }
 
-void SendMessageTab::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_panels->setDirection(event->size().width() >= kSendTabSideBySideWidth
-                               ? QBoxLayout::LeftToRight
-                               : QBoxLayout::TopToBottom);
-}
-
 void SendMessageTab::reload()
 {
     m_started = true;
@@ -394,8 +392,7 @@ void SendMessageTab::fillRecipients()
     for (const RecipientOptionItem& person : m_load.value().recipients) {
         if (app && !person.hasPanelAccount)
             continue;
-        m_recipientField->addOption(app ? person.fullName
-                                        : communication_rules::recipientLabel(person, m_channel),
+        m_recipientField->addOption(communication_rules::recipientLabel(person, m_channel),
                                     person.id);
     }
     m_recipientField->setCurrentIndex(m_recipient ? m_recipientField->findData(m_recipient->id)
@@ -575,9 +572,13 @@ void SendMessageTab::finishSend(bool success, const QString& message)
         m_recipient.reset();
         m_template.reset();
         m_context.showSnack(u"✓ Gönderim sıraya alındı."_s,
-                            {.kind = SnackBarKind::Success, .durationMs = 4000});
+                            {.kind = SnackBarKind::Success,
+                             .durationMs = 4000,
+                             .fill = QColor::fromRgba(kSentFillRgb)});
     } else {
-        m_context.showSnack(message, {.kind = SnackBarKind::Error, .durationMs = 4000});
+        m_context.showSnack(message, {.kind = SnackBarKind::Error,
+                                      .durationMs = 4000,
+                                      .fill = QColor::fromRgba(kFailedFillRgb)});
     }
     updateSections();
     updatePreview();

@@ -7,8 +7,6 @@
 #include <optional>
 #include <QWidget>
 
-class QBoxLayout;
-
 namespace velmora {
 
 class AppButton;
@@ -71,7 +69,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QFuture<Data> fetch();
@@ -102,7 +99,6 @@ private:
 
     CommunicationTabArea* m_area = nullptr;
     QWidget* m_form = nullptr;
-    QBoxLayout* m_panels = nullptr;
     QList<std::pair<QString, ChoicePill*>> m_channelChips;
     QWidget* m_templateSection = nullptr;
     AppDropdownFormField* m_templateField = nullptr;

@@ -8,8 +8,8 @@ PayrollPeriodItem PayrollPeriodItem::fromJson(const QJsonObject& json)
 {
     PayrollPeriodItem period;
     period.id = json::requireString(json, u"id");
-    period.year = json::requireInt(json, u"year");
-    period.month = json::requireInt(json, u"month");
+    period.year = json::requireInt(json, u"year", json::kYearRange);
+    period.month = json::requireInt(json, u"month", json::kMonthRange);
     period.status = json::requireString(json, u"status");
     period.lines = json::arrayOrEmpty(json, u"lines");
     return period;

@@ -3,6 +3,7 @@
 #include "core/json/json_reader.h"
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
+#include "core/network/http_error.h"
 #include "core/network/response_decoding.h"
 
 using namespace Qt::StringLiterals;
@@ -181,8 +182,12 @@ QFuture<SecureDocumentData> SupportToolsRepository::documentFile(const QString& 
 {
     return m_scope.client
         ->get(kDocuments + u'/' + pathSegment(documentId) + u"/file", m_scope.query())
-        .then(
-            [](const ApiResponse& response) { return SecureDocumentData::fromResponse(response); });
+        .then([](const ApiResponse& response) {
+            // A document without bytes is no document: the viewer would open an empty file.
+            if (response.body.isEmpty())
+                throw DecodeError(u"The document's file has no content"_s);
+            return SecureDocumentData::fromResponse(response);
+        });
 }
 
 QFuture<void> SupportToolsRepository::archiveDocument(const QString& documentId,
@@ -216,12 +221,10 @@ SupportToolsRepository::sendReminders(const QString& idempotencyKey)
 {
     QJsonObject body = reminderBody();
     body.insert(u"idempotency_key"_s, idempotencyKey);
-    // The reminders are queued once the service said yes: an answer without a count (or without
-    // a body) is a success that queued nobody we know of, never a failure.
-    return m_scope.client->post(u"/support-tools/debt-reminders/send"_s, body, m_scope.query())
-        .then([](const ApiResponse& response) {
-            return DebtReminderResultModel::fromJson(response.json().toObject());
-        });
+    // The answer is a record; one without a count queued nobody we know of. No record at all (no
+    // body, another kind of body) is no answer and fails, as the preview's does.
+    return decode::objectOf<DebtReminderResultModel>(
+        m_scope.client->post(u"/support-tools/debt-reminders/send"_s, body, m_scope.query()));
 }
 
 } // namespace velmora

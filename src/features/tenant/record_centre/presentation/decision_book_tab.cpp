@@ -7,6 +7,7 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_section.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
@@ -76,12 +77,11 @@ void DecisionBookTab::showDecisions(const QList<DecisionItem>& decisions)
         auto* day = new TokenLabel(formatDay(std::optional(decision.decidedOn)),
                                    TokenLabel::Role::Muted, 12.5, QFont::Normal);
         day->setObjectName(u"decisionDay"_s);
-        auto* body = new TokenLabel(decision.body, TokenLabel::Role::Secondary, 13, QFont::Normal);
+        // At most three lines from the first, the last cut with an ellipsis; the whole text is in
+        // the draft's dialog and the tooltip.
+        auto* body = new ElidedLabel(decision.body, TokenLabel::Role::Secondary, 13, QFont::Normal);
         body->setObjectName(u"decisionBody"_s);
-        body->setTextFormat(Qt::PlainText);
-        body->setWordWrap(true);
-        // At most three lines; the whole text is in the draft's dialog and the tooltip.
-        body->setMaximumHeight(body->fontMetrics().lineSpacing() * kDecisionTextLines + 2);
+        body->setMaximumLines(kDecisionTextLines);
         body->setToolTip(decision.body);
         texts->addWidget(title);
         texts->addWidget(day);

@@ -4,6 +4,7 @@
 #include "core/async/guarded.h"
 #include "core/files/file_picker.h"
 #include "core/files/file_size_limits.h"
+#include "core/network/http_error.h"
 #include "core/platform/pdf_view_factory.h"
 #include "features/tenant/record_centre/presentation/decision_book_tab.h"
 #include "features/tenant/record_centre/presentation/decision_form.h"
@@ -207,7 +208,8 @@ void SupportToolsPage::openDocument(const SupportDocument& document)
 {
     const std::shared_ptr<PdfViewFactory> pdfViews = m_context.find<PdfViewFactory>();
     if (!pdfViews) {
-        showFailure(nullptr);
+        // No viewer on this platform: an ordinary failure, said as any other.
+        showFailure(std::make_exception_ptr(StateError(u"No PDF viewer is registered"_s)));
         return;
     }
     showSecureDocumentViewer(

@@ -4,6 +4,7 @@
 #include "core/async/guarded.h"
 #include "core/files/file_picker.h"
 #include "core/files/file_size_limits.h"
+#include "core/network/http_error.h"
 #include "core/platform/pdf_view_factory.h"
 #include "features/tenant/reports/domain/report_labels.h"
 #include "features/tenant/reports/presentation/report_archive_dialog.h"
@@ -353,7 +354,8 @@ void ReportCenterPage::openReport(const ReportJobModel& job)
     if (job.isPdf()) {
         const std::shared_ptr<PdfViewFactory> pdfViews = m_context.find<PdfViewFactory>();
         if (!pdfViews) {
-            showFailure(nullptr);
+            // No viewer on this platform: an ordinary failure, said as any other.
+            showFailure(std::make_exception_ptr(StateError(u"No PDF viewer is registered"_s)));
             return;
         }
         showSecureDocumentViewer(

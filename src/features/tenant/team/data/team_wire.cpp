@@ -1,5 +1,6 @@
 #include "features/tenant/team/data/team_wire.h"
 
+#include <cmath>
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
@@ -15,8 +16,11 @@ QString textForm(const QJsonValue& value)
         return value.toBool() ? u"true"_s : u"false"_s;
     case QJsonValue::Double: {
         const double number = value.toDouble();
-        const qint64 whole = qint64(number);
-        return double(whole) == number ? QString::number(whole) : QString::number(number, 'g', 17);
+        // Only a number within qint64 may be converted to one; a larger one keeps its exponent.
+        constexpr double kWholeLimit = 9.0e18;
+        if (std::trunc(number) == number && std::abs(number) < kWholeLimit)
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', 17);
     }
     case QJsonValue::Array:
         return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));

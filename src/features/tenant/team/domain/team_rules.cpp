@@ -34,14 +34,11 @@ bool selectsWholeCatalog(const QStringList& selection, const QList<PermissionCat
 
 QStringList toggledAll(const QStringList& selection, const QList<PermissionCatalogItem>& catalog)
 {
+    // Remove all empties the selection, codes the catalogue no longer lists included: nothing
+    // stays selected that the dialog cannot show or untick.
+    if (selectsWholeCatalog(selection, catalog))
+        return {};
     QStringList result = selection;
-    if (selectsWholeCatalog(selection, catalog)) {
-        QSet<QString> listed;
-        for (const PermissionCatalogItem& item : catalog)
-            listed.insert(item.code);
-        result.removeIf([&listed](const QString& code) { return listed.contains(code); });
-        return result;
-    }
     for (const PermissionCatalogItem& item : catalog) {
         if (!result.contains(item.code))
             result.append(item.code);

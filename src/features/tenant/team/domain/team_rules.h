@@ -26,8 +26,8 @@ QList<PermissionGroup> permissionGroups(const QList<PermissionCatalogItem>& cata
 // Codes the catalogue does not list do not count either way.
 bool selectsWholeCatalog(const QStringList& selection, const QList<PermissionCatalogItem>& catalog);
 
-// Select all / remove all: with the whole catalogue selected its codes leave the selection
-// (codes it does not list stay); otherwise its codes not yet selected join, in catalogue order.
+// Select all / remove all: with the whole catalogue selected the selection is emptied (codes it
+// does not list leave too); otherwise its codes not yet selected join, in catalogue order.
 QStringList toggledAll(const QStringList& selection, const QList<PermissionCatalogItem>& catalog);
 
 // "<selected> / <all> yetki seçili" of one group.

@@ -21,9 +21,6 @@ namespace velmora {
 
 namespace {
 
-// A name is cut with an ellipsis at this width.
-constexpr int kMemberNameWidth = 260;
-
 TokenLabel* memberCardLine(const QString& text, TokenLabel::Role role, qreal size,
                            QFont::Weight weight, const QString& name, QWidget* parent)
 {
@@ -67,7 +64,6 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     heading->setSpacing(6);
     auto* name = new ElidedLabel(member.fullName, TokenLabel::Role::Primary, 16, QFont::Bold, this);
     name->setObjectName(u"memberName"_s);
-    name->setMaximumWidth(kMemberNameWidth);
     name->setToolTip(member.fullName);
     heading->addWidget(name);
     auto* badges = new QHBoxLayout();

@@ -17,8 +17,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kRoleNameWidth = 260;
-
 StatusChip* roleCardBadge(const TenantRoleModel& role, QWidget* parent)
 {
     if (role.isOwner)
@@ -71,9 +69,8 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
     heading->setSpacing(6);
     auto* name = new ElidedLabel(role.name, TokenLabel::Role::Primary, 16, QFont::Bold, this);
     name->setObjectName(u"roleName"_s);
-    // One line of at most 260 pixels, cut with an ellipsis; the whole name stays readable as its
-    // tooltip.
-    name->setMaximumWidth(kRoleNameWidth);
+    // One line as wide as the card leaves it, cut with an ellipsis; the whole name stays readable
+    // as its tooltip.
     name->setToolTip(role.name);
     heading->addWidget(name);
     auto* badge = roleCardBadge(role, this);

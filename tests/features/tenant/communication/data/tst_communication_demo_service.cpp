@@ -74,9 +74,9 @@ private slots:
 
     void appNotification_reachesTheResidentsInbox_onceForOneRequestId()
     {
-        int micros = 0;
-        CommunicationRepository fixedClock({&m_demo->client(), u"t-marmara"_s},
-                                           [&micros] { return qint64(1765700000000000 + micros); });
+        CommunicationRepository fixedClock({&m_demo->client(), u"t-marmara"_s}, [] {
+            return QDateTime::fromMSecsSinceEpoch(1765700000000);
+        });
         const AppNotificationDraft draft{.audience = u"ALL_RESIDENTS"_s,
                                          .message = u"Yarın 10:00-14:00"_s,
                                          .severity = u"WARNING"_s,

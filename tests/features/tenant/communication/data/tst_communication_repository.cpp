@@ -96,7 +96,7 @@ QJsonObject communicationRecipientRecord()
 }
 
 const HeaderList kCompanyHeader{{"X-Tenant-ID", "t-marmara"}};
-constexpr qint64 kCommunicationClock = 1765700000000000;
+const QDateTime kCommunicationClock = QDateTime::fromMSecsSinceEpoch(1765700000000);
 
 } // namespace
 
@@ -328,6 +328,45 @@ private slots:
         QVERIFY(await(m_repository->listRecipients()).isEmpty());
         m_bench->answerRaw("GET", u"/communication/automations"_s, "null", 200);
         QVERIFY(await(m_repository->listAutomations()).isEmpty());
+    }
+
+    void anAnswerThatIsNoJson_fails_data()
+    {
+        QTest::addColumn<CommunicationCall>("call");
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("route");
+        const auto list = [](auto read) {
+            return CommunicationCall(
+                [read](CommunicationRepository& r) { return read(r).then([](const auto&) {}); });
+        };
+        QTest::newRow("channels") << list([](auto& r) { return r.listChannels(); })
+                                  << QByteArray("GET") << u"/communication/channels"_s;
+        QTest::newRow("templates") << list([](auto& r) { return r.listTemplates(); })
+                                   << QByteArray("GET") << u"/communication/templates"_s;
+        QTest::newRow("recipients") << list([](auto& r) { return r.listRecipients(); })
+                                    << QByteArray("GET") << u"/communication/recipients"_s;
+        QTest::newRow("automations") << list([](auto& r) { return r.listAutomations(); })
+                                     << QByteArray("GET") << u"/communication/automations"_s;
+        QTest::newRow("history") << list([](auto& r) {
+            return r.listHistory({u"ALL"_s, u"ALL"_s, {}});
+        }) << QByteArray("GET") << u"/communication/messages/history"_s;
+        QTest::newRow("manual send") << list([](auto& r) {
+            return r.sendManualMessage({.channel = u"SMS"_s, .message = u"m"_s});
+        }) << QByteArray("POST") << u"/communication/messages/send"_s;
+        QTest::newRow("app notification") << list([](auto& r) {
+            return r.sendAppNotification({.audience = u"ALL_RESIDENTS"_s,
+                                          .message = u"m"_s,
+                                          .severity = u"INFO"_s,
+                                          .title = u"Başlık"_s});
+        }) << QByteArray("POST") << u"/communication/app-notifications/send"_s;
+    }
+    void anAnswerThatIsNoJson_fails()
+    {
+        QFETCH(CommunicationCall, call);
+        QFETCH(QByteArray, method);
+        QFETCH(QString, route);
+        m_bench->answerRaw(method, route, "<html>Bakımda</html>", 200);
+        awaitFailure<DecodeError>(call(*m_repository));
     }
 
     void anEmptyCreateAnswer_fails()

@@ -106,14 +106,38 @@ private slots:
         QCOMPARE(refused.value_or(QString()), refusal);
     }
 
+    void recipientLabel_namesTheChannelsContact_data()
+    {
+        // An empty address or phone: the person has none.
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("label");
+        const QString none;
+        const QString email = u"m@d.test"_s;
+        const QString phone = u"+905339998877"_s;
+        QTest::newRow("e-mail without an address")
+            << none << phone << u"EMAIL"_s << u"Mehmet Demir (E-posta yok)"_s;
+        QTest::newRow("e-mail") << email << none << u"EMAIL"_s << u"Mehmet Demir (m@d.test)"_s;
+        QTest::newRow("SMS") << none << phone << u"SMS"_s << u"Mehmet Demir (+905339998877)"_s;
+        QTest::newRow("WhatsApp without a phone")
+            << email << none << u"WHATSAPP"_s << u"Mehmet Demir (Telefon yok)"_s;
+        QTest::newRow("app names the phone")
+            << email << phone << u"APP"_s << u"Mehmet Demir (+905339998877)"_s;
+        QTest::newRow("app without a phone")
+            << email << none << u"APP"_s << u"Mehmet Demir (Telefon yok)"_s;
+    }
     void recipientLabel_namesTheChannelsContact()
     {
-        const auto person = communicationRulesPerson(std::nullopt, u"+905339998877"_s);
-        QCOMPARE(recipientLabel(person, u"EMAIL"_s), u"Mehmet Demir (E-posta yok)"_s);
-        QCOMPARE(recipientLabel(person, u"SMS"_s), u"Mehmet Demir (+905339998877)"_s);
-        const auto noPhone = communicationRulesPerson(u"m@d.test"_s, std::nullopt);
-        QCOMPARE(recipientLabel(noPhone, u"EMAIL"_s), u"Mehmet Demir (m@d.test)"_s);
-        QCOMPARE(recipientLabel(noPhone, u"WHATSAPP"_s), u"Mehmet Demir (Telefon yok)"_s);
+        QFETCH(QString, email);
+        QFETCH(QString, phone);
+        QFETCH(QString, channel);
+        QFETCH(QString, label);
+        const auto given = [](const QString& text) {
+            return text.isEmpty() ? std::nullopt : std::optional(text);
+        };
+        QCOMPARE(recipientLabel(communicationRulesPerson(given(email), given(phone)), channel),
+                 label);
     }
 
     void catalogColumns_data()

@@ -15,11 +15,11 @@ private slots:
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("tone");
+        QTest::addColumn<quint32>("pill"); // ARGB
         QTest::addColumn<bool>("retry");
-        const int positive = int(StatusTone::positive);
-        const int warning = int(StatusTone::warning);
-        const int danger = int(StatusTone::danger);
+        const quint32 positive = 0xFF1B873F;
+        const quint32 warning = 0xFFFF6F00;
+        const quint32 danger = 0xFFB71C1C;
         QTest::newRow("sent") << u"SENT"_s << u"Gönderildi"_s << positive << false;
         QTest::newRow("delivered") << u"DELIVERED"_s << u"İletildi"_s << positive << false;
         QTest::newRow("queued") << u"QUEUED"_s << u"Kuyrukta"_s << warning << false;
@@ -34,11 +34,11 @@ private slots:
     {
         QFETCH(QString, status);
         QFETCH(QString, label);
-        QFETCH(int, tone);
+        QFETCH(quint32, pill);
         QFETCH(bool, retry);
         const DeliveryStatusBadge badge = deliveryStatusBadge(status);
         QCOMPARE(badge.label, label);
-        QCOMPARE(int(badge.tone), tone);
+        QCOMPARE(badge.pillArgb, pill);
         QCOMPARE(canRetryDelivery(status), retry);
     }
 

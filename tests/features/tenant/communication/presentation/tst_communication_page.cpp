@@ -12,6 +12,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/snack_bar.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -149,7 +150,7 @@ private slots:
                               u"Selin Kara (E-posta yok)"_s}));
         f.tab()->chooseChannel(u"APP"_s);
         QCOMPARE(f.items(u"recipientField"_s),
-                 (QStringList{u"Listeden Seçilmedi"_s, u"Mehmet Demir"_s}));
+                 (QStringList{u"Listeden Seçilmedi"_s, u"Mehmet Demir (+905339998877)"_s}));
     }
 
     void refusals_areShown_andSendNothing_data()
@@ -194,6 +195,27 @@ private slots:
         QVERIFY(f.sent(kSendApp).isEmpty());
     }
 
+    void sendTab_formAndPreview_standSideBySideAtThreeToTwo_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("narrow") << 700;
+    }
+    void sendTab_formAndPreview_standSideBySideAtThreeToTwo()
+    {
+        QFETCH(int, width);
+        CommunicationPageFixture f;
+        f.window.resize(width, 900);
+        f.page->resize(width, 900);
+        auto* form = f.tab()->findChild<QWidget*>(u"sendForm"_s);
+        auto* preview = f.tab()->findChild<QWidget*>(u"sendPreview"_s);
+        QVERIFY(form && preview);
+        QTRY_VERIFY(preview->x() > form->x() + form->width());
+        QCOMPARE(preview->y(), form->y());
+        const double share = double(form->width()) / (form->width() + preview->width());
+        QVERIFY2(qAbs(share - 0.6) < 0.02, qPrintable(QString::number(share)));
+    }
+
     void success_clearsFieldsAndChoices_butKeepsTheChannel()
     {
         CommunicationPageFixture f;
@@ -203,6 +225,8 @@ private slots:
         QCOMPARE(f.tab()->previewMessage(), u"Sayın Mehmet Demir, 1.250,00 TL"_s);
         f.pressSend();
         QTRY_COMPARE(f.snacks.last(), u"✓ Gönderim sıraya alındı."_s);
+        QCOMPARE(f.window.findChild<SnackBar*>()->fill().value_or(QColor()),
+                 QColor::fromRgba(0xFF1B873F));
         QCOMPARE(bodyOf(f.sent(kSendManual).first()),
                  (QJsonObject{{u"channel"_s, u"EMAIL"_s},
                               {u"recipient_ids"_s, QJsonArray{u"pe-001"_s}},
@@ -227,6 +251,8 @@ private slots:
         f.field(u"messageField"_s)->setText(u"Su kesintisi"_s);
         f.pressSend();
         QTRY_COMPARE(f.snacks.last(), u"Hata: Geçersiz numara"_s);
+        QCOMPARE(f.window.findChild<SnackBar*>()->fill().value_or(QColor()),
+                 QColor::fromRgba(0xFFD32F2F));
         QCOMPARE(bodyOf(f.sent(kSendManual).first()),
                  (QJsonObject{{u"channel"_s, u"SMS"_s},
                               {u"custom_recipient_contact"_s, u"+90532"_s},
@@ -253,17 +279,62 @@ private slots:
         QCOMPARE(body.value(u"action_key"_s).toString(), u"notifications"_s);
     }
 
+    void catalogueHeader_followsItsPanelsWidth_data()
+    {
+        QTest::addColumn<int>("panelWidth");
+        QTest::addColumn<bool>("inOneRow");
+        QTest::newRow("panel 760: button at the right") << 760 << true;
+        QTest::newRow("panel 759: button below, full width") << 759 << false;
+    }
+    void catalogueHeader_followsItsPanelsWidth()
+    {
+        QFETCH(int, panelWidth);
+        QFETCH(bool, inOneRow);
+        NotificationCatalogPage catalog([] {});
+        catalog.show();
+        auto* header = catalog.findChild<QWidget*>(u"catalogHeader"_s);
+        auto* button = catalog.findChild<AppButton*>(u"customNotificationButton"_s);
+        catalog.resize(1000, 5000);
+        QTRY_VERIFY(header->width() > 900);
+        const int margins = catalog.width() - header->width();
+        catalog.resize(panelWidth + margins, 5000);
+        QTRY_COMPARE(header->width(), panelWidth);
+        const auto shown = [&] {
+            return QRect(button->mapTo(header, QPoint(0, 0)), button->size());
+        };
+        const auto texts = header->findChild<QLabel*>();
+        if (inOneRow) {
+            QTRY_VERIFY(shown().right() > header->width() * 2 / 3);
+            QVERIFY(shown().width() < header->width() / 2);
+            QVERIFY(shown().top() < texts->mapTo(header, QPoint(0, 0)).y() + texts->height());
+        } else {
+            QTRY_VERIFY(shown().width() > header->width() * 3 / 4);
+            QVERIFY(shown().top() > texts->mapTo(header, QPoint(0, 0)).y() + texts->height());
+        }
+    }
+
     void catalogue_columnsAndFilters()
     {
         int custom = 0;
         NotificationCatalogPage page([&custom] { ++custom; });
         NotificationCatalogPage* catalog = &page;
         catalog->show();
+        // The widths are the cards' own, not the page's: tall enough for no scroll bar, the page
+        // is wider by the list's margins.
+        auto* cards = catalog->findChild<QWidget*>(u"catalogCards"_s);
+        catalog->resize(1000, 5000);
+        QTRY_VERIFY(cards->width() > 900);
+        const int margins = catalog->width() - cards->width();
+        QVERIFY(margins > 0);
         for (const auto& [width, columns] :
              QList<std::pair<int, int>>{{719, 1}, {720, 2}, {1179, 2}, {1180, 3}}) {
-            catalog->resize(width, 800);
+            catalog->resize(width + margins, 5000);
+            QTRY_COMPARE(cards->width(), width);
             QTRY_COMPARE(catalog->columns(), columns);
         }
+        // A page of 720 leaves the cards less: one a row.
+        catalog->resize(720, 5000);
+        QTRY_COMPARE(catalog->columns(), 1);
         catalog->findChild<AppButton*>(u"customNotificationButton"_s)->click();
         QCOMPARE(custom, 1);
         const QList<std::pair<std::optional<NotificationCatalogPage::Mode>, int>> filters{

@@ -66,7 +66,8 @@ QJsonObject tabsAutomation(const QString& id, const QJsonValue& templateName, bo
             {u"updated_at"_s, u"2026-12-01T08:00:00Z"_s}};
 }
 
-QJsonObject tabsLog(const QString& id, const QString& status, const QString& name)
+QJsonObject tabsLog(const QString& id, const QString& status, const QString& name,
+                    const QString& createdAt = u"2026-12-14T09:30:00Z"_s)
 {
     return {{u"id"_s, id},
             {u"tenant_id"_s, kTabsCompany},
@@ -76,7 +77,7 @@ QJsonObject tabsLog(const QString& id, const QString& status, const QString& nam
             {u"subject"_s, QJsonValue::Null},
             {u"message"_s, u"Su kesintisi"_s},
             {u"status"_s, status},
-            {u"created_at"_s, u"2026-12-14T09:30:00Z"_s}};
+            {u"created_at"_s, createdAt}};
 }
 
 QJsonObject tabsChannel(const QString& channel, bool configured)
@@ -126,6 +127,21 @@ struct TabsFixture {
         return repo.service().requestsTo(method, path);
     }
     qsizetype reads(const QString& path) const { return sent("GET", path).size(); }
+};
+
+// The computer's zone for one test, the one it had before restored when the test ends.
+class TabsZone {
+public:
+    explicit TabsZone(const QByteArray& zone)
+        : m_saved(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+    }
+    ~TabsZone() { m_saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", m_saved); }
+    Q_DISABLE_COPY_MOVE(TabsZone)
+
+private:
+    QByteArray m_saved;
 };
 
 QStringList tabsTexts(const QWidget* root, const QString& name)
@@ -459,6 +475,7 @@ private slots:
 
     void historyRows_showBadges_andRetryOnlyForFailed()
     {
+        const TabsZone zone("Europe/Istanbul");
         TabsFixture f;
         f.repo.answer("GET", kTabsHistory,
                       QJsonArray{tabsLog(u"l-1"_s, u"SENT"_s, u"Mehmet Demir"_s),
@@ -486,6 +503,37 @@ private slots:
         retry->click();
         QTRY_COMPARE(f.sent("POST", u"/communication/messages/l-5/retry"_s).size(), 1);
         QTRY_COMPARE(f.reads(kTabsHistory), 2);
+    }
+
+    void historyTime_showsTheAnswersOwnFields_inEveryZone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTC text, UTC machine")
+            << QByteArray("UTC") << u"2026-12-14T09:30:00Z"_s << u"14.12.2026 09:30"_s;
+        QTest::newRow("UTC text, Istanbul machine")
+            << QByteArray("Europe/Istanbul") << u"2026-12-14T09:30:00Z"_s << u"14.12.2026 09:30"_s;
+        QTest::newRow("UTC text late in the day, Istanbul machine: no next day")
+            << QByteArray("Europe/Istanbul") << u"2026-12-14T22:15:00Z"_s << u"14.12.2026 22:15"_s;
+        QTest::newRow("offset text, UTC machine")
+            << QByteArray("UTC") << u"2026-12-14T12:30:00+03:00"_s << u"14.12.2026 12:30"_s;
+        QTest::newRow("local text, Istanbul machine")
+            << QByteArray("Europe/Istanbul") << u"2026-12-14T09:30:00"_s << u"14.12.2026 09:30"_s;
+    }
+    void historyTime_showsTheAnswersOwnFields_inEveryZone()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, createdAt);
+        QFETCH(QString, shown);
+        const TabsZone machine(zone);
+        TabsFixture f;
+        f.repo.answer("GET", kTabsHistory,
+                      QJsonArray{tabsLog(u"l-1"_s, u"SENT"_s, u"Mehmet Demir"_s, createdAt)});
+        auto* tab = f.open<HistoryTab>();
+        const auto rows = tab->findChildren<QWidget*>(u"historyRow"_s);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->findChild<QLabel*>(u"historyTime"_s)->text(), shown);
     }
 
     void historySearch_isSentTrimmedOnEnter()

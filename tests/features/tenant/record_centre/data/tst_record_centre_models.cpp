@@ -62,6 +62,13 @@ private slots:
             .failsWithout(recordCentrePeriod(), {u"id"_s, u"year"_s, u"month"_s, u"status"_s})
             .fails(u"year as text"_s, with(recordCentrePeriod(), u"year"_s, u"2026"_s))
             .fails(u"month with a fraction"_s, with(recordCentrePeriod(), u"month"_s, 1.5))
+            .fails(u"month 0"_s, with(recordCentrePeriod(), u"month"_s, 0))
+            .fails(u"month 13"_s, with(recordCentrePeriod(), u"month"_s, 13))
+            .fails(u"negative year"_s, with(recordCentrePeriod(), u"year"_s, -2026))
+            .fails(u"year 0"_s, with(recordCentrePeriod(), u"year"_s, 0))
+            .fails(u"year beyond four digits"_s, with(recordCentrePeriod(), u"year"_s, 1e9))
+            .reads(u"month 1"_s, with(recordCentrePeriod(), u"month"_s, 1),
+                   &PayrollPeriodItem::month, 1)
             .reads(
                 u"lines counted as they came"_s, recordCentrePeriod(),
                 [](const PayrollPeriodItem& period) { return period.lines.size(); }, qsizetype(2))

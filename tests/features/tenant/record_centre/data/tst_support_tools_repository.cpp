@@ -89,8 +89,6 @@ private slots:
         QTest::newRow("a count") << QByteArray(R"({"queued_count": 3, "id": "rem-1"})") << 3;
         QTest::newRow("no count") << QByteArray(R"({"id": "rem-1"})") << 0;
         QTest::newRow("a null count") << QByteArray(R"({"queued_count": null})") << 0;
-        // The service queued the reminder: an empty answer is no failure.
-        QTest::newRow("no body") << QByteArray() << 0;
     }
     void send_carriesTheKey_andReadsTheQueuedCount()
     {
@@ -111,20 +109,33 @@ private slots:
                                  {}});
     }
 
-    void preview_withoutARecord_fails_data()
+    void reminders_withoutARecord_fail_data()
     {
+        QTest::addColumn<bool>("send");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("no body") << QByteArray();
-        QTest::newRow("a list") << QByteArray("[]");
+        for (const bool send : {false, true}) {
+            const char* call = send ? "send" : "preview";
+            QTest::addRow("%s: no body", call) << send << QByteArray();
+            QTest::addRow("%s: a list", call) << send << QByteArray("[]");
+            QTest::addRow("%s: no JSON", call) << send << QByteArray("<html>");
+            QTest::addRow("%s: a negative count", call)
+                << send
+                << QByteArray(send ? R"({"queued_count": -3})" : R"({"recipient_count": -3})");
+        }
     }
-    void preview_withoutARecord_fails()
+    void reminders_withoutARecord_fail()
     {
+        QFETCH(bool, send);
         QFETCH(QByteArray, body);
         RepositoryFixture bench;
         bench.activeTenant().set(kSupportToolsRepositoryCompany);
-        bench.answerRaw("POST", kSupportToolsRepositoryPreview, body);
+        bench.answerRaw("POST", send ? kSupportToolsRepositorySend : kSupportToolsRepositoryPreview,
+                        body);
         SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
-        awaitFailure<DecodeError>(repository.previewReminders());
+        if (send)
+            awaitFailure<DecodeError>(repository.sendReminders(u"remind-1"_s));
+        else
+            awaitFailure<DecodeError>(repository.previewReminders());
     }
 
     // Every record-centre call: its method, path, query (the company first) and body, with the
@@ -321,6 +332,16 @@ private slots:
         const SecureDocumentData file = await(repository.documentFile(u"sd-1"_s));
         QCOMPARE(file.contentType, contentType);
         QCOMPARE(file.bytes, QByteArray("%PDF-1.4 bytes"));
+    }
+
+    void documentFile_withAnEmptyBody_fails()
+    {
+        RepositoryFixture bench;
+        bench.activeTenant().set(kSupportToolsRepositoryCompany);
+        bench.answerRaw("GET", u"/support-tools/documents/{id}/file"_s, QByteArray(), 200,
+                        "application/pdf");
+        SupportToolsRepository repository({&bench.client(), kSupportToolsRepositoryCompany});
+        awaitFailure<DecodeError>(repository.documentFile(u"sd-1"_s));
     }
 
     // Lists: a null answer lists nothing; one bad element fails the whole list.

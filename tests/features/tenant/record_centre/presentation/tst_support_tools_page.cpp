@@ -16,6 +16,7 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -192,6 +193,40 @@ private slots:
         QCOMPARE(paid->findChild<StatusChip*>()->label(), u"Ödendi"_s);
         QVERIFY(!paid->findChild<QAbstractButton*>(u"voidPeriod"_s));
         QVERIFY(!paid->findChild<QAbstractButton*>(u"markPeriodPaid"_s));
+    }
+
+    void decisionText_showsItsFirstLines_cutWithAnEllipsis_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("700 px") << 700;
+        QTest::newRow("1600 px") << 1600;
+    }
+    void decisionText_showsItsFirstLines_cutWithAnEllipsis()
+    {
+        QFETCH(int, windowWidth);
+        SupportToolsFixture f(false);
+        QString text = u"Birinci"_s;
+        for (int word = 0; word < 120; ++word)
+            text += u" karar metni"_s;
+        QJsonObject decision = recordsPageDecision(u"dc-1"_s, u"DRAFT"_s);
+        decision.insert(u"body"_s, text);
+        f.repo.answer("GET", kRecordsDecisions, QJsonArray{decision});
+        f.window.resize(windowWidth, 800);
+        f.open();
+        f.showTab(SupportToolsPage::Decisions);
+        QWidget* row = f.row(u"decisionRow-dc-1"_s);
+        QTRY_VERIFY(row->isVisible());
+        auto* body = row->findChild<ElidedLabel*>(u"decisionBody"_s);
+        auto* day = row->findChild<QLabel*>(u"decisionDay"_s);
+        QVERIFY(body && day);
+        QCOMPARE(body->text(), text); // what screen readers read: the whole text
+        const QStringList lines = body->shownText().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.first().startsWith(u"Birinci karar"_s), qPrintable(lines.first()));
+        QVERIFY2(lines.last().endsWith(u"…"_s), qPrintable(lines.last()));
+        // Every shown line has its room, below the date.
+        QVERIFY(body->height() >= 3 * QFontMetrics(body->textFont()).lineSpacing());
+        QVERIFY(body->geometry().top() >= day->geometry().bottom());
     }
 
     void emptyLists_showEachTabsOwnEmptyState()
@@ -578,6 +613,18 @@ private slots:
         QTRY_COMPARE(f.pdfViews->shown, QList<QByteArray>{"%PDF-1.4 kira"});
         QVERIFY(f.window.findChild<SecureDocumentBody*>());
         QCOMPARE(f.dialog()->title(), u"Kira sözleşmesi"_s);
+    }
+
+    void openingADocument_withoutAViewer_saysSoAndAsksNothing()
+    {
+        SupportToolsFixture f;
+        f.pages.platform.provide<PdfViewFactory>(nullptr);
+        f.click(u"documentRow-sd-1"_s);
+        QTRY_COMPARE(f.snacks.last(),
+                     u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s);
+        QVERIFY(!f.window.findChild<SecureDocumentBody*>());
+        QVERIFY(
+            f.repo.service().requestsTo("GET", u"/support-tools/documents/sd-1/file"_s).isEmpty());
     }
 
     void companySwitch_resetsTheArchivedView_andDropsTheOldLists()

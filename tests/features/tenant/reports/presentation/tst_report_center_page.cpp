@@ -334,6 +334,16 @@ private slots:
         QVERIFY(f.window.findChild<SecureDocumentBody*>());
     }
 
+    void viewingAPdfReport_withoutAViewer_saysSoAndAsksNothing()
+    {
+        ReportCenterFixture f({job(u"r-2"_s, u"READY"_s)});
+        f.platform.provide<PdfViewFactory>(nullptr);
+        f.click(f.page->findChild<ReportJobRow*>(u"reportJobRow-r-2"_s), u"viewReport"_s);
+        QTRY_COMPARE(f.snacks.last(),
+                     u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s);
+        QVERIFY(!f.window.findChild<SecureDocumentBody*>());
+    }
+
     // A report file on its way shows its progress line; the line goes once the save dialog is
     // offered.
     void excelReport_showsItsDownloadProgressUntilTheSaveDialog()

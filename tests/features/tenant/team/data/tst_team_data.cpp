@@ -258,6 +258,16 @@ private slots:
         QVERIFY(await(m_calls->team.listMembers()).isEmpty());
     }
 
+    void lists_thatAreNoJson_fail()
+    {
+        m_bench->answerRaw("GET", u"/tenant-roles"_s, "<html>Bakımda</html>");
+        awaitFailure<DecodeError>(m_calls->roles.listRoles());
+        m_bench->answerRaw("GET", u"/tenant-roles/permissions/catalog"_s, "{\"a\":");
+        awaitFailure<DecodeError>(m_calls->roles.listPermissionCatalog());
+        m_bench->answerRaw("GET", u"/tenant-team/members"_s, "Bakımda");
+        awaitFailure<DecodeError>(m_calls->team.listMembers());
+    }
+
     void passwordAnswers_readTheirPassword_data()
     {
         QTest::addColumn<QJsonObject>("answer");
@@ -319,6 +329,9 @@ private slots:
             .reads(u"a bare number is its text"_s,
                    with(role, u"permissions"_s, QJsonArray{12, true, QJsonObject()}),
                    &teamDataCodes, QStringList{u"12"_s, u"true"_s, u""_s})
+            .reads(u"a bare number beyond any whole number is its text"_s,
+                   with(role, u"permissions"_s, QJsonArray{1e308, -1e19}), &teamDataCodes,
+                   QStringList{QString::number(1e308, 'g', 17), QString::number(-1e19, 'g', 17)})
             .reads(u"null permissions are none"_s, with(role, u"permissions"_s, kNull),
                    &teamDataCodes, QStringList())
             .reads(u"a plain role is editable"_s, role, &TenantRoleModel::canEdit, true)

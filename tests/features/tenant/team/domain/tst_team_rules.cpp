@@ -63,9 +63,12 @@ private slots:
         QTest::newRow("all but one: the missing one joins")
             << QStringList{u"dues.manage"_s, u"dues.read"_s} << false
             << QStringList{u"dues.manage"_s, u"dues.read"_s, u"requests.read"_s};
-        QTest::newRow("all plus a foreign code: only the catalogue's leave")
+        QTest::newRow("all: all leave")
+            << QStringList{u"dues.read"_s, u"requests.read"_s, u"dues.manage"_s} << true
+            << QStringList();
+        QTest::newRow("all plus a foreign code: the foreign code leaves too")
             << QStringList{u"legacy.code"_s, u"dues.read"_s, u"requests.read"_s, u"dues.manage"_s}
-            << true << QStringList{u"legacy.code"_s};
+            << true << QStringList();
         QTest::newRow("as many codes as the catalogue, one foreign: not whole")
             << QStringList{u"legacy.code"_s, u"dues.read"_s, u"requests.read"_s} << false
             << QStringList{u"legacy.code"_s, u"dues.read"_s, u"requests.read"_s, u"dues.manage"_s};

@@ -15,6 +15,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/check_row.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "test_values.h"
@@ -242,6 +243,31 @@ private slots:
         QCOMPARE(f.card(u"r-owner"_s)->height(), TenantRoleCard::kHeight);
     }
 
+    void roleName_takesTheCardsWidth_cutOnlyWhenItDoesNotFit_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("wide window: the whole name") << 1600 << true;
+        QTest::newRow("narrow window: cut with an ellipsis") << 500 << false;
+    }
+    void roleName_takesTheCardsWidth_cutOnlyWhenItDoesNotFit()
+    {
+        QFETCH(int, window);
+        QFETCH(bool, whole);
+        const QString name = u"Site Müdürü ve Güvenlik Operasyonları Bölge Sorumlusu"_s;
+        RolesPageFixture f(true, {rolesPageRole(u"r-long"_s, name)}, window);
+        auto* label = f.card(u"r-long"_s)->findChild<ElidedLabel*>(u"roleName"_s);
+        QVERIFY(label);
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->toolTip(), name);
+        if (whole) {
+            QTRY_COMPARE(label->shownText(), name);
+        } else {
+            QTRY_VERIFY2(label->shownText().endsWith(u"…"_s), qPrintable(label->shownText()));
+            QVERIFY(label->shownText().startsWith(u"Site Müdürü"_s));
+        }
+    }
+
     void failedLoad_showsItsTextAndRetry_keepingNoStaleCards()
     {
         RepositoryFixture repo;
@@ -321,7 +347,7 @@ private slots:
                  u"Aidatları görüntüleme"_s);
     }
 
-    void selectAll_byContainment_keepsForeignCodes()
+    void removeAll_withAForeignCode_emptiesTheSelection()
     {
         RolesPageFixture f;
         f.repo.answer(
@@ -334,12 +360,12 @@ private slots:
         TextButton* toggle = form->selectAllButton();
         QCOMPARE(toggle->text(), u"Tümünü Kaldır"_s);
         toggle->click();
-        QCOMPARE(form->selection(), QStringList{u"legacy.code"_s});
+        QCOMPARE(form->selection(), QStringList());
+        QVERIFY(!form->findChild<CheckRow*>(u"permission-dues.read"_s)->box()->isChecked());
         QCOMPARE(toggle->text(), u"Tümünü Seç"_s);
         toggle->click();
-        QCOMPARE(form->selection(),
-                 (QStringList{u"legacy.code"_s, u"dues.read"_s, u"requests.manage"_s,
-                              u"company_operations.manage"_s}));
+        QCOMPARE(form->selection(), (QStringList{u"dues.read"_s, u"requests.manage"_s,
+                                                 u"company_operations.manage"_s}));
         // One short of the catalogue: select all.
         form->findChild<CheckRow*>(u"permission-dues.read"_s)->box()->click();
         QCOMPARE(toggle->text(), u"Tümünü Seç"_s);
