@@ -97,14 +97,15 @@ ActionButton* mediaIconButton(const QString& icon, const QString& tip, const QSt
 } // namespace
 
 WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
-                                               std::optional<MediaLoad> started, QWidget* parent)
+                                               std::function<void()> reloadPage, QWidget* parent)
     : GlassSurface(20, 20, parent)
     , m_tenantId(tenantId)
     , m_context(context)
+    , m_reloadPage(std::move(reloadPage))
 {
     setObjectName(u"whiteLabelMediaSection"_s);
-    if (started)
-        follow(std::move(*started));
+    if (m_reloadPage)
+        rebuild(); // the page hands its load over
     else
         refreshMediaOnly();
 }
@@ -142,10 +143,13 @@ void WhiteLabelMediaSection::setFilter(std::optional<WhiteLabelMediaCategory> fi
 
 void WhiteLabelMediaSection::refreshMediaOnly()
 {
-    follow(TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId));
+    if (m_reloadPage)
+        m_reloadPage();
+    else
+        showLoad(TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId));
 }
 
-void WhiteLabelMediaSection::follow(MediaLoad load)
+void WhiteLabelMediaSection::showLoad(MediaLoad load)
 {
     const quint64 generation = ++m_generation;
     m_loading = true;

@@ -1,5 +1,6 @@
 #include "features/super_admin/overview/presentation/super_admin_overview_page.h"
 
+#include "core/network/http_error.h"
 #include "features/super_admin/overview/domain/platform_overview_figures.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
@@ -118,7 +119,14 @@ void SuperAdminOverviewPage::redraw()
         m_view->showError(tenantApiMessage(tenants->error()));
         return;
     }
-    m_view->showContent(buildContent(PlatformOverviewFigures::of(tenants->tenants())));
+    const auto figures = PlatformOverviewFigures::of(tenants->tenants());
+    if (!figures) {
+        // Totals beyond any real figure: the list is no answer the overview can show.
+        m_view->showError(tenantApiMessage(
+            std::make_exception_ptr(DecodeError(u"tenants: the overview totals do not add up"_s))));
+        return;
+    }
+    m_view->showContent(buildContent(*figures));
     placePanels();
 }
 

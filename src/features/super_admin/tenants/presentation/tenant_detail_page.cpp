@@ -30,6 +30,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QResizeEvent>
@@ -184,6 +185,8 @@ void TenantDetailPage::load()
         });
     // Asked for every company, a SaaS one too; the media section shows what it brings.
     m_media = repository.listWhiteLabelMedia(m_tenantId);
+    if (m_mediaSection)
+        m_mediaSection->showLoad(m_media);
 }
 
 void TenantDetailPage::showRecord()
@@ -217,8 +220,17 @@ void TenantDetailPage::showRecord()
     m_columns->addLayout(first, 1);
     m_columns->addLayout(second, 1);
     layout->addWidget(columnsHost);
-    if (tenant.serviceType == ServiceType::WhiteLabel)
-        layout->addWidget(new WhiteLabelMediaSection(m_tenantId, m_context, m_media));
+    if (tenant.serviceType == ServiceType::WhiteLabel) {
+        if (!m_mediaSection) {
+            m_mediaSection =
+                new WhiteLabelMediaSection(m_tenantId, m_context, [this] { refresh(); });
+            m_mediaSection->showLoad(m_media);
+        }
+        // Taken over from the replaced record, which goes once the new one shows.
+        layout->addWidget(m_mediaSection);
+    } else if (m_mediaSection) {
+        m_mediaSection->deleteLater();
+    }
     layout->addWidget(buildDangerZone(tenant));
     layout->addStretch();
     scroll->setWidget(body);
@@ -664,8 +676,10 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
                  withOpacity(tokens.textMuted, 0.40).name(QColor::HexArgb));
     });
     auto* boxLayout = new QVBoxLayout(box);
-    auto* secret = detailLabel(password, TokenLabel::Role::Primary, 22, QFont::ExtraBold,
-                               u"reissuedPassword"_s);
+    // The copy holds the only other trace of the password: shared, so "Kapat" can wipe it.
+    auto kept = std::make_shared<QString>(password.constData(), password.size());
+    auto* secret =
+        detailLabel(*kept, TokenLabel::Role::Primary, 22, QFont::ExtraBold, u"reissuedPassword"_s);
     QFont mono = secret->font();
     mono.setFamilies({u"monospace"_s});
     mono.setStyleHint(QFont::Monospace);
@@ -677,13 +691,19 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
     copy->setObjectName(u"reissuedCopy"_s);
     copy->setIconName(u"content_copy"_s);
     PageContext context = m_context;
-    copy->setOnPressed([context, password] {
-        copySecretToClipboard(password, &context.timers());
+    copy->setOnPressed([context, kept] {
+        copySecretToClipboard(*kept, &context.timers());
         context.showSnack(u"Geçici parola panoya kopyalandı."_s);
     });
     auto* close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
     close->setObjectName(u"reissuedClose"_s);
-    QObject::connect(close, &TextButton::clicked, close, [close] { AppModal::close(close, true); });
+    QObject::connect(close, &TextButton::clicked, close, [close, kept, secret] {
+        // The label lets go of the text first, so the fill overwrites it instead of a copy.
+        secret->clear();
+        kept->fill(u' ');
+        kept->clear();
+        AppModal::close(close, true);
+    });
     // Closed only by its own button, so the password is not lost by a stray click.
     AppModal::show<bool>(
         this,
