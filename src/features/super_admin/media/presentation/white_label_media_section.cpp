@@ -12,6 +12,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
@@ -66,13 +67,9 @@ TokenLabel* mediaLabel(const QString& text, TokenLabel::Role role, qreal size,
 
 QFrame* mediaTinted(const QString& name, const QColor& color, qreal opacity = 0.08)
 {
-    auto* box = new QFrame;
-    box->setObjectName(name);
-    box->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
-            name, withOpacity(color, opacity).name(QColor::HexArgb),
-            withOpacity(color, 0.30).name(QColor::HexArgb)));
-    return box;
+    return new ConsoleTintBox(name, [color, opacity](const VelmoraTokens&) {
+        return ConsoleTintBox::Tint{withOpacity(color, opacity), withOpacity(color, 0.30)};
+    });
 }
 
 QFrame* mediaDivider()
@@ -700,7 +697,7 @@ QWidget* WhiteLabelMediaSection::buildQueue()
                 m_queue.removeAt(index);
                 rebuild();
             });
-        remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(palette::kRed).name()));
+        palette::keepTextColor(remove, QColor::fromRgba(palette::kRed));
         remove->setEnabled(!m_uploading);
         rowWrap->addWidget(remove);
         column->addWidget(row);
@@ -847,8 +844,8 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
         bind->setObjectName(u"wl_bind_btn_"_s + item.id);
         bind->setIconName(item.isBound ? u"link_off"_s : u"link"_s);
         bind->setLook(ActionButton::Look::Outlined);
-        bind->setStyleSheet(u"color: %1;"_s.arg(
-            QColor::fromRgba(item.isBound ? palette::kDarkOrange : palette::kDarkGreen).name()));
+        palette::keepTextColor(
+            bind, QColor::fromRgba(item.isBound ? palette::kDarkOrange : palette::kDarkGreen));
         actions->addWidget(bind);
     }
     actions->addWidget(mediaIconButton(u"visibility"_s, u"Önizle"_s, u"wl_preview_btn_"_s + item.id,
@@ -860,7 +857,7 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
                                        [this, item] { openEditMediaModal(item); }));
     auto* remove = mediaIconButton(u"delete"_s, u"Sil"_s, u"wl_delete_btn_"_s + item.id,
                                    [this, item] { deleteMedia(item); });
-    remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(palette::kRed).name()));
+    palette::keepTextColor(remove, QColor::fromRgba(palette::kRed));
     actions->addWidget(remove);
     texts->addWidget(actionsHost);
     outer->addLayout(texts, 1);

@@ -4,7 +4,6 @@
 #include "core/json/json_reader.h"
 #include "core/json/lenient_values.h"
 #include "features/super_admin/tenants/data/console_json.h"
-#include "shared/format/date_formats.h"
 
 #include <cmath>
 
@@ -49,23 +48,6 @@ bool TenantAdminModel::isRenewalOverdue(const QDateTime& now) const
 {
     const auto days = daysUntilRenewal(now);
     return days && *days < 0;
-}
-
-QString TenantAdminModel::formattedCreatedAt() const
-{
-    return formatLongDayTime(createdAt.toLocalTime());
-}
-
-QString TenantAdminModel::formattedStartDateOnly() const
-{
-    return formatLongDay(createdAt.toLocalTime());
-}
-
-QString TenantAdminModel::formattedNextRenewalDate() const
-{
-    if (!currentPeriodEnd)
-        return u"İlk ödeme sonrası başlayacak"_s;
-    return formatLongDay(currentPeriodEnd->toLocalTime());
 }
 
 std::optional<InstallmentPlanModel>

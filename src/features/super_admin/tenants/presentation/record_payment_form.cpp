@@ -6,7 +6,10 @@
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/forms/input_rules.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
@@ -252,10 +255,10 @@ QWidget* RecordPaymentForm::buildPlanner()
     layout->addLayout(recordPaymentRow({{m_firstDueButton, 1}, {m_interval, 1}}));
 
     const QColor night = QColor::fromRgba(console_palette::kNight);
-    m_preview = console_card::box(u"installment_live_summary_box"_s, night);
-    m_preview->setStyleSheet(
-        u"QFrame#installment_live_summary_box { background: %1; border-radius: 12px; }"_s.arg(
-            night.name()));
+    // Dark in both themes: its texts are written for it.
+    m_preview =
+        new ConsoleTintBox(u"installment_live_summary_box"_s,
+                           [night](const VelmoraTokens&) { return ConsoleTintBox::Tint{night}; });
     auto* previewLayout = new QVBoxLayout(m_preview);
     previewLayout->setContentsMargins(14, 12, 14, 12);
     m_previewText = console_card::text({}, TokenLabel::Role::Primary, 12, QFont::Normal,

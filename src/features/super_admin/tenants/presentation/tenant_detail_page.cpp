@@ -16,6 +16,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
+#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
@@ -58,7 +59,7 @@ TokenLabel* detailColoured(const QString& text, const QColor& color, qreal size,
                            QFont::Weight weight, const QString& name = {})
 {
     auto* label = detailLabel(text, TokenLabel::Role::Primary, size, weight, name);
-    label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
+    palette::keepTextColor(label, color);
     return label;
 }
 
@@ -273,7 +274,7 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
     access->setObjectName(u"tenantDetailAccess"_s);
     nameRow->addWidget(access);
     titles->addLayout(nameRow);
-    titles->addWidget(detailLabel(u"Kayıt Başlangıç Tarihi: "_s + tenant.formattedCreatedAt(),
+    titles->addWidget(detailLabel(u"Kayıt Başlangıç Tarihi: "_s + console_labels::createdAt(tenant),
                                   TokenLabel::Role::Muted, 12));
     leftLayout->addLayout(titles);
     wrap->addWidget(left);
@@ -328,7 +329,7 @@ QWidget* TenantDetailPage::buildCompanyCard(const TenantAdminModel& tenant)
         detailRow(rows, u"Özel Alan Adı"_s, *tenant.customDomain, false, {});
     detailRow(rows, u"Vergi Numarası / Dairesi"_s, tenant.taxNumber.value_or(u"Belirtilmemiş"_s),
               false, {});
-    detailRow(rows, u"Kayıt & Başlangıç"_s, tenant.formattedCreatedAt(), false, {});
+    detailRow(rows, u"Kayıt & Başlangıç"_s, console_labels::createdAt(tenant), false, {});
     detailRow(rows, u"Erişim Durumu"_s, console_labels::label(tenant.accessStatus), false, {});
     if (tenant.suspensionReason)
         detailRow(rows, u"Erişim Notu"_s, *tenant.suspensionReason, false, {});
@@ -337,7 +338,7 @@ QWidget* TenantDetailPage::buildCompanyCard(const TenantAdminModel& tenant)
     detailRow(rows, u"Aktif Dönem Başlangıcı"_s, tenantDetailDate(tenant.currentPeriodStart), false,
               {});
     detailRow(rows, u"Aktif Dönem Bitişi"_s, tenantDetailDate(tenant.currentPeriodEnd), false, {});
-    QString renewal = tenant.formattedNextRenewalDate();
+    QString renewal = console_labels::nextRenewal(tenant);
     if (const auto days = tenant.daysUntilRenewal(QDateTime::currentDateTime()))
         renewal += *days >= 0 ? u" ("_s + QString::number(*days) + u" Gün Kaldı)"_s
                               : u" ("_s + QString::number(std::abs(*days)) + u" Gün Gecikti)"_s;
@@ -454,8 +455,8 @@ QWidget* TenantDetailPage::buildDangerZone(const TenantAdminModel& tenant)
     auto* row = new QHBoxLayout(zone);
     row->setContentsMargins(16, 14, 16, 14);
     auto* texts = new QVBoxLayout;
-    texts->addWidget(
-        detailColoured(u"⚠️ Tehlikeli Bölge (Danger Zone)"_s, red, 15, QFont::Bold));
+    texts->addWidget(detailColoured(u"⚠️ Tehlikeli Bölge (Danger Zone)"_s, red, 15,
+                                    QFont::Bold, u"tenantDangerTitle"_s));
     const auto access = tenant.accessStatus;
     const QString text =
         access == TenantAccessStatus::PaymentPending
@@ -668,12 +669,9 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(
         detailLabel(email, TokenLabel::Role::Primary, 14, QFont::Bold, u"reissuedEmail"_s));
-    auto* box = new QFrame;
-    box->setObjectName(u"reissuedBox"_s);
-    palette::keepStyled(box, [](const VelmoraTokens& tokens) {
-        return u"QFrame#reissuedBox { background: %1; border: 1px solid %2; border-radius: 12px; }"_s
-            .arg(withOpacity(tokens.textMuted, 0.10).name(QColor::HexArgb),
-                 withOpacity(tokens.textMuted, 0.40).name(QColor::HexArgb));
+    auto* box = new ConsoleTintBox(u"reissuedBox"_s, [](const VelmoraTokens& tokens) {
+        return ConsoleTintBox::Tint{withOpacity(tokens.textMuted, 0.10),
+                                    withOpacity(tokens.textMuted, 0.40)};
     });
     auto* boxLayout = new QVBoxLayout(box);
     // The copy holds the only other trace of the password: shared, so "Kapat" can wipe it.

@@ -3,14 +3,17 @@
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
+#include "themed_application.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -94,6 +97,14 @@ QJsonObject detailMedia(const QString& id, const QString& category, const QStrin
             {u"file_extension"_s, extension},
             {u"size_bytes"_s, 2048},
             {u"is_bound"_s, false}};
+}
+
+// The colour a console style sheet gives a widget's text.
+QColor sheetTextColour(const QWidget* widget)
+{
+    const QString sheet = widget->styleSheet();
+    const qsizetype at = sheet.indexOf(u"color: "_s);
+    return at < 0 ? QColor() : QColor(sheet.mid(at + 7, 7));
 }
 
 QJsonObject refusal(const QString& text)
@@ -298,6 +309,53 @@ private slots:
         QTRY_COMPARE(bench.snacks.last(), u"Ödeme kaydedilemedi: Dönem zaten kapalı."_s);
         QCOMPARE(bench.requests("POST", u"/tenants/t-karadeniz/record-payment"_s), 1);
         QCOMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 1);
+    }
+
+    void themeSwitch_live_recoloursTheDangerZoneCredentialsAndMedia_data()
+    {
+        QTest::addColumn<ThemeMode>("from");
+        QTest::addColumn<ThemeMode>("to");
+        QTest::newRow("light to dark") << ThemeMode::Light << ThemeMode::Dark;
+        QTest::newRow("dark to light") << ThemeMode::Dark << ThemeMode::Light;
+    }
+    void themeSwitch_live_recoloursTheDangerZoneCredentialsAndMedia()
+    {
+        QFETCH(ThemeMode, from);
+        QFETCH(ThemeMode, to);
+        applyThemeForTest(from);
+        DetailBench bench;
+        bench.mediaAnswer = QJsonArray{detailMedia(u"m-logo"_s, u"LOGO"_s, u".png"_s)};
+        bench.open(detailCompany(u"ACTIVE"_s, {{u"service_type"_s, u"WHITE_LABEL"_s}}));
+        auto* section = bench.page->findChild<WhiteLabelMediaSection*>();
+        QTRY_VERIFY(!section->isLoading());
+        const auto shownLabel = [&bench](const QString& name) -> QLabel* {
+            for (auto* label : bench.page->findChildren<QLabel*>(name)) {
+                if (label->isVisible())
+                    return label;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(shownLabel(u"wl_media_item_m-logoTitle"_s));
+        const QColor red = QColor::fromRgba(console_palette::kRed);
+        const QColor amber = QColor::fromRgba(console_palette::kAmber);
+        auto* danger = bench.page->findChild<QLabel*>(u"tenantDangerTitle"_s);
+        auto* credential = bench.page->findChild<QLabel*>(u"tenantCredentialState"_s);
+        QCOMPARE(sheetTextColour(danger), console_palette::readable(red, bench.page));
+
+        applyThemeForTest(to);
+        const VelmoraTokens& tokens =
+            to == ThemeMode::Dark ? VelmoraTokens::dark() : VelmoraTokens::light();
+        QTRY_COMPARE(velmoraTokens(bench.page).isDark(), to == ThemeMode::Dark);
+        QTRY_COMPARE(sheetTextColour(danger), console_palette::readable(red, bench.page));
+        QTRY_COMPARE(sheetTextColour(credential), console_palette::readable(amber, bench.page));
+        QVERIFY(console_palette::readable(red, bench.page).isValid());
+        // The media section's texts inside its tinted boxes take the new theme too.
+        QTRY_COMPARE(
+            shownLabel(u"wl_media_item_m-logoTitle"_s)->palette().color(QPalette::WindowText),
+            tokens.textPrimary);
+        QTRY_COMPARE(shownLabel(u"wl_slot_FAVICONDetail"_s)->palette().color(QPalette::WindowText),
+                     tokens.textMuted);
+        applyThemeForTest(ThemeMode::Light);
     }
 
     void lockAndDangerText_followTheAccessStatus_data()
