@@ -23,6 +23,18 @@ int parseInt(const QJsonValue& value, int fallback)
     return fallback;
 }
 
+int parseInt(const QJsonValue& value, int fallback, IntRange range)
+{
+    const int number = parseInt(value, fallback);
+    return range.contains(number) ? number : fallback;
+}
+
+double parsePercent(const QJsonValue& value, double fallback)
+{
+    const double number = parseDouble(value, fallback);
+    return number >= 0 && number <= 100 ? number : fallback;
+}
+
 double parseDouble(const QJsonValue& value, double fallback)
 {
     if (value.isDouble())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/json/json_reader.h"
 #include "core/money/money.h"
 
 #include <QJsonValue>
@@ -16,6 +17,11 @@ namespace velmora::json {
 // zero; a text: a decimal integer with blanks around it allowed ("250", " -3 "), else the
 // fallback; anything else, or a value beyond an int: the fallback.
 int parseInt(const QJsonValue& value, int fallback = 0);
+// The same for a number with a range (a count, a position): a value outside it is as unreadable
+// as a word, so it reads as the fallback too, never as a negative count.
+int parseInt(const QJsonValue& value, int fallback, IntRange range);
+// A share in per cent (0 to 100) read as parseDouble reads it; outside that: the fallback.
+double parsePercent(const QJsonValue& value, double fallback = 0);
 // Absent or null: the fallback; a number: itself; a text in decimal notation ("12.5"): its
 // value, else the fallback; anything else: the fallback.
 double parseDouble(const QJsonValue& value, double fallback = 0);

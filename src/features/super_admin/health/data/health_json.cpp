@@ -17,10 +17,12 @@ qint64 wholeNumber(const QJsonValue& value, qint64 fallback)
     if (!value.isDouble())
         throw DecodeError(u"Expected a number in the health report"_s);
     const double whole = std::trunc(value.toDouble());
+    if (whole < 0)
+        throw DecodeError(u"Expected a count of 0 or more in the health report"_s);
     // Beyond what a qint64 holds the count is meaningless; keep it at the edge.
     constexpr double kHealthNumberEdge = 9.0e18;
     if (!std::isfinite(whole) || std::fabs(whole) > kHealthNumberEdge)
-        return whole < 0 ? -qint64(kHealthNumberEdge) : qint64(kHealthNumberEdge);
+        return qint64(kHealthNumberEdge);
     return static_cast<qint64>(whole);
 }
 

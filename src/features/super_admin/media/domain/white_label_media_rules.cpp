@@ -1,5 +1,6 @@
 #include "features/super_admin/media/domain/white_label_media_rules.h"
 
+#include "core/files/save_file_name.h"
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
 
@@ -104,18 +105,15 @@ std::optional<QString> extensionRefusal(const WhiteLabelUploadDraft& draft)
 
 QString downloadName(const WhiteLabelMediaItemModel& item)
 {
-    const QString& name = item.originalFilename;
-    const auto unsafe = [](QChar c) {
-        return c.unicode() < 0x20 || c.unicode() == 0x7F || u"<>:\"/\\|?*"_s.contains(c);
-    };
-    const bool plain = !name.trimmed().isEmpty() && !name.startsWith(u'.') && !name.endsWith(u'.')
-                       && !name.endsWith(u' ') && std::none_of(name.cbegin(), name.cend(), unsafe);
-    if (plain)
-        return name;
-    const QString extension = item.fileExtension.startsWith(u'.') ? item.fileExtension : QString();
-    const bool plainExtension = std::none_of(extension.cbegin(), extension.cend(), unsafe)
-                                && !extension.contains(u' ') && extension.size() > 1;
-    return u"medya"_s + (plainExtension ? extension : QString());
+    // The reports' rule: the original name only when it hides nothing and ends in the item's
+    // extension; else "medya" with that extension, when the extension is safe itself.
+    const QString extension =
+        item.fileExtension.startsWith(u'.') ? item.fileExtension.mid(1) : QString();
+    const QString fallback = u"medya"_s;
+    const QString withExtension = fallback + u'.' + extension;
+    return save_file_name::safeOr(item.originalFilename, extension,
+                                  save_file_name::isSafe(withExtension, extension) ? withExtension
+                                                                                   : fallback);
 }
 
 QString tooLargeMessage(const QString& fileName)

@@ -48,8 +48,9 @@ QList<WhiteLabelMediaCategory> categoryOptions(const QString& extension);
 WhiteLabelUploadDraft draftOf(const QString& fileName, const QByteArray& bytes);
 // The refusal of a draft whose category does not take its extension; nothing when it does.
 std::optional<QString> extensionRefusal(const WhiteLabelUploadDraft& draft);
-// The name a saved file is offered under: the original name when it is a plain file name (no
-// folder, no reserved or control character, not hidden), else "medya" and the file's extension.
+// The name a saved file is offered under: the original name when save_file_name::isSafe takes it
+// for the item's extension, else "medya" and that extension ("medya" alone when the extension
+// itself is not safe).
 QString downloadName(const WhiteLabelMediaItemModel& item);
 // The message of a chosen file over kMaxUploadBytes.
 QString tooLargeMessage(const QString& fileName);

@@ -12,6 +12,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
@@ -66,13 +67,9 @@ TokenLabel* mediaLabel(const QString& text, TokenLabel::Role role, qreal size,
 
 QFrame* mediaTinted(const QString& name, const QColor& color, qreal opacity = 0.08)
 {
-    auto* box = new QFrame;
-    box->setObjectName(name);
-    box->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
-            name, withOpacity(color, opacity).name(QColor::HexArgb),
-            withOpacity(color, 0.30).name(QColor::HexArgb)));
-    return box;
+    return new ConsoleTintBox(name, [color, opacity](const VelmoraTokens&) {
+        return ConsoleTintBox::Tint{withOpacity(color, opacity), withOpacity(color, 0.30)};
+    });
 }
 
 QFrame* mediaDivider()
@@ -97,14 +94,15 @@ ActionButton* mediaIconButton(const QString& icon, const QString& tip, const QSt
 } // namespace
 
 WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
-                                               std::optional<MediaLoad> started, QWidget* parent)
+                                               std::function<void()> reloadPage, QWidget* parent)
     : GlassSurface(20, 20, parent)
     , m_tenantId(tenantId)
     , m_context(context)
+    , m_reloadPage(std::move(reloadPage))
 {
     setObjectName(u"whiteLabelMediaSection"_s);
-    if (started)
-        follow(std::move(*started));
+    if (m_reloadPage)
+        rebuild(); // the page hands its load over
     else
         refreshMediaOnly();
 }
@@ -142,10 +140,13 @@ void WhiteLabelMediaSection::setFilter(std::optional<WhiteLabelMediaCategory> fi
 
 void WhiteLabelMediaSection::refreshMediaOnly()
 {
-    follow(TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId));
+    if (m_reloadPage)
+        m_reloadPage();
+    else
+        showLoad(TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId));
 }
 
-void WhiteLabelMediaSection::follow(MediaLoad load)
+void WhiteLabelMediaSection::showLoad(MediaLoad load)
 {
     const quint64 generation = ++m_generation;
     m_loading = true;
@@ -696,7 +697,7 @@ QWidget* WhiteLabelMediaSection::buildQueue()
                 m_queue.removeAt(index);
                 rebuild();
             });
-        remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(palette::kRed).name()));
+        palette::keepTextColor(remove, QColor::fromRgba(palette::kRed));
         remove->setEnabled(!m_uploading);
         rowWrap->addWidget(remove);
         column->addWidget(row);
@@ -843,8 +844,8 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
         bind->setObjectName(u"wl_bind_btn_"_s + item.id);
         bind->setIconName(item.isBound ? u"link_off"_s : u"link"_s);
         bind->setLook(ActionButton::Look::Outlined);
-        bind->setStyleSheet(u"color: %1;"_s.arg(
-            QColor::fromRgba(item.isBound ? palette::kDarkOrange : palette::kDarkGreen).name()));
+        palette::keepTextColor(
+            bind, QColor::fromRgba(item.isBound ? palette::kDarkOrange : palette::kDarkGreen));
         actions->addWidget(bind);
     }
     actions->addWidget(mediaIconButton(u"visibility"_s, u"Önizle"_s, u"wl_preview_btn_"_s + item.id,
@@ -856,7 +857,7 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
                                        [this, item] { openEditMediaModal(item); }));
     auto* remove = mediaIconButton(u"delete"_s, u"Sil"_s, u"wl_delete_btn_"_s + item.id,
                                    [this, item] { deleteMedia(item); });
-    remove->setStyleSheet(u"color: %1;"_s.arg(QColor::fromRgba(palette::kRed).name()));
+    palette::keepTextColor(remove, QColor::fromRgba(palette::kRed));
     actions->addWidget(remove);
     texts->addWidget(actionsHost);
     outer->addLayout(texts, 1);

@@ -4,6 +4,7 @@
 #include "shared/widgets/glass_surface.h"
 #include "shared/workspace/page_context.h"
 
+#include <functional>
 #include <optional>
 #include <QByteArray>
 #include <QFuture>
@@ -15,8 +16,9 @@ namespace velmora {
 // The media library of a white-label company's detail page: the slots of its configuration and
 // which file each holds, the upload queue (each chosen file with its category and title until
 // it is sent), filter chips with the counts of the whole list, and one row per file with its
-// actions (bind or unbind, preview, save, edit, delete). Every change reloads the list only, so
-// the queue and the filter survive it; nothing is answered once the section is gone.
+// actions (bind or unbind, preview, save, edit, delete). The detail page keeps one section for
+// as long as it is open, so the queue, the filter and a running upload outlive its reloads;
+// nothing is answered once the section is gone.
 class WhiteLabelMediaSection final : public GlassSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WhiteLabelMediaSection)
@@ -24,11 +26,11 @@ class WhiteLabelMediaSection final : public GlassSurface {
 public:
     using MediaLoad = QFuture<QList<WhiteLabelMediaItemModel>>;
 
-    // `started`: the list's load that the detail page already started for this company, which
-    // the section shows instead of asking again; none, and the section loads the list itself.
+    // `reloadPage`: what a change reloads (the detail page: the record and this list, handing
+    // the list's load over through showLoad). None: the section loads the list itself, now and
+    // after each change.
     WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
-                           std::optional<MediaLoad> started = std::nullopt,
-                           QWidget* parent = nullptr);
+                           std::function<void()> reloadPage = {}, QWidget* parent = nullptr);
 
     const QList<WhiteLabelMediaItemModel>& media() const { return m_media; }
     const QList<WhiteLabelUploadDraft>& queue() const { return m_queue; }
@@ -42,7 +44,9 @@ public:
     void queueFiles(const QList<std::pair<QString, QByteArray>>& files);
     void setFilter(std::optional<WhiteLabelMediaCategory> filter);
 
-    // Loads the list again (the queue and the filter stay).
+    // Shows `load` as the list's newest load: the progress indicator until it ends.
+    void showLoad(MediaLoad load);
+    // After a change: the page's reload, or the list's own (the queue and the filter stay).
     void refreshMediaOnly();
     void pickFilesForUpload();
     void submitUploadQueue();
@@ -57,7 +61,6 @@ signals:
     void rebuilt();
 
 private:
-    void follow(MediaLoad load);
     void rebuild();
     QWidget* buildHeader();
     QWidget* buildSlots();
@@ -70,6 +73,7 @@ private:
 
     QString m_tenantId;
     PageContext m_context;
+    std::function<void()> m_reloadPage;
     QList<WhiteLabelMediaItemModel> m_media;
     QList<WhiteLabelUploadDraft> m_queue;
     std::optional<WhiteLabelMediaCategory> m_filter;

@@ -15,7 +15,8 @@ int PlatformOverviewFigures::activePercent() const
     return int(std::lround(activeShare() * 100.0));
 }
 
-PlatformOverviewFigures PlatformOverviewFigures::of(const QList<TenantAdminModel>& tenants)
+std::optional<PlatformOverviewFigures>
+PlatformOverviewFigures::of(const QList<TenantAdminModel>& tenants)
 {
     PlatformOverviewFigures figures;
     figures.total = int(tenants.size());
@@ -29,9 +30,10 @@ PlatformOverviewFigures PlatformOverviewFigures::of(const QList<TenantAdminModel
         switch (tenant.accessStatus.value()) {
         case TenantAccessStatus::Active:
             figures.active.append(tenant);
-            if (saas)
-                currency_amounts::add(figures.activeMonthlySaasValue, tenant.unitPriceCurrency,
-                                      tenant.monthlyTotalTl);
+            if (saas
+                && !currency_amounts::add(figures.activeMonthlySaasValue, tenant.unitPriceCurrency,
+                                          tenant.monthlyTotalTl))
+                return std::nullopt;
             break;
         case TenantAccessStatus::PaymentPending:
             figures.pending.append(tenant);
@@ -45,9 +47,11 @@ PlatformOverviewFigures PlatformOverviewFigures::of(const QList<TenantAdminModel
         }
     }
     figures.attention = figures.overdue + figures.pending + figures.suspended;
-    for (const auto& tenant : figures.overdue + figures.pending)
-        currency_amounts::add(figures.attentionAmount, tenant.unitPriceCurrency,
-                              tenant.calculatedTotalTl);
+    for (const auto& tenant : figures.overdue + figures.pending) {
+        if (!currency_amounts::add(figures.attentionAmount, tenant.unitPriceCurrency,
+                                   tenant.calculatedTotalTl))
+            return std::nullopt;
+    }
     return figures;
 }
 

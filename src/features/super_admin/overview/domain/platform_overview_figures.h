@@ -3,6 +3,7 @@
 #include "features/super_admin/tenants/data/currency_amounts.h"
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 
+#include <optional>
 #include <QList>
 
 namespace velmora {
@@ -30,7 +31,8 @@ struct PlatformOverviewFigures {
     // The share in whole percent, rounded half away from zero.
     int activePercent() const;
 
-    static PlatformOverviewFigures of(const QList<TenantAdminModel>& tenants);
+    // None when a total would pass Money's bound: the overview cannot show such a list.
+    static std::optional<PlatformOverviewFigures> of(const QList<TenantAdminModel>& tenants);
 };
 
 // Amounts per currency as the overview writes them: "₺12.960,00 + $1.200,00", lira first; none

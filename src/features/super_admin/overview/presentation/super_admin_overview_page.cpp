@@ -1,5 +1,6 @@
 #include "features/super_admin/overview/presentation/super_admin_overview_page.h"
 
+#include "core/network/http_error.h"
 #include "features/super_admin/overview/domain/platform_overview_figures.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
@@ -9,6 +10,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
+#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -118,7 +120,14 @@ void SuperAdminOverviewPage::redraw()
         m_view->showError(tenantApiMessage(tenants->error()));
         return;
     }
-    m_view->showContent(buildContent(PlatformOverviewFigures::of(tenants->tenants())));
+    const auto figures = PlatformOverviewFigures::of(tenants->tenants());
+    if (!figures) {
+        // Totals beyond any real figure: the list is no answer the overview can show.
+        m_view->showError(tenantApiMessage(
+            std::make_exception_ptr(DecodeError(u"tenants: the overview totals do not add up"_s))));
+        return;
+    }
+    m_view->showContent(buildContent(*figures));
     placePanels();
 }
 
@@ -260,12 +269,13 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
                       TokenLabel::Role::Muted, 12, QFont::Normal, u"attentionSummary"_s));
 
     if (figures.attention.isEmpty()) {
-        auto* empty = new QFrame;
-        empty->setObjectName(u"attentionEmpty"_s);
         const QColor green = console_palette::color(ConsoleTone::Green);
-        empty->setStyleSheet(
-            u"QFrame#attentionEmpty { background: %1; border-radius: 14px; }"_s.arg(
-                withOpacity(green, 0.08).name(QColor::HexArgb)));
+        auto* empty = new ConsoleTintBox(
+            u"attentionEmpty"_s,
+            [green](const VelmoraTokens&) {
+                return ConsoleTintBox::Tint{withOpacity(green, 0.08)};
+            },
+            14);
         auto* row = new QHBoxLayout(empty);
         row->setContentsMargins(14, 14, 14, 14);
         row->addWidget(new ConsoleIcon(u"check_circle"_s, green, 22));

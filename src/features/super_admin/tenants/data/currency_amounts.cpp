@@ -8,15 +8,21 @@
 
 namespace velmora::currency_amounts {
 
-void add(CurrencyAmounts& totals, SaleCurrency currency, Money amount)
+bool add(CurrencyAmounts& totals, SaleCurrency currency, Money amount)
 {
+    if (!Money::isWithinLimit(amount.kurus()))
+        return false;
     for (auto& entry : totals) {
         if (entry.first == currency) {
-            entry.second += amount;
-            return;
+            const std::optional<Money> sum = Money::checkedSum(entry.second, amount);
+            if (!sum || !Money::isWithinLimit(sum->kurus()))
+                return false;
+            entry.second = *sum;
+            return true;
         }
     }
     totals.append({currency, amount});
+    return true;
 }
 
 Money of(const CurrencyAmounts& totals, SaleCurrency currency)

@@ -16,8 +16,9 @@ using CurrencyAmounts = QList<std::pair<SaleCurrency, Money>>;
 
 namespace currency_amounts {
 
-// Adds `amount` to the entry of `currency`, appending one when there is none yet.
-void add(CurrencyAmounts& totals, SaleCurrency currency, Money amount);
+// Adds `amount` to the entry of `currency`, appending one when there is none yet. A total that
+// would pass ±Money::kLimitKurus is not made: false, and the totals stay as they were.
+bool add(CurrencyAmounts& totals, SaleCurrency currency, Money amount);
 // The amount of `currency`, zero when there is none.
 Money of(const CurrencyAmounts& totals, SaleCurrency currency);
 

@@ -16,7 +16,7 @@ InstallmentItemModel InstallmentItemModel::fromJson(const QJsonObject& json, con
 {
     InstallmentItemModel item;
     item.id = json::optionalString(json, u"id");
-    item.installmentNo = json::parseInt(json.value(u"installment_number"), 1);
+    item.installmentNo = json::parseInt(json.value(u"installment_number"), 1, json::kVersionRange);
     item.dueDate = console_json::looseInstantOr(json, u"due_date", now);
     item.currency = SaleCurrency::fromString(json::optionalString(json, u"currency"));
     item.totalAmount = json::parseAmount(json.value(u"total_amount"));

@@ -14,7 +14,7 @@ InstallmentPlanModel InstallmentPlanModel::fromJson(const QJsonObject& json, con
     plan.currency = SaleCurrency::fromString(json::optionalString(json, u"currency"));
     plan.status = json::stringOr(json, u"status", plan.status);
     plan.principalAmount = json::parseAmount(json.value(u"principal_amount"));
-    plan.installmentCount = json::parseInt(json.value(u"installment_count"), 2);
+    plan.installmentCount = json::parseInt(json.value(u"installment_count"), 2, json::kCountRange);
     plan.interestMethod =
         InterestMethod::fromString(json::optionalString(json, u"interest_method"));
     plan.interestRatePercent = json::parseDouble(json.value(u"interest_rate_percent"));

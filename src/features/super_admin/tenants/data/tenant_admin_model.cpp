@@ -4,7 +4,6 @@
 #include "core/json/json_reader.h"
 #include "core/json/lenient_values.h"
 #include "features/super_admin/tenants/data/console_json.h"
-#include "shared/format/date_formats.h"
 
 #include <cmath>
 
@@ -51,23 +50,6 @@ bool TenantAdminModel::isRenewalOverdue(const QDateTime& now) const
     return days && *days < 0;
 }
 
-QString TenantAdminModel::formattedCreatedAt() const
-{
-    return formatLongDayTime(createdAt.toLocalTime());
-}
-
-QString TenantAdminModel::formattedStartDateOnly() const
-{
-    return formatLongDay(createdAt.toLocalTime());
-}
-
-QString TenantAdminModel::formattedNextRenewalDate() const
-{
-    if (!currentPeriodEnd)
-        return u"İlk ödeme sonrası başlayacak"_s;
-    return formatLongDay(currentPeriodEnd->toLocalTime());
-}
-
 std::optional<InstallmentPlanModel>
 TenantAdminModel::activePlanForFeeItem(const QString& code) const
 {
@@ -110,12 +92,12 @@ TenantAdminModel TenantAdminModel::fromJson(const QJsonObject& json, const QDate
     tenant.taxNumber = json::optionalString(json, u"tax_number");
     tenant.serviceType = ServiceType::fromString(json::optionalString(json, u"service_type"));
     tenant.billingCycle = BillingCycle::fromString(json::optionalString(json, u"billing_cycle"));
-    tenant.unitQuota = json::parseInt(json.value(u"unit_quota"), 100);
-    tenant.usedUnits = json::parseInt(json.value(u"used_units"), 0);
+    tenant.unitQuota = json::parseInt(json.value(u"unit_quota"), 100, json::kCountRange);
+    tenant.usedUnits = json::parseInt(json.value(u"used_units"), 0, json::kCountRange);
     tenant.unitPriceTl = json::parseAmount(json.value(u"unit_price_tl"), tenant.unitPriceTl);
     tenant.unitPriceCurrency =
         SaleCurrency::fromString(json::optionalString(json, u"unit_price_currency"));
-    tenant.discountPercent = json::parseDouble(json.value(u"discount_percent"));
+    tenant.discountPercent = json::parsePercent(json.value(u"discount_percent"));
     tenant.monthlyTotalTl = json::parseAmount(json.value(u"monthly_total_tl"));
     tenant.calculatedTotalTl = json::parseAmount(json.value(u"calculated_total_tl"));
     tenant.totalSetupFeeTl = json::parseAmount(json.value(u"total_setup_fee_tl"));
@@ -142,7 +124,7 @@ TenantAdminModel TenantAdminModel::fromJson(const QJsonObject& json, const QDate
     tenant.currentPeriodEnd = instant_rules::loose(json, u"current_period_end");
     tenant.lastPaymentAt = instant_rules::loose(json, u"last_payment_at");
     tenant.suspensionReason = json::optionalString(json, u"suspension_reason");
-    tenant.hasQuotaWarning = json.value(u"has_quota_warning").toBool(false);
+    tenant.hasQuotaWarning = json::boolOr(json, u"has_quota_warning", false);
     tenant.customDomain = json::optionalString(json, u"custom_domain");
     tenant.customBrandName = json::optionalString(json, u"custom_brand_name");
     tenant.customPrimaryColor = json::optionalString(json, u"custom_primary_color");
@@ -159,6 +141,7 @@ TenantAdminModel TenantAdminModel::fromJson(const QJsonObject& json, const QDate
     instant_rules::loose(json, u"subscription_started_at");
     instant_rules::loose(json, u"suspended_at");
     console_json::strictInstantOr(json, u"updated_at", now);
+    json::optionalBool(json, u"is_active");
     return tenant;
 }
 

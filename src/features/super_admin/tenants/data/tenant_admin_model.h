@@ -62,11 +62,6 @@ struct TenantAdminModel {
     bool isWhiteLabelAnnualDueSoon(const QDateTime& now) const;
     bool isRenewalOverdue(const QDateTime& now) const;
 
-    // "5 Mart 2026, 14:07", "5 Mart 2026"; the next renewal, or "İlk ödeme sonrası başlayacak".
-    QString formattedCreatedAt() const;
-    QString formattedStartDateOnly() const;
-    QString formattedNextRenewalDate() const;
-
     std::optional<InstallmentPlanModel> activePlanForFeeItem(const QString& code) const;
     std::optional<FeeItemLedgerModel> ledgerForFeeItem(const QString& code) const;
     // The configuration's setup totals, else the stored setup fee in lira.

@@ -2,6 +2,7 @@
 
 #include "core/json/json_reader.h"
 #include "core/json/lenient_values.h"
+#include "core/network/http_error.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +13,22 @@ namespace {
 QJsonValue whiteLabelTextOrNull(const std::optional<QString>& text)
 {
     return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+
+// The setup fees under their currencies; none when a total would pass Money's bound.
+std::optional<CurrencyAmounts> whiteLabelSetupFees(const WhiteLabelConfigModel& config, bool mobile,
+                                                   bool desktop)
+{
+    CurrencyAmounts totals;
+    const bool fits =
+        currency_amounts::add(totals, config.websiteFeeCurrency, config.websiteFeeTl)
+        && currency_amounts::add(totals, config.brandingSoftwareFeeCurrency,
+                                 config.brandingSoftwareFeeTl)
+        && (!mobile
+            || currency_amounts::add(totals, config.mobileAppFeeCurrency, config.mobileAppFeeTl))
+        && (!desktop
+            || currency_amounts::add(totals, config.desktopAppFeeCurrency, config.desktopAppFeeTl));
+    return fits ? std::optional(totals) : std::nullopt;
 }
 
 } // namespace
@@ -46,13 +63,9 @@ CurrencyAmounts WhiteLabelConfigModel::setupTotalsByCurrency() const
         totals.append({websiteFeeCurrency, *setupFeeOverrideTl});
         return totals;
     }
-    currency_amounts::add(totals, websiteFeeCurrency, websiteFeeTl);
-    currency_amounts::add(totals, brandingSoftwareFeeCurrency, brandingSoftwareFeeTl);
-    if (includeMobileApp)
-        currency_amounts::add(totals, mobileAppFeeCurrency, mobileAppFeeTl);
-    if (includeDesktopApp)
-        currency_amounts::add(totals, desktopAppFeeCurrency, desktopAppFeeTl);
-    return totals;
+    // Always some: a configuration read refuses fees that do not add up, whichever apps it
+    // includes, and typed fees stay far below the bound.
+    return whiteLabelSetupFees(*this, includeMobileApp, includeDesktopApp).value_or(totals);
 }
 
 QString WhiteLabelConfigModel::formatSetupTotals(int digits) const
@@ -173,6 +186,8 @@ WhiteLabelConfigModel WhiteLabelConfigModel::fromJson(const QJsonObject& json)
     config.backgroundMediaId = json::optionalString(json, u"background_media_id");
     config.fontMediaId = json::optionalString(json, u"font_media_id");
     config.customStyleMediaId = json::optionalString(json, u"custom_style_media_id");
+    if (!whiteLabelSetupFees(config, true, true))
+        throw DecodeError(u"white_label_config: the setup fees do not add up"_s);
     return config;
 }
 

@@ -44,7 +44,7 @@ WhiteLabelMediaItemModel WhiteLabelMediaItemModel::fromJson(const QJsonObject& j
     item.originalFilename = json::stringOr(json, u"original_filename", QString());
     item.fileExtension = json::stringOr(json, u"file_extension", QString());
     item.contentType = json::stringOr(json, u"content_type", item.contentType);
-    item.sizeBytes = json::parseInt(json.value(u"size_bytes"), 0);
+    item.sizeBytes = json::parseInt(json.value(u"size_bytes"), 0, json::kCountRange);
     item.sha256 = json::stringOr(json, u"sha256", QString());
     item.isBound = json::parseBool(json.value(u"is_bound"), false);
     console_json::checkTexts(json, {u"tenant_id", u"category_label", u"uploaded_by_id",

@@ -1,5 +1,7 @@
 #include "features/super_admin/tenants/domain/console_labels.h"
 
+#include "features/super_admin/tenants/data/tenant_admin_model.h"
+#include "shared/format/date_formats.h"
 #include "shared/format/wire_labels.h"
 
 #include <array>
@@ -184,6 +186,23 @@ QString emoji(WhiteLabelMediaCategory category)
 QString formula(InterestMethod method)
 {
     return columnOf(kInterestMethodLabels, method.wireValue(), &FormulaLabel::formula);
+}
+
+QString createdAt(const TenantAdminModel& tenant)
+{
+    return formatLongDayTime(tenant.createdAt.toLocalTime());
+}
+
+QString startDay(const TenantAdminModel& tenant)
+{
+    return formatLongDay(tenant.createdAt.toLocalTime());
+}
+
+QString nextRenewal(const TenantAdminModel& tenant)
+{
+    if (!tenant.currentPeriodEnd)
+        return u"İlk ödeme sonrası başlayacak"_s;
+    return formatLongDay(tenant.currentPeriodEnd->toLocalTime());
 }
 
 } // namespace velmora::console_labels

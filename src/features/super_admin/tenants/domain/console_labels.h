@@ -6,6 +6,10 @@
 
 // What the console shows for the members of its enumerations: one table per enumeration, keyed
 // by the wire value.
+namespace velmora {
+struct TenantAdminModel;
+} // namespace velmora
+
 namespace velmora::console_labels {
 
 QString label(TenantType type);
@@ -25,6 +29,12 @@ QString label(WhiteLabelMediaCategory category);
 QString emoji(TenantType type);
 QString emoji(ServiceType type);
 QString emoji(WhiteLabelMediaCategory category);
+
+// A company's dates in local time: "5 Mart 2026, 14:07" and "5 Mart 2026" for its creation; its
+// next renewal as a day, or "İlk ödeme sonrası başlayacak" before the first payment.
+QString createdAt(const TenantAdminModel& tenant);
+QString startDay(const TenantAdminModel& tenant);
+QString nextRenewal(const TenantAdminModel& tenant);
 
 // How the method reaches the total repaid: "Toplam Geri Ödeme = Ana Para × …".
 QString formula(InterestMethod method);

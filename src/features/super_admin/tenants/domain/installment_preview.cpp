@@ -19,11 +19,13 @@ QDateTime previewFirstDueDate(const QString& text, const QDateTime& now)
     return instant.isValid() ? instant.toLocalTime() : now.addDays(30);
 }
 
-// Cents rounded half away from zero, held within Money's bound.
-Money previewCents(long double cents)
+// Cents rounded half away from zero; none beyond Money's bound (or not a number).
+std::optional<Money> previewCents(long double cents)
 {
     const long double limit = static_cast<long double>(Money::kLimitKurus);
-    return Money::fromKurus(static_cast<qint64>(std::llroundl(std::clamp(cents, -limit, limit))));
+    if (!(cents >= -limit && cents <= limit))
+        return std::nullopt;
+    return Money::fromKurus(static_cast<qint64>(std::llroundl(cents)));
 }
 
 } // namespace
@@ -48,8 +50,8 @@ QDateTime advanceDate(const QDateTime& first, int k, InstallmentInterval interva
     return first.addDays(30 * qint64(k));
 }
 
-InstallmentPlanModel calculateLocalPreview(const InstallmentPreviewInput& input,
-                                           const QDateTime& now)
+std::optional<InstallmentPlanModel> calculateLocalPreview(const InstallmentPreviewInput& input,
+                                                          const QDateTime& now)
 {
     const QDateTime first = previewFirstDueDate(input.firstDueDate, now);
     const Money principal = input.principal.sign() < 0 ? Money() : input.principal;
@@ -60,20 +62,29 @@ InstallmentPlanModel calculateLocalPreview(const InstallmentPreviewInput& input,
     const int count = std::clamp(input.installmentCount, 2, 120);
     const long double cents = static_cast<long double>(principal.kurus());
 
-    Money total = principal;
+    std::optional<Money> interest = Money();
     switch (input.interestMethod.value()) {
     case InterestMethod::InterestFree:
         break;
     case InterestMethod::TotalPeriodSimple:
-        total = principal + previewCents(r * cents);
+        interest = previewCents(r * cents);
         break;
     case InterestMethod::MonthlySimple:
-        total = principal + previewCents(r * cents * count);
+        interest = previewCents(r * cents * count);
         break;
     case InterestMethod::MonthlyCompound:
-        total = previewCents(cents * std::pow(1.0L + r, static_cast<long double>(count)));
+        if (const auto compounded =
+                previewCents(cents * std::pow(1.0L + r, static_cast<long double>(count))))
+            interest = *compounded - principal;
+        else
+            interest.reset();
         break;
     }
+    // Both within the bound, so their sum cannot overflow; the sum itself must be within too.
+    if (!interest || !Money::isWithinLimit(principal.kurus())
+        || !Money::isWithinLimit((principal + *interest).kurus()))
+        return std::nullopt;
+    const Money total = principal + *interest;
 
     InstallmentPlanModel plan;
     plan.feeItemCode = input.feeItemCode;

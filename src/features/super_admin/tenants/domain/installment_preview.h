@@ -4,6 +4,7 @@
 #include "features/super_admin/tenants/data/console_enums.h"
 #include "features/super_admin/tenants/data/installment_plan_model.h"
 
+#include <optional>
 #include <QDateTime>
 #include <QString>
 
@@ -25,9 +26,11 @@ namespace installment_preview {
 
 // The plan the service would make, computed here in cents: the count is held to 2..120, interest
 // is rounded once (half away from zero), every installment but the last is total / count
-// (rounded down) and the last takes the rest.
-InstallmentPlanModel calculateLocalPreview(const InstallmentPreviewInput& input,
-                                           const QDateTime& now = QDateTime::currentDateTime());
+// (rounded down) and the last takes the rest. None when the interest or the total would pass
+// Money's bound: no real plan comes near it.
+std::optional<InstallmentPlanModel>
+calculateLocalPreview(const InstallmentPreviewInput& input,
+                      const QDateTime& now = QDateTime::currentDateTime());
 
 // The due date of installment k + 1: `first` itself for k = 0; monthly: k months on, on the
 // same day or the month's last, at local midnight; 15 or 30 days apart otherwise (a custom

@@ -24,6 +24,22 @@ std::optional<QString> quotaError(const QString& text)
     return readQuota(text) ? std::nullopt : std::optional<QString>(u"Kota girin"_s);
 }
 
+std::optional<double> readDiscount(const QString& text)
+{
+    bool ok = false;
+    const double discount = text.trimmed().toDouble(&ok);
+    return ok && discount >= 0 && discount <= 100 ? std::optional(discount) : std::nullopt;
+}
+
+std::optional<QString> discountError(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok && !readDiscount(text)
+               ? std::optional<QString>(u"0 ile 100 arasında bir oran girin"_s)
+               : std::nullopt;
+}
+
 QString shortDecimal(double value)
 {
     QString text = QString::number(value, 'g', 15);
@@ -42,11 +58,7 @@ SaasSaleTotal SaasSaleTotal::of(const SaasSaleInput& input)
     const int typedQuota = input.quota.trimmed().toInt(&quotaRead, 10);
     const qint64 quota = quotaRead ? typedQuota : 0;
     const Money price = InputRules::tryParseCurrency(input.price).value_or(Money());
-    bool discountRead = false;
-    double discount = input.discount.trimmed().toDouble(&discountRead);
-    if (!discountRead || !std::isfinite(discount))
-        discount = 0;
-    result.discountPercent = yearly ? discount : 0;
+    result.discountPercent = yearly ? saas_sale_rules::readDiscount(input.discount).value_or(0) : 0;
 
     const long double gross = static_cast<long double>(price.kurus()) * quota * (yearly ? 12 : 1);
     const long double net = gross * (100.0L - result.discountPercent) / 100.0L;

@@ -35,6 +35,11 @@ namespace saas_sale_rules {
 std::optional<int> readQuota(const QString& text);
 // The field's rule: "Kota girin" unless the quota reads.
 std::optional<QString> quotaError(const QString& text);
+// The yearly discount as typed with a point ("7.5"), a share from 0 to 100; none for a text
+// that is no such number ("10,5", "150"), which counts as 0.
+std::optional<double> readDiscount(const QString& text);
+// The field's rule: a number outside 0 to 100 is refused; a text that is no number counts as 0.
+std::optional<QString> discountError(const QString& text);
 // A decimal in its shortest form with at least one fractional digit: 12 → "12.0", 12.25 → "12.25".
 QString shortDecimal(double value);
 

@@ -24,9 +24,13 @@ TenantListFigures TenantListFigures::of(const QList<TenantAdminModel>& tenants,
         figures.saasYearlyDue += tenant.isSaasYearlyDueSoon(now) ? 1 : 0;
         figures.whiteLabelAnnualDue += tenant.isWhiteLabelAnnualDueSoon(now) ? 1 : 0;
     }
-    if (figures.saasQuota >= 1)
+    if (figures.saasQuota >= 1) {
+        // Held to the cap before it becomes an int: millions of units over a quota of one would
+        // otherwise wrap.
+        const double percent = double(figures.saasUsedUnits) * 100.0 / double(figures.saasQuota);
         figures.quotaPercent =
-            int(std::lround(double(figures.saasUsedUnits) * 100.0 / double(figures.saasQuota)));
+            int(std::lround(std::clamp(percent, 0.0, double(TenantListFigures::kQuotaPercentCap))));
+    }
     return figures;
 }
 

@@ -25,8 +25,10 @@ struct TenantListFigures {
     int saasCount = 0;
     qint64 saasUsedUnits = 0;
     qint64 saasQuota = 0;
-    // Used over quota of the SaaS companies in whole percent; 0 below a quota of 1.
+    // Used over quota of the SaaS companies in whole percent, at most kQuotaPercentCap; 0 below
+    // a quota of 1.
     int quotaPercent = 0;
+    static constexpr int kQuotaPercentCap = 9999;
     int saasNearQuota = 0; // SaaS companies at 80 % of their quota or more
     int saasMonthlyDue = 0;
     int saasYearlyDue = 0;

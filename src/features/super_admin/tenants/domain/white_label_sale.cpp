@@ -24,6 +24,7 @@ std::optional<QString> whiteLabelSaleText(const QString& text)
 
 WhiteLabelSaleSummary WhiteLabelSaleSummary::of(const WhiteLabelSaleInput& input)
 {
+    // Typed fees have twelve integer digits at most: their totals stay far below Money's bound.
     CurrencyAmounts setup;
     currency_amounts::add(setup, input.website.currency, whiteLabelSaleAmount(input.website));
     currency_amounts::add(setup, input.branding.currency, whiteLabelSaleAmount(input.branding));

@@ -6,7 +6,10 @@
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/forms/input_rules.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
@@ -224,12 +227,12 @@ QWidget* RecordPaymentForm::buildPlanner()
     m_interestMethod->addOption(u"D. Aylık Bileşik Faiz: Ana Para × (1 + Aylık Oran)^Ay Sayısı"_s,
                                 InterestMethod(InterestMethod::MonthlyCompound).wireValue());
     m_interestMethod->setCurrentIndex(0);
-    // A percentage, read as an amount is ("12,5"); no currency sign beside it.
-    m_rate = makeFormField(
-        {.name = u"interest_rate_input"_s,
-         .config = {.label = u"Faiz Oranı (%) *"_s, .keyboard = Qt::ImhFormattedNumbersOnly},
-         .text = u"10"_s},
-        m_interestRow);
+    // A percentage, typed and read as an amount is ("12,5").
+    m_rate =
+        makeFormField({.name = u"interest_rate_input"_s,
+                       .config = {.kind = AppInputKind::Currency, .label = u"Faiz Oranı (%) *"_s},
+                       .text = u"10"_s},
+                      m_interestRow);
     auto* interestLayout = recordPaymentRow({{m_interestMethod, 2}, {m_rate, 1}});
     interestLayout->setContentsMargins(0, 0, 0, 0);
     m_interestRow->setLayout(interestLayout);
@@ -243,16 +246,19 @@ QWidget* RecordPaymentForm::buildPlanner()
     for (const auto value :
          {InstallmentInterval::Monthly, InstallmentInterval::Days15, InstallmentInterval::Days30}) {
         const InstallmentInterval interval(value);
-        m_interval->addOption(console_labels::label(interval), interval.wireValue());
+        // The option is shorter than the interval's label elsewhere.
+        m_interval->addOption(
+            value == InstallmentInterval::Monthly ? u"Aylık"_s : console_labels::label(interval),
+            interval.wireValue());
     }
     m_interval->setCurrentIndex(0);
     layout->addLayout(recordPaymentRow({{m_firstDueButton, 1}, {m_interval, 1}}));
 
     const QColor night = QColor::fromRgba(console_palette::kNight);
-    m_preview = console_card::box(u"installment_live_summary_box"_s, night);
-    m_preview->setStyleSheet(
-        u"QFrame#installment_live_summary_box { background: %1; border-radius: 12px; }"_s.arg(
-            night.name()));
+    // Dark in both themes: its texts are written for it.
+    m_preview =
+        new ConsoleTintBox(u"installment_live_summary_box"_s,
+                           [night](const VelmoraTokens&) { return ConsoleTintBox::Tint{night}; });
     auto* previewLayout = new QVBoxLayout(m_preview);
     previewLayout->setContentsMargins(14, 12, 14, 12);
     m_previewText = console_card::text({}, TokenLabel::Role::Primary, 12, QFont::Normal,
@@ -325,6 +331,14 @@ void RecordPaymentForm::rewriteAmountAndPeriod()
     update();
 }
 
+RecordPaymentForm::~RecordPaymentForm()
+{
+    // An amount field that loses the focus as the children go reformats its text and says so;
+    // the summaries it would update are gone by then.
+    for (AppTextField* field : findChildren<AppTextField*>())
+        disconnect(field, nullptr, this, nullptr);
+}
+
 ManualPaymentLimit RecordPaymentForm::limit() const
 {
     return rules::limitFor(m_tenant, m_type, m_installment);
@@ -355,6 +369,11 @@ void RecordPaymentForm::update()
 
 void RecordPaymentForm::updateLedgerSummary()
 {
+    // Built again only for another payment type, not at every keystroke of the amount (nor when
+    // a field reformats its text as the window closes around it).
+    if (m_ledgerShownFor == m_type)
+        return;
+    m_ledgerShownFor = m_type;
     auto* layout = m_ledgerHost->layout();
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* widget = item->widget())
@@ -417,12 +436,15 @@ InstallmentPreviewInput RecordPaymentForm::previewInput() const
 void RecordPaymentForm::updatePreview()
 {
     const InstallmentPreviewInput input = previewInput();
-    const bool shown = input.principal > Money();
-    m_preview->setVisible(shown);
-    m_savePlan->setVisible(shown);
-    if (!shown)
+    // A plan past Money's bound (a rate of millions of per cent) is neither previewed nor saved.
+    const auto preview = input.principal > Money()
+                             ? installment_preview::calculateLocalPreview(input, m_openedAt)
+                             : std::nullopt;
+    m_preview->setVisible(preview.has_value());
+    m_savePlan->setVisible(preview.has_value());
+    if (!preview)
         return;
-    const InstallmentPlanModel plan = installment_preview::calculateLocalPreview(input, m_openedAt);
+    const InstallmentPlanModel& plan = *preview;
     const SaleCurrency currency = input.currency;
     QStringList spread;
     for (const InstallmentItemModel& item : plan.installments)

@@ -45,6 +45,7 @@ public:
     RecordPaymentForm(const PageContext& context, TenantAdminModel tenant,
                       const ManualPaymentPreset& preset, QDateTime openedAt,
                       QWidget* parent = nullptr);
+    ~RecordPaymentForm() override;
 
     FormSubmission* submission() const { return m_submission; }
     const QString& paymentType() const { return m_type; }
@@ -78,6 +79,7 @@ private:
 
     AppDropdownFormField* m_typeField = nullptr;
     QWidget* m_ledgerHost = nullptr;
+    std::optional<QString> m_ledgerShownFor; // the payment type the summary shows
     AppDropdownFormField* m_installmentField = nullptr;
     AppTextField* m_amount = nullptr;
     AppDropdownFormField* m_currencyField = nullptr;

@@ -6,6 +6,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
+#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
@@ -38,20 +39,15 @@ TokenLabel* cardColouredLabel(const QString& text, const QColor& color, qreal si
                               QFont::Weight weight, const QString& name = {})
 {
     auto* label = cardLabel(text, TokenLabel::Role::Primary, size, weight, name);
-    label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
+    console_palette::keepTextColor(label, color);
     return label;
 }
 
 QFrame* cardStrip(const QString& name, const QColor& fill, const QColor& border = {})
 {
-    auto* strip = new QFrame;
-    strip->setObjectName(name);
-    QString style =
-        u"QFrame#%1 { background: %2; border-radius: 12px;"_s.arg(name, fill.name(QColor::HexArgb));
-    if (border.isValid())
-        style += u" border: 1px solid %1;"_s.arg(border.name(QColor::HexArgb));
-    strip->setStyleSheet(style + u" }"_s);
-    return strip;
+    return new ConsoleTintBox(name, [fill, border](const VelmoraTokens&) {
+        return ConsoleTintBox::Tint{fill, border};
+    });
 }
 
 QString cardAmountText(Money amount, SaleCurrency currency)
@@ -114,12 +110,13 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     // 2. Header.
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
-    auto* tile = new QFrame;
-    tile->setObjectName(u"tenantCardTile"_s);
+    auto* tile = new ConsoleTintBox(
+        u"tenantCardTile"_s,
+        [whiteLabel, purple](const VelmoraTokens& theme) {
+            return ConsoleTintBox::Tint{withOpacity(whiteLabel ? purple : theme.accent, 0.14)};
+        },
+        10);
     tile->setFixedSize(40, 40);
-    const QColor tileColor = whiteLabel ? purple : tokens.accent;
-    tile->setStyleSheet(u"QFrame#tenantCardTile { background: %1; border-radius: 10px; }"_s.arg(
-        withOpacity(tileColor, 0.14).name(QColor::HexArgb)));
     auto* tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
     tileLayout->addWidget(cardLabel(whiteLabel ? u"🎨"_s : console_labels::emoji(tenant.tenantType),
@@ -155,8 +152,8 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     auto* datesRow = new QHBoxLayout(dates);
     datesRow->setContentsMargins(10, 6, 10, 6);
     datesRow->addWidget(new ConsoleIcon(u"calendar_today"_s, tokens.textMuted, 14));
-    datesRow->addWidget(
-        cardLabel(u"Kayıt: "_s + tenant.formattedStartDateOnly(), TokenLabel::Role::Secondary, 12));
+    datesRow->addWidget(cardLabel(u"Kayıt: "_s + console_labels::startDay(tenant),
+                                  TokenLabel::Role::Secondary, 12));
     datesRow->addStretch();
     const auto tone = tenant_list_rules::renewalTone(tenant, now);
     const QColor renewalColor =
@@ -245,7 +242,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     left->setSpacing(2);
     left->addWidget(cardLabel(whiteLabel ? u"Yıllık Bakım Vadesi"_s : u"Sonraki Vade / Hakediş"_s,
                               TokenLabel::Role::Muted, 11));
-    left->addWidget(cardLabel(tenant.formattedNextRenewalDate(), TokenLabel::Role::Primary, 13,
+    left->addWidget(cardLabel(console_labels::nextRenewal(tenant), TokenLabel::Role::Primary, 13,
                               QFont::Bold, u"tenantCardNextRenewal"_s));
     renewal->addLayout(left, 1);
     auto* right = new QVBoxLayout;

@@ -278,7 +278,8 @@ QWidget* TenantCreateForm::buildSaasSection()
     m_cycle->setValue(std::optional(m_billingCycle.wireValue()));
     m_discount = makeFormField({.name = u"discountField"_s,
                                 .config = {.label = u"Yıllık İndirim Oranı (%)"_s,
-                                           .keyboard = Qt::ImhFormattedNumbersOnly},
+                                           .keyboard = Qt::ImhFormattedNumbersOnly,
+                                           .validator = &saas_sale_rules::discountError},
                                 .text = u"0"_s},
                                section);
     layout->addLayout(tenantCreateRow({m_cycle, m_discount}));
@@ -470,6 +471,9 @@ std::optional<QFuture<QVariant>> TenantCreateForm::request()
             checked.append(item->amountField());
     } else {
         checked << m_quota << m_unitPrice;
+        // A monthly sale sends no discount, so the hidden field holds nothing back.
+        if (m_billingCycle == BillingCycle::Yearly)
+            checked << m_discount;
     }
     bool valid = true;
     for (AppTextField* field : std::as_const(checked))

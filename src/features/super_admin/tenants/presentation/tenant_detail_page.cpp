@@ -16,6 +16,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
+#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
@@ -30,6 +31,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QResizeEvent>
@@ -57,7 +59,7 @@ TokenLabel* detailColoured(const QString& text, const QColor& color, qreal size,
                            QFont::Weight weight, const QString& name = {})
 {
     auto* label = detailLabel(text, TokenLabel::Role::Primary, size, weight, name);
-    label->setStyleSheet(u"color: %1;"_s.arg(color.name()));
+    palette::keepTextColor(label, color);
     return label;
 }
 
@@ -184,6 +186,8 @@ void TenantDetailPage::load()
         });
     // Asked for every company, a SaaS one too; the media section shows what it brings.
     m_media = repository.listWhiteLabelMedia(m_tenantId);
+    if (m_mediaSection)
+        m_mediaSection->showLoad(m_media);
 }
 
 void TenantDetailPage::showRecord()
@@ -217,8 +221,17 @@ void TenantDetailPage::showRecord()
     m_columns->addLayout(first, 1);
     m_columns->addLayout(second, 1);
     layout->addWidget(columnsHost);
-    if (tenant.serviceType == ServiceType::WhiteLabel)
-        layout->addWidget(new WhiteLabelMediaSection(m_tenantId, m_context, m_media));
+    if (tenant.serviceType == ServiceType::WhiteLabel) {
+        if (!m_mediaSection) {
+            m_mediaSection =
+                new WhiteLabelMediaSection(m_tenantId, m_context, [this] { refresh(); });
+            m_mediaSection->showLoad(m_media);
+        }
+        // Taken over from the replaced record, which goes once the new one shows.
+        layout->addWidget(m_mediaSection);
+    } else if (m_mediaSection) {
+        m_mediaSection->deleteLater();
+    }
     layout->addWidget(buildDangerZone(tenant));
     layout->addStretch();
     scroll->setWidget(body);
@@ -261,7 +274,7 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
     access->setObjectName(u"tenantDetailAccess"_s);
     nameRow->addWidget(access);
     titles->addLayout(nameRow);
-    titles->addWidget(detailLabel(u"Kayıt Başlangıç Tarihi: "_s + tenant.formattedCreatedAt(),
+    titles->addWidget(detailLabel(u"Kayıt Başlangıç Tarihi: "_s + console_labels::createdAt(tenant),
                                   TokenLabel::Role::Muted, 12));
     leftLayout->addLayout(titles);
     wrap->addWidget(left);
@@ -316,7 +329,7 @@ QWidget* TenantDetailPage::buildCompanyCard(const TenantAdminModel& tenant)
         detailRow(rows, u"Özel Alan Adı"_s, *tenant.customDomain, false, {});
     detailRow(rows, u"Vergi Numarası / Dairesi"_s, tenant.taxNumber.value_or(u"Belirtilmemiş"_s),
               false, {});
-    detailRow(rows, u"Kayıt & Başlangıç"_s, tenant.formattedCreatedAt(), false, {});
+    detailRow(rows, u"Kayıt & Başlangıç"_s, console_labels::createdAt(tenant), false, {});
     detailRow(rows, u"Erişim Durumu"_s, console_labels::label(tenant.accessStatus), false, {});
     if (tenant.suspensionReason)
         detailRow(rows, u"Erişim Notu"_s, *tenant.suspensionReason, false, {});
@@ -325,7 +338,7 @@ QWidget* TenantDetailPage::buildCompanyCard(const TenantAdminModel& tenant)
     detailRow(rows, u"Aktif Dönem Başlangıcı"_s, tenantDetailDate(tenant.currentPeriodStart), false,
               {});
     detailRow(rows, u"Aktif Dönem Bitişi"_s, tenantDetailDate(tenant.currentPeriodEnd), false, {});
-    QString renewal = tenant.formattedNextRenewalDate();
+    QString renewal = console_labels::nextRenewal(tenant);
     if (const auto days = tenant.daysUntilRenewal(QDateTime::currentDateTime()))
         renewal += *days >= 0 ? u" ("_s + QString::number(*days) + u" Gün Kaldı)"_s
                               : u" ("_s + QString::number(std::abs(*days)) + u" Gün Gecikti)"_s;
@@ -442,8 +455,8 @@ QWidget* TenantDetailPage::buildDangerZone(const TenantAdminModel& tenant)
     auto* row = new QHBoxLayout(zone);
     row->setContentsMargins(16, 14, 16, 14);
     auto* texts = new QVBoxLayout;
-    texts->addWidget(
-        detailColoured(u"⚠️ Tehlikeli Bölge (Danger Zone)"_s, red, 15, QFont::Bold));
+    texts->addWidget(detailColoured(u"⚠️ Tehlikeli Bölge (Danger Zone)"_s, red, 15,
+                                    QFont::Bold, u"tenantDangerTitle"_s));
     const auto access = tenant.accessStatus;
     const QString text =
         access == TenantAccessStatus::PaymentPending
@@ -656,16 +669,15 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(
         detailLabel(email, TokenLabel::Role::Primary, 14, QFont::Bold, u"reissuedEmail"_s));
-    auto* box = new QFrame;
-    box->setObjectName(u"reissuedBox"_s);
-    palette::keepStyled(box, [](const VelmoraTokens& tokens) {
-        return u"QFrame#reissuedBox { background: %1; border: 1px solid %2; border-radius: 12px; }"_s
-            .arg(withOpacity(tokens.textMuted, 0.10).name(QColor::HexArgb),
-                 withOpacity(tokens.textMuted, 0.40).name(QColor::HexArgb));
+    auto* box = new ConsoleTintBox(u"reissuedBox"_s, [](const VelmoraTokens& tokens) {
+        return ConsoleTintBox::Tint{withOpacity(tokens.textMuted, 0.10),
+                                    withOpacity(tokens.textMuted, 0.40)};
     });
     auto* boxLayout = new QVBoxLayout(box);
-    auto* secret = detailLabel(password, TokenLabel::Role::Primary, 22, QFont::ExtraBold,
-                               u"reissuedPassword"_s);
+    // The copy holds the only other trace of the password: shared, so "Kapat" can wipe it.
+    auto kept = std::make_shared<QString>(password.constData(), password.size());
+    auto* secret =
+        detailLabel(*kept, TokenLabel::Role::Primary, 22, QFont::ExtraBold, u"reissuedPassword"_s);
     QFont mono = secret->font();
     mono.setFamilies({u"monospace"_s});
     mono.setStyleHint(QFont::Monospace);
@@ -677,13 +689,19 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
     copy->setObjectName(u"reissuedCopy"_s);
     copy->setIconName(u"content_copy"_s);
     PageContext context = m_context;
-    copy->setOnPressed([context, password] {
-        copySecretToClipboard(password, &context.timers());
+    copy->setOnPressed([context, kept] {
+        copySecretToClipboard(*kept, &context.timers());
         context.showSnack(u"Geçici parola panoya kopyalandı."_s);
     });
     auto* close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
     close->setObjectName(u"reissuedClose"_s);
-    QObject::connect(close, &TextButton::clicked, close, [close] { AppModal::close(close, true); });
+    QObject::connect(close, &TextButton::clicked, close, [close, kept, secret] {
+        // The label lets go of the text first, so the fill overwrites it instead of a copy.
+        secret->clear();
+        kept->fill(u' ');
+        kept->clear();
+        AppModal::close(close, true);
+    });
     // Closed only by its own button, so the password is not lost by a stray click.
     AppModal::show<bool>(
         this,

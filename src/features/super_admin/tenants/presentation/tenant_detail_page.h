@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <QFuture>
+#include <QPointer>
 #include <QWidget>
 
 class QBoxLayout;
@@ -18,6 +19,7 @@ namespace velmora {
 class ConsoleStateView;
 class TenantsListState;
 class TokenLabel;
+class WhiteLabelMediaSection;
 
 // One company in full, in the company list's place: header with its badges and actions, the
 // company, owner and subscription cards (two columns from 900 pixels) and the danger zone. It
@@ -37,7 +39,8 @@ public:
     const QString& tenantId() const { return m_tenantId; }
     const std::optional<TenantAdminModel>& tenant() const { return m_tenant; }
 
-    // Loads the company and its media again and marks the shared list stale.
+    // Loads the company and its media again and marks the shared list stale; a change in the
+    // media section reloads the same way.
     void refresh();
 
 protected:
@@ -68,8 +71,11 @@ private:
     std::function<void()> m_back;
     quint64 m_generation = 0;
     std::optional<TenantAdminModel> m_tenant;
-    // The media list's load of the newest reload, handed to the media section it builds.
+    // The media list's load of the newest reload, handed to the media section.
     QFuture<QList<WhiteLabelMediaItemModel>> m_media;
+    // Kept from the first white-label record until the page goes: its queue and filter are the
+    // page's, and each rebuilt record takes it over.
+    QPointer<WhiteLabelMediaSection> m_mediaSection;
 
     ConsoleStateView* m_view = nullptr;
     QBoxLayout* m_columns = nullptr;

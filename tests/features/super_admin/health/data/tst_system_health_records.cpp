@@ -105,8 +105,14 @@ private slots:
             .reads(u"uptime fraction cut"_s, with(valid, u"uptime_seconds"_s, 3599.9),
                    &SystemHealthModel::uptimeSeconds, qint64(3599))
             .reads(u"metric fraction cut toward zero"_s,
-                   with(valid, u"metrics"_s, QJsonObject{{u"failed_emails"_s, -1.7}}), failedEmails,
-                   qint64(-1))
+                   with(valid, u"metrics"_s, QJsonObject{{u"failed_emails"_s, 1.7}}), failedEmails,
+                   qint64(1))
+            .reads(u"metric just below zero cut to 0"_s,
+                   with(valid, u"metrics"_s, QJsonObject{{u"failed_emails"_s, -0.5}}), failedEmails,
+                   qint64(0))
+            .fails(u"negative metric"_s,
+                   with(valid, u"metrics"_s, QJsonObject{{u"failed_emails"_s, -1.7}}))
+            .fails(u"negative uptime"_s, with(valid, u"uptime_seconds"_s, -60))
             .reads(u"metric null is 0"_s,
                    with(valid, u"metrics"_s, QJsonObject{{u"failed_emails"_s, QJsonValue::Null}}),
                    failedEmails, qint64(0))
@@ -186,6 +192,7 @@ private slots:
             .failsWithout(valid, {u"id"_s})
             .fails(u"id as number"_s, with(valid, u"id"_s, 7))
             .fails(u"attempts as text"_s, with(valid, u"attempt_count"_s, u"2"_s))
+            .fails(u"negative attempts"_s, with(valid, u"attempt_count"_s, -3))
             .fails(u"event key as number"_s, with(valid, u"event_key"_s, 1))
             .fails(u"reason as object"_s, with(valid, u"failure_reason"_s, QJsonObject()))
             .fails(u"failed at as number"_s, with(valid, u"failed_at"_s, 1))

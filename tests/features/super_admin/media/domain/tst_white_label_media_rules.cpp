@@ -204,6 +204,23 @@ private slots:
         QTest::newRow("hidden") << u".htaccess"_s << QString() << u"medya"_s;
         QTest::newRow("blank") << u"  "_s << u".css"_s << u"medya.css"_s;
         QTest::newRow("unsafe extension too") << u"a/b"_s << u"./x"_s << u"medya"_s;
+        QTest::newRow("device CON") << u"CON.png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("device before two dots") << u"NUL.tar.png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("device COM1") << u"COM1.png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("device with a blank") << u"AUX .png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("right-to-left override")
+            << u"logo\u202Egnp.exe"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("isolate") << u"logo\u2066x\u2069.png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("zero-width") << u"lo\u200Bgo.png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("line separator") << u"logo\u2028.png"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("over 255 characters")
+            << QString(QString(252, u'a') + u".png"_s) << u".png"_s << u"medya.png"_s;
+        QTest::newRow("255 characters") << QString(QString(251, u'a') + u".png"_s) << u".png"_s
+                                        << QString(QString(251, u'a') + u".png"_s);
+        QTest::newRow("another extension than the item's")
+            << u"logo.exe"_s << u".png"_s << u"medya.png"_s;
+        QTest::newRow("an override in the extension")
+            << u"logo.png"_s << u".\u202Egnp"_s << u"medya"_s;
     }
     void downloadName_isThePlainOriginalName_elseMedya()
     {

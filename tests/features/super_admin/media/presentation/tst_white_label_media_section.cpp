@@ -239,6 +239,24 @@ private slots:
                      "uygulanmaz; istediğiniz varlığı yapılandırmaya bağlayabilirsiniz."_s);
     }
 
+    void upload_failing_keepsTheQueue_andSaysWhy()
+    {
+        SectionBench bench;
+        bench.service.answer("POST", u"/tenants/{id}/white-label/media"_s,
+                             QJsonObject{{u"detail"_s, u"Depolama kotası doldu."_s}}, 507);
+        bench.open();
+        bench.section->queueFiles({{u"favicon.png"_s, kSectionPng}, {u"theme.png"_s, kSectionPng}});
+        bench.button(u"wl_upload_submit_btn"_s)->click();
+        QTRY_COMPARE(bench.snacks.last(), u"Medya yükleme hatası: Depolama kotası doldu."_s);
+        QVERIFY(!bench.section->isUploading());
+        QCOMPARE(bench.section->queue().size(), 2);
+        QCOMPARE(bench.section->queue().at(1).fileName, u"theme.png"_s);
+        QCOMPARE(bench.text(u"mediaQueueTitle"_s), u"📤 Yükleme Kuyruğu (2 Dosya Seçildi)"_s);
+        QVERIFY(bench.button(u"wl_upload_submit_btn"_s)->isEnabled());
+        // The list is not reloaded after a failure.
+        QCOMPARE(bench.requests("GET", kSectionListPath), 1);
+    }
+
     void queue_refusesAFileItsCategoryDoesNotTake_andSendsNothing()
     {
         SectionBench bench;

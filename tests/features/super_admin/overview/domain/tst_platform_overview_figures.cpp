@@ -55,7 +55,7 @@ private slots:
             tenants.append(company(u"t-%1"_s.arg(i), i < active
                                                          ? TenantAccessStatus::Active
                                                          : TenantAccessStatus::PaymentPending));
-        QCOMPARE(PlatformOverviewFigures::of(tenants).activePercent(), percent);
+        QCOMPARE(PlatformOverviewFigures::of(tenants).value().activePercent(), percent);
     }
 
     void attention_listsOverdueThenPendingThenSuspended_andAddsOnlyTheUnpaid()
@@ -67,7 +67,7 @@ private slots:
             overviewPriced(company(u"active"_s, TenantAccessStatus::Active), 0, 50000),
             overviewPriced(company(u"overdue"_s, TenantAccessStatus::PaymentOverdue), 0, 30000),
         };
-        const auto figures = PlatformOverviewFigures::of(tenants);
+        const auto figures = PlatformOverviewFigures::of(tenants).value();
         QCOMPARE(overviewIds(figures.attention),
                  (QStringList{u"overdue"_s, u"pending"_s, u"suspended"_s}));
         QCOMPARE(overviewMoneyText(figures.attentionAmount), u"₺1.500,00"_s);
@@ -86,15 +86,45 @@ private slots:
             overviewPriced(company(u"pending-saas"_s, TenantAccessStatus::PaymentPending), 72000,
                            72000),
         };
-        const auto figures = PlatformOverviewFigures::of(tenants);
+        const auto figures = PlatformOverviewFigures::of(tenants).value();
         QCOMPARE(overviewMoneyText(figures.activeMonthlySaasValue), u"₺1.440,00 + $1.200,00"_s);
         QCOMPARE(figures.saasCount, 3);
         QCOMPARE(figures.whiteLabelCount, 1);
     }
 
+    void totals_pastTheBound_giveNoFigures_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("shown");
+        const int active = int(TenantAccessStatus::Active);
+        const int overdue = int(TenantAccessStatus::PaymentOverdue);
+        const int suspended = int(TenantAccessStatus::ManuallySuspended);
+        // 9,224 amounts at the bound pass the edge of a qint64; two already pass the bound.
+        QTest::newRow("9224 active at the bound") << active << 9224 << false;
+        QTest::newRow("2 overdue at the bound") << overdue << 2 << false;
+        QTest::newRow("1 active at the bound") << active << 1 << true;
+        QTest::newRow("suspended ones are not added") << suspended << 9224 << true;
+    }
+    void totals_pastTheBound_giveNoFigures()
+    {
+        QFETCH(int, access);
+        QFETCH(int, count);
+        QFETCH(bool, shown);
+        QList<TenantAdminModel> tenants;
+        for (int i = 0; i < count; ++i)
+            tenants.append(
+                overviewPriced(company(u"t-%1"_s.arg(i), TenantAccessStatus::Value(access)),
+                               Money::kLimitKurus, Money::kLimitKurus));
+        const auto figures = PlatformOverviewFigures::of(tenants);
+        QCOMPARE(figures.has_value(), shown);
+        if (figures)
+            QVERIFY(!overviewMoneyText(figures->activeMonthlySaasValue).contains(u'-'));
+    }
+
     void emptyList_givesZeros()
     {
-        const auto figures = PlatformOverviewFigures::of({});
+        const auto figures = PlatformOverviewFigures::of({}).value();
         QCOMPARE(figures.total, 0);
         QCOMPARE(figures.managedUnits, 0);
         QCOMPARE(figures.activePercent(), 0);

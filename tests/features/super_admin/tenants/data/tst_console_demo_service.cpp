@@ -3,6 +3,7 @@
 #include "core/network/http_error.h"
 #include "demo_service_fixture.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "plugins/network/qt_http_transport.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
@@ -270,7 +271,7 @@ private slots:
             await(TenantAdminRepository(m_demo->client()).getTenantDetail(u"t-akdeniz"_s));
         QVERIFY(tenant.owner->hasTemporaryPassword);
         QVERIFY(tenant.owner->temporaryPasswordIssuedAt);
-        QCOMPARE(tenant.formattedNextRenewalDate(), u"İlk ödeme sonrası başlayacak"_s);
+        QCOMPARE(console_labels::nextRenewal(tenant), u"İlk ödeme sonrası başlayacak"_s);
     }
 
     void detailAndMedia_ofAnUnknownCompany_areNotFound_data()

@@ -80,6 +80,20 @@ private slots:
                    &TenantAdminModel::unitQuota, 100)
             .reads(u"quota missing"_s, without(valid, u"unit_quota"_s),
                    &TenantAdminModel::unitQuota, 100)
+            .reads(u"quota negative"_s, with(valid, u"unit_quota"_s, -100),
+                   &TenantAdminModel::unitQuota, 100)
+            .reads(u"used units negative"_s, with(valid, u"used_units"_s, -1),
+                   &TenantAdminModel::usedUnits, 0)
+            .reads(u"used units negative as text"_s, with(valid, u"used_units"_s, u"-3"_s),
+                   &TenantAdminModel::usedUnits, 0)
+            .reads(u"discount of 1e308"_s, with(valid, u"discount_percent"_s, 1e308),
+                   &TenantAdminModel::discountPercent, 0.0)
+            .reads(u"discount above 100"_s, with(valid, u"discount_percent"_s, u"150"_s),
+                   &TenantAdminModel::discountPercent, 0.0)
+            .reads(u"discount negative"_s, with(valid, u"discount_percent"_s, -5),
+                   &TenantAdminModel::discountPercent, 0.0)
+            .reads(u"discount as a share"_s, with(valid, u"discount_percent"_s, 12.5),
+                   &TenantAdminModel::discountPercent, 12.5)
             .reads(u"price missing"_s, without(valid, u"unit_price_tl"_s),
                    &TenantAdminModel::unitPriceTl, Money::fromKurus(1200))
             .reads(u"price as text"_s, with(valid, u"unit_price_tl"_s, u"14.75"_s),
@@ -99,9 +113,13 @@ private slots:
             .reads(u"period end unreadable is none"_s,
                    with(valid, u"current_period_end"_s, u"yakında"_s),
                    &TenantAdminModel::currentPeriodEnd, std::optional<QDateTime>())
-            .reads(u"quota warning as text is no flag"_s,
-                   with(valid, u"has_quota_warning"_s, u"true"_s),
+            .reads(u"quota warning missing is none"_s, without(valid, u"has_quota_warning"_s),
                    &TenantAdminModel::hasQuotaWarning, false)
+            .reads(u"quota warning as a flag"_s, with(valid, u"has_quota_warning"_s, true),
+                   &TenantAdminModel::hasQuotaWarning, true)
+            .fails(u"quota warning as text"_s, with(valid, u"has_quota_warning"_s, u"true"_s))
+            .fails(u"quota warning as a number"_s, with(valid, u"has_quota_warning"_s, 1))
+            .fails(u"is_active as text"_s, with(valid, u"is_active"_s, u"true"_s))
             .reads(
                 u"remaining debt skips an unknown currency"_s,
                 with(valid, u"one_time_remaining_debt_by_currency"_s,
@@ -126,7 +144,7 @@ private slots:
                         u"subscription_started_at"_s, u"tax_number"_s},
                        QJsonValue(4))
             .decodesWith(valid,
-                         {u"is_active"_s, u"white_label_monthly_paid"_s, u"other_services_fee_tl"_s,
+                         {u"white_label_monthly_paid"_s, u"other_services_fee_tl"_s,
                           u"white_label_monthly_fee_tl"_s},
                          QJsonValue(u"kaç"_s));
     }
@@ -289,6 +307,66 @@ private slots:
         QFETCH(QJsonObject, config);
         QFETCH(QString, total);
         QCOMPARE(WhiteLabelConfigModel::fromJson(config).formatSetupTotals(), total);
+    }
+
+    void setupTotals_pastTheBound_failTheRecord_data()
+    {
+        QTest::addColumn<QJsonObject>("config");
+        QTest::addColumn<bool>("read");
+        // 10^13 lira is the bound in kuruş; the apps' default fees are left out.
+        const double bound = 1e13;
+        const QJsonObject noApps{{u"mobile_app_fee_tl"_s, 0}, {u"desktop_app_fee_tl"_s, 0}};
+        const auto fees = [&noApps](QJsonObject config) {
+            for (auto it = noApps.begin(); it != noApps.end(); ++it) {
+                if (!config.contains(it.key()))
+                    config.insert(it.key(), it.value());
+            }
+            return config;
+        };
+        QTest::newRow("one fee at the bound")
+            << fees({{u"website_fee_tl"_s, bound}, {u"branding_software_fee_tl"_s, 0}}) << true;
+        QTest::newRow("two fees at the bound")
+            << fees({{u"website_fee_tl"_s, bound}, {u"branding_software_fee_tl"_s, bound}})
+            << false;
+        QTest::newRow("two at the bound in two currencies")
+            << fees({{u"website_fee_tl"_s, bound},
+                     {u"branding_software_fee_tl"_s, bound},
+                     {u"branding_software_fee_currency"_s, u"USD"_s}})
+            << true;
+        // Including the app later must not make the total pass the bound.
+        QTest::newRow("an app not included at the bound")
+            << fees({{u"website_fee_tl"_s, bound},
+                     {u"branding_software_fee_tl"_s, 0},
+                     {u"desktop_app_fee_tl"_s, bound}})
+            << false;
+    }
+    void setupTotals_pastTheBound_failTheRecord()
+    {
+        QFETCH(QJsonObject, config);
+        QFETCH(bool, read);
+        bool decoded = true;
+        try {
+            const auto model = WhiteLabelConfigModel::fromJson(config);
+            QVERIFY(!model.formatSetupTotals().contains(u'-'));
+        } catch (const DecodeError&) {
+            decoded = false;
+        }
+        QCOMPARE(decoded, read);
+        bool tenantDecoded = true;
+        try {
+            readConsoleTenant(with(consoleTenant(), u"white_label_config"_s, config));
+        } catch (const DecodeError&) {
+            tenantDecoded = false;
+        }
+        QCOMPARE(tenantDecoded, read);
+    }
+
+    void mediaItem_negativeSize_readsAsNone()
+    {
+        const auto item = WhiteLabelMediaItemModel::fromJson(
+            QJsonObject{{u"id"_s, u"m-1"_s}, {u"size_bytes"_s, -4900}});
+        QCOMPARE(item.sizeBytes, qint64(0));
+        QCOMPARE(item.formattedSize(), u"0.0 KB"_s);
     }
 
     void totals_ofNothing_areZeroLira()

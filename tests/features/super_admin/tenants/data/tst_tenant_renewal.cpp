@@ -1,4 +1,5 @@
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 #include "test_registry.h"
 
 #include <QtTest>
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(tenant.daysUntilRenewal(kRenewalNow), std::optional<int>());
         QVERIFY(!tenant.isSaasMonthlyDueSoon(kRenewalNow));
         QVERIFY(!tenant.isRenewalOverdue(kRenewalNow));
-        QCOMPARE(tenant.formattedNextRenewalDate(), u"İlk ödeme sonrası başlayacak"_s);
+        QCOMPARE(console_labels::nextRenewal(tenant), u"İlk ödeme sonrası başlayacak"_s);
     }
 
     void dates_areWrittenWithTurkishMonthNames()
@@ -102,9 +103,9 @@ private slots:
         TenantAdminModel tenant;
         tenant.createdAt = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
         tenant.currentPeriodEnd = QDateTime(QDate(2026, 8, 31), QTime(23, 59));
-        QCOMPARE(tenant.formattedCreatedAt(), u"5 Mart 2026, 14:07"_s);
-        QCOMPARE(tenant.formattedStartDateOnly(), u"5 Mart 2026"_s);
-        QCOMPARE(tenant.formattedNextRenewalDate(), u"31 Ağustos 2026"_s);
+        QCOMPARE(console_labels::createdAt(tenant), u"5 Mart 2026, 14:07"_s);
+        QCOMPARE(console_labels::startDay(tenant), u"5 Mart 2026"_s);
+        QCOMPARE(console_labels::nextRenewal(tenant), u"31 Ağustos 2026"_s);
     }
 };
 

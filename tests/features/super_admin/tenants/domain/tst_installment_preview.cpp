@@ -78,7 +78,8 @@ private slots:
         QFETCH(qint64, interest);
         QFETCH(QList<qint64>, installments);
         const auto plan = installment_preview::calculateLocalPreview(
-            previewInput(principal, rate, InterestMethod::Value(method), count));
+                              previewInput(principal, rate, InterestMethod::Value(method), count))
+                              .value();
         QCOMPARE(plan.totalInterestAmount.kurus(), interest);
         QCOMPARE(plan.totalRepaymentAmount, plan.principalAmount + plan.totalInterestAmount);
         QCOMPARE(plan.remainingAmount, plan.totalRepaymentAmount);
@@ -88,6 +89,41 @@ private slots:
         for (const auto& item : plan.installments) {
             QCOMPARE(item.status, InstallmentStatus(InstallmentStatus::Unpaid));
             QCOMPARE(item.remainingAmount, item.totalAmount);
+        }
+    }
+
+    void preview_pastTheBound_isNone_data()
+    {
+        QTest::addColumn<qint64>("principal");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<bool>("made");
+        const qint64 bound = Money::kLimitKurus;
+        QTest::newRow("the bound without interest")
+            << bound << 0.0 << int(InterestMethod::InterestFree) << true;
+        QTest::newRow("the bound with 1 % over the period")
+            << bound << 1.0 << int(InterestMethod::TotalPeriodSimple) << false;
+        QTest::newRow("half the bound, 100 % a month for 2 months")
+            << bound / 2 << 100.0 << int(InterestMethod::MonthlySimple) << false;
+        QTest::newRow("compound of 1e308 %")
+            << qint64(100000) << 1e308 << int(InterestMethod::MonthlyCompound) << false;
+        QTest::newRow("simple of 1e308 %")
+            << qint64(100000) << 1e308 << int(InterestMethod::MonthlySimple) << false;
+        QTest::newRow("a million lira at 50 % compound")
+            << qint64(100000000) << 50.0 << int(InterestMethod::MonthlyCompound) << true;
+    }
+    void preview_pastTheBound_isNone()
+    {
+        QFETCH(qint64, principal);
+        QFETCH(double, rate);
+        QFETCH(int, method);
+        QFETCH(bool, made);
+        const auto plan = installment_preview::calculateLocalPreview(
+            previewInput(principal, rate, InterestMethod::Value(method), 2));
+        QCOMPARE(plan.has_value(), made);
+        if (plan) {
+            QVERIFY(Money::isWithinLimit(plan->totalRepaymentAmount.kurus()));
+            QVERIFY(plan->totalInterestAmount >= Money());
         }
     }
 
@@ -104,7 +140,8 @@ private slots:
         QFETCH(int, asked);
         QFETCH(int, used);
         const auto plan = installment_preview::calculateLocalPreview(
-            previewInput(100000, 0, InterestMethod::InterestFree, asked));
+                              previewInput(100000, 0, InterestMethod::InterestFree, asked))
+                              .value();
         QCOMPARE(plan.installmentCount, used);
         QCOMPARE(plan.installments.size(), used);
         QCOMPARE(plan.installments.last().installmentNo, used);
@@ -139,7 +176,8 @@ private slots:
         input.firstDueDate = first;
         input.interval = InstallmentInterval::Value(interval);
         QList<QDate> actual;
-        for (const auto& item : installment_preview::calculateLocalPreview(input).installments)
+        const auto plan = installment_preview::calculateLocalPreview(input).value();
+        for (const auto& item : plan.installments)
             actual.append(item.dueDate.date());
         QCOMPARE(actual, days);
     }
@@ -149,7 +187,7 @@ private slots:
         const QDateTime now(QDate(2026, 3, 5), QTime(9, 30));
         auto input = previewInput(30000, 0, InterestMethod::InterestFree, 2);
         input.firstDueDate = u"yarın"_s;
-        const auto plan = installment_preview::calculateLocalPreview(input, now);
+        const auto plan = installment_preview::calculateLocalPreview(input, now).value();
         QCOMPARE(plan.installments.first().dueDate, now.addDays(30));
     }
 };

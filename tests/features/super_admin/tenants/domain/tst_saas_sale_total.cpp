@@ -40,6 +40,18 @@ private slots:
         QTest::newRow("a fractional discount rounds once")
             << u"7"_s << u"0,33"_s << u"7.5"_s << yearly << int(SaleCurrency::Eur)
             << u"25.64 € / yıl"_s << u"(7 Daire × 0.33 € × 12 Ay - %7.5 İndirim)"_s << 7.5;
+        QTest::newRow("a discount of 150 counts as none")
+            << u"10"_s << u"12,00"_s << u"150"_s << yearly << lira << u"1440.00 ₺ / yıl"_s
+            << QString() << 0.0;
+        QTest::newRow("a negative discount counts as none")
+            << u"10"_s << u"12,00"_s << u"-20"_s << yearly << lira << u"1440.00 ₺ / yıl"_s
+            << QString() << 0.0;
+        QTest::newRow("a discount of 1e308 counts as none")
+            << u"10"_s << u"12,00"_s << u"1e308"_s << yearly << lira << u"1440.00 ₺ / yıl"_s
+            << QString() << 0.0;
+        QTest::newRow("a discount of 100 leaves nothing")
+            << u"10"_s << u"12,00"_s << u"100"_s << yearly << lira << u"0.00 ₺ / yıl"_s
+            << u"(10 Daire × 12.0 ₺ × 12 Ay - %100.0 İndirim)"_s << 100.0;
     }
     void total_followsWhatIsTyped()
     {
@@ -73,6 +85,28 @@ private slots:
         QFETCH(bool, refused);
         QCOMPARE(saas_sale_rules::quotaError(text),
                  refused ? std::optional<QString>(u"Kota girin"_s) : std::optional<QString>());
+    }
+
+    void discount_isAShareFrom0To100_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("150") << u"150"_s << true;
+        QTest::newRow("-1") << u"-1"_s << true;
+        QTest::newRow("1e308") << u"1e308"_s << true;
+        QTest::newRow("100") << u"100"_s << false;
+        QTest::newRow(" 0 ") << u" 0 "_s << false;
+        QTest::newRow("7.5") << u"7.5"_s << false;
+        QTest::newRow("10,5 counts as 0") << u"10,5"_s << false;
+        QTest::newRow("blank counts as 0") << u""_s << false;
+    }
+    void discount_isAShareFrom0To100()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QCOMPARE(saas_sale_rules::discountError(text),
+                 refused ? std::optional<QString>(u"0 ile 100 arasında bir oran girin"_s)
+                         : std::optional<QString>());
     }
 };
 

@@ -138,6 +138,38 @@ private slots:
         QCOMPARE(figures.whiteLabelAnnualDue, 1);
     }
 
+    void figures_fromAnswersGoneWrong_neverWrapNorGoNegative_data()
+    {
+        QTest::addColumn<QJsonValue>("used");
+        QTest::addColumn<QJsonValue>("quota");
+        QTest::addColumn<qint64>("usedRead");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("INT_MAX units over a quota of 1")
+            << QJsonValue(2147483647) << QJsonValue(1) << qint64(2147483647) << 9999;
+        QTest::newRow("negative units read as none")
+            << QJsonValue(-5) << QJsonValue(100) << qint64(0) << 0;
+        QTest::newRow("negative units as text read as none")
+            << QJsonValue(u" -5 "_s) << QJsonValue(100) << qint64(0) << 0;
+        QTest::newRow("negative quota reads as its default 100")
+            << QJsonValue(50) << QJsonValue(-100) << qint64(50) << 50;
+        QTest::newRow("units of 1e308 read as none")
+            << QJsonValue(1e308) << QJsonValue(10) << qint64(0) << 0;
+    }
+    void figures_fromAnswersGoneWrong_neverWrapNorGoNegative()
+    {
+        QFETCH(QJsonValue, used);
+        QFETCH(QJsonValue, quota);
+        QFETCH(qint64, usedRead);
+        QFETCH(int, percent);
+        const auto tenant = TenantAdminModel::fromJson(
+            companyJson(u"t-1"_s, {{u"used_units"_s, used}, {u"unit_quota"_s, quota}}),
+            kListRulesNow);
+        const auto figures = TenantListFigures::of({tenant}, kListRulesNow);
+        QCOMPARE(figures.saasUsedUnits, usedRead);
+        QCOMPARE(figures.quotaPercent, percent);
+        QVERIFY(tenant_list_rules::quotaRatio(tenant) >= 0.0);
+    }
+
     void figures_withoutQuota_areZero()
     {
         auto tenant = company(u"t-1"_s, TenantAccessStatus::Active);

@@ -307,6 +307,29 @@ private slots:
         QVERIFY(bench.sent(u"/tenants/t-bogazici/record-payment"_s).isEmpty());
     }
 
+    void planner_offersTheIntervalsByName_andReadsTheRateAsAnAmount()
+    {
+        PaymentBench bench;
+        bench.open(billedCompanyJson({{u"installment_plans"_s, QJsonArray()},
+                                      {u"fee_item_ledgers"_s,
+                                       QJsonArray{ledgerJson(u"SETUP_FEE"_s, 60000, 57000)}}}),
+                   {.paymentType = u"SETUP_FEE"_s, .openInstallmentPlanner = true});
+        auto* interval = bench.find<AppDropdownFormField>(u"installment_interval_dropdown"_s);
+        QStringList texts;
+        for (int i = 0; i < interval->count(); ++i)
+            texts.append(interval->itemText(i));
+        QCOMPARE(texts, (QStringList{u"Aylık"_s, u"15 Günde Bir"_s, u"30 Günde Bir"_s}));
+        QCOMPARE(bench.options(u"installment_interval_dropdown"_s),
+                 (QStringList{u"MONTHLY"_s, u"DAYS_15"_s, u"DAYS_30"_s}));
+
+        bench.choose(u"interest_preference_dropdown"_s, true);
+        // Letters are refused as in every amount; the decimal comma is the Turkish one.
+        bench.type(u"interest_rate_input"_s, u"1x2,5"_s);
+        QCOMPARE(bench.field(u"interest_rate_input"_s)->text(), u"12,5"_s);
+        const QString preview = bench.find<QLabel>(u"installmentPreviewText"_s)->accessibleName();
+        QVERIFY2(preview.contains(u"• Uygulanan Faiz Oranı: %12.50"_s), qPrintable(preview));
+    }
+
     void planner_withoutPrincipal_showsNoPreviewNorSave()
     {
         PaymentBench bench;

@@ -125,6 +125,31 @@ class TestTenantAdminPage : public QObject {
 private slots:
     void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
 
+    void load_failing_showsTheErrorView_andRetryLoadsTheList()
+    {
+        TenantPageBench bench;
+        bench.service.answer("GET", u"/tenants"_s, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
+                             503);
+        bench.context.now = kTenantPageNow;
+        bench.page = std::make_unique<TenantAdminPage>(
+            TenantAdminArguments{&bench.tenants},
+            bench.context.context(bench.service.client(), nullptr));
+        bench.page->resize(1280, 900);
+        bench.page->show();
+        QTRY_COMPARE(bench.tenants.phase(), TenantsListState::Phase::Failed);
+        QTRY_VERIFY(bench.page->findChild<QWidget*>(u"tenantListErrorPanel"_s)->isVisible());
+        QCOMPARE(bench.page->findChild<QLabel*>(u"tenantListError"_s)->text(),
+                 u"Yönetim şirketleri yüklenirken bir hata oluştu: Servis bakımda."_s);
+        QVERIFY(bench.cards().isEmpty());
+
+        bench.service.answer("GET", u"/tenants"_s, tenantPageCompanies());
+        bench.page->findChild<QAbstractButton*>(u"tenantListRetry"_s)->click();
+        QTRY_COMPARE(bench.tenants.phase(), TenantsListState::Phase::Ready);
+        QTRY_COMPARE(bench.cards().size(), 4);
+        QVERIFY(!bench.page->findChild<QWidget*>(u"tenantListErrorPanel"_s)->isVisible());
+        QCOMPARE(bench.service.service().requestsTo("GET", u"/tenants"_s).size(), 2);
+    }
+
     void figures_countTheWholeList_whateverTheFilter()
     {
         TenantPageBench bench;

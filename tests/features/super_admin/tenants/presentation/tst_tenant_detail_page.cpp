@@ -3,17 +3,22 @@
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
+#include "themed_application.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
 using namespace velmora;
@@ -83,6 +88,30 @@ QJsonObject detailCompany(const QString& access, const QJsonObject& more = {})
     return companyJson(u"t-karadeniz"_s, changes);
 }
 
+QJsonObject detailMedia(const QString& id, const QString& category, const QString& extension)
+{
+    return {{u"id"_s, id},
+            {u"category"_s, category},
+            {u"title"_s, id},
+            {u"original_filename"_s, QString(id + extension)},
+            {u"file_extension"_s, extension},
+            {u"size_bytes"_s, 2048},
+            {u"is_bound"_s, false}};
+}
+
+// The colour a console style sheet gives a widget's text.
+QColor sheetTextColour(const QWidget* widget)
+{
+    const QString sheet = widget->styleSheet();
+    const qsizetype at = sheet.indexOf(u"color: "_s);
+    return at < 0 ? QColor() : QColor(sheet.mid(at + 7, 7));
+}
+
+QJsonObject refusal(const QString& text)
+{
+    return {{u"detail"_s, text}};
+}
+
 } // namespace
 
 // A company's own page: its cards, what the danger zone offers by access status, and the
@@ -126,6 +155,207 @@ private slots:
         // The section showed the page's load and asked for none of its own.
         QCOMPARE(bench.requests("GET", mediaPath), 1);
         QCOMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 1);
+    }
+
+    void reload_keepsTheQueueAndTheFilter_andReloadsRecordMediaAndList_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("a media bind") << u"wl_bind_btn_m-logo"_s;
+        QTest::newRow("a suspension") << u"tenantDetailLock"_s;
+    }
+    void reload_keepsTheQueueAndTheFilter_andReloadsRecordMediaAndList()
+    {
+        QFETCH(QString, trigger);
+        DetailBench bench;
+        bench.mediaAnswer = QJsonArray{detailMedia(u"m-logo"_s, u"LOGO"_s, u".png"_s),
+                                       detailMedia(u"m-doc"_s, u"SETUP_DOCUMENT"_s, u".pdf"_s)};
+        const QJsonObject company =
+            detailCompany(u"ACTIVE"_s, {{u"service_type"_s, u"WHITE_LABEL"_s}});
+        bench.open(company);
+        bench.service.answer("POST", u"/tenants/{id}/white-label/media/{media}/bind"_s, company);
+        bench.service.answer("PATCH", u"/tenants/{id}/toggle-lock"_s,
+                             detailCompany(u"MANUALLY_SUSPENDED"_s));
+        bench.tenants.watch();
+        QTRY_VERIFY(!bench.tenants.isStale() && !bench.tenants.isLoading());
+        auto* section = bench.page->findChild<WhiteLabelMediaSection*>();
+        QTRY_VERIFY(!section->isLoading());
+        section->queueFiles({{u"favicon.ico"_s, QByteArray("ico")},
+                             {u"kurulum.pdf"_s, QByteArray("pdf")},
+                             {u"logo.png"_s, QByteArray("png")}});
+        section->setFilter(WhiteLabelMediaCategory::Logo);
+
+        bench.button(trigger)->click();
+        const QString recordPath = u"/tenants/t-karadeniz"_s;
+        QTRY_COMPARE(bench.requests("GET", recordPath), 2);
+        QTRY_COMPARE(bench.requests("GET", recordPath + u"/white-label/media"_s), 2);
+        QTRY_VERIFY(bench.page->findChild<QWidget*>(u"tenantDetailRecord"_s)->isVisible());
+        QVERIFY(bench.tenants.isStale());
+        // The same section, taken over by the rebuilt record, with its queue and filter.
+        QCOMPARE(bench.page->findChild<WhiteLabelMediaSection*>(), section);
+        QTRY_VERIFY(!section->isLoading() && section->isVisible());
+        QCOMPARE(section->queue().size(), 3);
+        QCOMPARE(section->queue().at(1).fileName, u"kurulum.pdf"_s);
+        QCOMPARE(section->filter(),
+                 std::optional(WhiteLabelMediaCategory(WhiteLabelMediaCategory::Logo)));
+        QCOMPARE(section->shownMedia().size(), 1);
+    }
+
+    void load_failing_showsTheFailureWithTheWayBack()
+    {
+        DetailBench bench;
+        bench.service.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
+        bench.service.answer("GET", u"/tenants/{id}"_s, refusal(u"Firma bulunamadı."_s), 404);
+        bench.window.resize(1280, 900);
+        auto* layout = new QVBoxLayout(&bench.window);
+        bench.page = new TenantDetailPage(
+            u"t-yok"_s, bench.context.context(bench.service.client(), &bench.window),
+            &bench.tenants, [&bench] { ++bench.backs; });
+        layout->addWidget(bench.page);
+        bench.window.show();
+        QTRY_VERIFY(bench.page->findChild<QWidget*>(u"tenantDetailFailurePanel"_s)->isVisible());
+        QCOMPARE(bench.text(u"tenantDetailFailure"_s),
+                 u"Müşteri kartı yüklenemedi: Firma bulunamadı."_s);
+        QVERIFY(!bench.page->tenant());
+        bench.button(u"tenantDetailFailureBack"_s)->click();
+        QCOMPARE(bench.backs, 1);
+    }
+
+    void action_failing_saysSo_andKeepsThePage_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("suspend") << QByteArray("PATCH") << u"/tenants/{id}/toggle-lock"_s
+                                 << u"tenantDangerLock"_s
+                                 << u"İşlem başarısız: Kilit değiştirilemedi."_s;
+        QTest::newRow("archive") << QByteArray("DELETE") << u"/tenants/{id}"_s
+                                 << u"tenantDangerDelete"_s
+                                 << u"Arşivleme işlemi başarısız: Kilit değiştirilemedi."_s;
+        QTest::newRow("reissue") << QByteArray("POST")
+                                 << u"/tenants/{id}/owner/reissue-temporary-password"_s
+                                 << u"tenantReissue"_s
+                                 << u"Geçici parola üretilemedi: Kilit değiştirilemedi."_s;
+    }
+    void action_failing_saysSo_andKeepsThePage()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, route);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s));
+        bench.service.answer(method, route, refusal(u"Kilit değiştirilemedi."_s), 422);
+        bench.button(button)->click();
+        QTRY_COMPARE(bench.snacks.last(), message);
+        QCOMPARE(bench.backs, 0);
+        QVERIFY(!bench.window.findChild<QLabel*>(u"reissuedPassword"_s));
+        // Nothing was reloaded and the record stays as it was.
+        QCOMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 1);
+        QCOMPARE(bench.text(u"tenantDetailName"_s), u"Karadeniz Apartman"_s);
+        QCOMPARE(bench.button(u"tenantDetailLock"_s)->text(), u"Yönetim Şirketini Askıya Al"_s);
+    }
+
+    void reissue_answerWithoutPassword_showsAnEmptyBox()
+    {
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s));
+        bench.service.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
+                             QJsonObject{{u"owner_email"_s, u"hasan@karadeniz.org"_s}});
+        bench.button(u"tenantReissue"_s)->click();
+        QTRY_VERIFY(bench.window.findChild<QLabel*>(u"reissuedPassword"_s));
+        QCOMPARE(bench.window.findChild<QLabel*>(u"reissuedPassword"_s)->text(), QString());
+        QCOMPARE(bench.window.findChild<QLabel*>(u"reissuedEmail"_s)->text(),
+                 u"hasan@karadeniz.org"_s);
+    }
+
+    void reissueResult_closed_wipesThePassword()
+    {
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s));
+        bench.service.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
+                             QJsonObject{{u"owner_email"_s, u"hasan@karadeniz.org"_s},
+                                         {u"temporary_password"_s, u"Xy7!pass9Qw#Er"_s}});
+        bench.button(u"tenantReissue"_s)->click();
+        QTRY_VERIFY(bench.window.findChild<QLabel*>(u"reissuedPassword"_s));
+        QPointer<QLabel> secret = bench.window.findChild<QLabel*>(u"reissuedPassword"_s);
+        bench.window.findChild<QAbstractButton*>(u"reissuedClose"_s)->click();
+        QVERIFY(secret);
+        QCOMPARE(secret->text(), QString());
+        QTRY_VERIFY(!bench.window.findChild<AppModal*>());
+    }
+
+    void companyWithoutOwner_showsTheFallback_andOffersNoReissue()
+    {
+        DetailBench bench;
+        QJsonObject company = detailCompany(u"ACTIVE"_s);
+        company.remove(u"owner"_s);
+        bench.open(company);
+        QCOMPARE(bench.text(u"tenantOwnerMissing"_s), u"Firma sahibi bilgisi bulunamadı."_s);
+        QVERIFY(!bench.button(u"tenantReissue"_s));
+        QVERIFY(!bench.page->findChild<QWidget*>(u"tenantCredentialBox"_s));
+    }
+
+    void paymentRecording_failing_saysSoAndReloadsNothing()
+    {
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s));
+        bench.service.answer("POST", u"/tenants/{id}/record-payment"_s,
+                             refusal(u"Dönem zaten kapalı."_s), 422);
+        bench.button(u"tenantDetailPayment"_s)->click();
+        QTRY_VERIFY(bench.window.findChild<AppTextField*>(u"payment_amount_input"_s));
+        bench.window.findChild<AppTextField*>(u"payment_amount_input"_s)->setText(u"100"_s);
+        bench.window.findChild<QAbstractButton*>(u"confirm_record_payment_btn"_s)->click();
+        QTRY_COMPARE(bench.snacks.last(), u"Ödeme kaydedilemedi: Dönem zaten kapalı."_s);
+        QCOMPARE(bench.requests("POST", u"/tenants/t-karadeniz/record-payment"_s), 1);
+        QCOMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 1);
+    }
+
+    void themeSwitch_live_recoloursTheDangerZoneCredentialsAndMedia_data()
+    {
+        QTest::addColumn<ThemeMode>("from");
+        QTest::addColumn<ThemeMode>("to");
+        QTest::newRow("light to dark") << ThemeMode::Light << ThemeMode::Dark;
+        QTest::newRow("dark to light") << ThemeMode::Dark << ThemeMode::Light;
+    }
+    void themeSwitch_live_recoloursTheDangerZoneCredentialsAndMedia()
+    {
+        QFETCH(ThemeMode, from);
+        QFETCH(ThemeMode, to);
+        applyThemeForTest(from);
+        DetailBench bench;
+        bench.mediaAnswer = QJsonArray{detailMedia(u"m-logo"_s, u"LOGO"_s, u".png"_s)};
+        bench.open(detailCompany(u"ACTIVE"_s, {{u"service_type"_s, u"WHITE_LABEL"_s}}));
+        auto* section = bench.page->findChild<WhiteLabelMediaSection*>();
+        QTRY_VERIFY(!section->isLoading());
+        const auto shownLabel = [&bench](const QString& name) -> QLabel* {
+            for (auto* label : bench.page->findChildren<QLabel*>(name)) {
+                if (label->isVisible())
+                    return label;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(shownLabel(u"wl_media_item_m-logoTitle"_s));
+        const QColor red = QColor::fromRgba(console_palette::kRed);
+        const QColor amber = QColor::fromRgba(console_palette::kAmber);
+        auto* danger = bench.page->findChild<QLabel*>(u"tenantDangerTitle"_s);
+        auto* credential = bench.page->findChild<QLabel*>(u"tenantCredentialState"_s);
+        QCOMPARE(sheetTextColour(danger), console_palette::readable(red, bench.page));
+
+        applyThemeForTest(to);
+        const VelmoraTokens& tokens =
+            to == ThemeMode::Dark ? VelmoraTokens::dark() : VelmoraTokens::light();
+        QTRY_COMPARE(velmoraTokens(bench.page).isDark(), to == ThemeMode::Dark);
+        QTRY_COMPARE(sheetTextColour(danger), console_palette::readable(red, bench.page));
+        QTRY_COMPARE(sheetTextColour(credential), console_palette::readable(amber, bench.page));
+        QVERIFY(console_palette::readable(red, bench.page).isValid());
+        // The media section's texts inside its tinted boxes take the new theme too.
+        QTRY_COMPARE(
+            shownLabel(u"wl_media_item_m-logoTitle"_s)->palette().color(QPalette::WindowText),
+            tokens.textPrimary);
+        QTRY_COMPARE(shownLabel(u"wl_slot_FAVICONDetail"_s)->palette().color(QPalette::WindowText),
+                     tokens.textMuted);
+        applyThemeForTest(ThemeMode::Light);
     }
 
     void lockAndDangerText_followTheAccessStatus_data()

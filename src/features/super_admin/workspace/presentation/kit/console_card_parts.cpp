@@ -1,6 +1,8 @@
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
@@ -62,13 +64,9 @@ StatusChip* badge(const QString& value, const QColor& tone, const QString& name)
 
 QFrame* box(const QString& name, const QColor& tone)
 {
-    auto* frame = new QFrame;
-    frame->setObjectName(name);
-    frame->setStyleSheet(
-        u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(
-            name, withOpacity(tone, 0.10).name(QColor::HexArgb),
-            withOpacity(tone, 0.40).name(QColor::HexArgb)));
-    return frame;
+    return new ConsoleTintBox(name, [tone](const VelmoraTokens&) {
+        return ConsoleTintBox::Tint{withOpacity(tone, 0.10), withOpacity(tone, 0.40)};
+    });
 }
 
 QFrame* divider()
