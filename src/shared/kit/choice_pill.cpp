@@ -2,6 +2,7 @@
 
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
+#include "shared/widgets/drawable_text.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -42,15 +43,15 @@ QString ChoicePill::shownIcon() const
 {
     if (m_kind == Kind::View)
         return m_icon;
-    return isChecked() ? u"check"_s : QString();
+    return isChecked() ? u"check"_s : m_icon;
 }
 
 QSize ChoicePill::sizeHint() const
 {
     // Room for the icon either way, so that choosing a filter does not move the others.
     const Metrics m = metrics();
-    return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 1 + m.iconSize + m.iconGap
-                + 2 * m.paddingH,
+    return {QFontMetrics(labelFont()).horizontalAdvance(drawableText(text(), labelFont())) + 1
+                + m.iconSize + m.iconGap + 2 * m.paddingH,
             m.height};
 }
 
@@ -67,7 +68,7 @@ void ChoicePill::paintEvent(QPaintEvent*)
     QColor fill = chosen ? withOpacity(tokens.accent, 0.14) : tokens.accentFaint;
     if (!chosen && (underMouse() || hasFocus()))
         fill = withOpacity(tokens.accent, 0.07);
-    const QColor border = chosen || hasFocus() ? tokens.accent : tokens.glassBorder;
+    const QColor border = chosen || hasFocus() ? tokens.accent : tokens.inputOutline();
     const QColor ink = chosen ? tokens.accent : tokens.textSecondary;
     const QColor iconInk = chosen || m_kind == Kind::Filter ? ink : tokens.textMuted;
 
@@ -84,7 +85,8 @@ void ChoicePill::paintEvent(QPaintEvent*)
 
     const QFont font = labelFont();
     const QString icon = shownIcon();
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text());
+    const QString label = drawableText(text(), font);
+    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(label);
     const qreal contentWidth = textWidth + (icon.isEmpty() ? 0 : m.iconSize + m.iconGap);
     qreal x = body.center().x() - contentWidth / 2;
     if (!icon.isEmpty()) {
@@ -96,7 +98,7 @@ void ChoicePill::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(QRectF(x, body.top(), textWidth + 1, body.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+                     Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 
 void ChoicePill::keyPressEvent(QKeyEvent* event)
