@@ -12,6 +12,8 @@ packages=(
   rapidjson-dev
   # fonts shipped with the app
   fonts-roboto fonts-material-design-icons-iconfont
+  # the colour emoji face the labels fall back to (the system's, not shipped)
+  fonts-noto-color-emoji
   # Secret Service for the token store, and a display for screenshots
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth imagemagick
   # an accessibility bus for the screen-reader walk over the client

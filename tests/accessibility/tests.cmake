@@ -5,3 +5,5 @@ velmora_add_test(tests_accessibility tst_accessibility_walk
 set_tests_properties(tst_accessibility_walk PROPERTIES TIMEOUT 900
   ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=840000")
 target_sources(tests_accessibility PRIVATE ${AREA_DIR}/atspi_walker.h ${AREA_DIR}/atspi_walker.cpp)
+# Every page of the three workspaces against the demo service, read from its pixels in both themes.
+velmora_add_test(tests_accessibility tst_contrast_sweep)

@@ -3,6 +3,7 @@
 #include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
+#include "shared/widgets/drawable_text.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -44,7 +45,7 @@ QString ChoicePill::shownIcon() const
 {
     if (m_kind == Kind::View)
         return m_icon;
-    return isChecked() ? u"check"_s : QString();
+    return isChecked() ? u"check"_s : m_icon;
 }
 
 QSize ChoicePill::sizeHint() const
@@ -54,8 +55,8 @@ QSize ChoicePill::sizeHint() const
     // The bold label of a filled pill measured either way, for the same reason.
     const QFont sizing =
         m_filledWhenChosen ? fontWithPixelSize(font(), m.fontSize, QFont::Bold) : labelFont();
-    return {QFontMetrics(sizing).horizontalAdvance(text()) + 1 + m.iconSize + m.iconGap
-                + 2 * m.paddingH,
+    return {QFontMetrics(sizing).horizontalAdvance(drawableText(text(), sizing)) + 1 + m.iconSize
+                + m.iconGap + 2 * m.paddingH,
             m.height};
 }
 
@@ -82,7 +83,7 @@ void ChoicePill::paintEvent(QPaintEvent*)
         fill = tokens.accent;
     else if (!chosen && (underMouse() || hasFocus()))
         fill = withOpacity(tokens.accent, 0.07);
-    const QColor border = chosen || hasFocus() ? tokens.accent : tokens.glassBorder;
+    const QColor border = chosen || hasFocus() ? tokens.accent : tokens.inputOutline();
     QColor ink = chosen ? tokens.accent : tokens.textSecondary;
     if (filled)
         ink = readableInk(QColor(Qt::white), tokens.accent);
@@ -101,7 +102,8 @@ void ChoicePill::paintEvent(QPaintEvent*)
 
     const QFont font = labelFont();
     const QString icon = shownIcon();
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text());
+    const QString label = drawableText(text(), font);
+    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(label);
     const qreal contentWidth = textWidth + (icon.isEmpty() ? 0 : m.iconSize + m.iconGap);
     qreal x = body.center().x() - contentWidth / 2;
     if (!icon.isEmpty()) {
@@ -113,7 +115,7 @@ void ChoicePill::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(QRectF(x, body.top(), textWidth + 1, body.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, text());
+                     Qt::AlignLeft | Qt::AlignVCenter, label);
 }
 
 void ChoicePill::keyPressEvent(QKeyEvent* event)

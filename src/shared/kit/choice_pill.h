@@ -5,8 +5,9 @@
 namespace velmora {
 
 // One choice among several as a pill: the chosen one is drawn with an accent outline, accent
-// text and a faint accent fill. A filter (the payment review's, the hub's debtors filter) shows
-// a check mark when chosen; a view (the finance centre's) always shows its own icon, larger.
+// text and a faint accent fill. A filter (the payment review's, the hub's debtors filter, the
+// archive toggles) shows its own icon, if it has one, and a check mark in its place when chosen;
+// a view (the finance centre's) always shows its own icon, larger.
 // It is checkable for assistive technology, but a press never changes that state itself: the
 // page makes the choice and marks its pill.
 class ChoicePill final : public QAbstractButton {
@@ -16,7 +17,7 @@ class ChoicePill final : public QAbstractButton {
 public:
     enum class Kind { Filter, View };
 
-    // `icon` is a Material icon name, drawn by views only.
+    // `icon` is a Material icon name; a filter draws it while not chosen.
     ChoicePill(const QString& label, Kind kind, const QString& icon = {},
                QWidget* parent = nullptr);
 

@@ -4,6 +4,7 @@
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/drawable_text.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 
@@ -79,7 +80,7 @@ QColor StatusChip::inkOnTint(const QColor& color, const QColor& page)
 
 QColor StatusChip::inkOnTint(const QColor& color, const QWidget* context)
 {
-    return inkOnTint(color, context->palette().color(QPalette::Window));
+    return inkOnTint(color, shownOnWindow(context));
 }
 
 QFont StatusChip::labelFont(const QFont& base)
@@ -89,10 +90,11 @@ QFont StatusChip::labelFont(const QFont& base)
 
 QSize StatusChip::pillSize(const QFont& base, const QString& label, bool withIcon)
 {
-    const QFontMetricsF metrics(labelFont(base));
+    const QFont font = labelFont(base);
+    const QFontMetricsF metrics(font);
     const qreal content = withIcon ? kIconSize + kIconGap : 0;
     const qreal height = qMax<qreal>(metrics.height(), withIcon ? kIconSize : 0);
-    return {qCeil(2 * kPaddingH + content + metrics.horizontalAdvance(label)),
+    return {qCeil(2 * kPaddingH + content + metrics.horizontalAdvance(drawableText(label, font))),
             qCeil(2 * kPaddingV + height)};
 }
 
@@ -124,12 +126,13 @@ void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const QFont& b
     // The label shrinks with the pill and is cut at its padding.
     const QRectF text(x, inner.top(), qMax<qreal>(0, inner.right() - x), inner.height());
     painter.setClipRect(text, Qt::IntersectClip);
-    painter.setFont(labelFont(base));
+    const QFont font = labelFont(base);
+    const QString shown = drawableText(label, font);
+    painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(x, inner.top(),
-                            QFontMetricsF(labelFont(base)).horizontalAdvance(label) + 1,
-                            inner.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, label);
+    painter.drawText(
+        QRectF(x, inner.top(), QFontMetricsF(font).horizontalAdvance(shown) + 1, inner.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, shown);
     painter.restore();
 }
 

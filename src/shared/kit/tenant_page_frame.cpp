@@ -3,6 +3,7 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/indeterminate_bar.h"
+#include "shared/widgets/transparent_scroll_page.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,16 +23,14 @@ TenantPageFrame::TenantPageFrame(TenantPageHeaderConfig header, QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
-    m_scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(m_scroll);
 
     auto* column = new QWidget();
     column->setObjectName(u"tenantPageColumn"_s);
     // In place while still empty: the scroll area measures what it is given, and the header's
     // texts measured now, at a width the hidden area only guesses, would be measured for nothing.
-    m_scroll->setWidget(column);
-    // The page lies on the workspace's background; setWidget() would give it a fill.
-    column->setAutoFillBackground(false);
+    // The page lies on the workspace's background.
+    setTransparentScrollPage(m_scroll, column);
 
     m_column = new QVBoxLayout(column);
     m_column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);

@@ -4,6 +4,7 @@
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/sideways_scroll_row.h"
 #include "shared/widgets/token_label.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -127,18 +127,9 @@ TenantTabBar::TenantTabBar(const QStringList& labels, const QStringList& icons, 
     }
     tabs->addStretch(1);
 
-    m_scroll = new QScrollArea();
-    m_scroll->setObjectName(u"tenantTabScroll"_s);
-    m_scroll->setWidget(row);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
     // A narrow window scrolls the row to the chosen or focused tab; no bar takes room from it.
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    row->setAutoFillBackground(false);
-    m_scroll->setFixedHeight(kTabHeight);
+    m_scroll = new SidewaysScrollRow(row);
+    m_scroll->setObjectName(u"tenantTabScroll"_s);
     setContent(m_scroll);
     setCurrentIndex(0);
 }
@@ -150,7 +141,6 @@ void TenantTabBar::setCurrentIndex(int index)
     m_current = index;
     for (int i = 0; i < m_tabs.size(); ++i)
         m_tabs.at(i)->setChecked(i == index);
-    m_scroll->ensureWidgetVisible(m_tabs.at(index));
 }
 
 QAbstractButton* TenantTabBar::tab(int index) const

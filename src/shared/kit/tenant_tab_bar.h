@@ -6,14 +6,15 @@
 #include <QStringList>
 
 class QAbstractButton;
-class QScrollArea;
 
 namespace velmora {
 
+class SidewaysScrollRow;
+
 // The tabs of a page on a rounded panel: the chosen tab's label and the indicator under it in
 // the accent colour, the others muted. In a window too narrow for the row it scrolls sideways
-// to the chosen or focused tab. Each tab is a button named "tab-<index>" for tests and assistive
-// technology.
+// to the chosen or focused tab and hints at the tabs beyond its edges. Each tab is a button
+// named "tab-<index>" for tests and assistive technology.
 class TenantTabBar final : public GlassSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantTabBar)
@@ -38,7 +39,7 @@ signals:
 private:
     class Tab;
 
-    QScrollArea* m_scroll;
+    SidewaysScrollRow* m_scroll;
     QList<Tab*> m_tabs;
     int m_current = 0;
 };

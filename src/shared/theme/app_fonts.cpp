@@ -31,11 +31,23 @@ bool addAppFontFiles(const QString& dataPath)
     return complete;
 }
 
+QString emojiFontFamily()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Segoe UI Emoji");
+#else
+    return QStringLiteral("Noto Color Emoji");
+#endif
+}
+
 void substituteBrandFontFamily()
 {
-    // The theme asks for its own family name; Roboto answers to it. Qt's table of substitutes
-    // has no lock of its own, so this stays on the thread that resolves fonts.
-    QFont::insertSubstitution(kBrandFontFamily.toString(), QStringLiteral("Roboto"));
+    // The theme asks for its own family name; Roboto answers to it, and the system's colour emoji
+    // face draws the pictographs Roboto lacks (the console's chips and titles carry them), ahead of
+    // whatever monochrome face the system would pick. Qt's table of substitutes has no lock of its
+    // own, so this stays on the thread that resolves fonts.
+    QFont::insertSubstitutions(kBrandFontFamily.toString(),
+                               {QStringLiteral("Roboto"), emojiFontFamily()});
 }
 
 } // namespace velmora

@@ -13,7 +13,11 @@ bool registerAppFonts(const QString& dataPath);
 // The two halves of registerAppFonts, for a start that reads the files on a worker: adds the
 // shipped faces to the font database (thread-safe, like the database)...
 bool addAppFontFiles(const QString& dataPath);
-// ...and, on the UI thread before any text is measured, lets Roboto answer to the brand family.
+// ...and, on the UI thread before any text is measured, lets Roboto answer to the brand family,
+// with the system's colour emoji face behind it for the pictographs Roboto has no glyph for.
 void substituteBrandFontFamily();
+
+// The colour emoji family of the platform (Noto Color Emoji on Linux, Segoe UI Emoji on Windows).
+QString emojiFontFamily();
 
 } // namespace velmora

@@ -121,10 +121,41 @@ BrandTheme buildBrandTheme(ThemeMode mode)
     return theme;
 }
 
+namespace {
+// A widget under a style sheet holds the whole palette it had when the sheet's style polished it,
+// so the application's new palette never reaches it (nor a label's colour, which follows it). Its
+// colours that were the old theme's become the new theme's; those its sheet or its code set stay.
+void carryThemeIntoStyleSheetPalettes(const QPalette& before, const QPalette& after)
+{
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_StyleSheet))
+            continue;
+        QPalette carried = widget->palette();
+        bool changed = false;
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = QPalette::ColorGroup(group);
+                const auto r = QPalette::ColorRole(role);
+                if (r == QPalette::NoRole || carried.brush(g, r) != before.brush(g, r)
+                    || before.brush(g, r) == after.brush(g, r))
+                    continue;
+                carried.setBrush(g, r, after.brush(g, r));
+                changed = true;
+            }
+        }
+        if (changed)
+            widget->setPalette(carried);
+    }
+}
+} // namespace
+
 void applyBrandTheme(QApplication& application, const BrandTheme& theme)
 {
+    const QPalette before = QApplication::palette();
     QApplication::setFont(theme.font);
     QApplication::setPalette(theme.palette);
+    carryThemeIntoStyleSheetPalettes(before, QApplication::palette());
     // Qt hands a window the new font and palette on a later turn of the event loop; the theme
     // switches at once, so that what is built, measured or painted next has them (a window's
     // first page would otherwise be measured in the system's font, loading it for nothing).

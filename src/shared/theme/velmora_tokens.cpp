@@ -1,5 +1,6 @@
 #include "shared/theme/velmora_tokens.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace velmora {
@@ -57,11 +58,29 @@ const VelmoraTokens& VelmoraTokens::dark()
     return tokens;
 }
 
+QColor shownOnWindow(const QWidget* widget)
+{
+    if (!widget)
+        return QApplication::palette().color(QPalette::Window);
+    // A style sheet's translucent background (a tinted box) lands in the window role too, and is
+    // handed down to what the box holds; it says nothing of the page under it. Above it, a widget
+    // that set no window colour of its own shows the application's: asked directly, since during a
+    // theme change its own palette may not have heard of the new one yet.
+    QColor window = widget->palette().color(QPalette::Window);
+    for (const QWidget* above = widget->parentWidget(); window.alpha() != 255 && above;
+         above = above->parentWidget()) {
+        window = above->palette().isBrushSet(QPalette::Active, QPalette::Window)
+                     ? above->palette().color(QPalette::Window)
+                     : QApplication::palette(above).color(QPalette::Window);
+    }
+    return window.alpha() == 255 ? window : QApplication::palette(widget).color(QPalette::Window);
+}
+
 const VelmoraTokens& velmoraTokens(const QWidget* widget)
 {
     // The brand theme's window colour is near-black in the dark theme and near-white in the light
     // one, so the palette a widget inherits tells which tokens apply.
-    if (widget && widget->palette().color(QPalette::Window).lightness() < 128)
+    if (widget && shownOnWindow(widget).lightness() < 128)
         return VelmoraTokens::dark();
     return VelmoraTokens::light();
 }

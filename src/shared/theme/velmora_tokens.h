@@ -30,16 +30,20 @@ struct VelmoraTokens {
     QList<BoxShadow> shadows;
 
     bool isDark() const;
-    // The outline of an input at rest: the glass border vanishes on the solid dialogs and the
-    // near-white glass of the light theme, so an input's boundary is a muted grey at 3:1 or more
-    // against what is behind it in both themes.
+    // The outline of an input or an outlined control at rest: the glass border vanishes on the
+    // solid dialogs and the near-white glass of the light theme, so such a boundary is a muted
+    // grey at 3:1 or more against what is behind it in both themes.
     QColor inputOutline() const;
 
     static const VelmoraTokens& light();
     static const VelmoraTokens& dark();
 };
 
-// The tokens of the theme a widget is shown in (its palette says which); light by default.
+// The opaque window colour of the page a widget is shown on: its own or, under a box whose style
+// sheet gave it a translucent background, that of the nearest widget with an opaque one.
+QColor shownOnWindow(const QWidget* widget);
+// The tokens of the theme a widget is shown in (the window colour it is shown on says which);
+// light by default.
 const VelmoraTokens& velmoraTokens(const QWidget* widget);
 
 // A colour with another opacity, e.g. withOpacity(tokens.accent, 0.28).

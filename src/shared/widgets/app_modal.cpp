@@ -6,6 +6,7 @@
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QCoreApplication>
@@ -163,10 +164,8 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
         paddedLayout->setContentsMargins(kBodyPadding, kBodyPadding, kBodyPadding, kBodyPadding);
         if (m_body)
             paddedLayout->addWidget(m_body);
-        scroll->setWidget(padded);
+        setTransparentScrollPage(scroll, padded);
         scroll->watchBody();
-        // setWidget() turns the fill on; the glass must show through.
-        padded->setAutoFillBackground(false);
         column->addWidget(scroll, 1);
     }
 

@@ -1,6 +1,7 @@
 #include "shared/widgets/centered_scroll_page.h"
 
 #include "shared/widgets/mesh_background.h"
+#include "shared/widgets/transparent_scroll_page.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -70,14 +71,12 @@ CenteredScrollPage::CenteredScrollPage(QWidget* content, int maxWidth, int paddi
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setAttribute(Qt::WA_TranslucentBackground);
     m_scroll->viewport()->setAttribute(Qt::WA_TranslucentBackground);
-    m_scroll->setWidget(new CenteringHost(content, maxWidth, padding));
+    setTransparentScrollPage(m_scroll, new CenteringHost(content, maxWidth, padding));
     // The viewport learns its size after this page does (the background lays it out later), so
     // the content is placed from the viewport's own resizes.
     m_scroll->viewport()->installEventFilter(this);
-    m_scroll->widget()->setAutoFillBackground(false);
     auto* inner = new QWidget;
     m_column = new QVBoxLayout(inner);
     m_column->setContentsMargins(0, 0, 0, 0);

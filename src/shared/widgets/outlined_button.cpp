@@ -84,7 +84,7 @@ void OutlinedButton::paintEvent(QPaintEvent*)
     shape.addRoundedRect(body, kRadius, kRadius);
     if (isEnabled() && !m_loading && (isDown() || underMouse()))
         painter.fillPath(shape, withOpacity(tokens.textPrimary, isDown() ? 0.1 : 0.05));
-    painter.setPen(QPen(hasFocus() ? tokens.accent : tokens.glassBorder, hasFocus() ? 1.5 : 1));
+    painter.setPen(QPen(hasFocus() ? tokens.accent : tokens.inputOutline(), hasFocus() ? 1.5 : 1));
     painter.drawPath(shape);
 
     const QRectF icon = iconRect();

@@ -3,7 +3,9 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/drawable_text.h"
 #include "shared/widgets/enter_activation.h"
+#include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 
 #include <QAbstractButton>
@@ -22,10 +24,14 @@ namespace {
 constexpr int kSegmentedControlHeight = 40;
 constexpr int kInset = 3;
 
+constexpr int kSegmentIconSize = 18;
+constexpr int kSegmentIconGap = 6;
+
 class Segment final : public QAbstractButton {
 public:
-    Segment(const QString& text, QWidget* parent)
+    Segment(const QString& text, const QString& icon, QWidget* parent)
         : QAbstractButton(parent)
+        , m_icon(icon)
     {
         exposeAsChoice(this, QAccessible::RadioButton);
         setText(text);
@@ -39,7 +45,8 @@ public:
 
     QSize sizeHint() const override
     {
-        return {QFontMetrics(labelFont()).horizontalAdvance(text()) + 32,
+        return {QFontMetrics(labelFont()).horizontalAdvance(drawableText(text(), labelFont())) + 32
+                    + iconRoom(),
                 kSegmentedControlHeight - 2 * kInset};
     }
     QSize minimumSizeHint() const override { return {48, kSegmentedControlHeight - 2 * kInset}; }
@@ -67,10 +74,27 @@ protected:
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
         }
+        const QColor ink = isChecked() ? withOpacity(brandTheme(this).onPrimary, opacity)
+                                       : withOpacity(tokens.textSecondary, opacity);
+        const QString label = drawableText(text(), labelFont());
+        // The icon leads the label; both stay centred together.
+        const qreal contentWidth = QFontMetricsF(labelFont()).horizontalAdvance(label) + iconRoom();
+        QRectF textArea = area;
+        if (!m_icon.isEmpty()) {
+            const qreal left = area.center().x() - contentWidth / 2;
+            paintMaterialIcon(painter,
+                              QRectF(left, area.center().y() - kSegmentIconSize / 2.0,
+                                     kSegmentIconSize, kSegmentIconSize),
+                              m_icon, ink, kSegmentIconSize);
+            textArea.setLeft(left + iconRoom());
+            textArea.setWidth(contentWidth - iconRoom() + 1);
+        }
         painter.setFont(labelFont());
-        painter.setPen(isChecked() ? withOpacity(brandTheme(this).onPrimary, opacity)
-                                   : withOpacity(tokens.textSecondary, opacity));
-        painter.drawText(area, Qt::AlignCenter, text());
+        painter.setPen(ink);
+        painter.drawText(textArea,
+                         m_icon.isEmpty() ? Qt::Alignment(Qt::AlignCenter)
+                                          : Qt::AlignLeft | Qt::AlignVCenter,
+                         label);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -89,11 +113,20 @@ protected:
 
 private:
     QFont labelFont() const { return fontWithPixelSize(font(), 13.5, QFont::Bold); }
+    int iconRoom() const { return m_icon.isEmpty() ? 0 : kSegmentIconSize + kSegmentIconGap; }
+
+    QString m_icon;
 };
 
 } // namespace
 
 SegmentedControl::SegmentedControl(const QStringList& segments, QWidget* parent)
+    : SegmentedControl(segments, {}, parent)
+{
+}
+
+SegmentedControl::SegmentedControl(const QStringList& segments, const QStringList& icons,
+                                   QWidget* parent)
     : QWidget(parent)
     , m_group(new QButtonGroup(this))
 {
@@ -105,7 +138,7 @@ SegmentedControl::SegmentedControl(const QStringList& segments, QWidget* parent)
     row->setSpacing(4);
     m_group->setExclusive(true);
     for (qsizetype i = 0; i < segments.size(); ++i) {
-        auto* segment = new Segment(segments.at(i), this);
+        auto* segment = new Segment(segments.at(i), icons.value(i), this);
         segment->setObjectName(u"segment-"_s + QString::number(i));
         m_group->addButton(segment, int(i));
         row->addWidget(segment);

@@ -16,6 +16,9 @@ class SegmentedControl final : public QWidget {
 
 public:
     explicit SegmentedControl(const QStringList& segments, QWidget* parent = nullptr);
+    // `icons` holds a Material icon name per segment, drawn before its label.
+    SegmentedControl(const QStringList& segments, const QStringList& icons,
+                     QWidget* parent = nullptr);
 
     int currentIndex() const;
     // The program's own choice: no `chosen`.

@@ -19,6 +19,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/date_range_control.h ${AREA_DIR}/date_range_control.cpp
   ${AREA_DIR}/date_range_picker.h ${AREA_DIR}/date_range_picker.cpp
   ${AREA_DIR}/date_time_picker.h ${AREA_DIR}/date_time_picker.cpp
+  ${AREA_DIR}/drawable_text.h ${AREA_DIR}/drawable_text.cpp
   ${AREA_DIR}/dropdown_menu.h ${AREA_DIR}/dropdown_menu.cpp
   ${AREA_DIR}/elided_label.h ${AREA_DIR}/elided_label.cpp
   ${AREA_DIR}/enter_activation.h
@@ -43,6 +44,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp
   ${AREA_DIR}/secret_clipboard.h ${AREA_DIR}/secret_clipboard.cpp
   ${AREA_DIR}/secure_document_viewer.h ${AREA_DIR}/secure_document_viewer.cpp
+  ${AREA_DIR}/sideways_scroll_row.h ${AREA_DIR}/sideways_scroll_row.cpp
   ${AREA_DIR}/segmented_control.h ${AREA_DIR}/segmented_control.cpp
   ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
   ${AREA_DIR}/outlined_button.h ${AREA_DIR}/outlined_button.cpp
@@ -52,6 +54,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/text_button.h ${AREA_DIR}/text_button.cpp
   ${AREA_DIR}/time_picker.h ${AREA_DIR}/time_picker.cpp
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp
+  ${AREA_DIR}/transparent_scroll_page.h ${AREA_DIR}/transparent_scroll_page.cpp
   ${AREA_DIR}/window_overlay.h ${AREA_DIR}/window_overlay.cpp
   ${AREA_DIR}/wrap_layout.h ${AREA_DIR}/wrap_layout.cpp
   ${AREA_DIR}/zoomable_image_view.h ${AREA_DIR}/zoomable_image_view.cpp)

@@ -6,6 +6,7 @@
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/brand_logo.h"
 #include "shared/widgets/elided_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/workspace/frame_icon_button.h"
 #include "shared/workspace/nav_tile.h"
 #include "shared/workspace/shell_preview_selector.h"
@@ -128,10 +129,8 @@ MobileMenuSheet::MobileMenuSheet(QWidget* anchor, ThemeModeController& themeMode
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
     QWidget* list = buildContent(themeMode, content);
-    scroll->setWidget(list);
-    list->setAutoFillBackground(false); // the scroll area turns it on; the sheet shows through
+    setTransparentScrollPage(scroll, list);
     panelLayout->addWidget(scroll);
 }
 

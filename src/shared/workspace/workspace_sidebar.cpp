@@ -4,6 +4,7 @@
 #include "shared/widgets/brand_logo.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/kit_animation.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/workspace/frame_divider.h"
 #include "shared/workspace/frame_icon_button.h"
 #include "shared/workspace/nav_tile.h"
@@ -77,7 +78,6 @@ QWidget* WorkspaceSidebar::buildList(const QList<AppNavItem>& items)
     // Not a stop of its own in the tab chain, where it would take the focus and show nothing:
     // it scrolls to the tile that takes the focus.
     scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* list = new QWidget(scroll);
     auto* listLayout = new QVBoxLayout(list);
     listLayout->setContentsMargins(0, 0, 0, 0);
@@ -105,8 +105,7 @@ QWidget* WorkspaceSidebar::buildList(const QList<AppNavItem>& items)
         m_tiles.append(tile);
     }
     listLayout->addStretch(1);
-    scroll->setWidget(list);
-    list->setAutoFillBackground(false); // the scroll area turns it on; the glass shows through
+    setTransparentScrollPage(scroll, list);
     return scroll;
 }
 

@@ -1,8 +1,10 @@
 #include "shared/kit/tenant_tab_bar.h"
+#include "shared/widgets/sideways_scroll_row.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
 #include <QAbstractButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +55,54 @@ private slots:
         QVERIFY(!bar.tab(0)->isChecked());
         QCOMPARE(changes.count(), 0);
         QCOMPARE(bar.tab(2), nullptr);
+    }
+
+    // A window too narrow for the row: the chosen tab is in view however it was chosen, there is
+    // no scroll bar, and a hint shows at each edge with tabs beyond it.
+    void narrowBar_keepsTheChosenTabInView_andHintsAtTheRest_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("clicked"); // chosen by a person, or by the page before it shows
+        QTest::addColumn<bool>("moreBefore");
+        QTest::addColumn<bool>("moreAfter");
+        QTest::newRow("wide") << 1200 << 4 << true << false << false;
+        QTest::newRow("narrow, first") << 300 << 0 << true << false << true;
+        QTest::newRow("narrow, last clicked") << 300 << 4 << true << true << false;
+        QTest::newRow("narrow, last chosen before shown") << 300 << 4 << false << true << false;
+        QTest::newRow("narrow, middle") << 300 << 2 << true << true << true;
+    }
+    void narrowBar_keepsTheChosenTabInView_andHintsAtTheRest()
+    {
+        QFETCH(int, width);
+        QFETCH(int, chosen);
+        QFETCH(bool, clicked);
+        QFETCH(bool, moreBefore);
+        QFETCH(bool, moreAfter);
+        TenantTabBar bar({u"Mesaj Gönder"_s, u"Şablonlar"_s, u"Otomatik Mesajlar"_s,
+                          u"Gönderim Geçmişi"_s, u"Kanal Ayarları"_s});
+        if (!clicked)
+            bar.setCurrentIndex(chosen);
+        bar.resize(width, bar.sizeHint().height());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        if (clicked)
+            bar.tab(chosen)->click();
+        QCoreApplication::processEvents();
+
+        auto* row = bar.findChild<SidewaysScrollRow*>();
+        QVERIFY(row);
+        QAbstractButton* tab = bar.tab(chosen);
+        const QRect shown(tab->mapTo(row->viewport(), QPoint(0, 0)), tab->size());
+        QVERIFY2(row->viewport()->rect().contains(shown),
+                 qPrintable(u"tab at %1..%2 in %3"_s.arg(shown.left())
+                                .arg(shown.right())
+                                .arg(row->viewport()->width())));
+        QCOMPARE(row->hasMoreBefore(), moreBefore);
+        QCOMPARE(row->hasMoreAfter(), moreAfter);
+        QVERIFY(!row->horizontalScrollBar()->isVisible());
+        // The tabs keep their natural width: none is squeezed.
+        QCOMPARE(tab->width(), tab->sizeHint().width());
     }
 
     void tabs_areNamedButtons()

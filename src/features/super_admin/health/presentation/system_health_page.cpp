@@ -12,6 +12,7 @@
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
@@ -146,9 +147,7 @@ QWidget* SystemHealthPage::buildContent(const SystemHealthModel& report)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
-    body->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(kSideMargin, 16, kSideMargin, 28);
     layout->setSpacing(kHealthSpacing);
@@ -166,7 +165,7 @@ QWidget* SystemHealthPage::buildContent(const SystemHealthModel& report)
 
     layout->addWidget(buildFailures(report));
     layout->addStretch();
-    scroll->setWidget(body);
+    setTransparentScrollPage(scroll, body);
     return scroll;
 }
 

@@ -25,6 +25,7 @@
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
@@ -712,9 +713,7 @@ QWidget* WhiteLabelMediaSection::buildChips()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* strip = new QWidget;
-    strip->setAutoFillBackground(false);
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 4);
     row->setSpacing(8);
@@ -738,7 +737,7 @@ QWidget* WhiteLabelMediaSection::buildChips()
              category, u"mediaChip_"_s + category.wireValue());
     }
     row->addStretch(1);
-    scroll->setWidget(strip);
+    setTransparentScrollPage(scroll, strip);
     scroll->setFixedHeight(strip->sizeHint().height() + 14);
     return scroll;
 }

@@ -18,6 +18,7 @@
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
@@ -138,9 +139,7 @@ QWidget* SuperAdminOverviewPage::buildContent(const PlatformOverviewFigures& fig
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
-    body->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(24, 20, 24, 24);
     layout->setSpacing(18);
@@ -175,7 +174,7 @@ QWidget* SuperAdminOverviewPage::buildContent(const PlatformOverviewFigures& fig
     m_panels->addWidget(buildPortfolioPanel(figures), 2);
     layout->addWidget(panels);
     layout->addStretch();
-    scroll->setWidget(body);
+    setTransparentScrollPage(scroll, body);
     return scroll;
 }
 

@@ -18,6 +18,7 @@
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
@@ -114,7 +115,6 @@ void TenantAdminPage::buildList()
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(20, 16, 20, 20);
@@ -135,7 +135,7 @@ void TenantAdminPage::buildList()
     m_noResult->setWordWrap(true);
     layout->addWidget(m_noResult);
     layout->addStretch();
-    scroll->setWidget(body);
+    setTransparentScrollPage(scroll, body);
     m_list = scroll;
     m_view->showContent(m_list);
 }

@@ -27,6 +27,7 @@
 #include "shared/widgets/secret_clipboard.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <cmath>
@@ -198,7 +199,6 @@ void TenantDetailPage::showRecord()
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(20, 16, 20, 20);
@@ -234,7 +234,7 @@ void TenantDetailPage::showRecord()
     }
     layout->addWidget(buildDangerZone(tenant));
     layout->addStretch();
-    scroll->setWidget(body);
+    setTransparentScrollPage(scroll, body);
     m_view->showContent(scroll);
     placeColumns();
 }

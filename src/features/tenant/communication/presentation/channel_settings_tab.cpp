@@ -10,6 +10,7 @@
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
@@ -35,9 +36,7 @@ ChannelSettingsTab::ChannelSettingsTab(CommunicationRepository repository, QWidg
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
     m_list = new QWidget();
-    m_list->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(m_list);
     column->setContentsMargins(4, 12, 4, 24);
     column->setSpacing(12);
@@ -54,7 +53,7 @@ ChannelSettingsTab::ChannelSettingsTab(CommunicationRepository repository, QWidg
     m_cards->setSpacing(12);
     column->addLayout(m_cards);
     column->addStretch(1);
-    scroll->setWidget(m_list);
+    setTransparentScrollPage(scroll, m_list);
     // The whole tab is the spinner while it reads; the headings show with the cards.
     m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
                                        .spinnerName = u"channelsLoading"_s,

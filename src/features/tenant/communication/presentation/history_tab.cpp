@@ -11,6 +11,7 @@
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -103,14 +104,12 @@ HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
     m_list = new QWidget();
-    m_list->setAutoFillBackground(false);
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(0, 0, 0, 16);
     m_listLayout->setSpacing(8);
     m_listLayout->addStretch(1);
-    scroll->setWidget(m_list);
+    setTransparentScrollPage(scroll, m_list);
     m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
                                        .spinnerName = u"historyLoading"_s,
                                        .content = scroll,

@@ -8,6 +8,7 @@
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -183,11 +184,9 @@ NotificationCatalogPage::NotificationCatalogPage(std::function<void()> onCustom,
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(scroll);
     auto* content = new QWidget();
-    content->setAutoFillBackground(false);
-    scroll->setWidget(content);
+    setTransparentScrollPage(scroll, content);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(4, 16, 4, 24);
     column->setSpacing(16);

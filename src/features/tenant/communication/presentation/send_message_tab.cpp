@@ -16,6 +16,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 #include "shared/workspace/frame_divider.h"
 
@@ -124,9 +125,7 @@ SendMessageTab::SendMessageTab(CommunicationRepository repository, PageContext c
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget();
-    content->setAutoFillBackground(false);
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(4, 8, 4, 24);
     contentColumn->setSpacing(0);
@@ -142,7 +141,7 @@ SendMessageTab::SendMessageTab(CommunicationRepository repository, PageContext c
     }
     contentColumn->addWidget(m_form);
     contentColumn->addStretch(1);
-    scroll->setWidget(content);
+    setTransparentScrollPage(scroll, content);
     // The whole tab is the spinner while it reads.
     m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Shown,
                                        .spinnerName = u"sendTabLoading"_s,

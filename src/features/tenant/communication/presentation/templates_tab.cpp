@@ -12,6 +12,7 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
@@ -82,11 +83,9 @@ TemplatesTab::TemplatesTab(CommunicationRepository repository, QWidget* parent)
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
     m_grid = new CardGrid(CardGrid::MaximumColumnWidth{kTemplateCardMaxWidth}, kTemplateGridGap);
-    m_grid->setAutoFillBackground(false);
     m_grid->setContentsMargins(0, 0, 0, 16);
-    scroll->setWidget(m_grid);
+    setTransparentScrollPage(scroll, m_grid);
     m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
                                        .spinnerName = u"templatesLoading"_s,
                                        .content = scroll,

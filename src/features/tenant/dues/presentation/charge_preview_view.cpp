@@ -9,6 +9,7 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QEvent>
@@ -154,8 +155,7 @@ ChargePreviewView::ChargePreviewView(QWidget* parent)
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(2);
     rows->addStretch(1);
-    editableArea->setWidget(m_editableRows);
-    m_editableRows->setAutoFillBackground(false);
+    setTransparentScrollPage(editableArea, m_editableRows);
     column->addWidget(m_editableArea);
 }
 

@@ -14,11 +14,11 @@
 #include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/segmented_control.h"
+#include "shared/widgets/sideways_scroll_row.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <array>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -85,23 +85,17 @@ OfficeExpensesPage::OfficeExpensesPage(const Arguments& arguments, const PageCon
         this);
 
     QStringList labels;
-    for (const OfficeSectionEntry& entry : officeSectionTable())
+    QStringList icons;
+    for (const OfficeSectionEntry& entry : officeSectionTable()) {
         labels << entry.label;
-    m_sections = new SegmentedControl(labels);
+        icons << entry.icon;
+    }
+    m_sections = new SegmentedControl(labels, icons);
     m_sections->setObjectName(u"officeSections"_s);
     connect(m_sections, &SegmentedControl::chosen, this, &OfficeExpensesPage::showSection);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"officeSectionsScroll"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    m_sections->adjustSize();
-    scroll->setWidget(m_sections);
-    scroll->setFixedHeight(m_sections->sizeHint().height() + 12);
-    m_frame->addBlock(scroll);
+    auto* sectionRow = new SidewaysScrollRow(m_sections);
+    sectionRow->setObjectName(u"officeSectionsScroll"_s);
+    m_frame->addBlock(sectionRow);
 
     m_content = new QWidget;
     m_content->setObjectName(u"officeExpensesContent"_s);

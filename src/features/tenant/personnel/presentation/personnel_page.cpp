@@ -25,12 +25,11 @@
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/segmented_control.h"
+#include "shared/widgets/sideways_scroll_row.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <algorithm>
-#include <QHBoxLayout>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -52,18 +51,9 @@ int personnelSegmentIndex(PersonnelPage::Segment segment)
 QWidget* personnelSegmentRow(SegmentedControl* segments)
 {
     // A narrow window scrolls the segments sideways instead of squeezing them.
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"personnelSegmentsScroll"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(false);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    segments->adjustSize();
-    scroll->setWidget(segments);
-    scroll->setFixedHeight(segments->sizeHint().height() + 12);
-    return scroll;
+    auto* row = new SidewaysScrollRow(segments);
+    row->setObjectName(u"personnelSegmentsScroll"_s);
+    return row;
 }
 
 } // namespace
@@ -108,7 +98,8 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
     m_frame->addBlock(m_tools);
 
     m_segments =
-        new SegmentedControl({u"Personeller"_s, u"Planlama takvimi"_s, u"Vardiya yönetimi"_s});
+        new SegmentedControl({u"Personeller"_s, u"Planlama takvimi"_s, u"Vardiya yönetimi"_s},
+                             {u"badge"_s, u"calendar_month"_s, u"schedule"_s});
     m_segments->setObjectName(u"personnelSegments"_s);
     connect(m_segments, &SegmentedControl::chosen, this,
             [this](int index) { showSegment(kPersonnelSegments.at(std::size_t(index))); });
@@ -407,9 +398,9 @@ QWidget* PersonnelPage::fileActions(const EmployeeModel& employee)
 {
     auto* row = new QWidget;
     row->setObjectName(u"employeeFileActions"_s);
-    auto* line = new QHBoxLayout(row);
+    // A narrow window wraps the actions onto a second line; none goes out of reach.
+    auto* line = new WrapLayout(8, Qt::AlignLeft, row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
     const auto add = [&](const QString& name, const QString& text, const QString& icon,
                          ActionButton::Look look, std::function<void()> onClick) {
         auto* button = new ActionButton(text, std::move(onClick), row);
@@ -437,23 +428,7 @@ QWidget* PersonnelPage::fileActions(const EmployeeModel& employee)
                                 ActionButton::Look::Text, [this] { reload(); });
     refresh->setToolTip(u"Yenile"_s);
     refresh->setAccessibleName(u"Yenile"_s);
-    line->addStretch(1);
-
-    // A narrow window scrolls the actions sideways instead of squeezing them.
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"employeeFileActionsScroll"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    row->setMinimumWidth(row->sizeHint().width());
-    scroll->setWidget(row);
-    row->setAutoFillBackground(false); // the scroll area fills what it holds; the row is glass
-    scroll->setFixedHeight(row->sizeHint().height() + 12);
-    scroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    return scroll;
+    return row;
 }
 
 void PersonnelPage::editEmployee(const EmployeeModel& employee)

@@ -15,6 +15,7 @@
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QDateTime>
@@ -190,7 +191,6 @@ ContractDetailsView::ContractDetailsView(ServiceContractRepository contracts,
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(true);
-    m_scroll->viewport()->setAutoFillBackground(false);
     outer->addWidget(m_scroll);
     rebuild();
     loadEmployees();
@@ -306,8 +306,7 @@ void ContractDetailsView::rebuild()
                               staffRows(), ContractAction::Staff));
     layout->addStretch(1);
 
-    m_scroll->setWidget(column);
-    column->setAutoFillBackground(false);
+    setTransparentScrollPage(m_scroll, column);
     m_scroll->verticalScrollBar()->setValue(scrolled);
 }
 

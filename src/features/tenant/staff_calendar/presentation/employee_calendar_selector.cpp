@@ -6,6 +6,7 @@
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/transparent_scroll_page.h"
 
 #include <algorithm>
 #include <QCheckBox>
@@ -62,7 +63,7 @@ void EmployeeCalendar::buildSelector()
     m_selectorList = new QWidget;
     m_selectorList->setObjectName(u"employeeList"_s);
     new QVBoxLayout(m_selectorList);
-    scroll->setWidget(m_selectorList);
+    setTransparentScrollPage(scroll, m_selectorList);
     selector->addWidget(scroll);
     selector->addStretch(1);
 }

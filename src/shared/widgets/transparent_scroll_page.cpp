@@ -1,0 +1,14 @@
+#include "shared/widgets/transparent_scroll_page.h"
+
+#include <QScrollArea>
+
+namespace velmora {
+
+void setTransparentScrollPage(QScrollArea* area, QWidget* content)
+{
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(content);
+    content->setAutoFillBackground(false);
+}
+
+} // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+class QScrollArea;
+class QWidget;
+
+namespace velmora {
+
+// Puts `content` into `area` as a page that lies on whatever is behind the area (the workspace's
+// gradient, a glass panel, a dialog): neither the viewport nor the content paints a fill of its
+// own. QScrollArea::setWidget() switches the content's fill on, so a fill switched off before it
+// comes back as a flat rectangle; this switches it off after.
+void setTransparentScrollPage(QScrollArea* area, QWidget* content);
+
+} // namespace velmora
