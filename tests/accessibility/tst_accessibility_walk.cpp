@@ -34,7 +34,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kWalkRounds = 2;
-constexpr int kSwitchRounds = 3;
+// Rounds of switches; the first waits for each page to load and for the bus reader, the others
+// switch on at once.
+constexpr int kSwitchRounds = 5;
+constexpr int kSettledSwitchRounds = 1;
 constexpr int kWalkLoadTimeoutMs = 20000;
 constexpr int kWalkPassTimeoutMs = 60000;
 
@@ -153,9 +156,10 @@ public:
                 m_stale.insert(id);
                 continue;
             }
-            read(iface, 0);
+            // A request by id asks about that node; the tree below is read from the root.
+            read(iface, 0, false);
         }
-        read(QAccessible::queryAccessibleInterface(qApp), 0);
+        read(QAccessible::queryAccessibleInterface(qApp), 0, true);
         ++m_reads;
     }
 
@@ -167,6 +171,8 @@ public:
             seen << m_seenAs.value(id, u"?"_s);
         return seen;
     }
+    // Nodes whose object the cache answers with no live interface of that object.
+    QStringList misattributed() const { return m_misattributed; }
     qint64 nodesRead() const { return m_nodes; }
     int reads() const { return m_reads; }
 
@@ -198,22 +204,25 @@ private:
         QAccessible::installUpdateHandler(&BridgeLikeReader::onUpdate);
     }
 
+    static QString seenAs(QAccessibleInterface* iface)
+    {
+        const QObject* object = iface->object();
+        return QString::fromLatin1(object ? object->metaObject()->className() : "(no object)")
+               + u' ' + (object ? object->objectName() : QString()) + u" role "
+               + QString::number(iface->role()) + u' ' + iface->text(QAccessible::Name);
+    }
+
     void keep(QAccessibleInterface* iface)
     {
         const QAccessible::Id id = QAccessible::uniqueId(iface);
         if (!id)
             return;
         m_kept.insert(id);
-        if (!m_seenAs.contains(id) && iface->isValid()) {
-            const QObject* object = iface->object();
-            m_seenAs.insert(
-                id, QString::fromLatin1(object ? object->metaObject()->className() : "(no object)")
-                        + u' ' + (object ? object->objectName() : QString()) + u" role "
-                        + QString::number(iface->role()) + u' ' + iface->text(QAccessible::Name));
-        }
+        if (!m_seenAs.contains(id) && iface->isValid())
+            m_seenAs.insert(id, seenAs(iface));
     }
 
-    void read(QAccessibleInterface* iface, int depth)
+    void read(QAccessibleInterface* iface, int depth, bool withChildren)
     {
         if (!iface || !iface->isValid() || depth > 64)
             return;
@@ -232,10 +241,25 @@ private:
             keep(relation.first);
         if (QAccessibleInterface* parent = iface->parent())
             parent->indexOfChild(iface);
+        // The bridge looks every object up in the cache (its children, its parent, the focus):
+        // what the cache hands out for a live object must be a live interface of that object,
+        // not one left behind by an object that was at the same address before.
+        if (QObject* object = iface->object()) {
+            QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(object);
+            if (!cached || !cached->isValid() || cached->object() != object)
+                m_misattributed << seenAs(iface);
+        }
         iface->focusChild();
+        if (const QRect area = iface->rect(); area.isValid())
+            iface->childAt(area.center().x(), area.center().y());
         const int count = iface->childCount();
-        for (int i = 0; i < count; ++i)
-            read(iface->child(i), depth + 1);
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface* child = iface->child(i);
+            if (withChildren)
+                read(child, depth + 1, true);
+            else if (child)
+                keep(child);
+        }
     }
 
     static inline BridgeLikeReader* s_reader = nullptr;
@@ -243,6 +267,7 @@ private:
     QSet<QAccessible::Id> m_kept;
     QSet<QAccessible::Id> m_stale;
     QHash<QAccessible::Id, QString> m_seenAs;
+    QStringList m_misattributed;
     qint64 m_nodes = 0;
     int m_reads = 0;
 };
@@ -419,6 +444,7 @@ private slots:
         walker.start();
         BridgeLikeReader reader;
         reader.readAll();
+        int switches = 0;
         for (int round = 0; round < kSwitchRounds; ++round) {
             for (int index = 0; index + 1 < destinations; ++index) {
                 for (const int shown : {index + 1, index}) {
@@ -436,9 +462,9 @@ private slots:
                     reader.readAll();
                     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     reader.readAll();
-                    // The screen reader asks over the bus while the page loads; the last round
-                    // does not wait for the loads at all.
-                    if (round + 1 < kSwitchRounds) {
+                    // The screen reader asks over the bus while the page loads; the later rounds
+                    // do not wait for the loads at all.
+                    if (round < kSettledSwitchRounds) {
                         const int passes = walker.passes();
                         walkWaitFor(
                             [&] {
@@ -448,13 +474,16 @@ private slots:
                             kWalkLoadTimeoutMs);
                         reader.readAll();
                     }
+                    ++switches;
                     QVERIFY2(reader.stale().isEmpty(), qPrintable(reader.stale().join(u" | "_s)));
+                    QVERIFY2(reader.misattributed().isEmpty(),
+                             qPrintable(reader.misattributed().join(u" | "_s)));
                 }
             }
         }
         QVERIFY(reader.nodesRead() > 0);
-        qInfo("%d reads, %lld nodes read, %d passes over the bus", reader.reads(),
-              reader.nodesRead(), walker.passes());
+        qInfo("%d switches, %d reads, %lld nodes read, %d passes over the bus", switches,
+              reader.reads(), reader.nodesRead(), walker.passes());
         // The walker may be waiting for this thread to answer it: answer while it stops.
         walker.stop();
         QVERIFY(walkWaitFor([&] { return walker.isFinished(); }, kWalkPassTimeoutMs));
