@@ -8,6 +8,7 @@
 //   register_bench [--runs N] [--client-cpus 4,5]    Release build; under Xvfb or a desktop
 //                                                    session, e.g. taskset -c 6 register_bench …
 #include "bench_answers.h"
+#include "bench_median.h"
 #include "core/async/guarded.h"
 #include "core/diagnostics/resident_memory.h"
 #include "core/network/api_client.h"
@@ -170,12 +171,6 @@ std::optional<Sample> runOnce(const QString& mode, const QUrl& base, const QStri
                   match.captured(3).toDouble(), match.captured(4).toLong()};
 }
 
-template <typename T> T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 int drive(int runs, const QString& cpus)
 {
     const bench::Answers answers = bench::makeAnswers();
@@ -213,7 +208,7 @@ int drive(int runs, const QString& cpus)
             std::vector<double> values;
             for (const Sample& sample : list)
                 values.push_back(double(sample.*field));
-            return median(values);
+            return bench::median(values);
         };
         Sample m{of(&Sample::firstFrameMs), of(&Sample::stallMs), of(&Sample::loadStallMs),
                  long(of(&Sample::rssKb))};

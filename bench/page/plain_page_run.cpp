@@ -1,0 +1,141 @@
+#include "plain_page_run.h"
+
+#include "core/diagnostics/resident_memory.h"
+#include "measured_window.h"
+#include "page_sample.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStringListModel>
+#include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace bench {
+
+namespace {
+
+// A record as one line: its first few plain values.
+QString lineOf(const QJsonValue& record)
+{
+    if (!record.isObject())
+        return record.toVariant().toString();
+    QStringList parts;
+    const QJsonObject object = record.toObject();
+    for (auto it = object.begin(); it != object.end() && parts.size() < 4; ++it) {
+        if (it->isString())
+            parts.append(it->toString());
+        else if (it->isDouble())
+            parts.append(QString::number(it->toDouble()));
+    }
+    return parts.join(u" · "_s);
+}
+
+// The records of an answer: the elements of its list, or of the lists it holds, or the answer.
+void appendRows(const QJsonDocument& answer, QStringList& rows)
+{
+    if (answer.isArray()) {
+        for (const QJsonValue& record : answer.array())
+            rows.append(lineOf(record));
+        return;
+    }
+    const QJsonObject object = answer.object();
+    bool listed = false;
+    for (const QJsonValue& value : object) {
+        if (!value.isArray())
+            continue;
+        listed = true;
+        for (const QJsonValue& record : value.toArray())
+            rows.append(lineOf(record));
+    }
+    if (!listed)
+        rows.append(lineOf(object));
+}
+
+} // namespace
+
+int measurePlainPage(QApplication& application, const QString& readsFile)
+{
+    QFile file(readsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QJsonArray reads = QJsonDocument::fromJson(file.readAll()).array();
+
+    QTextStream out(stdout);
+    MeasuredWindow window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    window.resize(1280, 800);
+    QNetworkAccessManager network;
+    QStringListModel model;
+    QStringList rows;
+    QListView* list = nullptr;
+    QElapsedTimer clock;
+    PageSample sample;
+    qsizetype waiting = reads.size();
+    bool started = false;
+    bool shown = false;
+
+    const auto showRows = [&] {
+        // A page whose answers hold no records still shows something: one row.
+        model.setStringList(rows.isEmpty() ? QStringList{u"—"_s} : rows);
+    };
+    const auto click = [&] {
+        clock.start();
+        window.startRecording({});
+        list = new QListView;
+        list->setUniformItemSizes(true);
+        list->setModel(&model);
+        layout->addWidget(list);
+        if (reads.isEmpty())
+            showRows();
+        for (const QJsonValue& read : reads) {
+            QNetworkRequest request(QUrl(read[u"url"_s].toString(), QUrl::StrictMode));
+            for (const QJsonValue& header : read[u"headers"_s].toArray())
+                request.setRawHeader(header[0].toString().toLatin1(),
+                                     header[1].toString().toLatin1());
+            QNetworkReply* reply = network.get(request);
+            QObject::connect(reply, &QNetworkReply::finished, &window, [&, reply] {
+                reply->deleteLater();
+                appendRows(QJsonDocument::fromJson(reply->readAll()), rows);
+                if (--waiting == 0)
+                    showRows();
+            });
+        }
+    };
+    window.setAfterFrame([&] {
+        if (!started) {
+            // The empty window is on screen: now the user clicks.
+            started = true;
+            QTimer::singleShot(0, &window, click);
+            return;
+        }
+        if (shown || model.rowCount() == 0)
+            return;
+        shown = true;
+        sample.frameMs = double(clock.nsecsElapsed()) / 1e6;
+        sample.rssKb = velmora::residentKilobytes();
+        QTimer::singleShot(100, &window, [&] {
+            sample.stallMs = window.longestStallMs();
+            out << resultLine(sample) << Qt::endl;
+            application.quit();
+        });
+    });
+    QTimer::singleShot(30'000, &window, [&application, &out] {
+        out << "the plain view showed no rows in 30 s" << Qt::endl;
+        application.exit(1);
+    });
+    window.show();
+    return application.exec();
+}
+
+} // namespace bench

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+namespace bench {
+
+// The yardstick: a plain Qt program that sends the reads a page sent (read from `readsFile`)
+// with QNetworkAccessManager, reads the answers as JSON and shows one row per record in a
+// QListView. Prints its PageSample once the rows are on screen.
+int measurePlainPage(QApplication& application, const QString& readsFile);
+
+} // namespace bench

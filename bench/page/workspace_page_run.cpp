@@ -1,0 +1,320 @@
+#include "workspace_page_run.h"
+
+#include "app/app_services.h"
+#include "core/diagnostics/resident_memory.h"
+#include "core/platform/desktop_notifications.h"
+#include "core/platform/preferences.h"
+#include "core/platform/secure_storage.h"
+#include "core/state/tenant_id_state.h"
+#include "features/auth/domain/auth_controller.h"
+#include "features/resident/workspace/presentation/resident_shell.h"
+#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
+#include "features/super_admin/workspace/presentation/super_admin_shell.h"
+#include "features/tenant/workspace/presentation/tenant_shell.h"
+#include "features/workspace/presentation/destination_workspace.h"
+#include "measured_window.h"
+#include "page_sample.h"
+#include "plugins/crypto/openssl_crypto_provider.h"
+#include "plugins/freedesktop_notifications.h"
+#include "plugins/network/qt_http_transport.h"
+#include "plugins/secret_service/secret_service_storage.h"
+#include "plugins/settings_preferences.h"
+#include "recording_transport.h"
+#include "shared/kit/tenant_page_frame.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/theme/brand_theme.h"
+#include "shared/workspace/lazy_indexed_stack.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QTextStream>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace velmora;
+
+namespace bench {
+
+namespace {
+
+struct DemoUser {
+    QString email;
+    LoginPortal portal;
+    std::optional<QString> company;
+};
+
+DemoUser demoUser(Workspace workspace)
+{
+    switch (workspace) {
+    case Workspace::Management:
+        // The company with the most demo records.
+        return {u"yonetim@velmora.test"_s, LoginPortal::Management, u"t-marmara"_s};
+    case Workspace::Resident:
+        return {u"sakin@velmora.test"_s, LoginPortal::Resident, std::nullopt};
+    case Workspace::Console:
+        return {u"admin@velmora.test"_s, LoginPortal::Management, std::nullopt};
+    }
+    return {};
+}
+
+bool runUntil(const std::function<bool()>& done)
+{
+    QDeadlineTimer deadline(30'000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// The page's data is on screen once nothing it asked for is still on its way and every load
+// frame (or console state) in sight has settled on its content.
+bool showsData(const QWidget* page, const RecordingTransport& transport)
+{
+    if (!page || !page->isVisible() || transport.running() > 0)
+        return false;
+    const auto frames = page->findChildren<TenantPageFrame*>();
+    if (std::any_of(frames.cbegin(), frames.cend(), [](const TenantPageFrame* frame) {
+            return frame->isVisible() && !frame->isSettled();
+        }))
+        return false;
+    const auto states = page->findChildren<ConsoleStateView*>();
+    return std::none_of(states.cbegin(), states.cend(), [](const ConsoleStateView* state) {
+        return state->isVisible() && !state->showsContent();
+    });
+}
+
+// The first visible widget a click path names, below `root`.
+QWidget* named(QWidget* root, const QString& path)
+{
+    QWidget* at = root;
+    const QStringList names = path.split(u'/');
+    for (int i = 0; at && i < names.size(); ++i) {
+        const bool last = i == names.size() - 1;
+        QWidget* found = nullptr;
+        for (QWidget* child : at->findChildren<QWidget*>()) {
+            const bool matches = last ? child->objectName().startsWith(names.at(i))
+                                      : child->objectName() == names.at(i);
+            if (matches && child->isVisible()) {
+                found = child;
+                break;
+            }
+        }
+        at = found;
+    }
+    return at;
+}
+
+// A person's click: a button's, or a press and a release in the middle of a surface.
+bool clickOn(QWidget* widget)
+{
+    if (!widget)
+        return false;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->click();
+        return true;
+    }
+    const QPointF centre = QRectF(widget->rect()).center();
+    const QPointF global = widget->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+    return true;
+}
+
+void writeReads(const QString& path, const QList<HttpOutgoing>& reads)
+{
+    QJsonArray list;
+    for (const HttpOutgoing& read : reads) {
+        QJsonArray headers;
+        for (const auto& [name, value] : read.headers)
+            headers.append(QJsonArray{QString::fromLatin1(name), QString::fromLatin1(value)});
+        list.append(QJsonObject{{u"url"_s, read.url.toString(QUrl::FullyEncoded)},
+                                {u"headers"_s, headers}});
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+QString workspaceName(Workspace workspace)
+{
+    switch (workspace) {
+    case Workspace::Management:
+        return u"management"_s;
+    case Workspace::Resident:
+        return u"resident"_s;
+    case Workspace::Console:
+        return u"console"_s;
+    }
+    return {};
+}
+
+int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
+{
+    QTextStream out(stdout);
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    registerAppFonts(QDir(QCoreApplication::applicationDirPath()).filePath(u"data"_s));
+    applyBrandTheme(application, buildBrandTheme(ThemeMode::Light));
+
+    // The application's own platform services, with the transport noting what the page asks.
+    auto transport = std::make_shared<RecordingTransport>(std::make_shared<QtHttpTransport>());
+    PlatformRegistry platform;
+    platform.provide<HttpTransport>(transport);
+    platform.provide<SecureStorage>(
+        std::make_shared<SecretServiceStorage>(std::make_shared<OpenSslCryptoProvider>()));
+    platform.provide<Preferences>(std::make_shared<SettingsPreferences>());
+    platform.provide<DesktopNotifications>(std::make_shared<FreedesktopNotifications>());
+    AppServices services(std::move(platform), run.base);
+    if (!runUntil([&services] { return services.auth().hasValue(); }))
+        return 1;
+    const DemoUser user = demoUser(run.workspace);
+    const QFuture<std::exception_ptr> login =
+        services.auth().login(user.email, u"Velmora.2026"_s, user.portal);
+    if (!runUntil([&login] { return login.isFinished(); }) || login.result()
+        || !services.auth().session()) {
+        out << "no session for " << user.email << ": " << services.auth().failureText() << Qt::endl;
+        return 1;
+    }
+    if (user.company)
+        services.activeTenant().set(user.company);
+
+    const WorkspaceServices workspaceServices{services.apiClient(),     services.previewTenant(),
+                                              services.activeTenant(),  services.themeMode(),
+                                              services.notifications(), services.timers(),
+                                              &services.platform()};
+    const AuthSession session = *services.auth().session();
+    // The destination shown before the click: for a page the first, or the second when the
+    // first is measured; for a dialog its page.
+    const bool dialog = !run.clicks.isEmpty();
+    const int start = dialog ? run.destination : run.destination == 0 ? 1 : 0;
+    MeasuredWindow window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    std::function<void(int)> select;
+    std::function<LazyIndexedStack*()> stack;
+    QWidget* shell = nullptr;
+    switch (run.workspace) {
+    case Workspace::Management: {
+        auto* tenant = new TenantShell(session, workspaceServices,
+                                       {.onLogout = {},
+                                        .previewChoice = std::nullopt,
+                                        .isPreview = false,
+                                        .initialIndex = start,
+                                        .paymentRedirect = nullptr});
+        select = [tenant](int index) { tenant->selectDestination(index); };
+        stack = [tenant] { return tenant->pageStack(); };
+        shell = tenant;
+        break;
+    }
+    case Workspace::Resident: {
+        auto* resident = new ResidentShell(session, workspaceServices, {}, std::nullopt, {});
+        resident->selectDestination(start);
+        select = [resident](int index) { resident->selectDestination(index); };
+        stack = [resident] { return resident->pageStack(); };
+        shell = resident;
+        break;
+    }
+    case Workspace::Console: {
+        auto* console = new SuperAdminShell(session, workspaceServices, {}, std::nullopt);
+        console->selectDestination(start);
+        select = [console](int index) { console->selectDestination(index); };
+        stack = [console] { return console->pageStack(); };
+        shell = console;
+        break;
+    }
+    }
+    layout->addWidget(shell);
+    window.resize(1280, 800);
+
+    const auto pageAt = [&stack](int index) -> QWidget* {
+        LazyIndexedStack* pages = stack();
+        return pages ? pages->page(index) : nullptr;
+    };
+    // The clicks in turn; the last is measured. A page's one click picks its destination.
+    QList<std::function<bool()>> clicks;
+    if (dialog) {
+        for (const QString& path : run.clicks)
+            clicks.append([&shell, path] { return clickOn(named(shell, path)); });
+    } else {
+        clicks.append([&select, &run] {
+            select(run.destination);
+            return true;
+        });
+    }
+    qsizetype next = 0;
+    bool scheduled = false;
+    const auto shown = [&] {
+        if (next == 0)
+            return showsData(pageAt(start), *transport);
+        if (!dialog)
+            return showsData(pageAt(run.destination), *transport);
+        // A dialog's data may be anywhere in the window (a panel on the page, a dialog over it);
+        // the measured click has sent its reads first.
+        return (next < clicks.size() || !run.clickReads || !transport->reads().isEmpty())
+               && showsData(pageAt(start), *transport) && showsData(&window, *transport);
+    };
+    QElapsedTimer clock;
+    PageSample sample;
+    std::function<void()> click;
+    click = [&] {
+        scheduled = false;
+        const bool measured = next == clicks.size() - 1;
+        if (measured) {
+            // The pages not shown yet are built ahead one by one in some workspaces; a page's
+            // click is measured on a page built by it.
+            if (auto* workspace = shell->findChild<DestinationWorkspace*>())
+                workspace->setPreload(false);
+            sample.builtAhead = !dialog && pageAt(run.destination) != nullptr;
+            transport->beginRecording();
+            window.startRecording({});
+            clock.start();
+        }
+        if (clicks.at(next)()) {
+            ++next;
+            return;
+        }
+        // What is to be clicked is not on screen yet.
+        scheduled = true;
+        QTimer::singleShot(20, &window, click);
+    };
+    window.setAfterFrame([&] {
+        if (scheduled || next > clicks.size() || !shown())
+            return;
+        if (next < clicks.size()) {
+            scheduled = true;
+            QTimer::singleShot(0, &window, click);
+            return;
+        }
+        next = clicks.size() + 1; // measured
+        sample.frameMs = double(clock.nsecsElapsed()) / 1e6;
+        sample.rssKb = residentKilobytes();
+        writeReads(run.readsFile, transport->reads());
+        // A moment more of ticks, for a stall right after the frame.
+        QTimer::singleShot(100, &window, [&] {
+            sample.stallMs = window.longestStallMs();
+            out << resultLine(sample) << Qt::endl;
+            application.quit();
+        });
+    });
+    QTimer::singleShot(30'000, &window, [&application, &out] {
+        out << "the page showed no data in 30 s" << Qt::endl;
+        application.exit(1);
+    });
+    window.show();
+    return application.exec();
+}
+
+} // namespace bench
