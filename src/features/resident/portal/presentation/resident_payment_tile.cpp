@@ -42,8 +42,8 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->setSpacing(10);
 
-    // The amount and its chips on the left, wrapping on a narrow window so that no chip is cut;
-    // the payment's two actions on the right, one under the other when they do not fit.
+    // The amount and its chips on the left, wrapping on a narrow window; the payment's two
+    // actions on the right, one under the other when they do not fit.
     auto* topRow = new QHBoxLayout();
     topRow->setSpacing(10);
     auto* chipsBlock = new QWidget(this);
@@ -61,6 +61,11 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         m_editChip = new StatusChip(chip->text, chip->tone, {}, this);
         m_editChip->setObjectName(u"residentPaymentEditChip"_s);
         top->addWidget(m_editChip);
+    }
+    // A chip keeps its whole label: on a narrow tile the chips wrap and the actions stack.
+    for (QWidget* chip : {static_cast<QWidget*>(m_status), static_cast<QWidget*>(m_editChip)}) {
+        if (chip)
+            chip->setMinimumWidth(chip->sizeHint().width());
     }
     topRow->addWidget(chipsBlock, 1);
     auto* actionsBlock = new QWidget(this);
