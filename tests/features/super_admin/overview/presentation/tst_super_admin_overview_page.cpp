@@ -163,6 +163,17 @@ private slots:
         QCOMPARE(bench.service.service().requestsTo("GET", u"/tenants"_s).size(), 2);
     }
 
+    void totalsPastTheBound_showTheErrorPanel_neverAWrappedFigure()
+    {
+        OverviewBench bench;
+        // Two companies awaiting payment at Money's bound: their sum passes it.
+        bench.open(QJsonArray{overviewCompany(u"a"_s, u"PAYMENT_OVERDUE"_s, Money::kLimitKurus),
+                              overviewCompany(u"b"_s, u"PAYMENT_PENDING"_s, Money::kLimitKurus)});
+        QTRY_VERIFY(bench.page->findChild<QWidget*>(u"overviewErrorPanel"_s)->isVisible());
+        QVERIFY(!bench.text(u"overviewErrorText"_s).isEmpty());
+        QCOMPARE(bench.text(u"metricTotalValue"_s), QString());
+    }
+
     void reload_showsTheSpinnerUntilTheListIsBack()
     {
         OverviewBench bench;
