@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace velmora {
 
@@ -17,9 +19,10 @@ CheckRow::CheckRow(const QString& label, QWidget* parent)
     m_label->setWordWrap(true);
     m_label->setCursor(Qt::PointingHandCursor);
     m_label->installEventFilter(this);
+    m_box->installEventFilter(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    row->setSpacing(kLabelGap);
     row->addWidget(m_box, 0, Qt::AlignTop);
     row->addWidget(m_label, 1);
 }
@@ -29,8 +32,25 @@ QString CheckRow::label() const
     return m_label->text();
 }
 
+void CheckRow::fitBoxToIndicator()
+{
+    // A box without text still keeps the style's room for a label after its indicator; the label
+    // stands beside it here, so the box is only as wide as its indicator.
+    QStyleOptionButton option;
+    option.initFrom(m_box);
+    const QRect indicator =
+        m_box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, m_box);
+    if (indicator.isValid())
+        m_box->setFixedWidth(indicator.right() + 1);
+}
+
 bool CheckRow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_box
+        && (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)) {
+        fitBoxToIndicator();
+        return false;
+    }
     if (watched == m_label && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_box->isEnabled()) {
         m_box->click();

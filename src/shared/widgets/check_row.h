@@ -15,6 +15,9 @@ class CheckRow final : public QWidget {
     Q_DISABLE_COPY_MOVE(CheckRow)
 
 public:
+    // Between the box's indicator and the label, as a check box with its own text has.
+    static constexpr int kLabelGap = 10;
+
     explicit CheckRow(const QString& label, QWidget* parent = nullptr);
 
     QCheckBox* box() const { return m_box; }
@@ -24,6 +27,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitBoxToIndicator();
+
     QCheckBox* m_box;
     TokenLabel* m_label;
 };
