@@ -292,6 +292,24 @@ QDateTime requireInstant(const QJsonObject& object, QStringView key)
     fail(key, u"an ISO-8601 instant");
 }
 
+QDateTime requireInstant(const QJsonObject& object, QStringView key, const QTimeZone& zone)
+{
+    const ParsedInstant parsed = parseInstant(object.value(key));
+    if (parsed.instant && parsed.instant->timeSpec() != Qt::LocalTime)
+        return parsed.instant->toTimeZone(zone);
+    std::optional<SkippedLocalTime> wall = parsed.skipped;
+    if (parsed.instant)
+        wall = SkippedLocalTime{parsed.instant->date(), parsed.instant->time()};
+    if (!wall)
+        fail(key, u"an ISO-8601 instant");
+    const QDateTime inZone(wall->day, wall->time, zone);
+    if (inZone.isValid() && inZone.time() == wall->time)
+        return inZone;
+    // Skipped in `zone`: the wall time moved on by the gap's length.
+    const QDateTime asUtc(wall->day, wall->time, Qt::UTC);
+    return asUtc.addSecs(-zone.offsetFromUtc(asUtc.addDays(-1))).toTimeZone(zone);
+}
+
 std::optional<QDateTime> optionalInstant(const QJsonObject& object, QStringView key)
 {
     if (absent(object.value(key)))

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 // The wire rules every model reads with. A required key that is missing or of another type
 // throws DecodeError, which fails the whole answer; optional keys read null and absence as
@@ -66,6 +67,10 @@ std::optional<double> lenientNumber(const QJsonObject& object, QStringView key);
 // 03:30), an optional one reads as nothing (a key with a default: its default).
 QDateTime requireInstant(const QJsonObject& object, QStringView key);
 std::optional<QDateTime> optionalInstant(const QJsonObject& object, QStringView key);
+// The same rule for records read on another wall clock than the machine's: a text without an
+// offset names a time in `zone`, one in its gap the instant the clocks moved to; the instant
+// comes back in `zone`.
+QDateTime requireInstant(const QJsonObject& object, QStringView key, const QTimeZone& zone);
 // Calendar days are "yyyy-MM-dd"; a longer ISO text is cut to the day it names, so an instant
 // late in the UTC day ("…T21:30:00Z") stays on that day even where it is already the next one.
 QDate requireDay(const QJsonObject& object, QStringView key);

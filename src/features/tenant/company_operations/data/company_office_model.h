@@ -8,8 +8,8 @@
 
 namespace velmora {
 
-// One office of the company, with the object it was read from: the office forms send it back
-// with their keys overwritten, and the views show keys the record does not name.
+// One office of the company, with the object it was read from: the office form sends it back
+// with its keys overwritten. The rental keys may be absent and never fail the record.
 struct CompanyOfficeModel {
     QString id;
     QString name;
@@ -18,6 +18,10 @@ struct CompanyOfficeModel {
     QString occupancyType; // "RENTED" or "OWNED"
     bool isHeadquarters = false;
     std::optional<Money> monthlyRent;
+    std::optional<QString> district;       // as the service sent it
+    std::optional<QString> landlordName;   // as the service sent it
+    std::optional<Money> depositAmount;    // none as well when it is no amount
+    std::optional<QString> rentPaymentDay; // as the service sent it ("5")
     QJsonObject raw;
 
     static CompanyOfficeModel fromJson(const QJsonObject& json);

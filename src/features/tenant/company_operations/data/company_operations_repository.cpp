@@ -102,9 +102,9 @@ QFuture<QList<EmployeeOptionModel>> CompanyOperationsRepository::employeeOptions
         m_scope.client->get(companyOperationsPath(u"employee-options"), m_scope.query()));
 }
 
-QFuture<QList<QJsonObject>> CompanyOperationsRepository::employeeCategories()
+QFuture<QList<EmployeeCategoryModel>> CompanyOperationsRepository::employeeCategories()
 {
-    return decode::jsonObjects(
+    return decode::listOf<EmployeeCategoryModel>(
         m_scope.client->get(companyOperationsPath(u"employee-categories"), m_scope.query()));
 }
 

@@ -5,6 +5,7 @@
 #include "features/tenant/company_operations/data/company_office_model.h"
 #include "features/tenant/company_operations/data/company_operations_summary.h"
 #include "features/tenant/company_operations/data/company_vehicle_model.h"
+#include "features/tenant/company_operations/data/employee_category_model.h"
 #include "features/tenant/company_operations/data/employee_created.h"
 #include "features/tenant/company_operations/data/employee_model.h"
 #include "features/tenant/company_operations/data/employee_option_model.h"
@@ -42,8 +43,8 @@ public:
     QFuture<QList<EmployeeShiftModel>> shifts(bool trash = false);
     QFuture<QList<ShiftAssignmentModel>> shiftAssignments(bool trash = false);
     QFuture<QList<EmployeeOptionModel>> employeeOptions();
-    // Objects as they came: categories ({id, name}), vendor contracts and bills have no record.
-    QFuture<QList<QJsonObject>> employeeCategories();
+    QFuture<QList<EmployeeCategoryModel>> employeeCategories();
+    // Objects as they came: vendor contracts and bills have no record.
     QFuture<QList<QJsonObject>> vendorContracts();
     QFuture<QList<QJsonObject>> bills();
 

@@ -10,12 +10,12 @@ CompanyVehicleModel CompanyVehicleModel::fromJson(const QJsonObject& json)
             json::requireString(json, u"plate"),
             json::requireString(json, u"brand"),
             json::requireString(json, u"model"),
-            json::requireInt(json, u"current_kilometer"),
+            json::requireInt(json, u"current_kilometer", json::kCountRange),
             json::optionalString(json, u"office_name"),
             json::optionalString(json, u"responsible_employee_name"),
             json::money(json, u"total_fuel_cost"),
-            json::optionalInt(json, u"oil_change_due_km"),
-            json::optionalInt(json, u"oil_change_interval_km"),
+            json::optionalInt(json, u"oil_change_due_km", json::kCountRange),
+            json::optionalInt(json, u"oil_change_interval_km", json::kCountRange),
             json::optionalInt(json, u"oil_change_remaining_km")};
 }
 

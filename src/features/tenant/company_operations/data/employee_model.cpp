@@ -44,14 +44,18 @@ EmployeeModel EmployeeModel::fromJson(const QJsonObject& json)
     employee.sgkRegistrationNumber = json::optionalString(json, u"sgk_registration_number");
     employee.bankName = json::optionalString(json, u"bank_name");
     employee.iban = json::optionalString(json, u"iban");
-    employee.annualLeaveDays = json::intOr(json, u"annual_leave_days", employee.annualLeaveDays);
-    employee.weeklyHours = json::lenientNumber(json, u"weekly_hours").value_or(0);
+    employee.annualLeaveDays =
+        json::intOr(json, u"annual_leave_days", employee.annualLeaveDays, json::kCountRange);
+    // Hours of a week lie within its 168; anything else is as unreadable as a word.
+    const double hours = json::lenientNumber(json, u"weekly_hours").value_or(0);
+    employee.weeklyHours = hours >= 0 && hours <= kHoursOfAWeek ? hours : 0;
     employee.terminationDate = lenientDay(json, u"termination_date");
     employee.monthlySalary = json::money(json, u"monthly_salary");
     employee.monthlyNetSalary = json::money(json, u"monthly_net_salary");
     employee.monthlySsiCost = json::money(json, u"monthly_ssi_cost");
-    // Type-checked and dropped: a temporary password is EmployeeCreated's alone.
-    json::optionalString(json, u"temporary_password");
+    // Only whether one came is kept: the password itself is EmployeeCreated's alone.
+    employee.carriesTemporaryPassword =
+        !json::optionalString(json, u"temporary_password").value_or(QString()).isEmpty();
     employee.mustChangePassword = json::boolOr(json, u"must_change_password", false);
     employee.hasLoginAccount = json::optionalString(json, u"user_id").has_value();
     return employee;

@@ -12,6 +12,8 @@ namespace velmora {
 // One employee of the company. A temporary password the service may send with a created
 // employee is not part of the record (see EmployeeCreated): the record travels to many screens.
 struct EmployeeModel {
+    static constexpr double kHoursOfAWeek = 168;
+
     QString id;
     QString employeeCode;
     QString fullName;
@@ -43,13 +45,16 @@ struct EmployeeModel {
     std::optional<QString> bankName;
     std::optional<QString> iban;
     int annualLeaveDays = 14;
-    double weeklyHours = 0; // a number or a numeric text; anything else 0
+    double weeklyHours = 0; // a number or a numeric text within 0…168; anything else 0
     std::optional<QDate> terminationDate;
     Money monthlySalary;
     Money monthlyNetSalary;
     Money monthlySsiCost;
     bool mustChangePassword = false;
     bool hasLoginAccount = false; // the service names a user for the employee
+    // The service sent a non-empty temporary password with this record (a record just made);
+    // the password itself is not kept.
+    bool carriesTemporaryPassword = false;
 
     static EmployeeModel fromJson(const QJsonObject& json);
 };

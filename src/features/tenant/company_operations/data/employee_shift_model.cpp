@@ -7,6 +7,12 @@
 
 namespace velmora {
 
+namespace {
+
+constexpr json::IntRange kShiftWorkDayRange{1, 7};
+
+} // namespace
+
 EmployeeShiftModel EmployeeShiftModel::fromJson(const QJsonObject& json)
 {
     EmployeeShiftModel shift;
@@ -14,15 +20,18 @@ EmployeeShiftModel EmployeeShiftModel::fromJson(const QJsonObject& json)
     shift.name = json::requireString(json, u"name");
     shift.startTime = json::requireString(json, u"start_time");
     shift.endTime = json::requireString(json, u"end_time");
-    shift.breakMinutes = json::requireInt(json, u"break_minutes");
-    // The working days are required, and each one a whole number: a day written as text is
-    // not guessed at.
+    shift.breakMinutes = json::requireInt(json, u"break_minutes", json::kCountRange);
+    // The working days are required, and each one a whole number from 1 (Monday) to 7: a day
+    // written as text is not guessed at.
     for (const QJsonValue& day : json::requireArray(json, u"work_days")) {
-        if (!day.isDouble() || day.toDouble() != day.toInt())
-            throw DecodeError(QStringLiteral("Key \"work_days\" holds a day that is not a number"));
-        shift.workDays.append(day.toInt());
+        const std::optional<int> number =
+            day.isDouble() ? json::asInt(day.toDouble()) : std::nullopt;
+        if (!number || !kShiftWorkDayRange.contains(*number))
+            throw DecodeError(
+                QStringLiteral("Key \"work_days\" holds a day that is not one of 1-7"));
+        shift.workDays.append(*number);
     }
-    shift.graceMinutes = json::requireInt(json, u"grace_minutes");
+    shift.graceMinutes = json::requireInt(json, u"grace_minutes", json::kCountRange);
     json::requireString(json, u"color"); // travels with the record, not shown
     return shift;
 }

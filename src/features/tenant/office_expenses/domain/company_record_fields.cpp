@@ -17,11 +17,6 @@ QString inputMoney(Money amount)
            + QString::number(magnitude % 100).rightJustified(2, u'0');
 }
 
-QString inputMoney(const QJsonValue& value)
-{
-    return inputMoney(Money::fromWire(value).value_or(Money()));
-}
-
 Money value(const QString& text)
 {
     return InputRules::tryParseCurrency(text).value_or(Money());
@@ -111,11 +106,10 @@ std::optional<QString> requiredMessage(const QString& text)
     return kRequired.toString();
 }
 
-QString offeredPaymentMethod(const QJsonValue& method)
+QString offeredPaymentMethod(const QString& method)
 {
-    const QString code = method.toString();
-    if (code == u"BANK_TRANSFER" || code == u"CARD" || code == u"CASH")
-        return code;
+    if (method == u"BANK_TRANSFER" || method == u"CARD" || method == u"CASH")
+        return method;
     return u"BANK_TRANSFER"_s;
 }
 

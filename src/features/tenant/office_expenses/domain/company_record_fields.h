@@ -22,9 +22,7 @@ inline constexpr QStringView kRequired = u"Bu alan zorunludur.";
 inline constexpr QStringView kOfficeRequired = u"Ofis seçin.";
 inline constexpr QStringView kProviderRequired = u"Hizmet sağlayıcı seçin.";
 
-// An amount for a field: two fraction digits after a comma, no grouping ("1234,50"). A wire value
-// that cannot be read, or none, gives "0,00".
-QString inputMoney(const QJsonValue& value);
+// An amount for a field: two fraction digits after a comma, no grouping ("1234,50").
 QString inputMoney(Money amount);
 // The amount a field holds as the currency rule reads it, or 0.
 Money value(const QString& text);
@@ -56,7 +54,7 @@ std::optional<QString> rentPaymentDayMessage(const QString& text);
 std::optional<QString> requiredMessage(const QString& text);
 
 // The payment method of a record when it is one the form offers, else "BANK_TRANSFER".
-QString offeredPaymentMethod(const QJsonValue& method);
+QString offeredPaymentMethod(const QString& method);
 
 // A whole number as typed ("2019", "31"), none for anything else ("2019a", "x", "").
 std::optional<int> wholeNumber(const QString& text);

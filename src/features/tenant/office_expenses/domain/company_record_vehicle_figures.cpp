@@ -22,7 +22,7 @@ std::optional<qint64> kilometre(const QString& text)
         return std::nullopt;
     bool ok = false;
     const qint64 value = trimmed.toLongLong(&ok);
-    return ok ? std::optional(value) : std::nullopt;
+    return ok && value <= kMaxKilometre ? std::optional(value) : std::nullopt;
 }
 
 std::optional<QString> kilometreMessage(const QString& text, bool required,

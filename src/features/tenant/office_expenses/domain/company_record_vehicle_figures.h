@@ -13,7 +13,9 @@ QString kilometres(qint64 km);
 inline constexpr QStringView kKilometreRequired = u"Kilometre zorunludur.";
 inline constexpr QStringView kKilometreInvalid = u"Geçerli bir kilometre girin.";
 inline constexpr QStringView kKilometreNotAbove = u"Güncel kilometreden büyük olmalıdır.";
-// A typed kilometre (digits only, trimmed): none when empty or too large for 64 bits.
+// The largest reading a vehicle's odometer shows: the plan's sums stay far from any overflow.
+inline constexpr qint64 kMaxKilometre = 9'999'999;
+// A typed kilometre (digits only, trimmed): none when empty or above kMaxKilometre.
 std::optional<qint64> kilometre(const QString& text);
 // The rule of a kilometre field.
 std::optional<QString> kilometreMessage(const QString& text, bool required,

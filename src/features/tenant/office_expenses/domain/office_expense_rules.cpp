@@ -1,5 +1,6 @@
 #include "features/tenant/office_expenses/domain/office_expense_rules.h"
 
+#include "features/tenant/company_operations/data/sent_text.h"
 #include "features/tenant/office_expenses/domain/company_operations_labels.h"
 #include "shared/format/date_formats.h"
 
@@ -14,25 +15,9 @@ namespace {
 
 const QString kOfficeRulesNoValue = QStringLiteral("—");
 
-// A value shown as the service sent it: texts unchanged, numbers without a trailing ".0".
-std::optional<QString> officeRulesSentText(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (std::isfinite(number) && number == std::floor(number) && std::abs(number) < 1e15)
-            return QString::number(static_cast<qint64>(number));
-        return QString::number(number, 'g', 15);
-    }
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return std::nullopt;
-}
-
 std::optional<QString> officeRulesText(const QJsonObject& object, QStringView key)
 {
-    return officeRulesSentText(object.value(key));
+    return sentText(object.value(key));
 }
 
 std::optional<QDate> officeRulesDay(const QJsonValue& value)
@@ -96,8 +81,8 @@ DateRange overviewPeriod(const std::optional<DateRange>& range, QDate today)
     return {first, first.addMonths(1).addDays(-1)};
 }
 
-OverviewFigures overviewFigures(const QList<CompanyExpenseModel>& expenses, const DateRange& period,
-                                Money periodTotal)
+std::optional<OverviewFigures> overviewFigures(const QList<CompanyExpenseModel>& expenses,
+                                               const DateRange& period, Money periodTotal)
 {
     OverviewFigures figures;
     for (const CompanyExpenseModel& expense : expenses) {
@@ -110,7 +95,10 @@ OverviewFigures overviewFigures(const QList<CompanyExpenseModel>& expenses, cons
         if (found == figures.categories.end()) {
             figures.categories.append({expense.category, expense.totalAmount, 1});
         } else {
-            found->total += expense.totalAmount;
+            const std::optional<Money> sum = Money::checkedSum(found->total, expense.totalAmount);
+            if (!sum)
+                return std::nullopt;
+            found->total = *sum;
             ++found->count;
         }
     }
@@ -144,7 +132,7 @@ QString distributionSubtitle(QDate firstDay)
 
 bool isListed(const CompanyExpenseModel& expense, const ExpenseFilter& filter)
 {
-    if (filter.officeId && officeRulesText(expense.raw, u"office_id") != filter.officeId)
+    if (filter.officeId && expense.officeId != filter.officeId)
         return false;
     if (filter.category && expense.category != *filter.category)
         return false;
@@ -172,12 +160,30 @@ QList<CompanyExpenseModel> listedExpenses(const QList<CompanyExpenseModel>& expe
     return listed;
 }
 
-Money totalOf(const QList<CompanyExpenseModel>& expenses)
+std::optional<Money> totalOf(const QList<CompanyExpenseModel>& expenses)
 {
-    Money total;
-    for (const CompanyExpenseModel& expense : expenses)
-        total = Money::checkedSum(total, expense.totalAmount).value_or(total);
+    std::optional<Money> total = Money();
+    for (const CompanyExpenseModel& expense : expenses) {
+        total = Money::checkedSum(*total, expense.totalAmount);
+        if (!total)
+            break;
+    }
     return total;
+}
+
+bool expensesAddUp(const QList<CompanyExpenseModel>& expenses)
+{
+    // Any partial sum lies between the sum of the negative amounts and that of the positive ones.
+    Money positive;
+    Money negative;
+    for (const CompanyExpenseModel& expense : expenses) {
+        Money& side = expense.totalAmount < Money() ? negative : positive;
+        const std::optional<Money> sum = Money::checkedSum(side, expense.totalAmount);
+        if (!sum)
+            return false;
+        side = *sum;
+    }
+    return true;
 }
 
 QList<QPair<QString, QString>> officeChoices(const QList<CompanyOfficeModel>& offices,
@@ -196,7 +202,7 @@ QList<QPair<QString, QString>> officeChoices(const QList<CompanyOfficeModel>& of
     for (const CompanyOfficeModel& office : offices)
         put(office.id, office.name);
     for (const CompanyExpenseModel& expense : expenses) {
-        const std::optional<QString> officeId = officeRulesText(expense.raw, u"office_id");
+        const std::optional<QString> officeId = expense.officeId;
         if (!officeId)
             continue;
         put(*officeId, expense.officeName.value_or(QStringLiteral("Arşivlenmiş ofis")));
@@ -220,27 +226,25 @@ QStringList categoryChoices(const QList<CompanyExpenseModel>& expenses,
 QList<OfficeDetailSection> officeDetail(const CompanyOfficeModel& office,
                                         const QList<CompanyExpenseModel>& expenses)
 {
-    const QJsonObject& raw = office.raw;
     const bool rented = office.occupancyType == QStringLiteral("RENTED");
     // A deposit the service sent as something other than an amount is left out rather than
     // shown as zero.
-    const std::optional<Money> deposit = Money::fromWire(raw.value(u"deposit_amount"));
-    std::optional<QString> rentDay = officeRulesText(raw, u"rent_payment_day");
+    const std::optional<Money>& deposit = office.depositAmount;
     QList<OfficeDetailSection> sections{
         {QStringLiteral("Ofis bilgileri"),
          {{QStringLiteral("Adres"), office.addressLine},
           {QStringLiteral("Şehir"), office.city},
-          {QStringLiteral("İlçe"), officeRulesText(raw, u"district")},
+          {QStringLiteral("İlçe"), office.district},
           {QStringLiteral("Kullanım"),
            rented ? QStringLiteral("Kiralık") : QStringLiteral("Şirkete ait")},
           {QStringLiteral("Aylık kira"),
            office.monthlyRent ? std::optional(office.monthlyRent->toDisplayText()) : std::nullopt},
-          {QStringLiteral("Mülk sahibi"), officeRulesText(raw, u"landlord_name")},
+          {QStringLiteral("Mülk sahibi"), office.landlordName},
           {QStringLiteral("Depozito"),
            deposit ? std::optional(deposit->toDisplayText()) : std::nullopt},
-          {QStringLiteral("Kira ödeme günü"), rentDay}}}};
+          {QStringLiteral("Kira ödeme günü"), office.rentPaymentDay}}}};
     for (const CompanyExpenseModel& expense : expenses) {
-        if (officeRulesText(expense.raw, u"office_id") != office.id)
+        if (expense.officeId != office.id)
             continue;
         sections.append({expense.title,
                          {{QStringLiteral("Tarih"), formatDay(expense.expenseDate)},

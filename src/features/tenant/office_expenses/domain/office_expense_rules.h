@@ -48,9 +48,10 @@ struct OverviewFigures {
 };
 
 // The period's expenses by category. The average divides the service's period total (not the
-// sum of the loaded list) by the number of the period's expenses.
-OverviewFigures overviewFigures(const QList<CompanyExpenseModel>& expenses, const DateRange& period,
-                                Money periodTotal);
+// sum of the loaded list) by the number of the period's expenses. Nothing when a category's sum
+// would pass what an amount holds.
+std::optional<OverviewFigures> overviewFigures(const QList<CompanyExpenseModel>& expenses,
+                                               const DateRange& period, Money periodTotal);
 // A category's part of the period total, within 0…1; 0 when the total is not above zero.
 double categoryShare(Money categoryTotal, Money periodTotal);
 // "<Month yyyy> içindeki giderler kategori ve kayıt sayısıyla gösterilir."
@@ -66,7 +67,11 @@ struct ExpenseFilter {
 bool isListed(const CompanyExpenseModel& expense, const ExpenseFilter& filter);
 QList<CompanyExpenseModel> listedExpenses(const QList<CompanyExpenseModel>& expenses,
                                           const ExpenseFilter& filter);
-Money totalOf(const QList<CompanyExpenseModel>& expenses);
+// The sum of the amounts, or nothing when it would pass what an amount holds.
+std::optional<Money> totalOf(const QList<CompanyExpenseModel>& expenses);
+// Whether every sum of some of the expenses fits in an amount: the page's figures and totals
+// add any of them up, so a list that does not fails its load.
+bool expensesAddUp(const QList<CompanyExpenseModel>& expenses);
 
 // The office drop-down: loaded offices first, then every office an expense names, where the
 // expense's own name wins and a nameless one reads "Arşivlenmiş ofis".

@@ -264,17 +264,16 @@ void CompanyRecordForm::applyInitialValues()
         m_currentKm->setText(QString::number(vehicleKilometre()));
     if (m_input.kind == CompanyRecordKind::Office && m_input.office) {
         const CompanyOfficeModel& office = *m_input.office;
-        const QJsonObject& raw = office.raw;
         m_name->setText(office.name);
         m_address->setText(office.addressLine);
         m_city->setText(office.city);
-        m_district->setText(raw.value(u"district").toString());
+        m_district->setText(office.district.value_or(QString()));
         m_rent->setText(
             company_record_rules::inputMoney(office.monthlyRent ? *office.monthlyRent : Money()));
-        m_landlord->setText(raw.value(u"landlord_name").toString());
-        m_deposit->setText(company_record_rules::inputMoney(raw.value(u"deposit_amount")));
-        const QJsonValue day = raw.value(u"rent_payment_day");
-        m_rentDay->setText(day.isDouble() ? QString::number(day.toInteger()) : day.toString());
+        m_landlord->setText(office.landlordName.value_or(QString()));
+        m_deposit->setText(
+            company_record_rules::inputMoney(office.depositAmount.value_or(Money())));
+        m_rentDay->setText(office.rentPaymentDay.value_or(QString()));
         m_headquarters = office.isHeadquarters;
         m_rented = office.occupancyType == u"RENTED";
     }
@@ -282,7 +281,7 @@ void CompanyRecordForm::applyInitialValues()
         const CompanyOfficeModel& office = *m_input.office;
         m_office = office.id;
         m_name->setText(company_record_rules::rentTitle(office.name, m_mainDate));
-        m_counterparty->setText(office.raw.value(u"landlord_name").toString());
+        m_counterparty->setText(office.landlordName.value_or(QString()));
         m_net->setText(
             company_record_rules::inputMoney(office.monthlyRent ? *office.monthlyRent : Money()));
         m_tax->setText(u"0,00"_s);
@@ -290,27 +289,23 @@ void CompanyRecordForm::applyInitialValues()
     }
     if (m_input.kind == CompanyRecordKind::Expense && m_input.expense) {
         const CompanyExpenseModel& expense = *m_input.expense;
-        const QJsonObject& raw = expense.raw;
         m_name->setText(expense.title);
         m_counterparty->setText(expense.counterparty.value_or(QString()));
-        m_net->setText(company_record_rules::inputMoney(raw.value(u"net_amount")));
-        m_tax->setText(company_record_rules::inputMoney(raw.value(u"tax_amount")));
+        m_net->setText(company_record_rules::inputMoney(expense.netAmount));
+        m_tax->setText(company_record_rules::inputMoney(expense.taxAmount));
         m_total->setText(company_record_rules::inputMoney(expense.totalAmount));
-        m_invoiceNumber->setText(raw.value(u"invoice_number").toString());
-        m_ettn->setText(raw.value(u"ettn").toString());
-        m_customCategory->setText(raw.value(u"custom_category").toString());
-        m_notes->setText(raw.value(u"notes").toString());
-        const QJsonValue officeId = raw.value(u"office_id");
-        m_office = officeId.isString() ? std::optional(officeId.toString()) : std::nullopt;
+        m_invoiceNumber->setText(expense.invoiceNumber.value_or(QString()));
+        m_ettn->setText(expense.ettn.value_or(QString()));
+        m_customCategory->setText(expense.customCategory.value_or(QString()));
+        m_notes->setText(expense.notes.value_or(QString()));
+        m_office = expense.officeId;
         m_category = expense.category;
         if (expense.expenseDate.isValid())
             m_mainDate = expense.expenseDate;
         m_paid = expense.paymentStatus == u"PAID";
-        const QString paidOn = raw.value(u"paid_on").toString();
-        QDate paidDay = QDate::fromString(paidOn.left(10), Qt::ISODate);
-        if (paidDay.isValid())
-            m_paymentDate = paidDay;
-        m_paymentMethod = company_record_rules::offeredPaymentMethod(raw.value(u"payment_method"));
+        if (expense.paidOn)
+            m_paymentDate = *expense.paidOn;
+        m_paymentMethod = company_record_rules::offeredPaymentMethod(expense.paymentMethod);
     }
     if (m_input.kind == CompanyRecordKind::Bill)
         m_tax->setText(u"0,00"_s);

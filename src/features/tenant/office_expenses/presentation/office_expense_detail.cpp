@@ -30,7 +30,6 @@ QStringList OfficeExpensesPage::expenseActions(const CompanyExpenseModel& expens
 
 void OfficeExpensesPage::openExpense(const CompanyExpenseModel& expense)
 {
-    const QJsonObject& raw = expense.raw;
     auto* body = new QWidget;
     body->setObjectName(u"officeExpenseDetail"_s);
     auto* column = new QVBoxLayout(body);
@@ -44,18 +43,15 @@ void OfficeExpensesPage::openExpense(const CompanyExpenseModel& expense)
     };
     line(u"Ofis: "_s + expense.officeName.value_or(u"Şirket geneli"_s));
     line(u"Firma: "_s + expense.counterparty.value_or(u"Belirtilmemiş"_s));
-    line(u"Net: "_s + oer::displayMoney(raw.value(u"net_amount")) + u" · Vergi: "_s
-         + oer::displayMoney(raw.value(u"tax_amount")));
-    const QJsonValue invoice = raw.value(u"invoice_number");
-    line(u"Fatura no: "_s + (invoice.isString() ? invoice.toString() : u"Yok"_s));
+    line(u"Net: "_s + expense.netAmount.toDisplayText() + u" · Vergi: "_s
+         + expense.taxAmount.toDisplayText());
+    line(u"Fatura no: "_s + expense.invoiceNumber.value_or(u"Yok"_s));
     line(u"Ödeme: "_s + (expense.paymentStatus == u"PAID" ? u"Ödendi"_s : u"Henüz ödenmedi"_s));
-    const QJsonValue paidOn = raw.value(u"paid_on");
-    if (!paidOn.isUndefined() && !paidOn.isNull())
-        line(u"Ödeme tarihi: "_s + oer::displayDate(paidOn));
-    const QJsonValue notes = raw.value(u"notes");
-    if (notes.isString()) {
+    if (expense.paidOnSent)
+        line(u"Ödeme tarihi: "_s + (expense.paidOn ? formatDay(*expense.paidOn) : u"—"_s));
+    if (expense.notes) {
         auto* shown =
-            officePageText(notes.toString(), TokenLabel::Role::Primary, 14, QFont::Normal, body);
+            officePageText(*expense.notes, TokenLabel::Role::Primary, 14, QFont::Normal, body);
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(shown);
     }

@@ -56,7 +56,7 @@ void OfficeExpensesPage::showExpenseList()
 {
     const QList<CompanyExpenseModel> listed = listedExpenses();
     auto* count = officePageText(QString::number(listed.size()) + u" kayıt · Toplam "_s
-                                     + oer::totalOf(listed).toDisplayText(),
+                                     + oer::totalOf(listed).value_or(Money()).toDisplayText(),
                                  TokenLabel::Role::Primary, 14, QFont::Bold);
     count->setObjectName(u"officeExpenseCount"_s);
     m_sectionColumn->addWidget(count);

@@ -10,8 +10,10 @@
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -22,6 +24,8 @@ namespace velmora {
 namespace oer = office_expense_rules;
 
 namespace {
+
+constexpr int kOfficeMetricWidth = 245;
 
 QWidget* officeSectionCard(const QString& title, const QString& subtitle, const QString& icon,
                            QWidget* body)
@@ -89,6 +93,15 @@ QWidget* officeCategoryRow(const oer::CategoryTotal& category, Money periodTotal
     return row;
 }
 
+// The width a figure card needs to show its label on one line, uncut.
+int officeMetricWidthFor(const TenantMetricCard* card)
+{
+    const auto* label = card->findChild<QLabel*>(u"tenantMetricLabel"_s);
+    const int text = label ? QFontMetrics(label->font()).horizontalAdvance(card->label()) + 2 : 0;
+    return 2 * TenantMetricCard::kPadding + TenantMetricCard::kTileSize + TenantMetricCard::kGap
+           + text;
+}
+
 } // namespace
 
 QWidget* OfficeExpensesPage::overview()
@@ -98,8 +111,10 @@ QWidget* OfficeExpensesPage::overview()
         return nullptr;
     const CompanyOperationsSummary& summary = *data.summary;
     const DateRange period = oer::overviewPeriod(m_range, m_context.now().date());
+    // The load refuses expenses that do not add up, so the figures are always there.
     const oer::OverviewFigures figures =
-        oer::overviewFigures(data.expenses, period, summary.currentMonthExpense);
+        oer::overviewFigures(data.expenses, period, summary.currentMonthExpense)
+            .value_or(oer::OverviewFigures());
 
     auto* box = new QWidget;
     box->setObjectName(u"officeOverview"_s);
@@ -161,17 +176,25 @@ QWidget* OfficeExpensesPage::overview()
     metrics->setObjectName(u"officeMetrics"_s);
     auto* metricWrap = new WrapLayout(12, Qt::AlignLeft, metrics);
     metricWrap->setContentsMargins(0, 0, 0, 0);
-    metricWrap->addWidget(new TenantMetricCard(u"Bu takvim ayındaki gider kaydı"_s,
-                                               QString::number(figures.count), u"receipt_long"_s,
-                                               245));
-    metricWrap->addWidget(new TenantMetricCard(u"Kayıt başına ortalama gider"_s,
-                                               figures.average.toCompactDisplayText(),
-                                               u"calculate"_s, 245));
+    QList<TenantMetricCard*> cards{new TenantMetricCard(u"Bu takvim ayındaki gider kaydı"_s,
+                                                        QString::number(figures.count),
+                                                        u"receipt_long"_s, kOfficeMetricWidth),
+                                   new TenantMetricCard(u"Kayıt başına ortalama gider"_s,
+                                                        figures.average.toCompactDisplayText(),
+                                                        u"calculate"_s, kOfficeMetricWidth)};
     if (!figures.categories.isEmpty()) {
         const oer::CategoryTotal& top = figures.categories.constFirst();
-        metricWrap->addWidget(new TenantMetricCard(expenseCategoryLabel(top.category),
-                                                   top.total.toCompactDisplayText(),
-                                                   u"trending_up"_s, 245));
+        cards.append(new TenantMetricCard(expenseCategoryLabel(top.category),
+                                          top.total.toCompactDisplayText(), u"trending_up"_s,
+                                          kOfficeMetricWidth));
+    }
+    // The cards keep their width unless a label would be cut: then all widen to the longest.
+    int width = kOfficeMetricWidth;
+    for (TenantMetricCard* card : std::as_const(cards))
+        width = std::max(width, officeMetricWidthFor(card));
+    for (TenantMetricCard* card : std::as_const(cards)) {
+        card->setFixedWidth(width);
+        metricWrap->addWidget(card);
     }
     column->addWidget(metrics);
 

@@ -2,6 +2,8 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
+#include "core/network/http_error.h"
+#include "features/tenant/office_expenses/domain/office_expense_rules.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/choice_pill.h"
@@ -189,7 +191,13 @@ QFuture<OfficeExpensesPage::Data> OfficeExpensesPage::fetch()
     return joinInto<Data>(repository.summary(first, last), repository.offices(m_archive),
                           repository.employeeOptions(), repository.subscriptions(m_archive),
                           repository.vehicles(m_archive),
-                          repository.expenses(m_archive && m_section == Expenses),
+                          repository.expenses(m_archive && m_section == Expenses)
+                              .then([](QList<CompanyExpenseModel> expenses) {
+                                  // The figures and the list's total add these up unchecked.
+                                  if (!office_expense_rules::expensesAddUp(expenses))
+                                      throw DecodeError(u"expenses: the amounts do not add up"_s);
+                                  return expenses;
+                              }),
                           repository.vendors(m_archive), repository.assets(m_archive));
 }
 

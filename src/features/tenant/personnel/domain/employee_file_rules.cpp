@@ -250,9 +250,9 @@ QString fileCardAccessibleName(const QString& fullName, bool archived)
 
 LoginBadge loginBadge(const EmployeeModel& employee)
 {
-    if (employee.mustChangePassword)
-        return LoginBadge::Temporary;
-    return employee.hasLoginAccount ? LoginBadge::Active : LoginBadge::None;
+    if (!employee.carriesTemporaryPassword)
+        return LoginBadge::None;
+    return employee.mustChangePassword ? LoginBadge::Temporary : LoginBadge::Active;
 }
 
 DayRange costPaymentDays(QDate today)

@@ -44,6 +44,22 @@ std::optional<int> employeeFormDays(const QString& text)
     return ok ? std::optional(days) : std::nullopt;
 }
 
+// An id of the record: a non-empty text, else none.
+std::optional<QString> employeeFormStoredId(const QJsonObject& record, QStringView key)
+{
+    const QJsonValue value = record.value(key);
+    if (value.isString() && !value.toString().isEmpty())
+        return value.toString();
+    return std::nullopt;
+}
+
+QString employeeFormStoredChoice(const QJsonObject& record, QStringView key,
+                                 const QString& fallback)
+{
+    const QString stored = record.value(key).toString();
+    return stored.isEmpty() ? fallback : stored;
+}
+
 } // namespace
 
 QStringList textKeys()
@@ -191,6 +207,41 @@ QList<ManagerChoice> managerChoices(const QList<EmployeeModel>& employees,
                                                      : employee.fullName + u" · "_s + title});
     }
     return choices;
+}
+
+} // namespace velmora::employee_form_rules
+
+namespace velmora::employee_form_rules {
+
+StoredEmployee storedEmployee(const QJsonObject& record)
+{
+    StoredEmployee stored{
+        employeeFormStoredId(record, u"id").value_or(QString()), {}, editableRecord(record)};
+    EmployeeFormValues& values = stored.values;
+    for (const QString& key : textKeys())
+        values.texts.insert(key, storedFieldText(key, record.value(key)));
+    for (const QString& key : moneyKeys())
+        values.texts.insert(key, currencyEditingText(record.value(key)));
+    values.categoryId = employeeFormStoredId(record, u"category_id");
+    values.officeId = employeeFormStoredId(record, u"office_id");
+    values.managerId = employeeFormStoredId(record, u"manager_employee_id");
+    values.hireDate = json::lenientDay(record, u"hire_date").value_or(QDate());
+    values.birthDate = json::lenientDay(record, u"birth_date");
+    values.gender = employeeFormStoredChoice(record, u"gender", values.gender);
+    values.maritalStatus =
+        employeeFormStoredChoice(record, u"marital_status", values.maritalStatus);
+    values.employmentType =
+        employeeFormStoredChoice(record, u"employment_type", values.employmentType);
+    return stored;
+}
+
+std::optional<QJsonObject> recordOf(const QList<QJsonObject>& records, const QString& id)
+{
+    for (const QJsonObject& record : records) {
+        if (employeeFormStoredId(record, u"id") == id)
+            return record;
+    }
+    return std::nullopt;
 }
 
 } // namespace velmora::employee_form_rules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/tenant/company_operations/data/employee_category_model.h"
 #include "features/tenant/company_operations/data/employee_model.h"
 #include "shared/format/wire_labels.h"
 
@@ -76,6 +77,18 @@ struct EmployeeFormValues {
     QString maritalStatus = QStringLiteral("SINGLE");
     QString employmentType = QStringLiteral("FULL_TIME");
 };
+
+// The record an edit starts from, read once: its identity, what the fields show (the amounts as
+// their editing text, a missing choice as its default, an unreadable day as none) and the
+// editable object the save sends back.
+struct StoredEmployee {
+    QString id;
+    EmployeeFormValues values;
+    QJsonObject editable;
+};
+StoredEmployee storedEmployee(const QJsonObject& record);
+// The object of the employee `id` among a list's objects as they came, or none.
+std::optional<QJsonObject> recordOf(const QList<QJsonObject>& records, const QString& id);
 
 // The request body: `base` (the edited record, or empty for a new one) with every key of the
 // form set on every save, null standing for "not set".

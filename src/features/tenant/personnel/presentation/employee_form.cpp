@@ -46,14 +46,6 @@ public:
     }
 };
 
-std::optional<QString> employeeFormStoredId(const QJsonObject& record, const QString& key)
-{
-    const QJsonValue value = record.value(key);
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    return std::nullopt;
-}
-
 QList<std::shared_ptr<const TextInputFormatter>> employeeFormLimit(qsizetype length)
 {
     return {std::make_shared<LengthLimitingFormatter>(length)};
@@ -87,6 +79,8 @@ EmployeeForm::EmployeeForm(CompanyOperationsRepository repository, EmployeeFormI
     , m_repository(std::move(repository))
     , m_inputs(std::move(inputs))
 {
+    if (m_inputs.record)
+        m_stored = rules::storedEmployee(*m_inputs.record);
     setObjectName(u"employeeForm"_s);
     m_submission =
         new FormSubmission(this, {.submitText = u"Personeli kaydet"_s, .submitIcon = u"check"_s},
@@ -97,8 +91,8 @@ EmployeeForm::EmployeeForm(CompanyOperationsRepository repository, EmployeeFormI
 
     m_category = dropdown(u"employeeCategory"_s, u"Personel kategorisi (opsiyonel)"_s);
     m_category->addOption(u"Kategori seçilmedi"_s, QString());
-    for (const QJsonObject& category : std::as_const(m_inputs.categories))
-        m_category->addOption(category.value(u"name").toString(), category.value(u"id").toString());
+    for (const EmployeeCategoryModel& category : std::as_const(m_inputs.categories))
+        m_category->addOption(category.name, category.id);
     m_category->setValue(std::optional(QString()));
     column->addWidget(withHelp(m_category, u"Personel kategorisi"_s,
                                u"Personeli güvenlik, temizlik veya oluşturduğunuz başka bir görev "
@@ -110,37 +104,27 @@ EmployeeForm::EmployeeForm(CompanyOperationsRepository repository, EmployeeFormI
     column->addWidget(bankSection());
     column->addWidget(m_submission->errorLine());
 
-    if (!m_inputs.record)
+    if (!m_stored)
         return;
-    const QJsonObject& record = *m_inputs.record;
-    for (const QString& key : rules::textKeys())
-        m_texts.value(key)->setText(rules::storedFieldText(key, record.value(key)));
-    for (const QString& key : rules::moneyKeys())
-        m_texts.value(key)->setText(rules::currencyEditingText(record.value(key)));
-    employeeFormKeepChoice(m_category, employeeFormStoredId(record, u"category_id"_s),
-                           u"Listede olmayan kayıt"_s);
-    employeeFormKeepChoice(m_office, employeeFormStoredId(record, u"office_id"_s),
-                           u"Arşivlenmiş ofis"_s);
-    employeeFormKeepChoice(m_manager, employeeFormStoredId(record, u"manager_employee_id"_s),
-                           u"Listede olmayan kayıt"_s);
-    const QDate hired =
-        QDate::fromString(record.value(u"hire_date").toString().left(10), u"yyyy-MM-dd"_s);
-    m_hire->setDate(hired.isValid() ? hired : m_inputs.today);
-    const QDate born =
-        QDate::fromString(record.value(u"birth_date").toString().left(10), u"yyyy-MM-dd"_s);
-    m_birth->setDate(born);
-    const auto choose = [&record](AppDropdownFormField* field, const QString& key,
-                                  const QString& fallback) {
-        const QString stored = record.value(key).toString();
-        field->setValue(std::optional(stored.isEmpty() ? fallback : stored));
+    const rules::EmployeeFormValues& stored = m_stored->values;
+    for (auto text = stored.texts.cbegin(); text != stored.texts.cend(); ++text)
+        m_texts.value(text.key())->setText(text.value());
+    employeeFormKeepChoice(m_category, stored.categoryId, u"Listede olmayan kayıt"_s);
+    employeeFormKeepChoice(m_office, stored.officeId, u"Arşivlenmiş ofis"_s);
+    employeeFormKeepChoice(m_manager, stored.managerId, u"Listede olmayan kayıt"_s);
+    m_hire->setDate(stored.hireDate.isValid() ? stored.hireDate : m_inputs.today);
+    m_birth->setDate(stored.birthDate.value_or(QDate()));
+    // A stored code the list does not offer stays chosen under its own name.
+    const auto choose = [](AppDropdownFormField* field, const QString& code) {
+        field->setValue(std::optional(code));
         if (field->currentIndex() < 0) {
-            field->addOption(stored, stored);
-            field->setValue(std::optional(stored));
+            field->addOption(code, code);
+            field->setValue(std::optional(code));
         }
     };
-    choose(m_gender, u"gender"_s, u"UNSPECIFIED"_s);
-    choose(m_marital, u"marital_status"_s, u"SINGLE"_s);
-    choose(m_employment, u"employment_type"_s, u"FULL_TIME"_s);
+    choose(m_gender, stored.gender);
+    choose(m_marital, stored.maritalStatus);
+    choose(m_employment, stored.employmentType);
 }
 
 AppTextField* EmployeeForm::text(const QString& key, AppTextFieldConfig config,
@@ -212,11 +196,9 @@ QWidget* EmployeeForm::personalSection()
 
     m_manager = dropdown(u"employeeManager"_s, u"Bağlı yönetici (opsiyonel)"_s);
     m_manager->addOption(u"Yönetici atanmamış"_s, QString());
-    const std::optional<QString> editedId =
-        m_inputs.record ? employeeFormStoredId(*m_inputs.record, u"id"_s) : std::nullopt;
+    const std::optional<QString> editedId = m_stored ? std::optional(m_stored->id) : std::nullopt;
     const std::optional<QString> currentManager =
-        m_inputs.record ? employeeFormStoredId(*m_inputs.record, u"manager_employee_id"_s)
-                        : std::nullopt;
+        m_stored ? m_stored->values.managerId : std::nullopt;
     const auto managers = rules::managerChoices(m_inputs.employees, editedId, currentManager);
     for (const rules::ManagerChoice& choice : managers)
         m_manager->addOption(choice.label, choice.id);
@@ -467,14 +449,13 @@ std::optional<QFuture<QVariant>> EmployeeForm::request()
         valid = !field->validate() && valid; // every field shows its own message
     if (!valid)
         return std::nullopt;
-    if (!m_inputs.record) {
+    if (!m_stored) {
         return closingWith(
             m_repository.createEmployee(rules::employeeBody(values())),
             [](const EmployeeCreated& created) { return EmployeeFormResult{created}; });
     }
-    const QString id = m_inputs.record->value(u"id").toString();
-    const QJsonObject body = rules::employeeBody(values(), rules::editableRecord(*m_inputs.record));
-    return closingWith(m_repository.updateEmployee(id, body),
+    const QJsonObject body = rules::employeeBody(values(), m_stored->editable);
+    return closingWith(m_repository.updateEmployee(m_stored->id, body),
                        [](const EmployeeModel&) { return EmployeeFormResult{}; });
 }
 

@@ -31,7 +31,7 @@ struct EmployeeFormResult {
 struct EmployeeFormInputs {
     QList<CompanyOfficeModel> offices;
     QList<EmployeeModel> employees; // manager candidates; a change leaves the edited one out
-    QList<QJsonObject> categories;  // {id, name}
+    QList<EmployeeCategoryModel> categories;
     std::optional<QJsonObject> record = std::nullopt; // none: a new employee
     QDate today;
 };
@@ -48,7 +48,7 @@ public:
     EmployeeForm(CompanyOperationsRepository repository, EmployeeFormInputs inputs,
                  QWidget* parent = nullptr);
 
-    bool isNew() const { return !m_inputs.record; }
+    bool isNew() const { return !m_stored; }
     FormSubmission* submission() const { return m_submission; }
     AppTextField* field(const QString& key) const { return m_texts.value(key); }
     AppDropdownFormField* managerField() const { return m_manager; }
@@ -72,6 +72,7 @@ private:
 
     CompanyOperationsRepository m_repository;
     EmployeeFormInputs m_inputs;
+    std::optional<employee_form_rules::StoredEmployee> m_stored; // none: a new employee
     QHash<QString, AppTextField*> m_texts;
     AppDropdownFormField* m_category = nullptr;
     AppDropdownFormField* m_manager = nullptr;

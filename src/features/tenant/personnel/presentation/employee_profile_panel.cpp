@@ -79,9 +79,9 @@ GlassSurface* employeeProfileGroupCard(const employee_profile_panel_rules::Profi
 
 QWidget* employeeProfileLoginBox(const EmployeeModel& employee, QWidget* parent)
 {
-    // A login still waiting for its first sign-in is outlined in amber, key and all: the employee
-    // must yet change the temporary password.
-    const bool waiting = employee.mustChangePassword;
+    // A record that came with a temporary password still to be changed is outlined in amber,
+    // key and all.
+    const bool waiting = employee.carriesTemporaryPassword && employee.mustChangePassword;
     auto* frame = new QFrame(parent);
     frame->setObjectName(u"employeeLoginBox"_s);
     frame->setProperty("attention", waiting);
@@ -114,8 +114,11 @@ QWidget* employeeProfileLoginBox(const EmployeeModel& employee, QWidget* parent)
                             TokenLabel::Role::Primary, 14, QFont::DemiBold, content);
     account->setObjectName(u"employeeLoginAccount"_s);
     top->addWidget(account, 1);
-    auto* pill = new StatusChip(waiting ? u"İlk giriş bekleniyor"_s : u"Hesap aktif"_s,
-                                waiting ? StatusTone::warning : StatusTone::positive, {}, content);
+    // The pill follows the login alone; the amber box needs the password that came with it.
+    const bool firstLogin = employee.mustChangePassword;
+    auto* pill =
+        new StatusChip(firstLogin ? u"İlk giriş bekleniyor"_s : u"Hesap aktif"_s,
+                       firstLogin ? StatusTone::warning : StatusTone::positive, {}, content);
     pill->setObjectName(u"employeeLoginState"_s);
     top->addWidget(pill);
     column->addLayout(top);

@@ -268,8 +268,8 @@ void PersonnelPage::showCategories()
     QList<std::pair<QString, QString>> choices{
         {u"Tüm kategoriler"_s, personnel_rules::kAllCategories.toString()},
         {u"Kategorisiz"_s, personnel_rules::kUncategorised.toString()}};
-    for (const QJsonObject& category : m_load.value().categories)
-        choices.append({category.value(u"name").toString(), category.value(u"id").toString()});
+    for (const EmployeeCategoryModel& category : m_load.value().categories)
+        choices.append({category.name, category.id});
     for (const auto& [label, value] : choices) {
         auto* chip = new ChoicePill(label, ChoicePill::Kind::Filter, {}, m_categoryChips);
         chip->setObjectName(u"personnelCategory-"_s + value);
@@ -439,10 +439,8 @@ void PersonnelPage::editEmployee(const EmployeeModel& employee)
             m_arguments.client->get(u"/company-operations/employees"_s, m_arguments.query())),
         this,
         [this, id = employee.id](const QList<QJsonObject>& records) {
-            const auto record = std::find_if(records.begin(), records.end(), [&id](const auto& r) {
-                return r.value(u"id").toString() == id;
-            });
-            if (record == records.end()) {
+            const std::optional<QJsonObject> record = employee_form_rules::recordOf(records, id);
+            if (!record) {
                 m_frame->errorText()->setMessage(tenantApiMessage(
                     std::make_exception_ptr(StateError(u"The employee is no longer listed"_s))));
                 return;

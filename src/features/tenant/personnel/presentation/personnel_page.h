@@ -50,7 +50,7 @@ public:
         QList<CompanyOfficeModel> offices;
         QList<EmployeeShiftModel> shifts;
         QList<ShiftAssignmentModel> assignments;
-        QList<QJsonObject> categories;
+        QList<EmployeeCategoryModel> categories;
         // Whether the shifts and assignments are the archived ones.
         bool shiftArchive = false;
     };

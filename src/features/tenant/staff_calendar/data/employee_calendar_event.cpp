@@ -5,22 +5,6 @@
 
 namespace velmora {
 
-namespace {
-
-QDateTime calendarInstant(const QJsonObject& json, QStringView key, const QTimeZone& zone)
-{
-    const QJsonValue value = json.value(key);
-    QDateTime instant =
-        value.isString() ? QDateTime::fromString(value.toString(), Qt::ISODateWithMs) : QDateTime();
-    if (!instant.isValid())
-        throw DecodeError(QStringLiteral("Key \"%1\" is missing or not an instant").arg(key));
-    if (instant.timeSpec() == Qt::LocalTime)
-        return QDateTime(instant.date(), instant.time(), zone);
-    return instant.toTimeZone(zone);
-}
-
-} // namespace
-
 bool EmployeeCalendarEvent::onDay(const QDateTime& midnight) const
 {
     const QDateTime nextMidnight(midnight.date().addDays(1), QTime(0, 0), midnight.timeZone());
@@ -36,10 +20,12 @@ EmployeeCalendarEvent EmployeeCalendarEvent::fromJson(const QJsonObject& json,
     event.title = json::requireString(json, u"title");
     event.status = json::requireString(json, u"status");
     event.employeeId = json::stringOr(json, u"employee_id", QString());
-    event.breakMinutes = json::intOr(json, u"break_minutes", 0);
+    event.breakMinutes = json::intOr(json, u"break_minutes", 0, json::kCountRange);
     event.overtimeDetails = json::optionalObject(json, u"overtime_details");
-    event.startsAt = calendarInstant(json, u"starts_at", zone);
-    event.endsAt = calendarInstant(json, u"ends_at", zone);
+    event.startsAt = json::requireInstant(json, u"starts_at", zone);
+    event.endsAt = json::requireInstant(json, u"ends_at", zone);
+    if (event.endsAt < event.startsAt)
+        throw DecodeError(QStringLiteral("The event %1 ends before it starts").arg(event.id));
     event.location = json::optionalString(json, u"location");
     event.notes = json::optionalString(json, u"notes");
     event.revision = json::requireInt(json, u"revision");

@@ -1,3 +1,4 @@
 target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/bulk_planning_answer.h ${AREA_DIR}/bulk_planning_answer.cpp
   ${AREA_DIR}/employee_calendar_event.h ${AREA_DIR}/employee_calendar_event.cpp
   ${AREA_DIR}/employee_calendar_repository.h ${AREA_DIR}/employee_calendar_repository.cpp)

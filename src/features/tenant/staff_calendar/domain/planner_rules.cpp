@@ -4,6 +4,8 @@
 #include "features/tenant/staff_calendar/domain/overtime_rules.h"
 
 #include <cmath>
+#include <limits>
+#include <QtNumeric>
 
 using namespace Qt::StringLiterals;
 
@@ -64,8 +66,14 @@ bool matchesSearch(const QString& search, const QString& fullName, const QString
     return wanted.isEmpty() || (fullName + u' ' + jobTitle).toLower().contains(wanted);
 }
 
-QString overtimeSummary(const QList<EmployeeCalendarEvent>& events)
+std::optional<QString> overtimeSummary(const QList<EmployeeCalendarEvent>& events)
 {
+    const auto add = [](qint64& sum, qint64 minutes) {
+        // Saturates instead of wrapping: the sum of many very long spans stays a sum.
+        if (qAddOverflow(sum, minutes, &sum))
+            sum = minutes < 0 ? std::numeric_limits<qint64>::min()
+                              : std::numeric_limits<qint64>::max();
+    };
     qint64 plannedMinutes = 0;
     qint64 actualMinutes = 0;
     int waiting = 0;
@@ -74,19 +82,22 @@ QString overtimeSummary(const QList<EmployeeCalendarEvent>& events)
     for (const EmployeeCalendarEvent& event : events) {
         if (event.kind != u"EXTRA" || event.status == u"CANCELLED")
             continue;
-        plannedMinutes += event.startsAt.secsTo(event.endsAt) / 60 - event.breakMinutes;
+        add(plannedMinutes, event.startsAt.secsTo(event.endsAt) / 60 - event.breakMinutes);
         const QJsonObject details = event.overtimeDetails.value_or(QJsonObject());
-        const QJsonValue minutes = details.value(u"minutes");
-        if (minutes.isDouble())
-            actualMinutes += qint64(std::trunc(minutes.toDouble()));
+        const double minutes = details.value(u"minutes").toDouble(-1);
+        if (minutes >= 0 && minutes <= kMaxOvertimeMinutes)
+            add(actualMinutes, qint64(minutes));
         const QString state = overtime_rules::stateOf(event.overtimeDetails);
         const Money amount = Money::fromWire(details.value(u"amount")).value_or(Money());
         if (state == u"ACTUAL")
             ++waiting;
-        else if (state == u"APPROVED")
-            toPay = toPay + amount;
-        else if (state == u"PAID")
-            paid = paid + amount;
+        Money* total = state == u"APPROVED" ? &toPay : state == u"PAID" ? &paid : nullptr;
+        if (!total)
+            continue;
+        const std::optional<Money> sum = Money::checkedSum(*total, amount);
+        if (!sum)
+            return std::nullopt;
+        *total = *sum;
     }
     return u"Bu ay mesai · Plan: %1 sa · Gerçekleşen: %2 sa\nOnay bekleyen: %3 · Ödenecek: %4 TL · "
            u"Ödenen: %5 TL"_s

@@ -3,6 +3,7 @@
 #include "features/tenant/staff_calendar/data/employee_calendar_event.h"
 
 #include <array>
+#include <optional>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -41,7 +42,10 @@ bool matchesSearch(const QString& search, const QString& fullName, const QString
 
 // "Bu ay mesai · Plan: 3.0 sa · Gerçekleşen: 0.0 sa\nOnay bekleyen: 0 · Ödenecek: 150.50 TL ·
 // Ödenen: 200.00 TL", over the overtime records that are not cancelled. Amounts are read by
-// Money::fromWire (a comma text counts 0) and added as kuruş.
-QString overtimeSummary(const QList<EmployeeCalendarEvent>& events);
+// Money::fromWire (a comma text counts 0) and added as kuruş; nothing when a sum would pass what
+// an amount holds. Actual minutes are whole numbers from 0 to kMaxOvertimeMinutes (a fraction
+// cut off); any other value counts as none. The hour sums stop at what they can hold.
+std::optional<QString> overtimeSummary(const QList<EmployeeCalendarEvent>& events);
+inline constexpr double kMaxOvertimeMinutes = 2147483647; // as many as an int holds
 
 } // namespace velmora::planner_rules

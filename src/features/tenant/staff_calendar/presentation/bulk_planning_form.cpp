@@ -1,7 +1,6 @@
 #include "features/tenant/staff_calendar/presentation/bulk_planning_form.h"
 
 #include "core/async/guarded.h"
-#include "core/network/http_error.h"
 #include "features/tenant/staff_calendar/domain/bulk_planning_rules.h"
 #include "features/tenant/staff_calendar/domain/calendar_labels.h"
 #include "shared/format/date_formats.h"
@@ -41,23 +40,6 @@ TokenLabel* bulkPlanningLine(const QString& text, TokenLabel::Role role, const Q
     label->setObjectName(name);
     label->setWordWrap(true);
     return label;
-}
-
-// An answer's whole number, or the failure of an answer the dialog cannot read.
-int bulkPlanningCount(const QJsonObject& answer)
-{
-    const QJsonValue count = answer.value(u"count");
-    if (!count.isDouble() || count.toDouble() != count.toInt())
-        throw DecodeError(u"The planning answer holds no count"_s);
-    return count.toInt();
-}
-
-QJsonArray bulkPlanningConflicts(const QJsonObject& answer)
-{
-    const QJsonValue conflicts = answer.value(u"conflicts");
-    if (!conflicts.isArray())
-        throw DecodeError(u"The planning answer holds no list of clashes"_s);
-    return conflicts.toArray();
 }
 
 } // namespace
@@ -257,18 +239,13 @@ void BulkPlanningForm::showOutcome()
         delete item->widget();
         delete item;
     }
-    for (const QJsonValue& value : std::as_const(m_conflicts)) {
-        const QJsonObject conflict = value.toObject();
-        const QString employeeId = conflict.value(u"employee_id").toString();
+    for (const BulkPlanningConflict& conflict : std::as_const(m_conflicts)) {
         QString name;
         for (const EmployeeModel& employee : std::as_const(m_employees)) {
-            if (employee.id == employeeId)
+            if (employee.id == conflict.employeeId)
                 name = employee.fullName;
         }
-        QDateTime at =
-            QDateTime::fromString(conflict.value(u"starts_at").toString(), Qt::ISODateWithMs);
-        if (at.timeSpec() != Qt::LocalTime)
-            at = at.toLocalTime();
+        const QDateTime at = conflict.startsAt.value_or(QDateTime());
         auto* row = new QWidget(m_conflictList);
         row->setObjectName(u"bulkConflict"_s);
         auto* lines = new QVBoxLayout(row);
@@ -276,9 +253,8 @@ void BulkPlanningForm::showOutcome()
         lines->setSpacing(2);
         lines->addWidget(bulkPlanningLine(name + u" · "_s + formatDayTime(at),
                                           TokenLabel::Role::Primary, u"bulkConflictWho"_s, row));
-        lines->addWidget(bulkPlanningLine(conflict.value(u"message").toString(),
-                                          TokenLabel::Role::Error, u"bulkConflictMessage"_s, row,
-                                          12.5));
+        lines->addWidget(bulkPlanningLine(conflict.message, TokenLabel::Role::Error,
+                                          u"bulkConflictMessage"_s, row, 12.5));
         m_conflictRows->addWidget(row);
     }
     m_conflictList->setVisible(!m_conflicts.isEmpty());
@@ -327,20 +303,19 @@ std::optional<QFuture<QVariant>> BulkPlanningForm::request()
                         });
 }
 
-std::optional<QVariant> BulkPlanningForm::answered(const QJsonObject& answer)
+std::optional<QVariant> BulkPlanningForm::answered(const QJsonObject& json)
 {
-    const QJsonArray conflicts = bulkPlanningConflicts(answer);
-    const int count = bulkPlanningCount(answer);
-    if (answer.value(u"saved") == QJsonValue(true)) {
+    const BulkPlanningAnswer answer = BulkPlanningAnswer::fromJson(json);
+    if (answer.saved) {
         if (m_snackAnchor)
             showSnackBar(m_snackAnchor,
-                         u"%1 kayıt oluşturuldu. %2 çakışan kayıt atlandı."_s.arg(count).arg(
-                             conflicts.size()));
+                         u"%1 kayıt oluşturuldu. %2 çakışan kayıt atlandı."_s.arg(answer.count)
+                             .arg(answer.conflicts.size()));
         return QVariant(true);
     }
-    m_conflicts = conflicts;
-    m_count = count;
-    m_ready = count >= 1 && (conflicts.isEmpty() || m_skip->isChecked());
+    m_conflicts = answer.conflicts;
+    m_count = answer.count;
+    m_ready = answer.count >= 1 && (answer.conflicts.isEmpty() || m_skip->isChecked());
     return std::nullopt;
 }
 

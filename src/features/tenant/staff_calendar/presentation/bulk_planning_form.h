@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tenant/company_operations/data/employee_model.h"
+#include "features/tenant/staff_calendar/data/bulk_planning_answer.h"
 #include "features/tenant/staff_calendar/data/employee_calendar_repository.h"
 
 #include <QDate>
@@ -63,7 +64,7 @@ private:
     QTime m_end;
     bool m_ready = false;
     int m_count = 0;
-    QJsonArray m_conflicts;
+    QList<BulkPlanningConflict> m_conflicts;
 
     AppDropdownFormField* m_kindField = nullptr;
     QWidget* m_timed;

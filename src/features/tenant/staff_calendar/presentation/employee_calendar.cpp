@@ -1,6 +1,7 @@
 #include "features/tenant/staff_calendar/presentation/employee_calendar.h"
 
 #include "core/async/guarded.h"
+#include "core/network/http_error.h"
 #include "features/tenant/staff_calendar/domain/planner_rules.h"
 #include "features/tenant/staff_calendar/presentation/bulk_planning_form.h"
 #include "features/tenant/staff_calendar/presentation/planner_widgets.h"
@@ -9,6 +10,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/outlined_button.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -140,7 +142,12 @@ QFuture<QList<EmployeeCalendarEvent>> EmployeeCalendar::readMonth(quint64 genera
     *next = [this, promise, ids, collected, self = std::weak_ptr(next), from, to, repository,
              generation](qsizetype index) mutable {
         if (generation != m_generation || index >= ids->size()) {
-            promise->addResult(*collected);
+            // The overtime figures add these up: a month whose amounts do not fit fails.
+            if (!planner_rules::overtimeSummary(*collected))
+                promise->setException(std::make_exception_ptr(
+                    DecodeError(u"calendar: the overtime amounts do not add up"_s)));
+            else
+                promise->addResult(*collected);
             promise->finish();
             return;
         }
@@ -236,11 +243,12 @@ void EmployeeCalendar::showPanel()
     const auto& events = m_load.value();
     if (std::any_of(events.cbegin(), events.cend(),
                     [](const EmployeeCalendarEvent& e) { return e.kind == u"EXTRA"; }))
-        m_panelColumn->addWidget(plannerLabel(planner_rules::overtimeSummary(events),
-                                              TokenLabel::Role::Primary, 13, u"overtimeSummary"_s,
-                                              m_panel));
+        m_panelColumn->addWidget(
+            plannerLabel(planner_rules::overtimeSummary(events).value_or(QString()),
+                         TokenLabel::Role::Primary, 13, u"overtimeSummary"_s, m_panel));
     m_panelColumn->addWidget(dayAgenda());
     m_panelColumn->addStretch(1);
+    showPlannerLayoutNow(m_panelColumn);
 }
 
 QWidget* EmployeeCalendar::header()
@@ -275,12 +283,14 @@ QWidget* EmployeeCalendar::actions()
                          && !m_selectedEmployees.isEmpty() && !m_load.error();
     auto* days = new AppButton(u"Gün durumu ekle"_s, {}, u"add"_s, false, false, box);
     days->setObjectName(u"addDayStates"_s);
-    auto* overtime = new AppButton(u"Mesai ekle"_s, {}, u"more_time"_s, false, false, box);
+    // Overtime is the second action: outlined beside the filled one.
+    auto* overtime =
+        new OutlinedButton(u"Mesai ekle"_s, u"more_time"_s, OutlinedButton::IconTone::Text, box);
     overtime->setObjectName(u"addOvertime"_s);
-    if (enabled) {
+    overtime->setEnabled(enabled);
+    connect(overtime, &OutlinedButton::clicked, this, [this] { bulk(true); });
+    if (enabled)
         days->setOnPressed([this] { bulk(false); });
-        overtime->setOnPressed([this] { bulk(true); });
-    }
     row->addWidget(days);
     row->addWidget(overtime);
     row->addWidget(plannerLabel(QString::number(m_selectedEmployees.size()) + u" personel × "_s

@@ -12,6 +12,7 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/workspace/frame_divider.h"
 
 #include <algorithm>
 #include <QHBoxLayout>
@@ -36,6 +37,10 @@ QWidget* EmployeeCalendar::dayAgenda()
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.startsAt < b.startsAt; });
+    // A faint divider parts the agenda from the grid above it.
+    auto* divider = new FrameDivider(0.6, box);
+    divider->setObjectName(u"agendaDivider"_s);
+    column->addWidget(divider);
     auto* heading = new QHBoxLayout;
     heading->addWidget(plannerLabel(plannerLocale().toString(m_focusedDay, u"d MMMM dddd"_s),
                                     TokenLabel::Role::Primary, 15, u"agendaDay"_s, box,

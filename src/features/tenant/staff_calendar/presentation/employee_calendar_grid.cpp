@@ -159,6 +159,10 @@ void EmployeeCalendar::tapDay(const QDate& day)
     else
         m_selectedDays.insert(day);
     showPanel();
+    // The redrawn grid keeps the focus on the day the person tapped.
+    if (auto* cell = m_panel->findChild<CalendarDayCell*>(u"employee-calendar-day-"_s
+                                                          + day.toString(u"yyyy-MM-dd"_s)))
+        cell->setFocus(Qt::MouseFocusReason);
 }
 
 void EmployeeCalendar::move(int months)

@@ -1,5 +1,6 @@
 #include "features/tenant/staff_calendar/domain/planner_rules.h"
 #include "features/tenant/staff_calendar/presentation/employee_calendar.h"
+#include "features/tenant/staff_calendar/presentation/employee_selector_row.h"
 #include "features/tenant/staff_calendar/presentation/planner_widgets.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_text_field.h"
@@ -80,7 +81,9 @@ void EmployeeCalendar::showSelector()
             continue;
         ++listed;
         const bool selected = m_selectedEmployees.contains(employee.id);
-        auto* row = new QWidget(m_selectorList);
+        auto* row = new EmployeeSelectorRow(m_selectorList);
+        connect(row, &EmployeeSelectorRow::tapped, this,
+                [this, id = employee.id] { toggleEmployee(id); });
         row->setObjectName(u"employeeRow-"_s + employee.id);
         if (selected) {
             row->setAttribute(Qt::WA_StyledBackground, true);

@@ -3,6 +3,7 @@
 #include "features/tenant/staff_calendar/domain/calendar_labels.h"
 #include "shared/theme/velmora_tokens.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QWidget>
 
@@ -40,12 +41,26 @@ void clearPlannerLayout(QLayout* layout)
 {
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
+            // Hiding the focused widget would hand the focus on down the chain, and a scroll area
+            // on the way scrolls to it: the focus waits on the panel instead.
+            if (QWidget* focused = QApplication::focusWidget();
+                focused && widget->isAncestorOf(focused) && layout->parentWidget())
+                layout->parentWidget()->setFocus(Qt::OtherFocusReason);
             widget->hide();
             widget->setParent(nullptr);
             widget->deleteLater();
         } else if (QLayout* inner = item->layout())
             clearPlannerLayout(inner);
         delete item;
+    }
+}
+
+void showPlannerLayoutNow(QLayout* layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget* widget = layout->itemAt(i)->widget();
+        if (widget && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            widget->show();
     }
 }
 

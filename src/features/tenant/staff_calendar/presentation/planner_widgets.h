@@ -22,8 +22,13 @@ TokenLabel* plannerLabel(const QString& text, TokenLabel::Role role, qreal size,
                          QFont::Weight weight = QFont::Normal);
 
 // The planner redraws from its state; a button that caused the redraw may still be in its
-// signal, so widgets leave at once and are deleted later.
+// signal, so widgets leave at once and are deleted later. A focus inside them moves to the
+// layout's widget, not on down the chain.
 void clearPlannerLayout(QLayout* layout);
+
+// Shows a redrawn layout's widgets at once rather than on the next turn of the event loop: the
+// panel keeps its height through the redraw, so a scroll area around it does not jump to the top.
+void showPlannerLayoutNow(QLayout* layout);
 
 QString plannerKindLabel(const QString& kind);
 

@@ -7,5 +7,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/employee_calendar_agenda.cpp
   ${AREA_DIR}/employee_calendar_grid.cpp
   ${AREA_DIR}/employee_calendar_selector.cpp
+  ${AREA_DIR}/employee_selector_row.h ${AREA_DIR}/employee_selector_row.cpp
   ${AREA_DIR}/overtime_form.h ${AREA_DIR}/overtime_form.cpp
   ${AREA_DIR}/planner_widgets.h ${AREA_DIR}/planner_widgets.cpp)

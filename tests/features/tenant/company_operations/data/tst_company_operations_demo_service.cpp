@@ -455,8 +455,8 @@ private slots:
         CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
         await(repository.createEmployeeCategory(u"Teknik ekip"_s));
         QStringList names;
-        for (const QJsonObject& category : await(repository.employeeCategories()))
-            names.append(category.value(u"name"_s).toString());
+        for (const EmployeeCategoryModel& category : await(repository.employeeCategories()))
+            names.append(category.name);
         QVERIFY(names.contains(u"Teknik ekip"_s));
     }
 

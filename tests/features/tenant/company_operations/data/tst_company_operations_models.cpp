@@ -3,6 +3,7 @@
 #include "features/tenant/company_operations/data/company_office_model.h"
 #include "features/tenant/company_operations/data/company_operations_summary.h"
 #include "features/tenant/company_operations/data/company_vehicle_model.h"
+#include "features/tenant/company_operations/data/employee_category_model.h"
 #include "features/tenant/company_operations/data/employee_created.h"
 #include "features/tenant/company_operations/data/employee_model.h"
 #include "features/tenant/company_operations/data/employee_option_model.h"
@@ -154,6 +155,116 @@ private slots:
             .failsWithout(summary(), {u"office_count"_s, u"vehicle_count"_s});
     }
     void records_read() { runDecodeCheck(); }
+
+    // What the screens show comes typed from the record; odd values read as their key's rule.
+    void typedKeys_read_data()
+    {
+        addDecodeColumn();
+        const QJsonObject rented = with(
+            with(with(office(), u"district"_s, u"Kadıköy"_s), u"deposit_amount"_s, u"28000.00"_s),
+            u"rent_payment_day"_s, 5);
+        ModelTable<CompanyOfficeModel>(u"CompanyOfficeModel"_s)
+            .reads(u"landlord"_s, rented, &CompanyOfficeModel::landlordName,
+                   std::optional(u"Kadıköy Gayrimenkul"_s))
+            .reads(u"district"_s, rented, &CompanyOfficeModel::district,
+                   std::optional(u"Kadıköy"_s))
+            .reads(u"deposit"_s, rented, &CompanyOfficeModel::depositAmount,
+                   std::optional(lira(2800000)))
+            .reads(u"deposit with a comma: left out"_s,
+                   with(rented, u"deposit_amount"_s, u"28.000,00"_s),
+                   &CompanyOfficeModel::depositAmount, std::optional<Money>())
+            .reads(u"payment day as a number"_s, rented, &CompanyOfficeModel::rentPaymentDay,
+                   std::optional(u"5"_s))
+            .reads(u"payment day as text"_s, with(rented, u"rent_payment_day"_s, u"12"_s),
+                   &CompanyOfficeModel::rentPaymentDay, std::optional(u"12"_s))
+            .reads(u"no district"_s, office(), &CompanyOfficeModel::district,
+                   std::optional<QString>())
+            .decodes(u"a landlord of another type"_s, with(office(), u"landlord_name"_s, 4));
+        const QJsonObject full =
+            with(with(with(with(with(expense(), u"net_amount"_s, u"11666.67"_s), u"tax_amount"_s,
+                                2333.33),
+                           u"office_id"_s, u"of-1"_s),
+                      u"paid_on"_s, u"2026-07-06T21:30:00Z"_s),
+                 u"payment_method"_s, u"CASH"_s);
+        ModelTable<CompanyExpenseModel>(u"CompanyExpenseModel"_s)
+            .reads(u"net"_s, full, &CompanyExpenseModel::netAmount, lira(1166667))
+            .reads(u"tax as a number"_s, full, &CompanyExpenseModel::taxAmount, lira(233333))
+            .reads(u"unreadable net: 0"_s, with(full, u"net_amount"_s, u"on bir"_s),
+                   &CompanyExpenseModel::netAmount, lira(0))
+            .reads(u"office id"_s, full, &CompanyExpenseModel::officeId, std::optional(u"of-1"_s))
+            .reads(u"paid on: the day the text names"_s, full, &CompanyExpenseModel::paidOn,
+                   std::optional(QDate(2026, 7, 6)))
+            .reads(
+                u"paid on unreadable: sent, no day"_s, with(full, u"paid_on"_s, u"dün"_s),
+                [](const CompanyExpenseModel& e) { return e.paidOnSent && !e.paidOn; }, true)
+            .reads(u"paid on null: not sent"_s, with(full, u"paid_on"_s, kNull),
+                   &CompanyExpenseModel::paidOnSent, false)
+            .reads(u"method"_s, full, &CompanyExpenseModel::paymentMethod, u"CASH"_s)
+            .reads(u"invoice number of another type: none"_s, with(full, u"invoice_number"_s, 1234),
+                   &CompanyExpenseModel::invoiceNumber, std::optional<QString>())
+            .reads(u"a source of another type is not manual"_s, with(full, u"source_type"_s, 3),
+                   &CompanyExpenseModel::isManual, false);
+        ModelTable<EmployeeCategoryModel>(u"EmployeeCategoryModel"_s)
+            .reads(u"name"_s, QJsonObject{{u"id"_s, u"c-1"_s}, {u"name"_s, u"Güvenlik"_s}},
+                   &EmployeeCategoryModel::name, u"Güvenlik"_s)
+            .reads(u"no name: empty"_s, QJsonObject{{u"id"_s, u"c-1"_s}},
+                   &EmployeeCategoryModel::name, QString())
+            .fails(u"a name of another type"_s, QJsonObject{{u"id"_s, u"c-1"_s}, {u"name"_s, 3}});
+        ModelTable<EmployeeModel>(u"EmployeeModel"_s)
+            .reads(u"a password sent: carried"_s,
+                   with(employee(), u"temporary_password"_s, u"Gc7-xq2P"_s),
+                   &EmployeeModel::carriesTemporaryPassword, true)
+            .reads(u"an empty password: not carried"_s,
+                   with(employee(), u"temporary_password"_s, u""_s),
+                   &EmployeeModel::carriesTemporaryPassword, false)
+            .reads(u"no password: not carried"_s, employee(),
+                   &EmployeeModel::carriesTemporaryPassword, false);
+    }
+    void typedKeys_read() { runDecodeCheck(); }
+
+    // A count the service gets wrong is as unreadable as a word: the strict keys fail their
+    // record, the lenient ones read their default.
+    void outOfRange_readsAsUnreadable_data()
+    {
+        addDecodeColumn();
+        ModelTable<CompanyOperationsSummary>(u"CompanyOperationsSummary"_s)
+            .fails(u"offices -5"_s, with(summary(), u"office_count"_s, -5))
+            .fails(u"subscriptions -1"_s, with(summary(), u"active_subscription_count"_s, -1))
+            .fails(u"vehicles 1e10"_s, with(summary(), u"vehicle_count"_s, 1e10))
+            .reads(u"no offices"_s, with(summary(), u"office_count"_s, 0),
+                   &CompanyOperationsSummary::officeCount, 0);
+        ModelTable<EmployeeShiftModel>(u"EmployeeShiftModel"_s)
+            .fails(u"break -30"_s, with(shift(), u"break_minutes"_s, -30))
+            .fails(u"grace -10"_s, with(shift(), u"grace_minutes"_s, -10))
+            .fails(u"work day 0"_s, with(shift(), u"work_days"_s, QJsonArray{0, 1}))
+            .fails(u"work day 8"_s, with(shift(), u"work_days"_s, QJsonArray{1, 8}))
+            .fails(u"work day -1"_s, with(shift(), u"work_days"_s, QJsonArray{-1}))
+            .fails(u"work day 1e300"_s, with(shift(), u"work_days"_s, QJsonArray{1e300}))
+            .reads(u"Sunday is 7"_s, with(shift(), u"work_days"_s, QJsonArray{6, 7}),
+                   &EmployeeShiftModel::workDays, QList<int>{6, 7});
+        ModelTable<CompanyVehicleModel>(u"CompanyVehicleModel"_s)
+            .fails(u"kilometres -1250"_s, with(vehicle(), u"current_kilometer"_s, -1250))
+            .fails(u"due -1"_s, with(vehicle(), u"oil_change_due_km"_s, -1))
+            .fails(u"interval -5000"_s, with(vehicle(), u"oil_change_interval_km"_s, -5000))
+            .reads(u"overdue: remaining below zero"_s,
+                   with(vehicle(), u"oil_change_remaining_km"_s, -1750),
+                   &CompanyVehicleModel::oilChangeRemainingKm, std::optional(-1750));
+        ModelTable<EmployeeModel>(u"EmployeeModel"_s)
+            .fails(u"annual leave -5"_s, with(employee(), u"annual_leave_days"_s, -5))
+            .reads(u"weekly hours 1e308: 0"_s, with(employee(), u"weekly_hours"_s, 1e308),
+                   &EmployeeModel::weeklyHours, 0.0)
+            .reads(u"weekly hours -40: 0"_s, with(employee(), u"weekly_hours"_s, -40),
+                   &EmployeeModel::weeklyHours, 0.0)
+            .reads(u"weekly hours 168"_s, with(employee(), u"weekly_hours"_s, 168),
+                   &EmployeeModel::weeklyHours, 168.0);
+        ModelTable<ShiftAssignmentModel>(u"ShiftAssignmentModel"_s)
+            .reads(u"ending before it begins: no end"_s,
+                   with(assignment(), u"ends_on"_s, u"2026-01-04"_s), &ShiftAssignmentModel::endsOn,
+                   std::optional<QDate>())
+            .reads(u"ending the day it begins"_s, with(assignment(), u"ends_on"_s, u"2026-01-05"_s),
+                   &ShiftAssignmentModel::endsOn, std::optional(QDate(2026, 1, 5)));
+    }
+    void outOfRange_readsAsUnreadable() { runDecodeCheck(); }
 };
 
 VELMORA_GUILESS_TEST(TestCompanyOperationsModels)

@@ -1,4 +1,5 @@
 #include "core/json/json_reader.h"
+#include "features/tenant/company_operations/data/company_expense_model.h"
 #include "features/tenant/office_expenses/domain/company_record_bodies.h"
 #include "features/tenant/office_expenses/domain/company_record_fields.h"
 #include "features/tenant/office_expenses/domain/company_record_vehicle_figures.h"
@@ -31,6 +32,20 @@ record_rules::OfficeDraft rentedOffice()
             .paymentDay = u"5"_s};
 }
 
+// An expense as the service sends it, with one key set to what the row feeds the form.
+CompanyExpenseModel recordRulesExpenseWith(const QString& key, const QJsonValue& value)
+{
+    QJsonObject json{{u"id"_s, u"x-1"_s},
+                     {u"title"_s, u"Kira"_s},
+                     {u"category"_s, u"RENT"_s},
+                     {u"expense_date"_s, u"2026-03-01"_s},
+                     {u"total_amount"_s, u"10.00"_s},
+                     {u"payment_status"_s, u"PAID"_s}};
+    if (!value.isUndefined())
+        json.insert(key, value);
+    return CompanyExpenseModel::fromJson(json);
+}
+
 } // namespace
 
 class TestCompanyRecordRules : public QObject {
@@ -52,7 +67,8 @@ private slots:
     {
         QFETCH(QJsonValue, wire);
         QFETCH(QString, text);
-        QCOMPARE(record_rules::inputMoney(wire), text);
+        QCOMPARE(record_rules::inputMoney(recordRulesExpenseWith(u"net_amount"_s, wire).netAmount),
+                 text);
     }
 
     void moneyValue_andValue_readTheTurkishInput_data()
@@ -380,7 +396,9 @@ private slots:
     {
         QFETCH(QJsonValue, method);
         QFETCH(QString, offered);
-        QCOMPARE(record_rules::offeredPaymentMethod(method), offered);
+        QCOMPARE(record_rules::offeredPaymentMethod(
+                     recordRulesExpenseWith(u"payment_method"_s, method).paymentMethod),
+                 offered);
     }
 
     void kilometres_groupTheTurkishWay()
@@ -405,6 +423,11 @@ private slots:
             << u"12000"_s << true << qint64(12000) << u"Güncel kilometreden büyük olmalıdır."_s;
         QTest::newRow("above the minimum") << u"15000"_s << true << qint64(12000) << QString();
         QTest::newRow("plain") << u" 48250 "_s << true << qint64(-1) << QString();
+        QTest::newRow("the largest reading") << u"9999999"_s << true << qint64(-1) << QString();
+        QTest::newRow("past the largest reading")
+            << u"10000000"_s << true << qint64(-1) << u"Geçerli bir kilometre girin."_s;
+        QTest::newRow("the largest 64-bit number")
+            << u"9223372036854775807"_s << false << qint64(-1) << u"Geçerli bir kilometre girin."_s;
     }
     void kilometreRule()
     {
@@ -433,6 +456,14 @@ private slots:
             << u""_s << u"15000"_s << u"İleriye dönük yağ bakım planı"_s << prompt;
         QTest::newRow("target not above")
             << u"12000"_s << u"12000"_s << u"İleriye dönük yağ bakım planı"_s << prompt;
+        // A target no odometer shows is refused, never added up past the bound.
+        QTest::newRow("the largest 64-bit target") << u"12000"_s << u"9223372036854775807"_s
+                                                   << u"İleriye dönük yağ bakım planı"_s << prompt;
+        QTest::newRow("the largest reading as target")
+            << u"12000"_s << u"9999999"_s
+            << u"Yağ bakım planı: 9.999.999 → 10.009.999 → 10.019.999 km"_s
+            << u"İlk değişim 9.987.999 km sonra. Yağ değişimi kaydedildiğinde sonraki hedef "
+               u"otomatik ilerler."_s;
     }
     void oilPlanPreview()
     {

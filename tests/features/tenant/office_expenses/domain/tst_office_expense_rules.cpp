@@ -139,7 +139,7 @@ private slots:
             officeRulesExpense(u"e"_s, u"OFFICE_RENT"_s, QDate(2026, 2, 28), 1400000),
             officeRulesExpense(u"f"_s, u"MARKETING"_s, QDate(2026, 4, 1), 900000),
         };
-        const auto figures = rules::overviewFigures(expenses, march, Money::fromKurus(1500000));
+        const auto figures = *rules::overviewFigures(expenses, march, Money::fromKurus(1500000));
         // The last day of the month counts; the days around it do not.
         QCOMPARE(figures.count, 4);
         QCOMPARE(figures.categories.size(), 3);
@@ -157,9 +157,9 @@ private slots:
     void overviewFigures_withoutExpensesAveragesToZero()
     {
         const DateRange march{QDate(2026, 3, 1), QDate(2026, 3, 31)};
-        const auto figures =
-            rules::overviewFigures({officeRulesExpense(u"x"_s, u"OTHER"_s, QDate(2026, 4, 1), 100)},
-                                   march, Money::fromKurus(12345));
+        const auto figures = *rules::overviewFigures(
+            {officeRulesExpense(u"x"_s, u"OTHER"_s, QDate(2026, 4, 1), 100)}, march,
+            Money::fromKurus(12345));
         QCOMPARE(figures.count, 0);
         QVERIFY(figures.categories.isEmpty());
         QCOMPARE(figures.average.toCompactDisplayText(), u"₺0"_s);
@@ -172,9 +172,9 @@ private slots:
             officeRulesExpense(u"a"_s, u"OTHER"_s, QDate(2026, 3, 1), 1),
             officeRulesExpense(u"b"_s, u"OTHER"_s, QDate(2026, 3, 2), 1),
             officeRulesExpense(u"c"_s, u"OTHER"_s, QDate(2026, 3, 3), 1)};
-        QCOMPARE(rules::overviewFigures(three, march, Money::fromKurus(1000)).average,
+        QCOMPARE(rules::overviewFigures(three, march, Money::fromKurus(1000))->average,
                  Money::fromKurus(333));
-        QCOMPARE(rules::overviewFigures(three, march, Money::fromKurus(500)).average,
+        QCOMPARE(rules::overviewFigures(three, march, Money::fromKurus(500))->average,
                  Money::fromKurus(167));
     }
 
@@ -274,10 +274,57 @@ private slots:
 
     void totalOf_addsTheListed()
     {
-        QCOMPARE(rules::totalOf({}), Money());
+        QCOMPARE(rules::totalOf({}), std::optional(Money()));
         QCOMPARE(rules::totalOf({officeRulesExpense(u"a"_s, u"OTHER"_s, QDate(2026, 3, 1), 150),
                                  officeRulesExpense(u"b"_s, u"OTHER"_s, QDate(2026, 3, 1), 250)}),
-                 Money::fromKurus(400));
+                 std::optional(Money::fromKurus(400)));
+    }
+
+    // 9,224 amounts at the bound pass what a qint64 of kuruş holds: every sum says so instead of
+    // wrapping, and the load's check refuses such a list. Mixed signs that stay within the bound
+    // pass.
+    void sums_atTheBound_reportOverflow_data()
+    {
+        QTest::addColumn<QList<qint64>>("kurus"); // each repeated `times`
+        QTest::addColumn<int>("times");
+        QTest::addColumn<bool>("addsUp");
+        const qint64 bound = Money::kLimitKurus;
+        QTest::newRow("9,224 at the bound") << QList<qint64>{bound} << 9224 << false;
+        QTest::newRow("9,224 at the negative bound") << QList<qint64>{-bound} << 9224 << false;
+        QTest::newRow("9,000 at the bound") << QList<qint64>{bound} << 9000 << true;
+        QTest::newRow("bound and its negative, 9,224 pairs")
+            << QList<qint64>{bound, -bound} << 9224 << false;
+        QTest::newRow("ordinary") << QList<qint64>{150, 250} << 3 << true;
+    }
+    void sums_atTheBound_reportOverflow()
+    {
+        QFETCH(QList<qint64>, kurus);
+        QFETCH(int, times);
+        QFETCH(bool, addsUp);
+        const QDate day(2026, 3, 2);
+        QList<CompanyExpenseModel> expenses;
+        for (int i = 0; i < times; ++i) {
+            for (qint64 amount : std::as_const(kurus))
+                expenses.append(officeRulesExpense(u"x"_s, u"OTHER"_s, day, amount));
+        }
+        QCOMPARE(rules::expensesAddUp(expenses), addsUp);
+        const std::optional<Money> total = rules::totalOf(expenses);
+        const auto figures = rules::overviewFigures(
+            expenses, {QDate(2026, 3, 1), QDate(2026, 3, 31)}, Money::fromKurus(1000));
+        if (!addsUp && kurus.size() == 1) {
+            // One sign: the running sums themselves pass the bound.
+            QCOMPARE(total, std::nullopt);
+            QVERIFY(!figures);
+            return;
+        }
+        if (addsUp) {
+            qint64 expected = 0;
+            for (qint64 amount : std::as_const(kurus))
+                expected += amount * times;
+            QCOMPARE(total, std::optional(Money::fromKurus(expected)));
+            QVERIFY(figures);
+            QCOMPARE(figures->categories.constFirst().total, Money::fromKurus(expected));
+        }
     }
 
     void officeChoices_letTheExpensesNameTheirOffice()

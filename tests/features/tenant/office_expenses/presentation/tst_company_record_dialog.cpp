@@ -327,6 +327,25 @@ private slots:
         QVERIFY(f.showsText(u"Ofis seçin."_s));
     }
 
+    // The office rule speaks only once a save was refused, never as a standing hint.
+    void subscription_officeRule_showsOnlyAfterARefusedSave_data()
+    {
+        QTest::addColumn<QString>("type"); // empty: the form's first type
+        QTest::newRow("first type") << QString();
+        QTest::newRow("water") << u"Su"_s;
+        QTest::newRow("phone, office optional") << u"Telefon"_s;
+    }
+    void subscription_officeRule_showsOnlyAfterARefusedSave()
+    {
+        QFETCH(QString, type);
+        RecordDialogFixture f;
+        f.open(f.input(CompanyRecordKind::Subscription));
+        if (!type.isEmpty())
+            choose(f.widget<AppDropdownFormField>(u"recordSubscriptionType"_s), type);
+        QCoreApplication::processEvents(); // the dialog laid out as a person sees it
+        QVERIFY(!f.showsText(u"Ofis seçin."_s));
+    }
+
     void subscription_providerMustBeChosenFromTheList_data()
     {
         QTest::addColumn<QString>("how");

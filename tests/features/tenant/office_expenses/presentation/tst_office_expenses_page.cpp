@@ -4,6 +4,7 @@
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/tenant_error_text.h"
+#include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/widgets/app_button.h"
@@ -208,6 +209,38 @@ private slots:
         QVERIFY(texts.contains(u"3"_s));
         QVERIFY(texts.contains(u"₺500"_s));
         QVERIFY(texts.contains(u"Ofis kirası"_s));
+    }
+
+    // Every figure's label reads whole on one line at a wide window: none is cut to "…".
+    void overview_figureLabels_readWhole()
+    {
+        OfficePageFixture f;
+        f.window.resize(1600, 900);
+        f.page->resize(1600, 900);
+        const auto cards = f.page->findChildren<TenantMetricCard*>();
+        QCOMPARE(cards.size(), 3);
+        for (TenantMetricCard* card : cards) {
+            auto* label = card->findChild<TokenLabel*>(u"tenantMetricLabel"_s);
+            QTRY_COMPARE(label->text(), card->label());
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        }
+        QCOMPARE(cards.first()->label(), u"Bu takvim ayındaki gider kaydı"_s);
+        QCOMPARE(cards.at(0)->width(), cards.at(1)->width());
+    }
+
+    // Amounts whose sums would pass what an amount holds fail the load instead of wrapping.
+    void load_withExpensesThatDoNotAddUp_fails()
+    {
+        OfficePageFixture f;
+        QJsonArray huge;
+        for (int i = 0; i < 9224; ++i)
+            huge.append(officePageExpense(u"h"_s + QString::number(i), u"2026-03-02"_s,
+                                          u"10000000000000.00"_s, u"OTHER"_s));
+        f.repo.answer("GET", kOfficePageReads.at(5), huge);
+        f.page->reload();
+        f.settle();
+        QVERIFY(f.page->load().error());
+        QVERIFY(f.page->frame()->errorText()->message());
     }
 
     void overview_withoutExpensesInTheRange()

@@ -297,7 +297,8 @@ private slots:
         QCOMPARE(file_rules::fileCardAccessibleName(u"Ayşe Nur"_s, archived), accessibleName);
     }
 
-    // The badge follows the login, never whether a password travelled with the record.
+    // The badge follows a password that travelled with the record, never the login alone: list
+    // records carry none and show no badge.
     void loginBadge_data()
     {
         QTest::addColumn<QJsonValue>("userId");
@@ -305,16 +306,24 @@ private slots:
         QTest::addColumn<QJsonValue>("temporaryPassword");
         QTest::addColumn<int>("badge");
         const auto none = QJsonValue(QJsonValue::Null);
-        QTest::newRow("must change")
-            << QJsonValue(u"u-1"_s) << true << none << int(file_rules::LoginBadge::Temporary);
+        QTest::newRow("must change, no password sent")
+            << QJsonValue(u"u-1"_s) << true << none << int(file_rules::LoginBadge::None);
         QTest::newRow("must change, password sent")
             << QJsonValue(u"u-1"_s) << true << QJsonValue(u"Gecici.1"_s)
             << int(file_rules::LoginBadge::Temporary);
-        QTest::newRow("login in use")
-            << QJsonValue(u"u-1"_s) << false << none << int(file_rules::LoginBadge::Active);
-        QTest::newRow("no login") << none << false << none << int(file_rules::LoginBadge::None);
-        QTest::newRow("no login, stray password")
-            << none << false << QJsonValue(u"x"_s) << int(file_rules::LoginBadge::None);
+        QTest::newRow("login in use, no password sent")
+            << QJsonValue(u"u-1"_s) << false << none << int(file_rules::LoginBadge::None);
+        QTest::newRow("changed, password sent")
+            << QJsonValue(u"u-1"_s) << false << QJsonValue(u"Gecici.1"_s)
+            << int(file_rules::LoginBadge::Active);
+        QTest::newRow("must change, empty password")
+            << QJsonValue(u"u-1"_s) << true << QJsonValue(u""_s)
+            << int(file_rules::LoginBadge::None);
+        QTest::newRow("password key missing")
+            << QJsonValue(u"u-1"_s) << true << QJsonValue(QJsonValue::Undefined)
+            << int(file_rules::LoginBadge::None);
+        QTest::newRow("no login, password sent")
+            << none << false << QJsonValue(u"x"_s) << int(file_rules::LoginBadge::Active);
     }
     void loginBadge()
     {
@@ -325,7 +334,8 @@ private slots:
         QJsonObject json = company_operations_fixtures::employee(u"e-1"_s);
         json.insert(u"user_id"_s, userId);
         json.insert(u"must_change_password"_s, mustChange);
-        json.insert(u"temporary_password"_s, temporaryPassword);
+        if (!temporaryPassword.isUndefined())
+            json.insert(u"temporary_password"_s, temporaryPassword);
         QCOMPARE(int(file_rules::loginBadge(EmployeeModel::fromJson(json))), badge);
     }
 

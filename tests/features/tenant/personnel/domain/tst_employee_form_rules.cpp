@@ -232,6 +232,59 @@ private slots:
         QCOMPARE(body.value(u"email"_s), QJsonValue(u"elif@ornek.com"_s));
     }
 
+    // The edit form reads the record once, typed: what each field starts with.
+    void storedEmployee_readsWhatTheFieldsShow_data()
+    {
+        QTest::addColumn<QJsonObject>("changes");
+        QTest::addColumn<QDate>("hireDate"); // invalid: none readable
+        QTest::addColumn<std::optional<QDate>>("birthDate");
+        QTest::addColumn<std::optional<QString>>("officeId");
+        QTest::addColumn<QString>("gender");
+        QTest::addColumn<QString>("salaryText");
+        QTest::newRow("as stored") << QJsonObject{{u"birth_date"_s, u"1990-05-04"_s},
+                                                  {u"office_id"_s, u"of-1"_s},
+                                                  {u"gender"_s, u"FEMALE"_s},
+                                                  {u"monthly_salary"_s, u"42500.50"_s}}
+                                   << QDate(2024, 2, 1) << std::optional(QDate(1990, 5, 4))
+                                   << std::optional(u"of-1"_s) << u"FEMALE"_s << u"42.500,50"_s;
+        QTest::newRow("an instant late in the UTC day stays on its day")
+            << QJsonObject{{u"hire_date"_s, u"2024-02-01T22:30:00Z"_s}} << QDate(2024, 2, 1)
+            << std::optional(QDate(1990, 5, 17)) << std::optional<QString>() << u"UNSPECIFIED"_s
+            << u"52.000,00"_s;
+        QTest::newRow("unreadable and empty values")
+            << QJsonObject{{u"hire_date"_s, u"dün"_s},
+                           {u"birth_date"_s, 1990},
+                           {u"office_id"_s, u""_s},
+                           {u"gender"_s, QJsonValue::Null},
+                           {u"monthly_salary"_s, u"çok"_s}}
+            << QDate() << std::optional<QDate>() << std::optional<QString>() << u"UNSPECIFIED"_s
+            << u"0,00"_s;
+    }
+    void storedEmployee_readsWhatTheFieldsShow()
+    {
+        QFETCH(QJsonObject, changes);
+        QFETCH(QDate, hireDate);
+        QFETCH(std::optional<QDate>, birthDate);
+        QFETCH(std::optional<QString>, officeId);
+        QFETCH(QString, gender);
+        QFETCH(QString, salaryText);
+        QJsonObject record = company_operations_fixtures::employee();
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            record.insert(it.key(), it.value());
+        record.insert(u"temporary_password"_s, u"Gizli.123"_s);
+        const employee_rules::StoredEmployee stored = employee_rules::storedEmployee(record);
+        QCOMPARE(stored.id, u"emp-1"_s);
+        QCOMPARE(stored.values.hireDate, hireDate);
+        QCOMPARE(stored.values.birthDate, birthDate);
+        QCOMPARE(stored.values.officeId, officeId);
+        QCOMPARE(stored.values.gender, gender);
+        QCOMPARE(stored.values.texts.value(u"monthly_salary"_s), salaryText);
+        QVERIFY(!stored.editable.contains(u"temporary_password"_s));
+        QCOMPARE(employee_rules::recordOf({QJsonObject{{u"id"_s, u"x"_s}}, record}, u"emp-1"_s),
+                 std::optional(record));
+        QCOMPARE(employee_rules::recordOf({record}, u"x"_s), std::nullopt);
+    }
+
     void managers_data()
     {
         QTest::addColumn<std::optional<QString>>("edited");

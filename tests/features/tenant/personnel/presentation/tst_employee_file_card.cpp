@@ -52,9 +52,10 @@ private slots:
         QTest::addColumn<QString>("badge");
         QTest::addColumn<QString>("accessibleName");
         const QJsonValue none(QJsonValue::Null);
-        QTest::newRow("lower-case name, login in use")
+        QTest::newRow("lower-case name, password changed")
             << QJsonObject{{u"full_name"_s, u"ayşe nur kaya"_s},
-                           {u"email"_s, u"ayse@example.com"_s}}
+                           {u"email"_s, u"ayse@example.com"_s},
+                           {u"temporary_password"_s, u"Gecici.1"_s}}
             << false
             << QStringList{u"an"_s, u"Aktif"_s, u"Merkez ofis"_s, u"ayse@example.com"_s,
                            u"Personel dosyasını aç"_s}
@@ -72,7 +73,8 @@ private slots:
         QTest::newRow("on leave, first login pending")
             << QJsonObject{{u"full_name"_s, u"Can   Demir Ak"_s},
                            {u"status"_s, u"ON_LEAVE"_s},
-                           {u"must_change_password"_s, true}}
+                           {u"must_change_password"_s, true},
+                           {u"temporary_password"_s, u"Gecici.1"_s}}
             << false
             << QStringList{u"CD"_s, u"İzinli"_s, u"Merkez ofis"_s, u"E-posta tanımlanmamış"_s,
                            u"Personel dosyasını aç"_s}
@@ -80,7 +82,13 @@ private slots:
         QTest::newRow("archived") << QJsonObject{{u"full_name"_s, u"İsmail Yıldız"_s}} << true
                                   << QStringList{u"İY"_s, u"Arşivde"_s, u"Merkez ofis"_s,
                                                  u"E-posta tanımlanmamış"_s, u"Geri yükle"_s}
-                                  << u"Aktif Şifre"_s << u"İsmail Yıldız, geri yükle"_s;
+                                  << QString() << u"İsmail Yıldız, geri yükle"_s;
+        QTest::newRow("listed, first login pending, no password sent")
+            << QJsonObject{{u"full_name"_s, u"Elif Şahin"_s}, {u"must_change_password"_s, true}}
+            << false
+            << QStringList{u"EŞ"_s, u"Aktif"_s, u"Merkez ofis"_s, u"E-posta tanımlanmamış"_s,
+                           u"Personel dosyasını aç"_s}
+            << QString() << u"Elif Şahin, personel dosyasını aç"_s;
     }
     void showsTheEmployee()
     {

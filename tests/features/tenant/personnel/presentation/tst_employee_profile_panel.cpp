@@ -91,34 +91,44 @@ private slots:
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("mustChange");
+        QTest::addColumn<bool>("passwordSent");
         QTest::addColumn<QString>("statusText");
         QTest::addColumn<QString>("loginText");
         QTest::addColumn<int>("tone");
-        QTest::newRow("waiting") << u"ACTIVE"_s << true << u"Aktif personel"_s
+        QTest::newRow("waiting") << u"ACTIVE"_s << true << true << u"Aktif personel"_s
                                  << u"İlk giriş bekleniyor"_s << int(StatusTone::warning);
-        QTest::newRow("active") << u"ACTIVE"_s << false << u"Aktif personel"_s << u"Hesap aktif"_s
-                                << int(StatusTone::positive);
-        QTest::newRow("left") << u"LEFT"_s << false << u"İşten ayrılmış"_s << u"Hesap aktif"_s
-                              << int(StatusTone::positive);
+        QTest::newRow("active") << u"ACTIVE"_s << false << true << u"Aktif personel"_s
+                                << u"Hesap aktif"_s << int(StatusTone::positive);
+        QTest::newRow("waiting, no password sent")
+            << u"ACTIVE"_s << true << false << u"Aktif personel"_s << u"İlk giriş bekleniyor"_s
+            << int(StatusTone::warning);
+        QTest::newRow("left") << u"LEFT"_s << false << true << u"İşten ayrılmış"_s
+                              << u"Hesap aktif"_s << int(StatusTone::positive);
     }
     void loginState()
     {
         QFETCH(QString, status);
         QFETCH(bool, mustChange);
+        QFETCH(bool, passwordSent);
         QFETCH(QString, statusText);
         QFETCH(QString, loginText);
         QFETCH(int, tone);
         EmployeeProfilePanel panel(
-            profilePanelEmployee({{u"status"_s, status}, {u"must_change_password"_s, mustChange}}),
+            profilePanelEmployee({{u"status"_s, status},
+                                  {u"must_change_password"_s, mustChange},
+                                  {u"temporary_password"_s,
+                                   passwordSent ? QJsonValue(u"Gecici.1"_s) : QJsonValue()}}),
             nullptr);
         QCOMPARE(panel.findChild<TokenLabel*>(u"employeeProfileStatus"_s)->text(), statusText);
         auto* state = panel.findChild<StatusChip*>(u"employeeLoginState"_s);
         QCOMPARE(state->label(), loginText);
         QCOMPARE(int(state->tone()), tone);
-        // The box calls for attention exactly while the first sign-in is pending.
+        // The box calls for attention exactly while a password that came with the record is
+        // still to be changed.
         auto* box = panel.findChild<QWidget*>(u"employeeLoginBox"_s);
-        QCOMPARE(box->property("attention").toBool(), mustChange);
-        QCOMPARE(box->styleSheet().contains(QColor(kWarningToneRgb).name()), mustChange);
+        QCOMPARE(box->property("attention").toBool(), mustChange && passwordSent);
+        QCOMPARE(box->styleSheet().contains(QColor(kWarningToneRgb).name()),
+                 mustChange && passwordSent);
     }
 };
 

@@ -271,6 +271,7 @@ private slots:
     {
         QJsonObject badged = personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s);
         badged.insert(u"must_change_password"_s, true);
+        badged.insert(u"temporary_password"_s, u"Gecici.1"_s);
         QJsonObject plain = personnelEmployee(u"e-2"_s, u"Ayşe Işık"_s);
         plain.insert(u"user_id"_s, QJsonValue::Null);
         PersonnelFixture f(QJsonArray{badged, plain});

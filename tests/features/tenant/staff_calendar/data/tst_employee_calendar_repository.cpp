@@ -1,5 +1,6 @@
 #include "../../company_operations/company_operations_fixtures.h"
 #include "await.h"
+#include "features/tenant/staff_calendar/data/bulk_planning_answer.h"
 #include "features/tenant/staff_calendar/data/employee_calendar_repository.h"
 #include "features/tenant/staff_calendar/domain/calendar_labels.h"
 #include "repository_fixture.h"
@@ -105,6 +106,10 @@ private slots:
         QTest::newRow("start not a text") << with(calendarEvent(), u"starts_at"_s, 5);
         QTest::newRow("unreadable end") << with(calendarEvent(), u"ends_at"_s, u"yarın"_s);
         QTest::newRow("no kind") << without(calendarEvent(), u"kind"_s);
+        QTest::newRow("ends before it starts")
+            << with(calendarEvent(), u"ends_at"_s, u"2026-03-05T05:59:59Z"_s);
+        QTest::newRow("break minutes -15") << with(calendarEvent(), u"break_minutes"_s, -15);
+        QTest::newRow("break minutes 1e12") << with(calendarEvent(), u"break_minutes"_s, 1e12);
     }
     void list_failsWholeOnOneBrokenEvent()
     {
@@ -113,6 +118,44 @@ private slots:
                         QJsonArray{calendarEvent(), broken});
         awaitFailure<DecodeError>(m_repository->list(u"emp-1"_s, calendarMidnight(2026, 3, 1),
                                                      calendarMidnight(2026, 4, 1)));
+    }
+
+    // New York's clocks skip 02:00-03:00 on 8 March 2026. A wall time in that gap is a readable
+    // text, not a broken answer: it reads as the instant the clocks moved to (03:30 EDT), whether
+    // the zone is the machine's or only the calendar's.
+    void fromJson_aWallTimeInTheGap_readsAfterTheGap_data()
+    {
+        QTest::addColumn<bool>("machineInNewYork");
+        QTest::addColumn<QString>("endsAt");
+        QTest::addColumn<QDateTime>("expected"); // UTC
+        const QDateTime afterTheGap(QDate(2026, 3, 8), QTime(7, 30), Qt::UTC);
+        QTest::newRow("machine in New York, gap")
+            << true << u"2026-03-08T02:30:00"_s << afterTheGap;
+        QTest::newRow("calendar in New York only, gap")
+            << false << u"2026-03-08T02:30:00"_s << afterTheGap;
+        QTest::newRow("machine in New York, after the gap")
+            << true << u"2026-03-08T03:30:00"_s << afterTheGap;
+        QTest::newRow("machine in New York, with an offset")
+            << true << u"2026-03-08T02:30:00-05:00"_s
+            << QDateTime(QDate(2026, 3, 8), QTime(7, 30), Qt::UTC);
+    }
+    void fromJson_aWallTimeInTheGap_readsAfterTheGap()
+    {
+        QFETCH(bool, machineInNewYork);
+        QFETCH(QString, endsAt);
+        QFETCH(QDateTime, expected);
+        const QByteArray savedZone = qgetenv("TZ");
+        qputenv("TZ", machineInNewYork ? "America/New_York" : "UTC");
+        const auto restore = qScopeGuard(
+            [savedZone] { savedZone.isNull() ? qunsetenv("TZ") : qputenv("TZ", savedZone); });
+        const QTimeZone newYork("America/New_York");
+        QVERIFY(newYork.isValid());
+        const QJsonObject json = with(
+            with(calendarEvent(), u"starts_at"_s, u"2026-03-08T01:00:00"_s), u"ends_at"_s, endsAt);
+        const EmployeeCalendarEvent event = EmployeeCalendarEvent::fromJson(
+            json, machineInNewYork ? QTimeZone::systemTimeZone() : newYork);
+        QCOMPARE(event.endsAt.toUTC(), expected);
+        QCOMPARE(event.startsAt.toUTC(), QDateTime(QDate(2026, 3, 8), QTime(6, 0), Qt::UTC));
     }
 
     void onDay_comparesStrictlyAtBothMidnights_data()
@@ -193,6 +236,46 @@ private slots:
                          {u"entries"_s, entries},
                          {u"preview"_s, true},
                          {u"skip_conflicts"_s, false}}});
+    }
+
+    // The plan's answer, read once: a count must be a whole number of 0 or more, the clashes a
+    // list; a clash's unreadable start shows as none.
+    void bulkAnswer_readsTheCountAndClashes_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<int>("count"); // -1: the answer fails
+        QTest::addColumn<int>("clashes");
+        const QJsonArray one{QJsonObject{{u"employee_id"_s, u"emp-1"_s},
+                                         {u"starts_at"_s, u"dün"_s},
+                                         {u"message"_s, u"Çakışıyor"_s}}};
+        QTest::newRow("preview") << QJsonObject{{u"count"_s, 4}, {u"conflicts"_s, one}} << 4 << 1;
+        QTest::newRow("nothing to make")
+            << QJsonObject{{u"count"_s, 0}, {u"conflicts"_s, QJsonArray()}} << 0 << 0;
+        QTest::newRow("count -5") << QJsonObject{{u"count"_s, -5}, {u"conflicts"_s, one}} << -1
+                                  << 0;
+        QTest::newRow("count 1e300")
+            << QJsonObject{{u"count"_s, 1e300}, {u"conflicts"_s, one}} << -1 << 0;
+        QTest::newRow("count 2.5")
+            << QJsonObject{{u"count"_s, 2.5}, {u"conflicts"_s, one}} << -1 << 0;
+        QTest::newRow("no clashes list") << QJsonObject{{u"count"_s, 2}} << -1 << 0;
+    }
+    void bulkAnswer_readsTheCountAndClashes()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(int, count);
+        QFETCH(int, clashes);
+        if (count < 0) {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, BulkPlanningAnswer::fromJson(json));
+            return;
+        }
+        const BulkPlanningAnswer answer = BulkPlanningAnswer::fromJson(json);
+        QCOMPARE(answer.count, count);
+        QCOMPARE(answer.conflicts.size(), clashes);
+        if (clashes > 0) {
+            QCOMPARE(answer.conflicts.first().employeeId, u"emp-1"_s);
+            QCOMPARE(answer.conflicts.first().startsAt, std::nullopt);
+            QCOMPARE(answer.conflicts.first().message, u"Çakışıyor"_s);
+        }
     }
 
     void bulk_answeredWithAList_fails()

@@ -132,7 +132,45 @@ private slots:
         QList<EmployeeCalendarEvent> read;
         for (const QJsonObject& event : events)
             read.append(plannerRulesEvent(event));
-        QCOMPARE(planner_rules::overtimeSummary(read), summary);
+        QCOMPARE(planner_rules::overtimeSummary(read), std::optional(summary));
+    }
+
+    // A service gone wrong: minutes beyond any real span count as none, and amounts whose sum
+    // passes the bound give no summary (the planner's load refuses them).
+    void overtimeSummary_withHugeFigures_staysBounded_data()
+    {
+        QTest::addColumn<QJsonValue>("minutes");
+        QTest::addColumn<QJsonValue>("amount");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QString>("summary"); // empty: none
+        const QString zeroActual = u"Bu ay mesai · Plan: %1 sa · Gerçekleşen: 0.0 sa\nOnay "
+                                   u"bekleyen: 0 · Ödenecek: 0.00 TL · Ödenen: 0.00 TL"_s;
+        QTest::newRow("two of 9e18 minutes")
+            << QJsonValue(9e18) << QJsonValue(0) << 2 << zeroActual.arg(u"3.0"_s);
+        QTest::newRow("1e308 minutes")
+            << QJsonValue(1e308) << QJsonValue(0) << 1 << zeroActual.arg(u"1.5"_s);
+        QTest::newRow("negative minutes")
+            << QJsonValue(-90) << QJsonValue(0) << 1 << zeroActual.arg(u"1.5"_s);
+        QTest::newRow("largest int of minutes, twice")
+            << QJsonValue(2147483647.0) << QJsonValue(0) << 2
+            << u"Bu ay mesai · Plan: 3.0 sa · Gerçekleşen: 71582788.2 sa\nOnay bekleyen: 0 · "
+               u"Ödenecek: 0.00 TL · Ödenen: 0.00 TL"_s;
+        QTest::newRow("9,224 amounts at the bound")
+            << QJsonValue() << QJsonValue(u"10000000000000.00"_s) << 9224 << QString();
+    }
+    void overtimeSummary_withHugeFigures_staysBounded()
+    {
+        QFETCH(QJsonValue, minutes);
+        QFETCH(QJsonValue, amount);
+        QFETCH(int, copies);
+        QFETCH(QString, summary);
+        QJsonObject details{{u"state"_s, u"PAID"_s}, {u"amount"_s, amount}};
+        if (!minutes.isUndefined())
+            details.insert(u"minutes"_s, minutes);
+        const EmployeeCalendarEvent event = plannerRulesEvent(plannerOvertime(details));
+        const QList<EmployeeCalendarEvent> events(copies, event);
+        QCOMPARE(planner_rules::overtimeSummary(events),
+                 summary.isEmpty() ? std::nullopt : std::optional(summary));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/outlined_button.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -14,6 +15,8 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace velmora;
@@ -290,7 +293,7 @@ private slots:
         QCOMPARE(f.planner->events().size(), 1);
         QCOMPARE(f.planner->events().first().id, u"e1"_s);
         QVERIFY(!f.planner->findChild<AppButton*>(u"addDayStates"_s)->isEnabled());
-        QVERIFY(!f.planner->findChild<AppButton*>(u"addOvertime"_s)->isEnabled());
+        QVERIFY(!f.planner->findChild<OutlinedButton*>(u"addOvertime"_s)->isEnabled());
 
         f.repo.service().handle(
             "GET", kPlannerCalendarRoute,
@@ -479,6 +482,81 @@ private slots:
         f.planner->resize(1000, 900);
         QTRY_VERIFY(selector->geometry().right() < panel->geometry().left());
         QCOMPARE(selector->width(), 232);
+    }
+
+    // A row is tapped where a person reads it: its name, its job title or its check box.
+    void selectorRow_tapAnywhere_togglesLikeItsCheckBox_data()
+    {
+        QTest::addColumn<QString>("employee");
+        QTest::addColumn<QString>("target"); // object name inside the row
+        QTest::addColumn<QString>("title");
+        QTest::newRow("an unselected one's name")
+            << u"emp-2"_s << u"employeeName"_s << u"2 personel seçili"_s;
+        QTest::newRow("an unselected one's job title")
+            << u"emp-3"_s << u"employeeTitle"_s << u"2 personel seçili"_s;
+        QTest::newRow("an unselected one's check box")
+            << u"emp-2"_s << u"employeeCheck-emp-2"_s << u"2 personel seçili"_s;
+        QTest::newRow("the selected one's name")
+            << u"emp-1"_s << u"employeeName"_s << u"0 personel seçili"_s;
+    }
+    void selectorRow_tapAnywhere_togglesLikeItsCheckBox()
+    {
+        QFETCH(QString, employee);
+        QFETCH(QString, target);
+        QFETCH(QString, title);
+        PlannerFixture f;
+        f.open();
+        auto* row = f.planner->findChild<QWidget*>(u"employeeRow-"_s + employee);
+        QVERIFY(row);
+        auto* part = row->findChild<QWidget*>(target);
+        QVERIFY(part);
+        QTest::mouseClick(part, Qt::LeftButton, {}, part->rect().center());
+        QCOMPARE(f.text(u"plannerTitle"_s), title);
+        const bool selected = title != u"0 personel seçili"_s;
+        QTRY_COMPARE(f.planner->findChild<QCheckBox*>(u"employeeCheck-"_s + employee)->isChecked(),
+                     selected);
+        f.settle();
+    }
+
+    void agenda_hasItsDividerBeforeTheHeading()
+    {
+        PlannerFixture f;
+        f.open();
+        auto* agenda = f.planner->findChild<QWidget*>(u"dayAgenda"_s);
+        QVERIFY(agenda);
+        auto* divider = agenda->findChild<QWidget*>(u"agendaDivider"_s);
+        auto* heading = agenda->findChild<TokenLabel*>(u"agendaDay"_s);
+        QVERIFY(divider && heading);
+        QTRY_VERIFY(divider->isVisible() && divider->height() > 0);
+        QVERIFY(divider->geometry().bottom() < heading->geometry().top());
+    }
+
+    // The page scrolls the planner: a day tapped low on it keeps the focus on the grid, on that
+    // day, and the page where it was.
+    void dayClick_keepsTheFocusOnTheGridAndThePageStill()
+    {
+        PlannerFixture f;
+        f.open();
+        auto* scroll = new QScrollArea(&f.window);
+        scroll->setGeometry(0, 0, 1200, 420);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(f.planner.get());
+        const auto giveBack = qScopeGuard([&f, scroll] {
+            scroll->takeWidget();
+            f.planner->setParent(&f.window);
+        });
+        scroll->show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        auto* cell = f.day(u"2026-03-26"_s);
+        scroll->ensureWidgetVisible(cell, 0, 0);
+        const int position = scroll->verticalScrollBar()->value();
+        QVERIFY(position > 0);
+        QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+        QCOMPARE(f.planner->selectedDays(), QList<QDate>{QDate(2026, 3, 26)});
+        QCOMPARE(QApplication::focusWidget(), f.day(u"2026-03-26"_s));
+        QCoreApplication::processEvents();
+        QCOMPARE(scroll->verticalScrollBar()->value(), position);
+        QCOMPARE(QApplication::focusWidget(), f.day(u"2026-03-26"_s));
     }
 };
 
