@@ -96,9 +96,10 @@ QSize SidewaysScrollRow::minimumSizeHint() const
 
 void SidewaysScrollRow::fitRow()
 {
-    // The row never squeezes its choices: narrower than its natural width, it scrolls.
+    // The row keeps its natural width: narrower than it, the row scrolls; wider, the choices
+    // keep their own widths at the start.
     const QSize natural = m_row->sizeHint();
-    m_row->setMinimumWidth(natural.width());
+    m_row->setFixedWidth(natural.width());
     setFixedHeight(natural.height());
 }
 

@@ -159,6 +159,33 @@ private slots:
         QCOMPARE(scroll->verticalScrollBar()->value(), 0);
     }
 
+    // A window too narrow for the file's actions wraps them: each, the last ones too, lies
+    // inside the row and the page, reachable without a scroll bar.
+    void fileActions_narrowWindow_wrapWithinThePage_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("narrow") << 520;
+    }
+    void fileActions_narrowWindow_wrapWithinThePage()
+    {
+        QFETCH(int, width);
+        EmployeeFileFixture f;
+        QTRY_VERIFY(f.history() && f.history()->isVisible());
+        f.page->resize(width, f.page->height());
+        auto* row = f.page->findChild<QWidget*>(u"employeeFileActions"_s);
+        QVERIFY(row);
+        for (const QString& name : {u"closeEmployeeFile"_s, u"editEmployee"_s,
+                                    u"terminateEmployee"_s, u"refreshEmployeeFile"_s}) {
+            auto* action = row->findChild<QWidget*>(name);
+            QVERIFY2(action, qPrintable(name));
+            QTRY_VERIFY2(row->rect().contains(QRect(action->mapTo(row, QPoint()), action->size())),
+                         qPrintable(name));
+            const QRect onPage(action->mapTo(f.page, QPoint()), action->size());
+            QVERIFY2(f.page->rect().contains(onPage), qPrintable(name));
+        }
+    }
+
     void history_showsBothLists()
     {
         QJsonObject recorded = fileCost(u"BONUS"_s, u"2500.00"_s, u"2026-11-30"_s);
