@@ -7,9 +7,11 @@
 #include "snack_recorder.h"
 
 #include <memory>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QWidget>
 #include <source_location>
+#include <type_traits>
 #include <utility>
 
 namespace velmora::testing {
@@ -17,8 +19,11 @@ namespace velmora::testing {
 // A workspace page under test: the scripted service and its client, the workspace's context,
 // and the page shown on a window of its own. open() builds the page from its Arguments (and what
 // its constructor takes after the parent) and waits for its first load to settle, through the
-// page frame; a first load that does not settle fails the test there and then. Configure the
-// service (repo) before open().
+// page frame (and the page's load, where it has one PageLoad); a first load that does not settle
+// fails the test there and then. Configure the service (repo) before open(). A view a page holds
+// in its column (no context and no frame of its own: the finance centre's declared payments) is
+// built from its Arguments and what its constructor takes after them, in a scrolling area filling
+// the window as its page holds it, and settles by its load.
 template <typename Page> struct PageFixture {
     // Mutable so that a const helper can read what the service received.
     mutable RepositoryFixture repo;
@@ -41,27 +46,55 @@ template <typename Page> struct PageFixture {
     template <typename... More>
     void build(const typename Page::Arguments& arguments, More&&... more)
     {
-        page = new Page(arguments, context(), &window, std::forward<More>(more)...);
-        m_settled = std::make_unique<QSignalSpy>(page->frame(), &TenantPageFrame::loadSettled);
-        page->resize(window.size());
+        if constexpr (std::is_constructible_v<Page, const typename Page::Arguments&, PageContext,
+                                              QWidget*, More...>) {
+            page = new Page(arguments, context(), &window, std::forward<More>(more)...);
+            m_settled = std::make_unique<QSignalSpy>(page->frame(), &TenantPageFrame::loadSettled);
+            page->resize(window.size());
+        } else {
+            auto* scroll = new QScrollArea(&window);
+            scroll->setWidgetResizable(true);
+            scroll->setGeometry(window.rect());
+            page = new Page(arguments, std::forward<More>(more)...);
+            scroll->setWidget(page);
+        }
         window.show();
     }
     // Waits for the first load built by build() to settle; fails the test when it does not.
     bool firstLoadSettled(int timeoutMs = 5000,
                           std::source_location where = std::source_location::current())
     {
-        return waitUntil([this] { return !m_settled->isEmpty() && !page->load().isLoading(); },
+        // A load that settles within the constructor (a page that asks nothing) has settled
+        // before the spy was made: the frame says so.
+        return waitUntil([this] { return frameSettled() && settledNow(); },
                          "the page's first load did not settle", timeoutMs, where);
     }
     // Waits for the load running now to settle; fails the test when it does not.
     bool loadSettled(int timeoutMs = 5000,
                      std::source_location where = std::source_location::current())
     {
-        return waitUntil([this] { return !page->load().isLoading(); },
-                         "the page's load did not settle", timeoutMs, where);
+        return waitUntil([this] { return settledNow(); }, "the page's load did not settle",
+                         timeoutMs, where);
     }
 
 private:
+    bool frameSettled() const
+    {
+        if constexpr (requires(const Page& shown) { shown.frame(); })
+            return !m_settled->isEmpty() || page->frame()->isSettled();
+        else
+            return true; // a view without a frame settles by its load alone
+    }
+    // A page of tabs that each load their own (the communication page) shows the shown tab's
+    // state in its frame.
+    bool settledNow() const
+    {
+        if constexpr (requires(const Page& shown) { shown.load(); })
+            return !page->load().isLoading();
+        else
+            return page->frame()->isSettled();
+    }
+
     std::unique_ptr<QSignalSpy> m_settled;
 };
 

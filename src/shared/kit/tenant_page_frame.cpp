@@ -69,10 +69,11 @@ void TenantPageFrame::setErrorAction(QWidget* action)
     m_column->insertWidget(m_column->indexOf(m_error) + 1, m_errorAction, 0, Qt::AlignLeft);
 }
 
-void TenantPageFrame::setContent(QWidget* content, ContentHeight height)
+void TenantPageFrame::setContent(QWidget* content, ContentHeight height, ActionNeeds needs)
 {
     delete m_content;
     m_content = content;
+    m_contentNeeds = needs;
     const bool fill = height == ContentHeight::Fill;
     // Below the empty state (or the error line without one), above the closing stretch, which
     // gives content that fills the column all the room left.
@@ -85,14 +86,17 @@ void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& 
 {
     m_loadingLine->setVisible(loading);
     m_header->setRefreshing(loading);
-    m_header->setActionsEnabled(data);
+    m_header->setDataShown(data);
     m_error->setMessage(error);
     if (m_errorAction)
         m_errorAction->setVisible(error.has_value());
     if (m_empty)
         m_empty->setVisible(empty);
+    // Content of the company alone holds nothing of a load until one has stored its data, so
+    // after a failed first load it shows empty.
+    const bool companyContent = m_contentNeeds == ActionNeeds::Company && !loading;
     if (m_content)
-        m_content->setVisible(data && !empty);
+        m_content->setVisible((data || companyContent) && !empty);
     m_settled = !loading;
     if (m_settled)
         emit loadSettled();

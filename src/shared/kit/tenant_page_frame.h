@@ -19,8 +19,10 @@ class TenantErrorText;
 // state and the content. showLoad() shows a page's load by the one rule of PageLoad: the loading
 // line (and the header's spinner) while loading; the content only once data of what is shown now
 // was stored, kept under the loading or the error line when a later load runs or fails; the
-// empty state only when a load ended with nothing and no error. The page's actions (the header's
-// action and control) wait for that data too, so nothing is offered for data not on screen.
+// empty state only when a load ended with nothing and no error. A page declares what each of its
+// actions needs (ActionNeeds): those that act on loaded records wait for that data, so nothing is
+// offered for data not on screen; those that need only the company (create, filters, chips) stay
+// usable while the first load runs and after it failed.
 class TenantPageFrame final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantPageFrame)
@@ -42,8 +44,10 @@ public:
     // How the content takes the column's height: its own, the column scrolling past it, or all
     // the column has left (content that scrolls by itself, such as tabs with lists of their own).
     enum class ContentHeight { Natural, Fill };
-    // The page's data; the frame takes ownership.
-    void setContent(QWidget* content, ContentHeight height = ContentHeight::Natural);
+    // The page's data; the frame takes ownership. Content that needs only the company (tabs of
+    // lists, each with its create action) shows its empty lists once a first load has failed.
+    void setContent(QWidget* content, ContentHeight height = ContentHeight::Natural,
+                    ActionNeeds needs = ActionNeeds::LoadedData);
 
     // The usual call: a page's PageLoad as it stands.
     template <typename Load> void showLoad(const Load& load)
@@ -62,6 +66,9 @@ public:
     bool isSettled() const { return m_settled; }
     TenantErrorText* errorText() const { return m_error; }
     QWidget* content() const { return m_content; }
+    // For content whose part on screen changes what it needs (the communication page's tabs).
+    void setContentNeeds(ActionNeeds needs) { m_contentNeeds = needs; }
+    bool contentNeedsData() const { return m_contentNeeds == ActionNeeds::LoadedData; }
     TenantEmptyState* emptyState() const { return m_empty; }
 
 signals:
@@ -77,6 +84,7 @@ private:
     TenantEmptyState* m_empty = nullptr;
     QWidget* m_errorAction = nullptr;
     QWidget* m_content = nullptr;
+    ActionNeeds m_contentNeeds = ActionNeeds::LoadedData;
     bool m_settled = false;
 };
 

@@ -36,6 +36,8 @@ public:
 
 TenantPageHeader::TenantPageHeader(TenantPageHeaderConfig config, QWidget* parent)
     : QWidget(parent)
+    , m_actionNeeds(config.actionNeeds)
+    , m_trailingNeeds(config.trailingNeeds)
     , m_refresh(new ActionButton({}, {}, this))
     , m_refreshWhileLoading(config.refreshWhileLoading)
 {
@@ -122,13 +124,26 @@ bool TenantPageHeader::isRefreshing() const
     return m_refreshing;
 }
 
-void TenantPageHeader::setActionsEnabled(bool enabled)
+void TenantPageHeader::setDataShown(bool shown)
 {
     // A button without its action is disabled, and comes back with it.
-    if (m_action)
-        m_action->setOnPressed(enabled ? m_onAction : std::function<void()>());
+    if (m_action) {
+        const bool offered = shown || m_actionNeeds == ActionNeeds::Company;
+        m_action->setOnPressed(offered ? m_onAction : std::function<void()>());
+    }
     if (m_trailing)
-        m_trailing->setEnabled(enabled);
+        m_trailing->setEnabled(shown || m_trailingNeeds == ActionNeeds::Company);
+}
+
+bool TenantPageHeader::isCompanyAction(const QWidget* widget) const
+{
+    for (; widget && widget != this; widget = widget->parentWidget()) {
+        if (widget == m_action)
+            return m_actionNeeds == ActionNeeds::Company;
+        if (widget == m_trailing)
+            return m_trailingNeeds == ActionNeeds::Company;
+    }
+    return false;
 }
 
 bool TenantPageHeader::hasHeightForWidth() const

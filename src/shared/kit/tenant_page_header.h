@@ -10,6 +10,11 @@ class ActionButton;
 class AppButton;
 class TokenLabel;
 
+// What a page's action waits for before it is offered. Most act on the records on screen and
+// wait for the loaded data; those that act on no loaded record (create, filters, chips, a view
+// switch) need only the company and stay usable while the first load runs and after it failed.
+enum class ActionNeeds { LoadedData, Company };
+
 struct TenantPageHeaderConfig {
     QString title = {};
     QString subtitle = {};
@@ -17,10 +22,12 @@ struct TenantPageHeaderConfig {
     std::optional<QString> actionLabel = {};
     std::optional<QString> actionIcon = {}; // a Material icon name
     std::function<void()> onAction = {};
+    ActionNeeds actionNeeds = ActionNeeds::LoadedData;
     // Called (as `refreshRequested` is emitted) once per press of the refresh button.
     std::function<void()> onRefresh = {};
     // A control between the action and the refresh button; the header takes ownership.
     QWidget* trailing = nullptr;
+    ActionNeeds trailingNeeds = ActionNeeds::LoadedData;
     // Whether the refresh button takes presses while the page loads, each starting a newer load
     // (the newest wins), instead of turning into a spinner: for pages whose loads are not
     // serialised (the resident portal's). The page's loading line shows the load.
@@ -52,8 +59,12 @@ public:
     // pressable with `refreshWhileLoading`).
     void setRefreshing(bool refreshing);
     bool isRefreshing() const;
-    // The page's action and its control; the refresh stays enabled, to try a failed load again.
-    void setActionsEnabled(bool enabled);
+    // Whether the page shows loaded data: the action and the control that need it are offered
+    // only then; those that need only the company, and the refresh (to try a failed load again),
+    // stay enabled.
+    void setDataShown(bool shown);
+    // Whether `widget` is, or is part of, an action or control declared to need only the company.
+    bool isCompanyAction(const QWidget* widget) const;
 
     ActionButton* refreshButton() const { return m_refresh; }
     // The page's action button, or none when the header has no action.
@@ -70,7 +81,9 @@ private:
     TokenLabel* m_subtitle;
     AppButton* m_action = nullptr;
     std::function<void()> m_onAction;
+    ActionNeeds m_actionNeeds;
     QWidget* m_trailing = nullptr;
+    ActionNeeds m_trailingNeeds;
     ActionButton* m_refresh;
     bool m_refreshWhileLoading;
     bool m_refreshing = false;

@@ -9,6 +9,7 @@
 #include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -73,8 +74,12 @@ public:
     {
         if (!widget())
             return 0;
-        return widget()->hasHeightForWidth() ? widget()->heightForWidth(width)
-                                             : widget()->sizeHint().height();
+        const int wanted = widget()->hasHeightForWidth() ? widget()->heightForWidth(width)
+                                                         : widget()->sizeHint().height();
+        // The area lays the body out no lower than its minimum (wrapped texts ask for more
+        // there than for their width): asking for less would hide its end (a failed load's
+        // "Tekrar dene") below the visible part.
+        return std::max({wanted, widget()->minimumSizeHint().height(), widget()->minimumHeight()});
     }
 };
 

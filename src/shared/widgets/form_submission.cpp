@@ -20,8 +20,12 @@ FormSubmission::FormSubmission(QWidget* form, FormSubmissionConfig config, Submi
     , m_errorName(std::move(config.errorName))
     , m_failurePrefix(std::move(config.failurePrefix))
     , m_cancelValue(std::move(config.cancelValue))
+    , m_footerError(new TenantErrorText())
     , m_cancel(new TextButton(config.cancelText, TextButton::Tone::Muted))
 {
+    m_footerError->setObjectName(config.footerErrorName);
+    // A long message wraps beside the buttons instead of widening the footer.
+    m_footerError->setMaximumWidth(kFooterErrorWidth);
     m_cancel->setObjectName(config.cancelName);
     connect(m_cancel, &TextButton::clicked, this, [this] {
         if (!m_cancelValue)
@@ -38,7 +42,7 @@ FormSubmission::FormSubmission(QWidget* form, FormSubmissionConfig config, Submi
     m_submit->setObjectName(config.submitName);
     // The footer belongs to the dialog once it opens; until then (or when it never does) the
     // form takes the buttons with it.
-    for (QWidget* button : std::initializer_list<QWidget*>{m_cancel, m_submit}) {
+    for (QWidget* button : std::initializer_list<QWidget*>{m_footerError, m_cancel, m_submit}) {
         connect(form, &QObject::destroyed, button, [button] {
             if (!button->parent())
                 delete button;
@@ -58,7 +62,7 @@ TenantErrorText* FormSubmission::errorLine()
 
 QList<QWidget*> FormSubmission::actions() const
 {
-    return {m_cancel, m_submit};
+    return {m_footerError, m_cancel, m_submit};
 }
 
 void FormSubmission::setReady(bool ready)
@@ -150,6 +154,7 @@ void FormSubmission::clearError()
 {
     if (m_error)
         m_error->clear();
+    m_footerError->clear();
 }
 
 void FormSubmission::start(QFuture<QVariant> request)
@@ -188,6 +193,7 @@ void FormSubmission::fail(const std::exception_ptr& error)
     setRunning(false);
     const QString message = failureText(m_runningPrefix, error);
     showError(message);
+    m_footerError->setMessage(message);
     emit failed(pressed, message);
 }
 

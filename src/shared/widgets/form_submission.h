@@ -52,6 +52,8 @@ struct FormSubmissionConfig {
     std::function<QVariant()> cancelValue = {};
     QString submitName = QStringLiteral("saveButton");
     QString errorName = QStringLiteral("dialogErrorText");
+    // The failure beside the footer's buttons.
+    QString footerErrorName = QStringLiteral("dialogFooterErrorText");
     // Put before the service's message when a request fails ("Kayıt başarısız: "), so the line
     // says which action failed; none when the message says enough.
     QString failurePrefix = {};
@@ -67,7 +69,9 @@ struct FormSubmissionConfig {
 // nothing. So a success always reaches the caller's future, whatever the user pressed meanwhile:
 // the dialog closes with the value the request's success maps to (a step that maps to none,
 // `steppingWith`, gives the form back instead). A failure shows its message
-// (`tenantApiMessage`, after the configured prefix) in the error line and gives the form back.
+// (`tenantApiMessage`, after the configured prefix) in the error line and beside the footer's
+// buttons, where the eye is however far the form is scrolled (announced to assistive
+// technology), and gives the form back with what was typed.
 //
 // A form with several actions on the same piece (a request's reply, rejection and closing) adds
 // each with its button (`addAction`): one request runs at a time, every action's button is
@@ -83,6 +87,8 @@ class FormSubmission final : public QObject {
     Q_DISABLE_COPY_MOVE(FormSubmission)
 
 public:
+    static constexpr int kFooterErrorWidth = 360;
+
     // What a press sends: the request, whose value closes the dialog (see `closingWith`), or
     // nothing when the form refuses to send.
     using Request = std::optional<QFuture<QVariant>>;
@@ -96,8 +102,11 @@ public:
     QAbstractButton* submitButton() const { return m_submit; }
     // The primary action when it is the brand's button; none when the dialog gave its own.
     AppButton* appButton() const { return m_brandSubmit; }
-    // The footer as the dialog's content takes it: cancel, then the primary action.
+    // The footer as the dialog's content takes it: the failure line, cancel, then the primary
+    // action.
     QList<QWidget*> actions() const;
+    // The failure of the last request beside the footer's buttons; nothing without one.
+    TenantErrorText* footerErrorLine() const { return m_footerError; }
 
     bool isRunning() const { return m_running; }
     // The button of the action whose request runs (the primary action's for a buttonless one),
@@ -167,6 +176,7 @@ private:
     QString m_failurePrefix;
     std::function<QVariant()> m_cancelValue;
     TenantErrorText* m_error = nullptr;
+    TenantErrorText* m_footerError;
     TextButton* m_cancel;
     QAbstractButton* m_submit;
     AppButton* m_brandSubmit = nullptr;

@@ -3,7 +3,10 @@
 #include "dues/presentation/dues_dialog_support.h"
 #include "features/resident/portal/presentation/create_request_form.h"
 #include "features/resident/portal/presentation/declare_payment_form.h"
+#include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/record_payment_form.h"
+#include "features/super_admin/tenants/presentation/tenant_create_form.h"
 #include "features/super_admin/tenants/presentation/white_label_config_form.h"
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
@@ -25,10 +28,12 @@
 #include "features/tenant/reports/presentation/report_order_dialog.h"
 #include "features/tenant/service_contracts/presentation/contract_action_dialog.h"
 #include "features/tenant/service_contracts/presentation/contract_dialog.h"
+#include "features/tenant/service_requests/presentation/request_detail_dialog.h"
 #include "features/tenant/staff_calendar/presentation/bulk_planning_form.h"
 #include "features/tenant/staff_calendar/presentation/calendar_event_form.h"
 #include "features/tenant/staff_calendar/presentation/overtime_form.h"
 #include "features/tenant/team/presentation/team_account_dialog.h"
+#include "features/tenant/team/presentation/team_role_change_dialog.h"
 #include "features/tenant/team/presentation/tenant_role_dialog.h"
 #include "model_fixtures.h"
 #include "page_context_fixture.h"
@@ -59,6 +64,8 @@ struct SaveFixture {
     QWidget window;
     std::shared_ptr<devservice::Responder> held;
     int received = 0;
+    // The console's shared company list, which the company creation goes through.
+    std::unique_ptr<TenantsListState> consoleTenants;
 
     SaveFixture()
     {
@@ -140,6 +147,10 @@ template <typename T> QFuture<QString> asText(QFuture<T> future)
             return value == RecordPaymentOutcome::PlanSaved  ? u"plan saved"_s
                    : value == RecordPaymentOutcome::Recorded ? u"recorded"_s
                                                              : u"left"_s;
+        } else if constexpr (std::is_same_v<T, std::optional<bool>>) {
+            return value ? (*value ? u"true"_s : u"false"_s) : u"none"_s;
+        } else if constexpr (std::is_same_v<T, std::optional<TenantCreationResult>>) {
+            return value ? value->ownerEmail : u"none"_s;
         } else if constexpr (std::is_same_v<T, DeclarePaymentOutcome>) {
             const auto* record = std::get_if<DeclaredPaymentRedirect>(&value);
             return record ? (*record)->unitLabel : u"none"_s;
@@ -794,6 +805,75 @@ const QList<DialogCase>& savesDialogCases()
          [](SaveFixture& f) { f.press(u"wl_config_save_btn"_s); },
          {},
          u"true"_s},
+        {"request conversation, reply", "POST", u"/operations/requests/{id}/messages"_s,
+         QJsonObject(),
+         [](SaveFixture& f) {
+             f.repo.answer("GET", u"/operations/requests/{id}"_s, fixtures::serviceRequest());
+             const auto opened = asText(
+                 showRequestDetailDialog(&f.window, f.pages.context(f.repo.client(), &f.window),
+                                         f.operations(), u"sr-1"_s, [] {}));
+             // The reply is offered once the request was read.
+             waitUntil(
+                 [&f] {
+                     auto* view = f.window.findChild<RequestDetailView*>();
+                     return view && view->request().has_value();
+                 },
+                 "the request was not read");
+             return opened;
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"replyField"_s, u"Yarın bakılacak"_s);
+             f.press(u"sendReplyButton"_s);
+         },
+         // The reply keeps the conversation open; "Kapat" then says it changed.
+         [](SaveFixture& f) {
+             QTRY_VERIFY(!f.window.findChild<RequestDetailView*>()->busyAction());
+             f.press(u"closeRequestButton"_s);
+         },
+         u"true"_s},
+        {"team member's role change",
+         "PUT",
+         u"/tenant-team/accounts/{id}/role"_s,
+         QJsonObject(),
+         [](SaveFixture& f) {
+             TenantRoleModel role;
+             role.id = u"r-1"_s;
+             role.name = u"Muhasebe"_s;
+             TeamMemberModel member;
+             member.userId = u"u-7"_s;
+             member.fullName = u"Ali Veli"_s;
+             member.tenantRoleId = u"r-1"_s;
+             member.tenantRoleName = u"Muhasebe"_s;
+             return asText(showTeamRoleChangeDialog(
+                 &f.window, TenantTeamRepository({&f.repo.client(), kSavesCompany}), member,
+                 {role}));
+         },
+         [](SaveFixture& f) { f.press(u"saveRoleChange"_s); },
+         {},
+         u"true"_s},
+        {"console company creation",
+         "POST",
+         u"/tenants"_s,
+         QJsonObject{{u"tenant"_s, console_fixtures::billedCompanyJson()},
+                     {u"owner_email"_s, u"ali@x.com"_s},
+                     {u"temporary_password"_s, kSavesPassword}},
+         [](SaveFixture& f) {
+             f.repo.answer("GET", u"/tenants"_s, QJsonArray());
+             f.consoleTenants = std::make_unique<TenantsListState>(
+                 [&f] { return TenantAdminRepository(f.repo.client()); });
+             return asText(showCreateTenantDialog(
+                 &f.window, f.pages.context(f.repo.client(), &f.window), f.consoleTenants.get()));
+         },
+         [](SaveFixture& f) {
+             setFieldText(f, u"firstNameField"_s, u"Ali"_s);
+             setFieldText(f, u"lastNameField"_s, u"Kaya"_s);
+             setFieldText(f, u"phoneField"_s, u"0532 111 22 33"_s);
+             setFieldText(f, u"emailField"_s, u"ali@x.com"_s);
+             setFieldText(f, u"companyNameField"_s, u"Akasya Sitesi Yönetimi"_s);
+             f.press(u"saveButton"_s);
+         },
+         {},
+         u"ali@x.com"_s},
     };
     return cases;
 }

@@ -20,7 +20,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A page in the frame, with an action, a control beside it, a retry below the error line, an
-// empty state and content, and its load settled by hand.
+// empty state and content, and its load settled by hand. `needs` is what the action, the control
+// and the content are declared to need.
 struct FramedPage {
     QWidget window;
     TenantPageFrame* frame = nullptr;
@@ -31,21 +32,23 @@ struct FramedPage {
     PageLoad<QStringList> load{&window, [this] { frame->showLoad(load); }};
     std::list<QPromise<QStringList>> answers;
 
-    FramedPage()
+    explicit FramedPage(ActionNeeds needs = ActionNeeds::LoadedData)
     {
         control = new TextButton(u"Çöp kutusu"_s, TextButton::Tone::Accent);
         frame = new TenantPageFrame({.title = u"Sayfa"_s,
                                      .actionLabel = u"Ekle"_s,
                                      .actionIcon = u"add"_s,
                                      .onAction = [this] { ++actions; },
-                                     .trailing = control},
+                                     .actionNeeds = needs,
+                                     .trailing = control,
+                                     .trailingNeeds = needs},
                                     &window);
         retry = new AppButton(
             u"Tekrar dene"_s, [] {}, u"refresh"_s);
         frame->setErrorAction(retry);
         frame->setEmptyState(new TenantEmptyState(u"inbox"_s, u"Boş"_s, u"Kayıt yok."_s));
         content = new QLabel(u"Veri"_s);
-        frame->setContent(content);
+        frame->setContent(content, TenantPageFrame::ContentHeight::Natural, needs);
         window.resize(800, 600);
         frame->resize(window.size());
         window.show();
@@ -138,6 +141,50 @@ private slots:
 
         page.frame->header()->actionButton()->click();
         QCOMPARE(page.actions, actions ? 1 : 0);
+    }
+
+    // Declared to need only the company (create, filters, a tab area of create actions), the
+    // actions are offered in every state, for the company shown, and the content shows, empty,
+    // once a first load has failed; the company guarantee stays: nothing stored survives afresh.
+    void showLoad_companyActions_stayOfferedInEveryState_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("content");
+        QTest::addColumn<int>("rows"); // what the content was last given to show
+        QTest::newRow("first load") << QStringList{u"start"_s} << false << 0;
+        QTest::newRow("loaded") << QStringList{u"start"_s, u"succeed"_s} << true << 1;
+        QTest::newRow("reload") << QStringList{u"start"_s, u"succeed"_s, u"start"_s} << true << 1;
+        QTest::newRow("failed first load") << QStringList{u"start"_s, u"fail"_s} << true << 0;
+        QTest::newRow("nothing to list") << QStringList{u"start"_s, u"empty"_s} << false << 0;
+        QTest::newRow("another company's first load")
+            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s} << false << 0;
+        QTest::newRow("another company's failed first load")
+            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s, u"fail"_s} << true << 0;
+    }
+    void showLoad_companyActions_stayOfferedInEveryState()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, content);
+        QFETCH(int, rows);
+        FramedPage page(ActionNeeds::Company);
+        for (const QString& step : std::as_const(steps)) {
+            if (step == u"start")
+                page.load.start(page.next());
+            else if (step == u"afresh")
+                page.load.startAfresh(page.next());
+            else
+                page.settle(step);
+        }
+        QCOMPARE(page.content->isVisible(), content);
+        QCOMPARE(page.load.value().size(), rows);
+        QVERIFY(!page.frame->contentNeedsData());
+        QVERIFY(page.frame->header()->actionButton()->isEnabled());
+        QVERIFY(page.control->isEnabled());
+        QVERIFY(page.frame->header()->isCompanyAction(page.control));
+        QVERIFY(page.frame->header()->isCompanyAction(page.frame->header()->actionButton()));
+        QVERIFY(!page.frame->header()->isCompanyAction(page.frame->header()->refreshButton()));
+        page.frame->header()->actionButton()->click();
+        QCOMPARE(page.actions, 1);
     }
 
     // Content that scrolls by itself (tabs with lists of their own) takes the column's height;

@@ -100,8 +100,10 @@ private slots:
     {
         SavingDialog dialog;
         const QList<QWidget*> actions = dialog.submission->actions();
-        QCOMPARE(actions.size(), 2);
-        QCOMPARE(actions.first(), dialog.submission->cancelButton());
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.first(), dialog.submission->footerErrorLine());
+        QVERIFY(!dialog.submission->footerErrorLine()->isVisible());
+        QCOMPARE(actions.at(1), dialog.submission->cancelButton());
         QCOMPARE(dialog.submission->cancelButton()->text(), u"Vazgeç"_s);
         QCOMPARE(dialog.submission->cancelButton()->objectName(), u"cancelButton"_s);
         QCOMPARE(dialog.submission->submitButton()->text(), u"Kaydet"_s);
@@ -229,6 +231,10 @@ private slots:
         QCOMPARE(dialog.submission->errorLine()->message(),
                  std::optional(u"Bu ad kullanılıyor."_s));
         QVERIFY(dialog.submission->errorLine()->isVisible());
+        // Also beside the footer's buttons, where the eye is.
+        QCOMPARE(dialog.submission->footerErrorLine()->message(),
+                 std::optional(u"Bu ad kullanılıyor."_s));
+        QVERIFY(dialog.submission->footerErrorLine()->isVisible());
         QVERIFY(dialog.form->isEnabled());
         QVERIFY(dialog.name->isEnabled());
         QVERIFY(dialog.submission->cancelButton()->isEnabled());
@@ -242,6 +248,7 @@ private slots:
         dialog.press();
         QCOMPARE(dialog.requests.size(), 2);
         QVERIFY(!dialog.submission->errorLine()->message());
+        QVERIFY(!dialog.submission->footerErrorLine()->message());
         dialog.fail(HttpError(HttpErrorKind::ConnectionError, u"refused"_s));
         QTRY_VERIFY(!dialog.submission->isRunning());
         QCOMPARE(dialog.submission->errorLine()->message(),
@@ -293,6 +300,7 @@ private slots:
                                 : HttpError::badResponse(status, body));
         QTRY_VERIFY(!dialog.submission->isRunning());
         QCOMPARE(dialog.submission->errorLine()->message(), std::optional(shown));
+        QCOMPARE(dialog.submission->footerErrorLine()->message(), std::optional(shown));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().at(0).value<QAbstractButton*>(), dialog.submission->submitButton());
         QCOMPARE(failed.first().at(1).toString(), shown);

@@ -485,17 +485,22 @@ bool sweepIsInTabBar(const QWidget* widget)
     return false;
 }
 
-// The page's actions a user could use: on a page in a frame, the buttons of its header (but
-// "Yenile", which tries the load again) and of its content; the frame's blocks hold the page's
-// filters and views, which act on no data, and its error action tries the load again. On any
-// other page, every button.
+// The page's actions on loaded data a user could use: on a page in a frame, the buttons of its
+// header (but "Yenile", which tries the load again, and the actions declared to need only the
+// company, such as create) and of its content (unless it is declared to stand without data:
+// then it holds nothing of a load, which the marker check sees); the frame's blocks hold the
+// page's filters and views, which act on no data, and its error action tries the load again. On
+// any other page, every button.
 QStringList sweepEnabledActions(QWidget* page)
 {
     QList<QAbstractButton*> buttons;
     if (auto* frame = page->findChild<TenantPageFrame*>()) {
-        buttons = frame->header()->findChildren<QAbstractButton*>();
-        buttons.removeAll(static_cast<QAbstractButton*>(frame->header()->refreshButton()));
-        if (frame->content())
+        TenantPageHeader* header = frame->header();
+        for (QAbstractButton* button : header->findChildren<QAbstractButton*>()) {
+            if (button != header->refreshButton() && !header->isCompanyAction(button))
+                buttons.append(button);
+        }
+        if (frame->content() && frame->contentNeedsData())
             buttons += frame->content()->findChildren<QAbstractButton*>();
     } else {
         buttons = page->findChildren<QAbstractButton*>();
@@ -534,8 +539,8 @@ TenantMembership sweepOwner(const QString& company)
     return membership;
 }
 
-// One workspace against a scripted service that answers the old company with sweepMarked data and
-// the new one with a failure, or not at all.
+// One workspace against a scripted service that answers the old company with sweepMarked data (or,
+// with `failOld`, with a failure) and the new one with a failure, or not at all.
 struct SweepFixture {
     ScriptedService service;
     TestServices app{service.apiBaseUrl()};
@@ -543,19 +548,22 @@ struct SweepFixture {
     std::unique_ptr<QWidget> shell;
     LazyIndexedStack* (*stackOf)(QWidget*) = nullptr;
 
-    explicit SweepFixture(bool holdNew)
+    explicit SweepFixture(bool holdNew, bool failOld = false)
     {
         for (const auto& [route, body] : sweepOldCompanyAnswers()) {
-            service.handle("GET", route,
-                           [this, holdNew, body](const devservice::RecordedRequest& request,
-                                                 devservice::Responder responder) {
-                               if (sweepCompanyOf(request) != kSweepNew)
-                                   responder.json(body);
-                               else if (holdNew)
-                                   service.server().hold(std::move(responder));
-                               else
-                                   responder.detail(503, u"Servis bakımda."_s);
-                           });
+            service.handle(
+                "GET", route,
+                [this, holdNew, failOld, body](const devservice::RecordedRequest& request,
+                                               devservice::Responder responder) {
+                    if (sweepCompanyOf(request) != kSweepNew && failOld)
+                        responder.detail(503, u"Servis bakımda."_s);
+                    else if (sweepCompanyOf(request) != kSweepNew)
+                        responder.json(body);
+                    else if (holdNew)
+                        service.server().hold(std::move(responder));
+                    else
+                        responder.detail(503, u"Servis bakımda."_s);
+                });
         }
         const QJsonArray companies{
             QJsonObject{{u"id"_s, kSweepOld}, {u"name"_s, u"Eski Yönetim"_s}},
@@ -710,11 +718,77 @@ private slots:
             QTRY_VERIFY(!frame->isLoadingLineShown());
             QVERIFY(frame->errorText()->message());
             QVERIFY(!frame->emptyState() || frame->emptyState()->isHidden());
-            QVERIFY(!frame->content() || !frame->content()->isVisible());
+            QVERIFY(!frame->content() || !frame->content()->isVisible()
+                    || !frame->contentNeedsData());
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(sweepMarkedTexts(page), QStringList());
         QCOMPARE(sweepEnabledActions(page), QStringList());
+    }
+
+    // Within one company a failed first load withholds only what needs the data: what each page's
+    // part keeps usable (create, refresh, filters, chips, a free-text form) stays usable.
+    void failedFirstLoad_keepsWhatThePageOffersWithoutData_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("view"); // a tab or segment picked first, by its object name
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("enabled");
+        using D = TenantDestinations;
+        const QString header = u"tenantPageHeaderAction"_s;
+        const QList<std::tuple<const char*, int, QString, QString, bool>> rows{
+            {"security: Firma ekle", D::SecurityServices, {}, header, true},
+            {"security: Arşiv", D::SecurityServices, {}, u"archiveChip"_s, true},
+            {"cleaning: Firma ekle", D::CleaningServices, {}, header, true},
+            {"cleaning: Arşiv", D::CleaningServices, {}, u"archiveChip"_s, true},
+            {"personnel: Personel ekle", D::Personnel, {}, header, true},
+            {"personnel: Kategori oluştur", D::Personnel, {}, u"createEmployeeCategory"_s, true},
+            {"personnel: Arşiv", D::Personnel, {}, u"employeeArchiveChip"_s, true},
+            // The search filters loaded employees: nothing to search.
+            {"personnel: search", D::Personnel, {}, u"personnelSearch"_s, false},
+            {"office expenses: Ofis ekle", D::OfficeExpenses, u"segment-1"_s, header, true},
+            {"office expenses: Arşiv", D::OfficeExpenses, u"segment-1"_s, u"officeArchiveChip"_s,
+             true},
+            {"communication: message", D::Communication, {}, u"messageField"_s, true},
+            {"communication: Gönder", D::Communication, {}, u"sendMessageButton"_s, true},
+            {"announcements: Duyuru yayınla", D::Announcements, {}, header, true},
+            {"requests: Yenile", D::ServiceRequests, {}, header, true},
+            {"requests: Durum", D::ServiceRequests, {}, u"requestStatusFilter"_s, true},
+            {"record centre: Belge yükle", D::SupportTools, {}, u"uploadDocumentButton"_s, true},
+            {"record centre: Arşivlenenler", D::SupportTools, {}, u"archivedViewButton"_s, true},
+            {"record centre: Karar ekle", D::SupportTools, u"tab-1"_s, u"addDecisionButton"_s,
+             true},
+            {"record centre: Dönem aç", D::SupportTools, u"tab-2"_s, u"openPeriodButton"_s, true},
+            {"roles: Yeni Rol Tanımla", D::TenantRoles, {}, u"create_role_button"_s, true},
+            {"team: Yeni Giriş Hesabı Aç", D::TeamAccounts, {}, u"create_account_button"_s, true},
+        };
+        for (const auto& [name, destination, view, action, enabled] : rows)
+            QTest::newRow(name) << destination << view << action << enabled;
+    }
+
+    void failedFirstLoad_keepsWhatThePageOffersWithoutData()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, view);
+        QFETCH(QString, action);
+        QFETCH(bool, enabled);
+        SweepFixture f(false, /* failOld */ true);
+        f.start(SweptWorkspace::Management, destination);
+        QTRY_VERIFY(f.page(destination));
+        QWidget* page = f.page(destination);
+        auto* frame = page->findChild<TenantPageFrame*>();
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->isSettled());
+        QVERIFY(frame->errorText()->message());
+        if (!view.isEmpty()) {
+            auto* picked = page->findChild<QAbstractButton*>(view);
+            QVERIFY(picked);
+            picked->click();
+            QTRY_VERIFY(frame->isSettled());
+        }
+        auto* widget = page->findChild<QWidget*>(action);
+        QVERIFY2(widget, qPrintable(action));
+        QCOMPARE(widget->isVisible() && widget->isEnabled(), enabled);
     }
 };
 

@@ -137,7 +137,7 @@ void ResidentPaymentPage::redraw()
     // Declaring and asking for an edit need a unit to declare for, not the list: a list that
     // failed to load still lets the resident declare.
     const bool hasUnits = !m_arguments.units.isEmpty();
-    m_frame->header()->setActionsEnabled(hasUnits);
+    m_frame->header()->setDataShown(hasUnits);
     for (ResidentPaymentTile* tile : m_payments->findChildren<ResidentPaymentTile*>())
         tile->setEditAllowed(hasUnits);
     // "Henüz ödeme bildirmediniz." only once no load runs, so a reload does not say it.

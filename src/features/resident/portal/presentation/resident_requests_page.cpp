@@ -78,7 +78,7 @@ void ResidentRequestsPage::redraw()
     }
     m_frame->showLoad(m_load);
     // A request is opened for one of the resident's units, whether or not the list loaded.
-    m_frame->header()->setActionsEnabled(!m_arguments.units.isEmpty());
+    m_frame->header()->setDataShown(!m_arguments.units.isEmpty());
 }
 
 void ResidentRequestsPage::showCards()

@@ -82,6 +82,11 @@ TenantCreateForm::TenantCreateForm(const PageContext& context, TenantsListState*
                                        // What failed, before the service's own text.
                                        .failurePrefix = u"Müşteri oluşturulamadı: "_s},
                                       [this] { return request(); });
+    // Also the red snack bar the console shows for a failed creation; the typed values stay.
+    connect(m_submission, &FormSubmission::failed, this,
+            [this](QAbstractButton*, const QString& message) {
+                m_context.showSnack(message, {.kind = SnackBarKind::Error});
+            });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -55,6 +55,11 @@ WhiteLabelConfigForm::WhiteLabelConfigForm(const PageContext& context,
          .submitName = u"wl_config_save_btn"_s,
          .failurePrefix = u"White-label yapılandırması güncellenemedi: "_s},
         [this] { return save(); });
+    // Also the red snack bar the console shows for a failed save; the typed values stay.
+    connect(m_submission, &FormSubmission::failed, this,
+            [this](QAbstractButton*, const QString& message) {
+                m_context.showSnack(message, {.kind = SnackBarKind::Error});
+            });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -52,6 +52,7 @@ AnnouncementsPage::AnnouncementsPage(const Arguments& arguments, const PageConte
          .actionLabel = u"Duyuru yayınla"_s,
          .actionIcon = u"campaign"_s,
          .onAction = [this] { openEditor(std::nullopt); },
+         .actionNeeds = ActionNeeds::Company,
          .onRefresh = [this] { reload(); }},
         this);
     auto* filters = new QWidget();

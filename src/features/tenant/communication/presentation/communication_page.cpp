@@ -197,11 +197,13 @@ CommunicationTabArea* CommunicationPage::areaOf(int index) const
 
 void CommunicationPage::showShownTab()
 {
-    if (CommunicationTabArea* area = areaOf(m_stack->currentIndex()))
+    if (CommunicationTabArea* area = areaOf(m_stack->currentIndex())) {
         area->showIn(m_frame);
-    else
+    } else {
         // The catalogue is fixed: nothing to wait for.
+        m_frame->setContentNeeds(ActionNeeds::LoadedData);
         m_frame->showLoadState(false, std::nullopt, false, true);
+    }
 }
 
 } // namespace velmora

@@ -12,6 +12,7 @@ namespace velmora {
 CommunicationTabArea::CommunicationTabArea(Parts parts, QWidget* parent)
     : QWidget(parent)
     , m_failure(parts.failure)
+    , m_contentNeeds(parts.contentNeeds)
     , m_stack(new QStackedWidget(this))
     , m_loadingPage(new QWidget())
     , m_content(parts.content)
@@ -50,22 +51,26 @@ void CommunicationTabArea::showState(bool loading, const std::optional<QString>&
         m_stack->setCurrentWidget(m_empty);
     else
         m_stack->setCurrentWidget(m_content);
+    // Until data was stored the frame's error line says it (showIn).
     if (m_errorLine)
-        m_errorLine->setMessage(loading ? std::nullopt : error);
+        m_errorLine->setMessage(loading || !loaded ? std::nullopt : error);
     emit changed();
 }
 
 bool CommunicationTabArea::hasSomethingToShow() const
 {
-    return m_loaded || (m_failure == Failure::Silent && m_ended);
+    return m_loaded
+           || (m_ended && (m_failure == Failure::Silent || m_contentNeeds == ActionNeeds::Company));
 }
 
 void CommunicationTabArea::showIn(TenantPageFrame* frame) const
 {
-    // The frame's lines only while the tab has nothing to show: later loads show in the tab's
-    // spinner and error line.
+    // The frame's loading line only while the tab has nothing to show, its error line until the
+    // tab stored data: later loads show in the tab's spinner and error line.
     const bool something = hasSomethingToShow();
-    const bool says = m_failure == Failure::Shown && !something;
+    const bool says = m_failure == Failure::Shown && !m_loaded;
+    // The frame holds the shown tab: what its content needs is the tab's.
+    frame->setContentNeeds(m_contentNeeds);
     frame->showLoadState(m_loading && !something, says ? m_error : std::nullopt, false, something);
 }
 

@@ -146,7 +146,9 @@ SendMessageTab::SendMessageTab(CommunicationRepository repository, PageContext c
     m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Shown,
                                        .spinnerName = u"sendTabLoading"_s,
                                        .errorName = u"sendTabLoadError"_s,
-                                       .content = scroll});
+                                       .content = scroll,
+                                       // Manual contacts and free text need no list.
+                                       .contentNeeds = ActionNeeds::Company});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_area);
@@ -356,10 +358,8 @@ void SendMessageTab::show()
         fillTemplates();
         fillRecipients();
     }
-    // A failed read holds the form back until the tab is picked again: a send would otherwise go
-    // out under a company whose people and templates never arrived (after a company change, the
-    // old company's were dropped with the old tab).
-    m_form->setEnabled(!loadFailed());
+    // A failed read leaves the form usable with manual contacts and free text; its error line
+    // stays above it, and the header's "Yenile" (or picking the tab again) reads again.
     m_area->showLoad(m_load);
 }
 

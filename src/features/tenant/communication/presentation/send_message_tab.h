@@ -91,7 +91,9 @@ private:
     bool m_sending = false;
     bool m_filling = false;
     PageLoad<Data> m_load;
-    quint64 m_shownVersion = 0;
+    // None drawn yet: the first show fills the choices ("Serbest Metin (Şablonsuz)" and
+    // "Listeden Seçilmedi" alone after a failed read).
+    quint64 m_shownVersion = ~quint64(0);
     std::optional<RecipientOptionItem> m_recipient;
     std::optional<CommunicationTemplateItem> m_template;
     QString m_previewSubject;

@@ -82,8 +82,10 @@ OfficeExpensesPage::OfficeExpensesPage(const Arguments& arguments, const PageCon
          .actionLabel = u"Ofis ekle"_s,
          .actionIcon = u"add"_s,
          .onAction = [this] { createForSection(); },
+         .actionNeeds = ActionNeeds::Company,
          .onRefresh = [this] { reload(); },
-         .trailing = m_archiveChip},
+         .trailing = m_archiveChip,
+         .trailingNeeds = ActionNeeds::Company},
         this);
 
     QStringList labels;

@@ -79,6 +79,7 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
                  else
                      createEmployee();
              },
+         .actionNeeds = ActionNeeds::Company,
          .onRefresh = [this] { reload(); }},
         this);
 
@@ -207,7 +208,8 @@ QFuture<PersonnelPage::Data> PersonnelPage::fetch()
                           m_repository->shifts(m_shiftArchive),
                           m_repository->shiftAssignments(m_shiftArchive),
                           m_repository->employeeCategories())
-        .then([shiftArchive = m_shiftArchive](Data data) {
+        .then([archive = m_archive, shiftArchive = m_shiftArchive](Data data) {
+            data.archive = archive;
             data.shiftArchive = shiftArchive;
             return data;
         });
@@ -246,7 +248,6 @@ void PersonnelPage::showControls()
     m_segmentRow->setVisible(!fileShown);
     m_tools->setVisible(employeesShown && !fileShown);
     m_createCategory->setVisible(!m_archive);
-    m_createCategory->setEnabled(m_load.showsData());
     m_archiveChip->setChecked(m_archive);
     m_shiftTab->setArchiveChosen(m_shiftArchive);
     m_segments->setCurrentIndex(personnelSegmentIndex(m_segment));
@@ -292,11 +293,14 @@ void PersonnelPage::setCategoryFilter(const QString& filter)
 void PersonnelPage::showEmployees()
 {
     QList<QWidget*> cards;
+    // A card acts in the mode its list was loaded in, not the chip's of the moment: a search typed
+    // before the other mode's list lands redraws the old list as it was.
+    const bool archived = m_load.value().archive;
     for (const EmployeeModel& employee : shownEmployees()) {
-        auto* card = new EmployeeFileCard(employee, m_archive);
+        auto* card = new EmployeeFileCard(employee, archived);
         connect(card, &EmployeeFileCard::archiveRequested, this, &PersonnelPage::archive);
         connect(card, &EmployeeFileCard::opened, this,
-                [this, archived = m_archive](const EmployeeModel& opened) {
+                [this, archived](const EmployeeModel& opened) {
                     if (archived)
                         restore(opened);
                     else

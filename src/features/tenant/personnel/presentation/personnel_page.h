@@ -51,6 +51,8 @@ public:
         QList<EmployeeShiftModel> shifts;
         QList<ShiftAssignmentModel> assignments;
         QList<EmployeeCategoryModel> categories;
+        // Whether the employees are the archived ones.
+        bool archive = false;
         // Whether the shifts and assignments are the archived ones.
         bool shiftArchive = false;
     };

@@ -62,7 +62,8 @@ SupportToolsPage::SupportToolsPage(const Arguments& arguments, const PageContext
                          static_cast<QWidget*>(m_periods)})
         column->addWidget(tab);
     column->addStretch(1);
-    m_frame->setContent(tabs);
+    // The tabs' create actions ("Belge yükle", "Karar ekle", "Dönem aç") act on no loaded record.
+    m_frame->setContent(tabs, TenantPageFrame::ContentHeight::Natural, ActionNeeds::Company);
     showTab(Documents);
 
     connect(m_documents, &DocumentArchiveTab::viewSwitchRequested, this,

@@ -80,7 +80,9 @@ private:
     PageContext m_context;
     std::optional<SupportToolsRepository> m_repository;
     PageLoad<Data> m_load;
-    quint64 m_shownVersion = 0;
+    // None drawn yet: the first show draws the lists, empty ones after a failed first load too,
+    // since the tabs stand without data.
+    quint64 m_shownVersion = ~quint64(0);
     bool m_archivedView = false;
     TenantPageFrame* m_frame;
     TenantTabBar* m_tabBar;

@@ -60,8 +60,10 @@ ServiceContractsPage::ServiceContractsPage(const Arguments& arguments, const Pag
                                    .actionLabel = u"Firma ekle"_s,
                                    .actionIcon = u"add_business"_s,
                                    .onAction = [this] { createContract(); },
+                                   .actionNeeds = ActionNeeds::Company,
                                    .onRefresh = [this] { reload(); },
-                                   .trailing = m_archiveChip},
+                                   .trailing = m_archiveChip,
+                                   .trailingNeeds = ActionNeeds::Company},
                                   this);
 
     m_figures = new QWidget();
@@ -129,8 +131,9 @@ void ServiceContractsPage::setArchive(bool archive)
 QFuture<ServiceContractsPage::Data> ServiceContractsPage::fetch()
 {
     return m_contracts->list(m_arguments.serviceType, m_archive)
-        .then([type = m_arguments.serviceType](QList<ServiceContractModel> contracts) {
-            Data data{rules::ofService(contracts, type), {}};
+        .then([type = m_arguments.serviceType,
+               archive = m_archive](QList<ServiceContractModel> contracts) {
+            Data data{rules::ofService(contracts, type), {}, archive};
             // The cards and figures show these sums: a list whose amounts do not add up within
             // an amount fails like an unreadable answer instead of showing a wrapped total.
             const std::optional<rules::ContractFigures> figures =
@@ -164,7 +167,16 @@ void ServiceContractsPage::showTexts()
                                              word + u" hizmeti verdiğiniz ilk firmayı ekleyin."_s);
     empty->setObjectName(u"contractsEmptyState"_s);
     m_frame->setEmptyState(empty);
-    m_frame->showLoad(m_load);
+    showLoadState();
+}
+
+void ServiceContractsPage::showLoadState()
+{
+    // The grid is hidden during every reload (a refresh, the archive toggle, the reload after a
+    // create, archive or restore): no card of the list before it is acted on meanwhile.
+    const bool loading = m_load.isLoading();
+    m_frame->showLoadState(loading, m_load.error(), m_load.showsEmptyState(),
+                           m_load.showsData() && !loading);
 }
 
 void ServiceContractsPage::show()
@@ -174,7 +186,7 @@ void ServiceContractsPage::show()
         showCards();
         showFigures();
     }
-    m_frame->showLoad(m_load);
+    showLoadState();
     if (AppButton* add = m_frame->header()->actionButton())
         add->setVisible(!m_archive);
 }
@@ -191,8 +203,9 @@ void ServiceContractsPage::showCards()
 {
     QList<QWidget*> cards;
     // The cards show the archive state of the list they were loaded for.
-    for (const ServiceContractModel& contract : m_load.value().contracts) {
-        auto* card = new ServiceContractCard(contract, m_arguments.serviceType, m_archive);
+    const Data& data = m_load.value();
+    for (const ServiceContractModel& contract : data.contracts) {
+        auto* card = new ServiceContractCard(contract, m_arguments.serviceType, data.archive);
         connect(card, &ServiceContractCard::openRequested, this,
                 &ServiceContractsPage::openContract);
         connect(card, &ServiceContractCard::archiveRequested, this,

@@ -39,6 +39,7 @@ public:
     struct Data {
         QList<ServiceContractModel> contracts;           // only those selling the page's service
         service_contract_rules::ContractFigures figures; // their sums, checked when loaded
+        bool archive = false;                            // whether they are the archive
 
         bool isEmpty() const { return contracts.isEmpty(); }
     };
@@ -69,6 +70,7 @@ public:
 private:
     void bind();
     QFuture<Data> fetch();
+    void showLoadState();
     void show();
     void showTexts();
     void showCards();

@@ -42,8 +42,10 @@ ServiceRequestsPage::ServiceRequestsPage(const Arguments& arguments, const PageC
          .actionLabel = u"Yenile"_s,
          .actionIcon = u"refresh"_s,
          .onAction = [this] { reload(); },
+         .actionNeeds = ActionNeeds::Company,
          .onRefresh = [this] { reload(); },
-         .trailing = m_filterField},
+         .trailing = m_filterField,
+         .trailingNeeds = ActionNeeds::Company},
         this);
 
     auto* figures = new QWidget();

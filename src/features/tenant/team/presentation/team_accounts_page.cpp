@@ -64,6 +64,7 @@ TeamAccountsPage::TeamAccountsPage(const Arguments& arguments, const PageContext
                                    .actionLabel = u"Yeni Giriş Hesabı Aç"_s,
                                    .actionIcon = u"person_add"_s,
                                    .onAction = [this] { openCreateDialog(); },
+                                   .actionNeeds = ActionNeeds::Company,
                                    .onRefresh = [this] { reload(); }},
                                   this);
     if (AppButton* create = m_frame->header()->actionButton())
@@ -194,7 +195,9 @@ void TeamAccountsPage::show()
         m_shownVersion = m_load.version();
         showCards();
     }
-    const bool data = m_load.showsData();
+    // A failed load makes the body the error and "Yeniden Dene": no card of the lists kept
+    // stays on screen to be acted on.
+    const bool data = m_load.showsData() && !m_load.error();
     const bool empty = data && !m_load.isLoading() && !m_load.error() && m_shownCards.isEmpty();
     m_frame->showLoadState(m_load.isLoading(), m_load.error(), empty, data);
     if (!m_load.isLoading() && m_afterLoad)

@@ -60,6 +60,7 @@ TenantRolesPage::TenantRolesPage(const Arguments& arguments, const PageContext& 
                                    .actionLabel = u"Yeni Rol Tanımla"_s,
                                    .actionIcon = u"add"_s,
                                    .onAction = [this] { openRoleDialog(std::nullopt); },
+                                   .actionNeeds = ActionNeeds::Company,
                                    .onRefresh = [this] { reload(); }},
                                   this);
     if (AppButton* create = m_frame->header()->actionButton())
@@ -179,7 +180,9 @@ void TenantRolesPage::show()
         m_shownVersion = m_load.version();
         showCards();
     }
-    const bool data = m_load.showsData();
+    // A failed load makes the body the error and "Yeniden Dene": no card of the lists kept
+    // stays on screen to be acted on.
+    const bool data = m_load.showsData() && !m_load.error();
     const bool empty = data && !m_load.isLoading() && !m_load.error() && m_shownCards.isEmpty();
     m_frame->showLoadState(m_load.isLoading(), m_load.error(), empty, data);
 }

@@ -16,6 +16,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/segmented_control.h"
+#include "snack_recorder.h"
 #include "test_registry.h"
 
 #include <memory>
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace velmora;
@@ -336,6 +339,51 @@ private slots:
         bench.press(u"saveButton"_s);
         QVERIFY(await(bench.result));
         QCOMPARE(bench.posts().size(), 2);
+    }
+
+    // The form scrolls; its error line sits at its end. Scrolled to the top, the failure is seen
+    // all the same: beside the footer's buttons and as the red snack bar, the typed values kept.
+    void conflict_withTheFormScrolledToTheTop_showsTheMessageInView()
+    {
+        CreateBench bench;
+        SnackRecorder snacks(bench.window);
+        bench.window.resize(1280, 620);
+        bench.open();
+        bench.fillOwnerAndCompany();
+        bench.service.service().handle(
+            "POST", u"/tenants"_s,
+            [](const devservice::RecordedRequest&, devservice::Responder responder) {
+                responder.detail(409, u"Bu e-posta adresiyle kayıtlı bir kullanıcı var."_s);
+            });
+        auto* form = bench.find<TenantCreateForm>(u"tenantCreateForm"_s);
+        QScrollArea* body = nullptr;
+        for (QScrollArea* area : bench.barrier()->findChildren<QScrollArea*>()) {
+            if (area->widget() && area->widget()->isAncestorOf(form))
+                body = area;
+        }
+        QVERIFY(body);
+        QVERIFY2(body->verticalScrollBar()->maximum() > 0, "the form must scroll for this test");
+        body->verticalScrollBar()->setValue(0);
+        bench.press(u"saveButton"_s);
+
+        const QString message =
+            u"Müşteri oluşturulamadı: Bu e-posta adresiyle kayıtlı bir kullanıcı var."_s;
+        auto* beside = bench.find<TenantErrorText>(u"dialogFooterErrorText"_s);
+        QVERIFY(beside);
+        QTRY_COMPARE(beside->message().value_or(QString()), message);
+        QCOMPARE(body->verticalScrollBar()->value(), 0);
+        QVERIFY(beside->isVisible());
+        const QRect shown(beside->mapTo(&bench.window, QPoint(0, 0)), beside->size());
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(bench.window.rect().contains(shown), "the message is outside the window");
+        // Not inside the scrolled body: the footer stays in view however far it is scrolled.
+        QVERIFY(!body->isAncestorOf(beside));
+        QCOMPARE(beside->accessibleName(), message);
+        QTRY_COMPARE(snacks.last(), message);
+
+        QCOMPARE(bench.field(u"companyNameField"_s)->text(), u"Akasya Sitesi Yönetimi"_s);
+        QCOMPARE(bench.field(u"firstNameField"_s)->text(), u"Ali"_s);
+        QVERIFY(!bench.result.isFinished());
     }
 
     void save_refusesEveryDismissalWhileItRuns()

@@ -10,6 +10,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/switch_row.h"
+#include "snack_recorder.h"
 #include "test_registry.h"
 
 #include <QAbstractButton>
@@ -146,6 +147,7 @@ private slots:
     void failure_keepsTheDialogAndSaysWhy()
     {
         ConfigBench bench;
+        SnackRecorder snacks(bench.window);
         const QJsonObject company = billedCompanyJson();
         bench.service.answer("GET", u"/tenants/{id}"_s, company);
         bench.service.service().handle(
@@ -165,6 +167,13 @@ private slots:
                 ->message()
                 .value_or(QString()),
             u"White-label yapılandırması güncellenemedi: Renk #RRGGBB biçiminde olmalıdır."_s);
+        // Seen however far the form is scrolled: beside the footer's buttons and as the red
+        // snack bar the console shows.
+        QCOMPARE(barrier->findChild<TenantErrorText*>(u"dialogFooterErrorText"_s)->message(),
+                 std::optional<QString>(u"White-label yapılandırması güncellenemedi: Renk "
+                                        u"#RRGGBB biçiminde olmalıdır."_s));
+        QTRY_COMPARE(snacks.last(), u"White-label yapılandırması güncellenemedi: Renk #RRGGBB "
+                                    u"biçiminde olmalıdır."_s);
         QVERIFY(barrier->isVisible());
         QVERIFY(!bench.saved.isFinished());
         QCOMPARE(bench.field(u"wl_config_color_input"_s)->text(), u"mor"_s);

@@ -2,8 +2,7 @@
 #include "features/tenant/announcements/presentation/announcement_card.h"
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/announcements/presentation/announcements_page.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
@@ -74,12 +73,7 @@ QStringList announcementSnacks(QWidget& window)
 }
 
 // The page on its own window against the scripted service.
-struct AnnouncementsFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    AnnouncementsPage* page = nullptr;
-
+struct AnnouncementsFixture : PageFixture<AnnouncementsPage> {
     explicit AnnouncementsFixture(QJsonArray announcements = {announcementRecord(u"an-1"_s)})
     {
         repo.activeTenant().set(kAnnouncementsCompany);
@@ -87,11 +81,7 @@ struct AnnouncementsFixture {
         repo.answer("GET", u"/properties"_s,
                     QJsonArray{announcementsSite(u"p-1"_s, u"Lale Sitesi"_s)});
         window.resize(1100, 800);
-        page = new AnnouncementsPage({&repo.client(), kAnnouncementsCompany},
-                                     pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
-        waitForLoad();
+        PageFixture::open({&repo.client(), kAnnouncementsCompany});
     }
 
     void waitForLoad()

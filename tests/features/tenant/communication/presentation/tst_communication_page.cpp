@@ -2,8 +2,7 @@
 #include "features/tenant/communication/presentation/communication_page.h"
 #include "features/tenant/communication/presentation/notification_catalog_page.h"
 #include "features/tenant/communication/presentation/send_message_tab.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -58,12 +57,7 @@ QJsonObject communicationPageTemplate(const QString& id, const QString& channel)
             {u"updated_at"_s, u"2026-12-01T08:00:00Z"_s}};
 }
 
-struct CommunicationPageFixture {
-    mutable RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    SnackRecorder snacks{window};
-    CommunicationPage* page = nullptr;
+struct CommunicationPageFixture : PageFixture<CommunicationPage> {
 
     CommunicationPageFixture()
     {
@@ -80,10 +74,7 @@ struct CommunicationPageFixture {
         repo.answer("POST", kSendApp, QJsonObject{{u"delivered"_s, 3}});
         window.resize(1200, 900);
         pages.now = QDateTime::fromMSecsSinceEpoch(1765700000000);
-        page = new CommunicationPage({&repo.client(), kCommunicationPageCompany},
-                                     pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
+        PageFixture::open({&repo.client(), kCommunicationPageCompany});
         waitUntil([this] { return !tab()->isLoading(); }, "the send tab did not load");
     }
 
@@ -365,8 +356,15 @@ private slots:
         }
     }
 
-    void failedRead_holdsTheFormBack_untilTheTabIsPickedAgain()
+    void failedRead_keepsTheFormUsable_andTheRetriesReadAgain_data()
     {
+        QTest::addColumn<bool>("byRefresh"); // the header's "Yenile", else the tab picked again
+        QTest::newRow("header refresh") << true;
+        QTest::newRow("tab picked again") << false;
+    }
+    void failedRead_keepsTheFormUsable_andTheRetriesReadAgain()
+    {
+        QFETCH(bool, byRefresh);
         CommunicationPageFixture f;
         f.repo.answer("GET", u"/communication/templates"_s,
                       QJsonObject{{u"detail"_s, u"Şablonlar okunamadı"_s}}, 503);
@@ -374,14 +372,28 @@ private slots:
         f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
         QTRY_VERIFY(!f.tab()->isLoading());
         QVERIFY(f.tab()->loadFailed());
-        QVERIFY(!f.tab()->findChild<AppButton*>(u"sendMessageButton"_s)->isEnabled());
-        QCOMPARE(f.tab()->findChild<TenantErrorText*>(u"sendTabLoadError"_s)->message(),
+        // Manual contacts and free text need no list: the form stays usable under the error.
+        auto* send = f.tab()->findChild<AppButton*>(u"sendMessageButton"_s);
+        QVERIFY(send->isVisible());
+        QVERIFY(send->isEnabled());
+        QVERIFY(f.field(u"messageField"_s)->isVisible());
+        QVERIFY(f.field(u"messageField"_s)->isEnabled());
+        QCOMPARE(f.page->frame()->errorText()->message(),
                  std::optional<QString>(u"Şablonlar okunamadı"_s));
+        QCOMPARE(f.items(u"templateField"_s), QStringList{u"Serbest Metin (Şablonsuz)"_s});
+        QCOMPARE(f.items(u"recipientField"_s), QStringList{u"Listeden Seçilmedi"_s});
+
+        const qsizetype reads = f.reads(u"/communication/templates"_s);
         f.repo.answer("GET", u"/communication/templates"_s, QJsonArray());
-        f.page->tabBar()->tab(CommunicationPage::Send)->click();
+        if (byRefresh)
+            f.page->frame()->header()->refreshButton()->click();
+        else
+            f.page->tabBar()->tab(CommunicationPage::Send)->click();
+        QTRY_COMPARE(f.reads(u"/communication/templates"_s), reads + 1);
         QTRY_VERIFY(!f.tab()->isLoading());
         QVERIFY(!f.tab()->loadFailed());
-        QVERIFY(f.tab()->findChild<AppButton*>(u"sendMessageButton"_s)->isEnabled());
+        QVERIFY(send->isEnabled());
+        QVERIFY(!f.page->frame()->errorText()->message());
         QVERIFY(!f.tab()->findChild<TenantErrorText*>(u"sendTabLoadError"_s)->message());
     }
 
@@ -432,7 +444,7 @@ private slots:
         QVERIFY(!f.page->frame()->isLoadingLineShown());
     }
 
-    void sendTabsFailedFirstRead_isSaidInPlaceOfTheForm_andTheOtherTabsStillOpen()
+    void sendTabsFailedFirstRead_isSaidAboveTheUsableForm_andTheOtherTabsStillOpen()
     {
         CommunicationPageFixture f;
         f.repo.answer("GET", u"/communication/recipients"_s,
@@ -441,8 +453,10 @@ private slots:
         QTRY_VERIFY(f.page->frame()->isSettled());
         QCOMPARE(f.page->frame()->errorText()->message(),
                  std::optional<QString>(u"Kişiler okunamadı"_s));
-        QVERIFY(!f.page->frame()->content()->isVisible());
-        QVERIFY(!f.field(u"messageField"_s)->isVisible());
+        // Manual contacts and free text need no list: the form stays under the error.
+        QVERIFY(f.page->frame()->content()->isVisible());
+        QVERIFY(f.field(u"messageField"_s)->isVisible());
+        QVERIFY(f.field(u"messageField"_s)->isEnabled());
         f.repo.answer("GET", u"/communication/channels"_s, QJsonArray());
         f.page->tabBar()->tab(CommunicationPage::Channels)->click();
         QTRY_VERIFY(f.showsLabel(u"channelsHeading"_s));

@@ -9,8 +9,7 @@
 #include "features/tenant/finance/presentation/monthly_trend_chart.h"
 #include "features/tenant/finance/presentation/trend_bar.h"
 #include "features/tenant/payments/presentation/declared_payments_view.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_error_text.h"
@@ -115,13 +114,8 @@ DeclaredPaymentRedirect financeRedirect(const QString& first)
 using velmora::testing::bodyOf;
 
 // The page on its own window against the scripted service.
-struct FinancePageFixture {
-    RepositoryFixture repo;
+struct FinancePageFixture : PageFixture<FinancePage> {
     RecordingPdfViews pdfViews;
-    PageContextFixture pages;
-    QWidget window;
-    SnackRecorder snacks{window};
-    FinancePage* page = nullptr;
 
     FinancePageFixture()
     {
@@ -138,11 +132,9 @@ struct FinancePageFixture {
     // Opened on the declared payments, as the workspace opens it with a declaration's record.
     void start(bool openDeclared = false, DeclaredPaymentRedirect record = {})
     {
-        page = new FinancePage(arguments(), pages.context(repo.client(), &window), &window);
+        build(arguments());
         if (openDeclared)
             page->open(record);
-        page->resize(window.size());
-        window.show();
     }
     // Starts and waits for the analytics.
     void startLoaded()

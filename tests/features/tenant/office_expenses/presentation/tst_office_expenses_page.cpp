@@ -8,6 +8,7 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/app_modal.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QPromise>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -420,6 +423,44 @@ private slots:
         });
         shown.start();
         QTRY_COMPARE(shown.shownTexts(), (QStringList{u"Ofis bilgileri"_s, u"Adres: Cad. 1"_s}));
+    }
+
+    // The dialog opens at the progress bar's height; the failure that follows grows it, so
+    // "Tekrar dene" is inside the visible area, not below it.
+    void detailDialog_failedLoad_showsTheRetryInView()
+    {
+        QWidget window;
+        window.resize(1100, 820);
+        window.show();
+        auto promise = std::make_shared<QPromise<QList<OfficeDetailSection>>>();
+        const QFuture<void> closed = showOfficeRecordDetail(&window, u"Merkez ofis"_s, [promise] {
+            promise->start();
+            return promise->future();
+        });
+        OfficeRecordDetail* detail = nullptr;
+        QTRY_VERIFY((detail = window.findChild<OfficeRecordDetail*>()) && detail->isVisible());
+        QTRY_VERIFY(detail->findChild<QWidget*>(u"officeDetailProgress"_s));
+
+        promise->setException(std::make_exception_ptr(std::runtime_error("bad month")));
+        promise->finish();
+        QTRY_VERIFY(detail->retryButton() && detail->retryButton()->isVisible());
+        TextButton* retry = detail->retryButton();
+        QScrollArea* body = nullptr;
+        for (QScrollArea* area : window.findChildren<QScrollArea*>()) {
+            if (area->widget() && area->widget()->isAncestorOf(detail))
+                body = area;
+        }
+        QVERIFY(body);
+        // Inside the part of the body on screen, with the body at its top.
+        const auto retryInView = [&] {
+            const QRect seen(body->viewport()->mapTo(&window, QPoint(0, 0)),
+                             body->viewport()->size());
+            const QRect shown(retry->mapTo(&window, QPoint(0, 0)), retry->size());
+            return body->verticalScrollBar()->value() == 0 && seen.contains(shown);
+        };
+        QTRY_VERIFY2(retryInView(), "Tekrar dene is outside the visible area");
+        AppModal::dismiss(detail);
+        QTRY_VERIFY(closed.isFinished());
     }
 };
 

@@ -3,8 +3,7 @@
 #include "features/tenant/overview/presentation/management_overview_page.h"
 #include "features/tenant/overview/presentation/overview_figures.h"
 #include "features/tenant/overview/presentation/overview_rows.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "page_fixture.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -68,11 +67,7 @@ QJsonObject announcementNumber(int index)
     return item;
 }
 
-struct OverviewFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    ManagementOverviewPage* page = nullptr;
+struct OverviewFixture : PageFixture<ManagementOverviewPage> {
     // The destinations the page opened.
     const QList<int>& selected = pages.opened;
 
@@ -98,15 +93,10 @@ struct OverviewFixture {
                 .permissions = QSet<QString>(permissions.cbegin(), permissions.cend()),
                 .fullAccess = fullAccess};
     }
-    PageContext context() { return pages.context(repo.client(), &window); }
-
     void open(QStringList permissions, bool fullAccess)
     {
-        page = new ManagementOverviewPage(arguments(kMarmara, std::move(permissions), fullAccess),
-                                          context(), &window, QDate(2026, 3, 15));
-        page->resize(window.size());
-        window.show();
-        waitForLoad();
+        PageFixture::open(arguments(kMarmara, std::move(permissions), fullAccess),
+                          QDate(2026, 3, 15));
     }
 
     void waitForLoad()
@@ -236,9 +226,7 @@ private slots:
     {
         OverviewFixture f;
         f.repo.service().hang("GET", u"/dues/balances"_s);
-        f.page = new ManagementOverviewPage(f.arguments(kMarmara, {}, true), f.context(), &f.window,
-                                            QDate(2026, 3, 15));
-        f.window.show();
+        f.build(f.arguments(kMarmara, {}, true), QDate(2026, 3, 15));
         QVERIFY(f.page->load().isLoading());
         QVERIFY(f.page->frame()->isLoadingLineShown());
         QVERIFY(!f.page->frame()->content()->isVisible());
@@ -266,8 +254,7 @@ private slots:
         f.repo.answer("GET", u"/operations/summary"_s,
                       QJsonObject{{u"open_request_count"_s, 0}, {u"bank_account_count"_s, 0}});
         auto arguments = f.arguments(kMarmara, {}, true);
-        f.page = new ManagementOverviewPage(arguments, f.context(), &f.window, QDate(2026, 3, 15));
-        f.window.show();
+        f.build(arguments, QDate(2026, 3, 15));
         f.waitForLoad();
         QVERIFY(f.todoTitles().contains(u"Henüz IBAN tanımlamadınız"_s));
         const qsizetype before = f.requests();
@@ -291,9 +278,7 @@ private slots:
     {
         OverviewFixture f;
         f.repo.service().replyLater("GET", u"/dues/summary"_s, duesSummary(1), 200, 300);
-        f.page = new ManagementOverviewPage(f.arguments(kMarmara, {}, true), f.context(), &f.window,
-                                            QDate(2026, 3, 15));
-        f.window.show();
+        f.build(f.arguments(kMarmara, {}, true), QDate(2026, 3, 15));
         // The user picks another company while the first load is out: the client turns the old
         // company's late answer into a cancellation and the page loads for the new one.
         f.repo.answer("GET", u"/dues/summary"_s, duesSummary(5));

@@ -3,8 +3,8 @@
 #include "features/tenant/payments/presentation/payment_card.h"
 #include "features/tenant/payments/presentation/reject_payment_dialog.h"
 #include "features/tenant/payments/presentation/review_button.h"
+#include "page_fixture.h"
 #include "payment_review_fixtures.h"
-#include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
@@ -80,12 +80,9 @@ DeclaredPaymentRedirect redirect(const QString& first)
 
 // The view on its own window, in a scrolling area as the finance centre holds it, against the
 // scripted service.
-struct ViewFixture {
-    RepositoryFixture repo;
+struct ViewFixture : PageFixture<DeclaredPaymentsView> {
     RecordingPdfViews pdfViews;
-    QWidget window;
-    SnackRecorder snacks{window};
-    DeclaredPaymentsView* view = nullptr;
+    DeclaredPaymentsView*& view = page;
 
     explicit ViewFixture(QJsonArray payments = {payment(u"pay-1"_s, u"PENDING_REVIEW"_s, true,
                                                         true),
@@ -96,14 +93,8 @@ struct ViewFixture {
         repo.answer("GET", kDeclaredPaymentsViewList, payments);
         repo.answer("GET", kDeclaredPaymentsViewSummary, summary);
         window.resize(1200, 860);
-        auto* scroll = new QScrollArea(&window);
-        scroll->setWidgetResizable(true);
-        scroll->setGeometry(0, 0, 1200, 860);
-        view = new DeclaredPaymentsView(
-            {{&repo.client(), kDeclaredPaymentsViewCompany}, std::move(record)}, pdfViews);
-        scroll->setWidget(view);
-        window.show();
-        waitForLoad();
+        PageFixture::open({{&repo.client(), kDeclaredPaymentsViewCompany}, std::move(record)},
+                          pdfViews);
     }
 
     void waitForLoad()

@@ -446,6 +446,34 @@ private slots:
         QTRY_COMPARE(f.sent("GET", kPersonnelEmployees).size(), 2);
     }
 
+    // Toggled to the archive and searched before the archive's list lands: the cards drawn again
+    // are the live list's, in its own mode, so a press opens the file and never restores a live
+    // employee; once the archive lands, its cards restore.
+    void archiveToggled_searchedBeforeTheReloadLands_cardsKeepTheirOwnMode()
+    {
+        PersonnelFixture f;
+        auto held = std::make_shared<std::optional<devservice::Responder>>();
+        f.repo.service().handle(
+            "GET", kPersonnelEmployees,
+            [held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held->emplace(std::move(responder));
+            });
+        f.click(u"employeeArchiveChip"_s);
+        QTRY_VERIFY(held->has_value());
+        QVERIFY(f.page->isArchiveShown());
+        dues::typeInto(f.find<AppTextField>(u"personnelSearch"_s), u"ismail"_s);
+        QCOMPARE(f.cards(), QStringList{u"e-1"_s});
+        QVERIFY(!f.card(u"e-1"_s)->isArchived());
+        f.press(u"e-1"_s);
+        QVERIFY(f.repo.delivered());
+        QVERIFY(f.sent("POST", kPersonnelEmployees + u"/e-1/restore"_s).isEmpty());
+
+        (*held)->json(QJsonArray{personnelEmployee(u"e-9"_s, u"İsmail Eski"_s)});
+        f.settle();
+        QCOMPARE(f.cards(), QStringList{u"e-9"_s});
+        QVERIFY(f.card(u"e-9"_s)->isArchived());
+    }
+
     void restore_failure_showsTheMessage()
     {
         PersonnelFixture f;

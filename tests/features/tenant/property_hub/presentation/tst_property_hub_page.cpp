@@ -10,7 +10,7 @@
 #include "features/tenant/property_hub/presentation/unit_detail_sheet.h"
 #include "features/tenant/property_hub/presentation/unit_tile.h"
 #include "features/tenant/register/presentation/unit_edit_dialog.h"
-#include "page_context_fixture.h"
+#include "page_fixture.h"
 #include "property_hub_fixture.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -40,11 +40,7 @@ using hub_rules::HubLevel;
 namespace {
 
 // The hub on its own window against the scripted service.
-struct HubFixture {
-    mutable RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    PropertyHubPage* page = nullptr;
+struct HubFixture : PageFixture<PropertyHubPage> {
 
     explicit HubFixture(bool answer = true, int width = 1200, int height = 800)
     {
@@ -55,12 +51,12 @@ struct HubFixture {
             repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
         }
         window.resize(width, height);
-        page = new PropertyHubPage({{&repo.client(), kHubCompany}},
-                                   pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
-        if (answer)
-            waitForLoad();
+        if (answer) {
+            PageFixture::open({{&repo.client(), kHubCompany}});
+            settle();
+        } else {
+            build({{&repo.client(), kHubCompany}});
+        }
     }
 
     void waitForLoad() const

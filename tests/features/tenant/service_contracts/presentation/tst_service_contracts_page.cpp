@@ -7,8 +7,7 @@
 #include "features/tenant/service_contracts/presentation/service_contract_card.h"
 #include "features/tenant/service_contracts/presentation/service_contract_grid.h"
 #include "features/tenant/service_contracts/presentation/service_contracts_page.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -64,11 +63,7 @@ QJsonObject contractsPageContract(const QString& id, const QString& status, cons
 }
 
 // The page on its own window for one service, the list answered from `list`.
-struct ContractsPageFixture {
-    mutable RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    ServiceContractsPage* page = nullptr;
+struct ContractsPageFixture : PageFixture<ServiceContractsPage> {
     std::shared_ptr<QJsonObject> changed = std::make_shared<QJsonObject>(serviceContract());
 
     explicit ContractsPageFixture(QJsonArray list = {serviceContract()},
@@ -85,12 +80,7 @@ struct ContractsPageFixture {
             "POST", kContractList + u"/{id}/{action}"_s,
             [changed = changed](const devservice::RecordedRequest&,
                                 devservice::Responder responder) { responder.json(*changed); });
-        window.resize(1100, 820);
-        page = new ServiceContractsPage({{&repo.client(), kContractsPageCompany}, type},
-                                        pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
-        waitForLoad();
+        PageFixture::open({{&repo.client(), kContractsPageCompany}, type});
     }
 
     void waitForLoad()
@@ -248,6 +238,58 @@ private slots:
         QTRY_COMPARE(f.sent("POST", kContractList + u"/sc-1/restore"_s).size(), 1);
         QCOMPARE(bodyOf(f.sent("POST", kContractList + u"/sc-1/restore"_s).first()), QJsonObject());
         QTRY_COMPARE(f.sent("GET", kContractTrash).size(), 2);
+    }
+
+    // Toggled before the other list lands, the grid stays hidden until it does: no card of the
+    // live list can be opened or archived under the archive's chip, and the cards drawn then are
+    // the archive's, which restore and do not open.
+    void archiveToggled_beforeTheReloadLands_noCardOfTheOtherModeIsOffered()
+    {
+        ContractsPageFixture f;
+        QVERIFY(f.page->grid()->isVisible());
+        auto held = std::make_shared<std::optional<devservice::Responder>>();
+        f.repo.service().handle(
+            "GET", kContractTrash,
+            [held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held->emplace(std::move(responder));
+            });
+        f.page->archiveChip()->click();
+        QTRY_VERIFY(held->has_value());
+        QVERIFY(f.page->archiveChip()->isChecked());
+        QVERIFY(!f.page->grid()->isVisible());
+        for (ServiceContractCard* card : f.cards())
+            QVERIFY(!card->isVisible());
+        QVERIFY(f.page->frame()->isLoadingLineShown());
+
+        (*held)->json(QJsonArray{serviceContract()});
+        f.waitForLoad();
+        QVERIFY(f.page->grid()->isVisible());
+        ServiceContractCard* card = f.cards().value(0);
+        QVERIFY(card);
+        QCOMPARE(card->actionButton()->toolTip(), u"Geri yükle"_s);
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(120, 150));
+        QVERIFY(!f.page->details());
+        QVERIFY(f.sent("POST", kContractList + u"/sc-1/restore"_s).isEmpty());
+    }
+
+    // The refresh hides the grid too, until its answer.
+    void refresh_hidesTheGridUntilTheAnswer()
+    {
+        ContractsPageFixture f;
+        auto held = std::make_shared<std::optional<devservice::Responder>>();
+        f.repo.service().handle(
+            "GET", kContractList,
+            [held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held->emplace(std::move(responder));
+            });
+        f.page->frame()->header()->refreshButton()->click();
+        QTRY_VERIFY(held->has_value());
+        QVERIFY(!f.page->grid()->isVisible());
+        QVERIFY(f.page->frame()->header()->actionButton()->isEnabled());
+        QVERIFY(f.page->archiveChip()->isEnabled());
+        (*held)->json(QJsonArray{serviceContract()});
+        f.waitForLoad();
+        QVERIFY(f.page->grid()->isVisible());
     }
 
     void emptyArchive_readsArsivBos()

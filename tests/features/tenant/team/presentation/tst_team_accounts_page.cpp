@@ -224,6 +224,10 @@ private slots:
                  std::optional(u"Ekip hesapları yüklenirken hata oluştu: Bakımda."_s));
         QCOMPARE(f.page->load().value().members.size(), 2);
         QCOMPARE(f.page->load().value().employees.size(), 3);
+        // The body is the error and its retry: no card of the kept lists can be acted on.
+        QVERIFY(!f.page->frame()->content()->isVisible());
+        QVERIFY(f.page->findChild<QWidget*>(u"retryTeam"_s)->isVisible());
+        QVERIFY(f.page->frame()->header()->actionButton()->isEnabled());
     }
 
     void archiveView_asksForArchivedAccounts()

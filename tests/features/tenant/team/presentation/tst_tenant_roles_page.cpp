@@ -292,6 +292,29 @@ private slots:
         QVERIFY(!page->frame()->errorText()->message());
     }
 
+    // A reload that fails makes the body the error and "Yeniden Dene": the cards of the list
+    // before it do not stay under the error to be acted on; creating stays offered.
+    void failedReload_showsOnlyTheErrorAndRetry()
+    {
+        RolesPageFixture f;
+        QVERIFY(f.card(u"r-owner"_s)->isVisible());
+        f.repo.answer("GET", kRolesRoute, QJsonObject{{u"detail"_s, u"Bakımda."_s}}, 503);
+        f.page->frame()->header()->refreshButton()->click();
+        QVERIFY(f.loadSettled());
+        QVERIFY(f.page->frame()->errorText()->message().has_value());
+        QVERIFY(!f.page->frame()->content()->isVisible());
+        for (TenantRoleCard* card : f.page->cards())
+            QVERIFY(!card->isVisible());
+        auto* retry = f.page->findChild<AppButton*>(u"retryRoles"_s);
+        QVERIFY(retry->isVisible());
+        QVERIFY(f.createButton()->isEnabled());
+
+        f.repo.answer("GET", kRolesRoute, rolesPageRoles());
+        retry->click();
+        QVERIFY(f.loadSettled());
+        QTRY_VERIFY(f.card(u"r-owner"_s) && f.card(u"r-owner"_s)->isVisible());
+    }
+
     void newRole_blankName_saysSo_andSendsNothing()
     {
         RolesPageFixture f;
