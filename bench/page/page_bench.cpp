@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <set>
 
 using namespace Qt::StringLiterals;
 using namespace velmora;
@@ -80,15 +81,18 @@ QList<Page> allPages()
                     {u"employeeFileCard-"_s})
           << dialog(Workspace::Management, TenantDestinations::OfficeExpenses,
                     u"office record detail"_s,
-                    {u"officeSections/segment-1"_s, u"officeDetailOpen"_s})
+                    {u"officeSections/segment-2"_s, u"subscriptionDetailOpen"_s})
           << dialog(Workspace::Console, SuperAdminDestinations::TenantCompanies,
                     u"tenant detail with its media"_s, {u"tenantCardSurface"_s})
           << dialog(Workspace::Management, TenantDestinations::SecurityServices, u"contract view"_s,
-                    {u"serviceContractCard-"_s})
-          << dialog(Workspace::Management, TenantDestinations::SupportTools,
-                    u"record centre, second tab"_s, {u"tab-1"_s})
-          << dialog(Workspace::Management, TenantDestinations::SupportTools,
-                    u"record centre, third tab"_s, {u"tab-2"_s});
+                    {u"serviceContractCard-"_s});
+    // The record centre's tabs show what the page read with its first tab.
+    for (const auto& [tab, title] : {std::pair{u"tab-1"_s, u"record centre, second tab"_s},
+                                     std::pair{u"tab-2"_s, u"record centre, third tab"_s}}) {
+        Page shown = dialog(Workspace::Management, TenantDestinations::SupportTools, title, {tab});
+        shown.reads = false;
+        pages << shown;
+    }
     // A day of this month in the staff planner (the demo's records are around today).
     Page day =
         dialog(Workspace::Management, TenantDestinations::Personnel, u"planner day click"_s,
@@ -169,6 +173,7 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus)
     std::map<int, std::pair<std::vector<bench::PageSample>, std::vector<bench::PageSample>>>
         samples;
     std::map<int, bool> builtAhead;
+    std::set<int> failed;
     for (int round = 0; round < runs; ++round) {
         for (int i = 0; i < pages.size(); ++i) {
             const Page& page = pages.at(i);
@@ -182,14 +187,12 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus)
             if (!page.reads)
                 arguments << u"--no-reads"_s;
             const auto measured = runChild(arguments, cpus);
-            if (!measured) {
+            const auto plain = measured ? runChild({u"--plain"_s, reads}, cpus) : std::nullopt;
+            // A page that gave no figure is reported and left out of the table.
+            if (!measured || !plain) {
                 out << page.name() << ": no result" << Qt::endl;
-                return 1;
-            }
-            const auto plain = runChild({u"--plain"_s, reads}, cpus);
-            if (!plain) {
-                out << page.name() << ": the plain view gave no result" << Qt::endl;
-                return 1;
+                failed.insert(i);
+                continue;
             }
             samples[i].first.push_back(*measured);
             samples[i].second.push_back(*plain);
@@ -208,6 +211,10 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus)
         << Qt::endl;
     int within = 0;
     for (int i = 0; i < pages.size(); ++i) {
+        if (samples[i].first.empty()) {
+            out << QStringLiteral("%1 no result").arg(pages.at(i).name(), -44) << Qt::endl;
+            continue;
+        }
         const bench::PageSample page = medianOf(samples[i].first);
         const bench::PageSample plain = medianOf(samples[i].second);
         const double ratio = page.frameMs / plain.frameMs;
@@ -233,7 +240,7 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus)
                .arg(pages.size())
                .arg(runs)
         << Qt::endl;
-    return 0;
+    return failed.empty() ? 0 : 1;
 }
 
 } // namespace
