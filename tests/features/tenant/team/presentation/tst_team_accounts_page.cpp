@@ -23,6 +23,7 @@
 #include "test_values.h"
 #include "themed_application.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -38,6 +39,20 @@ using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The node under `iface` a screen reader reads as `name`, as it walks the tree.
+QAccessibleInterface* accessibleNamed(QAccessibleInterface* iface, const QString& name)
+{
+    if (!iface)
+        return nullptr;
+    if (iface->text(QAccessible::Name) == name)
+        return iface;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (QAccessibleInterface* found = accessibleNamed(iface->child(i), name))
+            return found;
+    }
+    return nullptr;
+}
 
 const QString kTeamPageCompany = u"t-marmara"_s;
 const QString kMembersRoute = u"/tenant-team/members"_s;
@@ -326,6 +341,12 @@ private slots:
         QCOMPARE(f.memberLoads(), 2);
         QVERIFY(!f.page->load().isLoading());
         QCOMPARE(f.passwordView()->shownPassword(), u"Kx7-Pq29"_s);
+        // A screen reader reaches the password itself in the dialog, not only what it is.
+        QAccessibleInterface* password = accessibleNamed(
+            QAccessible::queryAccessibleInterface(AppModal::containing(f.passwordView())),
+            u"Kx7-Pq29"_s);
+        QVERIFY(password);
+        QCOMPARE(password->text(QAccessible::Description), u"Geçici parola"_s);
         QVERIFY(f.window.findChild<QLabel*>(u"temporaryPasswordIntro"_s)
                     ->text()
                     .startsWith(u"Ali Veli (Ali@X.COM) için"_s));
