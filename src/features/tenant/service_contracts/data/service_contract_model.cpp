@@ -9,6 +9,9 @@ namespace velmora {
 
 namespace {
 
+// The day of the month a contract bills on.
+constexpr json::IntRange kBillingDayRange{1, 31};
+
 // A list the contract requires: absence or null fails, as does an element that is no object.
 template <typename T> QList<T> serviceContractList(const QJsonObject& json, QStringView key)
 {
@@ -34,7 +37,7 @@ ServiceContractModel ServiceContractModel::fromJson(const QJsonObject& json)
     contract.status = json::requireString(json, u"status");
     contract.startDate = json::requireDay(json, u"start_date");
     contract.endDate = json::optionalDay(json, u"end_date");
-    contract.billingDay = json::requireInt(json, u"billing_day");
+    contract.billingDay = json::requireInt(json, u"billing_day", kBillingDayRange);
     contract.billingCycle = json::optionalString(json, u"billing_cycle").value_or(u"MONTHLY"_s);
     const QJsonValue period = json.value(u"period_fee");
     contract.periodFee = period.isUndefined() || period.isNull()

@@ -8,8 +8,8 @@ ServiceReceivable ServiceReceivable::fromJson(const QJsonObject& json)
 {
     ServiceReceivable receivable;
     receivable.id = json::requireString(json, u"id");
-    receivable.year = json::requireInt(json, u"year");
-    receivable.month = json::requireInt(json, u"month");
+    receivable.year = json::requireInt(json, u"year", json::kYearRange);
+    receivable.month = json::requireInt(json, u"month", json::kMonthRange);
     receivable.description = json::requireString(json, u"description");
     receivable.amount = json::requireMoney(json, u"amount");
     receivable.dueDate = json::requireDay(json, u"due_date");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/tenant/staff_calendar/data/overtime_details.h"
+
 #include <optional>
 #include <QDateTime>
 #include <QJsonObject>
@@ -17,8 +19,9 @@ struct EmployeeCalendarEvent {
     QString employeeId; // empty when the service names none
     int breakMinutes = 0;
     // The overtime follow-up of an "EXTRA" event as it came (state, actual times, break,
-    // minutes, amount, paid_on): its readers take the keys they need.
+    // minutes, amount, paid_on), for the planner's month figures; `overtime` is its reading.
     std::optional<QJsonObject> overtimeDetails;
+    std::optional<OvertimeDetails> overtime;
     QDateTime startsAt; // in the calendar's zone
     QDateTime endsAt;
     std::optional<QString> location;

@@ -15,7 +15,6 @@
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
-#include <QJsonObject>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -54,24 +53,16 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     , m_event(std::move(event))
     , m_editPlan(std::move(planEditor))
     , m_now(std::move(now))
-    , m_state(overtimeSteps::stateOf(m_event.overtimeDetails))
+    , m_state(m_event.overtime.value_or(OvertimeDetails{}).state)
     , m_action(overtimeSteps::defaultActionOf(m_state).value_or(QString()))
     , m_start(m_event.startsAt)
     , m_end(m_event.endsAt)
     , m_paidOn(nowOf(m_now).date())
 {
     setObjectName(u"overtimeForm"_s);
-    const QJsonObject details = m_event.overtimeDetails.value_or(QJsonObject());
-    for (const auto& [key, target] :
-         {std::pair{u"starts_at"_s, &m_start}, std::pair{u"ends_at"_s, &m_end}}) {
-        const QDateTime recorded =
-            QDateTime::fromString(details.value(key).toString(), Qt::ISODateWithMs);
-        if (recorded.isValid())
-            *target = recorded.timeSpec() == Qt::LocalTime
-                          ? QDateTime(recorded.date(), recorded.time(), m_repository.zone())
-                          : recorded.toTimeZone(m_repository.zone());
-    }
-    const QJsonValue recordedBreak = details.value(u"break_minutes");
+    const OvertimeDetails details = m_event.overtime.value_or(OvertimeDetails{});
+    m_start = details.actualStart.value_or(m_start);
+    m_end = details.actualEnd.value_or(m_end);
 
     m_submission = new FormSubmission(
         this, {.cancelText = u"Kapat"_s, .submitText = overtimeSteps::saveTextOf(m_action)},
@@ -94,22 +85,20 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
         });
         column->addWidget(m_editPlanButton, 0, Qt::AlignLeft);
     }
-    if (details.contains(u"minutes"))
+    if (!details.minutes.isUndefined())
+        column->addWidget(overtimeLine(u"Gerçekleşen net süre: "_s
+                                           + overtimeSteps::figureAsItCame(details.minutes)
+                                           + u" dakika"_s,
+                                       u"overtimeMinutes"_s, this));
+    if (!details.amount.isUndefined())
         column->addWidget(overtimeLine(
-            u"Gerçekleşen net süre: "_s + overtimeSteps::figureAsItCame(details.value(u"minutes"))
-                + u" dakika"_s,
-            u"overtimeMinutes"_s, this));
-    if (details.contains(u"amount"))
-        column->addWidget(overtimeLine(u"Kontrol edilmiş tutar: "_s
-                                           + overtimeSteps::figureAsItCame(details.value(u"amount"))
-                                           + u" TL"_s,
-                                       u"overtimeAmount"_s, this));
+            u"Kontrol edilmiş tutar: "_s + overtimeSteps::figureAsItCame(details.amount) + u" TL"_s,
+            u"overtimeAmount"_s, this));
     if (m_state == u"PAID") {
-        const QJsonValue paid = details.value(u"paid_on");
-        column->addWidget(overtimeLine(u"Ödeme tarihi: "_s
-                                           + (paid.isString() ? paid.toString() : u"—"_s)
-                                           + u" · Personel giderine bir kez işlendi."_s,
-                                       u"overtimePaid"_s, this));
+        const QString paid = details.paidOn ? details.paidOn->toString(Qt::ISODate) : u"—"_s;
+        column->addWidget(
+            overtimeLine(u"Ödeme tarihi: "_s + paid + u" · Personel giderine bir kez işlendi."_s,
+                         u"overtimePaid"_s, this));
         // A paid overtime changes no more: the footer keeps "Kapat" alone.
         m_submission->submitButton()->setParent(this);
         m_submission->submitButton()->hide();
@@ -137,8 +126,7 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     m_break = makeFormField(
         {.name = u"overtimeBreakField"_s,
          .config = {.label = u"Gerçek mola (dakika)"_s, .keyboard = Qt::ImhFormattedNumbersOnly},
-         .text = recordedBreak.isDouble() ? overtimeSteps::figureAsItCame(recordedBreak)
-                                          : QString::number(m_event.breakMinutes)},
+         .text = QString::number(details.breakMinutes.value_or(m_event.breakMinutes))},
         m_actualFields);
     for (QWidget* widget : std::initializer_list<QWidget*>{m_startButton, m_endButton, m_break})
         m_actualFields->layout()->addWidget(widget);

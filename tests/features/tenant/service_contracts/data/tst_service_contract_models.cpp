@@ -32,6 +32,11 @@ std::optional<QDate> contractFirstPeriodStart(const ServiceContractModel& contra
     return contract.receivables.value(0).periodStart;
 }
 
+int contractFirstReceivableMonth(const ServiceContractModel& contract)
+{
+    return contract.receivables.value(0).month;
+}
+
 QString contractFirstContactName(const ServiceContractModel& contract)
 {
     return contract.contacts.value(0).fullName();
@@ -82,6 +87,15 @@ private slots:
             .fails(u"balance as a boolean"_s, with(valid, u"balance"_s, true))
             .fails(u"end date that is no date"_s, with(valid, u"end_date"_s, u"x"_s))
             .fails(u"start date that is no date"_s, with(valid, u"start_date"_s, u"x"_s))
+            .reads(u"billing day 1"_s, with(valid, u"billing_day"_s, 1),
+                   &ServiceContractModel::billingDay, 1)
+            .reads(u"billing day 31"_s, with(valid, u"billing_day"_s, 31),
+                   &ServiceContractModel::billingDay, 31)
+            .fails(u"billing day 0"_s, with(valid, u"billing_day"_s, 0))
+            .fails(u"billing day 32"_s, with(valid, u"billing_day"_s, 32))
+            .fails(u"billing day 100"_s, with(valid, u"billing_day"_s, 100))
+            .fails(u"billing day -5"_s, with(valid, u"billing_day"_s, -5))
+            .fails(u"billing day 1.5"_s, with(valid, u"billing_day"_s, 1.5))
             .fails(u"services not a list"_s, with(valid, u"services"_s, QJsonObject()))
             .fails(u"a service that is no object"_s, with(valid, u"services"_s, QJsonArray{1}));
     }
@@ -124,6 +138,28 @@ private slots:
                    &contractFirstPeriodStart, std::optional<QDate>())
             .reads(u"period start"_s, serviceContract(), &contractFirstPeriodStart,
                    std::optional<QDate>(QDate(2026, 11, 1)))
+            .reads(u"receivable month 12"_s,
+                   contractWithEntry(u"receivables"_s, with(contractReceivable(), u"month"_s, 12)),
+                   &contractFirstReceivableMonth, 12)
+            .reads(u"receivable month 1"_s,
+                   contractWithEntry(u"receivables"_s, with(contractReceivable(), u"month"_s, 1)),
+                   &contractFirstReceivableMonth, 1)
+            .fails(u"receivable month 0"_s,
+                   contractWithEntry(u"receivables"_s, with(contractReceivable(), u"month"_s, 0)))
+            .fails(u"receivable month 13"_s,
+                   contractWithEntry(u"receivables"_s, with(contractReceivable(), u"month"_s, 13)))
+            .fails(u"receivable month 31"_s,
+                   contractWithEntry(u"receivables"_s, with(contractReceivable(), u"month"_s, 31)))
+            .fails(u"receivable month -1"_s,
+                   contractWithEntry(u"receivables"_s, with(contractReceivable(), u"month"_s, -1)))
+            .fails(u"receivable year 0"_s,
+                   contractWithEntry(u"receivables"_s, with(contractReceivable(), u"year"_s, 0)))
+            .fails(
+                u"receivable year -2026"_s,
+                contractWithEntry(u"receivables"_s, with(contractReceivable(), u"year"_s, -2026)))
+            .fails(
+                u"receivable year 10000"_s,
+                contractWithEntry(u"receivables"_s, with(contractReceivable(), u"year"_s, 10000)))
             .fails(u"receivable without remaining amount"_s,
                    contractWithEntry(u"receivables"_s,
                                      without(contractReceivable(), u"remaining_amount"_s)))

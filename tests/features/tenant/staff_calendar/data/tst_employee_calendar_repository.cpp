@@ -1,5 +1,6 @@
 #include "../../company_operations/company_operations_fixtures.h"
 #include "await.h"
+#include "core/network/http_error.h"
 #include "features/tenant/staff_calendar/data/bulk_planning_answer.h"
 #include "features/tenant/staff_calendar/data/employee_calendar_repository.h"
 #include "features/tenant/staff_calendar/domain/calendar_labels.h"
@@ -156,6 +157,91 @@ private slots:
             json, machineInNewYork ? QTimeZone::systemTimeZone() : newYork);
         QCOMPARE(event.endsAt.toUTC(), expected);
         QCOMPARE(event.startsAt.toUTC(), QDateTime(QDate(2026, 3, 8), QTime(6, 0), Qt::UTC));
+    }
+
+    // The overtime's recorded times go through the instant rule in the calendar's zone (New York
+    // here, whatever the machine's), the rest through the count and day rules.
+    void fromJson_overtimeDetails_readTyped_data()
+    {
+        QTest::addColumn<QJsonObject>("details");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QDateTime>("actualStart"); // UTC; invalid: none
+        QTest::addColumn<std::optional<int>>("breakMinutes");
+        QTest::addColumn<std::optional<QDate>>("paidOn");
+        const QDateTime none;
+        const std::optional<int> noBreak;
+        const std::optional<QDate> unpaid;
+        const auto start = [](const QJsonValue& value) {
+            return QJsonObject{{u"state"_s, u"ACTUAL"_s}, {u"starts_at"_s, value}};
+        };
+        QTest::newRow("no keys: planned")
+            << QJsonObject() << true << u"PLANNED"_s << none << noBreak << unpaid;
+        QTest::newRow("wall time in the gap reads after it")
+            << start(u"2026-03-08T02:30:00"_s) << true << u"ACTUAL"_s
+            << QDateTime(QDate(2026, 3, 8), QTime(7, 30), Qt::UTC) << noBreak << unpaid;
+        QTest::newRow("wall time is the calendar's")
+            << start(u"2026-03-05T10:30:00"_s) << true << u"ACTUAL"_s
+            << QDateTime(QDate(2026, 3, 5), QTime(15, 30), Qt::UTC) << noBreak << unpaid;
+        QTest::newRow("instant with an offset")
+            << start(u"2026-03-05T15:30:00.250Z"_s) << true << u"ACTUAL"_s
+            << QDateTime(QDate(2026, 3, 5), QTime(15, 30, 0, 250), Qt::UTC) << noBreak << unpaid;
+        QTest::newRow("null start reads none")
+            << start(kNull) << true << u"ACTUAL"_s << none << noBreak << unpaid;
+        QTest::newRow("start that is no instant")
+            << start(u"dün"_s) << false << QString() << none << noBreak << unpaid;
+        QTest::newRow("start as a number")
+            << start(1700000000) << false << QString() << none << noBreak << unpaid;
+        QTest::newRow("break and paid day") << QJsonObject{{u"state"_s, u"PAID"_s},
+                                                           {u"break_minutes"_s, 15},
+                                                           {u"paid_on"_s, u"2026-03-12"_s}}
+                                            << true << u"PAID"_s << none << std::optional<int>(15)
+                                            << std::optional<QDate>(QDate(2026, 3, 12));
+        QTest::newRow("paid day that is no day reads none")
+            << QJsonObject{{u"state"_s, u"PAID"_s}, {u"paid_on"_s, u"dün"_s}} << true << u"PAID"_s
+            << none << noBreak << unpaid;
+        QTest::newRow("negative break") << QJsonObject{{u"break_minutes"_s, -10}} << false
+                                        << QString() << none << noBreak << unpaid;
+        QTest::newRow("break of a minute and a half")
+            << QJsonObject{{u"break_minutes"_s, 1.5}} << false << QString() << none << noBreak
+            << unpaid;
+        QTest::newRow("state that is no text")
+            << QJsonObject{{u"state"_s, 3}} << false << QString() << none << noBreak << unpaid;
+    }
+    void fromJson_overtimeDetails_readTyped()
+    {
+        QFETCH(QJsonObject, details);
+        QFETCH(bool, readable);
+        QFETCH(QString, state);
+        QFETCH(QDateTime, actualStart);
+        QFETCH(std::optional<int>, breakMinutes);
+        QFETCH(std::optional<QDate>, paidOn);
+        const QTimeZone newYork("America/New_York");
+        QVERIFY(newYork.isValid());
+        const QJsonObject json = with(calendarEvent(), u"overtime_details"_s, details);
+        if (!readable) {
+            QVERIFY_THROWS_EXCEPTION(DecodeError, EmployeeCalendarEvent::fromJson(json, newYork));
+            return;
+        }
+        const EmployeeCalendarEvent event = EmployeeCalendarEvent::fromJson(json, newYork);
+        QVERIFY(event.overtime);
+        QCOMPARE(event.overtime->state, state);
+        QCOMPARE(event.overtime->actualStart.has_value(), actualStart.isValid());
+        if (actualStart.isValid()) {
+            QCOMPARE(event.overtime->actualStart->toUTC(), actualStart);
+            QCOMPARE(event.overtime->actualStart->timeZone(), newYork);
+        }
+        QVERIFY(!event.overtime->actualEnd);
+        QCOMPARE(event.overtime->breakMinutes, breakMinutes);
+        QCOMPARE(event.overtime->paidOn, paidOn);
+    }
+
+    void fromJson_withoutOvertimeDetails_hasNoOvertime()
+    {
+        QVERIFY(!EmployeeCalendarEvent::fromJson(calendarEvent(), kCalendarZone).overtime);
+        QVERIFY(!EmployeeCalendarEvent::fromJson(
+                     with(calendarEvent(), u"overtime_details"_s, kNull), kCalendarZone)
+                     .overtime);
     }
 
     void onDay_comparesStrictlyAtBothMidnights_data()

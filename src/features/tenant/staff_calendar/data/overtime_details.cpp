@@ -1,0 +1,43 @@
+#include "features/tenant/staff_calendar/data/overtime_details.h"
+
+#include "core/json/json_reader.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+// Absent and null read as nothing; anything else must be an instant.
+std::optional<QDateTime> recordedInstant(const QJsonObject& json, QStringView key,
+                                         const QTimeZone& zone)
+{
+    const QJsonValue value = json.value(key);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    return json::requireInstant(json, key, zone);
+}
+
+// A figure shown as written: a number or a text, anything else as not recorded.
+QJsonValue figure(const QJsonObject& json, QStringView key)
+{
+    const QJsonValue value = json.value(key);
+    return value.isDouble() || value.isString() ? value : QJsonValue(QJsonValue::Undefined);
+}
+
+} // namespace
+
+OvertimeDetails OvertimeDetails::fromJson(const QJsonObject& json, const QTimeZone& zone)
+{
+    OvertimeDetails details;
+    details.state = json::optionalString(json, u"state").value_or(u"PLANNED"_s);
+    details.actualStart = recordedInstant(json, u"starts_at", zone);
+    details.actualEnd = recordedInstant(json, u"ends_at", zone);
+    details.breakMinutes = json::optionalInt(json, u"break_minutes", json::kCountRange);
+    details.minutes = figure(json, u"minutes");
+    details.amount = figure(json, u"amount");
+    details.paidOn = json::lenientDay(json, u"paid_on");
+    return details;
+}
+
+} // namespace velmora
