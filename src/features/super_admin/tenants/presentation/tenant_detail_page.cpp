@@ -16,10 +16,10 @@
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
-#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
@@ -669,10 +669,11 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(
         detailLabel(email, TokenLabel::Role::Primary, 14, QFont::Bold, u"reissuedEmail"_s));
-    auto* box = new ConsoleTintBox(u"reissuedBox"_s, [](const VelmoraTokens& tokens) {
-        return ConsoleTintBox::Tint{withOpacity(tokens.textMuted, 0.10),
-                                    withOpacity(tokens.textMuted, 0.40)};
+    auto* box = new TintBox([](const VelmoraTokens& tokens) {
+        return TintBox::Tint{withOpacity(tokens.textMuted, TintBox::kFillOpacity),
+                             withOpacity(tokens.textMuted, TintBox::kBorderOpacity)};
     });
+    box->setObjectName(u"reissuedBox"_s);
     auto* boxLayout = new QVBoxLayout(box);
     // The copy holds the only other trace of the password: shared, so "Kapat" can wipe it.
     auto kept = std::make_shared<QString>(password.constData(), password.size());
