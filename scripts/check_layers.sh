@@ -26,12 +26,10 @@ dashboard:auth notifications workspace tenant resident super_admin"
 #   finance: the finance centre shows the declared-payment review
 #   personnel: the personnel page holds the staff calendar's planner
 #   super_admin/tenants: the tenant detail page holds the white-label media section
-#   resident/portal: the resident's payment tile draws its boxes as the payment review does
 area_shows="tenant/property_hub:tenant/register tenant/dues
 tenant/finance:tenant/payments
 tenant/personnel:tenant/staff_calendar
-super_admin/tenants:super_admin/media
-resident/portal:tenant/payments"
+super_admin/tenants:super_admin/media"
 
 # The folders an area of src/ that is not a feature may include from. An area missing here (the
 # hosts and the Windows services: plain C++, checked by their own builds) is not checked.

@@ -133,6 +133,12 @@ void ActionButton::setLook(Look look)
     update();
 }
 
+void ActionButton::setFillColor(const QColor& color)
+{
+    m_fillColor = color;
+    update();
+}
+
 void ActionButton::setIconName(const QString& name)
 {
     m_iconName = name;
@@ -287,20 +293,21 @@ void ActionButton::paintEvent(QPaintEvent*)
     BodyLook look;
     QColor foreground;
     if (m_look == Look::Filled) {
-        QColor fill = tokens.accent;
+        const QColor base = m_fillColor.isValid() ? m_fillColor : tokens.accent;
+        QColor fill = base;
         if (!enabled)
-            fill = withOpacity(tokens.accent, 0.34);
+            fill = withOpacity(base, 0.34);
         else if (isDown())
-            fill = blend(tokens.accent, QColor::fromRgbF(0, 0, 0, 0.14));
+            fill = blend(base, QColor::fromRgbF(0, 0, 0, 0.14));
         else if (m_hovered || hasFocus())
-            fill = blend(tokens.accent, QColor::fromRgbF(1, 1, 1, 0.10));
+            fill = blend(base, QColor::fromRgbF(1, 1, 1, 0.10));
         if (active)
             fill = blend(fill, withOpacity(onPrimary, 0.08));
         // Elevation 1: a faint shadow just below the button.
         if (enabled)
             look.shadow = QColor::fromRgbF(0, 0, 0, 0.16);
         look.fill = fill;
-        look.border = withOpacity(tokens.accent, 0.9);
+        look.border = withOpacity(base, 0.9);
         look.borderWidth = 1;
         foreground = enabled ? onPrimary : withOpacity(onPrimary, 0.55);
     } else {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QAbstractButton>
+#include <QColor>
 
 namespace velmora {
 
@@ -40,6 +41,10 @@ public:
 
     void setLook(Look look);
     Look look() const { return m_look; }
+    // The colour a filled button is in instead of the accent (a red or green confirmation);
+    // invalid for the accent.
+    void setFillColor(const QColor& color);
+    QColor fillColor() const { return m_fillColor; }
 
     void setLoading(bool loading);
     bool isLoading() const { return m_loading; }
@@ -93,6 +98,7 @@ private:
     Action m_onPressed;
     QString m_iconName;
     Look m_look = Look::Filled;
+    QColor m_fillColor;
     bool m_loading = false;
     bool m_expand = false;
     bool m_growsOnHover = false;

@@ -1,18 +1,33 @@
 #include "shared/widgets/question.h"
 
+#include "shared/kit/status_tone_color.h"
+#include "shared/kit/tint_box.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/material_icon.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
 namespace velmora {
 
 namespace {
 
-QAbstractButton* confirmButton(const Question& question)
+QAbstractButton* confirmButton(const Question& question, QWidget* context)
 {
-    if (question.tone == Question::Tone::Filled) {
+    using Tone = Question::Tone;
+    if (question.tone == Tone::Filled || question.tone == Tone::FilledDanger
+        || question.tone == Tone::FilledPositive) {
         auto* button = new AppButton(question.confirmText, {}, question.confirmIcon);
+        // Both carry white labels at 4.5:1 and stay the same in both themes.
+        if (question.tone == Tone::FilledDanger)
+            button->setFillColor(brandTheme(context).error);
+        else if (question.tone == Tone::FilledPositive)
+            button->setFillColor(QColor::fromRgba(kPositiveToneRgb));
         button->setOnPressed([button] { AppModal::close(button, true); });
         return button;
     }
@@ -25,23 +40,51 @@ QAbstractButton* confirmButton(const Question& question)
     return button;
 }
 
+// The text in a box tinted in the question's tone, in the box's readable shade of it.
+QWidget* tintedText(const Question& question)
+{
+    auto* box = new TintBox(*question.textBox);
+    box->setObjectName(question.textName + u"Box");
+    auto* row = new QHBoxLayout();
+    row->setSpacing(10);
+    if (!question.textIcon.isEmpty()) {
+        auto* icon = new QLabel(box);
+        icon->setPixmap(materialIcon(question.textIcon, box->inkColor(), 20).pixmap(20));
+        row->addWidget(icon, 0, Qt::AlignTop);
+    }
+    auto* text = new QLabel(question.text, box);
+    text->setObjectName(question.textName);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    QFont font = text->font();
+    font.setPixelSize(13);
+    font.setWeight(QFont::DemiBold);
+    text->setFont(font);
+    row->addWidget(text, 1);
+    box->addColumn(14)->addLayout(row);
+    return box;
+}
+
 } // namespace
 
 QFuture<bool> askQuestion(QWidget* context, const Question& question)
 {
-    TokenLabel* text = nullptr;
-    if (!question.text.isEmpty()) {
-        text = new TokenLabel(question.text, TokenLabel::Role::Secondary, 14, QFont::Normal);
-        text->setObjectName(question.textName);
+    QWidget* text = nullptr;
+    if (!question.text.isEmpty() && question.textBox) {
+        text = tintedText(question);
+    } else if (!question.text.isEmpty()) {
+        auto* label = new TokenLabel(question.text, TokenLabel::Role::Secondary, 14, QFont::Normal);
+        label->setObjectName(question.textName);
         // The text names records as their users typed them.
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        text = label;
     }
     auto* cancel = new TextButton(question.cancelText, TextButton::Tone::Muted);
     cancel->setObjectName(question.cancelName);
     QObject::connect(cancel, &TextButton::clicked, cancel,
                      [cancel] { AppModal::close(cancel, false); });
-    QAbstractButton* confirm = confirmButton(question);
+    QAbstractButton* confirm = confirmButton(question, context);
     confirm->setObjectName(question.confirmName);
     return AppModal::show<bool>(context, {.icon = question.icon,
                                           .title = question.title,

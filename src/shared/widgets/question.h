@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/format/status_tone.h"
+
+#include <optional>
 #include <QFuture>
 #include <QString>
 
@@ -8,11 +11,12 @@ class QWidget;
 namespace velmora {
 
 // A yes-or-no question before a change ("IBAN kaldırılsın mı?"): icon, title, the text that says
-// what happens, "Vazgeç" and the confirming button.
+// what happens (plain, or in a box tinted in a tone), "Vazgeç" and the confirming button.
 struct Question {
     // How the confirming button looks: red text for what removes or archives, accent text for a
-    // step forward, or the brand's filled button (with `confirmIcon`, if any).
-    enum class Tone { Danger, Accent, Filled };
+    // step forward, or a filled button (with `confirmIcon`, if any): the brand's, red for what
+    // locks or archives, green for what restores.
+    enum class Tone { Danger, Accent, Filled, FilledDanger, FilledPositive };
 
     QString icon = {}; // a Material icon name
     QString title = {};
@@ -29,6 +33,9 @@ struct Question {
     int maxWidth = 520;
     // The frame's close button ("Kapat"), which answers no.
     bool closeButton = false;
+    // Shows the text in a box tinted in this tone, after `textIcon` (a Material icon name) if any.
+    std::optional<StatusTone> textBox = {};
+    QString textIcon = {};
 };
 
 // Asks `question` over the window of `context` without blocking: true only when its confirming

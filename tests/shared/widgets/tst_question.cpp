@@ -1,4 +1,7 @@
 #include "../../support/await.h"
+#include "shared/kit/readable_ink.h"
+#include "shared/kit/status_tone_color.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
@@ -131,6 +134,10 @@ private slots:
         QTest::newRow("accent: accent text") << Question::Tone::Accent << false << u"accent"_s;
         QTest::newRow("filled: the brand's button")
             << Question::Tone::Filled << true << u"accent"_s;
+        QTest::newRow("filled danger: a red button")
+            << Question::Tone::FilledDanger << true << u"error"_s;
+        QTest::newRow("filled positive: a green button")
+            << Question::Tone::FilledPositive << true << u"positive"_s;
     }
     void shows_theTextsAndNames_itWasGiven()
     {
@@ -158,14 +165,68 @@ private slots:
         QCOMPARE(qobject_cast<TextButton*>(confirm) != nullptr, !filled);
         if (auto* button = qobject_cast<AppButton*>(confirm))
             QCOMPARE(button->iconName(), u"archive"_s);
-        const QColor expected =
-            colour == u"error" ? brandTheme(confirm).error : velmoraTokens(confirm).accent;
+        const QColor expected = colour == u"error"      ? brandTheme(confirm).error
+                                : colour == u"positive" ? QColor::fromRgba(kPositiveToneRgb)
+                                                        : velmoraTokens(confirm).accent;
         QTRY_VERIFY(confirm->isVisible());
         QVERIFY2(hueDistance(drawnHue(confirm), expected.hsvHue()) <= 12,
                  qPrintable(
                      u"drawn hue %1, expected %2"_s.arg(drawnHue(confirm)).arg(expected.hsvHue())));
         QTest::mouseClick(cancel, Qt::LeftButton);
         QCOMPARE(testing::await(asked.answer), false);
+    }
+
+    void textBox_tintsTheTextInItsToneAndKeepsItReadable_data()
+    {
+        QTest::addColumn<StatusTone>("tone");
+        QTest::addColumn<ThemeMode>("theme");
+        QTest::addColumn<QString>("icon");
+        for (const auto theme : {ThemeMode::Light, ThemeMode::Dark}) {
+            const char* themeName = theme == ThemeMode::Light ? "light" : "dark";
+            QTest::addRow("danger with a warning icon, %s", themeName)
+                << StatusTone::danger << theme << u"warning_amber"_s;
+            QTest::addRow("positive with a check icon, %s", themeName)
+                << StatusTone::positive << theme << u"check_circle"_s;
+            QTest::addRow("warning without an icon, %s", themeName)
+                << StatusTone::warning << theme << QString();
+        }
+    }
+    void textBox_tintsTheTextInItsToneAndKeepsItReadable()
+    {
+        QFETCH(StatusTone, tone);
+        QFETCH(ThemeMode, theme);
+        QFETCH(QString, icon);
+        testing::applyThemeForTest(theme);
+        Question question = archiveQuestion(Question::Tone::FilledDanger);
+        question.textBox = tone;
+        question.textIcon = icon;
+        Asked asked(question);
+        auto* box = asked.find<TintBox>(u"archiveQuestionBox"_s);
+        QVERIFY(box);
+        QCOMPARE(box->tone(), std::optional<StatusTone>(tone));
+        auto* text = asked.find<QLabel>(u"archiveQuestion"_s);
+        QVERIFY(text && box->isAncestorOf(text));
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        QCOMPARE(text->palette().color(QPalette::WindowText), box->inkColor());
+        // The icon comes before the text, in the same ink.
+        QCOMPARE(box->findChildren<QLabel*>().size(), icon.isEmpty() ? 1 : 2);
+        QTRY_VERIFY(text->isVisible());
+
+        // Measured on the painted box: the text stands out from the tint at 4.5:1 or more.
+        const QImage image = box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const qreal ratio = box->devicePixelRatioF();
+        const QColor fill =
+            image.pixelColor(qRound(7 * ratio), qRound(box->height() / 2.0 * ratio));
+        const QRect area(text->geometry().topLeft() * ratio, text->geometry().size() * ratio);
+        qreal best = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                best = qMax(best, contrastRatio(image.pixelColor(x, y), fill));
+        QVERIFY2(best >= kReadableContrast, qPrintable(QString::number(best, 'f', 2)));
+
+        QTest::mouseClick(asked.find(u"cancelArchive"_s), Qt::LeftButton);
+        QCOMPARE(testing::await(asked.answer), false);
+        testing::applyThemeForTest();
     }
 
     void defaults_areVazgecAndKitNames_withoutACloseButton()

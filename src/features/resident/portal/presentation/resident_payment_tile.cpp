@@ -1,9 +1,9 @@
 #include "features/resident/portal/presentation/resident_payment_tile.h"
 
 #include "features/resident/portal/domain/resident_payment_rules.h"
-#include "features/tenant/payments/presentation/tone_box.h"
 #include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/brand_colors.h"
@@ -204,8 +204,10 @@ QWidget* ResidentPaymentTile::box(const QString& objectName, QRgb colour)
     // Painted, not styled: a style sheet would hold its children's palette at the theme it was
     // polished in, and their texts would stay in the other theme's colours after a switch.
     const QColor tint = QColor::fromRgba(colour);
-    auto* frame = new ToneBox(withOpacity(tint, kBoxFillOpacity), withOpacity(tint, 150 / 255.0), 1,
-                              12, 12, this);
+    auto* frame = new TintBox(
+        TintBox::Tint{withOpacity(tint, kBoxFillOpacity), withOpacity(tint, 150 / 255.0)}, 12,
+        this);
+    frame->addColumn(12);
     frame->setObjectName(objectName);
     frame->column()->setContentsMargins(12, 10, 12, 10);
     frame->column()->setSpacing(6);

@@ -12,9 +12,9 @@
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
-#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -68,9 +68,9 @@ TokenLabel* mediaLabel(const QString& text, TokenLabel::Role role, qreal size,
 
 QFrame* mediaTinted(const QString& name, const QColor& color, qreal opacity = 0.08)
 {
-    return new ConsoleTintBox(name, [color, opacity](const VelmoraTokens&) {
-        return ConsoleTintBox::Tint{withOpacity(color, opacity), withOpacity(color, 0.30)};
-    });
+    auto* box = new TintBox(TintBox::Tint{withOpacity(color, opacity), withOpacity(color, 0.30)});
+    box->setObjectName(name);
+    return box;
 }
 
 QFrame* mediaDivider()

@@ -10,8 +10,8 @@
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
-#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
@@ -269,12 +269,8 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
 
     if (figures.attention.isEmpty()) {
         const QColor green = console_palette::color(ConsoleTone::Green);
-        auto* empty = new ConsoleTintBox(
-            u"attentionEmpty"_s,
-            [green](const VelmoraTokens&) {
-                return ConsoleTintBox::Tint{withOpacity(green, 0.08)};
-            },
-            14);
+        auto* empty = new TintBox(TintBox::Tint{withOpacity(green, 0.08)}, 14);
+        empty->setObjectName(u"attentionEmpty"_s);
         auto* row = new QHBoxLayout(empty);
         row->setContentsMargins(14, 14, 14, 14);
         row->addWidget(new ConsoleIcon(u"check_circle"_s, green, 22));

@@ -7,8 +7,8 @@
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
-#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/forms/input_rules.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -256,9 +256,8 @@ QWidget* RecordPaymentForm::buildPlanner()
 
     const QColor night = QColor::fromRgba(console_palette::kNight);
     // Dark in both themes: its texts are written for it.
-    m_preview =
-        new ConsoleTintBox(u"installment_live_summary_box"_s,
-                           [night](const VelmoraTokens&) { return ConsoleTintBox::Tint{night}; });
+    m_preview = new TintBox(TintBox::Tint{night});
+    m_preview->setObjectName(u"installment_live_summary_box"_s);
     auto* previewLayout = new QVBoxLayout(m_preview);
     previewLayout->setContentsMargins(14, 12, 14, 12);
     m_previewText = console_card::text({}, TokenLabel::Role::Primary, 12, QFont::Normal,

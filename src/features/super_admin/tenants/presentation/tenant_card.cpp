@@ -6,9 +6,9 @@
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
-#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
@@ -45,9 +45,9 @@ TokenLabel* cardColouredLabel(const QString& text, const QColor& color, qreal si
 
 QFrame* cardStrip(const QString& name, const QColor& fill, const QColor& border = {})
 {
-    return new ConsoleTintBox(name, [fill, border](const VelmoraTokens&) {
-        return ConsoleTintBox::Tint{fill, border};
-    });
+    auto* strip = new TintBox(TintBox::Tint{fill, border});
+    strip->setObjectName(name);
+    return strip;
 }
 
 QString cardAmountText(Money amount, SaleCurrency currency)
@@ -110,12 +110,12 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     // 2. Header.
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
-    auto* tile = new ConsoleTintBox(
-        u"tenantCardTile"_s,
+    auto* tile = new TintBox(
         [whiteLabel, purple](const VelmoraTokens& theme) {
-            return ConsoleTintBox::Tint{withOpacity(whiteLabel ? purple : theme.accent, 0.14)};
+            return TintBox::Tint{withOpacity(whiteLabel ? purple : theme.accent, 0.14)};
         },
         10);
+    tile->setObjectName(u"tenantCardTile"_s);
     tile->setFixedSize(40, 40);
     auto* tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);

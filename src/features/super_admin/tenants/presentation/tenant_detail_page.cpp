@@ -16,10 +16,10 @@
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
-#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
@@ -106,21 +106,27 @@ QString detailAmount(Money amount, SaleCurrency currency)
     return currency_amounts::amountText(amount, currency, 2);
 }
 
-// A question before a change to the company, confirmed by its filled button.
+// A question before a change to the company, confirmed by its filled button; the text, when in a
+// box, is tinted in the tone of what the change does.
 Question detailQuestion(const QString& icon, const QString& title, const QString& subtitle,
-                        const QString& text, const QString& confirm)
+                        const QString& text, const QString& confirm,
+                        Question::Tone tone = Question::Tone::Filled,
+                        std::optional<StatusTone> textBox = std::nullopt,
+                        const QString& textIcon = {})
 {
     return {.icon = icon,
             .title = title,
             .subtitle = subtitle,
             .text = text,
             .confirmText = confirm,
-            .tone = Question::Tone::Filled,
+            .tone = tone,
             .textName = u"tenantQuestionText"_s,
             .cancelName = u"tenantQuestionCancel"_s,
             .confirmName = u"tenantQuestionConfirm"_s,
             .maxWidth = 560,
-            .closeButton = true};
+            .closeButton = true,
+            .textBox = textBox,
+            .textIcon = textIcon};
 }
 
 } // namespace
@@ -568,13 +574,15 @@ void TenantDetailPage::toggleLock()
                 u"lock"_s, u"Yönetim Şirketini Askıya Al"_s,
                 u"Bu yönetim şirketini askıya aldığınızda ("_s + name
                     + u"), şirkete bağlı tüm yöneticiler ve sakinler sisteme giriş yapamaz."_s,
-                u"İşlem anında yürürlüğe girer ve aktif oturumları kilitler."_s, u"Evet, Kilitle"_s)
+                u"İşlem anında yürürlüğe girer ve aktif oturumları kilitler."_s, u"Evet, Kilitle"_s,
+                Question::Tone::FilledDanger, StatusTone::danger, u"warning_amber"_s)
             : detailQuestion(
                 u"lock_open"_s, u"Yönetim Şirketini Etkinleştir"_s,
                 u"Bu yönetim şirketini ("_s + name
                     + u") etkinleştirdiğinizde yöneticiler ve sakinler tekrar sisteme erişebilir."_s,
                 u"Kilit kaldırıldığında tüm kullanıcılar anında giriş yapabilir."_s,
-                u"Evet, Kilidi Aç"_s);
+                u"Evet, Kilidi Aç"_s, Question::Tone::FilledPositive, StatusTone::positive,
+                u"check_circle"_s);
     whenDone(
         m_context.ask(this, question), this,
         [this](bool confirmed) {
@@ -609,7 +617,7 @@ void TenantDetailPage::deleteTenant()
         u"\""_s + name
             + u"\" yönetim şirketi pasife alınacak ve aktif listeden kaldırılacaktır. Kayıtlar veritabanından kalıcı olarak silinmez."_s,
         u"Arşivleme sonrasında şirkete bağlı kullanıcıların erişimi durdurulur. Veriler gerektiğinde geri yüklenebilmek için korunur."_s,
-        u"Evet, Arşivle"_s);
+        u"Evet, Arşivle"_s, Question::Tone::FilledDanger);
     whenDone(
         m_context.ask(this, question), this,
         [this, name](bool confirmed) {
@@ -636,12 +644,13 @@ void TenantDetailPage::reissueOwnerTemporaryPassword()
     if (!m_tenant || !m_tenant->owner)
         return;
     const OwnerSummaryModel& owner = *m_tenant->owner;
-    const Question question = detailQuestion(
+    Question question = detailQuestion(
         u"password"_s,
         owner.mustChangePassword ? u"Geçici Parolayı Yenile"_s : u"Owner Erişimini Sıfırla"_s,
         owner.fullName + u" için yeni ve tek kullanımlık bir giriş parolası üretilecek."_s,
         u"Mevcut parola geçersiz olur, açık oturumların tamamı kapatılır ve firma sahibi ilk girişinde kendisine ait yeni parolayı belirlemek zorunda kalır. Üretilen geçici parola yalnızca bir kez gösterilir."_s,
-        u"Yeni Parola Üret"_s);
+        u"Yeni Parola Üret"_s, Question::Tone::Filled, StatusTone::warning);
+    question.confirmIcon = u"password"_s;
     whenDone(
         m_context.ask(this, question), this,
         [this](bool confirmed) {
@@ -669,10 +678,11 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(
         detailLabel(email, TokenLabel::Role::Primary, 14, QFont::Bold, u"reissuedEmail"_s));
-    auto* box = new ConsoleTintBox(u"reissuedBox"_s, [](const VelmoraTokens& tokens) {
-        return ConsoleTintBox::Tint{withOpacity(tokens.textMuted, 0.10),
-                                    withOpacity(tokens.textMuted, 0.40)};
+    auto* box = new TintBox([](const VelmoraTokens& tokens) {
+        return TintBox::Tint{withOpacity(tokens.textMuted, TintBox::kFillOpacity),
+                             withOpacity(tokens.textMuted, TintBox::kBorderOpacity)};
     });
+    box->setObjectName(u"reissuedBox"_s);
     auto* boxLayout = new QVBoxLayout(box);
     // The copy holds the only other trace of the password: shared, so "Kapat" can wipe it.
     auto kept = std::make_shared<QString>(password.constData(), password.size());

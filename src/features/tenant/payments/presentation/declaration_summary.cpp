@@ -3,8 +3,8 @@
 #include "features/tenant/payments/data/payment_declaration_summary_model.h"
 #include "features/tenant/payments/presentation/review_colors.h"
 #include "features/tenant/payments/presentation/review_pieces.h"
-#include "features/tenant/payments/presentation/tone_box.h"
 #include "shared/format/date_formats.h"
+#include "shared/kit/tint_box.h"
 #include "shared/navigation/declared_payment_redirect_info.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/wrap_layout.h"
@@ -33,10 +33,11 @@ struct CardLook {
     qreal borderWidth = 1;
 };
 
-ToneBox* cardFrame(const CardLook& look, const QString& name, QWidget* parent)
+TintBox* cardFrame(const CardLook& look, const QString& name, QWidget* parent)
 {
-    auto* card =
-        new ToneBox(QColor(look.fill), QColor(look.border), look.borderWidth, 18, 16, parent);
+    auto* card = new TintBox(
+        TintBox::Tint{QColor(look.fill), QColor(look.border), look.borderWidth}, 18, parent);
+    card->addColumn(16);
     card->setObjectName(name);
     card->setFixedWidth(kDeclarationSummaryCardWidth);
     card->column()->setSpacing(6);
@@ -52,7 +53,7 @@ ToneBox* cardFrame(const CardLook& look, const QString& name, QWidget* parent)
 QWidget* figureCard(const CardLook& look, int count, Money amount, const QString& caption,
                     const QString& name, QWidget* parent)
 {
-    ToneBox* card = cardFrame(look, name, parent);
+    TintBox* card = cardFrame(look, name, parent);
     card->column()->addWidget(fixedLine(amount.toDisplayText(), QColor(look.color), 22,
                                         QFont::Black, u"summaryAmount"_s, card));
     auto* bottom = new QHBoxLayout();
@@ -94,7 +95,7 @@ QWidget* declarationSummaryCards(const PaymentDeclarationSummaryModel& summary, 
                                 summary.rejectedCount, summary.rejectedAmount, u"Uyarı durumunda"_s,
                                 u"rejectedSummary"_s, row));
     if (summary.pendingEditRequestCount > 0) {
-        ToneBox* card = cardFrame({u"Bekleyen Düzenleme Talebi"_s, u"edit_note"_s, colors::kRed,
+        TintBox* card = cardFrame({u"Bekleyen Düzenleme Talebi"_s, u"edit_note"_s, colors::kRed,
                                    colors::kRedFaint, colors::kRedBright, 1.5},
                                   u"editRequestSummary"_s, row);
         card->column()->addWidget(
@@ -110,8 +111,9 @@ QWidget* declarationSummaryCards(const PaymentDeclarationSummaryModel& summary, 
 
 QWidget* rejectedDeclarationsNotice(int rejectedCount, QWidget* parent)
 {
-    auto* notice =
-        new ToneBox(QColor(colors::kRedFaint), QColor(colors::kRedBorder), 1, 14, 12, parent);
+    auto* notice = new TintBox(TintBox::Tint{QColor(colors::kRedFaint), QColor(colors::kRedBorder)},
+                               14, parent);
+    notice->addColumn(12);
     notice->setObjectName(u"rejectedNotice"_s);
     auto* row = new QHBoxLayout();
     row->setSpacing(10);
@@ -130,8 +132,9 @@ QWidget* rejectedDeclarationsNotice(int rejectedCount, QWidget* parent)
 
 QWidget* paymentRedirectBanner(const DeclaredPaymentRedirectInfo& redirect, QWidget* parent)
 {
-    auto* banner =
-        new ToneBox(QColor(colors::kGreenFill), QColor(colors::kGreenBright), 1.5, 16, 16, parent);
+    auto* banner = new TintBox(
+        TintBox::Tint{QColor(colors::kGreenFill), QColor(colors::kGreenBright), 1.5}, 16, parent);
+    banner->addColumn(16);
     banner->setObjectName(u"paymentRedirectBanner"_s);
     auto* top = new QHBoxLayout();
     top->setSpacing(10);

@@ -5,9 +5,9 @@
 #include "features/tenant/payments/presentation/review_button.h"
 #include "features/tenant/payments/presentation/review_colors.h"
 #include "features/tenant/payments/presentation/review_pieces.h"
-#include "features/tenant/payments/presentation/tone_box.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/wrap_layout.h"
@@ -66,7 +66,9 @@ PaymentCard::PaymentCard(const PaymentReviewModel& payment, PaymentDocuments doc
 
 QWidget* PaymentCard::editRequestWarning(const PaymentEditRequestModel& request)
 {
-    auto* box = new ToneBox(QColor(colors::kRedFill), QColor(colors::kRed), 1.4, 14, 14, this);
+    auto* box =
+        new TintBox(TintBox::Tint{QColor(colors::kRedFill), QColor(colors::kRed), 1.4}, 14, this);
+    box->addColumn(14);
     box->setObjectName(u"editRequestWarning"_s);
     const QColor ink(colors::kInk);
 
@@ -215,7 +217,8 @@ QWidget* PaymentCard::receiptChips()
 
 QWidget* PaymentCard::rejectionBox(const QString& reason)
 {
-    auto* box = new ToneBox(QColor(colors::kRedFill), Qt::transparent, 0, 12, 12, this);
+    auto* box = new TintBox(TintBox::Tint{QColor(colors::kRedFill), {}, 0}, 12, this);
+    box->addColumn(12);
     box->setObjectName(u"rejectionBox"_s);
     auto* row = new QHBoxLayout();
     row->setSpacing(8);

@@ -1,7 +1,7 @@
 #include "features/tenant/payments/presentation/review_pieces.h"
 
 #include "features/tenant/payments/presentation/review_colors.h"
-#include "features/tenant/payments/presentation/tone_box.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
@@ -172,8 +172,9 @@ QWidget* metaItem(const QString& icon, const QString& text, const QString& name,
 
 QWidget* roleBadge(const QString& role, QWidget* parent)
 {
-    auto* badge = new ToneBox(withOpacity(QColor(review_colors::kBlueGrey), 0.12), Qt::transparent,
-                              0, 8, 0, parent);
+    auto* badge = new TintBox(
+        TintBox::Tint{withOpacity(QColor(review_colors::kBlueGrey), 0.12), {}, 0}, 8, parent);
+    badge->addColumn(0);
     badge->setObjectName(u"roleBadge"_s);
     badge->column()->setContentsMargins(8, 3, 8, 3);
     auto* text = new TokenLabel(role, TokenLabel::Role::Secondary, 11.5, QFont::DemiBold, badge);

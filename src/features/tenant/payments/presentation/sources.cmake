@@ -10,5 +10,4 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/reject_payment_dialog.h ${AREA_DIR}/reject_payment_dialog.cpp
   ${AREA_DIR}/review_button.h ${AREA_DIR}/review_button.cpp
   ${AREA_DIR}/review_colors.h
-  ${AREA_DIR}/review_pieces.h ${AREA_DIR}/review_pieces.cpp
-  ${AREA_DIR}/tone_box.h ${AREA_DIR}/tone_box.cpp)
+  ${AREA_DIR}/review_pieces.h ${AREA_DIR}/review_pieces.cpp)

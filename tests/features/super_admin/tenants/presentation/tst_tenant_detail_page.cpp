@@ -11,6 +11,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/question.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -416,6 +417,46 @@ private slots:
         QCOMPARE(bench.requests("PATCH", u"/tenants/t-karadeniz/toggle-lock"_s), 1);
         // The page loads the company again.
         QTRY_COMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 2);
+    }
+
+    void questions_askInTheToneOfTheirChange_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Question::Tone>("confirmTone");
+        QTest::addColumn<int>("box"); // a StatusTone, or -1 for a plain text
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("suspend: red box and red button")
+            << u"ACTIVE"_s << u"tenantDetailLock"_s << Question::Tone::FilledDanger
+            << int(StatusTone::danger) << u"warning_amber"_s;
+        QTest::newRow("reactivate: green box and green button")
+            << u"MANUALLY_SUSPENDED"_s << u"tenantDangerLock"_s << Question::Tone::FilledPositive
+            << int(StatusTone::positive) << u"check_circle"_s;
+        QTest::newRow("archive: plain text, red button")
+            << u"ACTIVE"_s << u"tenantDangerDelete"_s << Question::Tone::FilledDanger << -1
+            << QString();
+        QTest::newRow("reissue: orange box, the brand's button")
+            << u"ACTIVE"_s << u"tenantReissue"_s << Question::Tone::Filled
+            << int(StatusTone::warning) << QString();
+    }
+    void questions_askInTheToneOfTheirChange()
+    {
+        QFETCH(QString, access);
+        QFETCH(QString, button);
+        QFETCH(Question::Tone, confirmTone);
+        QFETCH(int, box);
+        QFETCH(QString, icon);
+        DetailBench bench;
+        bench.answer = false;
+        bench.open(detailCompany(access));
+        bench.button(button)->click();
+        QCOMPARE(bench.context.asked.size(), 1);
+        const Question& asked = bench.context.asked.first();
+        QCOMPARE(asked.tone, confirmTone);
+        QCOMPARE(asked.textBox.has_value(), box >= 0);
+        if (box >= 0)
+            QCOMPARE(int(*asked.textBox), box);
+        QCOMPARE(asked.textIcon, icon);
     }
 
     void archive_confirmed_saysSo_andGoesBack()

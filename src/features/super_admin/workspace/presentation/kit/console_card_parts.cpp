@@ -2,8 +2,8 @@
 
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
-#include "features/super_admin/workspace/presentation/kit/console_tint_box.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
 
@@ -64,9 +64,11 @@ StatusChip* badge(const QString& value, const QColor& tone, const QString& name)
 
 QFrame* box(const QString& name, const QColor& tone)
 {
-    return new ConsoleTintBox(name, [tone](const VelmoraTokens&) {
-        return ConsoleTintBox::Tint{withOpacity(tone, 0.10), withOpacity(tone, 0.40)};
-    });
+    // Fixed colours: the texts it holds keep the colours their callers gave them.
+    auto* tinted = new TintBox(TintBox::Tint{withOpacity(tone, TintBox::kFillOpacity),
+                                             withOpacity(tone, TintBox::kBorderOpacity)});
+    tinted->setObjectName(name);
+    return tinted;
 }
 
 QFrame* divider()

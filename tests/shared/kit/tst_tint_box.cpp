@@ -1,0 +1,197 @@
+#include "kit_test_support.h"
+#include "shared/kit/readable_ink.h"
+#include "shared/kit/status_tone_color.h"
+#include "shared/kit/tint_box.h"
+#include "shared/theme/velmora_tokens.h"
+#include "test_registry.h"
+
+#include <optional>
+#include <QLabel>
+#include <QtTest>
+#include <QVBoxLayout>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kBoxPadding = 12;
+
+// A box a case describes, holding one plain label that takes its colours from the box.
+struct TintedBox {
+    std::unique_ptr<TintBox> box;
+    QLabel* label = nullptr;
+};
+
+TintedBox makeTintBox(std::optional<StatusTone> tone, const QColor& color)
+{
+    TintedBox made;
+    made.box = tone ? std::make_unique<TintBox>(*tone) : std::make_unique<TintBox>(color);
+    made.label = new QLabel(u"Bu işlem geri alınamaz HİL"_s, made.box.get());
+    QFont bold = made.label->font();
+    bold.setBold(true);
+    made.label->setFont(bold);
+    made.box->addColumn(kBoxPadding)->addWidget(made.label);
+    made.box->resize(made.box->sizeHint());
+    return made;
+}
+
+// The fill and text colours a person sees, read from the grabbed box: the fill inside the
+// padding, the text as the label's pixel that stands out most from that fill.
+struct PaintedBox {
+    QColor fill;
+    QColor text;
+    qreal contrast = 1;
+};
+
+PaintedBox measureBox(const TintedBox& made)
+{
+    const QImage image = made.box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = made.box->devicePixelRatioF();
+    PaintedBox seen;
+    seen.fill = image.pixelColor(qRound(kBoxPadding / 2.0 * ratio),
+                                 qRound(made.box->height() / 2.0 * ratio));
+    seen.text = seen.fill;
+    const QRect geometry = made.label->geometry();
+    const QRect area(qRound(geometry.left() * ratio), qRound(geometry.top() * ratio),
+                     qRound(geometry.width() * ratio), qRound(geometry.height() * ratio));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const qreal contrast = contrastRatio(pixel, seen.fill);
+            if (contrast > seen.contrast) {
+                seen.contrast = contrast;
+                seen.text = pixel;
+            }
+        }
+    }
+    return seen;
+}
+
+QColor themePage(ThemeMode theme)
+{
+    return buildBrandTheme(theme).palette.color(QPalette::Window);
+}
+
+QString describeBox(const PaintedBox& seen)
+{
+    return u"%1 on %2 is %3:1"_s.arg(seen.text.name(), seen.fill.name())
+        .arg(seen.contrast, 0, 'f', 2);
+}
+
+} // namespace
+
+// A tinted box in a tone (or a colour) paints the tone's faint fill and writes the texts it holds
+// in a shade of the tone that reads at 4.5:1 on that fill, in both themes and after a switch.
+class TestTintBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { testing::applyThemeForTest(ThemeMode::Light); }
+    void cleanupTestCase() { testing::applyThemeForTest(ThemeMode::Light); }
+
+    void box_paintsItsToneAndReadableText_data()
+    {
+        QTest::addColumn<int>("toneIndex"); // a StatusTone, or -1 for a colour
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<ThemeMode>("theme");
+        const QList<std::pair<const char*, StatusTone>> tones{{"neutral", StatusTone::neutral},
+                                                              {"positive", StatusTone::positive},
+                                                              {"warning", StatusTone::warning},
+                                                              {"danger", StatusTone::danger}};
+        // Colours the console tints its boxes with: too light as text on the light theme, or too
+        // dark on the dark one.
+        const QList<std::pair<const char*, QColor>> colors{
+            {"console green", QColor::fromRgba(0xFF10B981)},
+            {"console amber", QColor::fromRgba(0xFFF59E0B)},
+            {"deep blue", QColor::fromRgba(0xFF1F5FBF)}};
+        for (const auto theme : {ThemeMode::Light, ThemeMode::Dark}) {
+            const char* themeName = theme == ThemeMode::Light ? "light" : "dark";
+            for (const auto& [name, tone] : tones)
+                QTest::addRow("%s tone, %s", name, themeName) << int(tone) << QColor() << theme;
+            for (const auto& [name, color] : colors)
+                QTest::addRow("%s, %s", name, themeName) << -1 << color << theme;
+        }
+    }
+    void box_paintsItsToneAndReadableText()
+    {
+        QFETCH(int, toneIndex);
+        QFETCH(QColor, color);
+        QFETCH(ThemeMode, theme);
+        const auto tone = toneIndex >= 0 ? std::optional(StatusTone(toneIndex)) : std::nullopt;
+        testing::applyThemeForTest(theme);
+        const TintedBox made = makeTintBox(tone, color);
+        const QColor tint = tone ? statusToneColor(made.box.get(), *tone) : color;
+        QCOMPARE(made.box->toneColor(), tint);
+
+        const QColor painted = paintedTint(tint, TintBox::kFillOpacity, themePage(theme));
+        QCOMPARE(made.box->inkColor(), readableInk(tint, painted));
+        QCOMPARE(made.label->palette().color(QPalette::WindowText), made.box->inkColor());
+
+        const PaintedBox seen = measureBox(made);
+        QVERIFY2(testing::closeTo(seen.fill, painted, 3),
+                 qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), painted.name())));
+        QVERIFY2(seen.contrast >= kReadableContrast, qPrintable(describeBox(seen)));
+    }
+
+    void themeSwitch_whileShown_repaintsFillAndKeepsTextReadable_data()
+    {
+        QTest::addColumn<StatusTone>("tone");
+        QTest::addColumn<ThemeMode>("from");
+        QTest::addColumn<ThemeMode>("to");
+        for (const auto tone : {StatusTone::neutral, StatusTone::danger, StatusTone::positive}) {
+            const auto name = QByteArray::number(static_cast<int>(tone));
+            QTest::addRow("tone %s, light to dark", name.constData())
+                << tone << ThemeMode::Light << ThemeMode::Dark;
+            QTest::addRow("tone %s, dark to light", name.constData())
+                << tone << ThemeMode::Dark << ThemeMode::Light;
+        }
+    }
+    void themeSwitch_whileShown_repaintsFillAndKeepsTextReadable()
+    {
+        QFETCH(StatusTone, tone);
+        QFETCH(ThemeMode, from);
+        QFETCH(ThemeMode, to);
+        testing::applyThemeForTest(from);
+        const TintedBox made = makeTintBox(tone, {});
+        made.box->show();
+        const QColor before = made.box->inkColor();
+
+        testing::applyThemeForTest(to);
+        const QColor tint = statusToneColor(made.box.get(), tone);
+        const QColor painted = paintedTint(tint, TintBox::kFillOpacity, themePage(to));
+        QCOMPARE(made.box->inkColor(), readableInk(tint, painted));
+        QTRY_COMPARE(made.label->palette().color(QPalette::WindowText), made.box->inkColor());
+        QVERIFY(made.box->inkColor() != before);
+
+        const PaintedBox seen = measureBox(made);
+        QVERIFY2(testing::closeTo(seen.fill, painted, 3),
+                 qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), painted.name())));
+        QVERIFY2(seen.contrast >= kReadableContrast, qPrintable(describeBox(seen)));
+    }
+
+    void fixedOrThemeTints_leaveTheTextsToTheTheme_data()
+    {
+        QTest::addColumn<bool>("fromTokens");
+        QTest::newRow("fixed colours") << false;
+        QTest::newRow("colours read from the theme") << true;
+    }
+    void fixedOrThemeTints_leaveTheTextsToTheTheme()
+    {
+        QFETCH(bool, fromTokens);
+        const TintBox::Tint fixed{QColor(0x11, 0x22, 0x33), QColor(0x44, 0x55, 0x66), 1.5};
+        const auto box = fromTokens ? std::make_unique<TintBox>([](const VelmoraTokens& tokens) {
+            return TintBox::Tint{tokens.accent};
+        })
+                                    : std::make_unique<TintBox>(fixed);
+        auto* label = new QLabel(u"Metin"_s, box.get());
+        testing::applyThemeForTest(ThemeMode::Dark);
+        QVERIFY(!box->toneColor().isValid());
+        QCOMPARE(label->palette().color(QPalette::WindowText),
+                 qApp->palette().color(QPalette::WindowText));
+        QCOMPARE(box->tint().fill, fromTokens ? velmoraTokens(box.get()).accent : fixed.fill);
+    }
+};
+
+VELMORA_TEST(TestTintBox)
+#include "tst_tint_box.moc"
