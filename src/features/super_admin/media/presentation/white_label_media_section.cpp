@@ -309,7 +309,8 @@ void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& 
                                     .title = u"Medya Kategorisi & Başlığını Düzenle"_s,
                                     .subtitle = u"%1 (%2) kaydının kategori ve açıklama "
                                                 "bilgilerini güncelleyin."_s.arg(
-                                                    item.originalFilename, item.formattedSize()),
+                                                    item.originalFilename,
+                                                    console_labels::mediaSize(item.sizeBytes)),
                                     .body = body,
                                     .actions = footer->actions(),
                                     .maxWidth = 560}),
@@ -461,14 +462,15 @@ void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& ite
     }
     auto* close = new ActionButton(u"Kapat"_s);
     close->setOnPressed([close] { AppModal::dismiss(close); });
-    AppModal::show<bool>(this, {.icon = u"visibility"_s,
-                                .title = console_labels::emoji(item.category) + u' ' + item.title,
-                                .subtitle = u"%1 · %2 · %3"_s.arg(
-                                    item.originalFilename, item.contentType, item.formattedSize()),
-                                .body = body,
-                                .actions = {close},
-                                .maxWidth = 640,
-                                .closeButton = false});
+    AppModal::show<bool>(
+        this, {.icon = u"visibility"_s,
+               .title = console_labels::emoji(item.category) + u' ' + item.title,
+               .subtitle = u"%1 · %2 · %3"_s.arg(item.originalFilename, item.contentType,
+                                                 console_labels::mediaSize(item.sizeBytes)),
+               .body = body,
+               .actions = {close},
+               .maxWidth = 640,
+               .closeButton = false});
 }
 
 void WhiteLabelMediaSection::bindOrUnbindMedia(const WhiteLabelMediaItemModel& item)
@@ -659,9 +661,9 @@ QWidget* WhiteLabelMediaSection::buildQueue()
         namesColumn->setContentsMargins(0, 0, 0, 0);
         namesColumn->addWidget(
             mediaLabel(draft.fileName, TokenLabel::Role::Primary, 13, QFont::Bold));
-        namesColumn->addWidget(
-            mediaLabel(draft.extension().toUpper() + u" · "_s + draft.formattedSize(),
-                       TokenLabel::Role::Muted, 12));
+        namesColumn->addWidget(mediaLabel(draft.extension().toUpper() + u" · "_s
+                                              + console_labels::mediaSize(draft.bytes.size()),
+                                          TokenLabel::Role::Muted, 12));
         names->setMinimumWidth(200);
         rowWrap->addWidget(names);
 
@@ -821,10 +823,10 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     state->setObjectName(name + u"State"_s);
     titleWrap->addWidget(state);
     texts->addWidget(titleHost);
-    auto* meta = mediaLabel(
-        u"%1 · %2 · %3 · %4"_s.arg(item.originalFilename, item.formattedSize(), item.contentType,
-                                   white_label_media_rules::hashText(item.sha256)),
-        TokenLabel::Role::Muted, 12, QFont::Normal, name + u"Meta"_s);
+    auto* meta = mediaLabel(u"%1 · %2 · %3 · %4"_s.arg(
+                                item.originalFilename, console_labels::mediaSize(item.sizeBytes),
+                                item.contentType, white_label_media_rules::hashText(item.sha256)),
+                            TokenLabel::Role::Muted, 12, QFont::Normal, name + u"Meta"_s);
     meta->setWordWrap(true);
     texts->addWidget(meta);
     if (item.description && !item.description->trimmed().isEmpty()) {

@@ -3,14 +3,8 @@
 #include "core/json/json_reader.h"
 #include "core/json/lenient_values.h"
 #include "features/super_admin/tenants/data/console_json.h"
-#include "shared/format/date_formats.h"
 
 namespace velmora {
-
-QString InstallmentItemModel::formattedDueDate() const
-{
-    return formatDay(dueDate.toLocalTime());
-}
 
 InstallmentItemModel InstallmentItemModel::fromJson(const QJsonObject& json, const QDateTime& now)
 {

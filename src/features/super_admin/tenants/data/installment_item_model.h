@@ -22,7 +22,6 @@ struct InstallmentItemModel {
     InstallmentStatus status;
 
     // "DD.MM.YYYY" of the due date in local time.
-    QString formattedDueDate() const;
 
     // A missing or unreadable due date reads as `now`.
     static InstallmentItemModel fromJson(const QJsonObject& json,

@@ -6,14 +6,6 @@
 
 namespace velmora {
 
-QString mediaSizeText(qint64 bytes)
-{
-    const double kilobytes = static_cast<double>(bytes) / 1024.0;
-    if (kilobytes < 1024.0)
-        return QString::number(kilobytes, 'f', 1) + QStringLiteral(" KB");
-    return QString::number(kilobytes / 1024.0, 'f', 2) + QStringLiteral(" MB");
-}
-
 bool WhiteLabelMediaItemModel::isTextLike() const
 {
     const QString extension = fileExtension.toLower();

@@ -9,9 +9,6 @@
 
 namespace velmora {
 
-// "12.5 KB" below a megabyte (kilobytes with one fraction digit), else "1.25 MB".
-QString mediaSizeText(qint64 bytes);
-
 // One file of a company's white-label media library.
 struct WhiteLabelMediaItemModel {
     QString id;
@@ -25,7 +22,6 @@ struct WhiteLabelMediaItemModel {
     QString sha256;
     bool isBound = false;
 
-    QString formattedSize() const { return mediaSizeText(sizeBytes); }
     bool isTextLike() const;
     bool isPdf() const;
     bool isImage() const;
@@ -42,7 +38,6 @@ struct WhiteLabelUploadDraft {
 
     // From the last "." on, lower-cased; empty without a ".".
     QString extension() const;
-    QString formattedSize() const { return mediaSizeText(bytes.size()); }
 };
 
 } // namespace velmora

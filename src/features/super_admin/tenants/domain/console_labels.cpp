@@ -1,5 +1,6 @@
 #include "features/super_admin/tenants/domain/console_labels.h"
 
+#include "features/super_admin/tenants/data/installment_item_model.h"
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "shared/format/date_formats.h"
 #include "shared/format/wire_labels.h"
@@ -203,6 +204,19 @@ QString nextRenewal(const TenantAdminModel& tenant)
     if (!tenant.currentPeriodEnd)
         return u"İlk ödeme sonrası başlayacak"_s;
     return formatLongDay(tenant.currentPeriodEnd->toLocalTime());
+}
+
+QString dueDay(const InstallmentItemModel& item)
+{
+    return formatDay(item.dueDate.toLocalTime());
+}
+
+QString mediaSize(qint64 bytes)
+{
+    const double kilobytes = static_cast<double>(bytes) / 1024.0;
+    if (kilobytes < 1024.0)
+        return QString::number(kilobytes, 'f', 1) + QStringLiteral(" KB");
+    return QString::number(kilobytes / 1024.0, 'f', 2) + QStringLiteral(" MB");
 }
 
 } // namespace velmora::console_labels

@@ -7,6 +7,7 @@
 // What the console shows for the members of its enumerations: one table per enumeration, keyed
 // by the wire value.
 namespace velmora {
+struct InstallmentItemModel;
 struct TenantAdminModel;
 } // namespace velmora
 
@@ -35,6 +36,12 @@ QString emoji(WhiteLabelMediaCategory category);
 QString createdAt(const TenantAdminModel& tenant);
 QString startDay(const TenantAdminModel& tenant);
 QString nextRenewal(const TenantAdminModel& tenant);
+
+// An installment's due day in local time: "05.03.2026".
+QString dueDay(const InstallmentItemModel& item);
+
+// A file size: "12.5 KB" below a megabyte (kilobytes with one fraction digit), else "1.25 MB".
+QString mediaSize(qint64 bytes);
 
 // How the method reaches the total repaid: "Toplam Geri Ödeme = Ana Para × …".
 QString formula(InterestMethod method);

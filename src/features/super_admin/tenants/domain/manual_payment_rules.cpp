@@ -1,6 +1,7 @@
 #include "features/super_admin/tenants/domain/manual_payment_rules.h"
 
 #include "features/super_admin/tenants/data/currency_amounts.h"
+#include "features/super_admin/tenants/domain/console_labels.h"
 
 using namespace Qt::StringLiterals;
 
@@ -122,7 +123,7 @@ QString periodTextFor(const TenantAdminModel& tenant, const QString& type,
 {
     if (const auto item = paymentInstallment(tenant, installmentId))
         return QString::number(item->installmentNo) + u". Taksit Tahsilatı ("_s
-               + item->formattedDueDate() + u')';
+               + console_labels::dueDay(*item) + u')';
     const QDate day = openedAt.date();
     const QString year = QString::number(day.year());
     const QString month = u"%1"_s.arg(day.month(), 2, 10, QChar(u'0'));

@@ -314,7 +314,7 @@ void RecordPaymentForm::fillInstallments()
     for (const InstallmentItemModel& item : plan->installments) {
         if (item.remainingAmount > Money())
             m_installmentField->addOption(
-                QString::number(item.installmentNo) + u". Taksit ("_s + item.formattedDueDate()
+                QString::number(item.installmentNo) + u". Taksit ("_s + console_labels::dueDay(item)
                     + u") — Kalan: "_s
                     + recordPaymentAmountText(item.remainingAmount, plan->currency),
                 item.id.value_or(QString()));
@@ -448,7 +448,7 @@ void RecordPaymentForm::updatePreview()
     QStringList spread;
     for (const InstallmentItemModel& item : plan.installments)
         spread.append(QString::number(item.installmentNo) + u". Taksit ("_s
-                      + item.formattedDueDate() + u"): "_s
+                      + console_labels::dueDay(item) + u"): "_s
                       + recordPaymentAmountText(item.totalAmount, currency));
     const auto line = [](const QString& text, const QString& colour = u"#E2E8F0"_s, int size = 12) {
         return u"<div style=\"color:%1; font-size:%2px;\">%3</div>"_s.arg(colour).arg(size).arg(

@@ -290,14 +290,15 @@ void WhiteLabelFeeCard::addPlans(QBoxLayout* rows, const TenantAdminModel& tenan
             const QString itemId = item.id.value_or(QString());
             auto* line = new QHBoxLayout;
             line->addWidget(
-                console_card::text(
-                    QString::number(item.installmentNo) + u". Taksit ("_s + item.formattedDueDate()
-                        + u"): "_s + feeCardAmount(item.totalAmount, currency) + u" (Ödenen: "_s
-                        + currency_amounts::amountText(item.paidAmount, currency)
-                              .section(u' ', 0, 0)
-                        + u" · Kalan: "_s + feeCardAmount(item.remainingAmount, currency) + u')',
-                    TokenLabel::Role::Secondary, 12, QFont::Normal,
-                    u"installment_line_"_s + itemId),
+                console_card::text(QString::number(item.installmentNo) + u". Taksit ("_s
+                                       + console_labels::dueDay(item) + u"): "_s
+                                       + feeCardAmount(item.totalAmount, currency) + u" (Ödenen: "_s
+                                       + currency_amounts::amountText(item.paidAmount, currency)
+                                             .section(u' ', 0, 0)
+                                       + u" · Kalan: "_s
+                                       + feeCardAmount(item.remainingAmount, currency) + u')',
+                                   TokenLabel::Role::Secondary, 12, QFont::Normal,
+                                   u"installment_line_"_s + itemId),
                 1);
             const QRgb tone = item.status == InstallmentStatus::Paid ? console_card::kGreen
                               : item.status == InstallmentStatus::PartiallyPaid

@@ -278,7 +278,7 @@ private slots:
     {
         QFETCH(qint64, bytes);
         QFETCH(QString, text);
-        QCOMPARE(mediaSizeText(bytes), text);
+        QCOMPARE(console_labels::mediaSize(bytes), text);
     }
 
     void setupTotals_followTheConfiguration_data()
@@ -366,7 +366,7 @@ private slots:
         const auto item = WhiteLabelMediaItemModel::fromJson(
             QJsonObject{{u"id"_s, u"m-1"_s}, {u"size_bytes"_s, -4900}});
         QCOMPARE(item.sizeBytes, qint64(0));
-        QCOMPARE(item.formattedSize(), u"0.0 KB"_s);
+        QCOMPARE(console_labels::mediaSize(item.sizeBytes), u"0.0 KB"_s);
     }
 
     void totals_ofNothing_areZeroLira()
