@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace velmora {
 
@@ -22,7 +21,6 @@ ModalBarrier::ModalBarrier(QWidget* anchor, AppModal* dialog)
     dialog->setParent(this);
     // A body that grows or shrinks (a section shown, an error line) gives the dialog new height.
     dialog->installEventFilter(this);
-    captureWindow();
     show();
     dialog->show();
     // The barrier holds the focus until the user moves into the dialog, so Esc reaches it and no
@@ -59,7 +57,7 @@ void ModalBarrier::finish(const QVariant& result)
     deleteLater();
 }
 
-void ModalBarrier::captureWindow()
+void ModalBarrier::captureWindow() const
 {
     // What the window shows below the barrier, for the glass of the dialog to blur: its
     // background and every child below the barrier, rendered without the barrier itself.
@@ -85,13 +83,15 @@ void ModalBarrier::captureWindow()
         }
     }
     m_windowPicture = picture;
-    ++m_generation;
+    ++m_captureCount;
 }
 
 void ModalBarrier::paintBackdrop(QPainter& painter, const QRectF& area) const
 {
     painter.save();
     painter.translate(-area.topLeft());
+    if (m_windowPicture.isNull())
+        captureWindow();
     if (!m_windowPicture.isNull())
         painter.drawImage(QPointF(0, 0), m_windowPicture);
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(size())),
@@ -103,14 +103,14 @@ void ModalBarrier::placeInWindow(const QSize& windowSize)
 {
     WindowOverlay::placeInWindow(windowSize);
     placeDialog(windowSize);
-    if (isVisible()) {
-        // The window under the barrier has been laid out anew by the time the loop runs again.
-        QTimer::singleShot(0, this, [this] {
-            captureWindow();
-            update();
-            m_dialog->update();
-        });
-    }
+    if (windowSize == m_placedSize)
+        return;
+    // A new size lays the window out anew: the picture is taken again when next asked for, by
+    // then from the new layout.
+    m_placedSize = windowSize;
+    m_windowPicture = QImage();
+    ++m_generation;
+    m_dialog->update();
 }
 
 void ModalBarrier::placeDialog(const QSize& windowSize)

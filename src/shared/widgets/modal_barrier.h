@@ -43,8 +43,14 @@ public:
     // The barrier a widget inside a modal dialog belongs to, or none.
     static ModalBarrier* containing(const QWidget* widget);
 
+    // The window under the barrier, as its glass would blur it. The picture is taken when first
+    // asked for (the dialog itself is solid and never asks) and kept while the window keeps its
+    // size: placement passes of an unchanged window reuse it.
     void paintBackdrop(QPainter& painter, const QRectF& area) const override;
     quint64 backdropGeneration() const override { return m_generation; }
+    // How often the window has been captured: rendering a whole page is the dearest thing a
+    // dialog's opening could do.
+    int captureCount() const { return m_captureCount; }
 
 signals:
     void finished(const QVariant& result);
@@ -59,13 +65,15 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void captureWindow();
+    void captureWindow() const;
     // Sizes and centres the dialog for its content, within the window.
     void placeDialog(const QSize& windowSize);
 
     AppModal* m_dialog;
     QPointer<QWidget> m_previousFocus;
-    QImage m_windowPicture;
+    mutable QImage m_windowPicture;
+    mutable int m_captureCount = 0;
+    QSize m_placedSize;
     quint64 m_generation = 0;
     bool m_pressedOnBarrier = false;
     bool m_finished = false;

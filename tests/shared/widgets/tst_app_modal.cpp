@@ -1,4 +1,5 @@
 #include "../../support/await.h"
+#include "../../support/image_difference.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/modal_barrier.h"
@@ -345,6 +346,104 @@ private slots:
         QCOMPARE(onGlass(shifted).name(), GlassSurface::solidBase(dialog).name());
         QVERIFY2(redness(onGlass(middle)) <= 0,
                  qPrintable(u"over the mark %1"_s.arg(redness(onGlass(middle)))));
+    }
+
+    // Opening a dialog renders nothing of the page a second time: the dialog is solid and never
+    // asks for what lies under it. Once asked for, the picture is kept however often the barrier
+    // is placed over a window of the same size; a window of a new size is captured anew.
+    void backdrop_isCapturedWhenAskedFor_andAgainOnlyForANewWindowSize_data()
+    {
+        QTest::addColumn<QSize>("resizeTo");
+        QTest::addColumn<int>("captures");
+        QTest::newRow("same size") << QSize(1280, 720) << 1;
+        QTest::newRow("wider") << QSize(1400, 720) << 2;
+        QTest::newRow("lower") << QSize(1280, 600) << 2;
+    }
+
+    void backdrop_isCapturedWhenAskedFor_andAgainOnlyForANewWindowSize()
+    {
+        QFETCH(QSize, resizeTo);
+        QFETCH(int, captures);
+        OpenedModal modal;
+        QVERIFY(QTest::qWaitForWindowExposed(&modal.window));
+        ModalBarrier* barrier = modal.barrier();
+        QCoreApplication::processEvents();
+        modal.window.grab(); // the window with its dialog, as a person sees it
+        QCOMPARE(barrier->captureCount(), 0);
+
+        const auto askForTheBackdrop = [&] {
+            return barrier->blurredBackdrop(QSizeF(barrier->size()), barrier->devicePixelRatioF(),
+                                            GlassSurface::kBlurSigma);
+        };
+        askForTheBackdrop();
+        QCOMPARE(barrier->captureCount(), 1);
+        const quint64 generation = barrier->backdropGeneration();
+
+        // A storm of placements: the window's size told again and again, the dialog laid out anew.
+        for (int i = 0; i < 20; ++i) {
+            QResizeEvent same(modal.window.size(), modal.window.size());
+            QCoreApplication::sendEvent(&modal.window, &same);
+            modal.dialog()->layout()->invalidate();
+            QCoreApplication::processEvents();
+            modal.window.grab();
+            askForTheBackdrop();
+        }
+        modal.window.resize(resizeTo);
+        QCoreApplication::processEvents();
+        modal.window.grab();
+        const QImage blurred = askForTheBackdrop();
+        askForTheBackdrop();
+
+        QCOMPARE(barrier->captureCount(), captures);
+        QCOMPARE(barrier->backdropGeneration() != generation, captures > 1);
+        QCOMPARE(barrier->size(), resizeTo);
+        QVERIFY(!blurred.isNull());
+    }
+
+    // A translucent glass over the barrier takes the picture while it paints (the first time
+    // anything asks for it) and looks just as over a picture taken beforehand.
+    void translucentGlassOverTheBarrier_looksTheSame_whetherCapturedBeforeOrWhilePainting()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        auto* mark = new QWidget(&window);
+        mark->setGeometry(250, 250, 60, 60);
+        mark->setAutoFillBackground(true);
+        QPalette red = mark->palette();
+        red.setColor(QPalette::Window, Qt::red);
+        mark->setPalette(red);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto result = AppModal::show<int>(
+            &window, {u"check"_s, u"Başlık"_s, {}, new QLabel(u"Gövde"_s), {}, 400});
+        auto* barrier = window.findChild<ModalBarrier*>();
+        auto* dialog = window.findChild<AppModal*>();
+        dialog->setSolid(false);
+        QCoreApplication::processEvents();
+
+        QImage scratch(window.size(), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&scratch);
+            barrier->paintBackdrop(painter, QRectF(QPointF(0, 0), QSizeF(window.size())));
+        }
+        QCOMPARE(barrier->captureCount(), 1);
+        const QImage before = dialog->grab().toImage();
+
+        // Away and back: the same window, its picture dropped and taken again inside the paint.
+        window.resize(900, 600);
+        window.resize(800, 600);
+        QCOMPARE(barrier->captureCount(), 1);
+        const QImage whilePainting = dialog->grab().toImage();
+
+        QCOMPARE(barrier->captureCount(), 2);
+        QCOMPARE(whilePainting.size(), before.size());
+        QCOMPARE(testing::largestChannelDifference(before, whilePainting), 0);
+        // The page shows through the glass at all, or the comparison proves nothing.
+        const QImage solid = [&] {
+            dialog->setSolid(true);
+            return dialog->grab().toImage();
+        }();
+        QVERIFY(testing::largestChannelDifference(before, solid) > 0);
     }
 
     void closeFrom_aWidgetOutsideAnyDialog_changesNothing()
