@@ -7,6 +7,7 @@
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/token_label.h"
 #include "test_registry.h"
 
 #include <limits>
@@ -211,6 +212,29 @@ private slots:
         QTRY_COMPARE(text.palette().color(QPalette::WindowText),
                      asText(kMutedLight, ThemeMode::Light));
         QCOMPARE(text.text(), u"Bakiye kapalı"_s);
+    }
+
+    void accentLabel_keepsTheAccentsHueAtFourAndAHalfOnTheGlass_data()
+    {
+        QTest::addColumn<ThemeMode>("theme");
+        QTest::addColumn<QColor>("accent");
+        QTest::newRow("light") << ThemeMode::Light << kAccentLight;
+        QTest::newRow("dark") << ThemeMode::Dark << kAccentDark;
+    }
+
+    void accentLabel_keepsTheAccentsHueAtFourAndAHalfOnTheGlass()
+    {
+        QFETCH(ThemeMode, theme);
+        QFETCH(QColor, accent);
+        TokenLabel label(u"Apartman"_s, TokenLabel::Role::Accent);
+        testing::useTheme(label, theme);
+        const QColor shown = label.palette().color(QPalette::WindowText);
+        // The bare accent falls under 4.5:1 on the glass in both themes; the text reaches it.
+        QVERIFY(contrastRatio(accent, testing::glassGroundOf(theme)) < kReadableContrast);
+        QVERIFY2(contrastRatio(shown, testing::glassGroundOf(theme)) >= kReadableContrast,
+                 qPrintable(shown.name()));
+        QVERIFY(qAbs(shown.hslHue() - accent.hslHue()) <= 2);
+        QCOMPARE(shown, asText(accent, theme));
     }
 
     void propertyTypeIcon_drawsTheTypesMaterialIcon_data()
