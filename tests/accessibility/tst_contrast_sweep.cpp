@@ -225,18 +225,9 @@ QList<QAbstractButton*> checkableChoices(QWidget* page)
 // page title -> the labels (a part of what the finding says), expected to fail until fixed.
 const QHash<QString, QStringList>& knownUnreadable()
 {
-    // The accent colour as text (TokenLabel's accent role, a debt's BalanceText) reads 3.3-4.49:1
-    // on the glass and tints it lies on; the console's company cards paint their own colours.
-    static const QHash<QString, QStringList> known{
-        {u"management › Gayrimenkul & Site Yönetimi"_s, {u"debtorBalance"_s}},
-        {u"management › Yönetilen Yapılar"_s, {u"propertyType"_s}},
-        {u"management › Personel & Özlük"_s, {u"employeeCardInitials"_s}},
-        {u"management › Duyurular"_s, {u"announcementCategory"_s}},
-        {u"resident portal › Sakin Portalı · Genel Bakış"_s, {u"residentUnitBalance"_s}},
-        {u"resident portal › Hesap Özetim"_s, {u"residentMovementAmount"_s}},
-        {u"console › Yönetim Şirketleri"_s,
-         {u"tenantCard"_s, u"Bağımsız bölüm limiti aşıldı"_s, u"figureWhiteLabelDueSubtitle"_s}},
-    };
+    // Nothing is known unreadable today; a page whose looks are being finished elsewhere lists
+    // the labels (a part of what the finding says) it is expected to fail on until fixed.
+    static const QHash<QString, QStringList> known;
     return known;
 }
 

@@ -1,5 +1,7 @@
 #include "shared/kit/readable_ink.h"
 
+#include "shared/theme/velmora_tokens.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -72,6 +74,11 @@ QColor readableInk(const QColor& tone, const QColor& background)
             return ink;
     }
     return extreme;
+}
+
+QColor readableOnGlass(const QColor& tone, const QWidget* context)
+{
+    return readableInk(tone, velmoraTokens(context).glassGround());
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+class QWidget;
+
 namespace velmora {
 
 // The least contrast a text keeps against what is painted behind it.
@@ -17,5 +19,9 @@ QColor paintedTint(const QColor& color, qreal opacity, const QColor& page);
 // otherwise the tone taken towards black or white (whichever stands out more) just far enough,
 // so the text keeps the tone's hue as long as it can.
 QColor readableInk(const QColor& tone, const QColor& background);
+// A text colour for `tone` written straight on the glass of the theme `context` is shown in (the
+// panel as painted over the page, where it reads worst): the accent, a debt or a status tone as
+// text keeps its hue and reaches 4.5:1 on whatever panel it lies on.
+QColor readableOnGlass(const QColor& tone, const QWidget* context);
 
 } // namespace velmora

@@ -80,7 +80,9 @@ QColor StatusChip::inkOnTint(const QColor& color, const QColor& page)
 
 QColor StatusChip::inkOnTint(const QColor& color, const QWidget* context)
 {
-    return inkOnTint(color, shownOnWindow(context));
+    // The pill lies on glass, not on the bare window: its tint is laid over the glass as painted
+    // where a text reads worst.
+    return inkOnTint(color, velmoraTokens(context).glassGround());
 }
 
 QFont StatusChip::labelFont(const QFont& base)

@@ -57,7 +57,7 @@ public:
                           const QWidget* context);
     // The readable text colour for a fill of `color` as painted over `page`.
     static QColor inkOnTint(const QColor& color, const QColor& page);
-    // The same over the page `context` is shown on (its window colour).
+    // The same over the glass of the theme `context` is shown in, where it reads worst.
     static QColor inkOnTint(const QColor& color, const QWidget* context);
 
 protected:

@@ -1,5 +1,6 @@
 #include "shared/kit/status_tone_color.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 
 namespace velmora {
@@ -34,7 +35,7 @@ StatusTone balanceTone(Money balance)
 
 QColor balanceColor(const QWidget* context, Money balance)
 {
-    return statusToneColor(context, balanceTone(balance));
+    return readableOnGlass(statusToneColor(context, balanceTone(balance)), context);
 }
 
 } // namespace velmora

@@ -20,7 +20,8 @@ QColor statusToneColor(const QWidget* context, StatusTone tone);
 // How a unit balance reads: a debt (positive) is alarming, a credit (negative) good news, and a
 // closed balance calm.
 StatusTone balanceTone(Money balance);
-// The colour `balanceLabel` is shown in: accent for a debt, green for a credit, muted when closed.
+// The colour `balanceLabel` is shown in: the hue of the accent for a debt, of green for a credit,
+// muted when closed, each at 4.5:1 on the glass (readableOnGlass).
 QColor balanceColor(const QWidget* context, Money balance);
 
 } // namespace velmora

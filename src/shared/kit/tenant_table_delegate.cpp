@@ -1,5 +1,6 @@
 #include "shared/kit/tenant_table_delegate.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table_model.h"
@@ -103,9 +104,11 @@ void TenantTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     const bool action = index.data(TenantTableModel::ActionRole).toBool();
     const bool enabled = index.flags() & Qt::ItemIsEnabled;
-    QColor color = tone ? statusToneColor(m_view, *tone) : tokens.textSecondary;
+    QColor color =
+        tone ? readableOnGlass(statusToneColor(m_view, *tone), m_view) : tokens.textSecondary;
     if (action)
-        color = enabled ? tokens.accent : withOpacity(tokens.textMuted, 0.55);
+        color =
+            enabled ? readableOnGlass(tokens.accent, m_view) : withOpacity(tokens.textMuted, 0.55);
     const QFont font = fontOf(option.font, index);
     const QFontMetricsF metrics(font);
     const qreal leading = icon.isEmpty() ? 0 : kIconSize + kIconGap;

@@ -1,5 +1,6 @@
 #include "shared/theme/velmora_tokens.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QWidget>
 
@@ -20,6 +21,24 @@ bool VelmoraTokens::isDark() const
 QColor VelmoraTokens::inputOutline() const
 {
     return withOpacity(textMuted, isDark() ? 0.55 : 0.75);
+}
+
+QColor VelmoraTokens::glassGround() const
+{
+    const auto byLightness = [](const QColor& a, const QColor& b) {
+        return a.lightnessF() < b.lightnessF();
+    };
+    const auto byOpacity = [](const QColor& a, const QColor& b) { return a.alphaF() < b.alphaF(); };
+    const bool dark = isDark();
+    const QColor page =
+        dark ? *std::max_element(backgroundColors.cbegin(), backgroundColors.cend(), byLightness)
+             : *std::min_element(backgroundColors.cbegin(), backgroundColors.cend(), byLightness);
+    if (glassGradient.isEmpty())
+        return page;
+    const QColor glass =
+        dark ? *std::max_element(glassGradient.cbegin(), glassGradient.cend(), byOpacity)
+             : *std::min_element(glassGradient.cbegin(), glassGradient.cend(), byOpacity);
+    return blend(page, glass);
 }
 
 const VelmoraTokens& VelmoraTokens::light()

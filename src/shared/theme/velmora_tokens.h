@@ -34,6 +34,10 @@ struct VelmoraTokens {
     // solid dialogs and the near-white glass of the light theme, so such a boundary is a muted
     // grey at 3:1 or more against what is behind it in both themes.
     QColor inputOutline() const;
+    // The glass panel as painted over the page gradient where a text on it reads worst: the
+    // faintest glass over the darkest page colour in the light theme, the strongest glass over the
+    // lightest in the dark one. Coloured texts derive their shade against it.
+    QColor glassGround() const;
 
     static const VelmoraTokens& light();
     static const VelmoraTokens& dark();

@@ -1,5 +1,6 @@
 #include "shared/widgets/elided_label.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 
@@ -22,7 +23,7 @@ QColor roleColor(const QWidget* widget, TokenLabel::Role role)
     case TokenLabel::Role::Muted:
         return tokens.textMuted;
     case TokenLabel::Role::Accent:
-        return tokens.accent;
+        return readableOnGlass(tokens.accent, widget);
     case TokenLabel::Role::Error:
         return brandTheme(widget).error;
     case TokenLabel::Role::OnPrimary:

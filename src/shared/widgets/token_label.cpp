@@ -1,5 +1,6 @@
 #include "shared/widgets/token_label.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 
@@ -51,7 +52,7 @@ QColor TokenLabel::roleColor() const
     case Role::Muted:
         return tokens.textMuted;
     case Role::Accent:
-        return tokens.accent;
+        return readableOnGlass(tokens.accent, this);
     case Role::Error:
         return brandTheme(this).error;
     case Role::OnPrimary:

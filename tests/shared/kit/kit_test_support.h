@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/theme/velmora_tokens.h"
 #include "themed_application.h"
 
 #include <QColor>
@@ -12,6 +13,12 @@ namespace velmora::testing {
 inline void useTheme(QWidget& widget, ThemeMode mode)
 {
     widget.setPalette(buildBrandTheme(mode).palette);
+}
+
+// The glass of a theme as painted over the page, where a text on it reads worst.
+inline QColor glassGroundOf(ThemeMode mode)
+{
+    return (mode == ThemeMode::Dark ? VelmoraTokens::dark() : VelmoraTokens::light()).glassGround();
 }
 
 // The widget painted alone on a transparent canvas, at one device pixel per logical pixel.

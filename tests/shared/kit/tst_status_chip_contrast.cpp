@@ -132,17 +132,20 @@ private slots:
         if (!tone)
             QCOMPARE(tint, color);
 
-        // The rule alone: the ink against the tint laid over the page.
-        const QColor painted = paintedTint(tint, StatusChip::kFillOpacity, pageOf(theme));
-        const QColor ink = StatusChip::inkOnTint(tint, pageOf(theme));
+        // The rule alone: the ink against the tint laid over the glass where it reads worst.
+        const QColor ground = testing::glassGroundOf(theme);
+        const QColor painted = paintedTint(tint, StatusChip::kFillOpacity, ground);
+        const QColor ink = StatusChip::inkOnTint(tint, ground);
         QCOMPARE(chip->inkColor(), ink);
         QVERIFY2(contrastRatio(ink, painted) >= kReadableContrast,
                  qPrintable(u"%1 on %2"_s.arg(ink.name(), painted.name())));
 
         // What is really painted: the fill is that tint, and the label stands out from it.
+        // Alone, the pill lies on the bare window.
+        const QColor onPage = paintedTint(tint, StatusChip::kFillOpacity, pageOf(theme));
         const PaintedPill seen = measurePill(*chip);
-        QVERIFY2(testing::closeTo(seen.fill, painted, 3),
-                 qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), painted.name())));
+        QVERIFY2(testing::closeTo(seen.fill, onPage, 3),
+                 qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), onPage.name())));
         QVERIFY2(seen.contrast >= kReadableContrast,
                  qPrintable(u"%1 on %2 is %3:1"_s.arg(seen.text.name(), seen.fill.name())
                                 .arg(seen.contrast, 0, 'f', 2)));

@@ -3,9 +3,11 @@
 #include "kit_test_support.h"
 #include "shared/format/balance_label.h"
 #include "shared/kit/balance_text.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/token_label.h"
 #include "test_registry.h"
 
 #include <limits>
@@ -25,6 +27,12 @@ const QColor kAccentLight = QColor::fromRgba(0xFFE50914);
 const QColor kAccentDark = QColor::fromRgba(0xFFFF202B);
 const QColor kGreen = QColor::fromRgba(0xFF1B873F);
 const QColor kAmber = QColor::fromRgba(0xFFB26A00);
+
+// A tone written as text: its hue, at 4.5:1 on that glass.
+QColor asText(const QColor& tone, ThemeMode theme)
+{
+    return readableInk(tone, testing::glassGroundOf(theme));
+}
 } // namespace
 
 class TestTenantKitTones : public QObject {
@@ -69,8 +77,7 @@ private slots:
 
         QCOMPARE(chip.label(), label);
         QCOMPARE(chip.toneColor(), expected);
-        const QColor page = buildBrandTheme(theme).palette.color(QPalette::Window);
-        QCOMPARE(chip.inkColor(), StatusChip::inkOnTint(expected, page));
+        QCOMPARE(chip.inkColor(), StatusChip::inkOnTint(expected, testing::glassGroundOf(theme)));
         const QImage painted = testing::paintedAlone(chip);
         // The label is drawn in the tone's readable shade...
         QVERIFY(
@@ -133,8 +140,7 @@ private slots:
             return testing::containsColour(testing::paintedAlone(*chip), chip->rect(), colour);
         };
         const auto inkIn = [](const QColor& tone, ThemeMode theme) {
-            return StatusChip::inkOnTint(tone,
-                                         buildBrandTheme(theme).palette.color(QPalette::Window));
+            return StatusChip::inkOnTint(tone, testing::glassGroundOf(theme));
         };
         QVERIFY(labelShows(inkIn(light, ThemeMode::Light)));
         applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Dark));
@@ -175,12 +181,16 @@ private slots:
         const Money balance = Money::fromWire(wire).value_or(Money());
         QWidget context;
         testing::useTheme(context, theme);
-        QCOMPARE(balanceColor(&context, balance), expected);
+        // The tone's hue, reaching 4.5:1 on the glass (the tone itself where it already does).
+        const QColor shown = balanceColor(&context, balance);
+        QCOMPARE(shown, asText(expected, theme));
+        QVERIFY(contrastRatio(shown, testing::glassGroundOf(theme)) >= kReadableContrast);
+        QVERIFY(expected.hslHue() < 0 || qAbs(shown.hslHue() - expected.hslHue()) <= 2);
 
         BalanceText text(balance);
         testing::useTheme(text, theme);
         QCOMPARE(text.text(), balanceLabel(balance));
-        QCOMPARE(text.palette().color(QPalette::WindowText), expected);
+        QCOMPARE(text.palette().color(QPalette::WindowText), shown);
     }
 
     void balanceText_takesTheNewThemeAndBalance()
@@ -188,17 +198,43 @@ private slots:
         BalanceText text(Money::fromKurus(185000));
         text.show();
         QCOMPARE(text.text(), u"₺1.850,00 borç"_s);
-        QCOMPARE(text.palette().color(QPalette::WindowText), kAccentLight);
+        QCOMPARE(text.palette().color(QPalette::WindowText),
+                 asText(kAccentLight, ThemeMode::Light));
 
         applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Dark));
-        QTRY_COMPARE(text.palette().color(QPalette::WindowText), kAccentDark);
+        QTRY_COMPARE(text.palette().color(QPalette::WindowText),
+                     asText(kAccentDark, ThemeMode::Dark));
         text.setBalance(Money::fromKurus(-45000));
         QCOMPARE(text.text(), u"₺450,00 alacak"_s);
-        QCOMPARE(text.palette().color(QPalette::WindowText), kGreen);
+        QCOMPARE(text.palette().color(QPalette::WindowText), asText(kGreen, ThemeMode::Dark));
         applyBrandTheme(*qApp, buildBrandTheme(ThemeMode::Light));
         text.setBalance(Money());
-        QTRY_COMPARE(text.palette().color(QPalette::WindowText), kMutedLight);
+        QTRY_COMPARE(text.palette().color(QPalette::WindowText),
+                     asText(kMutedLight, ThemeMode::Light));
         QCOMPARE(text.text(), u"Bakiye kapalı"_s);
+    }
+
+    void accentLabel_keepsTheAccentsHueAtFourAndAHalfOnTheGlass_data()
+    {
+        QTest::addColumn<ThemeMode>("theme");
+        QTest::addColumn<QColor>("accent");
+        QTest::newRow("light") << ThemeMode::Light << kAccentLight;
+        QTest::newRow("dark") << ThemeMode::Dark << kAccentDark;
+    }
+
+    void accentLabel_keepsTheAccentsHueAtFourAndAHalfOnTheGlass()
+    {
+        QFETCH(ThemeMode, theme);
+        QFETCH(QColor, accent);
+        TokenLabel label(u"Apartman"_s, TokenLabel::Role::Accent);
+        testing::useTheme(label, theme);
+        const QColor shown = label.palette().color(QPalette::WindowText);
+        // The bare accent falls under 4.5:1 on the glass in both themes; the text reaches it.
+        QVERIFY(contrastRatio(accent, testing::glassGroundOf(theme)) < kReadableContrast);
+        QVERIFY2(contrastRatio(shown, testing::glassGroundOf(theme)) >= kReadableContrast,
+                 qPrintable(shown.name()));
+        QVERIFY(qAbs(shown.hslHue() - accent.hslHue()) <= 2);
+        QCOMPARE(shown, asText(accent, theme));
     }
 
     void propertyTypeIcon_drawsTheTypesMaterialIcon_data()

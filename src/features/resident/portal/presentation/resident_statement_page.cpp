@@ -6,6 +6,7 @@
 #include "features/resident/portal/presentation/tinted_icon.h"
 #include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/format/date_formats.h"
+#include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -270,12 +271,10 @@ QWidget* ResidentStatementPage::movementsPanel(const UnitStatementModel& stateme
         row->addLayout(texts, 1);
         auto* figures = new QVBoxLayout();
         figures->setSpacing(2);
-        auto* amount = new QLabel(line.amount.toDisplayText(), panel);
+        // A payment lowers the balance (green), a charge raises it (the debt's colour).
+        auto* amount =
+            new BalanceText(line.amount, 14, QFont::Bold, panel, BalanceText::Form::Amount);
         amount->setObjectName(u"residentMovementAmount"_s);
-        amount->setFont(fontWithPixelSize(amount->font(), 14, QFont::Bold));
-        QPalette colours = amount->palette();
-        colours.setColor(QPalette::WindowText, color);
-        amount->setPalette(colours);
         amount->setAlignment(Qt::AlignRight);
         figures->addWidget(amount);
         auto* balance = new TokenLabel(u"Bakiye "_s + line.runningBalance.toDisplayText(),

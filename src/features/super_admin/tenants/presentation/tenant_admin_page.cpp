@@ -329,7 +329,8 @@ void TenantAdminPage::renderFigures()
         column->addWidget(title);
         column->addWidget(listLabel(figure.value, TokenLabel::Role::Primary, 17, QFont::Black,
                                     figure.name + u"Value"_s));
-        auto* subtitle = listLabel(figure.subtitle, TokenLabel::Role::Muted, 10, QFont::Normal,
+        // At 10 px the muted grey falls under 4.5:1 on a card's glass or tint: secondary.
+        auto* subtitle = listLabel(figure.subtitle, TokenLabel::Role::Secondary, 10, QFont::Normal,
                                    figure.name + u"Subtitle"_s);
         subtitle->setWordWrap(true);
         column->addWidget(subtitle);

@@ -10,6 +10,7 @@
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/balance_text.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -239,8 +240,11 @@ private slots:
         QCOMPARE(credit.icon()->name(), u"check_circle"_s);
         QCOMPARE(credit.icon()->color(), QColor::fromRgba(kPositiveToneRgb));
         QCOMPARE(credit.amountText(), u"₺150,00"_s);
+        // The credit's green hue, at 4.5:1 on the glass.
         QCOMPARE(credit.amount()->palette().color(QPalette::WindowText),
-                 QColor::fromRgba(kPositiveToneRgb));
+                 readableOnGlass(QColor::fromRgba(kPositiveToneRgb), &credit));
+        QCOMPARE(credit.amount()->palette().color(QPalette::WindowText).hslHue(),
+                 QColor::fromRgba(kPositiveToneRgb).hslHue());
         QCOMPARE(credit.caption(), u"Gelecek aidatlardan düşülecek alacağınız"_s);
         QVERIFY(!credit.chip());
 

@@ -201,10 +201,6 @@ private slots:
         const QRect label = area.adjusted(StatusChip::kPaddingH, 0, -StatusChip::kPaddingH, 0);
         const SeenText seen = seenText(
             painted, label, QPoint(area.left() + StatusChip::kPaddingH / 2, area.center().y()));
-        // The pill's ink is measured against the window colour, not the glass panel it lies on
-        // (4.40:1 dark, 4.49:1 light); the kit's rule is being widened to the panel behind it.
-        QEXPECT_FAIL("", "StatusChip reads its ink against the window, not the glass panel",
-                     Continue);
         QVERIFY2(seen.contrast >= kReadableContrast,
                  qPrintable(u"%1 on %2 is %3:1"_s.arg(seen.text.name(), seen.back.name())
                                 .arg(seen.contrast, 0, 'f', 2)));
