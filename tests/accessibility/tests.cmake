@@ -7,3 +7,5 @@ set_tests_properties(tst_accessibility_walk PROPERTIES TIMEOUT 900
 target_sources(tests_accessibility PRIVATE ${AREA_DIR}/atspi_walker.h ${AREA_DIR}/atspi_walker.cpp)
 # Every page of the three workspaces against the demo service, read from its pixels in both themes.
 velmora_add_test(tests_accessibility tst_contrast_sweep)
+target_sources(tests_accessibility PRIVATE ${AREA_DIR}/signed_in_client.h
+  ${AREA_DIR}/signed_in_client.cpp)

@@ -15,6 +15,7 @@
 #include "shared/theme/theme_mode_controller.h"
 #include "shared/widgets/action_button.h"
 #include "shared/workspace/lazy_indexed_stack.h"
+#include "signed_in_client.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -40,40 +41,6 @@ constexpr int kSwitchRounds = 5;
 constexpr int kSettledSwitchRounds = 1;
 constexpr int kWalkLoadTimeoutMs = 20000;
 constexpr int kWalkPassTimeoutMs = 60000;
-
-// The whole client, signed in as `email`, against the stand-in service with its demo data.
-struct WalkedClient {
-    DemoServiceFixture demo;
-    std::unique_ptr<TestServices> app;
-    std::unique_ptr<VelmoraApp> root;
-
-    explicit WalkedClient(const QString& email)
-    {
-        const QJsonObject tokens =
-            await(demo.client().post(
-                      u"/auth/login"_s,
-                      QJsonObject{{u"email"_s, email}, {u"password"_s, u"Velmora.2026"_s}}))
-                .object();
-        app = std::make_unique<TestServices>(demo.client().baseUrl(), TestServices::StartLater);
-        app->storeTokens(tokens.value(u"access_token"_s).toString(),
-                         tokens.value(u"refresh_token"_s).toString());
-        app->start();
-        // The session restore derives the active company when it ends: let it end first.
-        waitUntil([this] { return app->services->auth().hasValue(); },
-                  "the session restore did not finish", 10000);
-        // An owner of several companies starts with none: the first the service lists is shown.
-        demo.client().setAccessToken(tokens.value(u"access_token"_s).toString());
-        const QJsonArray companies = await(demo.client().get(u"/users/me/tenants"_s)).array();
-        if (!companies.isEmpty())
-            app->services->activeTenant().set(
-                companies.first().toObject().value(u"id"_s).toString());
-        root = std::make_unique<VelmoraApp>(*app->services);
-        root->resize(1280, 800);
-        root->show();
-    }
-
-    DestinationWorkspace* workspace() const { return root->findChild<DestinationWorkspace*>(); }
-};
 
 // Waits in the event loop itself: QTest::qWaitFor sleeps between its looks, and every call of
 // the walker waits for the UI thread to answer it.
@@ -379,7 +346,7 @@ private slots:
     {
         QFETCH(QString, email);
         QFETCH(bool, refreshable);
-        WalkedClient client(email);
+        SignedInClient client(email, {1280, 800});
         QTRY_VERIFY_WITH_TIMEOUT(client.workspace() && client.workspace()->pageStack(),
                                  kWalkLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), kWalkLoadTimeoutMs);
@@ -431,7 +398,7 @@ private slots:
     void neighbouringDestinations_switchedBackAndForth_treeReadAtOnceAfterEachSwitch()
     {
         QFETCH(QString, email);
-        WalkedClient client(email);
+        SignedInClient client(email, {1280, 800});
         QTRY_VERIFY_WITH_TIMEOUT(client.workspace() && client.workspace()->pageStack(),
                                  kWalkLoadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), kWalkLoadTimeoutMs);
@@ -527,7 +494,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, control);
         QFETCH(QString, expected);
-        WalkedClient client(email);
+        SignedInClient client(email, {1280, 800});
         QTRY_VERIFY_WITH_TIMEOUT(client.workspace() && client.workspace()->pageStack(),
                                  kWalkLoadTimeoutMs);
         DestinationWorkspace* workspace = client.workspace();
@@ -584,7 +551,7 @@ private slots:
 
     void inboxEntries_areReadByTheirTitleBodyAndTime()
     {
-        WalkedClient client(u"yonetim@velmora.test"_s);
+        SignedInClient client(u"yonetim@velmora.test"_s, {1280, 800});
         QTRY_VERIFY_WITH_TIMEOUT(client.workspace(), kWalkLoadTimeoutMs);
         AtSpiWalker walker;
         walker.start();

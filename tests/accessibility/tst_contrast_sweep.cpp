@@ -15,6 +15,7 @@
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/sideways_scroll_row.h"
 #include "shared/workspace/lazy_indexed_stack.h"
+#include "signed_in_client.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -36,40 +37,10 @@ constexpr qreal kNonTextContrast = 3.0;
 constexpr int kWideWidth = 1600;
 constexpr int kNarrowWidth = 700;
 
-// The whole client, signed in as `email`, against the stand-in service with its demo data.
-struct SweptClient {
-    QString email;
-    DemoServiceFixture demo;
-    std::unique_ptr<TestServices> app;
-    std::unique_ptr<VelmoraApp> root;
-
-    explicit SweptClient(const QString& signedIn)
-        : email(signedIn)
-    {
-        const QJsonObject tokens =
-            await(demo.client().post(
-                      u"/auth/login"_s,
-                      QJsonObject{{u"email"_s, email}, {u"password"_s, u"Velmora.2026"_s}}))
-                .object();
-        app = std::make_unique<TestServices>(demo.client().baseUrl(), TestServices::StartLater);
-        app->storeTokens(tokens.value(u"access_token"_s).toString(),
-                         tokens.value(u"refresh_token"_s).toString());
-        app->start();
-        waitUntil([this] { return app->services->auth().hasValue(); },
-                  "the session restore did not finish", 10000);
-        demo.client().setAccessToken(tokens.value(u"access_token"_s).toString());
-        const QJsonArray companies = await(demo.client().get(u"/users/me/tenants"_s)).array();
-        if (!companies.isEmpty())
-            app->services->activeTenant().set(
-                companies.first().toObject().value(u"id"_s).toString());
-        root = std::make_unique<VelmoraApp>(*app->services);
-        root->resize(kWideWidth, 900);
-        root->show();
-    }
-
-    DestinationWorkspace* workspace() const { return root->findChild<DestinationWorkspace*>(); }
-    bool isDark() const { return root->palette().color(QPalette::Window).lightness() < 128; }
-};
+bool isDark(const SignedInClient& client)
+{
+    return client.root->palette().color(QPalette::Window).lightness() < 128;
+}
 
 // The page at `index` is built and has finished loading.
 bool sweepPageSettled(DestinationWorkspace* workspace, int index)
@@ -267,7 +238,7 @@ private slots:
     {
         QFETCH(QString, email);
         QFETCH(int, destination);
-        SweptClient& client = clientFor(email);
+        SignedInClient& client = clientFor(email);
         client.root->resize(kWideWidth, 900);
         DestinationWorkspace* workspace = client.workspace();
         workspace->selectDestination(destination);
@@ -278,12 +249,12 @@ private slots:
         // As it is, then switched live to the other theme and back.
         for (int turn = 0; turn < 3; ++turn) {
             if (turn > 0) {
-                const bool wasDark = client.isDark();
+                const bool wasDark = isDark(client);
                 client.app->services->themeMode().toggle();
-                QTRY_VERIFY(client.isDark() != wasDark);
+                QTRY_VERIFY(isDark(client) != wasDark);
                 QCoreApplication::processEvents();
             }
-            found << unreadable(client.root.get(), page, client.isDark() ? u"dark"_s : u"light"_s);
+            found << unreadable(client.root.get(), page, isDark(client) ? u"dark"_s : u"light"_s);
         }
         found.removeDuplicates();
         for (const QString& finding : std::as_const(found))
@@ -313,7 +284,7 @@ private slots:
     {
         QFETCH(QString, email);
         QFETCH(int, destination);
-        SweptClient& client = clientFor(email);
+        SignedInClient& client = clientFor(email);
         DestinationWorkspace* workspace = client.workspace();
         workspace->selectDestination(destination);
         QTRY_VERIFY_WITH_TIMEOUT(sweepPageSettled(workspace, destination), kSweepLoadTimeoutMs);
@@ -336,18 +307,18 @@ private slots:
     }
 
 private:
-    SweptClient& clientFor(const QString& email)
+    SignedInClient& clientFor(const QString& email)
     {
         if (!m_client || m_client->email != email) {
             m_client.reset();
-            m_client = std::make_unique<SweptClient>(email);
+            m_client = std::make_unique<SignedInClient>(email, QSize(kWideWidth, 900));
         }
         waitUntil([this] { return m_client->workspace() && m_client->workspace()->pageStack(); },
                   "the workspace did not open", kSweepLoadTimeoutMs);
         return *m_client;
     }
 
-    std::unique_ptr<SweptClient> m_client;
+    std::unique_ptr<SignedInClient> m_client;
 };
 
 VELMORA_TEST(TestContrastSweep)
