@@ -21,9 +21,8 @@ EmployeeCalendarEvent EmployeeCalendarEvent::fromJson(const QJsonObject& json,
     event.status = json::requireString(json, u"status");
     event.employeeId = json::stringOr(json, u"employee_id", QString());
     event.breakMinutes = json::intOr(json, u"break_minutes", 0, json::kCountRange);
-    event.overtimeDetails = json::optionalObject(json, u"overtime_details");
-    if (event.overtimeDetails)
-        event.overtime = OvertimeDetails::fromJson(*event.overtimeDetails, zone);
+    if (const auto details = json::optionalObject(json, u"overtime_details"))
+        event.overtime = OvertimeDetails::fromJson(*details, zone);
     event.startsAt = json::requireInstant(json, u"starts_at", zone);
     event.endsAt = json::requireInstant(json, u"ends_at", zone);
     if (event.endsAt < event.startsAt)

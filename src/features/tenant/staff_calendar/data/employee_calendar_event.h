@@ -18,9 +18,8 @@ struct EmployeeCalendarEvent {
     QString status;     // a status of calendarStatusLabels, likewise
     QString employeeId; // empty when the service names none
     int breakMinutes = 0;
-    // The overtime follow-up of an "EXTRA" event as it came (state, actual times, break,
-    // minutes, amount, paid_on), for the planner's month figures; `overtime` is its reading.
-    std::optional<QJsonObject> overtimeDetails;
+    // The overtime follow-up of an "EXTRA" event (state, actual times, break, minutes, amount,
+    // paid day); none when the service sends none.
     std::optional<OvertimeDetails> overtime;
     QDateTime startsAt; // in the calendar's zone
     QDateTime endsAt;

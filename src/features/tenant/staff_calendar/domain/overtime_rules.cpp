@@ -34,10 +34,9 @@ QString overtimeStateLabel(QStringView state)
     return wire_labels::labelOrValue(kOvertimeStateLabels, state);
 }
 
-QString stateOf(const std::optional<QJsonObject>& details)
+QString stateOf(const std::optional<OvertimeDetails>& details)
 {
-    const QJsonValue state = details ? details->value(u"state") : QJsonValue();
-    return state.isString() ? state.toString() : u"PLANNED"_s;
+    return details ? details->state : u"PLANNED"_s;
 }
 
 QList<QString> actionsOf(QStringView state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/money/money.h"
+#include "features/tenant/staff_calendar/data/overtime_details.h"
 
 #include <optional>
 #include <QDate>
@@ -30,7 +31,7 @@ inline constexpr QStringView kAmountInvalid = u"Geçerli bir tutar girin.";
 // "Planlandı", "Gerçekleşti · onay bekliyor", …; a state outside the workflow as it came.
 QString overtimeStateLabel(QStringView state);
 // The state of an overtime's details: "PLANNED" without one.
-QString stateOf(const std::optional<QJsonObject>& details);
+QString stateOf(const std::optional<OvertimeDetails>& details);
 // The actions the state offers, in order (none for a paid or an unknown state).
 QList<QString> actionsOf(QStringView state);
 // The action chosen when the dialog opens ("ACTUAL" for an unknown state; none once paid).

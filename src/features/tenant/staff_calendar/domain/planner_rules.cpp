@@ -83,12 +83,12 @@ std::optional<QString> overtimeSummary(const QList<EmployeeCalendarEvent>& event
         if (event.kind != u"EXTRA" || event.status == u"CANCELLED")
             continue;
         add(plannedMinutes, event.startsAt.secsTo(event.endsAt) / 60 - event.breakMinutes);
-        const QJsonObject details = event.overtimeDetails.value_or(QJsonObject());
-        const double minutes = details.value(u"minutes").toDouble(-1);
+        const OvertimeDetails details = event.overtime.value_or(OvertimeDetails{});
+        const double minutes = details.minutes.toDouble(-1);
         if (minutes >= 0 && minutes <= kMaxOvertimeMinutes)
             add(actualMinutes, qint64(minutes));
-        const QString state = overtime_rules::stateOf(event.overtimeDetails);
-        const Money amount = Money::fromWire(details.value(u"amount")).value_or(Money());
+        const QString state = overtime_rules::stateOf(event.overtime);
+        const Money amount = Money::fromWire(details.amount).value_or(Money());
         if (state == u"ACTUAL")
             ++waiting;
         Money* total = state == u"APPROVED" ? &toPay : state == u"PAID" ? &paid : nullptr;

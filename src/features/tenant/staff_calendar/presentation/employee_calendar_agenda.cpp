@@ -110,7 +110,7 @@ QWidget* EmployeeCalendar::eventRow(const EmployeeCalendarEvent& event)
     if (event.status != u"PLANNED") {
         const QString status =
             event.kind == u"EXTRA"
-                ? overtime_rules::overtimeStateLabel(overtime_rules::stateOf(event.overtimeDetails))
+                ? overtime_rules::overtimeStateLabel(overtime_rules::stateOf(event.overtime))
                 : wire_labels::labelOrValue(calendarStatusLabels, event.status);
         texts->addWidget(
             plannerLabel(status, TokenLabel::Role::Accent, 12.5, u"agendaStatus"_s, row));

@@ -481,8 +481,8 @@ private slots:
                     QCOMPARE(event.kind, u"SHIFT"_s);
                     QVERIFY(event.startsAt.date().dayOfWeek() <= 6);
                 }
-                if (event.overtimeDetails)
-                    overtimeStates.insert(event.overtimeDetails->value(u"state").toString());
+                if (event.overtime)
+                    overtimeStates.insert(event.overtime->state);
             }
         }
         QVERIFY(derived > 10);

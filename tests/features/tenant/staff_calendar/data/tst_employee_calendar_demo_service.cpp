@@ -61,8 +61,7 @@ private:
 
     static bool plannedOvertime(const EmployeeCalendarEvent& event)
     {
-        return event.kind == u"EXTRA" && event.overtimeDetails
-               && event.overtimeDetails->value(u"state") == u"PLANNED"_s;
+        return event.kind == u"EXTRA" && event.overtime && event.overtime->state == u"PLANNED"_s;
     }
 
 private slots:
@@ -169,18 +168,18 @@ private slots:
                    {u"starts_at"_s, json::instantText(planned.startsAt)},
                    {u"ends_at"_s, json::instantText(planned.endsAt.addSecs(1800))},
                    {u"break_minutes"_s, 10}}));
-        QCOMPARE(current().overtimeDetails->value(u"minutes"_s), QJsonValue(140));
+        QCOMPARE(current().overtime->minutes, QJsonValue(140));
         await(act(
             {{u"action"_s, u"APPROVE"_s}, {u"note"_s, u"Onay"_s}, {u"amount"_s, u"1250.50"_s}}));
         await(act({{u"action"_s, u"REOPEN"_s}, {u"note"_s, u"Tutar yanlış"_s}}));
-        QCOMPARE(current().overtimeDetails->value(u"state"_s), QJsonValue(u"ACTUAL"_s));
+        QCOMPARE(current().overtime->state, u"ACTUAL"_s);
         await(act(
             {{u"action"_s, u"APPROVE"_s}, {u"note"_s, u"Onay"_s}, {u"amount"_s, u"1200.00"_s}}));
 
         const auto expensesBefore = m_demo->state().collection(u"company_expenses"_s).size();
         const QString paidOn = today.toString(u"yyyy-MM-dd"_s);
         await(act({{u"action"_s, u"PAY"_s}, {u"note"_s, u"Mart"_s}, {u"paid_on"_s, paidOn}}));
-        QCOMPARE(current().overtimeDetails->value(u"state"_s), QJsonValue(u"PAID"_s));
+        QCOMPARE(current().overtime->state, u"PAID"_s);
         QCOMPARE(m_demo->state().collection(u"company_expenses"_s).size(), expensesBefore + 1);
         const QJsonObject expense =
             m_demo->state().collection(u"company_expenses"_s).last().toObject();

@@ -129,8 +129,11 @@ private slots:
     void overtimeState_isPlannedWithoutDetails()
     {
         QCOMPARE(overtime_rules::stateOf(std::nullopt), u"PLANNED"_s);
-        QCOMPARE(overtime_rules::stateOf(QJsonObject{}), u"PLANNED"_s);
-        QCOMPARE(overtime_rules::stateOf(QJsonObject{{u"state"_s, u"PAID"_s}}), u"PAID"_s);
+        QCOMPARE(overtime_rules::stateOf(OvertimeDetails::fromJson({}, QTimeZone::utc())),
+                 u"PLANNED"_s);
+        QCOMPARE(overtime_rules::stateOf(OvertimeDetails::fromJson(
+                     QJsonObject{{u"state"_s, u"PAID"_s}}, QTimeZone::utc())),
+                 u"PAID"_s);
     }
 };
 
