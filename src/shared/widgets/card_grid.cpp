@@ -66,6 +66,17 @@ int CardGrid::columnsForWidth(int width) const
     return columnsFor(width, m_minimumColumnWidth, m_maximumColumns);
 }
 
+void CardGrid::setFixedCardHeight(int height)
+{
+    m_fixedCardHeight = std::max(0, height);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(m_fixedCardHeight > 0);
+    setSizePolicy(policy);
+    m_columns = 0;
+    arrange();
+    updateGeometry();
+}
+
 void CardGrid::setCards(const QList<QWidget*>& cards)
 {
     for (QWidget* card : std::as_const(m_cards)) {
@@ -80,10 +91,13 @@ void CardGrid::setCards(const QList<QWidget*>& cards)
         card->setParent(this);
     m_columns = 0;
     arrange();
+    updateGeometry();
 }
 
 QSize CardGrid::minimumSizeHint() const
 {
+    if (m_fixedCardHeight > 0)
+        return {0, heightForWidth(width())};
     int width = 0;
     for (const QWidget* card : m_cards)
         width = std::max(width, card->minimumSizeHint().width());
@@ -92,14 +106,60 @@ QSize CardGrid::minimumSizeHint() const
             m_layout->minimumSize().height() + margins.top() + margins.bottom()};
 }
 
+QSize CardGrid::sizeHint() const
+{
+    if (m_fixedCardHeight == 0)
+        return QWidget::sizeHint();
+    return {width(), heightForWidth(width())};
+}
+
+bool CardGrid::hasHeightForWidth() const
+{
+    return m_fixedCardHeight > 0 || QWidget::hasHeightForWidth();
+}
+
+int CardGrid::heightForWidth(int width) const
+{
+    if (m_fixedCardHeight == 0)
+        return QWidget::heightForWidth(width);
+    if (m_cards.isEmpty())
+        return 0;
+    const QMargins margins = contentsMargins();
+    const int columns = columnsForWidth(width - margins.left() - margins.right());
+    const int rows = int((m_cards.size() + columns - 1) / columns);
+    return rows * m_fixedCardHeight + (rows - 1) * m_gap + margins.top() + margins.bottom();
+}
+
 void CardGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     arrange();
 }
 
+void CardGrid::placeByHand()
+{
+    const QRect area = contentsRect();
+    const int columns = columnsForWidth(area.width());
+    const int cardWidth = std::max(0, (area.width() - (columns - 1) * m_gap) / columns);
+    for (qsizetype i = 0; i < m_cards.size(); ++i) {
+        const int row = int(i / columns);
+        const int column = int(i % columns);
+        m_cards.at(i)->setGeometry(area.x() + column * (cardWidth + m_gap),
+                                   area.y() + row * (m_fixedCardHeight + m_gap), cardWidth,
+                                   m_fixedCardHeight);
+        m_cards.at(i)->show();
+    }
+    m_columns = columns;
+}
+
 void CardGrid::arrange()
 {
+    if (m_fixedCardHeight > 0) {
+        for (QWidget* card : std::as_const(m_cards))
+            m_layout->removeWidget(card);
+        placeByHand();
+        return;
+    }
     const int columns = columnsForWidth(contentsRect().width());
     if (columns == m_columns)
         return;

@@ -11,7 +11,8 @@ namespace velmora {
 // apart both ways; every card as wide as the others and as high as the tallest of its row. The
 // columns come from a minimum column width (one column per `minimumColumnWidth` pixels, one to
 // `maximumColumns`), from a maximum one (the fewest columns that keep every card within it, with
-// no most), or from fixed steps where a page's layout names its break points.
+// no most), or from fixed steps where a page's layout names its break points. A page whose layout
+// fixes its cards' size has them placed by hand instead (setFixedCardHeight).
 class CardGrid final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CardGrid)
@@ -38,6 +39,10 @@ public:
     static int columnsFor(int width, const QList<Step>& steps);
     static int columnsFor(int width, MaximumColumnWidth maximum, int gap);
 
+    // Every card `height` pixels high and exactly (width - (columns - 1) gap) / columns wide,
+    // whatever its own minimum: the grid is then as high as its rows.
+    void setFixedCardHeight(int height);
+
     // Replaces the cards; the grid takes ownership and deletes the ones it held.
     void setCards(const QList<QWidget*>& cards);
     QList<QWidget*> cards() const { return m_cards; }
@@ -46,12 +51,16 @@ public:
     // As narrow as its widest card: the columns follow the width it is given, so the columns of
     // a wide window never hold a narrower one (nor a stack it is hidden in) wide.
     QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void arrange();
+    void placeByHand();
 
     int columnsForWidth(int width) const;
 
@@ -63,6 +72,7 @@ private:
     QList<Step> m_steps;
     QList<QWidget*> m_cards;
     int m_columns = 0;
+    int m_fixedCardHeight = 0; // 0: cards laid out by their own size
 };
 
 } // namespace velmora

@@ -16,9 +16,6 @@ namespace velmora::service_contract_rules {
 
 namespace {
 
-constexpr int kContractGridMinColumnWidth = 320;
-constexpr int kContractGridMaxColumns = 4;
-
 QJsonValue contractEmailOrNull(const QString& text)
 {
     const QString email = InputRules::normalizeEmail(text);
@@ -81,12 +78,6 @@ std::optional<ContractFigures> figuresOf(const QList<ServiceContractModel>& cont
         figures.balance = *balance;
     }
     return figures;
-}
-
-ContractGrid gridFor(int width)
-{
-    const int columns = std::clamp(width / kContractGridMinColumnWidth, 1, kContractGridMaxColumns);
-    return {.columns = columns, .cardWidth = (width - (columns - 1) * kGridGap) / columns};
 }
 
 std::optional<Money> periodFeeOf(const ServiceContractModel& contract, const QString& serviceType)

@@ -37,12 +37,10 @@ struct ContractFigures {
 std::optional<ContractFigures> figuresOf(const QList<ServiceContractModel>& contracts,
                                          const QString& serviceType);
 
-// The card grid: floor(width / 320) columns, at least 1 and at most 4, 14 apart.
-struct ContractGrid {
-    int columns = 1;
-    int cardWidth = 0;
-};
-ContractGrid gridFor(int width);
+// The card grid: floor(width / 320) columns, at least 1 and at most 4, 14 apart, cards of a
+// fixed height.
+inline constexpr int kGridMinColumnWidth = 320;
+inline constexpr int kGridMaxColumns = 4;
 inline constexpr int kGridGap = 14;
 inline constexpr int kCardHeight = 232;
 

@@ -6,6 +6,7 @@
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
@@ -119,6 +120,14 @@ void ServiceContractCard::openMenu()
     QAction* archive = menu->addAction(u"Arşive kaldır"_s);
     connect(archive, &QAction::triggered, this, [this] { emit archiveRequested(m_id); });
     menu->popup(m_action->mapToGlobal(QPoint(0, m_action->height())));
+}
+
+CardGrid* contractGrid(QWidget* parent)
+{
+    auto* grid =
+        new CardGrid(rules::kGridMinColumnWidth, rules::kGridMaxColumns, rules::kGridGap, parent);
+    grid->setFixedCardHeight(rules::kCardHeight);
+    return grid;
 }
 
 } // namespace velmora

@@ -5,6 +5,8 @@
 
 namespace velmora {
 
+class CardGrid;
+
 class TextButton;
 
 // One contract in the page's grid, 232 high: the service tile, the client (two lines at most)
@@ -36,5 +38,9 @@ private:
     bool m_archive;
     TextButton* m_action;
 };
+
+// The grid the cards stand in: columns of 320 pixels at least, up to four, 14 apart, every card
+// as high as the others.
+CardGrid* contractGrid(QWidget* parent = nullptr);
 
 } // namespace velmora

@@ -6,7 +6,6 @@
 #include "features/tenant/service_contracts/presentation/contract_details_view.h"
 #include "features/tenant/service_contracts/presentation/contract_dialog.h"
 #include "features/tenant/service_contracts/presentation/service_contract_card.h"
-#include "features/tenant/service_contracts/presentation/service_contract_grid.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -83,7 +82,7 @@ ServiceContractsPage::ServiceContractsPage(const Arguments& arguments, const Pag
     m_actionError->setObjectName(u"contractActionError"_s);
     m_frame->addBlock(m_actionError);
 
-    m_grid = new ServiceContractGrid();
+    m_grid = contractGrid();
     m_grid->setObjectName(u"serviceContractGrid"_s);
     m_frame->setContent(m_grid);
     auto* layout = new QVBoxLayout(this);

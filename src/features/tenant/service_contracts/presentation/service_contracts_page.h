@@ -16,7 +16,7 @@
 namespace velmora {
 
 class ChoicePill;
-class ServiceContractGrid;
+class CardGrid;
 class TenantErrorText;
 class TenantMetricCard;
 class TenantPageFrame;
@@ -61,7 +61,7 @@ public:
     const PageLoad<Data>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
     ChoicePill* archiveChip() const { return m_archiveChip; }
-    ServiceContractGrid* grid() const { return m_grid; }
+    CardGrid* grid() const { return m_grid; }
     // The opened contract's view; none while the grid shows.
     ContractDetailsView* details() const { return m_details; }
     // Where a failed archive or restore says why.
@@ -92,7 +92,7 @@ private:
     TenantMetricCard* m_monthly;
     TenantMetricCard* m_balance;
     TenantErrorText* m_actionError;
-    ServiceContractGrid* m_grid;
+    CardGrid* m_grid;
     QPointer<ContractDetailsView> m_details;
 };
 

@@ -112,28 +112,6 @@ private slots:
         QVERIFY(!contract_rules::serviceMonthlyFee(crowded, u"SECURITY"_s));
     }
 
-    void grid_columnsAndCardWidth_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("columns");
-        QTest::addColumn<int>("cardWidth");
-        QTest::newRow("300: one") << 300 << 1 << 300;
-        QTest::newRow("639: still one") << 639 << 1 << 639;
-        QTest::newRow("640: two of 313") << 640 << 2 << 313;
-        QTest::newRow("960: three") << 960 << 3 << 310;
-        QTest::newRow("2000: four at most") << 2000 << 4 << 489;
-        QTest::newRow("0: one") << 0 << 1 << 0;
-    }
-    void grid_columnsAndCardWidth()
-    {
-        QFETCH(int, width);
-        QFETCH(int, columns);
-        QFETCH(int, cardWidth);
-        const contract_rules::ContractGrid grid = contract_rules::gridFor(width);
-        QCOMPARE(grid.columns, columns);
-        QCOMPARE(grid.cardWidth, cardWidth);
-    }
-
     void inPeriod_includesBothEnds_data()
     {
         QTest::addColumn<QDate>("day");

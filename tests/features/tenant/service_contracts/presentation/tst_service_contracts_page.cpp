@@ -5,7 +5,6 @@
 #include "features/tenant/service_contracts/presentation/contract_details_view.h"
 #include "features/tenant/service_contracts/presentation/contract_dialog.h"
 #include "features/tenant/service_contracts/presentation/service_contract_card.h"
-#include "features/tenant/service_contracts/presentation/service_contract_grid.h"
 #include "features/tenant/service_contracts/presentation/service_contracts_page.h"
 #include "page_fixture.h"
 #include "request_body.h"
@@ -20,6 +19,7 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
@@ -194,28 +194,34 @@ private slots:
     void grid_laysCardsInColumnsOfTheWidth_data()
     {
         QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
         QTest::addColumn<int>("cardWidth");
-        QTest::addColumn<int>("secondX");
-        QTest::newRow("300: one column") << 300 << 300 << 0;
-        QTest::newRow("640: two of 313") << 640 << 313 << 327;
-        QTest::newRow("2000: four") << 2000 << 489 << 503;
+        QTest::newRow("0: one") << 0 << 1 << 0;
+        QTest::newRow("300: one column") << 300 << 1 << 300;
+        QTest::newRow("639: still one") << 639 << 1 << 639;
+        QTest::newRow("640: two of 313") << 640 << 2 << 313;
+        QTest::newRow("960: three") << 960 << 3 << 310;
+        QTest::newRow("2000: four at most") << 2000 << 4 << 489;
     }
     void grid_laysCardsInColumnsOfTheWidth()
     {
         QFETCH(int, width);
+        QFETCH(int, columns);
         QFETCH(int, cardWidth);
-        QFETCH(int, secondX);
-        ServiceContractGrid grid;
+        std::unique_ptr<CardGrid> grid(contractGrid());
         QList<QWidget*> cards;
         for (int i = 0; i < 5; ++i)
             cards.append(new QWidget());
-        grid.setCards(cards);
-        grid.show();
-        grid.resize(width, grid.heightForWidth(width));
+        grid->setCards(cards);
+        grid->show();
+        grid->resize(width, grid->heightForWidth(width));
+        const int rows = (5 + columns - 1) / columns;
+        QCOMPARE(grid->columns(), columns);
+        QCOMPARE(grid->height(), rows * 232 + (rows - 1) * 14);
         QCOMPARE(cards.at(0)->width(), cardWidth);
         QCOMPARE(cards.at(0)->height(), 232);
-        QCOMPARE(cards.at(1)->x(), secondX);
-        QCOMPARE(cards.at(1)->y(), secondX == 0 ? 232 + 14 : 0);
+        QCOMPARE(cards.at(1)->x(), columns == 1 ? 0 : cardWidth + 14);
+        QCOMPARE(cards.at(1)->y(), columns == 1 ? 232 + 14 : 0);
     }
 
     void archive_hidesCreateAndFigures_cardsRestoreAndDoNotOpen()
