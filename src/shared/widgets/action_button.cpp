@@ -1,5 +1,6 @@
 #include "shared/widgets/action_button.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
@@ -274,6 +275,15 @@ QString ActionButton::shownText() const
     return QFontMetricsF(font).elidedText(text(), Qt::ElideRight, room);
 }
 
+QColor ActionButton::filledInk() const
+{
+    const QColor onPrimary = brandTheme(this).onPrimary;
+    // A fill of the caller's choosing may be too light for the colour on the accent.
+    if (!m_fillColor.isValid() || contrastRatio(onPrimary, m_fillColor) >= kReadableContrast)
+        return onPrimary;
+    return readableInk(onPrimary, m_fillColor);
+}
+
 void ActionButton::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
@@ -309,7 +319,7 @@ void ActionButton::paintEvent(QPaintEvent*)
         look.fill = fill;
         look.border = withOpacity(base, 0.9);
         look.borderWidth = 1;
-        foreground = enabled ? onPrimary : withOpacity(onPrimary, 0.55);
+        foreground = enabled ? filledInk() : withOpacity(onPrimary, 0.55);
     } else {
         // No fill of its own: the surface it sits on shows, tinted while pressed or hovered.
         if (enabled && isDown())

@@ -45,6 +45,9 @@ public:
     // invalid for the accent.
     void setFillColor(const QColor& color);
     QColor fillColor() const { return m_fillColor; }
+    // The label colour of an enabled filled button: the colour on the accent, or its shade that
+    // keeps 4.5:1 on the fill colour.
+    QColor filledInk() const;
 
     void setLoading(bool loading);
     bool isLoading() const { return m_loading; }

@@ -1,6 +1,8 @@
 #include "image_difference.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/custom_button.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -141,6 +143,29 @@ private slots:
     // A button at rest draws its body from a picture shared by the buttons of its size and look:
     // the same picture as the body painted directly, and never the body of a button of that size
     // in another state or look.
+    void fillColor_keepsTheLabelReadable_andWhiteWhereWhiteReads_data()
+    {
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<bool>("keepsWhite");
+        QTest::newRow("dark orange") << QColor::fromRgba(0xFFC2410C) << true;
+        QTest::newRow("dark green") << QColor::fromRgba(0xFF1B873F) << true;
+        QTest::newRow("light red") << QColor::fromRgba(0xFFEF4444) << false;
+        QTest::newRow("amber") << QColor::fromRgba(0xFFF59E0B) << false;
+        QTest::newRow("pale yellow") << QColor::fromRgba(0xFFFFF3B0) << false;
+    }
+    void fillColor_keepsTheLabelReadable_andWhiteWhereWhiteReads()
+    {
+        QFETCH(QColor, fill);
+        QFETCH(bool, keepsWhite);
+        ActionButton button(u"Tahsilat"_s, [] {});
+        const QColor onPrimary = brandTheme(&button).onPrimary;
+        QCOMPARE(button.filledInk(), onPrimary);
+        button.setFillColor(fill);
+        QVERIFY2(contrastRatio(button.filledInk(), fill) >= kReadableContrast,
+                 qPrintable(button.filledInk().name()));
+        QCOMPARE(button.filledInk() == onPrimary, keepsWhite);
+    }
+
     void restingBody_isTheBodyPaintedDirectly_data()
     {
         QTest::addColumn<int>("look");

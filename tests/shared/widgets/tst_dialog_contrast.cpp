@@ -1,3 +1,4 @@
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/theme_mode_controller.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
@@ -36,22 +37,6 @@ protected:
             painter.fillRect(x, 0, band, height(), bands.at(i % bands.size()));
     }
 };
-
-qreal contrastLuminance(const QColor& color)
-{
-    const auto channel = [](qreal c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
-           + 0.0722 * channel(color.blueF());
-}
-
-qreal contrastRatio(const QColor& a, const QColor& b)
-{
-    const qreal la = contrastLuminance(a);
-    const qreal lb = contrastLuminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
 
 struct ContrastMeasure {
     QColor background;

@@ -18,12 +18,16 @@
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/outlined_button.h"
 #include "shared/widgets/secret_clipboard.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -288,33 +292,26 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
     // The actions are items of the header's own wrap, so on a narrow window they go under each
     // other instead of running off it.
     QLayout* rightLayout = wrap;
-    auto* configure = new ActionButton(whiteLabel ? u"White-Label Yapılandırması"_s
-                                                  : u"White-Label Etkinleştir"_s,
-                                       [this] { openWhiteLabelConfiguration(); });
+    auto* configure = new OutlinedButton(
+        whiteLabel ? u"White-Label Yapılandırması"_s : u"White-Label Etkinleştir"_s, u"palette"_s);
     configure->setObjectName(u"tenantDetailConfigure"_s);
-    configure->setIconName(u"palette"_s);
+    connect(configure, &OutlinedButton::clicked, this,
+            &TenantDetailPage::openWhiteLabelConfiguration);
     rightLayout->addWidget(configure);
-    auto* payment =
-        new ActionButton(u"+ Manuel Tahsilat Girişi"_s, [this] { openRecordPayment({}); });
+    auto* payment = new OutlinedButton(u"+ Manuel Tahsilat Girişi"_s, u"payments"_s);
     payment->setObjectName(u"tenantDetailPayment"_s);
-    payment->setIconName(u"payments"_s);
+    connect(payment, &OutlinedButton::clicked, this, [this] { openRecordPayment({}); });
     rightLayout->addWidget(payment);
-    rightLayout->addWidget([&] {
-        const auto access = tenant.accessStatus;
-        const bool lockable =
-            access == TenantAccessStatus::Active || access == TenantAccessStatus::ManuallySuspended;
-        auto* lock = new ActionButton(
-            access == TenantAccessStatus::Active              ? u"Yönetim Şirketini Askıya Al"_s
-            : access == TenantAccessStatus::ManuallySuspended ? u"Manuel Askıyı Kaldır"_s
-                                                              : u"Ödeme ile Etkinleşir"_s);
-        lock->setObjectName(u"tenantDetailLock"_s);
-        lock->setIconName(access == TenantAccessStatus::Active ? u"lock"_s
-                          : lockable                           ? u"lock_open"_s
-                                                               : u"payments"_s);
-        if (lockable)
-            lock->setOnPressed([this] { toggleLock(); });
-        return lock;
-    }());
+    auto* lock = lockButton(tenant.accessStatus, u"tenantDetailLock"_s);
+    // Suspending in dark orange, lifting a suspension in green, waiting for a payment in grey.
+    lock->setFillColor(QColor::fromRgba(
+        tenant.accessStatus == TenantAccessStatus::Active              ? palette::kDarkOrange
+        : tenant.accessStatus == TenantAccessStatus::ManuallySuspended ? kPositiveToneRgb
+                                                                       : palette::kCoolGrey));
+    lock->setIconName(tenant.accessStatus == TenantAccessStatus::Active ? u"lock"_s
+                      : lock->hasAction()                               ? u"lock_open"_s
+                                                                        : u"payments"_s);
+    rightLayout->addWidget(lock);
     return header;
 }
 
@@ -332,11 +329,12 @@ QWidget* TenantDetailPage::buildCompanyCard(const TenantAdminModel& tenant)
                   + console_labels::label(tenant.tenantType),
               false, {});
     if (tenant.customDomain)
-        detailRow(rows, u"Özel Alan Adı"_s, *tenant.customDomain, false, {});
+        detailRow(rows, u"Özel Alan Adı"_s, *tenant.customDomain, true, u"tenantDetailDomain"_s);
     detailRow(rows, u"Vergi Numarası / Dairesi"_s, tenant.taxNumber.value_or(u"Belirtilmemiş"_s),
               false, {});
     detailRow(rows, u"Kayıt & Başlangıç"_s, console_labels::createdAt(tenant), false, {});
-    detailRow(rows, u"Erişim Durumu"_s, console_labels::label(tenant.accessStatus), false, {});
+    detailRow(rows, u"Erişim Durumu"_s, console_labels::label(tenant.accessStatus), true,
+              u"tenantDetailAccessRow"_s);
     if (tenant.suspensionReason)
         detailRow(rows, u"Erişim Notu"_s, *tenant.suspensionReason, false, {});
     detailRow(rows, u"Son Tahsilat"_s, tenantDetailDate(tenant.lastPaymentAt), false,
@@ -351,7 +349,7 @@ QWidget* TenantDetailPage::buildCompanyCard(const TenantAdminModel& tenant)
     detailRow(rows,
               tenant.serviceType == ServiceType::WhiteLabel ? u"Yıllık Bakım Vadesi"_s
                                                             : u"Sonraki Hakediş Vadesi"_s,
-              renewal, false, {});
+              renewal, true, u"tenantDetailRenewal"_s);
     return card;
 }
 
@@ -432,7 +430,8 @@ QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
     rows->addWidget(bar);
     const bool yearly = tenant.billingCycle == BillingCycle::Yearly;
     detailRow(rows, u"Ödeme Periyodu"_s, console_labels::label(tenant.billingCycle), false, {});
-    detailRow(rows, u"Platform Erişimi"_s, console_labels::label(tenant.accessStatus), false, {});
+    detailRow(rows, u"Platform Erişimi"_s, console_labels::label(tenant.accessStatus), true,
+              u"tenantDetailPlatformAccess"_s);
     detailRow(rows, u"Abonelik Dönemi"_s,
               tenant.currentPeriodStart && tenant.currentPeriodEnd
                   ? tenantDetailDate(tenant.currentPeriodStart) + u" — "_s
@@ -452,6 +451,21 @@ QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
                   + (yearly ? u"yıl"_s : u"ay"_s),
               true, u"tenantDetailPeriodTotal"_s);
     return card;
+}
+
+ActionButton* TenantDetailPage::lockButton(TenantAccessStatus access, const QString& name)
+{
+    const bool lockable =
+        access == TenantAccessStatus::Active || access == TenantAccessStatus::ManuallySuspended;
+    auto* lock =
+        new ActionButton(access == TenantAccessStatus::Active ? u"Yönetim Şirketini Askıya Al"_s
+                         : lockable                           ? u"Manuel Askıyı Kaldır"_s
+                                                              : u"Ödeme ile Etkinleşir"_s);
+    lock->setObjectName(name);
+    // Without an action the button stays disabled: only a recorded payment opens the company.
+    if (lockable)
+        lock->setOnPressed([this] { toggleLock(); });
+    return lock;
 }
 
 QWidget* TenantDetailPage::buildDangerZone(const TenantAdminModel& tenant)
@@ -475,19 +489,15 @@ QWidget* TenantDetailPage::buildDangerZone(const TenantAdminModel& tenant)
     explanation->setWordWrap(true);
     texts->addWidget(explanation);
     row->addLayout(texts, 1);
-    const bool lockable =
-        access == TenantAccessStatus::Active || access == TenantAccessStatus::ManuallySuspended;
-    auto* lock =
-        new ActionButton(access == TenantAccessStatus::Active ? u"Yönetim Şirketini Askıya Al"_s
-                         : lockable                           ? u"Manuel Askıyı Kaldır"_s
-                                                              : u"Ödeme ile Etkinleşir"_s);
-    lock->setObjectName(u"tenantDangerLock"_s);
-    if (lockable)
-        lock->setOnPressed([this] { toggleLock(); });
+    // Both in a red that keeps the white label at 4.5:1.
+    const QColor fill = readableInk(red, brandTheme(this).onPrimary);
+    auto* lock = lockButton(access, u"tenantDangerLock"_s);
+    lock->setFillColor(fill);
     row->addWidget(lock);
     auto* remove = new ActionButton(u"Müşteriyi Sil"_s, [this] { deleteTenant(); });
     remove->setObjectName(u"tenantDangerDelete"_s);
     remove->setIconName(u"delete"_s);
+    remove->setFillColor(fill);
     row->addWidget(remove);
     return zone;
 }

@@ -16,6 +16,7 @@ class QVBoxLayout;
 
 namespace velmora {
 
+class ActionButton;
 class ConsoleStateView;
 class TenantsListState;
 class TokenLabel;
@@ -54,6 +55,8 @@ private:
     QWidget* buildOwnerCard(const TenantAdminModel& tenant);
     QWidget* buildSaasCard(const TenantAdminModel& tenant);
     QWidget* buildDangerZone(const TenantAdminModel& tenant);
+    // The suspend or reactivate button for `access`, disabled while only a payment opens access.
+    ActionButton* lockButton(TenantAccessStatus access, const QString& name);
     // The subscription or white-label fees, then the payment history.
     void addBillingColumn(QVBoxLayout* column, const TenantAdminModel& tenant);
     void openRecordPayment(const ManualPaymentPreset& preset);

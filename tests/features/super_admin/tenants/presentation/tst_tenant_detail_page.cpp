@@ -7,11 +7,17 @@
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
+#include "shared/kit/readable_ink.h"
+#include "shared/kit/status_tone_color.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/brand_colors.h"
+#include "shared/widgets/outlined_button.h"
 #include "shared/widgets/question.h"
+#include "shared/widgets/token_label.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -392,6 +398,96 @@ private slots:
         }
         QCOMPARE(bench.text(u"tenantDangerText"_s), danger);
         QVERIFY(bench.button(u"tenantDangerDelete"_s)->isEnabled());
+    }
+
+    // Outlined for the header's secondary actions; the lock filled in the colour of what it does;
+    // the danger zone in red. A filled label keeps 4.5:1 on its fill.
+    void buttons_lookAsTheirActionAsks_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("outlined");
+        QTest::addColumn<QColor>("family");
+        const QColor none;
+        const QColor darkOrange = QColor::fromRgba(console_palette::kDarkOrange);
+        const QColor green = QColor::fromRgba(kPositiveToneRgb);
+        const QColor grey = QColor::fromRgba(console_palette::kCoolGrey);
+        const QColor red = QColor::fromRgba(console_palette::kRed);
+        for (const auto& access :
+             {u"ACTIVE"_s, u"MANUALLY_SUSPENDED"_s, u"PAYMENT_PENDING"_s, u"PAYMENT_OVERDUE"_s}) {
+            const QByteArray row = access.toLatin1();
+            QTest::addRow("%s configure", row.constData())
+                << access << u"tenantDetailConfigure"_s << true << none;
+            QTest::addRow("%s payment", row.constData())
+                << access << u"tenantDetailPayment"_s << true << none;
+            QTest::addRow("%s delete", row.constData())
+                << access << u"tenantDangerDelete"_s << false << red;
+            QTest::addRow("%s danger lock", row.constData())
+                << access << u"tenantDangerLock"_s << false << red;
+        }
+        QTest::newRow("ACTIVE lock") << u"ACTIVE"_s << u"tenantDetailLock"_s << false << darkOrange;
+        QTest::newRow("MANUALLY_SUSPENDED lock")
+            << u"MANUALLY_SUSPENDED"_s << u"tenantDetailLock"_s << false << green;
+        QTest::newRow("PAYMENT_PENDING lock")
+            << u"PAYMENT_PENDING"_s << u"tenantDetailLock"_s << false << grey;
+        QTest::newRow("PAYMENT_OVERDUE lock")
+            << u"PAYMENT_OVERDUE"_s << u"tenantDetailLock"_s << false << grey;
+    }
+    void buttons_lookAsTheirActionAsks()
+    {
+        QFETCH(QString, access);
+        QFETCH(QString, button);
+        QFETCH(bool, outlined);
+        QFETCH(QColor, family);
+        DetailBench bench;
+        bench.open(detailCompany(access));
+        auto* shown = bench.button(button);
+        QVERIFY(shown);
+        if (outlined) {
+            QVERIFY(qobject_cast<OutlinedButton*>(shown));
+            QVERIFY(shown->isEnabled());
+            return;
+        }
+        auto* filled = qobject_cast<ActionButton*>(shown);
+        QVERIFY(filled);
+        QCOMPARE(filled->look(), ActionButton::Look::Filled);
+        const QColor fill = filled->fillColor();
+        QVERIFY(fill.isValid());
+        // The same colour family: hue within a few degrees, and as (un)saturated.
+        const int hueGap = std::abs(fill.hslHue() - family.hslHue());
+        QVERIFY2(std::min(hueGap, 360 - hueGap) <= 12, qPrintable(fill.name()));
+        QVERIFY2(std::abs(fill.hslSaturation() - family.hslSaturation()) <= 60,
+                 qPrintable(fill.name()));
+        if (shown->isEnabled()) {
+            // White on the fill, readable.
+            QCOMPARE(filled->filledInk(), brandTheme(filled).onPrimary);
+            QVERIFY(contrastRatio(filled->filledInk(), fill) >= kReadableContrast);
+        }
+    }
+
+    void rows_emphasiseOnlyTheFiguresThatMatter_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("emphasised");
+        QTest::newRow("custom domain") << u"tenantDetailDomain"_s << true;
+        QTest::newRow("access status") << u"tenantDetailAccessRow"_s << true;
+        QTest::newRow("renewal") << u"tenantDetailRenewal"_s << true;
+        QTest::newRow("platform access") << u"tenantDetailPlatformAccess"_s << true;
+        QTest::newRow("period total") << u"tenantDetailPeriodTotal"_s << true;
+        QTest::newRow("service model") << u"tenantDetailServiceModel"_s << false;
+        QTest::newRow("last payment") << u"tenantDetailLastPayment"_s << false;
+    }
+    void rows_emphasiseOnlyTheFiguresThatMatter()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, emphasised);
+        DetailBench bench;
+        bench.open(detailCompany(u"ACTIVE"_s, {{u"custom_domain"_s, u"yonetim.karadeniz.org"_s}}));
+        auto* value = bench.page->findChild<TokenLabel*>(row);
+        QVERIFY(value);
+        QCOMPARE(value->role() == TokenLabel::Role::Accent, emphasised);
+        QCOMPARE(value->font().weight() == QFont::ExtraBold, emphasised);
+        QVERIFY(value->font().weight() >= QFont::Bold);
     }
 
     void suspend_notConfirmed_sendsNothing()
