@@ -1,5 +1,6 @@
 #include "shared/widgets/question.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tint_box.h"
 #include "shared/widgets/app_button.h"
@@ -23,9 +24,11 @@ QAbstractButton* confirmButton(const Question& question, QWidget* context)
     if (question.tone == Tone::Filled || question.tone == Tone::FilledDanger
         || question.tone == Tone::FilledPositive) {
         auto* button = new AppButton(question.confirmText, {}, question.confirmIcon);
-        // Both carry white labels at 4.5:1 and stay the same in both themes.
+        // Both carry white labels at 4.5:1 and stay the same in both themes: the theme's error
+        // red is darkened just as far as that needs.
         if (question.tone == Tone::FilledDanger)
-            button->setFillColor(brandTheme(context).error);
+            button->setFillColor(
+                readableInk(brandTheme(context).error, brandTheme(context).onPrimary));
         else if (question.tone == Tone::FilledPositive)
             button->setFillColor(QColor::fromRgba(kPositiveToneRgb));
         button->setOnPressed([button] { AppModal::close(button, true); });
