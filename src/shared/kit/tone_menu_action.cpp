@@ -14,8 +14,8 @@ namespace velmora {
 
 namespace {
 
-// The entry as the menu shows it. It takes no focus and leaves mouse events to the menu, so the
-// menu keeps choosing, highlighting and triggering the action itself.
+// The entry as the menu shows it. It takes no focus and passes clicks on to the menu, so the
+// menu keeps choosing and triggering the action itself.
 class ToneMenuEntry final : public QWidget {
 public:
     ToneMenuEntry(ToneMenuAction* action, QMenu* menu)
