@@ -5,6 +5,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/status_chip.h ${AREA_DIR}/status_chip.cpp
   ${AREA_DIR}/status_tone_color.h ${AREA_DIR}/status_tone_color.cpp
   ${AREA_DIR}/tint_box.h ${AREA_DIR}/tint_box.cpp
+  ${AREA_DIR}/tone_menu_action.h ${AREA_DIR}/tone_menu_action.cpp
   ${AREA_DIR}/tenant_empty_state.h ${AREA_DIR}/tenant_empty_state.cpp
   ${AREA_DIR}/tenant_error_text.h ${AREA_DIR}/tenant_error_text.cpp
   ${AREA_DIR}/tenant_kit_accessibility.h ${AREA_DIR}/tenant_kit_accessibility.cpp

@@ -80,10 +80,13 @@ StockWidgetSheets buildStockSheets(const VelmoraTokens& t, const BrandTheme& the
     sheets.menu =
         QStringLiteral(
             "QMenu { background: %1; border: 1px solid %2; border-radius: 16px; padding: 6px; }"
-            "QMenu::item { color: %3; padding: 9px 18px; border-radius: 10px; }"
+            "QMenu::item { color: %3; padding: %5px %6px; border-radius: %7px; }"
             "QMenu::item:selected { background: %4; }"
             "QMenu::separator { height: 1px; background: %2; margin: 4px 8px; }")
-            .arg(css(theme.surface), css(theme.menuOutline), css(t.textPrimary), css(t.accentSoft));
+            .arg(css(theme.surface), css(theme.menuOutline), css(t.textPrimary), css(t.accentSoft))
+            .arg(kMenuItemPaddingY)
+            .arg(kMenuItemPaddingX)
+            .arg(kMenuItemRadius);
     sheets.toolTip = QStringLiteral("QToolTip { background: %1; color: %3; border: 1px solid %2; "
                                     "border-radius: 8px; padding: 6px 8px; }")
                          .arg(css(theme.surface), css(theme.menuOutline), css(t.textPrimary));

@@ -28,6 +28,12 @@ struct BrandTheme {
 
 inline constexpr QStringView kBrandFontFamily = u"VelmoraRoboto";
 
+// The house menu entry: its padding and the corner of its highlight (the menu sheet and the
+// entries that draw themselves share them).
+inline constexpr int kMenuItemPaddingY = 9;
+inline constexpr int kMenuItemPaddingX = 18;
+inline constexpr int kMenuItemRadius = 10;
+
 BrandTheme buildBrandTheme(ThemeMode mode);
 
 // Applies the theme to the whole application. The tokens take effect at once (widgets repaint on

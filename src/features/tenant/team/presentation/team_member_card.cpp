@@ -4,8 +4,8 @@
 #include "features/tenant/team/presentation/team_icon_tile.h"
 #include "features/tenant/team/presentation/team_tone.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tone_menu_action.h"
 #include "shared/widgets/elided_label.h"
-#include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -30,14 +30,16 @@ TokenLabel* memberCardLine(const QString& text, TokenLabel::Role role, qreal siz
     return label;
 }
 
-std::optional<TeamTone> memberMenuTone(const QString& action, bool active)
+// The entries the account menu writes in a tone: red for suspending, orange for archiving, green
+// for bringing an account back.
+std::optional<StatusTone> memberMenuTone(const QString& action, bool active)
 {
     if (action == u"restore")
-        return TeamTone::Green;
+        return StatusTone::positive;
     if (action == u"toggle_status")
-        return active ? TeamTone::Red : TeamTone::Green;
+        return active ? StatusTone::danger : StatusTone::positive;
     if (action == u"archive")
-        return TeamTone::Orange;
+        return StatusTone::warning;
     return std::nullopt;
 }
 
@@ -131,10 +133,14 @@ QMenu* TeamMemberCard::buildMenu()
     for (const team_rules::MemberMenuEntry& entry : team_rules::memberMenu(m_member)) {
         if (entry.action == u"archive")
             menu->addSeparator();
-        QAction* action = menu->addAction(entry.label);
+        QAction* action = nullptr;
+        if (const auto tone = memberMenuTone(entry.action, m_member.isActive)) {
+            action = new ToneMenuAction(entry.label, *tone, menu);
+            menu->addAction(action);
+        } else {
+            action = menu->addAction(entry.label);
+        }
         action->setObjectName(entry.action);
-        if (const auto tone = memberMenuTone(entry.action, m_member.isActive))
-            action->setIcon(materialIcon(u"circle", teamToneColor(this, *tone), 10));
         connect(action, &QAction::triggered, this,
                 [this, id = entry.action] { emit actionChosen(id, m_member); });
     }

@@ -12,7 +12,7 @@ class StatusChip;
 // The colours the role and account cards mark their states with.
 enum class TeamTone { Amber, Blue, Teal, Grey, Green, Red, Orange, Accent };
 
-// The shade of a tone in the theme `context` is shown in, for the icon tiles and menu marks:
+// The shade of a tone in the theme `context` is shown in, for the icon tiles:
 // deeper on the light theme's glass, lighter on the dark one's.
 QColor teamToneColor(const QWidget* context, TeamTone tone);
 

@@ -8,6 +8,7 @@
 #include "page_fixture.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
@@ -52,6 +53,38 @@ QAccessibleInterface* accessibleNamed(QAccessibleInterface* iface, const QString
             return found;
     }
     return nullptr;
+}
+
+// How a person tells a menu entry's text colour apart.
+QString colourFamily(const QColor& color)
+{
+    const QColor hsv = color.toHsv();
+    if (hsv.hsvSaturationF() < 0.25)
+        return u"plain"_s;
+    const int hue = hsv.hsvHue();
+    if (hue >= 345 || hue <= 12)
+        return u"red"_s;
+    if (hue >= 18 && hue <= 45)
+        return u"orange"_s;
+    if (hue >= 90 && hue <= 160)
+        return u"green"_s;
+    return u"other"_s;
+}
+
+// The text colour of the entry `area` of a menu grab: the pixel that stands out most from the
+// entry's ground (a stroke of a letter), and that ground.
+std::pair<QColor, QColor> entryInkAndGround(const QImage& grab, const QRect& area)
+{
+    const QColor ground = grab.pixelColor(area.left() + 4, area.center().y());
+    QColor ink = ground;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = grab.pixelColor(x, y);
+            if (contrastRatio(pixel, ground) > contrastRatio(ink, ground))
+                ink = pixel;
+        }
+    }
+    return {ink, ground};
 }
 
 const QString kTeamPageCompany = u"t-marmara"_s;
@@ -152,6 +185,15 @@ struct TeamPageFixture : PageFixture<TeamAccountsPage> {
         menu->findChild<QAction*>(action)->trigger();
         delete menu;
     }
+    // The menu of the account `id` as it pops up for a person.
+    QMenu* popUpMenu(const QString& id)
+    {
+        QMenu* menu = card(id)->buildMenu();
+        menu->popup(window.mapToGlobal(QPoint(20, 20)));
+        if (!QTest::qWaitForWindowExposed(menu))
+            qFatal("the account menu did not show");
+        return menu;
+    }
     TeamAccountForm* form() const { return window.findChild<TeamAccountForm*>(); }
     TemporaryPasswordView* passwordView() const
     {
@@ -226,6 +268,110 @@ private slots:
         if (hasMenu)
             QCOMPARE(f.menuOf(u"u-1"_s), entries);
         QCOMPARE(f.page->frame()->header()->actionButton()->isVisibleTo(f.page), canManage);
+    }
+
+    void toneEntries_areWrittenInTheirColour_readably_inBothThemes_data()
+    {
+        QTest::addColumn<ThemeMode>("theme");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("family");
+        for (const auto& [theme, name] :
+             {std::pair{ThemeMode::Light, "light"}, std::pair{ThemeMode::Dark, "dark"}}) {
+            const auto row = [&](const char* what) -> QTestData& {
+                return QTest::addRow("%s %s", name, what) << theme;
+            };
+            row("suspend") << QString() << u"toggle_status"_s << u"red"_s;
+            row("activate") << u"suspended"_s << u"toggle_status"_s << u"green"_s;
+            row("archive") << QString() << u"archive"_s << u"orange"_s;
+            row("restore") << u"archived"_s << u"restore"_s << u"green"_s;
+            row("reset password") << QString() << u"reset_password"_s << u"plain"_s;
+            row("change role") << QString() << u"change_role"_s << u"plain"_s;
+        }
+    }
+    void toneEntries_areWrittenInTheirColour_readably_inBothThemes()
+    {
+        QFETCH(ThemeMode, theme);
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(QString, family);
+        applyThemeForTest(theme);
+        const auto lightAgain = qScopeGuard([] { applyThemeForTest(); });
+        TeamPageFixture f(true, {teamPageMember(u"u-1"_s, u"Ali Veli"_s, kind)});
+        QPointer<QMenu> menu = f.popUpMenu(u"u-1"_s);
+        const auto closeMenu = qScopeGuard([&menu] { delete menu; });
+        QAction* entry = menu->findChild<QAction*>(action);
+        QVERIFY(entry);
+        const QRect area = menu->actionGeometry(entry);
+        const auto check = [&](const char* state) {
+            const auto [ink, ground] = entryInkAndGround(menu->grab().toImage(), area);
+            QVERIFY2(colourFamily(ink) == family,
+                     qPrintable(u"%1: %2 reads as %3"_s.arg(QString::fromLatin1(state), ink.name(),
+                                                            colourFamily(ink))));
+            QVERIFY2(contrastRatio(ink, ground) >= kReadableContrast,
+                     qPrintable(u"%1: %2 on %3 is %4:1"_s
+                                    .arg(QString::fromLatin1(state), ink.name(), ground.name())
+                                    .arg(contrastRatio(ink, ground), 0, 'f', 2)));
+        };
+        check("at rest");
+        // From the menu's edge (an earlier row may have left the pointer on this very spot).
+        QTest::mouseMove(menu, QPoint(area.center().x(), 1));
+        QTest::mouseMove(menu, area.center());
+        QTRY_COMPARE(menu->activeAction(), entry);
+        check("highlighted");
+        // A screen reader reads it as any other entry of the menu.
+        QAccessibleInterface* read =
+            accessibleNamed(QAccessible::queryAccessibleInterface(menu.data()), entry->text());
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::MenuItem);
+    }
+
+    void menuEntries_runTheirAction_byClickAndByKeyboard_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("byKeyboard");
+        for (const bool keyboard : {false, true}) {
+            const char* how = keyboard ? "keyboard" : "click";
+            QTest::addRow("suspend by %s", how) << QString() << u"toggle_status"_s << keyboard;
+            QTest::addRow("archive by %s", how) << QString() << u"archive"_s << keyboard;
+            QTest::addRow("restore by %s", how) << u"archived"_s << u"restore"_s << keyboard;
+            QTest::addRow("revoke by %s", how) << QString() << u"revoke_sessions"_s << keyboard;
+        }
+    }
+    void menuEntries_runTheirAction_byClickAndByKeyboard()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(bool, byKeyboard);
+        TeamPageFixture f(true, {teamPageMember(u"u-1"_s, u"Ali Veli"_s, kind)});
+        TeamMemberCard* card = f.card(u"u-1"_s);
+        QStringList chosen;
+        // Stops here: the page's own handling of each action is tested on its own.
+        QObject::disconnect(card, &TeamMemberCard::actionChosen, nullptr, nullptr);
+        QObject::connect(card, &TeamMemberCard::actionChosen, card,
+                         [&chosen](const QString& id) { chosen.append(id); });
+        QPointer<QMenu> menu = f.popUpMenu(u"u-1"_s);
+        const auto closeMenu = qScopeGuard([&menu] { delete menu; });
+        QAction* entry = menu->findChild<QAction*>(action);
+        QVERIFY(entry);
+        if (byKeyboard) {
+            for (int step = 0; menu->activeAction() != entry && step < menu->actions().size();
+                 ++step)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QCOMPARE(menu->activeAction(), entry);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            const QPoint centre = menu->actionGeometry(entry).center();
+            QWidget* under = menu->childAt(centre);
+            QWidget* target = under ? under : menu.data();
+            const QPoint at = target->mapFrom(menu, centre);
+            QTest::mouseMove(target, at);
+            QTRY_COMPARE(menu->activeAction(), entry);
+            QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        }
+        QTRY_COMPARE(chosen, QStringList{action});
+        QTRY_VERIFY(!menu || !menu->isVisible());
     }
 
     void oneOfThreeLoadsFailing_showsTheError_andKeepsTheLists()
