@@ -241,7 +241,7 @@ void PlanningGalleryPage::openRequested()
     const auto overtimeIn = [](const QString& state) {
         return [state](const EmployeeCalendarEvent& e) {
             return e.kind == u"EXTRA" && e.status != u"CANCELLED"
-                   && overtime_rules::stateOf(e.overtimeDetails) == state;
+                   && overtime_rules::stateOf(e.overtime) == state;
         };
     };
     if (what == u"event")
