@@ -20,7 +20,7 @@ struct SnackBarOptions {
     int durationMs = 4000;
     QString actionLabel = {}; // optional button on the bar
     std::function<void()> onAction = {};
-    // A fixed fill a page's specification gives its messages (a green success, a red failure):
+    // A fixed fill a page gives its messages (a green success, a red failure):
     // the bar is painted in it and its text and mark in white. None: the theme's surface.
     std::optional<QColor> fill = std::nullopt;
 };
