@@ -84,12 +84,12 @@ void TenantPageFrame::setContent(QWidget* content, ContentHeight height, ActionN
 void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& error, bool empty,
                                     bool data)
 {
-    m_loadingLine->setVisible(loading);
+    m_loading = loading;
+    m_loadFailed = error.has_value();
     m_header->setRefreshing(loading);
     m_header->setDataShown(data);
     m_error->setMessage(error);
-    if (m_errorAction)
-        m_errorAction->setVisible(error.has_value());
+    setStatusLinesShown(m_statusLinesShown);
     if (m_empty)
         m_empty->setVisible(empty);
     // Content of the company alone holds nothing of a load until one has stored its data, so
@@ -100,6 +100,15 @@ void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& 
     m_settled = !loading;
     if (m_settled)
         emit loadSettled();
+}
+
+void TenantPageFrame::setStatusLinesShown(bool shown)
+{
+    m_statusLinesShown = shown;
+    m_loadingLine->setVisible(shown && m_loading);
+    m_error->setVisible(shown && m_error->message().has_value());
+    if (m_errorAction)
+        m_errorAction->setVisible(shown && m_loadFailed);
 }
 
 void TenantPageFrame::scrollToTop()

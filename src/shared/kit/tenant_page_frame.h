@@ -57,6 +57,11 @@ public:
     // The same from its parts, for a page whose data is not one PageLoad alone.
     void showLoadState(bool loading, const std::optional<QString>& error, bool empty, bool data);
 
+    // A view that stands in place of the page's list (a record's file, whose parts load by
+    // themselves) shows neither the loading line nor the error line; the state shown is kept for
+    // when the list comes back.
+    void setStatusLinesShown(bool shown);
+
     // Back to the top of the column, as a page that shows another view in it (a record's file in
     // place of its list) starts there.
     void scrollToTop();
@@ -86,6 +91,9 @@ private:
     QWidget* m_content = nullptr;
     ActionNeeds m_contentNeeds = ActionNeeds::LoadedData;
     bool m_settled = false;
+    bool m_loading = false;
+    bool m_loadFailed = false;
+    bool m_statusLinesShown = true;
 };
 
 } // namespace velmora

@@ -155,7 +155,7 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
             &PersonnelPage::setShiftArchiveShown);
     connect(m_shiftTab, &ShiftManagementTab::changed, this, &PersonnelPage::reload);
     connect(m_shiftTab, &ShiftManagementTab::failed, this,
-            [this](const QString& message) { m_frame->errorText()->setMessage(message); });
+            [this](const QString& message) { fail(message); });
     m_stack->addWidget(m_shiftTab);
     m_fileBox = new QWidget;
     m_fileBox->setObjectName(u"employeeFile"_s);
@@ -254,9 +254,17 @@ void PersonnelPage::showControls()
     m_filters->setVisible(employeesShown && !fileShown && m_load.showsData());
     m_stack->setVisible(!fileShown);
     m_fileBox->setVisible(fileShown);
+    // The file's parts show their own loads; the page's error waits for the list view.
+    m_frame->setStatusLinesShown(!fileShown);
     m_stack->setCurrentWidget(m_segment == Employees  ? m_employeesBox
                               : m_segment == Planning ? m_planningBox
                                                       : m_shiftTab);
+}
+
+void PersonnelPage::fail(const QString& message)
+{
+    m_frame->errorText()->setMessage(message);
+    showControls();
 }
 
 void PersonnelPage::showCategories()
@@ -445,7 +453,7 @@ void PersonnelPage::editEmployee(const EmployeeModel& employee)
         [this, id = employee.id](const QList<QJsonObject>& records) {
             const std::optional<QJsonObject> record = employee_form_rules::recordOf(records, id);
             if (!record) {
-                m_frame->errorText()->setMessage(tenantApiMessage(
+                fail(tenantApiMessage(
                     std::make_exception_ptr(StateError(u"The employee is no longer listed"_s))));
                 return;
             }
@@ -469,9 +477,7 @@ void PersonnelPage::editEmployee(const EmployeeModel& employee)
                 },
                 [](std::exception_ptr) {});
         },
-        [this](std::exception_ptr error) {
-            m_frame->errorText()->setMessage(tenantApiMessage(error));
-        });
+        [this](std::exception_ptr error) { fail(tenantApiMessage(error)); });
 }
 
 std::function<QDate()> PersonnelPage::today() const
@@ -487,9 +493,7 @@ void PersonnelPage::reloadWhenSaved(QFuture<bool> saved)
             if (done)
                 reload();
         },
-        [this](std::exception_ptr error) {
-            m_frame->errorText()->setMessage(tenantApiMessage(error));
-        });
+        [this](std::exception_ptr error) { fail(tenantApiMessage(error)); });
 }
 
 void PersonnelPage::recordCost(const EmployeeModel& employee)
@@ -578,9 +582,7 @@ void PersonnelPage::createCategory()
                 return;
             whenDone(
                 repository.createEmployeeCategory(*name), this, [this] { reload(); },
-                [this](std::exception_ptr error) {
-                    m_frame->errorText()->setMessage(tenantApiMessage(error));
-                });
+                [this](std::exception_ptr error) { fail(tenantApiMessage(error)); });
         },
         [](std::exception_ptr) {});
 }
@@ -595,9 +597,7 @@ void PersonnelPage::archive(const EmployeeModel& employee)
                 return;
             whenDone(
                 repository.archive(OperationsSection::Employees, id), this, [this] { reload(); },
-                [this](std::exception_ptr error) {
-                    m_frame->errorText()->setMessage(tenantApiMessage(error));
-                });
+                [this](std::exception_ptr error) { fail(tenantApiMessage(error)); });
         },
         [](std::exception_ptr) {});
 }
@@ -606,10 +606,7 @@ void PersonnelPage::restore(const EmployeeModel& employee)
 {
     whenDone(
         m_repository->restore(OperationsSection::Employees, employee.id), this,
-        [this] { reload(); },
-        [this](std::exception_ptr error) {
-            m_frame->errorText()->setMessage(tenantApiMessage(error));
-        });
+        [this] { reload(); }, [this](std::exception_ptr error) { fail(tenantApiMessage(error)); });
 }
 
 } // namespace velmora

@@ -98,6 +98,8 @@ private:
     QFuture<Data> fetch();
     void bind();
     void show();
+    // An action's failure becomes the page's error, shown until the next load is.
+    void fail(const QString& message);
     void showControls();
     void showCategories();
     void showEmployees();

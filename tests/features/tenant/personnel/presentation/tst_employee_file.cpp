@@ -397,6 +397,24 @@ private slots:
         QVERIFY(!f.window.findChild<EmployeeForm*>());
         QVERIFY(!f.submission());
         QCOMPARE(f.page->openedEmployeeId(), u"e-1"_s);
+        // The file view has no error line; the list view shows the page's error.
+        TenantErrorText* line = f.page->frame()->errorText();
+        QVERIFY(!line->isVisible());
+        f.click(u"closeEmployeeFile"_s);
+        QTRY_VERIFY(line->isVisible());
+        QCOMPARE(line->message(), std::optional(message));
+    }
+
+    // A reload asked from the file shows no loading line above it: its parts show their own.
+    void refresh_fromTheFile_showsNoPageLoadingLine()
+    {
+        EmployeeFileFixture f;
+        f.repo.service().hang("GET", kFileEmployees);
+        f.click(u"refreshEmployeeFile"_s);
+        QTRY_VERIFY(f.page->load().isLoading());
+        QVERIFY(!f.page->frame()->isLoadingLineShown());
+        f.click(u"closeEmployeeFile"_s);
+        QVERIFY(f.page->frame()->isLoadingLineShown());
     }
 };
 
