@@ -145,6 +145,17 @@ QString FormSubmission::failureText(const QString& prefix, const std::exception_
     return prefix + tenantApiMessage(error);
 }
 
+bool FormSubmission::isFullyInView(QWidget* line)
+{
+    if (!line->isVisible())
+        return false;
+    // The line has just appeared: the dialog grows for it at the next turns of the event loop.
+    if (ModalBarrier* barrier = ModalBarrier::containing(line))
+        barrier->layOutNow();
+    // Clipped by every scrolled view around it.
+    return line->visibleRegion().boundingRect() == line->rect();
+}
+
 void FormSubmission::showError(const QString& message)
 {
     errorLine()->setMessage(message);
@@ -193,7 +204,9 @@ void FormSubmission::fail(const std::exception_ptr& error)
     setRunning(false);
     const QString message = failureText(m_runningPrefix, error);
     showError(message);
-    m_footerError->setMessage(message);
+    // Said once: beside the footer only when the form's own line is scrolled out of view.
+    if (!isFullyInView(errorLine()))
+        m_footerError->setMessage(message);
     emit failed(pressed, message);
 }
 

@@ -69,9 +69,9 @@ struct FormSubmissionConfig {
 // nothing. So a success always reaches the caller's future, whatever the user pressed meanwhile:
 // the dialog closes with the value the request's success maps to (a step that maps to none,
 // `steppingWith`, gives the form back instead). A failure shows its message
-// (`tenantApiMessage`, after the configured prefix) in the error line and beside the footer's
-// buttons, where the eye is however far the form is scrolled (announced to assistive
-// technology), and gives the form back with what was typed.
+// (`tenantApiMessage`, after the configured prefix) in the error line, announced to assistive
+// technology; when that line is scrolled out of view, also beside the footer's buttons, where
+// the eye is. The form is given back with what was typed.
 //
 // A form with several actions on the same piece (a request's reply, rejection and closing) adds
 // each with its button (`addAction`): one request runs at a time, every action's button is
@@ -150,6 +150,7 @@ signals:
     void failed(QAbstractButton* action, const QString& message);
 
 private:
+    static bool isFullyInView(QWidget* line);
     // One action of the form: its button, its request and whether it can be pressed now.
     struct Action {
         QPointer<QAbstractButton> button;

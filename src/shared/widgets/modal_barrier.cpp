@@ -127,6 +127,16 @@ void ModalBarrier::placeDialog(const QSize& windowSize)
                           width, height);
 }
 
+void ModalBarrier::layOutNow()
+{
+    // Each pass hands the change on to the next box out (the form, the dialog's scrolled body,
+    // the dialog).
+    for (int pass = 0; pass < 8; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (!m_finished)
+        placeDialog(size());
+}
+
 bool ModalBarrier::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_dialog && event->type() == QEvent::LayoutRequest && !m_finished) {

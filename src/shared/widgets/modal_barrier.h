@@ -40,6 +40,10 @@ public:
     void setDismissible(bool dismissible) { m_dismissible = dismissible; }
     bool isDismissible() const { return m_dismissible; }
 
+    // Lays out at once what the next turns of the event loop would (the dialog's content grown or
+    // shrunk, the dialog sized and placed for it), for a question about what is in view now.
+    void layOutNow();
+
     // The barrier a widget inside a modal dialog belongs to, or none.
     static ModalBarrier* containing(const QWidget* widget);
 

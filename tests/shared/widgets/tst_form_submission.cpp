@@ -39,8 +39,9 @@ struct SavingDialog {
     bool complete = true;
 
     // `content.actions` are footer actions of the form's own, after cancel and the primary one.
+    // `formHeight` puts that much form above the error line, so that the dialog scrolls.
     explicit SavingDialog(AppModalContent content = {}, QAbstractButton* ownSubmit = nullptr,
-                          const QString& failurePrefix = {})
+                          const QString& failurePrefix = {}, int formHeight = 0)
     {
         window.resize(1100, 760);
         window.show();
@@ -50,6 +51,11 @@ struct SavingDialog {
         auto* column = new QVBoxLayout(form);
         name = makeFormField({.name = u"nameField"_s, .config = {.label = u"Ad"_s}}, form);
         column->addWidget(name);
+        if (formHeight > 0) {
+            auto* more = new QWidget(form);
+            more->setMinimumHeight(formHeight);
+            column->addWidget(more);
+        }
         submission =
             new FormSubmission(form, {.submitButton = ownSubmit, .failurePrefix = failurePrefix},
                                [this] { return send(); });
@@ -231,10 +237,9 @@ private slots:
         QCOMPARE(dialog.submission->errorLine()->message(),
                  std::optional(u"Bu ad kullanılıyor."_s));
         QVERIFY(dialog.submission->errorLine()->isVisible());
-        // Also beside the footer's buttons, where the eye is.
-        QCOMPARE(dialog.submission->footerErrorLine()->message(),
-                 std::optional(u"Bu ad kullanılıyor."_s));
-        QVERIFY(dialog.submission->footerErrorLine()->isVisible());
+        // Said once: the form's line is in view.
+        QVERIFY(!dialog.submission->footerErrorLine()->message());
+        QVERIFY(!dialog.submission->footerErrorLine()->isVisible());
         QVERIFY(dialog.form->isEnabled());
         QVERIFY(dialog.name->isEnabled());
         QVERIFY(dialog.submission->cancelButton()->isEnabled());
@@ -286,6 +291,22 @@ private slots:
             << u"Müşteri oluşturulamadı: "_s + fallback;
     }
 
+    // A long form scrolled to its top: the message also stands beside the footer's buttons.
+    void failure_lineOutOfView_showsTheMessageBesideTheFooter()
+    {
+        SavingDialog dialog({}, nullptr, {}, 3000);
+        dialog.press();
+        dialog.fail(HttpError::badResponse(422, R"({"detail":"Bu ad kullanılıyor."})"));
+        QTRY_VERIFY(!dialog.submission->isRunning());
+        QCOMPARE(dialog.submission->errorLine()->message(),
+                 std::optional(u"Bu ad kullanılıyor."_s));
+        QVERIFY(dialog.submission->errorLine()->visibleRegion().isEmpty());
+        QCOMPARE(dialog.submission->footerErrorLine()->message(),
+                 std::optional(u"Bu ad kullanılıyor."_s));
+        QVERIFY(dialog.submission->footerErrorLine()->isVisible());
+        QVERIFY(!dialog.submission->footerErrorLine()->visibleRegion().isEmpty());
+    }
+
     void failure_showsThePrefixBeforeTheMessage()
     {
         QFETCH(QString, prefix);
@@ -300,7 +321,6 @@ private slots:
                                 : HttpError::badResponse(status, body));
         QTRY_VERIFY(!dialog.submission->isRunning());
         QCOMPARE(dialog.submission->errorLine()->message(), std::optional(shown));
-        QCOMPARE(dialog.submission->footerErrorLine()->message(), std::optional(shown));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().at(0).value<QAbstractButton*>(), dialog.submission->submitButton());
         QCOMPARE(failed.first().at(1).toString(), shown);
