@@ -26,35 +26,12 @@ QColor pageOf(ThemeMode theme)
     return buildBrandTheme(theme).palette.color(QPalette::Window);
 }
 
-// The fill and label colours a person sees, read from the grabbed pill: the fill just inside its
-// left padding, the label as the pixel of the text box that stands out most from that fill.
-struct PaintedPill {
-    QColor fill;
-    QColor text;
-    qreal contrast = 1;
-};
-
-PaintedPill measurePill(StatusChip& chip)
+// The fill just inside the pill's left padding, the label within the padding.
+PaintedText measurePill(StatusChip& chip)
 {
-    const QImage image = chip.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const qreal ratio = chip.devicePixelRatioF();
-    PaintedPill measured;
-    measured.fill = image.pixelColor(qRound(StatusChip::kPaddingH / 2.0 * ratio),
-                                     qRound(chip.height() / 2.0 * ratio));
-    measured.text = measured.fill;
-    const QRect box(qRound(StatusChip::kPaddingH * ratio), 0,
-                    qRound((chip.width() - 2 * StatusChip::kPaddingH) * ratio), image.height());
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const qreal contrast = contrastRatio(pixel, measured.fill);
-            if (contrast > measured.contrast) {
-                measured.contrast = contrast;
-                measured.text = pixel;
-            }
-        }
-    }
-    return measured;
+    return testing::measurePaintedText(
+        chip, QPointF(StatusChip::kPaddingH / 2.0, chip.height() / 2.0),
+        QRect(StatusChip::kPaddingH, 0, chip.width() - 2 * StatusChip::kPaddingH, chip.height()));
 }
 
 } // namespace
@@ -143,7 +120,7 @@ private slots:
         // What is really painted: the fill is that tint, and the label stands out from it.
         // Alone, the pill lies on the bare window.
         const QColor onPage = paintedTint(tint, StatusChip::kFillOpacity, pageOf(theme));
-        const PaintedPill seen = measurePill(*chip);
+        const testing::PaintedText seen = measurePill(*chip);
         QVERIFY2(testing::closeTo(seen.fill, onPage, 3),
                  qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), onPage.name())));
         QVERIFY2(seen.contrast >= kReadableContrast,

@@ -36,36 +36,11 @@ TintedBox makeTintBox(std::optional<StatusTone> tone, const QColor& color)
     return made;
 }
 
-// The fill and text colours a person sees, read from the grabbed box: the fill inside the
-// padding, the text as the label's pixel that stands out most from that fill.
-struct PaintedBox {
-    QColor fill;
-    QColor text;
-    qreal contrast = 1;
-};
-
-PaintedBox measureBox(const TintedBox& made)
+// The fill inside the padding, the text within the label.
+PaintedText measureBox(const TintedBox& made)
 {
-    const QImage image = made.box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const qreal ratio = made.box->devicePixelRatioF();
-    PaintedBox seen;
-    seen.fill = image.pixelColor(qRound(kBoxPadding / 2.0 * ratio),
-                                 qRound(made.box->height() / 2.0 * ratio));
-    seen.text = seen.fill;
-    const QRect geometry = made.label->geometry();
-    const QRect area(qRound(geometry.left() * ratio), qRound(geometry.top() * ratio),
-                     qRound(geometry.width() * ratio), qRound(geometry.height() * ratio));
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const qreal contrast = contrastRatio(pixel, seen.fill);
-            if (contrast > seen.contrast) {
-                seen.contrast = contrast;
-                seen.text = pixel;
-            }
-        }
-    }
-    return seen;
+    return testing::measurePaintedText(
+        *made.box, QPointF(kBoxPadding / 2.0, made.box->height() / 2.0), made.label->geometry());
 }
 
 QColor themePage(ThemeMode theme)
@@ -73,7 +48,7 @@ QColor themePage(ThemeMode theme)
     return buildBrandTheme(theme).palette.color(QPalette::Window);
 }
 
-QString describeBox(const PaintedBox& seen)
+QString describeBox(const testing::PaintedText& seen)
 {
     return u"%1 on %2 is %3:1"_s.arg(seen.text.name(), seen.fill.name())
         .arg(seen.contrast, 0, 'f', 2);
@@ -128,7 +103,7 @@ private slots:
         QCOMPARE(made.box->inkColor(), readableInk(tint, painted));
         QCOMPARE(made.label->palette().color(QPalette::WindowText), made.box->inkColor());
 
-        const PaintedBox seen = measureBox(made);
+        const testing::PaintedText seen = measureBox(made);
         QVERIFY2(testing::closeTo(seen.fill, painted, 3),
                  qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), painted.name())));
         QVERIFY2(seen.contrast >= kReadableContrast, qPrintable(describeBox(seen)));
@@ -164,7 +139,7 @@ private slots:
         QTRY_COMPARE(made.label->palette().color(QPalette::WindowText), made.box->inkColor());
         QVERIFY(made.box->inkColor() != before);
 
-        const PaintedBox seen = measureBox(made);
+        const testing::PaintedText seen = measureBox(made);
         QVERIFY2(testing::closeTo(seen.fill, painted, 3),
                  qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), painted.name())));
         QVERIFY2(seen.contrast >= kReadableContrast, qPrintable(describeBox(seen)));
