@@ -18,6 +18,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
 #include "test_values.h"
+#include "unit_action_rows.h"
 
 #include <deque>
 #include <QClipboard>
@@ -192,17 +193,7 @@ private slots:
 
     // Declaring needs a unit, not the list: a list that failed or is still on its way leaves
     // "Ödeme bildir" as the units say, and a press opens the declaration.
-    void declare_followsTheUnits_whateverTheListDoes_data()
-    {
-        QTest::addColumn<int>("units");
-        QTest::addColumn<int>("listStatus"); // 0: the answer never comes
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("two units, list 503") << 2 << 503 << true;
-        QTest::newRow("two units, list still loading") << 2 << 0 << true;
-        QTest::newRow("one unit, list 200") << 1 << 200 << true;
-        QTest::newRow("no unit, list 503") << 0 << 503 << false;
-        QTest::newRow("no unit, list 200") << 0 << 200 << false;
-    }
+    void declare_followsTheUnits_whateverTheListDoes_data() { testing::addUnitActionRows(); }
     void declare_followsTheUnits_whateverTheListDoes()
     {
         QFETCH(int, units);

@@ -22,6 +22,7 @@
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "test_values.h"
+#include "unit_action_rows.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -191,17 +192,7 @@ private slots:
 
     // "Yeni talep" needs a unit, not the list: a list that failed or is still on its way
     // leaves it as the units say, and a press opens the form.
-    void newRequest_followsTheUnits_whateverTheListDoes_data()
-    {
-        QTest::addColumn<int>("units");
-        QTest::addColumn<int>("listStatus"); // 0: the answer never comes
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("two units, list 503") << 2 << 503 << true;
-        QTest::newRow("two units, list still loading") << 2 << 0 << true;
-        QTest::newRow("one unit, list 200") << 1 << 200 << true;
-        QTest::newRow("no unit, list 503") << 0 << 503 << false;
-        QTest::newRow("no unit, list 200") << 0 << 200 << false;
-    }
+    void newRequest_followsTheUnits_whateverTheListDoes_data() { testing::addUnitActionRows(); }
     void newRequest_followsTheUnits_whateverTheListDoes()
     {
         QFETCH(int, units);
