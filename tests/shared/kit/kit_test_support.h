@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/kit/readable_ink.h"
+#include "painted_text.h"
 #include "shared/theme/velmora_tokens.h"
 #include "themed_application.h"
 
@@ -55,36 +55,16 @@ inline bool containsColour(const QImage& image, const QRect& area, const QColor&
     return false;
 }
 
-// The fill and text colours a person sees on a grabbed widget: the fill at one point, the text as
-// the pixel of a text area that stands out most from that fill.
-struct PaintedText {
-    QColor fill;
-    QColor text;
-    qreal contrast = 1;
-};
-
-// `fillAt` and `textArea` in logical pixels of `widget`.
+// The fill and text colours a person sees on `widget` as grabbed; `fillAt` and `textArea` in
+// its logical pixels.
 inline PaintedText measurePaintedText(QWidget& widget, QPointF fillAt, const QRect& textArea)
 {
     const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     const qreal ratio = widget.devicePixelRatioF();
-    PaintedText seen;
-    seen.fill = image.pixelColor(qRound(fillAt.x() * ratio), qRound(fillAt.y() * ratio));
-    seen.text = seen.fill;
-    const QRect area = QRect(qRound(textArea.left() * ratio), qRound(textArea.top() * ratio),
-                             qRound(textArea.width() * ratio), qRound(textArea.height() * ratio))
-                           .intersected(image.rect());
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const qreal contrast = contrastRatio(pixel, seen.fill);
-            if (contrast > seen.contrast) {
-                seen.contrast = contrast;
-                seen.text = pixel;
-            }
-        }
-    }
-    return seen;
+    return measurePaintedText(image, QPoint(qRound(fillAt.x() * ratio), qRound(fillAt.y() * ratio)),
+                              QRect(qRound(textArea.left() * ratio), qRound(textArea.top() * ratio),
+                                    qRound(textArea.width() * ratio),
+                                    qRound(textArea.height() * ratio)));
 }
 
 } // namespace velmora::testing

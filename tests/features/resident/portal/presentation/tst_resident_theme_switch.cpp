@@ -2,6 +2,7 @@
 #include "features/resident/portal/presentation/resident_payment_tile.h"
 #include "features/resident/portal/presentation/resident_statement_page.h"
 #include "page_context_fixture.h"
+#include "painted_text.h"
 #include "repository_fixture.h"
 #include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
@@ -21,35 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using namespace velmora::test_values;
-
-// What a person sees of a text: its colour and the colour right behind it, read from the window
-// as painted, and how far apart they are.
-struct SeenText {
-    QColor text;
-    QColor back;
-    qreal contrast = 1;
-};
-
-// `back` is a point of `image` just beside the text (the padding of the box it stands in); the
-// text's colour is the pixel of `area` that stands out most from it.
-SeenText seenText(const QImage& image, const QRect& area, QPoint back)
-{
-    SeenText seen;
-    seen.back = image.pixelColor(back);
-    seen.text = seen.back;
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const qreal contrast = contrastRatio(pixel, seen.back);
-            if (contrast > seen.contrast) {
-                seen.contrast = contrast;
-                seen.text = pixel;
-            }
-        }
-    }
-    return seen;
-}
 
 QRect rectIn(const QWidget* widget, const QWidget* window)
 {
@@ -141,10 +113,10 @@ private slots:
             const QRect area = rectIn(label, &window);
             // The box's own padding, level with the text.
             const QPoint back(frameBox.left() + 5, area.center().y());
-            const SeenText seen = seenText(painted, area, back);
+            const testing::PaintedText seen = testing::measurePaintedText(painted, back, area);
             QVERIFY2(seen.contrast >= kReadableContrast,
                      qPrintable(u"\"%1\": %2 on %3 is %4:1"_s
-                                    .arg(label->text().left(40), seen.text.name(), seen.back.name())
+                                    .arg(label->text().left(40), seen.text.name(), seen.fill.name())
                                     .arg(seen.contrast, 0, 'f', 2)));
         }
     }
@@ -199,10 +171,10 @@ private slots:
         const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
         const QRect area = rectIn(chip, &window);
         const QRect label = area.adjusted(StatusChip::kPaddingH, 0, -StatusChip::kPaddingH, 0);
-        const SeenText seen = seenText(
-            painted, label, QPoint(area.left() + StatusChip::kPaddingH / 2, area.center().y()));
+        const testing::PaintedText seen = testing::measurePaintedText(
+            painted, QPoint(area.left() + StatusChip::kPaddingH / 2, area.center().y()), label);
         QVERIFY2(seen.contrast >= kReadableContrast,
-                 qPrintable(u"%1 on %2 is %3:1"_s.arg(seen.text.name(), seen.back.name())
+                 qPrintable(u"%1 on %2 is %3:1"_s.arg(seen.text.name(), seen.fill.name())
                                 .arg(seen.contrast, 0, 'f', 2)));
     }
 };

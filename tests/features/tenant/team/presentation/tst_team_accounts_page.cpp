@@ -6,6 +6,7 @@
 #include "features/tenant/team/presentation/team_role_change_dialog.h"
 #include "features/tenant/team/presentation/temporary_password_dialog.h"
 #include "page_fixture.h"
+#include "painted_text.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/readable_ink.h"
@@ -75,16 +76,9 @@ QString colourFamily(const QColor& color)
 // entry's ground (a stroke of a letter), and that ground.
 std::pair<QColor, QColor> entryInkAndGround(const QImage& grab, const QRect& area)
 {
-    const QColor ground = grab.pixelColor(area.left() + 4, area.center().y());
-    QColor ink = ground;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor pixel = grab.pixelColor(x, y);
-            if (contrastRatio(pixel, ground) > contrastRatio(ink, ground))
-                ink = pixel;
-        }
-    }
-    return {ink, ground};
+    const testing::PaintedText seen =
+        testing::measurePaintedText(grab, QPoint(area.left() + 4, area.center().y()), area);
+    return {seen.text, seen.fill};
 }
 
 const QString kTeamPageCompany = u"t-marmara"_s;
