@@ -86,6 +86,13 @@ void AppDropdownFormField::choose(int index)
     emit textActivated(itemText(index));
 }
 
+void AppDropdownFormField::setError(const std::optional<QString>& message)
+{
+    m_hasError = message.has_value();
+    setAccessibleDescription(message.value_or(QString()));
+    update();
+}
+
 void AppDropdownFormField::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
@@ -95,6 +102,7 @@ void AppDropdownFormField::paintEvent(QPaintEvent*)
     FieldDecorationState state;
     state.label = m_label;
     state.focused = hasFocus() || m_menu;
+    state.hasError = m_hasError;
     state.enabled = isEnabled();
     state.floatProgress = (hasValue || state.focused) ? 1 : 0;
     state.restingLabelX = kAppDropdownFormFieldPaddingLeft;

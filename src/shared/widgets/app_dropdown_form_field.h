@@ -27,6 +27,10 @@ public:
 
     void setLabel(const QString& label);
     QString label() const { return m_label; }
+    // A refused choice: the outline in the error colour and the message given to assistive
+    // technology (the form shows its text under the field). None clears it.
+    void setError(const std::optional<QString>& message);
+    bool hasError() const { return m_hasError; }
 
     template <typename T> void addOption(const QString& text, const T& value)
     {
@@ -66,6 +70,7 @@ private:
     void choose(int index);
 
     QString m_label;
+    bool m_hasError = false;
     QPointer<DropdownMenu> m_menu;
 };
 

@@ -225,18 +225,32 @@ void CompanyRecordForm::addEmployeePicker()
 void CompanyRecordForm::addOfficePicker(bool required)
 {
     m_officeRequired = required;
-    m_officePicker = new AppDropdownFormField(u"Ofis"_s, this);
+    m_officeField = new QWidget(this);
+    auto* column = new QVBoxLayout(m_officeField);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    m_officePicker = new AppDropdownFormField(u"Ofis"_s, m_officeField);
     m_officePicker->setObjectName(u"recordOfficePicker"_s);
+    column->addWidget(m_officePicker);
+    // Under the picker as a text field's message stands under its box.
+    m_officeError = new TokenLabel(company_record_rules::kOfficeRequired.toString(),
+                                   TokenLabel::Role::Error, 12, QFont::Normal, m_officeField);
+    m_officeError->setObjectName(u"recordOfficeError"_s);
+    m_officeError->setContentsMargins(14, 0, 14, 0);
+    m_officeError->hide();
+    column->addWidget(m_officeError);
     connect(m_officePicker, &AppDropdownFormField::valueChosen, this, [this](const QVariant& id) {
         const QString chosen = id.toString();
         m_office = chosen.isEmpty() ? std::nullopt : std::optional(chosen);
-        m_officeError->hide();
+        showOfficeRefused(false);
     });
-    m_officeError = new TokenLabel(company_record_rules::kOfficeRequired.toString(),
-                                   TokenLabel::Role::Error, 12, QFont::Normal, this);
-    m_officeError->setObjectName(u"recordOfficeError"_s);
-    m_officeError->hide();
     fillOfficePicker();
+}
+
+void CompanyRecordForm::showOfficeRefused(bool refused)
+{
+    m_officeError->setVisible(refused);
+    m_officePicker->setError(refused ? std::optional(m_officeError->text()) : std::nullopt);
 }
 
 // "Şirket geneli" only while an office is optional; an office that is not listed (archived
@@ -428,7 +442,7 @@ void CompanyRecordForm::setSubscriptionType(const QString& type)
         m_officeRequired = required;
         fillOfficePicker();
     }
-    m_officeError->hide();
+    showOfficeRefused(false);
     fillProviders();
     refresh();
 }
@@ -476,7 +490,7 @@ bool CompanyRecordForm::validateShown()
             valid = false;
     }
     if (m_officePicker && m_officeRequired && !m_office) {
-        m_officeError->show();
+        showOfficeRefused(true);
         valid = false;
     }
     return valid;

@@ -117,6 +117,8 @@ private:
     qint64 vehicleKilometre() const;
     void addOfficePicker(bool required);
     void fillOfficePicker();
+    // The required office's refusal under the picker, or none.
+    void showOfficeRefused(bool refused);
     void fillProviders();
     void watchTotal();
     void applyInitialValues();
@@ -165,6 +167,8 @@ private:
     AppTextField* m_meterNumber = nullptr;
 
     AppDropdownFormField* m_officePicker = nullptr;
+    // The picker with its refusal under it, as a row places it.
+    QWidget* m_officeField = nullptr;
     TokenLabel* m_officeError = nullptr;
     bool m_officeRequired = false;
 

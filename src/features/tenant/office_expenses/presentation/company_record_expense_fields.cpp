@@ -36,7 +36,7 @@ void CompanyRecordForm::addExpenseFields()
     m_column->addWidget(m_name);
     m_counterparty = textField(u"recordExpenseCounterparty"_s, u"Firma / muhatap"_s, false, this);
     addOfficePicker(false);
-    m_column->addWidget(row({m_counterparty, m_officePicker}));
+    m_column->addWidget(row({m_counterparty, m_officeField}));
     m_net = moneyField(u"recordNet"_s, u"Net tutar"_s, this);
     m_tax = moneyField(u"recordTax"_s, u"Vergi"_s, this);
     m_total = makeFormField(

@@ -127,8 +127,7 @@ void CompanyRecordForm::addSubscriptionFields()
     m_providerField->setSuffixWidget(openList);
 
     addOfficePicker(true);
-    m_column->addWidget(row({m_providerField, m_officePicker}));
-    m_column->addWidget(m_officeError);
+    m_column->addWidget(row({m_providerField, m_officeField}));
     m_contractNumber =
         textField(u"recordSubscriptionContract"_s, u"Sözleşme / hesap numarası"_s, false, this);
     m_installationNumber =

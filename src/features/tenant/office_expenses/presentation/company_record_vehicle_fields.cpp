@@ -67,7 +67,7 @@ void CompanyRecordForm::addVehicleFields()
     m_column->addWidget(m_infoPanel);
     addOfficePicker(false);
     addEmployeePicker();
-    m_column->addWidget(row({m_officePicker, m_employeePicker}));
+    m_column->addWidget(row({m_officeField, m_employeePicker}));
 }
 
 void CompanyRecordForm::addFuelFields()

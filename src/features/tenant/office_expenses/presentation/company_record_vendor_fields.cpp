@@ -41,7 +41,7 @@ void CompanyRecordForm::addVendorContractFields()
     m_column->addWidget(m_description);
     m_net = moneyField(u"recordContractFee"_s, u"Dönemsel ücret"_s, this);
     addOfficePicker(false);
-    m_column->addWidget(row({m_net, m_officePicker}));
+    m_column->addWidget(row({m_net, m_officeField}));
     addEmployeePicker();
     m_column->addWidget(m_employeePicker);
     m_modelYear = textField(u"recordContractPaymentDay"_s, u"Ödeme günü (1-28)"_s, false, this);
@@ -58,7 +58,7 @@ void CompanyRecordForm::addAssetFields()
     m_column->addWidget(row({m_station, m_name}));
     m_description = textField(u"recordAssetCategory"_s, u"Kategori"_s, true, this);
     addOfficePicker(false);
-    m_column->addWidget(row({m_description, m_officePicker}));
+    m_column->addWidget(row({m_description, m_officeField}));
     m_net = moneyField(u"recordAssetAmount"_s, u"Alış tutarı"_s, this);
     addEmployeePicker();
     m_column->addWidget(row({m_net, m_employeePicker}));

@@ -325,6 +325,20 @@ private slots:
         QVERIFY(f.form()->chooseProvider(f.form()->providerChoices().first()));
         f.refuse();
         QVERIFY(f.showsText(u"Ofis seçin."_s));
+        // Under the office picker, which shows the refusal as a field does.
+        auto* picker = f.widget<AppDropdownFormField>(u"recordOfficePicker"_s);
+        auto* refusal = f.widget<QWidget>(u"recordOfficeError"_s);
+        QVERIFY(picker->hasError());
+        QCOMPARE(picker->accessibleDescription(), u"Ofis seçin."_s);
+        const QRect pickerBox(picker->mapToGlobal(QPoint(0, 0)), picker->size());
+        const QRect refusalBox(refusal->mapToGlobal(QPoint(0, 0)), refusal->size());
+        QVERIFY(refusalBox.top() >= pickerBox.bottom());
+        QVERIFY(refusalBox.top() - pickerBox.bottom() < 12);
+        QCOMPARE(refusalBox.left(), pickerBox.left());
+
+        choose(picker, u"Merkez ofis"_s);
+        QVERIFY(!picker->hasError());
+        QVERIFY(!f.showsText(u"Ofis seçin."_s));
     }
 
     // The office rule speaks only once a save was refused, never as a standing hint.
