@@ -43,6 +43,7 @@ QColor textButtonReadable(QColor color, const QColor& surface)
     return color;
 }
 constexpr int kTextButtonPaddingY = 6;
+static_assert(TextButton::kIconOnlySide == TextButton::kIconOnlyGlyph + 2 * kTextButtonPaddingY);
 constexpr int kTextButtonIconGap = 6;
 } // namespace
 
@@ -88,8 +89,7 @@ qreal TextButton::iconSize() const
 QSize TextButton::sizeHint() const
 {
     if (text().isEmpty() && !m_iconName.isEmpty()) {
-        const int side = kIconOnlyGlyph + 2 * kTextButtonPaddingY;
-        return {side, side};
+        return {kIconOnlySide, kIconOnlySide};
     }
     const auto [exactAdvance, advance, height] = m_metrics.measure(labelFont(), text());
     int width = advance + 2 * kTextButtonPaddingX;

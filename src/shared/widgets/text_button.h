@@ -17,6 +17,9 @@ public:
     enum class Tone { Muted, Accent, Danger };
 
     static constexpr int kIconOnlyGlyph = 24;
+    // The side of an icon alone: also the height of a card's footer line, so that a footer with
+    // icon buttons and one without sit at the same height.
+    static constexpr int kIconOnlySide = kIconOnlyGlyph + 12;
 
     explicit TextButton(const QString& label, Tone tone = Tone::Muted, QWidget* parent = nullptr);
 
