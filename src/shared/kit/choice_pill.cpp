@@ -76,7 +76,10 @@ void ChoicePill::setChosenText(const QString& label)
 
 void ChoicePill::checkStateSet()
 {
-    const QString label = isChecked() && !m_chosenLabel.isEmpty() ? m_chosenLabel : m_label;
+    // Only a pill with a chosen label swaps it: others keep whatever text their page gave them.
+    if (m_chosenLabel.isEmpty())
+        return;
+    const QString label = isChecked() ? m_chosenLabel : m_label;
     if (label == text())
         return;
     setText(label);

@@ -5,8 +5,8 @@
 namespace velmora {
 
 // One choice among several as a pill: the chosen one is drawn with an accent outline, accent
-// text and a faint accent fill. A filter (the payment review's, the hub's debtors filter, the
-// archive toggles) shows its own icon, if it has one, and a check mark in its place when chosen;
+// text and a faint accent fill. A filter (the payment review's, the hub's debtors filter) shows
+// its own icon, if it has one, and a check mark in its place when chosen;
 // a view (the finance centre's) always shows its own icon, larger. An archive toggle is the one
 // look of every page's archive switch: a filter with the archive icon, or the unarchive icon
 // while chosen, and, where the page names the way back, another label while chosen.
