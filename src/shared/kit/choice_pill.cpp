@@ -18,7 +18,8 @@ namespace velmora {
 ChoicePill::ChoicePill(const QString& label, Kind kind, const QString& icon, QWidget* parent)
     : QAbstractButton(parent)
     , m_kind(kind)
-    , m_icon(icon)
+    , m_icon(kind == Kind::Archive ? u"archive"_s : icon)
+    , m_label(label)
 {
     exposeAsChoice(this, kind == Kind::View ? QAccessible::RadioButton : QAccessible::CheckBox);
     setText(label);
@@ -45,6 +46,8 @@ QString ChoicePill::shownIcon() const
 {
     if (m_kind == Kind::View)
         return m_icon;
+    if (m_kind == Kind::Archive)
+        return isChecked() ? u"unarchive"_s : m_icon;
     return isChecked() ? u"check"_s : m_icon;
 }
 
@@ -63,6 +66,25 @@ QSize ChoicePill::sizeHint() const
 QSize ChoicePill::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+void ChoicePill::setChosenText(const QString& label)
+{
+    m_chosenLabel = label;
+    checkStateSet();
+}
+
+void ChoicePill::checkStateSet()
+{
+    // Only a pill with a chosen label swaps it: others keep whatever text their page gave them.
+    if (m_chosenLabel.isEmpty())
+        return;
+    const QString label = isChecked() ? m_chosenLabel : m_label;
+    if (label == text())
+        return;
+    setText(label);
+    setAccessibleName(label);
+    updateGeometry();
 }
 
 void ChoicePill::setFilledWhenChosen(bool filled)
@@ -87,7 +109,7 @@ void ChoicePill::paintEvent(QPaintEvent*)
     QColor ink = chosen ? tokens.accent : tokens.textSecondary;
     if (filled)
         ink = readableInk(QColor(Qt::white), tokens.accent);
-    const QColor iconInk = chosen || m_kind == Kind::Filter ? ink : tokens.textMuted;
+    const QColor iconInk = chosen || m_kind != Kind::View ? ink : tokens.textMuted;
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -5,9 +5,11 @@
 namespace velmora {
 
 // One choice among several as a pill: the chosen one is drawn with an accent outline, accent
-// text and a faint accent fill. A filter (the payment review's, the hub's debtors filter, the
-// archive toggles) shows its own icon, if it has one, and a check mark in its place when chosen;
-// a view (the finance centre's) always shows its own icon, larger.
+// text and a faint accent fill. A filter (the payment review's, the hub's debtors filter) shows
+// its own icon, if it has one, and a check mark in its place when chosen;
+// a view (the finance centre's) always shows its own icon, larger. An archive toggle is the one
+// look of every page's archive switch: a filter with the archive icon, or the unarchive icon
+// while chosen, and, where the page names the way back, another label while chosen.
 // It is checkable for assistive technology, but a press never changes that state itself: the
 // page makes the choice and marks its pill.
 class ChoicePill final : public QAbstractButton {
@@ -15,9 +17,10 @@ class ChoicePill final : public QAbstractButton {
     Q_DISABLE_COPY_MOVE(ChoicePill)
 
 public:
-    enum class Kind { Filter, View };
+    enum class Kind { Filter, View, Archive };
 
-    // `icon` is a Material icon name; a filter draws it while not chosen.
+    // `icon` is a Material icon name; a filter draws it while not chosen; an archive toggle
+    // draws its own.
     ChoicePill(const QString& label, Kind kind, const QString& icon = {},
                QWidget* parent = nullptr);
 
@@ -27,6 +30,10 @@ public:
     void setFilledWhenChosen(bool filled);
     bool filledWhenChosen() const { return m_filledWhenChosen; }
     QString iconName() const { return m_icon; }
+    // The label shown (and read out) while chosen; by default the label does not change.
+    void setChosenText(const QString& label);
+    // The icon drawn before the text, if any.
+    QString shownIcon() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -35,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void nextCheckState() override {}
+    void checkStateSet() override;
 
 private:
     struct Metrics {
@@ -46,11 +54,11 @@ private:
     };
     Metrics metrics() const;
     QFont labelFont() const;
-    // The icon drawn before the text, if any.
-    QString shownIcon() const;
 
     Kind m_kind;
     QString m_icon;
+    QString m_label;
+    QString m_chosenLabel;
     bool m_filledWhenChosen = false;
 };
 

@@ -43,6 +43,7 @@ QColor textButtonReadable(QColor color, const QColor& surface)
     return color;
 }
 constexpr int kTextButtonPaddingY = 6;
+static_assert(TextButton::kIconOnlySide == TextButton::kIconOnlyGlyph + 2 * kTextButtonPaddingY);
 constexpr int kTextButtonIconGap = 6;
 } // namespace
 
@@ -80,12 +81,20 @@ QFont TextButton::labelFont() const
     return f;
 }
 
+qreal TextButton::iconSize() const
+{
+    return text().isEmpty() ? kIconOnlyGlyph : m_pixelSize + 3;
+}
+
 QSize TextButton::sizeHint() const
 {
+    if (text().isEmpty() && !m_iconName.isEmpty()) {
+        return {kIconOnlySide, kIconOnlySide};
+    }
     const auto [exactAdvance, advance, height] = m_metrics.measure(labelFont(), text());
     int width = advance + 2 * kTextButtonPaddingX;
     if (!m_iconName.isEmpty())
-        width += qRound(m_pixelSize + 3) + (text().isEmpty() ? 0 : kTextButtonIconGap);
+        width += qRound(iconSize()) + kTextButtonIconGap;
     return {width, height + 2 * kTextButtonPaddingY};
 }
 
@@ -104,14 +113,14 @@ void TextButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QRectF area = QRectF(rect()).adjusted(kTextButtonPaddingX, kTextButtonPaddingY,
                                           -kTextButtonPaddingX, -kTextButtonPaddingY);
-    if (!m_iconName.isEmpty()) {
-        const qreal iconSize = m_pixelSize + 3;
-        paintMaterialIcon(painter,
-                          QRectF(area.left(), area.center().y() - iconSize / 2, iconSize, iconSize),
-                          m_iconName, color, iconSize);
-        area.setLeft(area.left() + iconSize + kTextButtonIconGap);
-    }
+    const qreal glyph = iconSize();
     if (text().isEmpty()) {
+        // Centred, so that a button given a fixed square keeps its glyph in the middle.
+        const QPointF centre = QRectF(rect()).center();
+        if (!m_iconName.isEmpty())
+            paintMaterialIcon(painter,
+                              QRectF(centre.x() - glyph / 2, centre.y() - glyph / 2, glyph, glyph),
+                              m_iconName, color, glyph);
         // An icon alone shows hover and focus as a faint round backdrop instead of an underline.
         if (isEnabled() && (underMouse() || hasFocus())) {
             painter.setPen(Qt::NoPen);
@@ -119,6 +128,11 @@ void TextButton::paintEvent(QPaintEvent*)
             painter.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
         }
         return;
+    }
+    if (!m_iconName.isEmpty()) {
+        paintMaterialIcon(painter, QRectF(area.left(), area.center().y() - glyph / 2, glyph, glyph),
+                          m_iconName, color, glyph);
+        area.setLeft(area.left() + glyph + kTextButtonIconGap);
     }
     QFont f = labelFont();
     f.setUnderline(isEnabled() && (underMouse() || hasFocus()));

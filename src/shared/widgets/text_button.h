@@ -7,13 +7,19 @@
 namespace velmora {
 
 // A quiet text button ("Şifremi unuttum", "Metni aç ve incele"): the label in the muted or accent
-// colour with an optional leading icon, underlined while hovered or focused.
+// colour with an optional leading icon, underlined while hovered or focused. Without a label it is
+// the kit's small icon button: the glyph at the icon-button size, whatever the label size.
 class TextButton final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TextButton)
 
 public:
     enum class Tone { Muted, Accent, Danger };
+
+    static constexpr int kIconOnlyGlyph = 24;
+    // The side of an icon alone: also the height of a card's footer line, so that a footer with
+    // icon buttons and one without sit at the same height.
+    static constexpr int kIconOnlySide = kIconOnlyGlyph + 12;
 
     explicit TextButton(const QString& label, Tone tone = Tone::Muted, QWidget* parent = nullptr);
 
@@ -29,6 +35,7 @@ protected:
 
 private:
     QFont labelFont() const;
+    qreal iconSize() const;
 
     Tone m_tone;
     QString m_iconName;

@@ -107,6 +107,65 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(row.choices.at(0))->state().checked,
                  !checked);
     }
+
+    // The archive toggle: the page flips its view on a press and marks the toggle; what is drawn
+    // and read out follows that mark, never the press alone.
+    void archiveToggle_operatedAccessibly_stateNameAndIconFollowThePage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("chosenText");
+        QTest::addColumn<bool>("refuses");
+        QTest::addColumn<QString>("shownText");
+        QTest::addColumn<QString>("icon");
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        const QString press = QAccessibleActionInterface::pressAction();
+        QTest::newRow("one label, toggled")
+            << toggle << QString() << false << u"Arşiv"_s << u"unarchive"_s;
+        QTest::newRow("one label, pressed, refused")
+            << press << QString() << true << u"Arşiv"_s << u"archive"_s;
+        QTest::newRow("way back named, pressed")
+            << press << u"Aktif Rolleri Gör"_s << false << u"Aktif Rolleri Gör"_s << u"unarchive"_s;
+        QTest::newRow("way back named, toggled, refused")
+            << toggle << u"Aktif Rolleri Gör"_s << true << u"Arşiv"_s << u"archive"_s;
+    }
+    void archiveToggle_operatedAccessibly_stateNameAndIconFollowThePage()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, chosenText);
+        QFETCH(bool, refuses);
+        QFETCH(QString, shownText);
+        QFETCH(QString, icon);
+        QWidget page;
+        auto* row = new QHBoxLayout(&page);
+        auto* toggle = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Archive, {}, &page);
+        if (!chosenText.isEmpty())
+            toggle->setChosenText(chosenText);
+        bool archiveView = false;
+        QObject::connect(toggle, &ChoicePill::clicked, &page, [&] {
+            if (!refuses)
+                archiveView = !archiveView;
+            toggle->setChecked(archiveView);
+        });
+        row->addWidget(toggle);
+        page.show();
+        const int offWidth = toggle->sizeHint().width();
+        QCOMPARE(toggle->shownIcon(), u"archive"_s);
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(toggle);
+        QVERIFY(iface && iface->actionInterface());
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        QVERIFY(iface->state().checkable);
+        QVERIFY(!iface->state().checked);
+        iface->actionInterface()->doAction(action);
+
+        QCOMPARE(toggle->isChecked(), !refuses);
+        QCOMPARE(iface->state().checked, !refuses);
+        QCOMPARE(toggle->text(), shownText);
+        QCOMPARE(iface->text(QAccessible::Name), shownText);
+        QCOMPARE(toggle->shownIcon(), icon);
+        // A longer label while chosen is given the room it needs.
+        QCOMPARE(toggle->sizeHint().width() > offWidth, shownText.size() > 5);
+    }
 };
 
 VELMORA_TEST(TestChoiceAccessibility)

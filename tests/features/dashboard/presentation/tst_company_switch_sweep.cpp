@@ -14,6 +14,7 @@
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
 #include "scripted_service.h"
+#include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -28,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
 #include <QtTest>
@@ -760,7 +762,9 @@ private slots:
              true},
             {"record centre: Dönem aç", D::SupportTools, u"tab-2"_s, u"openPeriodButton"_s, true},
             {"roles: Yeni Rol Tanımla", D::TenantRoles, {}, u"create_role_button"_s, true},
+            {"roles: Arşivi Gör", D::TenantRoles, {}, u"roles_trash_filter"_s, true},
             {"team: Yeni Giriş Hesabı Aç", D::TeamAccounts, {}, u"create_account_button"_s, true},
+            {"team: Arşivi Gör", D::TeamAccounts, {}, u"team_trash_filter"_s, true},
         };
         for (const auto& [name, destination, view, action, enabled] : rows)
             QTest::newRow(name) << destination << view << action << enabled;
@@ -789,6 +793,75 @@ private slots:
         auto* widget = page->findChild<QWidget*>(action);
         QVERIFY2(widget, qPrintable(action));
         QCOMPARE(widget->isVisible() && widget->isEnabled(), enabled);
+    }
+
+    // Every page's archive switch is the one archive toggle: a press turns the page to its
+    // archive, which it asks the service for, and marks the toggle for the eye (its unarchive
+    // icon) and for assistive technology (checked).
+    void archiveToggle_pressed_isMarkedAndThePageAsksForItsArchive_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("toggle");
+        using D = TenantDestinations;
+        const QList<std::tuple<const char*, int, QString, QString>> rows{
+            {"security", D::SecurityServices, {}, u"archiveChip"_s},
+            {"personnel", D::Personnel, {}, u"employeeArchiveChip"_s},
+            {"shifts", D::Personnel, u"segment-2"_s, u"shiftArchiveChip"_s},
+            {"office expenses", D::OfficeExpenses, u"segment-1"_s, u"officeArchiveChip"_s},
+            {"announcements", D::Announcements, {}, u"archiveChip"_s},
+            {"reports", D::ReportCenter, {}, u"archivedViewButton"_s},
+            {"record centre", D::SupportTools, {}, u"archivedViewButton"_s},
+            {"roles", D::TenantRoles, {}, u"roles_trash_filter"_s},
+            {"team", D::TeamAccounts, {}, u"team_trash_filter"_s},
+        };
+        for (const auto& [name, destination, view, toggle] : rows)
+            QTest::newRow(name) << destination << view << toggle;
+    }
+
+    void archiveToggle_pressed_isMarkedAndThePageAsksForItsArchive()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, view);
+        QFETCH(QString, toggle);
+        SweepFixture f(false);
+        f.start(SweptWorkspace::Management, destination);
+        QTRY_VERIFY(f.page(destination));
+        QWidget* page = f.page(destination);
+        auto* frame = page->findChild<TenantPageFrame*>();
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->isSettled());
+        if (!view.isEmpty()) {
+            page->findChild<QAbstractButton*>(view)->click();
+            QTRY_VERIFY(frame->isSettled());
+        }
+        auto* pill = page->findChild<ChoicePill*>(toggle);
+        QVERIFY2(pill, qPrintable(toggle));
+        QCOMPARE(pill->kind(), ChoicePill::Kind::Archive);
+        QVERIFY(pill->isVisible());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(pill);
+        QVERIFY(iface->state().checkable);
+        QVERIFY(!iface->state().checked);
+        QCOMPARE(pill->shownIcon(), u"archive"_s);
+
+        const qsizetype before = f.service.requests().size();
+        pill->click();
+        const auto asksForArchive = [&] {
+            const QList<devservice::RecordedRequest>& requests = f.service.requests();
+            for (qsizetype i = before; i < requests.size(); ++i) {
+                const devservice::RecordedRequest& request = requests.at(i);
+                if (request.path.endsWith(u"/trash"_s)
+                    || request.query.contains({u"trash"_s, u"true"_s})
+                    || request.query.contains({u"archived"_s, u"true"_s}))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(asksForArchive());
+        QTRY_VERIFY(pill->isChecked());
+        QVERIFY(iface->state().checked);
+        QCOMPARE(iface->text(QAccessible::Name), pill->text());
+        QCOMPARE(pill->shownIcon(), u"unarchive"_s);
     }
 };
 

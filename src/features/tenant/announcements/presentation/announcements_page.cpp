@@ -64,7 +64,7 @@ AnnouncementsPage::AnnouncementsPage(const Arguments& arguments, const PageConte
     m_onlyLiveChip->setObjectName(u"onlyLiveChip"_s);
     connect(m_onlyLiveChip, &ChoicePill::clicked, this, [this] { setOnlyLive(!m_onlyLive); });
     filterRow->addWidget(m_onlyLiveChip);
-    m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::View, u"archive"_s, filters);
+    m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Archive, {}, filters);
     m_archiveChip->setObjectName(u"archiveChip"_s);
     connect(m_archiveChip, &ChoicePill::clicked, this, [this] { setArchiveView(!m_archive); });
     filterRow->addWidget(m_archiveChip);

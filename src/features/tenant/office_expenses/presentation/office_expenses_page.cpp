@@ -71,9 +71,8 @@ OfficeExpensesPage::OfficeExpensesPage(const Arguments& arguments, const PageCon
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"officeExpensesPage"_s);
-    m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Filter, u"archive"_s);
+    m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Archive);
     m_archiveChip->setObjectName(u"officeArchiveChip"_s);
-    m_archiveChip->setCheckable(true);
     connect(m_archiveChip, &ChoicePill::clicked, this, [this] { setArchiveShown(!m_archive); });
     m_frame = new TenantPageFrame(
         {.title = u"Ofis giderleri"_s,

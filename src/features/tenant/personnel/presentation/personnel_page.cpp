@@ -91,9 +91,8 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
     m_createCategory->setObjectName(u"createEmployeeCategory"_s);
     connect(m_createCategory, &OutlinedButton::clicked, this, &PersonnelPage::createCategory);
     tools->addWidget(m_createCategory);
-    m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Filter, u"archive"_s);
+    m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Archive);
     m_archiveChip->setObjectName(u"employeeArchiveChip"_s);
-    m_archiveChip->setCheckable(true);
     connect(m_archiveChip, &ChoicePill::clicked, this, [this] { setArchiveShown(!m_archive); });
     tools->addWidget(m_archiveChip);
     m_frame->addBlock(m_tools);

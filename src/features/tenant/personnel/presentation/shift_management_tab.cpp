@@ -63,9 +63,8 @@ ShiftManagementTab::ShiftManagementTab(QWidget* parent)
     auto* toolRow = new WrapLayout(10, Qt::AlignLeft, tools);
     toolRow->setContentsMargins(0, 0, 0, 6);
     m_archiveChip = new ChoicePill(u"Arşivlenmiş vardiyalar ve atamalar"_s,
-                                   ChoicePill::Kind::Filter, {}, tools);
+                                   ChoicePill::Kind::Archive, {}, tools);
     m_archiveChip->setObjectName(u"shiftArchiveChip"_s);
-    m_archiveChip->setCheckable(true);
     connect(m_archiveChip, &ChoicePill::clicked, this,
             [this] { emit archiveToggled(!m_archiveChosen); });
     toolRow->addWidget(m_archiveChip);

@@ -22,7 +22,6 @@ HubBreadcrumb::HubBreadcrumb(QWidget* parent)
     m_back = new TextButton(QString(), TextButton::Tone::Accent, this);
     m_back->setObjectName(u"hubBack"_s);
     m_back->setIconName(u"arrow_back"_s);
-    m_back->setPixelSize(20);
     m_back->setToolTip(u"Geri"_s);
     m_back->setAccessibleName(u"Geri"_s);
     connect(m_back, &TextButton::clicked, this, &HubBreadcrumb::backRequested);

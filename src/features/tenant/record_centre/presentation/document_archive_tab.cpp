@@ -3,6 +3,7 @@
 #include "features/tenant/record_centre/domain/record_centre_rules.h"
 #include "features/tenant/record_centre/presentation/record_row.h"
 #include "shared/format/date_formats.h"
+#include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_section.h"
 #include "shared/widgets/app_button.h"
@@ -23,9 +24,10 @@ DocumentArchiveTab::DocumentArchiveTab(QWidget* parent)
     auto* actions = new QWidget();
     actions->setObjectName(u"documentActions"_s);
     auto* wrap = new WrapLayout(8, Qt::AlignRight, actions);
-    m_switch = new AppButton(
-        u"Arşivlenenler"_s, [this] { emit viewSwitchRequested(); }, u"inventory_2"_s);
+    m_switch = new ChoicePill(u"Arşivlenenler"_s, ChoicePill::Kind::Archive);
+    m_switch->setChosenText(u"Aktif belgeler"_s);
     m_switch->setObjectName(u"archivedViewButton"_s);
+    connect(m_switch, &ChoicePill::clicked, this, [this] { emit viewSwitchRequested(); });
     m_upload = new AppButton(
         u"Belge yükle"_s, [this] { emit uploadRequested(); }, u"upload_file"_s);
     m_upload->setObjectName(u"uploadDocumentButton"_s);
@@ -43,7 +45,7 @@ DocumentArchiveTab::DocumentArchiveTab(QWidget* parent)
 
 void DocumentArchiveTab::showView(bool archivedView)
 {
-    m_switch->setText(archivedView ? u"Aktif belgeler"_s : u"Arşivlenenler"_s);
+    m_switch->setChecked(archivedView);
     m_upload->setVisible(!archivedView);
 }
 

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class AppButton;
+class ChoicePill;
 class TenantSection;
 
 // "Belge arşivi": the company's private documents, active or archived, with the switch between
@@ -36,7 +37,7 @@ signals:
 
 private:
     TenantSection* m_section;
-    AppButton* m_switch;
+    ChoicePill* m_switch;
     AppButton* m_upload;
 };
 

@@ -31,7 +31,6 @@ BlockDraftRow::BlockDraftRow(QWidget* parent)
     m_remove = new TextButton({}, TextButton::Tone::Danger, this);
     m_remove->setObjectName(u"removeBlock"_s);
     m_remove->setIconName(u"delete_outline"_s);
-    m_remove->setPixelSize(20);
     m_remove->setToolTip(u"Bloğu kaldır"_s);
     m_remove->setAccessibleName(u"Bloğu kaldır"_s);
     connect(m_remove, &TextButton::clicked, this, &BlockDraftRow::removeRequested);

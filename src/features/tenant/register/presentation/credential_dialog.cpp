@@ -48,7 +48,6 @@ CredentialPanel::CredentialPanel(QString temporaryPassword, TimerFactory* clipbo
     auto* copyButton = new TextButton({}, TextButton::Tone::Accent, body);
     copyButton->setObjectName(u"copyPassword"_s);
     copyButton->setIconName(u"content_copy"_s);
-    copyButton->setPixelSize(20);
     copyButton->setToolTip(u"Kopyala"_s);
     copyButton->setAccessibleName(u"Kopyala"_s);
     connect(copyButton, &TextButton::clicked, this, &CredentialPanel::copy);

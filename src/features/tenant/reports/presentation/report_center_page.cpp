@@ -12,6 +12,7 @@
 #include "features/tenant/reports/presentation/report_job_row.h"
 #include "features/tenant/reports/presentation/report_order_dialog.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -129,8 +130,10 @@ ReportCenterPage::ReportCenterPage(const Arguments& arguments, const PageContext
         m_order);
     m_ordering->setObjectName(u"reportOrderingSection"_s);
 
-    m_viewSwitch = sectionAction(u"Arşivlenenler"_s, u"inventory_2"_s, u"archivedViewButton"_s,
-                                 [this] { flipArchivedView(); });
+    m_viewSwitch = new ChoicePill(u"Arşivlenenler"_s, ChoicePill::Kind::Archive);
+    m_viewSwitch->setChosenText(u"Aktif raporlar"_s);
+    m_viewSwitch->setObjectName(u"archivedViewButton"_s);
+    connect(m_viewSwitch, &ChoicePill::clicked, this, [this] { flipArchivedView(); });
     m_history = new TenantSection(u"Güvenli indirme geçmişi"_s,
                                   u"Dosyalar public bağlantı üretmeden yetkili oturumla indirilir "
                                   u"ve bütünlük kontrolünden geçer."_s,
@@ -280,7 +283,7 @@ void ReportCenterPage::showIdentity()
 void ReportCenterPage::showHistory()
 {
     m_history->setTitle(m_archivedView ? u"Arşivlenen raporlar"_s : u"Güvenli indirme geçmişi"_s);
-    m_viewSwitch->setText(m_archivedView ? u"Aktif raporlar"_s : u"Arşivlenenler"_s);
+    m_viewSwitch->setChecked(m_archivedView);
     const QList<ReportJobModel>& jobs = m_load.value().jobs;
     if (jobs.isEmpty()) {
         auto* empty = m_archivedView
@@ -311,6 +314,7 @@ void ReportCenterPage::showHistory()
 void ReportCenterPage::flipArchivedView()
 {
     m_archivedView = !m_archivedView;
+    m_viewSwitch->setChecked(m_archivedView);
     reload();
 }
 

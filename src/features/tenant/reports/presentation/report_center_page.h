@@ -18,6 +18,7 @@
 namespace velmora {
 
 class AppButton;
+class ChoicePill;
 class FilePicker;
 class TenantPageFrame;
 class TenantSection;
@@ -108,7 +109,7 @@ private:
     TenantSection* m_history;
     AppButton* m_editBranding;
     AppButton* m_order;
-    AppButton* m_viewSwitch;
+    ChoicePill* m_viewSwitch;
     TokenLabel* m_downloadProgress;
 };
 

@@ -49,9 +49,8 @@ ServiceContractsPage::ServiceContractsPage(const Arguments& arguments, const Pag
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"serviceContractsPage"_s);
-    m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Filter, u"archive"_s);
+    m_archiveChip = new ChoicePill(u"Arşiv"_s, ChoicePill::Kind::Archive);
     m_archiveChip->setObjectName(u"archiveChip"_s);
-    m_archiveChip->setCheckable(true);
     connect(m_archiveChip, &ChoicePill::clicked, this, [this] { setArchive(!m_archive); });
 
     m_frame = new TenantPageFrame({.title = {},

@@ -59,13 +59,21 @@ TeamAccountsPage::TeamAccountsPage(const Arguments& arguments, const PageContext
           this, [this] { show(); }, &teamLoadMessage)
 {
     setObjectName(u"teamAccountsPage"_s);
+    // The archive view's switch sits in the heading row, beside the title.
+    m_archiveChip = new ChoicePill(u"Arşivi Gör"_s, ChoicePill::Kind::Archive);
+    m_archiveChip->setChosenText(u"Aktif Hesapları Gör"_s);
+    m_archiveChip->setObjectName(u"team_trash_filter"_s);
+    connect(m_archiveChip, &QAbstractButton::clicked, this,
+            [this] { setArchiveView(!m_archiveView); });
     m_frame = new TenantPageFrame({.title = u"Ekip & Giriş Hesapları"_s,
                                    .subtitle = {},
                                    .actionLabel = u"Yeni Giriş Hesabı Aç"_s,
                                    .actionIcon = u"person_add"_s,
                                    .onAction = [this] { openCreateDialog(); },
                                    .actionNeeds = ActionNeeds::Company,
-                                   .onRefresh = [this] { reload(); }},
+                                   .onRefresh = [this] { reload(); },
+                                   .trailing = m_archiveChip,
+                                   .trailingNeeds = ActionNeeds::Company},
                                   this);
     if (AppButton* create = m_frame->header()->actionButton())
         create->setObjectName(u"create_account_button"_s);
@@ -85,12 +93,6 @@ TeamAccountsPage::TeamAccountsPage(const Arguments& arguments, const PageContext
         show();
     });
     row->addWidget(m_search, 1);
-    m_archiveChip = new ChoicePill(u"Arşivi Gör"_s, ChoicePill::Kind::View, u"archive"_s, filters);
-    m_archiveChip->setObjectName(u"team_trash_filter"_s);
-    m_archiveChip->setCheckable(true);
-    connect(m_archiveChip, &QAbstractButton::clicked, this,
-            [this] { setArchiveView(!m_archiveView); });
-    row->addWidget(m_archiveChip, 0, Qt::AlignVCenter);
     m_frame->addBlock(filters);
 
     m_empty = new TenantEmptyState(u"manage_accounts"_s, {}, {});
@@ -178,10 +180,7 @@ void TeamAccountsPage::showViewTexts()
 {
     m_frame->header()->setTitle(m_archiveView ? u"Arşivdeki Ekip Hesapları"_s
                                               : u"Ekip & Giriş Hesapları"_s);
-    m_archiveChip->setText(m_archiveView ? u"Aktif Hesapları Gör"_s : u"Arşivi Gör"_s);
-    m_archiveChip->setAccessibleName(m_archiveChip->text());
     m_archiveChip->setChecked(m_archiveView);
-    m_archiveChip->updateGeometry();
     m_empty->setTexts(m_archiveView ? u"Arşivde hesap bulunmuyor."_s
                                     : u"Henüz tanımlanmış bir ekip hesabı yok."_s,
                       {});

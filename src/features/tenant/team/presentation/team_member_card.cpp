@@ -109,9 +109,10 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     auto* divider = new FrameDivider(1.0, this);
     column->addWidget(divider);
     auto* bottom = new QHBoxLayout();
-    bottom->addWidget(memberCardLine(team_rules::memberRoleText(member), TokenLabel::Role::Muted,
-                                     13, QFont::DemiBold, u"memberRole"_s, this),
-                      1);
+    auto* role = memberCardLine(team_rules::memberRoleText(member), TokenLabel::Role::Muted, 13,
+                                QFont::DemiBold, u"memberRole"_s, this);
+    role->setMinimumHeight(TextButton::kIconOnlySide);
+    bottom->addWidget(role, 1);
     if (canManage && !member.isOwner) {
         m_menuButton = new TextButton(QString(), TextButton::Tone::Muted, this);
         m_menuButton->setObjectName(u"memberMenuButton"_s);

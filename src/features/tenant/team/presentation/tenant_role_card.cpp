@@ -101,6 +101,7 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
                               : QString::number(role.permissions.size()) + u" atanmış yetki"_s;
     auto* permissions = new TokenLabel(count, TokenLabel::Role::Muted, 13, QFont::DemiBold, this);
     permissions->setObjectName(u"rolePermissionCount"_s);
+    permissions->setMinimumHeight(TextButton::kIconOnlySide);
     bottom->addWidget(permissions, 1);
     if (canManage && role.canEdit()) {
         auto* edit =

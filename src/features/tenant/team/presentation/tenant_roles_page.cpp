@@ -55,13 +55,21 @@ TenantRolesPage::TenantRolesPage(const Arguments& arguments, const PageContext& 
           this, [this] { show(); }, &rolesLoadMessage)
 {
     setObjectName(u"tenantRolesPage"_s);
+    // The archive view's switch sits in the heading row, beside the title.
+    m_archiveChip = new ChoicePill(u"Arşivi Gör"_s, ChoicePill::Kind::Archive);
+    m_archiveChip->setChosenText(u"Aktif Rolleri Gör"_s);
+    m_archiveChip->setObjectName(u"roles_trash_filter"_s);
+    connect(m_archiveChip, &QAbstractButton::clicked, this,
+            [this] { setArchiveView(!m_archiveView); });
     m_frame = new TenantPageFrame({.title = u"Roller & Yetkiler"_s,
                                    .subtitle = {},
                                    .actionLabel = u"Yeni Rol Tanımla"_s,
                                    .actionIcon = u"add"_s,
                                    .onAction = [this] { openRoleDialog(std::nullopt); },
                                    .actionNeeds = ActionNeeds::Company,
-                                   .onRefresh = [this] { reload(); }},
+                                   .onRefresh = [this] { reload(); },
+                                   .trailing = m_archiveChip,
+                                   .trailingNeeds = ActionNeeds::Company},
                                   this);
     if (AppButton* create = m_frame->header()->actionButton())
         create->setObjectName(u"create_role_button"_s);
@@ -80,12 +88,6 @@ TenantRolesPage::TenantRolesPage(const Arguments& arguments, const PageContext& 
         show();
     });
     row->addWidget(m_search, 1);
-    m_archiveChip = new ChoicePill(u"Arşivi Gör"_s, ChoicePill::Kind::View, u"archive"_s, filters);
-    m_archiveChip->setObjectName(u"roles_trash_filter"_s);
-    m_archiveChip->setCheckable(true);
-    connect(m_archiveChip, &QAbstractButton::clicked, this,
-            [this] { setArchiveView(!m_archiveView); });
-    row->addWidget(m_archiveChip, 0, Qt::AlignVCenter);
     m_frame->addBlock(filters);
 
     m_empty = new TenantEmptyState(u"badge"_s, {}, {});
@@ -163,10 +165,7 @@ QList<TenantRoleCard*> TenantRolesPage::cards() const
 void TenantRolesPage::showViewTexts()
 {
     m_frame->header()->setTitle(m_archiveView ? u"Arşivdeki Roller"_s : u"Roller & Yetkiler"_s);
-    m_archiveChip->setText(m_archiveView ? u"Aktif Rolleri Gör"_s : u"Arşivi Gör"_s);
-    m_archiveChip->setAccessibleName(m_archiveChip->text());
     m_archiveChip->setChecked(m_archiveView);
-    m_archiveChip->updateGeometry();
     m_empty->setTexts(m_archiveView ? u"Arşivde rol bulunmuyor."_s
                                     : u"Henüz tanımlanmış özel bir rol yok."_s,
                       {});

@@ -158,6 +158,24 @@ private slots:
         QCOMPARE(shown, actions);
     }
 
+    // A card's footer line sits where its neighbour's does, whether it holds icon buttons or not.
+    void cardFooters_withAndWithoutButtons_lineUp()
+    {
+        RolesPageFixture f(true, {rolesPageRole(u"r-custom"_s, u"Muhasebe"_s, {}),
+                                  rolesPageRole(u"r-system"_s, u"Denetçi"_s, u"system"_s)});
+        QTRY_COMPARE(f.shownIds().size(), 2);
+        QTRY_VERIFY(f.card(u"r-custom"_s)->isVisible());
+        QVERIFY(f.card(u"r-custom"_s)->findChild<TextButton*>(u"editRole"_s));
+        QVERIFY(!f.card(u"r-system"_s)->findChild<TextButton*>());
+        const auto footerLine = [&](const QString& id) {
+            TenantRoleCard* card = f.card(id);
+            const auto* count = card->findChild<QLabel*>(u"rolePermissionCount"_s);
+            return QRect(count->mapTo(card, QPoint()), count->size());
+        };
+        QCOMPARE(footerLine(u"r-custom"_s).center().y(), footerLine(u"r-system"_s).center().y());
+        QCOMPARE(f.card(u"r-custom"_s)->height(), f.card(u"r-system"_s)->height());
+    }
+
     void createButton_onlyWithRightsOutsideTheArchive_data()
     {
         QTest::addColumn<bool>("canManage");
