@@ -204,7 +204,9 @@ void EmployeeCalendar::refresh()
     m_panel->show();
     m_selector->setVisible(!m_fixedEmployeeId);
     arrange();
-    showSelector();
+    // A fixed employee's planner never shows its selector: it lists nobody.
+    if (!m_fixedEmployeeId)
+        showSelector();
     showPanel();
 }
 

@@ -392,6 +392,7 @@ private slots:
         PlannerFixture f;
         f.open(PlannerFixture::staff(), u"emp-2"_s);
         QVERIFY(!f.planner->findChild<QWidget*>(u"employeeSelector"_s)->isVisible());
+        QVERIFY(!f.planner->findChild<QWidget*>(u"employeeRow-emp-2"_s));
         QCOMPARE(f.askedFor(), QStringList{u"emp-2"_s});
         QCOMPARE(f.text(u"plannerTitle"_s), u"Murat Aydın"_s);
         f.day(u"2026-03-10"_s)->click();
