@@ -4,6 +4,7 @@
 #include "measured_window.h"
 #include "page_sample.h"
 
+#include <functional>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +24,9 @@ using namespace Qt::StringLiterals;
 namespace bench {
 
 namespace {
+
+// Longer than any answer of the stand-in on loopback takes, however loaded the machine.
+constexpr int kSilenceMs = 5000;
 
 // A record as one line: its first few plain values.
 QString lineOf(const QJsonValue& record)
@@ -89,6 +93,22 @@ int measurePlainPage(QApplication& application, const QString& readsFile)
         // A page whose answers hold no records still shows something: one row.
         model.setStringList(rows.isEmpty() ? QStringList{u"—"_s} : rows);
     };
+    std::function<void(const QNetworkRequest&, bool)> send;
+    send = [&](const QNetworkRequest& request, bool again) {
+        QNetworkReply* reply = network.get(request);
+        QObject::connect(reply, &QNetworkReply::finished, &window, [&, reply, request, again] {
+            reply->deleteLater();
+            if (reply->error() == QNetworkReply::OperationCanceledError && again) {
+                QTextStream(stderr) << "no answer in " << kSilenceMs
+                                    << " ms, asked again: " << request.url().path() << Qt::endl;
+                send(request, false);
+                return;
+            }
+            appendRows(QJsonDocument::fromJson(reply->readAll()), rows);
+            if (--waiting == 0)
+                showRows();
+        });
+    };
     const auto click = [&] {
         clock.start();
         window.startRecording({});
@@ -103,13 +123,10 @@ int measurePlainPage(QApplication& application, const QString& readsFile)
             for (const QJsonValue& header : read[u"headers"_s].toArray())
                 request.setRawHeader(header[0].toString().toLatin1(),
                                      header[1].toString().toLatin1());
-            QNetworkReply* reply = network.get(request);
-            QObject::connect(reply, &QNetworkReply::finished, &window, [&, reply] {
-                reply->deleteLater();
-                appendRows(QJsonDocument::fromJson(reply->readAll()), rows);
-                if (--waiting == 0)
-                    showRows();
-            });
+            // As the client does, a read that hears nothing for a while gives up and is asked
+            // once more, rather than holding the round until the program's own deadline.
+            request.setTransferTimeout(kSilenceMs);
+            send(request, true);
         }
     };
     window.setAfterFrame([&] {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QPromise>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -42,7 +43,10 @@ EmployeeCalendar::EmployeeCalendar(CompanyScope scope, QList<EmployeeModel> empl
     , m_zone(std::move(zone))
     , m_today(std::move(today))
     , m_focusedDay(m_today())
-    , m_load(this, [this] { showPanel(); })
+    , m_load(this, [this] {
+        if (!m_starting)
+            showPanel();
+    })
 {
     setObjectName(u"employeeCalendar"_s);
     m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
@@ -94,7 +98,7 @@ void EmployeeCalendar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (narrow() != m_wasNarrow)
-        refresh();
+        arrange();
 }
 
 void EmployeeCalendar::bind()
@@ -118,10 +122,14 @@ void EmployeeCalendar::load(bool afresh)
     QFuture<QList<EmployeeCalendarEvent>> month =
         m_selectedEmployees.isEmpty() ? QtFuture::makeReadyFuture(QList<EmployeeCalendarEvent>())
                                       : readMonth(generation);
-    if (afresh)
-        m_load.startAfresh(std::move(month));
-    else
-        m_load.start(std::move(month));
+    {
+        // refresh() draws the started load once; the load's own notices would draw it before.
+        const QScopedValueRollback starting(m_starting, true);
+        if (afresh)
+            m_load.startAfresh(std::move(month));
+        else
+            m_load.start(std::move(month));
+    }
     refresh();
 }
 
@@ -177,8 +185,8 @@ std::optional<EmployeeModel> EmployeeCalendar::employeeOf(const QString& id) con
 
 void EmployeeCalendar::refresh()
 {
-    m_wasNarrow = narrow();
     if (m_employees.isEmpty()) {
+        m_wasNarrow = narrow();
         m_selector->hide();
         m_panel->hide();
         if (!m_empty) {
@@ -195,7 +203,19 @@ void EmployeeCalendar::refresh()
         m_empty->hide();
     m_panel->show();
     m_selector->setVisible(!m_fixedEmployeeId);
-    const bool isNarrow = narrow();
+    arrange();
+    // A fixed employee's planner never shows its selector: it lists nobody.
+    if (!m_fixedEmployeeId)
+        showSelector();
+    showPanel();
+}
+
+// The narrow and the wide planner differ only in how the selector and the panel sit: crossing
+// the line moves them and keeps what they show.
+void EmployeeCalendar::arrange()
+{
+    m_wasNarrow = narrow();
+    const bool isNarrow = m_wasNarrow;
     m_layout->setDirection(isNarrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_layout->setSpacing(isNarrow ? 16 : 24);
     m_selector->setFixedWidth(isNarrow ? QWIDGETSIZE_MAX : 232);
@@ -205,8 +225,7 @@ void EmployeeCalendar::refresh()
         ->setMaximumHeight(isNarrow ? 150 : 480);
     const int inner = isNarrow ? 16 : 24;
     m_panelColumn->setContentsMargins(inner, inner, inner, inner);
-    showSelector();
-    showPanel();
+    fitSelectorList();
 }
 
 void EmployeeCalendar::showPanel()

@@ -69,7 +69,9 @@ private:
     void load(bool afresh);
     QFuture<QList<EmployeeCalendarEvent>> readMonth(quint64 generation);
     void refresh();
+    void arrange();
     void showSelector();
+    void fitSelectorList();
     void showPanel();
     QWidget* header();
     QWidget* actions();
@@ -101,6 +103,8 @@ private:
     quint64 m_generation = 0;
     PageLoad<QList<EmployeeCalendarEvent>> m_load;
     bool m_wasNarrow = false;
+    // A load being started: its notices wait for the one redraw that follows.
+    bool m_starting = false;
     // The looks of the days last drawn, which the redrawn cells change from.
     QHash<QDate, CalendarDayCell::Look> m_shownLooks;
 

@@ -117,8 +117,14 @@ void EmployeeCalendar::showSelector()
         rows->addWidget(plannerLabel(u"Personel bulunamadı."_s, TokenLabel::Role::Muted, 13,
                                      u"noEmployeeFound"_s, m_selectorList));
     static_cast<QVBoxLayout*>(rows)->addStretch(1);
+    fitSelectorList();
+}
+
+void EmployeeCalendar::fitSelectorList()
+{
     auto* scroll = m_selector->findChild<QScrollArea*>(u"employeeScroll"_s);
-    scroll->setMinimumHeight(std::min(rows->sizeHint().height() + 4, scroll->maximumHeight()));
+    scroll->setMinimumHeight(
+        std::min(m_selectorList->layout()->sizeHint().height() + 4, scroll->maximumHeight()));
 }
 
 void EmployeeCalendar::toggleEmployee(const QString& id)

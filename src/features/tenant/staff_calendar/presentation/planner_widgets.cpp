@@ -57,11 +57,16 @@ void clearPlannerLayout(QLayout* layout)
 
 void showPlannerLayoutNow(QLayout* layout)
 {
+    // Qt lays the whole column out again for every child shown in it; once, at the end, is
+    // enough.
+    layout->setEnabled(false);
     for (int i = 0; i < layout->count(); ++i) {
         QWidget* widget = layout->itemAt(i)->widget();
         if (widget && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
             widget->show();
     }
+    layout->setEnabled(true);
+    layout->activate();
 }
 
 QString plannerKindLabel(const QString& kind)

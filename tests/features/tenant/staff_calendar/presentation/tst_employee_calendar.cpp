@@ -15,6 +15,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -391,6 +392,7 @@ private slots:
         PlannerFixture f;
         f.open(PlannerFixture::staff(), u"emp-2"_s);
         QVERIFY(!f.planner->findChild<QWidget*>(u"employeeSelector"_s)->isVisible());
+        QVERIFY(!f.planner->findChild<QWidget*>(u"employeeRow-emp-2"_s));
         QCOMPARE(f.askedFor(), QStringList{u"emp-2"_s});
         QCOMPARE(f.text(u"plannerTitle"_s), u"Murat Aydın"_s);
         f.day(u"2026-03-10"_s)->click();
@@ -482,6 +484,30 @@ private slots:
         f.planner->resize(1000, 900);
         QTRY_VERIFY(selector->geometry().right() < panel->geometry().left());
         QCOMPARE(selector->width(), 232);
+    }
+
+    // Crossing the narrow line moves the selector and the panel only: the month drawn, its
+    // cells and the days chosen on it stay as they were.
+    void resize_acrossTheNarrowLine_keepsTheDrawnMonthAndItsChoice()
+    {
+        PlannerFixture f;
+        f.open();
+        f.day(u"2026-03-10"_s)->click();
+        QPointer<CalendarDayCell> cell = f.day(u"2026-03-10"_s);
+        auto* selector = f.planner->findChild<QWidget*>(u"employeeSelector"_s);
+        auto* panel = f.planner->findChild<QWidget*>(u"plannerPanel"_s);
+        auto* scroll = f.planner->findChild<QScrollArea*>(u"employeeScroll"_s);
+        QCOMPARE(scroll->maximumHeight(), 480);
+
+        f.planner->resize(859, 900);
+        QTRY_VERIFY(selector->geometry().bottom() < panel->geometry().top());
+        QCOMPARE(scroll->maximumHeight(), 150);
+        QVERIFY(scroll->minimumHeight() <= 150);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(cell);
+        QCOMPARE(cell->caption(), u"Seçili"_s);
+        QCOMPARE(f.planner->selectedDays(), QList<QDate>{QDate(2026, 3, 10)});
+        QCOMPARE(f.gets().size(), 1);
     }
 
     // A row is tapped where a person reads it: its name, its job title or its check box.
