@@ -20,7 +20,7 @@ bool VelmoraTokens::isDark() const
 
 QColor VelmoraTokens::inputOutline() const
 {
-    return withOpacity(textMuted, isDark() ? 0.55 : 0.75);
+    return withOpacity(textMuted, isDark() ? 0.55 : 0.85);
 }
 
 QColor VelmoraTokens::glassGround() const
