@@ -22,11 +22,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
+#include <QWindow>
+#include <typeinfo>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -239,6 +243,57 @@ private:
     int m_reads = 0;
 };
 
+// Every interface the accessibility cache holds, read by id as the bridge reads it: each must
+// belong to a live object. One kept for an object that is gone (its object cleared, or a widget
+// that no longer exists) is what the bridge answers a later request with, or what the cache
+// hands out for the next object at the same address. The ids are handed out in order: a probe
+// widget's interface takes the highest one in use.
+QMap<QAccessible::Id, QString> cachedInterfacesOfGoneObjects()
+{
+    QSet<const QObject*> live{qApp};
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (const QWidget* widget : widgets)
+        live.insert(widget);
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (const QWindow* window : windows)
+        live.insert(window);
+    QWidget probe;
+    const QAccessible::Id last =
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&probe));
+    QMap<QAccessible::Id, QString> gone;
+    for (QAccessible::Id id = QAccessible::Id(INT_MAX) + 1; id && id < last; ++id) {
+        QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
+        if (!iface)
+            continue;
+        // Only the pointer is compared: an object that is gone is never touched. Interfaces
+        // without an object of their own (a tab, a cell) are valid while their owner is.
+        const QObject* object = iface->object();
+        if (object ? live.contains(object) : iface->isValid())
+            continue;
+        gone.insert(id, QString::fromLatin1(typeid(*iface).name())
+                            + (object ? u" of a deleted object"_s : u" of a cleared object"_s));
+    }
+    return gone;
+}
+
+// Asks for the interface of every child added to the widget it watches, as the child is being
+// made: the interface is made for the child's QWidget part.
+class AsksForNewChildren final : public QObject {
+public:
+    using QObject::QObject;
+    QList<QAccessible::Id> asked;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            asked << QAccessible::uniqueId(QAccessible::queryAccessibleInterface(child));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Gives the focus to the last control of the built page at `index` that takes it, as a person
 // who used the page leaves it.
 void walkFocusAControl(DestinationWorkspace* workspace, int index)
@@ -384,6 +439,29 @@ private slots:
         QVERIFY(walkWaitFor([&] { return walker.isFinished(); }, kWalkPassTimeoutMs));
     }
 
+    // The check the switches rely on finds an interface left in the cache after its widget is
+    // gone: a label with two interfaces (one made while it was being made, one after), the first
+    // deleted by hand, which makes the cache forget the label's second one as well.
+    void cacheCheck_interfaceLeftBehindByItsWidget_isFound()
+    {
+        QTRY_VERIFY(QAccessible::isActive());
+        QVERIFY(cachedInterfacesOfGoneObjects().isEmpty());
+        QWidget parent;
+        AsksForNewChildren asker;
+        parent.installEventFilter(&asker);
+        auto* label = new QLabel(u"Aidat"_s, &parent);
+        QCOMPARE(asker.asked.size(), 1);
+        QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(whole && QAccessible::uniqueId(whole) != asker.asked.constFirst());
+        QAccessible::deleteAccessibleInterface(asker.asked.constFirst());
+        delete label;
+        const QMap<QAccessible::Id, QString> gone = cachedInterfacesOfGoneObjects();
+        QCOMPARE(gone.size(), 1);
+        QVERIFY2(gone.first().endsWith(u" of a cleared object"_s), qPrintable(gone.first()));
+        QAccessible::deleteAccessibleInterface(gone.firstKey());
+        QVERIFY(cachedInterfacesOfGoneObjects().isEmpty());
+    }
+
     void neighbouringDestinations_switchedBackAndForth_treeReadAtOnceAfterEachSwitch_data()
     {
         QTest::addColumn<QString>("email");
@@ -445,6 +523,9 @@ private slots:
                     QVERIFY2(reader.stale().isEmpty(), qPrintable(reader.stale().join(u" | "_s)));
                     QVERIFY2(reader.misattributed().isEmpty(),
                              qPrintable(reader.misattributed().join(u" | "_s)));
+                    const QStringList gone = cachedInterfacesOfGoneObjects().values();
+                    QVERIFY2(gone.isEmpty(), qPrintable(u"after %1 switches: "_s.arg(switches)
+                                                        + gone.join(u" | "_s)));
                 }
             }
         }
