@@ -9,11 +9,15 @@
 #include "features/notifications/presentation/notification_tile.h"
 #include "features/workspace/presentation/destination_workspace.h"
 #include "shared/format/date_formats.h"
+#include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/theme_mode_controller.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/action_button.h"
+#include "shared/widgets/tappable_surface.h"
+#include "shared/widgets/token_label.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "signed_in_client.h"
 #include "test_registry.h"
@@ -26,6 +30,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
@@ -281,6 +286,7 @@ QMap<QAccessible::Id, QString> cachedInterfacesOfGoneObjects()
 class AsksForNewChildren final : public QObject {
 public:
     using QObject::QObject;
+    Q_DISABLE_COPY_MOVE(AsksForNewChildren)
     QList<QAccessible::Id> asked;
 
 protected:
@@ -291,6 +297,18 @@ protected:
             asked << QAccessible::uniqueId(QAccessible::queryAccessibleInterface(child));
         }
         return QObject::eventFilter(watched, event);
+    }
+};
+
+// A child that asks for its parent's interface as it goes, when the parent has already told the
+// cache it is destroyed, as an update sent from a child's destruction makes the bridge do.
+class AsksForItsParentWhenDestroyed final : public QWidget {
+public:
+    using QWidget::QWidget;
+    Q_DISABLE_COPY_MOVE(AsksForItsParentWhenDestroyed)
+    ~AsksForItsParentWhenDestroyed() override
+    {
+        QAccessible::queryAccessibleInterface(parentWidget());
     }
 };
 
@@ -460,6 +478,43 @@ private slots:
         QVERIFY2(gone.first().endsWith(u" of a cleared object"_s), qPrintable(gone.first()));
         QAccessible::deleteAccessibleInterface(gone.firstKey());
         QVERIFY(cachedInterfacesOfGoneObjects().isEmpty());
+    }
+
+    // No interface is made for a widget whose destruction has begun, by Qt or by the kit's own
+    // interfaces: one made then would stay in the cache after the widget is gone.
+    void kitWidget_askedForWhileItIsDestroyed_leavesNoInterfaceBehind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("plain widget") << u"widget"_s;
+        QTest::newRow("tappable surface") << u"surface"_s;
+        QTest::newRow("choice") << u"choice"_s;
+        QTest::newRow("heading") << u"heading"_s;
+    }
+    void kitWidget_askedForWhileItIsDestroyed_leavesNoInterfaceBehind()
+    {
+        QFETCH(QString, kind);
+        QTRY_VERIFY(QAccessible::isActive());
+        QVERIFY(cachedInterfacesOfGoneObjects().isEmpty());
+        QWidget* widget = nullptr;
+        if (kind == u"surface"_s) {
+            auto* surface = new TappableSurface;
+            surface->setTappable(true);
+            widget = surface;
+        } else if (kind == u"choice"_s) {
+            auto* button = new QPushButton(u"Araçlar"_s);
+            button->setCheckable(true);
+            exposeAsChoice(button, QAccessible::PageTab);
+            widget = button;
+        } else if (kind == u"heading"_s) {
+            widget = headingLabel(u"Ofis giderleri"_s, 20, nullptr);
+        } else {
+            widget = new QWidget;
+        }
+        new AsksForItsParentWhenDestroyed(widget);
+        QVERIFY(QAccessible::queryAccessibleInterface(widget));
+        delete widget;
+        const QStringList gone = cachedInterfacesOfGoneObjects().values();
+        QVERIFY2(gone.isEmpty(), qPrintable(gone.join(u" | "_s)));
     }
 
     void neighbouringDestinations_switchedBackAndForth_treeReadAtOnceAfterEachSwitch_data()
