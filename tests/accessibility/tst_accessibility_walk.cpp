@@ -9,11 +9,15 @@
 #include "features/notifications/presentation/notification_tile.h"
 #include "features/workspace/presentation/destination_workspace.h"
 #include "shared/format/date_formats.h"
+#include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/theme_mode_controller.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/action_button.h"
+#include "shared/widgets/tappable_surface.h"
+#include "shared/widgets/token_label.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "signed_in_client.h"
 #include "test_registry.h"
@@ -22,11 +26,16 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTimer>
 #include <QtTest>
+#include <QWindow>
+#include <typeinfo>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -239,6 +248,70 @@ private:
     int m_reads = 0;
 };
 
+// Every interface the accessibility cache holds, read by id as the bridge reads it: each must
+// belong to a live object. One kept for an object that is gone (its object cleared, or a widget
+// that no longer exists) is what the bridge answers a later request with, or what the cache
+// hands out for the next object at the same address. The ids are handed out in order: a probe
+// widget's interface takes the highest one in use.
+QMap<QAccessible::Id, QString> cachedInterfacesOfGoneObjects()
+{
+    QSet<const QObject*> live{qApp};
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (const QWidget* widget : widgets)
+        live.insert(widget);
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (const QWindow* window : windows)
+        live.insert(window);
+    QWidget probe;
+    const QAccessible::Id last =
+        QAccessible::uniqueId(QAccessible::queryAccessibleInterface(&probe));
+    QMap<QAccessible::Id, QString> gone;
+    for (QAccessible::Id id = QAccessible::Id(INT_MAX) + 1; id && id < last; ++id) {
+        QAccessibleInterface* iface = QAccessible::accessibleInterface(id);
+        if (!iface)
+            continue;
+        // Only the pointer is compared: an object that is gone is never touched. Interfaces
+        // without an object of their own (a tab, a cell) are valid while their owner is.
+        const QObject* object = iface->object();
+        if (object ? live.contains(object) : iface->isValid())
+            continue;
+        gone.insert(id, QString::fromLatin1(typeid(*iface).name())
+                            + (object ? u" of a deleted object"_s : u" of a cleared object"_s));
+    }
+    return gone;
+}
+
+// Asks for the interface of every child added to the widget it watches, as the child is being
+// made: the interface is made for the child's QWidget part.
+class AsksForNewChildren final : public QObject {
+public:
+    using QObject::QObject;
+    Q_DISABLE_COPY_MOVE(AsksForNewChildren)
+    QList<QAccessible::Id> asked;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            asked << QAccessible::uniqueId(QAccessible::queryAccessibleInterface(child));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A child that asks for its parent's interface as it goes, when the parent has already told the
+// cache it is destroyed, as an update sent from a child's destruction makes the bridge do.
+class AsksForItsParentWhenDestroyed final : public QWidget {
+public:
+    using QWidget::QWidget;
+    Q_DISABLE_COPY_MOVE(AsksForItsParentWhenDestroyed)
+    ~AsksForItsParentWhenDestroyed() override
+    {
+        QAccessible::queryAccessibleInterface(parentWidget());
+    }
+};
+
 // Gives the focus to the last control of the built page at `index` that takes it, as a person
 // who used the page leaves it.
 void walkFocusAControl(DestinationWorkspace* workspace, int index)
@@ -384,6 +457,66 @@ private slots:
         QVERIFY(walkWaitFor([&] { return walker.isFinished(); }, kWalkPassTimeoutMs));
     }
 
+    // The check the switches rely on finds an interface left in the cache after its widget is
+    // gone: a label with two interfaces (one made while it was being made, one after), the first
+    // deleted by hand, which makes the cache forget the label's second one as well.
+    void cacheCheck_interfaceLeftBehindByItsWidget_isFound()
+    {
+        QTRY_VERIFY(QAccessible::isActive());
+        QVERIFY(cachedInterfacesOfGoneObjects().isEmpty());
+        QWidget parent;
+        AsksForNewChildren asker;
+        parent.installEventFilter(&asker);
+        auto* label = new QLabel(u"Aidat"_s, &parent);
+        QCOMPARE(asker.asked.size(), 1);
+        QAccessibleInterface* whole = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(whole && QAccessible::uniqueId(whole) != asker.asked.constFirst());
+        QAccessible::deleteAccessibleInterface(asker.asked.constFirst());
+        delete label;
+        const QMap<QAccessible::Id, QString> gone = cachedInterfacesOfGoneObjects();
+        QCOMPARE(gone.size(), 1);
+        QVERIFY2(gone.first().endsWith(u" of a cleared object"_s), qPrintable(gone.first()));
+        QAccessible::deleteAccessibleInterface(gone.firstKey());
+        QVERIFY(cachedInterfacesOfGoneObjects().isEmpty());
+    }
+
+    // No interface is made for a widget whose destruction has begun, by Qt or by the kit's own
+    // interfaces: one made then would stay in the cache after the widget is gone.
+    void kitWidget_askedForWhileItIsDestroyed_leavesNoInterfaceBehind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("plain widget") << u"widget"_s;
+        QTest::newRow("tappable surface") << u"surface"_s;
+        QTest::newRow("choice") << u"choice"_s;
+        QTest::newRow("heading") << u"heading"_s;
+    }
+    void kitWidget_askedForWhileItIsDestroyed_leavesNoInterfaceBehind()
+    {
+        QFETCH(QString, kind);
+        QTRY_VERIFY(QAccessible::isActive());
+        QVERIFY(cachedInterfacesOfGoneObjects().isEmpty());
+        QWidget* widget = nullptr;
+        if (kind == u"surface"_s) {
+            auto* surface = new TappableSurface;
+            surface->setTappable(true);
+            widget = surface;
+        } else if (kind == u"choice"_s) {
+            auto* button = new QPushButton(u"Araçlar"_s);
+            button->setCheckable(true);
+            exposeAsChoice(button, QAccessible::PageTab);
+            widget = button;
+        } else if (kind == u"heading"_s) {
+            widget = headingLabel(u"Ofis giderleri"_s, 20, nullptr);
+        } else {
+            widget = new QWidget;
+        }
+        new AsksForItsParentWhenDestroyed(widget);
+        QVERIFY(QAccessible::queryAccessibleInterface(widget));
+        delete widget;
+        const QStringList gone = cachedInterfacesOfGoneObjects().values();
+        QVERIFY2(gone.isEmpty(), qPrintable(gone.join(u" | "_s)));
+    }
+
     void neighbouringDestinations_switchedBackAndForth_treeReadAtOnceAfterEachSwitch_data()
     {
         QTest::addColumn<QString>("email");
@@ -445,6 +578,9 @@ private slots:
                     QVERIFY2(reader.stale().isEmpty(), qPrintable(reader.stale().join(u" | "_s)));
                     QVERIFY2(reader.misattributed().isEmpty(),
                              qPrintable(reader.misattributed().join(u" | "_s)));
+                    const QStringList gone = cachedInterfacesOfGoneObjects().values();
+                    QVERIFY2(gone.isEmpty(), qPrintable(u"after %1 switches: "_s.arg(switches)
+                                                        + gone.join(u" | "_s)));
                 }
             }
         }
