@@ -3,6 +3,7 @@
 #include "features/super_admin/health/data/notification_failure_model.h"
 #include "features/super_admin/health/data/system_health_model.h"
 #include "shared/format/date_formats.h"
+#include "shared/format/shown_figure.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +29,7 @@ QString uptimeText(qint64 seconds)
     constexpr qint64 kHealthHour = 3600;
     constexpr qint64 kHealthDay = 24 * kHealthHour;
     if (seconds >= kHealthDay)
-        return QString::number(seconds / kHealthDay) + u" gün"_s;
+        return shownCount(seconds / kHealthDay) + u" gün"_s;
     if (seconds < kHealthHour)
         return QString::number(seconds / 60) + u" dk çalışma"_s;
     return QString::number(seconds / kHealthHour) + u" saat"_s;
@@ -67,10 +68,15 @@ const QList<HealthIntegration>& integrations()
     return table;
 }
 
+QString latencyText(double milliseconds)
+{
+    return shownFigure(milliseconds, double(kLargestShownCount), 1) + u" ms"_s;
+}
+
 QString failureDetail(const NotificationFailureModel& failure)
 {
     QString text = failure.channel + u" · "_s + failure.status + u" · "_s
-                   + QString::number(failure.attemptCount) + u" deneme"_s;
+                   + shownCount(failure.attemptCount) + u" deneme"_s;
     if (failure.nextAttemptAt)
         text += u" · sonraki: "_s + formatShortDayTime(failure.nextAttemptAt->toLocalTime());
     return text;

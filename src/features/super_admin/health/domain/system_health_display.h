@@ -24,7 +24,8 @@ HealthTone toneOf(const QString& status);
 
 // "<service> v<version> · <environment> · dd.MM.yyyy HH:mm:ss" in local time.
 QString identityLine(const SystemHealthModel& report);
-// Whole days from one day on; below an hour whole minutes; else whole hours.
+// Whole days from one day on; below an hour whole minutes; else whole hours. Figures, days,
+// attempts and latencies beyond any real one read as the shown cap with a plus (shown_figure.h).
 QString uptimeText(qint64 seconds);
 
 struct HealthMetric {
@@ -41,6 +42,9 @@ struct HealthIntegration {
     QString label;
 };
 const QList<HealthIntegration>& integrations();
+
+// A component's latency: "12.5 ms".
+QString latencyText(double milliseconds);
 
 // "<channel> · <status> · <n> deneme" and " · sonraki: dd.MM HH:mm" when the next try is known.
 QString failureDetail(const NotificationFailureModel& failure);

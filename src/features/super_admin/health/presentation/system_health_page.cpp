@@ -8,6 +8,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/format/shown_figure.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
@@ -219,10 +220,11 @@ QWidget* SystemHealthPage::buildMetrics(const SystemHealthModel& report)
     const VelmoraTokens& tokens = velmoraTokens(this);
     for (const display::HealthMetric& metric : display::metrics()) {
         const qint64 value = report.metric(metric.key);
+        const QString shown = shownCount(value);
         auto* tile = new GlassSurface(16, 18);
         tile->setObjectName(u"healthMetric_"_s + metric.key);
         tile->setFixedWidth(kHealthMetricWidth);
-        tile->setAccessibleName(metric.label + u": "_s + QString::number(value));
+        tile->setAccessibleName(metric.label + u": "_s + shown);
         auto* content = new QWidget;
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
@@ -233,8 +235,8 @@ QWidget* SystemHealthPage::buildMetrics(const SystemHealthModel& report)
         auto* icon = new ConsoleIcon(metric.icon, color, 22);
         icon->setObjectName(u"healthMetricIcon_"_s + metric.key);
         column->addWidget(icon, 0, Qt::AlignLeft);
-        column->addWidget(healthLabel(QString::number(value), TokenLabel::Role::Primary, 26,
-                                      QFont::Black, u"healthMetricValue_"_s + metric.key));
+        column->addWidget(healthLabel(shown, TokenLabel::Role::Primary, 26, QFont::Black,
+                                      u"healthMetricValue_"_s + metric.key));
         column->addWidget(healthLabel(metric.label, TokenLabel::Role::Secondary, 12));
         tile->setContent(content);
         wrap->addWidget(tile);
@@ -268,7 +270,7 @@ QWidget* SystemHealthPage::buildInfrastructure(const SystemHealthModel& report)
         }
         line->addLayout(texts, 1);
         if (component.latencyMs) {
-            line->addWidget(healthLabel(QString::number(*component.latencyMs, 'f', 1) + u" ms"_s,
+            line->addWidget(healthLabel(display::latencyText(*component.latencyMs),
                                         TokenLabel::Role::Secondary, 13, QFont::DemiBold,
                                         u"healthComponentLatency"_s));
         }

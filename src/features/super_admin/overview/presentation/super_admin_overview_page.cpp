@@ -11,6 +11,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/format/shown_figure.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -24,7 +25,6 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
-#include <QLocale>
 #include <QResizeEvent>
 #include <QScrollArea>
 
@@ -44,11 +44,6 @@ TokenLabel* overviewLabel(const QString& text, TokenLabel::Role role, qreal size
     if (!name.isEmpty())
         label->setObjectName(name);
     return label;
-}
-
-QString overviewGrouped(qint64 count)
-{
-    return QLocale(QLocale::Turkish, QLocale::Turkey).toString(count);
 }
 
 } // namespace
@@ -205,7 +200,7 @@ QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures&
              + QString::number(figures.suspended.size()) + u" manuel"_s,
          console_palette::color(ConsoleTone::Red)},
         {u"metricUnits"_s, u"apartment"_s, u"Yönetilen bölüm"_s,
-         overviewGrouped(figures.managedUnits), u"Tüm müşteri portföyü"_s,
+         shownCount(figures.managedUnits, Grouping::Thousands), u"Tüm müşteri portföyü"_s,
          console_palette::color(ConsoleTone::Blue)},
         {u"metricSaasValue"_s, u"payments"_s, u"Aktif aylık SaaS değeri"_s,
          overviewMoneyText(figures.activeMonthlySaasValue), u"Mevcut aktif müşteri tahakkuku"_s,

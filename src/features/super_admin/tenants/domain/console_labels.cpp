@@ -3,6 +3,7 @@
 #include "features/super_admin/tenants/data/installment_item_model.h"
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "shared/format/date_formats.h"
+#include "shared/format/shown_figure.h"
 #include "shared/format/wire_labels.h"
 
 #include <array>
@@ -217,6 +218,11 @@ QString mediaSize(qint64 bytes)
     if (kilobytes < 1024.0)
         return QString::number(kilobytes, 'f', 1) + QStringLiteral(" KB");
     return QString::number(kilobytes / 1024.0, 'f', 2) + QStringLiteral(" MB");
+}
+
+QString interestRate(double percent)
+{
+    return QStringLiteral("%") + shownFigure(percent, kLargestShownPercent, 2);
 }
 
 } // namespace velmora::console_labels

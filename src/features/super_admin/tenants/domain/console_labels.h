@@ -43,6 +43,9 @@ QString dueDay(const InstallmentItemModel& item);
 // A file size: "12.5 KB" below a megabyte (kilobytes with one fraction digit), else "1.25 MB".
 QString mediaSize(qint64 bytes);
 
+// An interest rate with two fraction digits: "%3.50"; one beyond any real rate "%9999.90+".
+QString interestRate(double percent);
+
 // How the method reaches the total repaid: "Toplam Geri Ödeme = Ana Para × …".
 QString formula(InterestMethod method);
 

@@ -460,7 +460,8 @@ void RecordPaymentForm::updatePreview()
         + line(u"• Taksit Sayısı: "_s + QString::number(plan.installmentCount))
         + line(u"• Faiz Hesaplama Yöntemi: "_s + console_labels::label(plan.interestMethod)
                + u" ("_s + console_labels::formula(plan.interestMethod) + u')')
-        + line(u"• Uygulanan Faiz Oranı: %"_s + QString::number(plan.interestRatePercent, 'f', 2))
+        + line(u"• Uygulanan Faiz Oranı: "_s
+               + console_labels::interestRate(plan.interestRatePercent))
         + line(u"• Toplam Faiz Tutarı: "_s
                    + recordPaymentAmountText(plan.totalInterestAmount, currency),
                u"#FCD34D"_s)

@@ -10,6 +10,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/format/shown_figure.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -278,8 +279,8 @@ void TenantAdminPage::renderFigures()
         {u"figureSaasUnits"_s,
          u"apartment"_s,
          u"SaaS Bağımsız Bölüm"_s,
-         QString::number(figures.saasUsedUnits) + quotaSuffix,
-         u"Kota: "_s + QString::number(figures.saasQuota) + quotaSuffix,
+         shownCount(figures.saasUsedUnits) + quotaSuffix,
+         u"Kota: "_s + shownCount(figures.saasQuota) + quotaSuffix,
          velmoraTokens(this).accent,
          false,
          {}},

@@ -270,8 +270,8 @@ void WhiteLabelFeeCard::addPlans(QBoxLayout* rows, const TenantAdminModel& tenan
         top->addWidget(
             console_card::text(plan.feeItemCode + u" · "_s + QString::number(plan.installmentCount)
                                    + u" Taksit · "_s + console_labels::label(plan.interestMethod)
-                                   + u" (%"_s + QString::number(plan.interestRatePercent, 'f', 2)
-                                   + u')',
+                                   + u" ("_s
+                                   + console_labels::interestRate(plan.interestRatePercent) + u')',
                                TokenLabel::Role::Primary, 13, QFont::Bold),
             1);
         const bool completed = plan.status == u"COMPLETED"_s;

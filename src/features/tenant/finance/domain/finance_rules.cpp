@@ -1,6 +1,7 @@
 #include "features/tenant/finance/domain/finance_rules.h"
 
 #include "shared/format/date_formats.h"
+#include "shared/format/shown_figure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,12 +72,8 @@ MetricChangeLine metricChangeLine(const FinanceMetricModel& metric, bool lowerIs
     const double change = *metric.changePercent;
     const bool rising = change >= 0;
     const bool favourable = rising != lowerIsBetter;
-    // A change beyond any real one (1e308 would fill the card with 300 digits) shows as the cap
-    // with a plus: the direction and its tone still hold.
-    const double shown = std::abs(change);
-    const QString percent = shown > kLargestShownChangePercent
-                                ? QString::number(kLargestShownChangePercent, 'f', 1) + u'+'
-                                : QString::number(shown, 'f', 1);
+    // Beyond the shown cap the direction and its tone still hold.
+    const QString percent = shownFigure(std::abs(change), kLargestShownPercent, 1);
     return {.icon = rising ? u"trending_up"_s : u"trending_down"_s,
             .text = u"%"_s + percent + u" · Önceki: "_s + metric.previous.toDisplayText(),
             .tone = favourable ? MetricChangeLine::Tone::Favourable

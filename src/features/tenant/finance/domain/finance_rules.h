@@ -62,8 +62,7 @@ struct MetricChangeLine {
     bool operator==(const MetricChangeLine&) const = default;
 };
 
-// The largest change shown as a number; a larger one reads "%9999.9+".
-inline constexpr double kLargestShownChangePercent = 9999.9;
+// A change beyond kLargestShownPercent reads "%9999.9+".
 MetricChangeLine metricChangeLine(const FinanceMetricModel& metric, bool lowerIsBetter);
 
 // "Mevcut dönem: 01.03.2026 – 31.03.2026 · Önceki karşılaştırma dönemi: …".

@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "features/tenant/staff_calendar/domain/overtime_rules.h"
+#include "shared/format/shown_figure.h"
 
 #include <cmath>
 #include <limits>
@@ -101,8 +102,8 @@ std::optional<QString> overtimeSummary(const QList<EmployeeCalendarEvent>& event
     }
     return u"Bu ay mesai · Plan: %1 sa · Gerçekleşen: %2 sa\nOnay bekleyen: %3 · Ödenecek: %4 TL · "
            u"Ödenen: %5 TL"_s
-               .arg(QString::number(double(plannedMinutes) / 60.0, 'f', 1),
-                    QString::number(double(actualMinutes) / 60.0, 'f', 1))
+               .arg(shownFigure(double(plannedMinutes) / 60.0, double(kLargestShownCount), 1),
+                    shownFigure(double(actualMinutes) / 60.0, double(kLargestShownCount), 1))
                .arg(waiting)
                .arg(toPay.toWireText(), paid.toWireText());
 }

@@ -27,6 +27,9 @@ private slots:
         QTest::newRow("86400") << qint64(86400) << u"1 gün"_s;
         QTest::newRow("172799") << qint64(172799) << u"1 gün"_s;
         QTest::newRow("172800") << qint64(172800) << u"2 gün"_s;
+        QTest::newRow("the edge a report reads 9e18 as")
+            << qint64(9'000'000'000'000'000'000) << u"999999999+ gün"_s;
+        QTest::newRow("days at the cap") << qint64(999'999'999) * 86400 << u"999999999 gün"_s;
     }
     void uptime()
     {
@@ -92,12 +95,34 @@ private slots:
                            {u"next_attempt_at"_s, next.toString(Qt::ISODate)}}
             << u"EMAIL · FAILED · 2 deneme · sonraki: 15.12 10:30"_s;
         QTest::newRow("bare") << QJsonObject{{u"id"_s, u"d"_s}} << u"- · - · 0 deneme"_s;
+        QTest::newRow("attempts near 9e18")
+            << QJsonObject{{u"id"_s, u"d"_s}, {u"attempt_count"_s, 9.2e18}}
+            << u"- · - · 999999999+ deneme"_s;
+        QTest::newRow("1e308 attempts")
+            << QJsonObject{{u"id"_s, u"d"_s}, {u"attempt_count"_s, 1e308}}
+            << u"- · - · 999999999+ deneme"_s;
     }
     void failureDetail()
     {
         QFETCH(QJsonObject, json);
         QFETCH(QString, text);
         QCOMPARE(display::failureDetail(NotificationFailureModel::fromJson(json)), text);
+    }
+
+    void latency_beyondAnyRealOne_isCapped_data()
+    {
+        QTest::addColumn<double>("milliseconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ordinary") << 2.37 << u"2.4 ms"_s;
+        QTest::newRow("at the cap") << 999999999.0 << u"999999999.0 ms"_s;
+        QTest::newRow("9e18") << 9e18 << u"999999999.0+ ms"_s;
+        QTest::newRow("1e308") << 1e308 << u"999999999.0+ ms"_s;
+    }
+    void latency_beyondAnyRealOne_isCapped()
+    {
+        QFETCH(double, milliseconds);
+        QFETCH(QString, text);
+        QCOMPARE(display::latencyText(milliseconds), text);
     }
 
     void tables_keepTheirOrder()

@@ -149,6 +149,31 @@ private slots:
         QCOMPARE(states, QStringList(8, u"Kapalı"_s));
     }
 
+    // A service gone wrong: figures near 9e18 and beyond keep the tiles and rows readable.
+    void hugeFigures_showTheCapWithAPlus()
+    {
+        HealthPageBench bench;
+        QJsonObject failure = healthPageFailure(u"d1"_s, u"EMAIL"_s);
+        failure.insert(u"attempt_count"_s, 9.2e18);
+        bench.open(QJsonObject{
+            {u"uptime_seconds"_s, 1e308},
+            {u"metrics"_s, QJsonObject{{u"total_tenants"_s, 9.2e18},
+                                       {u"active_sessions"_s, 1e308},
+                                       {u"pending_emails"_s, 999999999}}},
+            {u"components"_s,
+             QJsonArray{QJsonObject{{u"name"_s, u"PostgreSQL"_s}, {u"latency_ms"_s, 9e18}}}},
+            {u"notification_failures"_s, QJsonArray{failure}}});
+        QTRY_COMPARE(bench.text(u"healthUptime"_s), u"999999999+ gün"_s);
+        QCOMPARE(bench.text(u"healthMetricValue_total_tenants"_s), u"999999999+"_s);
+        QCOMPARE(bench.text(u"healthMetricValue_active_sessions"_s), u"999999999+"_s);
+        QCOMPARE(bench.text(u"healthMetricValue_pending_emails"_s), u"999999999"_s);
+        QCOMPARE(bench.page->findChild<QWidget*>(u"healthMetric_total_tenants"_s)->accessibleName(),
+                 u"Toplam müşteri: 999999999+"_s);
+        QCOMPARE(bench.texts(u"healthComponentLatency"_s), QStringList{u"999999999.0+ ms"_s});
+        QCOMPARE(bench.texts(u"healthFailureDetail"_s),
+                 QStringList{u"EMAIL · FAILED · 999999999+ deneme"_s});
+    }
+
     void failedEmails_turnTheWarningRedAboveZero_data()
     {
         QTest::addColumn<int>("failed");

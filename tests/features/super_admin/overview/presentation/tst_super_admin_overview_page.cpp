@@ -110,6 +110,30 @@ private slots:
         QTRY_COMPARE(bench.text(u"portfolioActiveShare"_s), u"Aktif müşteri oranı · %67"_s);
     }
 
+    // Units at the edge of what a company record reads: grouped up to the shown cap, then the cap
+    // with a plus.
+    void managedUnits_pastTheShownCap_readTheCapWithAPlus_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("companies");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("grouped") << 1234567 << 2 << u"2.469.134"_s;
+        QTest::newRow("the largest a record reads") << 2147483647 << 1 << u"999.999.999+"_s;
+        QTest::newRow("three at that edge") << 2147483647 << 3 << u"999.999.999+"_s;
+    }
+    void managedUnits_pastTheShownCap_readTheCapWithAPlus()
+    {
+        QFETCH(int, units);
+        QFETCH(int, companies);
+        QFETCH(QString, text);
+        OverviewBench bench;
+        QJsonArray list;
+        for (int i = 0; i < companies; ++i)
+            list.append(companyJson(QString::number(i), {{u"used_units"_s, units}}));
+        bench.open(list);
+        QTRY_COMPARE(bench.text(u"metricUnitsValue"_s), text);
+    }
+
     void panels_standSideBySideFrom940_data()
     {
         QTest::addColumn<int>("width");

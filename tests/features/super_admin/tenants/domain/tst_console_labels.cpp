@@ -1,6 +1,8 @@
+#include "features/super_admin/tenants/data/installment_plan_model.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "test_registry.h"
 
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace velmora;
@@ -124,6 +126,33 @@ private slots:
         QFETCH(int, method);
         QFETCH(QString, formula);
         QCOMPARE(console_labels::formula(InterestMethod(InterestMethod::Value(method))), formula);
+    }
+
+    // The rate as a plan from the service gives it: a rate past any real one keeps the card's
+    // title short.
+    void interestRate_ofAPlanFromTheService_isCappedWithAPlus_data()
+    {
+        QTest::addColumn<QJsonValue>("rate");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << QJsonValue(3.5) << u"%3.50"_s;
+        QTest::newRow("text") << QJsonValue(u"12.25"_s) << u"%12.25"_s;
+        QTest::newRow("missing") << QJsonValue() << u"%0.00"_s;
+        QTest::newRow("at the cap") << QJsonValue(9999.9) << u"%9999.90"_s;
+        QTest::newRow("past the cap") << QJsonValue(10000) << u"%9999.90+"_s;
+        QTest::newRow("1e308") << QJsonValue(1e308) << u"%9999.90+"_s;
+        QTest::newRow("1e308 as text") << QJsonValue(u"1e308"_s) << u"%9999.90+"_s;
+        QTest::newRow("9e18") << QJsonValue(9e18) << u"%9999.90+"_s;
+    }
+    void interestRate_ofAPlanFromTheService_isCappedWithAPlus()
+    {
+        QFETCH(QJsonValue, rate);
+        QFETCH(QString, text);
+        QJsonObject json{{u"id"_s, u"plan-1"_s}};
+        if (!rate.isNull())
+            json.insert(u"interest_rate_percent"_s, rate);
+        const InstallmentPlanModel plan =
+            InstallmentPlanModel::fromJson(json, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
+        QCOMPARE(console_labels::interestRate(plan.interestRatePercent), text);
     }
 };
 

@@ -178,6 +178,21 @@ private slots:
                     .toBool());
     }
 
+    // Unit counts at the edge of what a company record reads: their sum keeps the card short.
+    void figures_pastTheShownCap_readTheCapWithAPlus()
+    {
+        TenantPageBench bench;
+        QJsonArray companies;
+        for (const QString& id : {u"t-1"_s, u"t-2"_s})
+            companies.append(
+                companyJson(id, {{u"unit_quota"_s, 2147483647}, {u"used_units"_s, 2147483647}}));
+        bench.open(companies);
+        QCOMPARE(bench.figure(u"figureSaasUnits"_s), u"999999999+ Daire"_s);
+        QCOMPARE(bench.page->findChild<QLabel*>(u"figureSaasUnitsSubtitle"_s)->text(),
+                 u"Kota: 999999999+ Daire"_s);
+        QCOMPARE(bench.figure(u"figureQuota"_s), u"%100"_s);
+    }
+
     void filters_narrowTheGrid_data()
     {
         QTest::addColumn<QString>("tab");

@@ -155,6 +155,10 @@ private slots:
             << QJsonValue(2147483647.0) << QJsonValue(0) << 2
             << u"Bu ay mesai · Plan: 3.0 sa · Gerçekleşen: 71582788.2 sa\nOnay bekleyen: 0 · "
                u"Ödenecek: 0.00 TL · Ödenen: 0.00 TL"_s;
+        QTest::newRow("largest int of minutes, thirty times: hours past the shown cap")
+            << QJsonValue(2147483647.0) << QJsonValue(0) << 30
+            << u"Bu ay mesai · Plan: 45.0 sa · Gerçekleşen: 999999999.0+ sa\nOnay bekleyen: 0 · "
+               u"Ödenecek: 0.00 TL · Ödenen: 0.00 TL"_s;
         QTest::newRow("9,224 amounts at the bound")
             << QJsonValue() << QJsonValue(u"10000000000000.00"_s) << 9224 << QString();
     }
