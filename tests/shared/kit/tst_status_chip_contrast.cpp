@@ -27,7 +27,7 @@ QColor pageOf(ThemeMode theme)
 }
 
 // The fill just inside the pill's left padding, the label within the padding.
-PaintedText measurePill(StatusChip& chip)
+testing::PaintedText measurePill(StatusChip& chip)
 {
     return testing::measurePaintedText(
         chip, QPointF(StatusChip::kPaddingH / 2.0, chip.height() / 2.0),

@@ -37,7 +37,7 @@ TintedBox makeTintBox(std::optional<StatusTone> tone, const QColor& color)
 }
 
 // The fill inside the padding, the text within the label.
-PaintedText measureBox(const TintedBox& made)
+testing::PaintedText measureBox(const TintedBox& made)
 {
     return testing::measurePaintedText(
         *made.box, QPointF(kBoxPadding / 2.0, made.box->height() / 2.0), made.label->geometry());
