@@ -469,8 +469,7 @@ void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& ite
                                                  console_labels::mediaSize(item.sizeBytes)),
                .body = body,
                .actions = {close},
-               .maxWidth = 640,
-               .closeButton = false});
+               .maxWidth = 640});
 }
 
 void WhiteLabelMediaSection::bindOrUnbindMedia(const WhiteLabelMediaItemModel& item)

@@ -713,16 +713,20 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
         copySecretToClipboard(*kept, &context.timers());
         context.showSnack(u"Geçici parola panoya kopyalandı."_s);
     });
-    auto* close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
-    close->setObjectName(u"reissuedClose"_s);
-    QObject::connect(close, &TextButton::clicked, close, [close, kept, secret] {
-        // The label lets go of the text first, so the fill overwrites it instead of a copy.
+    // The label lets go of the text first, so the fill overwrites it instead of a copy.
+    const auto wipe = [secret, kept] {
         secret->clear();
         kept->fill(u' ');
         kept->clear();
+    };
+    auto* close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
+    close->setObjectName(u"reissuedClose"_s);
+    QObject::connect(close, &TextButton::clicked, close, [close, wipe] {
+        wipe();
         AppModal::close(close, true);
     });
-    // Closed only by its own button, so the password is not lost by a stray click.
+    // Closed only by "Kapat" or the close button, so the password is not lost by a stray click;
+    // both wipe it.
     AppModal::show<bool>(
         this,
         {.icon = u"key"_s,
@@ -731,7 +735,11 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
          .body = body,
          .actions = {copy, close},
          .maxWidth = 520,
-         .closeButton = false,
+         .closeValue =
+             [wipe] {
+                 wipe();
+                 return QVariant();
+             },
          .barrierDismissible = false,
          .escapeAllowed = [] { return false; }});
 }

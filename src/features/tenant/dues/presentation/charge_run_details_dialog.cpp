@@ -141,8 +141,7 @@ QFuture<std::optional<QString>> askReversalReason(QWidget* context, const Charge
                               + u" borç kaydı ters kayıtla kapatılır. Finans kayıtları silinmez."_s,
                   .body = reason,
                   .actions = submission->actions(),
-                  .maxWidth = 560,
-                  .closeButton = false});
+                  .maxWidth = 560});
 }
 
 } // namespace velmora

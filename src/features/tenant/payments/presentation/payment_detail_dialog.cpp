@@ -273,7 +273,7 @@ QFuture<void> showPaymentDetailDialog(QWidget* context, const PaymentReviewDetai
                                  .body = body,
                                  .actions = actions,
                                  .maxWidth = 680,
-                                 .closeButton = true})
+                                 .closeButton = false})
         .then([](const std::optional<bool>&) {});
 }
 

@@ -309,6 +309,13 @@ private slots:
             QVERIFY(!bench.window.findChild<SecureDocumentBody*>());
         }
         QVERIFY(bench.pdfViews->shown.size() == (shown == u"pdf" ? 1 : 0));
+        if (shown == u"text" || shown == u"bytes") {
+            // Besides its "Kapat", the frame's close button closes it.
+            auto* close = bench.window.findChild<QAbstractButton*>(u"appModalClose"_s);
+            QVERIFY(close);
+            close->click();
+            QTRY_VERIFY(!bench.window.findChild<AppModal*>());
+        }
     }
 
     void edit_withABlankTitle_sendsNothing()

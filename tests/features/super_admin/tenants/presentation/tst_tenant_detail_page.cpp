@@ -276,8 +276,15 @@ private slots:
                  u"hasan@karadeniz.org"_s);
     }
 
+    void reissueResult_closed_wipesThePassword_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Kapat") << u"reissuedClose"_s;
+        QTest::newRow("close button") << u"appModalClose"_s;
+    }
     void reissueResult_closed_wipesThePassword()
     {
+        QFETCH(QString, button);
         DetailBench bench;
         bench.open(detailCompany(u"ACTIVE"_s));
         bench.service.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
@@ -286,7 +293,10 @@ private slots:
         bench.button(u"tenantReissue"_s)->click();
         QTRY_VERIFY(bench.window.findChild<QLabel*>(u"reissuedPassword"_s));
         QPointer<QLabel> secret = bench.window.findChild<QLabel*>(u"reissuedPassword"_s);
-        bench.window.findChild<QAbstractButton*>(u"reissuedClose"_s)->click();
+        auto* close = bench.window.findChild<QAbstractButton*>(button);
+        QVERIFY(close);
+        QVERIFY(close->isVisible());
+        close->click();
         QVERIFY(secret);
         QCOMPARE(secret->text(), QString());
         QTRY_VERIFY(!bench.window.findChild<AppModal*>());
@@ -582,7 +592,7 @@ private slots:
         QTRY_VERIFY(bench.page->findChild<QLabel*>(u"tenantCredentialState"_s));
         for (auto* label : bench.page->findChildren<QLabel*>())
             QVERIFY(!label->text().contains(u"Xy7!pass9Qw#Er"_s));
-        // The result closes only by its own buttons.
+        // The result closes only by its own buttons and the close button.
         auto* modal = bench.window.findChild<AppModal*>();
         QVERIFY(modal);
         QVERIFY(!modal->closesOnBarrier());

@@ -290,11 +290,19 @@ private slots:
         QTRY_COMPARE(f.listings().size(), 2);
     }
 
+    void reversalLeft_sendsNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Vazgeç") << u"cancelReversal"_s;
+        QTest::newRow("close button") << u"appModalClose"_s;
+    }
     void reversalLeft_sendsNothing()
     {
+        QFETCH(QString, button);
         DuesPageFixture f;
         f.clickCell(0, 7);
-        click(&f.window, u"cancelReversal"_s);
+        typeInto(f.window.findChild<AppTextField*>(u"reversalReasonField"_s), u"Yanlış dönem"_s);
+        click(&f.window, button);
         QTRY_VERIFY(!f.window.findChild<AppTextField*>(u"reversalReasonField"_s));
         QVERIFY(f.repo.settle());
         QVERIFY(f.snacks.texts().isEmpty());

@@ -687,7 +687,10 @@ private slots:
             labelText(modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s), u"appModalSubtitle"_s)
                 .isEmpty(),
             false);
-        // Its footer closes it with "Kapat", beside the receipt's button.
+        // Its footer closes it with "Kapat", beside the receipt's button; the frame has no
+        // close button of its own.
+        QVERIFY(!modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s)
+                     ->findChild<QAbstractButton*>(u"appModalClose"_s));
         auto* close = modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s)
                           ->findChild<QAbstractButton*>(u"detailClose"_s);
         QVERIFY(close);
