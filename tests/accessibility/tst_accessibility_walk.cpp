@@ -45,8 +45,13 @@ namespace {
 
 constexpr int kWalkRounds = 2;
 // Rounds of switches; the first waits for each page to load and for the bus reader, the others
-// switch on at once.
+// switch on at once. Under the address sanitizer two rounds find what it looks for (a read of
+// freed memory) in the time its run allows; the many rounds are for the Debug and Release builds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSwitchRounds = 2;
+#else
 constexpr int kSwitchRounds = 5;
+#endif
 constexpr int kSettledSwitchRounds = 1;
 constexpr int kWalkLoadTimeoutMs = 20000;
 constexpr int kWalkPassTimeoutMs = 60000;

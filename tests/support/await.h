@@ -27,11 +27,19 @@ template <typename T> T await(QFuture<T> future, int timeoutMs = 5000)
 // Waits until `ready` holds. When it does not within `timeoutMs`, fails the running test at the
 // caller's line with `what`, so that a time-out is reported as itself and not as a later,
 // confusing check; the result lets a caller stop at once (QVERIFY).
+// How much longer everything takes in a build under the address sanitizer (a few times slower),
+// by which waits for work the test itself started are stretched.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kSlowBuildFactor = 4;
+#else
+inline constexpr int kSlowBuildFactor = 1;
+#endif
+
 template <typename Ready>
 bool waitUntil(Ready ready, const char* what, int timeoutMs = 5000,
                std::source_location where = std::source_location::current())
 {
-    if (QTest::qWaitFor(std::move(ready), timeoutMs))
+    if (QTest::qWaitFor(std::move(ready), timeoutMs * kSlowBuildFactor))
         return true;
     QTest::qFail(what, where.file_name(), int(where.line()));
     return false;
