@@ -31,6 +31,8 @@ public:
     }
 
     QUrl url() const { return QUrl(u"http://127.0.0.1:%1/big"_s.arg(m_port)); }
+    // Waits until the whole answer has left the server for the wire.
+    bool waitUntilSent() { return m_sent.tryAcquire(1, 30000); }
 
 protected:
     void run() override
@@ -48,6 +50,10 @@ protected:
                               "Content-Length: "
                               + QByteArray::number(body.size()) + "\r\n\r\n");
                 socket->write(body);
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] {
+                    if (socket->bytesToWrite() == 0)
+                        m_sent.release();
+                });
             });
         });
         m_ready.release();
@@ -59,6 +65,7 @@ private:
     bool m_answers;
     quint16 m_port = 0;
     QSemaphore m_ready;
+    QSemaphore m_sent;
 };
 
 // What an exchange has reported so far.
@@ -104,8 +111,10 @@ private slots:
         heard.exchange = transport.start(get(server.url()), heard.events(), &owner);
         QVERIFY(heard.exchange);
 
-        // This thread does something else while the answer comes in.
-        QThread::msleep(400);
+        // This thread does something else while the answer comes in (however long the machine
+        // takes to send it), and a little after: the last bytes still in the socket's buffers.
+        QVERIFY(server.waitUntilSent());
+        QThread::msleep(300);
         QTRY_COMPARE(heard.finished, 1);
         // Told once of the arrival, by then the whole body was there, taken in one piece.
         QCOMPARE(heard.arriving, 1);
