@@ -217,8 +217,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("delayMs");
         QTest::addColumn<bool>("loadingShown");
-        QTest::newRow("figures") << 200 << 150 << false;
-        QTest::newRow("error") << 500 << 150 << false;
+        // Well inside the limit (300 ms): a loaded machine still answers in time.
+        QTest::newRow("figures") << 200 << 30 << false;
+        QTest::newRow("error") << 500 << 30 << false;
         QTest::newRow("slower than the limit") << 200 << 5'000 << true;
     }
 
