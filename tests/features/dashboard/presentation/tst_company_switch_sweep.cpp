@@ -638,6 +638,19 @@ struct SweepFixture {
         return stack ? stack->page(destination) : nullptr;
     }
 
+    // Starts on a management page and waits until its load has settled: its frame, or none
+    // (the wait has failed the test).
+    TenantPageFrame* openSettled(int destination)
+    {
+        start(SweptWorkspace::Management, destination);
+        if (!waitUntil([&] { return page(destination) != nullptr; }, "the page was not built"))
+            return nullptr;
+        auto* frame = page(destination)->findChild<TenantPageFrame*>();
+        if (!frame || !waitUntil([frame] { return frame->isSettled(); }, "the page did not settle"))
+            return nullptr;
+        return frame;
+    }
+
     qsizetype askedForTheNewCompany() const
     {
         qsizetype count = 0;
@@ -777,12 +790,9 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, enabled);
         SweepFixture f(false, /* failOld */ true);
-        f.start(SweptWorkspace::Management, destination);
-        QTRY_VERIFY(f.page(destination));
-        QWidget* page = f.page(destination);
-        auto* frame = page->findChild<TenantPageFrame*>();
+        TenantPageFrame* frame = f.openSettled(destination);
         QVERIFY(frame);
-        QTRY_VERIFY(frame->isSettled());
+        QWidget* page = f.page(destination);
         QVERIFY(frame->errorText()->message());
         if (!view.isEmpty()) {
             auto* picked = page->findChild<QAbstractButton*>(view);
@@ -825,12 +835,9 @@ private slots:
         QFETCH(QString, view);
         QFETCH(QString, toggle);
         SweepFixture f(false);
-        f.start(SweptWorkspace::Management, destination);
-        QTRY_VERIFY(f.page(destination));
-        QWidget* page = f.page(destination);
-        auto* frame = page->findChild<TenantPageFrame*>();
+        TenantPageFrame* frame = f.openSettled(destination);
         QVERIFY(frame);
-        QTRY_VERIFY(frame->isSettled());
+        QWidget* page = f.page(destination);
         if (!view.isEmpty()) {
             page->findChild<QAbstractButton*>(view)->click();
             QTRY_VERIFY(frame->isSettled());
