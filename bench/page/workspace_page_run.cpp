@@ -38,6 +38,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <time.h>
 
 using namespace Qt::StringLiterals;
 using namespace velmora;
@@ -130,6 +131,29 @@ bool clickOn(QWidget* widget)
     QApplication::sendEvent(widget, &press);
     QApplication::sendEvent(widget, &release);
     return true;
+}
+
+// For profiling: with VELMORA_BENCH_MARKS naming a file, the measured stretch is appended to it
+// as "pid start end" in CLOCK_MONOTONIC seconds (perf record -k CLOCK_MONOTONIC, then
+// perf report --pid and --time with those bounds).
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+void writeMarks(double start, double end)
+{
+    const QString path = qEnvironmentVariable("VELMORA_BENCH_MARKS");
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    file.write(QStringLiteral("%1 %2 %3\n")
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(start, 0, 'f', 6)
+                   .arg(end, 0, 'f', 6)
+                   .toUtf8());
 }
 
 void writeReads(const QString& path, const QList<HttpOutgoing>& reads)
@@ -267,6 +291,7 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
                && showsData(pageAt(start), *transport) && showsData(&window, *transport);
     };
     QElapsedTimer clock;
+    double markStart = 0;
     PageSample sample;
     std::function<void()> click;
     click = [&] {
@@ -281,6 +306,7 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
             transport->beginRecording();
             window.startRecording({});
             clock.start();
+            markStart = monotonicSeconds();
         }
         if (clicks.at(next)()) {
             ++next;
@@ -300,6 +326,7 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
         }
         next = clicks.size() + 1; // measured
         sample.frameMs = double(clock.nsecsElapsed()) / 1e6;
+        writeMarks(markStart, monotonicSeconds());
         sample.rssKb = residentKilobytes();
         writeReads(run.readsFile, transport->reads());
         // A moment more of ticks, for a stall right after the frame.
