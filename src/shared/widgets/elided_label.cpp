@@ -32,6 +32,32 @@ QColor roleColor(const QWidget* widget, TokenLabel::Role role)
     return tokens.textSecondary;
 }
 
+// `flat` on up to `maxLines` lines of `width`: whole lines while more may follow, then the rest
+// on the last line, cut.
+QStringList layOutLines(const QString& flat, const QFont& font, int width, int maxLines)
+{
+    const QFontMetrics metrics(font);
+    if (maxLines == 1)
+        return {metrics.elidedText(flat, Qt::ElideRight, width)};
+    QStringList lines;
+    QTextLayout layout(flat, font);
+    layout.beginLayout();
+    int next = 0;
+    while (lines.size() < maxLines - 1) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        lines.append(flat.mid(line.textStart(), line.textLength()).trimmed());
+        next = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    const QString rest = flat.mid(next).trimmed();
+    if (!rest.isEmpty())
+        lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
+    return lines;
+}
+
 } // namespace
 
 ElidedLabel::ElidedLabel(const QString& text, TokenLabel::Role role, qreal pixelSize,
@@ -96,29 +122,16 @@ QFont ElidedLabel::textFont() const
 
 QStringList ElidedLabel::shownLines(int width) const
 {
-    const QString flat = QString(text()).replace(u'\n', u' ');
     const QFont font = textFont();
-    const QFontMetrics metrics(font);
-    if (m_lines == 1)
-        return {metrics.elidedText(flat, Qt::ElideRight, width)};
-    // Whole lines while more may follow, then the rest on the last line, cut.
-    QStringList lines;
-    QTextLayout layout(flat, font);
-    layout.beginLayout();
-    int next = 0;
-    while (lines.size() < m_lines - 1) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        lines.append(flat.mid(line.textStart(), line.textLength()).trimmed());
-        next = line.textStart() + line.textLength();
+    ShownLines& last = m_shown;
+    if (last.width != width || last.lines != m_lines || last.text != text() || last.font != font) {
+        last.text = text();
+        last.font = font;
+        last.width = width;
+        last.lines = m_lines;
+        last.shown = layOutLines(QString(text()).replace(u'\n', u' '), font, width, m_lines);
     }
-    layout.endLayout();
-    const QString rest = flat.mid(next).trimmed();
-    if (!rest.isEmpty())
-        lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
-    return lines;
+    return last.shown;
 }
 
 QString ElidedLabel::shownText() const

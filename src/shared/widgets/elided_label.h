@@ -50,6 +50,16 @@ private:
     qreal m_letterSpacing = 0;
     int m_lines = 1;
     mutable OneLineTextMetrics m_metrics;
+    // The lines last laid out: a layout pass asks for the height at a width, and the paint that
+    // follows draws at that width, so most answers are the last one again.
+    struct ShownLines {
+        QString text;
+        QFont font;
+        int width = -1;
+        int lines = 0;
+        QStringList shown;
+    };
+    mutable ShownLines m_shown;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "shared/widgets/elided_label.h"
 #include "test_registry.h"
 
+#include <functional>
 #include <QAccessible>
 #include <QtTest>
 
@@ -12,7 +13,36 @@ namespace {
 const QString kLong = u"Lale Sitesi Yönetimi, Bahçelievler Mahallesi Papatya Sokak No 12"_s;
 const QChar kEllipsis(0x2026);
 
+// What an elided label is set to, as a person's screen would set it.
+struct Look {
+    QString text = kLong;
+    qreal pixelSize = 13;
+    QFont::Weight weight = QFont::Normal;
+    qreal letterSpacing = 0;
+    int lines = 2;
+    int width = 170;
+
+    Look() = default;
+    Look(Look from, const std::function<void(Look&)>& change)
+        : Look(from)
+    {
+        change(*this);
+    }
+    void applyTo(ElidedLabel& label) const
+    {
+        label.setText(text);
+        label.setPixelSize(pixelSize);
+        label.setWeight(weight);
+        label.setLetterSpacing(letterSpacing);
+        label.setMaximumLines(lines);
+        label.resize(width, 10);
+        label.resize(width, lines > 1 ? label.heightForWidth(width) : label.sizeHint().height());
+    }
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Look)
 
 // The one elided label: cut to its width on screen, whole for assistive technology.
 class TestElidedLabel : public QObject {
@@ -65,6 +95,38 @@ private slots:
                           QFont::Normal);
         label.resize(900, label.sizeHint().height());
         QCOMPARE(label.shownText(), u"Konu: Aidat hatırlatması"_s);
+    }
+
+    // The label remembers the lines it last laid out; every change must lay them out again.
+    void shownLines_followEveryChange_data()
+    {
+        QTest::addColumn<Look>("changed");
+        const Look look;
+        QTest::newRow("text") << Look{
+            look, [](Look& l) {
+                l.text = u"Papatya Sokak No 12, Lale Sitesi Yönetimi ve Bahçelievler Mahallesi"_s;
+            }};
+        QTest::newRow("width") << Look{look, [](Look& l) { l.width -= 50; }};
+        QTest::newRow("size") << Look{look, [](Look& l) { l.pixelSize = 17; }};
+        QTest::newRow("weight") << Look{look, [](Look& l) { l.weight = QFont::Black; }};
+        QTest::newRow("letter spacing") << Look{look, [](Look& l) { l.letterSpacing = 2; }};
+        QTest::newRow("lines") << Look{look, [](Look& l) { l.lines = 1; }};
+    }
+    void shownLines_followEveryChange()
+    {
+        QFETCH(Look, changed);
+        ElidedLabel label(kLong, TokenLabel::Role::Muted, 13, QFont::Normal);
+        Look{}.applyTo(label);
+        const QString before = label.shownText();
+
+        changed.applyTo(label);
+
+        // A label built with the changed settings has no memory of the earlier lines.
+        ElidedLabel fresh(kLong, TokenLabel::Role::Muted, 13, QFont::Normal);
+        changed.applyTo(fresh);
+        QVERIFY2(label.shownText() != before,
+                 "the change should alter the lines: it tests nothing");
+        QCOMPARE(label.shownText(), fresh.shownText());
     }
 };
 
