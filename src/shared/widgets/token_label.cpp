@@ -4,7 +4,9 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 
+#include <algorithm>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QtMath>
 
 namespace velmora {
@@ -102,10 +104,40 @@ int TokenLabel::heightForWidth(int width) const
         if (measuredWidth == width)
             return height;
     }
+    // A first layout asks at many widths (the window settling, a scroll bar coming and going),
+    // most of them wide enough for the whole text on one line, where the height no longer
+    // depends on the width. Measure that line once and answer every such width from it.
+    if (!memo.oneLine)
+        memo.oneLine = measureOneLine();
+    if (memo.oneLine->width >= 0 && width >= memo.oneLine->width)
+        return memo.oneLine->height;
     const int height = QLabel::heightForWidth(width);
     memo.widthToHeight[memo.next] = {width, height};
     memo.next = (memo.next + 1) % memo.widthToHeight.size();
     return height;
+}
+
+TokenLabel::OneLine TokenLabel::measureOneLine() const
+{
+    // Only plain text without breaks of its own fits on one line once the width holds its
+    // advance; a buddy's mnemonic changes what is drawn.
+    const QString shown = text();
+    const bool rich = textFormat() == Qt::RichText
+                      || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
+    const bool breaks = std::any_of(shown.cbegin(), shown.cend(), [](QChar c) {
+        return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator
+               || c == QChar::ParagraphSeparator;
+    });
+    if (!wordWrap() || rich || breaks || buddy())
+        return {};
+    // Beyond the advance: the label's margins, its indent (or the frame's stand-in for one) and
+    // a few pixels for rounding, so that the text surely fits at this width and any wider one.
+    const QFontMetricsF metrics(font());
+    const QMargins margins = contentsMargins();
+    const int width = qCeil(metrics.horizontalAdvance(shown)) + margins.left() + margins.right()
+                      + 2 * qAbs(margin()) + qAbs(indent()) + qCeil(metrics.horizontalAdvance(u'x'))
+                      + 4;
+    return {width, QLabel::heightForWidth(width)};
 }
 
 void TokenLabel::changeEvent(QEvent* event)

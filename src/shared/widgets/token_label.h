@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <QLabel>
 #include <utility>
 
@@ -31,6 +32,10 @@ protected:
 private:
     void applyColor();
 
+    struct OneLine {
+        int width = -1; // -1: the text may wrap or break at any width
+        int height = 0;
+    };
     // The heights a wrapped text measured at its last few widths: see heightForWidth.
     struct MeasuredHeights {
         QString text;
@@ -42,14 +47,18 @@ private:
         bool wordWrap = false;
         std::array<std::pair<int, int>, 4> widthToHeight; // width, height; width -1: unused
         std::size_t next = 0;
+        // The height at any width from `width` on, where the text is one line.
+        std::optional<OneLine> oneLine;
 
         MeasuredHeights() { forget(); }
         void forget()
         {
             widthToHeight.fill({-1, 0});
             next = 0;
+            oneLine.reset();
         }
     };
+    OneLine measureOneLine() const;
 
     Role m_role;
     bool m_applying = false;

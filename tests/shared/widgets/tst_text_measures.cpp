@@ -64,6 +64,52 @@ private slots:
         QCOMPARE(label.heightForWidth(kWidth * 2), label.QLabel::heightForWidth(kWidth * 2));
     }
 
+    // Wide enough for one line, the label answers without laying the text out: at every width
+    // its height must still be what QLabel itself would measure.
+    void wrappedLabel_heightAtEveryWidth_isQLabels_data()
+    {
+        QTest::addColumn<Change>("setUp");
+        QTest::newRow("short") << Change([](TokenLabel& label) { label.setText(u"Aidat"_s); });
+        QTest::newRow("long") << Change([](TokenLabel& label) {
+            label.setText(u"Bu ay tahsil edilmeyen aidatlar, gecikme bedelleri ve ortak alan "
+                          u"giderlerinin dağıtımı"_s);
+        });
+        QTest::newRow("line break")
+            << Change([](TokenLabel& label) { label.setText(u"Blok A\nDaire 12"_s); });
+        QTest::newRow("markup read as markup") << Change([](TokenLabel& label) {
+            label.setTextFormat(Qt::AutoText);
+            label.setText(u"<b>Aidat</b><br>borcu"_s);
+        });
+        QTest::newRow("letter spacing, bold") << Change([](TokenLabel& label) {
+            QFont font = fontWithPixelSize(label.font(), 17, QFont::Black);
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+            label.setFont(font);
+            label.setText(u"GÜVENLİK HİZMETLERİ"_s);
+        });
+        QTest::newRow("margins and indent") << Change([](TokenLabel& label) {
+            label.setText(u"Ödeme bildirimi bekliyor"_s);
+            label.setContentsMargins(14, 4, 22, 4);
+            label.setMargin(3);
+            label.setIndent(9);
+        });
+        QTest::newRow("frame") << Change([](TokenLabel& label) {
+            label.setFrameShape(QFrame::Box);
+            label.setText(u"Kayıt Merkezi"_s);
+        });
+    }
+    void wrappedLabel_heightAtEveryWidth_isQLabels()
+    {
+        QFETCH(Change, setUp);
+        TokenLabel label({}, TokenLabel::Role::Primary, 14);
+        label.setWordWrap(true);
+        setUp(label);
+        // Wide first, as a settling window asks, then every width down to a word per line.
+        for (int width = 900; width >= 8; width -= 3)
+            QCOMPARE(label.heightForWidth(width), label.QLabel::heightForWidth(width));
+        for (int width = 8; width <= 900; width += 5)
+            QCOMPARE(label.heightForWidth(width), label.QLabel::heightForWidth(width));
+    }
+
     void oneLineTexts_sizeHint_followsTextAndSize()
     {
         ElidedLabel elided(u"Lale Sitesi"_s, TokenLabel::Role::Primary, 14, QFont::Normal);
