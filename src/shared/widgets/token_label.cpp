@@ -108,6 +108,37 @@ int TokenLabel::heightForWidth(int width) const
     return height;
 }
 
+void TokenLabel::setTextSelectable(bool selectable)
+{
+    m_selectable = selectable;
+    if (!selectable) {
+        setTextInteractionFlags(Qt::NoTextInteraction);
+        setFocusPolicy(Qt::NoFocus);
+        return;
+    }
+    // The focus a selectable label takes; the flags follow once it is pressed or focused.
+    if (textInteractionFlags() == Qt::NoTextInteraction)
+        setFocusPolicy(Qt::ClickFocus);
+}
+
+void TokenLabel::engageSelection()
+{
+    if (m_selectable && textInteractionFlags() == Qt::NoTextInteraction)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TokenLabel::focusInEvent(QFocusEvent* event)
+{
+    engageSelection();
+    QLabel::focusInEvent(event);
+}
+
+void TokenLabel::mousePressEvent(QMouseEvent* event)
+{
+    engageSelection();
+    QLabel::mousePressEvent(event);
+}
+
 void TokenLabel::changeEvent(QEvent* event)
 {
     switch (event->type()) {
