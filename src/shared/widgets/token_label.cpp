@@ -112,18 +112,19 @@ void TokenLabel::setTextSelectable(bool selectable)
 {
     m_selectable = selectable;
     if (!selectable) {
-        setTextInteractionFlags(Qt::NoTextInteraction);
+        // A label's own interaction: links followed by mouse, no focus.
+        setTextInteractionFlags(Qt::LinksAccessibleByMouse);
         setFocusPolicy(Qt::NoFocus);
         return;
     }
     // The focus a selectable label takes; the flags follow once it is pressed or focused.
-    if (textInteractionFlags() == Qt::NoTextInteraction)
+    if (!textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
         setFocusPolicy(Qt::ClickFocus);
 }
 
 void TokenLabel::engageSelection()
 {
-    if (m_selectable && textInteractionFlags() == Qt::NoTextInteraction)
+    if (m_selectable && !textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 

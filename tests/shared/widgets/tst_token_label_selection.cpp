@@ -133,10 +133,11 @@ private slots:
         label.setTextSelectable(true);
         QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
         label.setTextSelectable(false);
-        QCOMPARE(label.textInteractionFlags(), Qt::NoTextInteraction);
-        QCOMPARE(label.focusPolicy(), Qt::NoFocus);
+        const TokenLabel plain(u"Daire 12"_s);
+        QCOMPARE(label.textInteractionFlags(), plain.textInteractionFlags());
+        QCOMPARE(label.focusPolicy(), plain.focusPolicy());
         QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(label.textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(label.textInteractionFlags(), plain.textInteractionFlags());
     }
 };
 
