@@ -120,7 +120,7 @@ QWidget* ResidentBuildingInfoPage::informationCard(const QString& icon, const QS
             new TokenLabel(entry.value, TokenLabel::Role::Primary, 14, QFont::Normal, card);
         value->setObjectName(u"residentInformationValue"_s);
         value->setWordWrap(true);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        value->setTextSelectable(true);
         grid->addWidget(label, row, 0, Qt::AlignTop);
         grid->addWidget(value, row, 1, Qt::AlignTop);
         ++row;

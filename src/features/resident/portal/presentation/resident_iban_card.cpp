@@ -42,7 +42,7 @@ ResidentIbanCard::ResidentIbanCard(const QString& bankName, const QString& accou
     QFont spaced = m_iban->font();
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     m_iban->setFont(spaced);
-    m_iban->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_iban->setTextSelectable(true);
     column->addWidget(m_iban);
     auto* holder =
         new TokenLabel(accountHolder, TokenLabel::Role::Secondary, 13, QFont::Normal, this);
