@@ -180,6 +180,35 @@ private slots:
         QVERIFY(f.planner->selectedDays().isEmpty());
     }
 
+    void reload_ofTheShownMonth_givesTheDrawnDaysTheirNewRecords()
+    {
+        PlannerFixture f;
+        f.open();
+        f.day(u"2026-03-10"_s)->click();
+        QPointer<CalendarDayCell> cell = f.day(u"2026-03-10"_s);
+        QCOMPARE(cell->toolTip(), u"Kayıt yok"_s);
+
+        f.holding = true;
+        f.click(u"plannerThisMonth"_s);
+        QVERIFY(f.planner->isLoading());
+        QCOMPARE(cell->caption(), u"—"_s);
+        QCOMPARE(f.text(u"plannerCounts"_s), u"1 personel × 0 gün"_s);
+        QTRY_VERIFY(!cell->isChanging());
+
+        f.release({plannerEventJson(u"a"_s, u"emp-1"_s, u"SHIFT"_s, u"2026-03-10T09:00:00+03:00"_s,
+                                    u"2026-03-10T17:00:00+03:00"_s)});
+        f.settle();
+        QCOMPARE(f.day(u"2026-03-10"_s), cell.data());
+        QCOMPARE(cell->caption(), u"1 kayıt"_s);
+        QCOMPARE(cell->accessibleName(), u"10 Mart Salı, 1 kayıt"_s);
+        QVERIFY2(cell->toolTip().endsWith(u" · Kayıt a"_s), qPrintable(cell->toolTip()));
+        QCOMPARE(cell->look().kindColors.size(), 1);
+        QVERIFY(cell->isChanging());
+        QCOMPARE(f.day(u"2026-03-11"_s)->toolTip(), u"Kayıt yok"_s);
+        QVERIFY(!f.day(u"2026-03-11"_s)->isChanging());
+        QVERIFY(!f.planner->findChild<QWidget*>(u"plannerProgress"_s));
+    }
+
     void weekdays_ofAugust2026_leaveTheFirstWeekendOut()
     {
         PlannerFixture f;
