@@ -53,8 +53,7 @@ EmployeeCalendar::EmployeeCalendar(CompanyScope scope, QList<EmployeeModel> empl
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(24);
 
-    buildSelector();
-
+    m_selector = plannerPanel(u"employeeSelector"_s, this);
     m_panel = plannerPanel(u"plannerPanel"_s, this);
     m_panelColumn = new QVBoxLayout(m_panel);
     m_panelColumn->setSpacing(12);
@@ -203,6 +202,8 @@ void EmployeeCalendar::refresh()
         m_empty->hide();
     m_panel->show();
     m_selector->setVisible(!m_fixedEmployeeId);
+    if (!m_fixedEmployeeId)
+        buildSelector();
     arrange();
     // A fixed employee's planner never shows its selector: it lists nobody.
     if (!m_fixedEmployeeId)
@@ -221,8 +222,8 @@ void EmployeeCalendar::arrange()
     m_selector->setFixedWidth(isNarrow ? QWIDGETSIZE_MAX : 232);
     if (isNarrow)
         m_selector->setMinimumWidth(0);
-    m_selector->findChild<QScrollArea*>(u"employeeScroll"_s)
-        ->setMaximumHeight(isNarrow ? 150 : 480);
+    if (auto* scroll = m_selector->findChild<QScrollArea*>(u"employeeScroll"_s))
+        scroll->setMaximumHeight(isNarrow ? 150 : 480);
     const int inner = isNarrow ? 16 : 24;
     m_panelColumn->setContentsMargins(inner, inner, inner, inner);
     fitSelectorList();

@@ -129,8 +129,8 @@ private:
     QBoxLayout* m_layout;
     QWidget* m_empty = nullptr;
     QWidget* m_selector;
-    AppTextField* m_search;
-    QWidget* m_selectorList;
+    AppTextField* m_search = nullptr;
+    QWidget* m_selectorList = nullptr;
     QWidget* m_panel;
     QVBoxLayout* m_panelColumn;
 };

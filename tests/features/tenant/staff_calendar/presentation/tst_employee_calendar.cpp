@@ -438,6 +438,23 @@ private slots:
         QCOMPARE(f.askedFor().last(), u"emp-3"_s);
     }
 
+    void fixedEmployee_releasedLater_showsTheSelectorWithItsRows()
+    {
+        PlannerFixture f;
+        f.open(PlannerFixture::staff(), u"emp-2"_s);
+        f.planner->setInputs({&f.repo.client(), kPlanningCompany}, PlannerFixture::staff());
+        f.settle();
+        QVERIFY(f.planner->findChild<QWidget*>(u"employeeSelector"_s)->isVisible());
+        QVERIFY(f.planner->findChild<QWidget*>(u"employeeSearch"_s)->isVisible());
+        QCOMPARE(f.text(u"selectorCaption"_s), u"PERSONELLER · 3"_s);
+        for (const QString& id : {u"emp-1"_s, u"emp-2"_s, u"emp-3"_s})
+            QVERIFY2(f.planner->findChild<QWidget*>(u"employeeRow-"_s + id)->isVisible(),
+                     qPrintable(id));
+        f.tick(u"emp-3"_s);
+        f.settle();
+        QCOMPARE(f.planner->selectedEmployees(), (QStringList{u"emp-1"_s, u"emp-3"_s}));
+    }
+
     // The newer month wins whatever answers first; the progress line stays until it is in.
     void quickMonthChanges_endWithTheLastMonthOnly()
     {
