@@ -75,12 +75,26 @@ CalendarDayCell::CalendarDayCell(const Look& look, QWidget* parent)
     // Cells share the row: a narrow planner may shrink them to their minimum.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCheckable(true);
-    setChecked(look.selected);
-    setEnabled(look.inMonth);
-    setCursor(look.inMonth ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    showLook();
+}
+
+void CalendarDayCell::setLook(const Look& look)
+{
+    const Look previous = m_look;
+    m_look = look;
+    showLook();
+    changeFrom(previous);
+    update();
+}
+
+void CalendarDayCell::showLook()
+{
+    setChecked(m_look.selected);
+    setEnabled(m_look.inMonth);
+    setCursor(m_look.inMonth ? Qt::PointingHandCursor : Qt::ArrowCursor);
     setAccessibleName(
-        QLocale(QLocale::Turkish, QLocale::Turkey).toString(look.day, u"d MMMM dddd"_s) + u", "_s
-        + QString::number(look.records) + u" kayıt"_s);
+        QLocale(QLocale::Turkish, QLocale::Turkey).toString(m_look.day, u"d MMMM dddd"_s) + u", "_s
+        + QString::number(m_look.records) + u" kayıt"_s);
     setText(caption());
 }
 

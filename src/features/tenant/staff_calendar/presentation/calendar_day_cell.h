@@ -12,9 +12,9 @@ class KitAnimation;
 
 // One day of the planner's month grid: the day number, a bar per kind (three at most), and
 // "N kayıt", "Seçili" or "—"; tinted by its first kind, framed twice as wide when selected.
-// Days outside the shown month are drawn muted and do not react. A cell that takes the place of
-// one with another look (the planner redraws its grid on every change) blends from that look's
-// tint and frame into its own over 120 ms.
+// Days outside the shown month are drawn muted and do not react. A cell given another look, or
+// taking the place of one with another look, blends from that look's tint and frame into its own
+// over 120 ms.
 class CalendarDayCell final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CalendarDayCell)
@@ -35,6 +35,8 @@ public:
 
     // Starts the blend from the look of the cell this one replaces; an equal look stays still.
     void changeFrom(const Look& previous);
+    // The same day with what it holds now, blended from the look it had.
+    void setLook(const Look& look);
     bool isChanging() const;
 
     const Look& look() const { return m_look; }
@@ -46,6 +48,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void showLook();
+
     Look m_look;
     std::optional<Look> m_previous;
     qreal m_progress = 1.0;

@@ -53,8 +53,7 @@ EmployeeCalendar::EmployeeCalendar(CompanyScope scope, QList<EmployeeModel> empl
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(24);
 
-    buildSelector();
-
+    m_selector = plannerPanel(u"employeeSelector"_s, this);
     m_panel = plannerPanel(u"plannerPanel"_s, this);
     m_panelColumn = new QVBoxLayout(m_panel);
     m_panelColumn->setSpacing(12);
@@ -203,6 +202,8 @@ void EmployeeCalendar::refresh()
         m_empty->hide();
     m_panel->show();
     m_selector->setVisible(!m_fixedEmployeeId);
+    if (!m_fixedEmployeeId)
+        buildSelector();
     arrange();
     // A fixed employee's planner never shows its selector: it lists nobody.
     if (!m_fixedEmployeeId)
@@ -221,8 +222,8 @@ void EmployeeCalendar::arrange()
     m_selector->setFixedWidth(isNarrow ? QWIDGETSIZE_MAX : 232);
     if (isNarrow)
         m_selector->setMinimumWidth(0);
-    m_selector->findChild<QScrollArea*>(u"employeeScroll"_s)
-        ->setMaximumHeight(isNarrow ? 150 : 480);
+    if (auto* scroll = m_selector->findChild<QScrollArea*>(u"employeeScroll"_s))
+        scroll->setMaximumHeight(isNarrow ? 150 : 480);
     const int inner = isNarrow ? 16 : 24;
     m_panelColumn->setContentsMargins(inner, inner, inner, inner);
     fitSelectorList();
@@ -232,10 +233,29 @@ void EmployeeCalendar::showPanel()
 {
     if (m_employees.isEmpty())
         return;
+    // A redraw keeps the parts that would come out the same and draws the others anew; a kept
+    // month grid takes the days' new looks in place.
+    const QString month = planner_rules::monthOf(m_focusedDay).toString(Qt::ISODate);
+    const auto keep = [this](PanelPart& part, const QString& key) {
+        if (part.widget && part.key == key)
+            m_panelColumn->removeWidget(part.widget);
+        else
+            part = {nullptr, key}; // the drawn one leaves with the rest of the layout
+    };
+    keep(m_headerPart, title());
+    keep(m_actionsPart, QString::number(planningEnabled()) + u' ' + counts());
+    keep(m_periodPart, month);
+    keep(m_dayToolsPart, QString());
+    keep(m_gridPart, month);
     clearPlannerLayout(m_panelColumn);
-    m_panelColumn->addWidget(header());
-    m_panelColumn->addWidget(actions());
-    m_panelColumn->addWidget(periodRow());
+    const auto place = [this](PanelPart& part, QWidget* (EmployeeCalendar::*draw)()) {
+        if (!part.widget)
+            part.widget = (this->*draw)();
+        m_panelColumn->addWidget(part.widget);
+    };
+    place(m_headerPart, &EmployeeCalendar::header);
+    place(m_actionsPart, &EmployeeCalendar::actions);
+    place(m_periodPart, &EmployeeCalendar::periodRow);
     if (m_load.isLoading()) {
         auto* progress = new IndeterminateBar(2, m_panel);
         progress->setObjectName(u"plannerProgress"_s);
@@ -257,8 +277,10 @@ void EmployeeCalendar::showPanel()
         line->addWidget(retry);
         m_panelColumn->addWidget(row);
     }
-    m_panelColumn->addWidget(dayTools());
-    m_panelColumn->addWidget(monthGrid());
+    place(m_dayToolsPart, &EmployeeCalendar::dayTools);
+    if (m_gridPart.widget)
+        showDays();
+    place(m_gridPart, &EmployeeCalendar::monthGrid);
     const auto& events = m_load.value();
     if (std::any_of(events.cbegin(), events.cend(),
                     [](const EmployeeCalendarEvent& e) { return e.kind == u"EXTRA"; }))
@@ -270,19 +292,34 @@ void EmployeeCalendar::showPanel()
     showPlannerLayoutNow(m_panelColumn);
 }
 
+QString EmployeeCalendar::title() const
+{
+    if (m_selectedEmployees.size() != 1)
+        return QString::number(m_selectedEmployees.size()) + u" personel seçili"_s;
+    const auto focused = m_focusedEmployee ? employeeOf(*m_focusedEmployee) : std::nullopt;
+    return focused ? focused->fullName : u"Personel seçin"_s;
+}
+
+bool EmployeeCalendar::planningEnabled() const
+{
+    return !m_load.isLoading() && !m_selectedDays.isEmpty() && !m_selectedEmployees.isEmpty()
+           && !m_load.error();
+}
+
+QString EmployeeCalendar::counts() const
+{
+    return QString::number(m_selectedEmployees.size()) + u" personel × "_s
+           + QString::number(m_selectedDays.size()) + u" gün"_s;
+}
+
 QWidget* EmployeeCalendar::header()
 {
     auto* box = new QWidget(m_panel);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto* texts = new QVBoxLayout;
-    QString title = QString::number(m_selectedEmployees.size()) + u" personel seçili"_s;
-    if (m_selectedEmployees.size() == 1) {
-        const auto focused = m_focusedEmployee ? employeeOf(*m_focusedEmployee) : std::nullopt;
-        title = focused ? focused->fullName : u"Personel seçin"_s;
-    }
     texts->addWidget(
-        plannerLabel(title, TokenLabel::Role::Primary, 22, u"plannerTitle"_s, box, QFont::Bold));
+        plannerLabel(title(), TokenLabel::Role::Primary, 22, u"plannerTitle"_s, box, QFont::Bold));
     texts->addWidget(plannerLabel(u"Personelleri ve günleri seçip toplu kayıt ekleyin."_s,
                                   TokenLabel::Role::Muted, 13, u"plannerSubtitle"_s, box));
     row->addLayout(texts, 1);
@@ -298,8 +335,7 @@ QWidget* EmployeeCalendar::actions()
 {
     auto* box = new QWidget(m_panel);
     auto* row = new WrapLayout(10, Qt::AlignLeft, box);
-    const bool enabled = !m_load.isLoading() && !m_selectedDays.isEmpty()
-                         && !m_selectedEmployees.isEmpty() && !m_load.error();
+    const bool enabled = planningEnabled();
     auto* days = new AppButton(u"Gün durumu ekle"_s, {}, u"add"_s, false, false, box);
     days->setObjectName(u"addDayStates"_s);
     // Overtime is the second action: outlined beside the filled one.
@@ -312,9 +348,8 @@ QWidget* EmployeeCalendar::actions()
         days->setOnPressed([this] { bulk(false); });
     row->addWidget(days);
     row->addWidget(overtime);
-    row->addWidget(plannerLabel(QString::number(m_selectedEmployees.size()) + u" personel × "_s
-                                    + QString::number(m_selectedDays.size()) + u" gün"_s,
-                                TokenLabel::Role::Secondary, 13, u"plannerCounts"_s, box));
+    row->addWidget(
+        plannerLabel(counts(), TokenLabel::Role::Secondary, 13, u"plannerCounts"_s, box));
     return box;
 }
 

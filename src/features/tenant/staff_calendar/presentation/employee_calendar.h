@@ -12,6 +12,7 @@
 #include <optional>
 #include <QDate>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTimeZone>
@@ -73,11 +74,17 @@ private:
     void showSelector();
     void fitSelectorList();
     void showPanel();
+    QString title() const;
+    bool planningEnabled() const;
+    QString counts() const;
     QWidget* header();
     QWidget* actions();
     QWidget* periodRow();
     QWidget* dayTools();
     QWidget* monthGrid();
+    void showDays();
+    // A day's look in the grid, and its records one a line for its tooltip.
+    CalendarDayCell::Look dayLook(const QDate& day, const QDate& today, QString& records) const;
     QWidget* dayAgenda();
     QWidget* eventRow(const EmployeeCalendarEvent& event);
     void toggleEmployee(const QString& id);
@@ -107,12 +114,23 @@ private:
     bool m_starting = false;
     // The looks of the days last drawn, which the redrawn cells change from.
     QHash<QDate, CalendarDayCell::Look> m_shownLooks;
+    // A part of the panel drawn from what `key` names: a redraw keeps it while the key holds.
+    struct PanelPart {
+        QPointer<QWidget> widget;
+        QString key;
+    };
+    PanelPart m_headerPart;
+    PanelPart m_actionsPart;
+    PanelPart m_periodPart;
+    PanelPart m_dayToolsPart;
+    PanelPart m_gridPart;
+    QList<CalendarDayCell*> m_dayCells;
 
     QBoxLayout* m_layout;
     QWidget* m_empty = nullptr;
     QWidget* m_selector;
-    AppTextField* m_search;
-    QWidget* m_selectorList;
+    AppTextField* m_search = nullptr;
+    QWidget* m_selectorList = nullptr;
     QWidget* m_panel;
     QVBoxLayout* m_panelColumn;
 };

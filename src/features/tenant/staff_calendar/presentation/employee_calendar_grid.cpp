@@ -120,33 +120,57 @@ QWidget* EmployeeCalendar::monthGrid()
     const int rows = planner_rules::weekRows(first);
     const QDate today = m_today();
     QHash<QDate, CalendarDayCell::Look> shown;
+    m_dayCells.clear();
     for (int cell = 0; cell < rows * 7; ++cell) {
         const QDate day = start.addDays(cell);
-        const auto records =
-            planner_rules::dayRecords(m_load.value(), QDateTime(day, QTime(0, 0), m_zone));
-        QList<QColor> colours;
-        for (const QString& kind : planner_rules::kindsOf(records))
-            colours.append(QColor::fromRgba(calendarColor(kind)));
-        auto* dayCell = new CalendarDayCell({.day = day,
-                                             .inMonth = day.month() == first.month(),
-                                             .today = day == today,
-                                             .selected = m_selectedDays.contains(day),
-                                             .kindColors = colours,
-                                             .records = int(records.size())},
-                                            box);
-        QStringList lines;
-        for (const EmployeeCalendarEvent& record : records)
-            lines.append(plannerKindLabel(record.kind) + u" · "_s + record.title);
-        dayCell->setToolTip(lines.isEmpty() ? u"Kayıt yok"_s : lines.join(u'\n'));
+        QString records;
+        auto* dayCell = new CalendarDayCell(dayLook(day, today, records), box);
+        dayCell->setToolTip(records);
         connect(dayCell, &CalendarDayCell::clicked, this, [this, day] { tapDay(day); });
         grid->addWidget(dayCell, 1 + cell / 7, cell % 7);
         if (const auto before = m_shownLooks.constFind(day); before != m_shownLooks.cend())
             dayCell->changeFrom(*before);
         shown.insert(day, dayCell->look());
+        m_dayCells.append(dayCell);
     }
     m_shownLooks = std::move(shown);
     column->addLayout(grid);
     return box;
+}
+
+// The drawn month's days take what they hold now; the cells and the grid around them stay.
+void EmployeeCalendar::showDays()
+{
+    const QDate today = m_today();
+    QHash<QDate, CalendarDayCell::Look> shown;
+    for (CalendarDayCell* dayCell : std::as_const(m_dayCells)) {
+        QString records;
+        dayCell->setLook(dayLook(dayCell->look().day, today, records));
+        dayCell->setToolTip(records);
+        shown.insert(dayCell->look().day, dayCell->look());
+    }
+    m_shownLooks = std::move(shown);
+}
+
+CalendarDayCell::Look EmployeeCalendar::dayLook(const QDate& day, const QDate& today,
+                                                QString& records) const
+{
+    const QDate first = planner_rules::monthOf(m_focusedDay);
+    const auto onDay =
+        planner_rules::dayRecords(m_load.value(), QDateTime(day, QTime(0, 0), m_zone));
+    QList<QColor> colours;
+    for (const QString& kind : planner_rules::kindsOf(onDay))
+        colours.append(QColor::fromRgba(calendarColor(kind)));
+    QStringList lines;
+    for (const EmployeeCalendarEvent& record : onDay)
+        lines.append(plannerKindLabel(record.kind) + u" · "_s + record.title);
+    records = lines.isEmpty() ? u"Kayıt yok"_s : lines.join(u'\n');
+    return {.day = day,
+            .inMonth = day.month() == first.month(),
+            .today = day == today,
+            .selected = m_selectedDays.contains(day),
+            .kindColors = colours,
+            .records = int(onDay.size())};
 }
 
 void EmployeeCalendar::tapDay(const QDate& day)

@@ -19,9 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
+// Built when first shown: a fixed employee's planner never shows its selector.
 void EmployeeCalendar::buildSelector()
 {
-    m_selector = plannerPanel(u"employeeSelector"_s, this);
+    if (m_search)
+        return;
     auto* selector = new QVBoxLayout(m_selector);
     selector->setContentsMargins(12, 12, 12, 12);
     selector->setSpacing(8);
@@ -122,6 +124,8 @@ void EmployeeCalendar::showSelector()
 
 void EmployeeCalendar::fitSelectorList()
 {
+    if (!m_selectorList)
+        return;
     auto* scroll = m_selector->findChild<QScrollArea*>(u"employeeScroll"_s);
     scroll->setMinimumHeight(
         std::min(m_selectorList->layout()->sizeHint().height() + 4, scroll->maximumHeight()));

@@ -57,12 +57,15 @@ void clearPlannerLayout(QLayout* layout)
 
 void showPlannerLayoutNow(QLayout* layout)
 {
+    // A hidden panel shows its new widgets with itself, laid out once at its real width.
+    if (layout->parentWidget() && !layout->parentWidget()->isVisible())
+        return;
     // Qt lays the whole column out again for every child shown in it; once, at the end, is
     // enough.
     layout->setEnabled(false);
     for (int i = 0; i < layout->count(); ++i) {
         QWidget* widget = layout->itemAt(i)->widget();
-        if (widget && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        if (widget && widget->isHidden() && !widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
             widget->show();
     }
     layout->setEnabled(true);

@@ -28,6 +28,7 @@ void clearPlannerLayout(QLayout* layout);
 
 // Shows a redrawn layout's widgets at once rather than on the next turn of the event loop: the
 // panel keeps its height through the redraw, so a scroll area around it does not jump to the top.
+// A hidden panel is left to show them itself.
 void showPlannerLayoutNow(QLayout* layout);
 
 QString plannerKindLabel(const QString& kind);

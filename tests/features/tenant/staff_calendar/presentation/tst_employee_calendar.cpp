@@ -180,6 +180,35 @@ private slots:
         QVERIFY(f.planner->selectedDays().isEmpty());
     }
 
+    void reload_ofTheShownMonth_givesTheDrawnDaysTheirNewRecords()
+    {
+        PlannerFixture f;
+        f.open();
+        f.day(u"2026-03-10"_s)->click();
+        QPointer<CalendarDayCell> cell = f.day(u"2026-03-10"_s);
+        QCOMPARE(cell->toolTip(), u"Kayıt yok"_s);
+
+        f.holding = true;
+        f.click(u"plannerThisMonth"_s);
+        QVERIFY(f.planner->isLoading());
+        QCOMPARE(cell->caption(), u"—"_s);
+        QCOMPARE(f.text(u"plannerCounts"_s), u"1 personel × 0 gün"_s);
+        QTRY_VERIFY(!cell->isChanging());
+
+        f.release({plannerEventJson(u"a"_s, u"emp-1"_s, u"SHIFT"_s, u"2026-03-10T09:00:00+03:00"_s,
+                                    u"2026-03-10T17:00:00+03:00"_s)});
+        f.settle();
+        QCOMPARE(f.day(u"2026-03-10"_s), cell.data());
+        QCOMPARE(cell->caption(), u"1 kayıt"_s);
+        QCOMPARE(cell->accessibleName(), u"10 Mart Salı, 1 kayıt"_s);
+        QVERIFY2(cell->toolTip().endsWith(u" · Kayıt a"_s), qPrintable(cell->toolTip()));
+        QCOMPARE(cell->look().kindColors.size(), 1);
+        QVERIFY(cell->isChanging());
+        QCOMPARE(f.day(u"2026-03-11"_s)->toolTip(), u"Kayıt yok"_s);
+        QVERIFY(!f.day(u"2026-03-11"_s)->isChanging());
+        QVERIFY(!f.planner->findChild<QWidget*>(u"plannerProgress"_s));
+    }
+
     void weekdays_ofAugust2026_leaveTheFirstWeekendOut()
     {
         PlannerFixture f;
@@ -407,6 +436,23 @@ private slots:
         f.settle();
         QVERIFY(f.planner->selectedDays().isEmpty());
         QCOMPARE(f.askedFor().last(), u"emp-3"_s);
+    }
+
+    void fixedEmployee_releasedLater_showsTheSelectorWithItsRows()
+    {
+        PlannerFixture f;
+        f.open(PlannerFixture::staff(), u"emp-2"_s);
+        f.planner->setInputs({&f.repo.client(), kPlanningCompany}, PlannerFixture::staff());
+        f.settle();
+        QVERIFY(f.planner->findChild<QWidget*>(u"employeeSelector"_s)->isVisible());
+        QVERIFY(f.planner->findChild<QWidget*>(u"employeeSearch"_s)->isVisible());
+        QCOMPARE(f.text(u"selectorCaption"_s), u"PERSONELLER · 3"_s);
+        for (const QString& id : {u"emp-1"_s, u"emp-2"_s, u"emp-3"_s})
+            QVERIFY2(f.planner->findChild<QWidget*>(u"employeeRow-"_s + id)->isVisible(),
+                     qPrintable(id));
+        f.tick(u"emp-3"_s);
+        f.settle();
+        QCOMPARE(f.planner->selectedEmployees(), (QStringList{u"emp-1"_s, u"emp-3"_s}));
     }
 
     // The newer month wins whatever answers first; the progress line stays until it is in.
