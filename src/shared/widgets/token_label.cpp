@@ -140,9 +140,9 @@ TokenLabel::OneLine TokenLabel::measureOneLine() const
     return {width, QLabel::heightForWidth(width)};
 }
 
-void TokenLabel::setTextSelectable(bool selectable)
+void TokenLabel::setTextSelectable(bool selectable, Qt::TextInteractionFlags flags)
 {
-    m_selectable = selectable;
+    m_selectable = selectable ? flags : Qt::TextInteractionFlags(Qt::NoTextInteraction);
     if (!selectable) {
         // A label's own interaction: links followed by mouse, no focus.
         setTextInteractionFlags(Qt::LinksAccessibleByMouse);
@@ -156,8 +156,9 @@ void TokenLabel::setTextSelectable(bool selectable)
 
 void TokenLabel::engageSelection()
 {
-    if (m_selectable && !textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (m_selectable != Qt::NoTextInteraction
+        && !textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
+        setTextInteractionFlags(m_selectable);
 }
 
 void TokenLabel::focusInEvent(QFocusEvent* event)

@@ -31,7 +31,10 @@ public:
     // at the first press or focus, so a page of many such values opens at a plain label's cost.
     // It draws the same and a wrapped text takes the same height; only a wrapped label's
     // preferred width is the plain one, so use it where the width is given (a stretched column).
-    void setTextSelectable(bool selectable);
+    // `flags` are what the selection allows once made (by mouse only, or by keyboard too).
+    void setTextSelectable(bool selectable,
+                           Qt::TextInteractionFlags flags = Qt::TextSelectableByMouse
+                                                            | Qt::TextSelectableByKeyboard);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -72,7 +75,7 @@ private:
 
     Role m_role;
     bool m_applying = false;
-    bool m_selectable = false;
+    Qt::TextInteractionFlags m_selectable = Qt::NoTextInteraction;
     mutable MeasuredHeights m_heights;
 };
 

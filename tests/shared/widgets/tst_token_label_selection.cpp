@@ -127,6 +127,18 @@ private slots:
         QCOMPARE(label->selectedText(), value);
     }
 
+    void mouseOnlySelection_afterPress_keepsToTheMouse()
+    {
+        TokenLabel eager(u"ayse.kaya@lale.test"_s);
+        eager.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        TokenLabel lazy(u"ayse.kaya@lale.test"_s);
+        lazy.setTextSelectable(true, Qt::TextSelectableByMouse);
+        QCOMPARE(lazy.focusPolicy(), eager.focusPolicy());
+        QTest::mouseClick(&lazy, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(lazy.textInteractionFlags(), Qt::TextInteractionFlags(Qt::TextSelectableByMouse));
+        QCOMPARE(lazy.focusPolicy(), eager.focusPolicy());
+    }
+
     void unselectableAgain_dropsSelection()
     {
         TokenLabel label(u"Daire 12"_s);

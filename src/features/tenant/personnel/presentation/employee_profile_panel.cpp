@@ -69,7 +69,7 @@ GlassSurface* employeeProfileGroupCard(const employee_profile_panel_rules::Profi
         value->setObjectName(u"employeeProfileValue"_s);
         value->setAccessibleName(row.label);
         value->setAccessibleDescription(row.value);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setTextSelectable(true, Qt::TextSelectableByMouse);
         column->addWidget(value);
     }
     column->addStretch(1);
