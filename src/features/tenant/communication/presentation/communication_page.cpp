@@ -90,11 +90,8 @@ void CommunicationPage::buildTabs()
     const CommunicationRepository repository(m_arguments,
                                              [context = m_context] { return context.now(); });
     m_send = new SendMessageTab(repository, m_context);
-    m_catalog = new NotificationCatalogPage([this] {
-        m_send->selectAppNotification();
-        m_tabs->setCurrentIndex(Send);
-        showTab(Send);
-    });
+    // The catalogue is fixed and read by few: built when its tab is first shown.
+    m_catalog = nullptr;
     m_templates = new TemplatesTab(repository);
     m_automations = new AutomationsTab(repository);
     m_history = new HistoryTab(repository);
@@ -102,7 +99,7 @@ void CommunicationPage::buildTabs()
     m_stack->addWidget(m_send);
     m_stack->addWidget(m_templates);
     m_stack->addWidget(m_automations);
-    m_stack->addWidget(m_catalog);
+    m_stack->addWidget(new QWidget());
     m_stack->addWidget(m_history);
     m_stack->addWidget(m_channels);
     for (int index = 0; index < m_stack->count(); ++index) {
@@ -124,11 +121,26 @@ void CommunicationPage::showEvent(QShowEvent* event)
 
 void CommunicationPage::showTab(int index)
 {
+    if (index == Catalog && !m_catalog)
+        buildCatalog();
     // Started before it is shown, so that its show starts nothing while the frame is at work.
     if (isVisible())
         startTab(index);
     m_stack->setCurrentIndex(index);
     showShownTab();
+}
+
+void CommunicationPage::buildCatalog()
+{
+    m_catalog = new NotificationCatalogPage([this] {
+        m_send->selectAppNotification();
+        m_tabs->setCurrentIndex(Send);
+        showTab(Send);
+    });
+    QWidget* stand = m_stack->widget(Catalog);
+    m_stack->insertWidget(Catalog, m_catalog);
+    m_stack->removeWidget(stand);
+    delete stand;
 }
 
 void CommunicationPage::startTab(int index)

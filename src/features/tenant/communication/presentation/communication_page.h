@@ -44,6 +44,7 @@ public:
     TenantTabBar* tabBar() const { return m_tabs; }
     QWidget* currentTab() const;
     SendMessageTab* sendTab() const { return m_send; }
+    // Null until the catalogue's tab was first shown.
     NotificationCatalogPage* catalog() const { return m_catalog; }
     TemplatesTab* templatesTab() const { return m_templates; }
     AutomationsTab* automationsTab() const { return m_automations; }
@@ -56,6 +57,7 @@ protected:
 private:
     void buildTabs();
     void showTab(int index);
+    void buildCatalog();
     // Starts a tab's first read, if it has not started yet: a tab reads once shown, and the
     // frame may stand in for it, hiding it, until then.
     void startTab(int index);
