@@ -86,34 +86,81 @@ void CommunicationPage::buildTabs()
         m_stack->removeWidget(old);
         delete old;
     }
+    m_send = nullptr;
+    m_catalog = nullptr;
+    m_templates = nullptr;
+    m_automations = nullptr;
+    m_history = nullptr;
+    m_channels = nullptr;
     // An app notification's request id is made from the page's "now".
-    const CommunicationRepository repository(m_arguments,
-                                             [context = m_context] { return context.now(); });
-    m_send = new SendMessageTab(repository, m_context);
-    m_catalog = new NotificationCatalogPage([this] {
-        m_send->selectAppNotification();
-        m_tabs->setCurrentIndex(Send);
-        showTab(Send);
-    });
-    m_templates = new TemplatesTab(repository);
-    m_automations = new AutomationsTab(repository);
-    m_history = new HistoryTab(repository);
-    m_channels = new ChannelSettingsTab(repository);
-    m_stack->addWidget(m_send);
-    m_stack->addWidget(m_templates);
-    m_stack->addWidget(m_automations);
-    m_stack->addWidget(m_catalog);
-    m_stack->addWidget(m_history);
-    m_stack->addWidget(m_channels);
-    for (int index = 0; index < m_stack->count(); ++index) {
-        if (CommunicationTabArea* area = areaOf(index)) {
-            connect(area, &CommunicationTabArea::changed, this, [this, index] {
-                if (m_stack->currentIndex() == index)
-                    showShownTab();
-            });
-        }
-    }
+    m_repository.emplace(m_arguments, [context = m_context] { return context.now(); });
+    // Each tab is built when first shown; until then an empty widget holds its place.
+    for (int index = Send; index <= Channels; ++index)
+        m_stack->addWidget(new QWidget());
     showTab(shown);
+}
+
+void CommunicationPage::buildTab(int index)
+{
+    QWidget* tab = nullptr;
+    switch (index) {
+    case Send:
+        tab = m_send = new SendMessageTab(*m_repository, m_context);
+        break;
+    case Templates:
+        tab = m_templates = new TemplatesTab(*m_repository);
+        break;
+    case Automations:
+        tab = m_automations = new AutomationsTab(*m_repository);
+        break;
+    case Catalog:
+        tab = m_catalog = new NotificationCatalogPage([this] {
+            if (!m_send)
+                buildTab(Send);
+            m_send->selectAppNotification();
+            m_tabs->setCurrentIndex(Send);
+            showTab(Send);
+        });
+        break;
+    case History:
+        tab = m_history = new HistoryTab(*m_repository);
+        break;
+    case Channels:
+        tab = m_channels = new ChannelSettingsTab(*m_repository);
+        break;
+    default:
+        return;
+    }
+    QWidget* stand = m_stack->widget(index);
+    m_stack->insertWidget(index, tab);
+    m_stack->removeWidget(stand);
+    delete stand;
+    if (CommunicationTabArea* area = areaOf(index)) {
+        connect(area, &CommunicationTabArea::changed, this, [this, index] {
+            if (m_stack->currentIndex() == index)
+                showShownTab();
+        });
+    }
+}
+
+bool CommunicationPage::isBuilt(int index) const
+{
+    switch (index) {
+    case Send:
+        return m_send;
+    case Templates:
+        return m_templates;
+    case Automations:
+        return m_automations;
+    case Catalog:
+        return m_catalog;
+    case History:
+        return m_history;
+    case Channels:
+        return m_channels;
+    default:
+        return true;
+    }
 }
 
 void CommunicationPage::showEvent(QShowEvent* event)
@@ -124,6 +171,8 @@ void CommunicationPage::showEvent(QShowEvent* event)
 
 void CommunicationPage::showTab(int index)
 {
+    if (!isBuilt(index))
+        buildTab(index);
     // Started before it is shown, so that its show starts nothing while the frame is at work.
     if (isVisible())
         startTab(index);
@@ -135,19 +184,24 @@ void CommunicationPage::startTab(int index)
 {
     switch (index) {
     case Send:
-        m_send->start();
+        if (m_send)
+            m_send->start();
         break;
     case Templates:
-        m_templates->start();
+        if (m_templates)
+            m_templates->start();
         break;
     case Automations:
-        m_automations->start();
+        if (m_automations)
+            m_automations->start();
         break;
     case History:
-        m_history->start();
+        if (m_history)
+            m_history->start();
         break;
     case Channels:
-        m_channels->start();
+        if (m_channels)
+            m_channels->start();
         break;
     default:
         break;
@@ -181,15 +235,15 @@ CommunicationTabArea* CommunicationPage::areaOf(int index) const
 {
     switch (index) {
     case Send:
-        return m_send->area();
+        return m_send ? m_send->area() : nullptr;
     case Templates:
-        return m_templates->area();
+        return m_templates ? m_templates->area() : nullptr;
     case Automations:
-        return m_automations->area();
+        return m_automations ? m_automations->area() : nullptr;
     case History:
-        return m_history->area();
+        return m_history ? m_history->area() : nullptr;
     case Channels:
-        return m_channels->area();
+        return m_channels ? m_channels->area() : nullptr;
     default:
         return nullptr;
     }

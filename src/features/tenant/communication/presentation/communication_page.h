@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/network/company_scope.h"
+#include "features/tenant/communication/data/communication_repository.h"
 #include "shared/workspace/page_context.h"
 
 #include <functional>
+#include <optional>
 #include <QWidget>
 
 class QStackedWidget;
@@ -23,8 +25,8 @@ class TenantTabBar;
 // "İletişim & otomasyon": the company's messaging in six tabs (send, templates, automatic
 // rules, the notification catalogue, the delivery history, the channels). Every tab works for the
 // shown company only: another company rebuilds them all, so nothing typed or chosen for one is
-// ever sent under the other. Each tab reads its own data when first shown; the frame shows the
-// state of the tab on screen until that tab has something to show.
+// ever sent under the other. Each tab is built, and reads its own data, when first shown; the
+// frame shows the state of the tab on screen until that tab has something to show.
 class CommunicationPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CommunicationPage)
@@ -44,6 +46,7 @@ public:
     TenantTabBar* tabBar() const { return m_tabs; }
     QWidget* currentTab() const;
     SendMessageTab* sendTab() const { return m_send; }
+    // Each tab is null until it was first shown.
     NotificationCatalogPage* catalog() const { return m_catalog; }
     TemplatesTab* templatesTab() const { return m_templates; }
     AutomationsTab* automationsTab() const { return m_automations; }
@@ -56,6 +59,8 @@ protected:
 private:
     void buildTabs();
     void showTab(int index);
+    void buildTab(int index);
+    bool isBuilt(int index) const;
     // Starts a tab's first read, if it has not started yet: a tab reads once shown, and the
     // frame may stand in for it, hiding it, until then.
     void startTab(int index);
@@ -66,6 +71,8 @@ private:
 
     Arguments m_arguments;
     PageContext m_context;
+    // The shown company's: the tabs built later use it too.
+    std::optional<CommunicationRepository> m_repository;
     TenantPageFrame* m_frame;
     TenantTabBar* m_tabs;
     QStackedWidget* m_stack;

@@ -7,6 +7,7 @@
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -40,43 +41,63 @@ protected:
     {
         QWidget::resizeEvent(event);
         m_label->setGeometry(rect());
-        const QFontMetrics metrics = m_label->fontMetrics();
-        const int width = qMax(1, width_());
-        // Fill the first lines word by word, then cut the rest into the last one.
-        QString shown;
-        QString rest = m_full.simplified();
-        for (int line = 0; line < m_lines - 1 && !rest.isEmpty(); ++line) {
-            qsizetype taken = 0;
-            qsizetype lastBreak = -1;
-            while (taken < rest.size()
-                   && metrics.horizontalAdvance(rest.left(taken + 1)) <= width) {
-                if (rest.at(taken).isSpace())
-                    lastBreak = taken;
-                ++taken;
-            }
-            if (taken == rest.size()) {
-                shown += rest;
-                rest.clear();
-                break;
-            }
-            const qsizetype cut = lastBreak > 0 ? lastBreak : qMax<qsizetype>(1, taken);
-            shown += rest.left(cut) + u'\n';
-            rest = rest.mid(cut).trimmed();
-        }
-        if (!rest.isEmpty())
-            shown += metrics.elidedText(rest, Qt::ElideRight, width);
-        m_label->setText(shown);
+        m_label->setText(ServiceRequestCard::cutToLines(m_full, m_label->font(),
+                                                        contentsRect().width(), m_lines));
     }
 
 private:
-    int width_() const { return contentsRect().width(); }
-
     TokenLabel* m_label;
     QString m_full;
     int m_lines;
 };
 
 } // namespace
+
+QString ServiceRequestCard::cutToLines(const QString& text, const QFont& font, int width, int lines)
+{
+    const QString flat = text.simplified();
+    if (flat.isEmpty())
+        return {};
+    width = qMax(1, width);
+    // The text is shaped once, on one line; a piece's width is then the difference of two cursor
+    // positions, rounded as QFontMetrics rounds a measured string.
+    QTextLayout layout(flat, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine whole = layout.createLine();
+    layout.endLayout();
+    const auto advance = [&whole](qsizetype from, qsizetype to) {
+        return qRound(whole.cursorToX(int(to)) - whole.cursorToX(int(from)));
+    };
+    // Fill the first lines word by word, then cut the rest into the last one.
+    QString shown;
+    qsizetype start = 0;
+    for (int line = 0; line < lines - 1 && start < flat.size(); ++line) {
+        qsizetype end = start;
+        qsizetype lastBreak = -1;
+        while (end < flat.size() && advance(start, end + 1) <= width) {
+            if (flat.at(end).isSpace())
+                lastBreak = end;
+            ++end;
+        }
+        if (end == flat.size()) {
+            shown += QStringView(flat).mid(start);
+            start = end;
+            break;
+        }
+        const qsizetype cut = lastBreak > start ? lastBreak : qMax(start + 1, end);
+        shown += QStringView(flat).mid(start, cut - start);
+        shown += u'\n';
+        start = cut;
+        if (start < flat.size() && flat.at(start).isSpace())
+            ++start;
+    }
+    if (start < flat.size())
+        shown += QFontMetrics(font).elidedText(flat.mid(start), Qt::ElideRight, width);
+    return shown;
+}
 
 QString ServiceRequestCard::reporterLine(const ServiceRequestModel& request)
 {

@@ -356,6 +356,27 @@ private slots:
         }
     }
 
+    void anotherCompany_whileOnTheCatalogue_itsCustomButtonOpensTheNewSendTabOnApp()
+    {
+        CommunicationPageFixture f;
+        f.page->tabBar()->tab(CommunicationPage::Catalog)->click();
+        f.repo.activeTenant().set(u"t-bogazici"_s);
+        f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
+        QCOMPARE(f.page->tabBar()->currentIndex(), int(CommunicationPage::Catalog));
+        QCOMPARE(f.page->currentTab(), f.page->catalog());
+        f.page->catalog()->findChild<AppButton*>(u"customNotificationButton"_s)->click();
+        QCOMPARE(f.page->tabBar()->currentIndex(), int(CommunicationPage::Send));
+        QVERIFY(f.tab());
+        QCOMPARE(f.page->currentTab(), f.tab());
+        QCOMPARE(f.tab()->channel(), u"APP"_s);
+        QTRY_VERIFY(!f.tab()->isLoading());
+        QCOMPARE(f.repo.service()
+                     .requestsTo("GET", u"/communication/recipients"_s)
+                     .last()
+                     .header("X-Tenant-ID"),
+                 QByteArray("t-bogazici"));
+    }
+
     void failedRead_keepsTheFormUsable_andTheRetriesReadAgain_data()
     {
         QTest::addColumn<bool>("byRefresh"); // the header's "Yenile", else the tab picked again
