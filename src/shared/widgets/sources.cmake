@@ -46,6 +46,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/secure_document_viewer.h ${AREA_DIR}/secure_document_viewer.cpp
   ${AREA_DIR}/sideways_scroll_row.h ${AREA_DIR}/sideways_scroll_row.cpp
   ${AREA_DIR}/segmented_control.h ${AREA_DIR}/segmented_control.cpp
+  ${AREA_DIR}/selectable_on_demand.h ${AREA_DIR}/selectable_on_demand.cpp
   ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
   ${AREA_DIR}/outlined_button.h ${AREA_DIR}/outlined_button.cpp
   ${AREA_DIR}/picker_field.h ${AREA_DIR}/picker_field.cpp

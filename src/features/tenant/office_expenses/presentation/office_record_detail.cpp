@@ -6,6 +6,7 @@
 #include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/indeterminate_bar.h"
+#include "shared/widgets/selectable_on_demand.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
@@ -121,8 +122,7 @@ void OfficeRecordDetail::showSections(const QList<OfficeDetailSection>& sections
             shown->setObjectName(u"officeDetailValue"_s);
             shown->setTextFormat(Qt::PlainText);
             shown->setWordWrap(true);
-            shown->setTextInteractionFlags(Qt::TextSelectableByMouse
-                                           | Qt::TextSelectableByKeyboard);
+            makeSelectableOnDemand(shown);
             line->addWidget(name, 0, Qt::AlignTop);
             line->addWidget(shown, 1);
             m_column->addWidget(row);

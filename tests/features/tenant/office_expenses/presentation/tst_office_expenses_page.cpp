@@ -15,6 +15,7 @@
 #include "themed_application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QJsonArray>
 #include <QPromise>
 #include <QScrollArea>
@@ -423,6 +424,38 @@ private slots:
         });
         shown.start();
         QTRY_COMPARE(shown.shownTexts(), (QStringList{u"Ofis bilgileri"_s, u"Adres: Cad. 1"_s}));
+    }
+
+    // Every shown value can be selected with the mouse and copied, in either arrangement.
+    void detailValue_draggedAcross_isSelectedAndCopied_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("label beside") << 640;
+        QTest::newRow("label above") << 360;
+    }
+    void detailValue_draggedAcross_isSelectedAndCopied()
+    {
+        QFETCH(int, width);
+        OfficeRecordDetail detail([] {
+            return QtFuture::makeReadyFuture(QList<OfficeDetailSection>{
+                {u"Abonelik"_s,
+                 {{u"Sağlayıcı"_s, u"Enerjisa Başkent Elektrik Dağıtım A.Ş."_s},
+                  {u"Abone no"_s, u"4002318876"_s}}}});
+        });
+        detail.resize(width, 400);
+        detail.show();
+        detail.start();
+        QTRY_COMPARE(detail.findChildren<TokenLabel*>(u"officeDetailValue"_s).size(), 2);
+        for (TokenLabel* value : detail.findChildren<TokenLabel*>(u"officeDetailValue"_s)) {
+            QTRY_VERIFY(value->isVisible() && value->width() > 0);
+            const QPoint end(value->width() - 1, value->height() - 2);
+            QTest::mousePress(value, Qt::LeftButton, {}, QPoint(1, 3));
+            QTest::mouseMove(value, end);
+            QTest::mouseRelease(value, Qt::LeftButton, {}, end);
+            QCOMPARE(value->selectedText(), value->text());
+            QTest::keyClick(value, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), value->text());
+        }
     }
 
     // The dialog opens at the progress bar's height; the failure that follows grows it, so
