@@ -7,18 +7,16 @@ namespace velmora {
 
 namespace {
 
-constexpr Qt::TextInteractionFlags kSelectable =
-    Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
-
 // Watches its label until the first event that a selection starts from, then hands the label its
 // text control before that event reaches it, and goes.
 class SelectionOnDemand final : public QObject {
     Q_DISABLE_COPY_MOVE(SelectionOnDemand)
 
 public:
-    explicit SelectionOnDemand(QLabel* label)
+    SelectionOnDemand(QLabel* label, Qt::TextInteractionFlags flags)
         : QObject(label)
         , m_label(label)
+        , m_flags(flags)
     {
         label->installEventFilter(this);
     }
@@ -51,21 +49,22 @@ private:
     void activate()
     {
         m_label->removeEventFilter(this);
-        m_label->setTextInteractionFlags(kSelectable);
+        m_label->setTextInteractionFlags(m_flags);
         deleteLater();
     }
 
     QLabel* m_label;
+    Qt::TextInteractionFlags m_flags;
 };
 
 } // namespace
 
-void makeSelectableOnDemand(QLabel* label)
+void makeSelectableOnDemand(QLabel* label, Qt::TextInteractionFlags flags)
 {
-    if (label->textInteractionFlags() & kSelectable)
+    if (label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard))
         return;
     // Not even a focus policy yet: a label that can take the focus builds its text document.
-    new SelectionOnDemand(label);
+    new SelectionOnDemand(label, flags);
 }
 
 } // namespace velmora

@@ -140,39 +140,6 @@ TokenLabel::OneLine TokenLabel::measureOneLine() const
     return {width, QLabel::heightForWidth(width)};
 }
 
-void TokenLabel::setTextSelectable(bool selectable, Qt::TextInteractionFlags flags)
-{
-    m_selectable = selectable ? flags : Qt::TextInteractionFlags(Qt::NoTextInteraction);
-    if (!selectable) {
-        // A label's own interaction: links followed by mouse, no focus.
-        setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        setFocusPolicy(Qt::NoFocus);
-        return;
-    }
-    // The focus a selectable label takes; the flags follow once it is pressed or focused.
-    if (!textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
-        setFocusPolicy(Qt::ClickFocus);
-}
-
-void TokenLabel::engageSelection()
-{
-    if (m_selectable != Qt::NoTextInteraction
-        && !textInteractionFlags().testFlag(Qt::TextSelectableByMouse))
-        setTextInteractionFlags(m_selectable);
-}
-
-void TokenLabel::focusInEvent(QFocusEvent* event)
-{
-    engageSelection();
-    QLabel::focusInEvent(event);
-}
-
-void TokenLabel::mousePressEvent(QMouseEvent* event)
-{
-    engageSelection();
-    QLabel::mousePressEvent(event);
-}
-
 void TokenLabel::changeEvent(QEvent* event)
 {
     switch (event->type()) {

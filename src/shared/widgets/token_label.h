@@ -26,24 +26,11 @@ public:
 
     int heightForWidth(int width) const override;
 
-    // Text a person selects and copies, by mouse and then by keyboard. The text control behind
-    // that lays the text out as a document, several times the cost of a plain label; it is made
-    // at the first press or focus, so a page of many such values opens at a plain label's cost.
-    // It draws the same and a wrapped text takes the same height; only a wrapped label's
-    // preferred width is the plain one, so use it where the width is given (a stretched column).
-    // `flags` are what the selection allows once made (by mouse only, or by keyboard too).
-    void setTextSelectable(bool selectable,
-                           Qt::TextInteractionFlags flags = Qt::TextSelectableByMouse
-                                                            | Qt::TextSelectableByKeyboard);
-
 protected:
     void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void applyColor();
-    void engageSelection();
 
     struct OneLine {
         int width = -1; // -1: the text may wrap or break at any width
@@ -75,7 +62,6 @@ private:
 
     Role m_role;
     bool m_applying = false;
-    Qt::TextInteractionFlags m_selectable = Qt::NoTextInteraction;
     mutable MeasuredHeights m_heights;
 };
 

@@ -1,3 +1,4 @@
+#include "shared/widgets/selectable_on_demand.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -66,9 +67,8 @@ private slots:
         eager.setTextInteractionFlags(kSelectable);
         TokenLabel lazy(text, TokenLabel::Role::Primary, 14, QFont::Bold);
         make(lazy);
-        lazy.setTextSelectable(true);
+        makeSelectableOnDemand(&lazy);
 
-        QCOMPARE(lazy.focusPolicy(), eager.focusPolicy());
         QCOMPARE(lazy.minimumSizeHint(), eager.minimumSizeHint());
         const int height = wrapped ? eager.heightForWidth(width) : eager.sizeHint().height();
         if (wrapped)
@@ -81,6 +81,7 @@ private slots:
 
         QTest::mouseClick(&lazy, Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(lazy.textInteractionFlags(), kSelectable);
+        QCOMPARE(lazy.focusPolicy(), eager.focusPolicy());
         QCOMPARE(picture(lazy), picture(eager));
         if (wrapped)
             QCOMPARE(lazy.heightForWidth(width), height);
@@ -91,7 +92,7 @@ private slots:
         const QString value = u"TR12 0006 2000 0001 2345 6789 01"_s;
         QWidget window;
         auto* label = new TokenLabel(value, TokenLabel::Role::Primary, 14, QFont::Normal, &window);
-        label->setTextSelectable(true);
+        makeSelectableOnDemand(label);
         label->resize(320, label->sizeHint().height());
         window.resize(340, 60);
         window.show();
@@ -112,7 +113,7 @@ private slots:
         const QString value = u"Lale Sitesi A Blok"_s;
         QWidget window;
         auto* label = new TokenLabel(value, TokenLabel::Role::Primary, 14, QFont::Normal, &window);
-        label->setTextSelectable(true);
+        makeSelectableOnDemand(label);
         label->resize(label->sizeHint());
         window.resize(300, 60);
         window.show();
@@ -132,24 +133,10 @@ private slots:
         TokenLabel eager(u"ayse.kaya@lale.test"_s);
         eager.setTextInteractionFlags(Qt::TextSelectableByMouse);
         TokenLabel lazy(u"ayse.kaya@lale.test"_s);
-        lazy.setTextSelectable(true, Qt::TextSelectableByMouse);
-        QCOMPARE(lazy.focusPolicy(), eager.focusPolicy());
+        makeSelectableOnDemand(&lazy, Qt::TextSelectableByMouse);
         QTest::mouseClick(&lazy, Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(lazy.textInteractionFlags(), Qt::TextInteractionFlags(Qt::TextSelectableByMouse));
         QCOMPARE(lazy.focusPolicy(), eager.focusPolicy());
-    }
-
-    void unselectableAgain_dropsSelection()
-    {
-        TokenLabel label(u"Daire 12"_s);
-        label.setTextSelectable(true);
-        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
-        label.setTextSelectable(false);
-        const TokenLabel plain(u"Daire 12"_s);
-        QCOMPARE(label.textInteractionFlags(), plain.textInteractionFlags());
-        QCOMPARE(label.focusPolicy(), plain.focusPolicy());
-        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(2, 2));
-        QCOMPARE(label.textInteractionFlags(), plain.textInteractionFlags());
     }
 };
 

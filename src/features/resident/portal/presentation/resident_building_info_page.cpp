@@ -6,6 +6,7 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/selectable_on_demand.h"
 #include "shared/widgets/token_label.h"
 
 #include <QGridLayout>
@@ -120,7 +121,7 @@ QWidget* ResidentBuildingInfoPage::informationCard(const QString& icon, const QS
             new TokenLabel(entry.value, TokenLabel::Role::Primary, 14, QFont::Normal, card);
         value->setObjectName(u"residentInformationValue"_s);
         value->setWordWrap(true);
-        value->setTextSelectable(true);
+        makeSelectableOnDemand(value);
         grid->addWidget(label, row, 0, Qt::AlignTop);
         grid->addWidget(value, row, 1, Qt::AlignTop);
         ++row;

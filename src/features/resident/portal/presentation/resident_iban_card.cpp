@@ -2,6 +2,7 @@
 
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/selectable_on_demand.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
@@ -42,7 +43,7 @@ ResidentIbanCard::ResidentIbanCard(const QString& bankName, const QString& accou
     QFont spaced = m_iban->font();
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     m_iban->setFont(spaced);
-    m_iban->setTextSelectable(true);
+    makeSelectableOnDemand(m_iban);
     column->addWidget(m_iban);
     auto* holder =
         new TokenLabel(accountHolder, TokenLabel::Role::Secondary, 13, QFont::Normal, this);

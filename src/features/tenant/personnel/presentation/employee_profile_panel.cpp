@@ -6,6 +6,7 @@
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/selectable_on_demand.h"
 #include "shared/widgets/token_label.h"
 #include "shared/workspace/frame_divider.h"
 
@@ -69,7 +70,7 @@ GlassSurface* employeeProfileGroupCard(const employee_profile_panel_rules::Profi
         value->setObjectName(u"employeeProfileValue"_s);
         value->setAccessibleName(row.label);
         value->setAccessibleDescription(row.value);
-        value->setTextSelectable(true, Qt::TextSelectableByMouse);
+        makeSelectableOnDemand(value, Qt::TextSelectableByMouse);
         column->addWidget(value);
     }
     column->addStretch(1);
