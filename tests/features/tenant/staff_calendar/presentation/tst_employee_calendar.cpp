@@ -13,12 +13,14 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <algorithm>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <QVariantAnimation>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -194,6 +196,11 @@ private slots:
         QCOMPARE(cell->caption(), u"—"_s);
         QCOMPARE(f.text(u"plannerCounts"_s), u"1 personel × 0 gün"_s);
         QTRY_VERIFY(!cell->isChanging());
+        // The load's own blend made the cell's animation; watch it for the records' blend, which a
+        // slow machine may have finished by the time the load has settled.
+        auto* blend = cell->findChild<QVariantAnimation*>();
+        QVERIFY(blend);
+        QSignalSpy blendStates(blend, &QAbstractAnimation::stateChanged);
 
         f.release({plannerEventJson(u"a"_s, u"emp-1"_s, u"SHIFT"_s, u"2026-03-10T09:00:00+03:00"_s,
                                     u"2026-03-10T17:00:00+03:00"_s)});
@@ -203,7 +210,9 @@ private slots:
         QCOMPARE(cell->accessibleName(), u"10 Mart Salı, 1 kayıt"_s);
         QVERIFY2(cell->toolTip().endsWith(u" · Kayıt a"_s), qPrintable(cell->toolTip()));
         QCOMPARE(cell->look().kindColors.size(), 1);
-        QVERIFY(cell->isChanging());
+        QVERIFY(std::any_of(blendStates.cbegin(), blendStates.cend(), [](const QVariantList& args) {
+            return args.at(0).value<QAbstractAnimation::State>() == QAbstractAnimation::Running;
+        }));
         QCOMPARE(f.day(u"2026-03-11"_s)->toolTip(), u"Kayıt yok"_s);
         QVERIFY(!f.day(u"2026-03-11"_s)->isChanging());
         QVERIFY(!f.planner->findChild<QWidget*>(u"plannerProgress"_s));
