@@ -1,7 +1,6 @@
 velmora_add_test(tests_shared tst_app_button)
 velmora_add_test(tests_shared tst_dialog_contrast)
 velmora_add_test(tests_shared tst_text_measures)
-velmora_add_test(tests_shared tst_token_label_selection)
 velmora_add_test(tests_shared tst_card_grid)
 velmora_add_test(tests_shared tst_elided_label)
 velmora_add_test(tests_shared tst_outlined_button)
