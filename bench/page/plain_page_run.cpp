@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,6 +111,8 @@ int measurePlainPage(QApplication& application, const QString& readsFile)
         });
     };
     const auto click = [&] {
+        // As on the workspace's side: the empty window is on screen before the click.
+        QGuiApplication::sync();
         clock.start();
         window.startRecording({});
         list = new QListView;

@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -295,8 +296,13 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
     PageSample sample;
     std::function<void()> click;
     click = [&] {
-        scheduled = false;
         const bool measured = next == clicks.size() - 1;
+        // A person clicks on what is on screen: the display server first takes in the frames
+        // sent so far, else the click's first round trip to it (the pointer's position, asked
+        // when a page is shown) waits for that work and is counted as the page's.
+        if (measured)
+            QGuiApplication::sync();
+        scheduled = false;
         if (measured) {
             // The pages not shown yet are built ahead one by one in some workspaces; a page's
             // click is measured on a page built by it.
