@@ -149,8 +149,32 @@ int ElidedLabel::heightForWidth(int width) const
     const QMargins margins = contentsMargins();
     if (m_lines == 1)
         return sizeHint().height();
-    const int lines = qMax(1, int(shownLines(width - margins.left() - margins.right()).size()));
+    const int lines = lineCount(width - margins.left() - margins.right());
     return lines * QFontMetrics(textFont()).lineSpacing() + margins.top() + margins.bottom();
+}
+
+int ElidedLabel::lineCount(int width) const
+{
+    const QFont font = textFont();
+    LineCounts& memo = m_counts;
+    if (memo.text != text() || memo.font != font || memo.lines != m_lines) {
+        memo.text = text();
+        memo.font = font;
+        memo.lines = m_lines;
+        memo.widthToCount.fill({-1, 0});
+        memo.next = 0;
+    }
+    // A text that fits the width with a pixel to spare is one line, without laying it out.
+    if (!text().contains(u'\n') && m_metrics.measure(font, text()).exactAdvance + 1 <= width)
+        return 1;
+    for (const auto& [measuredWidth, count] : memo.widthToCount) {
+        if (measuredWidth == width)
+            return count;
+    }
+    const int count = qMax(1, int(shownLines(width).size()));
+    memo.widthToCount[memo.next] = {width, count};
+    memo.next = (memo.next + 1) % memo.widthToCount.size();
+    return count;
 }
 
 QSize ElidedLabel::sizeHint() const

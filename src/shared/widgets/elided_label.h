@@ -3,7 +3,9 @@
 #include "shared/widgets/one_line_text_metrics.h"
 #include "shared/widgets/token_label.h"
 
+#include <array>
 #include <QLabel>
+#include <utility>
 
 namespace velmora {
 
@@ -60,6 +62,17 @@ private:
         QStringList shown;
     };
     mutable ShownLines m_shown;
+    // The line counts at the last few widths a layout asked a wrapped label's height for: one
+    // pass asks at several widths in turn, which would lay the lines out again at each.
+    struct LineCounts {
+        QString text;
+        QFont font;
+        int lines = 0;
+        std::array<std::pair<int, int>, 4> widthToCount; // width, count; width -1: unused
+        std::size_t next = 0;
+    };
+    mutable LineCounts m_counts;
+    int lineCount(int width) const;
 };
 
 } // namespace velmora

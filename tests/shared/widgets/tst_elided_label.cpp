@@ -128,6 +128,44 @@ private slots:
                  "the change should alter the lines: it tests nothing");
         QCOMPARE(label.shownText(), fresh.shownText());
     }
+
+    // A wrapped label answers heights from the lines it would show, without laying them out when
+    // the text fits, and from the widths it remembers: every answer must be what the lines give.
+    void wrappedHeight_isTheShownLinesAtEveryWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("letterSpacing");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("short") << u"Aidat"_s << 0.0 << 2;
+        QTest::newRow("long, two lines") << kLong << 0.0 << 2;
+        QTest::newRow("long, three lines") << kLong << 0.0 << 3;
+        QTest::newRow("line break") << u"Lale Sitesi\nPapatya Sokak"_s << 0.0 << 2;
+        QTest::newRow("one long word") << u"Bahçelievlermahallesipapatyasokak"_s << 0.0 << 2;
+        QTest::newRow("letter spacing") << kLong << 2.0 << 3;
+    }
+    void wrappedHeight_isTheShownLinesAtEveryWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, letterSpacing);
+        QFETCH(int, lines);
+        ElidedLabel label(text, TokenLabel::Role::Muted, 13, QFont::DemiBold);
+        label.setLetterSpacing(letterSpacing);
+        label.setMaximumLines(lines);
+        label.setContentsMargins(3, 2, 5, 4);
+        const int spacing = QFontMetrics(label.textFont()).lineSpacing();
+        QList<int> widths;
+        for (int width = 700; width >= 20; width -= 7)
+            widths << width;
+        for (int width = 20; width <= 700; width += 11)
+            widths << width;
+        for (const int width : std::as_const(widths)) {
+            const int asked = label.heightForWidth(width);
+            label.resize(width, asked);
+            const int shown = int(label.shownText().count(u'\n')) + 1;
+            QVERIFY2(asked == shown * spacing + 6,
+                     qPrintable(u"at %1 px: %2 px for %3 lines"_s.arg(width).arg(asked).arg(shown)));
+        }
+    }
 };
 
 VELMORA_TEST(TestElidedLabel)

@@ -1,6 +1,7 @@
 #include "features/tenant/staff_calendar/presentation/planner_widgets.h"
 
 #include "features/tenant/staff_calendar/domain/calendar_labels.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 
 #include <QApplication>
@@ -19,12 +20,17 @@ const QLocale& plannerLocale()
 
 QWidget* plannerPanel(const QString& name, QWidget* parent)
 {
-    auto* panel = new QWidget(parent);
+    // Painted, not a style sheet: a sheet would put the whole planner inside under the
+    // style-sheet style, slow to polish, measure and paint, and fixed to the theme it was made in.
+    auto* panel = new TintBox(
+        [](const VelmoraTokens& tokens) {
+            const bool dark = tokens.textPrimary.lightness() > 128;
+            return TintBox::Tint{.fill = dark ? QColor(0x15, 0x15, 0x15) : QColor(0xFC, 0xFC, 0xFC),
+                                 .border = {},
+                                 .borderWidth = 0};
+        },
+        20, parent);
     panel->setObjectName(name);
-    panel->setAttribute(Qt::WA_StyledBackground, true);
-    const bool dark = velmoraTokens(parent).textPrimary.lightness() > 128;
-    panel->setStyleSheet(u"QWidget#%1 { background: %2; border-radius: 20px; }"_s.arg(
-        name, dark ? u"#151515"_s : u"#FCFCFC"_s));
     return panel;
 }
 

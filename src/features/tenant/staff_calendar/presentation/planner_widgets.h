@@ -14,7 +14,7 @@ namespace velmora {
 // The planner's month and day names are Turkish whatever the system's language.
 const QLocale& plannerLocale();
 
-// The planner's panels: radius 20 on a fixed light or dark ground.
+// The planner's panels: radius 20 on a light or dark ground that follows the theme.
 QWidget* plannerPanel(const QString& name, QWidget* parent);
 
 TokenLabel* plannerLabel(const QString& text, TokenLabel::Role role, qreal size,
