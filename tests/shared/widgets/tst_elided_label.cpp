@@ -162,8 +162,9 @@ private slots:
             const int asked = label.heightForWidth(width);
             label.resize(width, asked);
             const int shown = int(label.shownText().count(u'\n')) + 1;
-            QVERIFY2(asked == shown * spacing + 6,
-                     qPrintable(u"at %1 px: %2 px for %3 lines"_s.arg(width).arg(asked).arg(shown)));
+            QVERIFY2(
+                asked == shown * spacing + 6,
+                qPrintable(u"at %1 px: %2 px for %3 lines"_s.arg(width).arg(asked).arg(shown)));
         }
     }
 };
