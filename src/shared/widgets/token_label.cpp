@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QStyle>
 #include <QtMath>
 
 namespace velmora {
@@ -140,6 +141,105 @@ TokenLabel::OneLine TokenLabel::measureOneLine() const
     return {width, QLabel::heightForWidth(width)};
 }
 
+QSize TokenLabel::sizeHint() const
+{
+    const std::optional<Hints> hints = plainTextHints();
+    return hints ? hints->preferred : QLabel::sizeHint();
+}
+
+QSize TokenLabel::minimumSizeHint() const
+{
+    const std::optional<Hints> hints = plainTextHints();
+    return hints ? hints->minimum : QLabel::minimumSizeHint();
+}
+
+std::optional<TokenLabel::Hints> TokenLabel::plainTextHints() const
+{
+    // Polish may bring a font of the style's; QLabel measures after it too.
+    ensurePolished();
+    const QString shown = text();
+    const bool rich = textFormat() == Qt::RichText
+                      || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
+    // A selectable text is measured as a document, a buddy's mnemonic changes what is drawn and a
+    // minimum width changes the widths QLabel measures at: QLabel's own hints then.
+    if (shown.isEmpty() || rich || buddy() || minimumWidth() > 0
+        || (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)))
+        return std::nullopt;
+    MeasuredHints& memo = m_hints;
+    if (memo.text != shown || memo.alignment != alignment() || memo.wordWrap != wordWrap()
+        || memo.contentsMargins != contentsMargins() || memo.margin != margin()
+        || memo.indent != indent() || memo.frameWidth != frameWidth()
+        || memo.maximumWidth != maximumWidth() || memo.minimumSize != minimumSize()) {
+        memo.text = shown;
+        memo.alignment = alignment();
+        memo.wordWrap = wordWrap();
+        memo.contentsMargins = contentsMargins();
+        memo.margin = margin();
+        memo.indent = indent();
+        memo.frameWidth = frameWidth();
+        memo.maximumWidth = maximumWidth();
+        memo.minimumSize = minimumSize();
+        memo.hints.reset();
+    }
+    if (!memo.hints)
+        memo.hints = measureHints();
+    return memo.hints;
+}
+
+TokenLabel::Hints TokenLabel::measureHints() const
+{
+    // QLabel's arithmetic, with the text laid out only where the answer can differ from its one
+    // line: the preferred size tries the width of 80 average characters, then half and a quarter
+    // of it for a short text; the minimum is one line high and as wide as the widest word.
+    const QString shown = text();
+    const QFontMetrics metrics = fontMetrics();
+    const Qt::Alignment align = QStyle::visualAlignment(
+        shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    int extraWidth = 2 * margin();
+    int extraHeight = extraWidth;
+    int shift = indent();
+    if (shift < 0 && frameWidth() != 0) // a frame without an indent stands in for one
+        shift = metrics.horizontalAdvance(u'x') - 2 * margin();
+    if (shift > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            extraWidth += shift;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            extraHeight += shift;
+    }
+    const QMargins margins = contentsMargins();
+    const int outside = extraWidth + margins.left() + margins.right();
+    const int unwrapped = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    const int flags = wordWrap() ? unwrapped | Qt::TextWordWrap : unwrapped;
+    const auto measureAt = [&](int width) {
+        return metrics.boundingRect(0, 0, width, 2000, flags, shown);
+    };
+    const auto sizeOf = [&](const QRect& bounds) {
+        return (QSize(bounds.width(), bounds.height()) + QSize(outside, extraHeight)
+                + QSize(0, margins.top() + margins.bottom()))
+            .expandedTo(minimumSize());
+    };
+    // The text's own lines, unwrapped: a wrapped text that fits a width is laid out just so.
+    const QRect natural = metrics.boundingRect(0, 0, 2000, 2000, unwrapped, shown);
+    if (!wordWrap()) // the width does not change an unwrapped text's size
+        return {sizeOf(natural), sizeOf(natural)};
+
+    const int tried = qMin(metrics.averageCharWidth() * 80, maximumWidth()) - outside;
+    const auto measureFitting = [&](int width) {
+        return natural.width() < width ? natural : measureAt(width);
+    };
+    QRect preferred = measureFitting(tried);
+    if (preferred.height() < 4 * metrics.lineSpacing() && preferred.width() > tried / 2)
+        preferred = measureFitting(tried / 2);
+    if (preferred.height() < 2 * metrics.lineSpacing() && preferred.width() > tried / 4)
+        preferred = measureFitting(tried / 4);
+    const bool oneWord =
+        std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+    const QRect widestWord = oneWord ? natural : measureAt(-outside);
+    Hints hints{sizeOf(preferred), {sizeOf(widestWord).width(), sizeOf(natural).height()}};
+    hints.minimum.setHeight(qMin(hints.minimum.height(), hints.preferred.height()));
+    return hints;
+}
+
 void TokenLabel::changeEvent(QEvent* event)
 {
     switch (event->type()) {
@@ -147,6 +247,7 @@ void TokenLabel::changeEvent(QEvent* event)
     case QEvent::StyleChange:
     case QEvent::LayoutDirectionChange:
         m_heights.forget();
+        m_hints.hints.reset();
         break;
     default:
         break;

@@ -25,6 +25,8 @@ public:
     QColor roleColor() const;
 
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -60,9 +62,31 @@ private:
     };
     OneLine measureOneLine() const;
 
+    // QLabel's own size hints for a plain text, measured with fewer layouts of the text: QLabel
+    // lays a text out three to five times for its two hints, most of them the same one line.
+    struct Hints {
+        QSize preferred;
+        QSize minimum;
+    };
+    struct MeasuredHints {
+        QString text;
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+        QMargins contentsMargins;
+        int margin = 0;
+        int indent = 0;
+        int frameWidth = 0;
+        int maximumWidth = 0;
+        QSize minimumSize;
+        std::optional<Hints> hints;
+    };
+    std::optional<Hints> plainTextHints() const;
+    Hints measureHints() const;
+
     Role m_role;
     bool m_applying = false;
     mutable MeasuredHeights m_heights;
+    mutable MeasuredHints m_hints;
 };
 
 // `font` at a size in logical pixels, fractional sizes included (12.5 px).

@@ -110,6 +110,97 @@ private slots:
             QCOMPARE(label.heightForWidth(width), label.QLabel::heightForWidth(width));
     }
 
+    // A plain label measures its size hints with fewer layouts than QLabel: they must be
+    // QLabel's, wrapped or not, after every change of what they depend on.
+    void plainLabel_sizeHints_areQLabels_data()
+    {
+        QTest::addColumn<Change>("setUp");
+        QTest::addColumn<Change>("change");
+        // QLabel keeps its hints through a new minimum height or maximum width, where the label
+        // measures anew: it is compared with a label set up afresh.
+        QTest::addColumn<bool>("afresh");
+        const Change none = [](TokenLabel&) {};
+        const QString longText =
+            u"Bu ay tahsil edilmeyen aidatlar, gecikme bedelleri ve ortak alan "
+            u"giderlerinin blok ve daire bazında dağıtımı"_s;
+        const QStringList texts{
+            u"Aidat"_s,      u"Ödeme bildirimi bekliyor"_s, u"Bahçelievlermahallesi"_s,
+            longText,        u"Blok A\nDaire 12"_s,         u"Kira / Aidat - Ocak"_s,
+            u"12.450,00 ₺"_s};
+        for (const bool wrap : {true, false}) {
+            for (const QString& text : texts) {
+                QTest::addRow("%s, %s", wrap ? "wrapped" : "one line", qPrintable(text.left(24)))
+                    << Change([text, wrap](TokenLabel& label) {
+                           label.setWordWrap(wrap);
+                           label.setText(text);
+                       })
+                    << none << false;
+            }
+        }
+        const Change wrappedLong = [longText](TokenLabel& label) {
+            label.setWordWrap(true);
+            label.setText(longText);
+        };
+        QTest::newRow("then other text")
+            << wrappedLong << Change([](TokenLabel& label) { label.setText(u"Kısa bir not"_s); })
+            << false;
+        QTest::newRow("then font") << wrappedLong << Change([](TokenLabel& label) {
+            label.setFont(fontWithPixelSize(label.font(), 21, QFont::Bold));
+        }) << false;
+        QTest::newRow("then letter spacing") << wrappedLong << Change([](TokenLabel& label) {
+            QFont font = label.font();
+            font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+            label.setFont(font);
+        }) << false;
+        QTest::newRow("then margins, margin and indent")
+            << wrappedLong << Change([](TokenLabel& label) {
+                   label.setContentsMargins(14, 4, 22, 6);
+                   label.setMargin(3);
+                   label.setIndent(9);
+               })
+            << false;
+        QTest::newRow("then a frame")
+            << wrappedLong << Change([](TokenLabel& label) { label.setFrameShape(QFrame::Box); })
+            << false;
+        QTest::newRow("then centred") << wrappedLong << Change([](TokenLabel& label) {
+            label.setAlignment(Qt::AlignCenter);
+            label.setIndent(12);
+        }) << false;
+        QTest::newRow("then a maximum width")
+            << wrappedLong << Change([](TokenLabel& label) { label.setMaximumWidth(260); }) << true;
+        QTest::newRow("then a minimum height")
+            << wrappedLong << Change([](TokenLabel& label) { label.setMinimumHeight(90); }) << true;
+        QTest::newRow("then a minimum width")
+            << wrappedLong << Change([](TokenLabel& label) { label.setMinimumWidth(120); })
+            << false;
+        QTest::newRow("then unwrapped")
+            << wrappedLong << Change([](TokenLabel& label) { label.setWordWrap(false); }) << false;
+        QTest::newRow("then selectable") << wrappedLong << Change([](TokenLabel& label) {
+            label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        }) << false;
+        QTest::newRow("then markup") << wrappedLong << Change([](TokenLabel& label) {
+            label.setTextFormat(Qt::RichText);
+            label.setText(u"<b>Aidat</b> borcu ve <i>gecikme</i> bedeli"_s);
+        }) << false;
+    }
+    void plainLabel_sizeHints_areQLabels()
+    {
+        QFETCH(Change, setUp);
+        QFETCH(Change, change);
+        QFETCH(bool, afresh);
+        TokenLabel label({}, TokenLabel::Role::Primary, 14);
+        setUp(label);
+        QCOMPARE(label.sizeHint(), label.QLabel::sizeHint());
+        QCOMPARE(label.minimumSizeHint(), label.QLabel::minimumSizeHint());
+        change(label);
+        TokenLabel fresh({}, TokenLabel::Role::Primary, 14);
+        setUp(fresh);
+        change(fresh);
+        const TokenLabel& measured = afresh ? fresh : label;
+        QCOMPARE(label.sizeHint(), measured.QLabel::sizeHint());
+        QCOMPARE(label.minimumSizeHint(), measured.QLabel::minimumSizeHint());
+    }
+
     void oneLineTexts_sizeHint_followsTextAndSize()
     {
         ElidedLabel elided(u"Lale Sitesi"_s, TokenLabel::Role::Primary, 14, QFont::Normal);
