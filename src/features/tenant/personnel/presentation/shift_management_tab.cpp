@@ -96,7 +96,25 @@ ShiftManagementTab::ShiftManagementTab(QWidget* parent)
 void ShiftManagementTab::setInputs(Inputs inputs)
 {
     m_inputs = std::move(inputs);
-    rebuild();
+    m_built = false;
+    if (!isHidden()) // the segment shown, or its page still to show
+        rebuild();
+}
+
+void ShiftManagementTab::showEvent(QShowEvent* event)
+{
+    if (!m_built) {
+        rebuild();
+        // Built while the tab shows: its new cards show with it rather than a turn later.
+        for (QVBoxLayout* list : {m_shiftList, m_assignmentList}) {
+            for (int i = 0; i < list->count(); ++i) {
+                QWidget* card = list->itemAt(i)->widget();
+                if (card && !card->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    card->show();
+            }
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 void ShiftManagementTab::setArchiveChosen(bool archive)
@@ -108,7 +126,7 @@ void ShiftManagementTab::setArchiveChosen(bool archive)
 
 void ShiftManagementTab::rebuild()
 {
-
+    m_built = true;
     clearShiftTabList(m_shiftList);
     QWidget* shifts = m_shiftList->parentWidget();
     if (m_inputs.shifts.isEmpty()) {

@@ -59,6 +59,9 @@ signals:
     void changed();
     void failed(const QString& message);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuild();
     QWidget* archiveButton(OperationsSection section, const QString& id);
@@ -66,6 +69,9 @@ private:
     void reportSaved(QFuture<bool> saved);
 
     Inputs m_inputs;
+    // Inputs come with every load of the page, whose shift segment is one of three: the lists are
+    // built when they are shown.
+    bool m_built = false;
     bool m_archiveChosen = false;
     ChoicePill* m_archiveChip;
     AppButton* m_assign;

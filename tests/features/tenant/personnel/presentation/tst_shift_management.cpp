@@ -146,6 +146,30 @@ private slots:
         QVERIFY(f.headerActionShown());
     }
 
+    // A load that lands while another segment is shown builds no shift cards; the segment shows
+    // that load's records once opened.
+    void loadOnAnotherSegment_isShownWhenTheShiftSegmentOpens()
+    {
+        ShiftTabFixture f;
+        f.page->showSegment(PersonnelPage::Employees);
+        f.repo.answer("GET", kShiftTabShifts,
+                      QJsonArray{company_operations_fixtures::shift(), [] {
+                                     QJsonObject night = company_operations_fixtures::shift();
+                                     night[u"id"_s] = u"sh-2"_s;
+                                     night[u"name"_s] = u"Gece"_s;
+                                     return night;
+                                 }()});
+        f.page->reload();
+        f.settle();
+        QVERIFY(!f.find(u"shiftCard-sh-2"_s));
+
+        f.page->showSegment(PersonnelPage::Shifts);
+        auto* night = f.find<PersonnelRecordCard>(u"shiftCard-sh-2"_s);
+        QVERIFY(night && night->isVisible());
+        QCOMPARE(night->title(), u"Gece"_s);
+        QVERIFY(f.find<PersonnelRecordCard>(u"shiftCard-sh-1"_s)->isVisible());
+    }
+
     void emptyLists_showTheirEmptyStates()
     {
         ShiftTabFixture f({company_operations_fixtures::employee()}, {}, {});
