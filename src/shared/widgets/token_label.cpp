@@ -135,9 +135,12 @@ TokenLabel::OneLine TokenLabel::measureOneLine() const
     // a few pixels for rounding, so that the text surely fits at this width and any wider one.
     const QFontMetricsF metrics(font());
     const QMargins margins = contentsMargins();
-    const int width = qCeil(metrics.horizontalAdvance(shown)) + margins.left() + margins.right()
-                      + 2 * qAbs(margin()) + qAbs(indent()) + qCeil(metrics.horizontalAdvance(u'x'))
-                      + 4;
+    const int around = margins.left() + margins.right() + 2 * qAbs(margin()) + qAbs(indent())
+                       + qCeil(metrics.horizontalAdvance(u'x')) + 4;
+    // The size hints have laid the line out already.
+    if (const std::optional<Hints> hints = plainTextHints())
+        return {hints->lineWidth + around, hints->lineHeight};
+    const int width = qCeil(metrics.horizontalAdvance(shown)) + around;
     return {width, QLabel::heightForWidth(width)};
 }
 
@@ -221,7 +224,7 @@ TokenLabel::Hints TokenLabel::measureHints() const
     // The text's own lines, unwrapped: a wrapped text that fits a width is laid out just so.
     const QRect natural = metrics.boundingRect(0, 0, 2000, 2000, unwrapped, shown);
     if (!wordWrap()) // the width does not change an unwrapped text's size
-        return {sizeOf(natural), sizeOf(natural)};
+        return {sizeOf(natural), sizeOf(natural), natural.width(), sizeOf(natural).height()};
 
     const int tried = qMin(metrics.averageCharWidth() * 80, maximumWidth()) - outside;
     const auto measureFitting = [&](int width) {
@@ -235,7 +238,10 @@ TokenLabel::Hints TokenLabel::measureHints() const
     const bool oneWord =
         std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isLetterOrNumber(); });
     const QRect widestWord = oneWord ? natural : measureAt(-outside);
-    Hints hints{sizeOf(preferred), {sizeOf(widestWord).width(), sizeOf(natural).height()}};
+    Hints hints{sizeOf(preferred),
+                {sizeOf(widestWord).width(), sizeOf(natural).height()},
+                natural.width(),
+                sizeOf(natural).height()};
     hints.minimum.setHeight(qMin(hints.minimum.height(), hints.preferred.height()));
     return hints;
 }

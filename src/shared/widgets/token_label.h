@@ -67,6 +67,8 @@ private:
     struct Hints {
         QSize preferred;
         QSize minimum;
+        int lineWidth = 0;  // the text's own line, without wrapping
+        int lineHeight = 0; // the label's height around that line
     };
     struct MeasuredHints {
         QString text;
