@@ -79,6 +79,12 @@ void TokenLabel::applyColor()
     m_applying = false;
 }
 
+TokenLabel::Settings TokenLabel::settings() const
+{
+    return {text(),   textFormat(), alignment(),  wordWrap(),     contentsMargins(),
+            margin(), indent(),     frameWidth(), maximumWidth(), minimumSize()};
+}
+
 int TokenLabel::heightForWidth(int width) const
 {
     // A layout asks a wrapped label for its height at one width many times in a pass (a box
@@ -89,16 +95,8 @@ int TokenLabel::heightForWidth(int width) const
     if (text().isEmpty())
         return QLabel::heightForWidth(width);
     MeasuredHeights& memo = m_heights;
-    if (memo.text != text() || memo.format != textFormat() || memo.alignment != alignment()
-        || memo.contentsMargins != contentsMargins() || memo.margin != margin()
-        || memo.indent != indent() || memo.wordWrap != wordWrap()) {
-        memo.text = text();
-        memo.format = textFormat();
-        memo.alignment = alignment();
-        memo.contentsMargins = contentsMargins();
-        memo.margin = margin();
-        memo.indent = indent();
-        memo.wordWrap = wordWrap();
+    if (const Settings current = settings(); memo.settings != current) {
+        memo.settings = current;
         memo.forget();
     }
     for (const auto& [measuredWidth, height] : memo.widthToHeight) {
@@ -169,19 +167,8 @@ std::optional<TokenLabel::Hints> TokenLabel::plainTextHints() const
         || (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)))
         return std::nullopt;
     MeasuredHints& memo = m_hints;
-    if (memo.text != shown || memo.alignment != alignment() || memo.wordWrap != wordWrap()
-        || memo.contentsMargins != contentsMargins() || memo.margin != margin()
-        || memo.indent != indent() || memo.frameWidth != frameWidth()
-        || memo.maximumWidth != maximumWidth() || memo.minimumSize != minimumSize()) {
-        memo.text = shown;
-        memo.alignment = alignment();
-        memo.wordWrap = wordWrap();
-        memo.contentsMargins = contentsMargins();
-        memo.margin = margin();
-        memo.indent = indent();
-        memo.frameWidth = frameWidth();
-        memo.maximumWidth = maximumWidth();
-        memo.minimumSize = minimumSize();
+    if (const Settings current = settings(); memo.settings != current) {
+        memo.settings = current;
         memo.hints.reset();
     }
     if (!memo.hints)

@@ -34,19 +34,31 @@ protected:
 private:
     void applyColor();
 
+    // What QLabel measures a text by, besides its font and style (whose changes empty the memos
+    // below in changeEvent).
+    struct Settings {
+        QString text;
+        Qt::TextFormat format = Qt::PlainText;
+        Qt::Alignment alignment;
+        bool wordWrap = false;
+        QMargins contentsMargins;
+        int margin = 0;
+        int indent = 0;
+        int frameWidth = 0;
+        int maximumWidth = 0;
+        QSize minimumSize;
+
+        bool operator==(const Settings&) const = default;
+    };
+    Settings settings() const;
+
     struct OneLine {
         int width = -1; // -1: the text may wrap or break at any width
         int height = 0;
     };
     // The heights a wrapped text measured at its last few widths: see heightForWidth.
     struct MeasuredHeights {
-        QString text;
-        Qt::TextFormat format = Qt::PlainText;
-        Qt::Alignment alignment;
-        QMargins contentsMargins;
-        int margin = 0;
-        int indent = 0;
-        bool wordWrap = false;
+        Settings settings;
         std::array<std::pair<int, int>, 4> widthToHeight; // width, height; width -1: unused
         std::size_t next = 0;
         // The height at any width from `width` on, where the text is one line.
@@ -71,15 +83,7 @@ private:
         int lineHeight = 0; // the label's height around that line
     };
     struct MeasuredHints {
-        QString text;
-        Qt::Alignment alignment;
-        bool wordWrap = false;
-        QMargins contentsMargins;
-        int margin = 0;
-        int indent = 0;
-        int frameWidth = 0;
-        int maximumWidth = 0;
-        QSize minimumSize;
+        Settings settings;
         std::optional<Hints> hints;
     };
     std::optional<Hints> plainTextHints() const;
