@@ -1,6 +1,8 @@
 #include "measured_window.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTimer>
 
 namespace bench {
@@ -43,9 +45,30 @@ void MeasuredWindow::tick()
     }
 }
 
+// For profiling: with VELMORA_BENCH_FRAMES naming a file, each frame painted after
+// startRecording() is appended to it as "pid frame start-end", in milliseconds since then.
+void MeasuredWindow::noteFrame(double startMs) const
+{
+    static const QString path = qEnvironmentVariable("VELMORA_BENCH_FRAMES");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    file.write(QStringLiteral("%1 frame %2-%3\n")
+                   .arg(QCoreApplication::applicationPid())
+                   .arg(startMs, 0, 'f', 1)
+                   .arg(double(m_clock.nsecsElapsed()) / 1e6, 0, 'f', 1)
+                   .toUtf8());
+}
+
 bool MeasuredWindow::event(QEvent* event)
 {
+    const bool frame = event->type() == QEvent::UpdateRequest && m_clock.isValid();
+    const double startMs = frame ? double(m_clock.nsecsElapsed()) / 1e6 : 0;
     const bool handled = QWidget::event(event);
+    if (frame)
+        noteFrame(startMs);
     // An update request is where a top-level window paints and flushes what changed.
     if (event->type() == QEvent::UpdateRequest && m_afterFrame)
         m_afterFrame();

@@ -35,6 +35,7 @@ protected:
 
 private:
     void tick();
+    void noteFrame(double startMs) const;
 
     std::function<void()> m_afterFrame;
     std::function<bool()> m_marked;
