@@ -20,6 +20,7 @@
 #include "page_sample.h"
 #include "plain_page_run.h"
 #include "server/dev_http_server.h"
+#include "timing_application.h"
 #include "workspace_page_run.h"
 
 #include <map>
@@ -247,7 +248,7 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus)
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    bench::TimingApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption runs(u"runs"_s, u"Rounds over the pages."_s, u"n"_s, u"5"_s);

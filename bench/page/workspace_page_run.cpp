@@ -24,6 +24,7 @@
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
 #include "shared/workspace/lazy_indexed_stack.h"
+#include "timing_application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -313,6 +314,7 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
             window.startRecording({});
             clock.start();
             markStart = monotonicSeconds();
+            TimingApplication::startTimeline();
         }
         if (clicks.at(next)()) {
             ++next;
@@ -332,6 +334,7 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
         }
         next = clicks.size() + 1; // measured
         sample.frameMs = double(clock.nsecsElapsed()) / 1e6;
+        TimingApplication::noteMoment(u"frame with the data"_s);
         writeMarks(markStart, monotonicSeconds());
         sample.rssKb = residentKilobytes();
         writeReads(run.readsFile, transport->reads());

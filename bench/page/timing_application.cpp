@@ -1,0 +1,78 @@
+#include "timing_application.h"
+
+#include <chrono>
+#include <optional>
+#include <QFile>
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const QString& timelinePath()
+{
+    static const QString path = qEnvironmentVariable("VELMORA_BENCH_EVENTS");
+    return path;
+}
+
+std::optional<Clock::time_point>& timelineStart()
+{
+    static std::optional<Clock::time_point> start;
+    return start;
+}
+
+double msSinceStart(Clock::time_point at)
+{
+    return std::chrono::duration<double, std::milli>(at - *timelineStart()).count();
+}
+
+void append(const QString& line)
+{
+    QFile file(timelinePath());
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write(
+            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationPid()).arg(line).toUtf8());
+}
+
+} // namespace
+
+bool TimingApplication::notify(QObject* receiver, QEvent* event)
+{
+    if (timelinePath().isEmpty() || !timelineStart())
+        return QApplication::notify(receiver, event);
+    // Read before delivery: the event, even the receiver, may be gone after it.
+    const Clock::time_point start = Clock::now();
+    const int type = event->type();
+    const char* className = receiver->metaObject()->className();
+    const QString name = receiver->objectName();
+    const bool handled = QApplication::notify(receiver, event);
+    const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    if (took > 0.25) {
+        append(QStringLiteral("%1 +%2 type %3 %4 %5")
+                   .arg(msSinceStart(start), 0, 'f', 1)
+                   .arg(took, 0, 'f', 2)
+                   .arg(type)
+                   .arg(QString::fromLatin1(className), name));
+    }
+    return handled;
+}
+
+void TimingApplication::startTimeline()
+{
+    if (timelinePath().isEmpty())
+        return;
+    timelineStart() = Clock::now();
+    append(QStringLiteral("0.0 start"));
+}
+
+void TimingApplication::noteMoment(const QString& what)
+{
+    if (timelinePath().isEmpty() || !timelineStart())
+        return;
+    append(QStringLiteral("%1 %2").arg(msSinceStart(Clock::now()), 0, 'f', 1).arg(what));
+}
+
+} // namespace bench
+
+#include "moc_timing_application.cpp"
