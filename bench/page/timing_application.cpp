@@ -4,6 +4,13 @@
 #include <optional>
 #include <QFile>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VELMORA_TOGGLE_CALLGRIND() CALLGRIND_TOGGLE_COLLECT
+#else
+#define VELMORA_TOGGLE_CALLGRIND() ((void)0)
+#endif
+
 namespace bench {
 
 namespace {
@@ -60,17 +67,20 @@ bool TimingApplication::notify(QObject* receiver, QEvent* event)
 
 void TimingApplication::startTimeline()
 {
+    VELMORA_TOGGLE_CALLGRIND();
     if (timelinePath().isEmpty())
         return;
     timelineStart() = Clock::now();
     append(QStringLiteral("0.0 start"));
 }
 
-void TimingApplication::noteMoment(const QString& what)
+void TimingApplication::endTimeline(const QString& what)
 {
+    VELMORA_TOGGLE_CALLGRIND();
     if (timelinePath().isEmpty() || !timelineStart())
         return;
     append(QStringLiteral("%1 %2").arg(msSinceStart(Clock::now()), 0, 'f', 1).arg(what));
+    timelineStart().reset();
 }
 
 } // namespace bench

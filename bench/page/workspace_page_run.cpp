@@ -334,7 +334,7 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
         }
         next = clicks.size() + 1; // measured
         sample.frameMs = double(clock.nsecsElapsed()) / 1e6;
-        TimingApplication::noteMoment(u"frame with the data"_s);
+        TimingApplication::endTimeline(u"frame with the data"_s);
         writeMarks(markStart, monotonicSeconds());
         sample.rssKb = residentKilobytes();
         writeReads(run.readsFile, transport->reads());
