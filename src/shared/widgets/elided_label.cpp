@@ -161,19 +161,15 @@ int ElidedLabel::lineCount(int width) const
         memo.text = text();
         memo.font = font;
         memo.lines = m_lines;
-        memo.widthToCount.fill({-1, 0});
-        memo.next = 0;
+        memo.counts.forget();
     }
     // A text that fits the width with a pixel to spare is one line, without laying it out.
     if (!text().contains(u'\n') && m_metrics.measure(font, text()).exactAdvance + 1 <= width)
         return 1;
-    for (const auto& [measuredWidth, count] : memo.widthToCount) {
-        if (measuredWidth == width)
-            return count;
-    }
+    if (const std::optional<int> count = memo.counts.find(width))
+        return *count;
     const int count = qMax(1, int(shownLines(width).size()));
-    memo.widthToCount[memo.next] = {width, count};
-    memo.next = (memo.next + 1) % memo.widthToCount.size();
+    memo.counts.remember(width, count);
     return count;
 }
 

@@ -2,10 +2,9 @@
 
 #include "shared/widgets/one_line_text_metrics.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/width_memo.h"
 
-#include <array>
 #include <QLabel>
-#include <utility>
 
 namespace velmora {
 
@@ -68,8 +67,7 @@ private:
         QString text;
         QFont font;
         int lines = 0;
-        std::array<std::pair<int, int>, 4> widthToCount; // width, count; width -1: unused
-        std::size_t next = 0;
+        WidthMemo counts;
     };
     mutable LineCounts m_counts;
     int lineCount(int width) const;

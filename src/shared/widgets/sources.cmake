@@ -36,6 +36,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/material_icon_view.h ${AREA_DIR}/material_icon_view.cpp
   ${AREA_DIR}/mesh_background.h ${AREA_DIR}/mesh_background.cpp
   ${AREA_DIR}/one_line_text_metrics.h ${AREA_DIR}/one_line_text_metrics.cpp
+  ${AREA_DIR}/width_memo.h
   ${AREA_DIR}/modal_barrier.h ${AREA_DIR}/modal_barrier.cpp
   ${AREA_DIR}/progress_spinner.h ${AREA_DIR}/progress_spinner.cpp
   ${AREA_DIR}/question.h ${AREA_DIR}/question.cpp

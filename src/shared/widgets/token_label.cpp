@@ -99,10 +99,8 @@ int TokenLabel::heightForWidth(int width) const
         memo.settings = current;
         memo.forget();
     }
-    for (const auto& [measuredWidth, height] : memo.widthToHeight) {
-        if (measuredWidth == width)
-            return height;
-    }
+    if (const std::optional<int> height = memo.heights.find(width))
+        return *height;
     // A first layout asks at many widths (the window settling, a scroll bar coming and going),
     // most of them wide enough for the whole text on one line, where the height no longer
     // depends on the width. Measure that line once and answer every such width from it.
@@ -111,8 +109,7 @@ int TokenLabel::heightForWidth(int width) const
     if (memo.oneLine->width >= 0 && width >= memo.oneLine->width)
         return memo.oneLine->height;
     const int height = QLabel::heightForWidth(width);
-    memo.widthToHeight[memo.next] = {width, height};
-    memo.next = (memo.next + 1) % memo.widthToHeight.size();
+    memo.heights.remember(width, height);
     return height;
 }
 

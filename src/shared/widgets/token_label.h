@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
+#include "shared/widgets/width_memo.h"
+
 #include <optional>
 #include <QLabel>
-#include <utility>
 
 namespace velmora {
 
@@ -59,16 +59,13 @@ private:
     // The heights a wrapped text measured at its last few widths: see heightForWidth.
     struct MeasuredHeights {
         Settings settings;
-        std::array<std::pair<int, int>, 4> widthToHeight; // width, height; width -1: unused
-        std::size_t next = 0;
+        WidthMemo heights;
         // The height at any width from `width` on, where the text is one line.
         std::optional<OneLine> oneLine;
 
-        MeasuredHeights() { forget(); }
         void forget()
         {
-            widthToHeight.fill({-1, 0});
-            next = 0;
+            heights.forget();
             oneLine.reset();
         }
     };
