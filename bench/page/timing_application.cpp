@@ -1,8 +1,9 @@
 #include "timing_application.h"
 
+#include "profile_log.h"
+
 #include <chrono>
 #include <optional>
-#include <QFile>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -34,14 +35,6 @@ double msSinceStart(Clock::time_point at)
     return std::chrono::duration<double, std::milli>(at - *timelineStart()).count();
 }
 
-void append(const QString& line)
-{
-    QFile file(timelinePath());
-    if (file.open(QIODevice::Append | QIODevice::Text))
-        file.write(
-            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationPid()).arg(line).toUtf8());
-}
-
 } // namespace
 
 bool TimingApplication::notify(QObject* receiver, QEvent* event)
@@ -56,11 +49,11 @@ bool TimingApplication::notify(QObject* receiver, QEvent* event)
     const bool handled = QApplication::notify(receiver, event);
     const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (took > 0.25) {
-        append(QStringLiteral("%1 +%2 type %3 %4 %5")
-                   .arg(msSinceStart(start), 0, 'f', 1)
-                   .arg(took, 0, 'f', 2)
-                   .arg(type)
-                   .arg(QString::fromLatin1(className), name));
+        appendProfileLine(timelinePath(), QStringLiteral("%1 +%2 type %3 %4 %5")
+                                              .arg(msSinceStart(start), 0, 'f', 1)
+                                              .arg(took, 0, 'f', 2)
+                                              .arg(type)
+                                              .arg(QString::fromLatin1(className), name));
     }
     return handled;
 }
@@ -71,7 +64,7 @@ void TimingApplication::startTimeline()
     if (timelinePath().isEmpty())
         return;
     timelineStart() = Clock::now();
-    append(QStringLiteral("0.0 start"));
+    appendProfileLine(timelinePath(), QStringLiteral("0.0 start"));
 }
 
 void TimingApplication::endTimeline(const QString& what)
@@ -79,7 +72,8 @@ void TimingApplication::endTimeline(const QString& what)
     VELMORA_TOGGLE_CALLGRIND();
     if (timelinePath().isEmpty() || !timelineStart())
         return;
-    append(QStringLiteral("%1 %2").arg(msSinceStart(Clock::now()), 0, 'f', 1).arg(what));
+    appendProfileLine(timelinePath(),
+                      QStringLiteral("%1 %2").arg(msSinceStart(Clock::now()), 0, 'f', 1).arg(what));
     timelineStart().reset();
 }
 

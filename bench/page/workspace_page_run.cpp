@@ -19,6 +19,7 @@
 #include "plugins/network/qt_http_transport.h"
 #include "plugins/secret_service/secret_service_storage.h"
 #include "plugins/settings_preferences.h"
+#include "profile_log.h"
 #include "recording_transport.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
@@ -147,15 +148,8 @@ double monotonicSeconds()
 
 void writeMarks(double start, double end)
 {
-    const QString path = qEnvironmentVariable("VELMORA_BENCH_MARKS");
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::Append | QIODevice::Text))
-        return;
-    file.write(QStringLiteral("%1 %2 %3\n")
-                   .arg(QCoreApplication::applicationPid())
-                   .arg(start, 0, 'f', 6)
-                   .arg(end, 0, 'f', 6)
-                   .toUtf8());
+    appendProfileLine(qEnvironmentVariable("VELMORA_BENCH_MARKS"),
+                      QStringLiteral("%1 %2").arg(start, 0, 'f', 6).arg(end, 0, 'f', 6));
 }
 
 void writeReads(const QString& path, const QList<HttpOutgoing>& reads)

@@ -1,8 +1,8 @@
 #include "measured_window.h"
 
-#include <QCoreApplication>
+#include "profile_log.h"
+
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 
 namespace bench {
@@ -50,16 +50,10 @@ void MeasuredWindow::tick()
 void MeasuredWindow::noteFrame(double startMs) const
 {
     static const QString path = qEnvironmentVariable("VELMORA_BENCH_FRAMES");
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::Append | QIODevice::Text))
-        return;
-    file.write(QStringLiteral("%1 frame %2-%3\n")
-                   .arg(QCoreApplication::applicationPid())
-                   .arg(startMs, 0, 'f', 1)
-                   .arg(double(m_clock.nsecsElapsed()) / 1e6, 0, 'f', 1)
-                   .toUtf8());
+    if (!path.isEmpty())
+        appendProfileLine(path, QStringLiteral("frame %1-%2")
+                                    .arg(startMs, 0, 'f', 1)
+                                    .arg(double(m_clock.nsecsElapsed()) / 1e6, 0, 'f', 1));
 }
 
 bool MeasuredWindow::event(QEvent* event)
