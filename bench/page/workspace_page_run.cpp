@@ -276,6 +276,9 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
     }
     qsizetype next = 0;
     bool scheduled = false;
+    // A click may paint what was pending before it opens something (a dialog's barrier does); a
+    // frame painted inside the click belongs to no step yet.
+    bool clicking = false;
     const auto shown = [&] {
         if (next == 0)
             return showsData(pageAt(start), *transport);
@@ -310,7 +313,10 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
             markStart = monotonicSeconds();
             TimingApplication::startTimeline();
         }
-        if (clicks.at(next)()) {
+        clicking = true;
+        const bool clicked = clicks.at(next)();
+        clicking = false;
+        if (clicked) {
             ++next;
             return;
         }
@@ -319,7 +325,7 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
         QTimer::singleShot(20, &window, click);
     };
     window.setAfterFrame([&] {
-        if (scheduled || next > clicks.size() || !shown())
+        if (clicking || scheduled || next > clicks.size() || !shown())
             return;
         if (next < clicks.size()) {
             scheduled = true;

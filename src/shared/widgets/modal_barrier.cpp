@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QWindow>
 
 namespace velmora {
 
@@ -21,6 +24,15 @@ ModalBarrier::ModalBarrier(QWidget* anchor, AppModal* dialog)
     dialog->setParent(this);
     // A body that grows or shrinks (a section shown, an error line) gives the dialog new height.
     dialog->installEventFilter(this);
+    m_dimInPlace = windowShowsItsLastFrame();
+    if (m_dimInPlace) {
+        // The window's last frame is still in its backing store: the first paint dims it where it
+        // lies instead of repainting the whole page underneath, which costs as much as showing the
+        // page did. Updates still pending are painted first, so that what gets dimmed is current.
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(parentWidget(), &request);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     show();
     dialog->show();
     // The barrier holds the focus until the user moves into the dialog, so Esc reaches it and no
@@ -57,30 +69,49 @@ void ModalBarrier::finish(const QVariant& result)
     deleteLater();
 }
 
+bool ModalBarrier::windowShowsItsLastFrame() const
+{
+    const QWidget* window = parentWidget();
+    if (!window || !window->isVisible() || window->isMinimized()
+        || window->testAttribute(Qt::WA_TranslucentBackground))
+        return false;
+    const QWindow* handle = window->windowHandle();
+    const QBackingStore* store = window->backingStore();
+    return handle && handle->isExposed() && store && store->size() == window->size();
+}
+
+void ModalBarrier::paintWindowBelow(QPainter& painter) const
+{
+    const QWidget* window = parentWidget();
+    if (!window)
+        return;
+    painter.fillRect(window->rect(), window->palette().color(QPalette::Window));
+    for (QObject* object : window->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child == this)
+            break; // children above the barrier are not behind the dialog
+        if (!child || !child->isVisible() || child->isWindow())
+            continue;
+        // grab(), not render() onto this painter: rendered onto a painter, a widget with a
+        // graphics effect (every glass panel's shadow) lands shifted by its own offset once
+        // more, and the dialog blurs a displaced copy of the page.
+        painter.drawPixmap(child->pos(), child->grab());
+    }
+}
+
 void ModalBarrier::captureWindow() const
 {
-    // What the window shows below the barrier, for the glass of the dialog to blur: its
-    // background and every child below the barrier, rendered without the barrier itself.
+    // What the window shows below the barrier, for the glass of the dialog to blur, rendered
+    // without the barrier itself.
     QWidget* window = parentWidget();
     if (!window)
         return;
     const qreal dpr = window->devicePixelRatioF();
     QImage picture(window->size() * dpr, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(dpr);
-    picture.fill(window->palette().color(QPalette::Window));
     {
         QPainter painter(&picture);
-        for (QObject* object : window->children()) {
-            auto* child = qobject_cast<QWidget*>(object);
-            if (child == this)
-                break; // children above the barrier are not behind the dialog
-            if (!child || !child->isVisible() || child->isWindow())
-                continue;
-            // grab(), not render() onto this painter: rendered onto a painter, a widget with a
-            // graphics effect (every glass panel's shadow) lands shifted by its own offset once
-            // more, and the dialog blurs a displaced copy of the page.
-            painter.drawPixmap(child->pos(), child->grab());
-        }
+        paintWindowBelow(painter);
     }
     m_windowPicture = picture;
     ++m_captureCount;
@@ -147,9 +178,22 @@ bool ModalBarrier::eventFilter(QObject* watched, QEvent* event)
     return WindowOverlay::eventFilter(watched, event);
 }
 
-void ModalBarrier::paintEvent(QPaintEvent*)
+void ModalBarrier::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_dimInPlace) {
+        // Only the first paint may dim what is already there; a second would dim it twice. The
+        // page below was left out of this paint (the barrier said it was opaque).
+        m_dimInPlace = false;
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        QBackingStore* store = window()->backingStore();
+        if (!store || painter.paintEngine()->paintDevice() != store->paintDevice()) {
+            // A picture of the window (grab, render) starts empty: draw the page into it.
+            paintWindowBelow(painter);
+        } else if (const QRegion rest = QRegion(rect()) - event->region(); !rest.isEmpty()) {
+            update(rest); // painted as usual, with the page under it
+        }
+    }
     painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, m_dialog->barrierOpacity()));
 }
 

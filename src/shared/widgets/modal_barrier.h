@@ -69,6 +69,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Whether the window's backing store holds the frame last shown, so that the first paint can
+    // dim it in place.
+    bool windowShowsItsLastFrame() const;
+    // The window's background and every child below the barrier, without the barrier.
+    void paintWindowBelow(QPainter& painter) const;
     void captureWindow() const;
     // Sizes and centres the dialog for its content, within the window.
     void placeDialog(const QSize& windowSize);
@@ -79,6 +84,7 @@ private:
     mutable int m_captureCount = 0;
     QSize m_placedSize;
     quint64 m_generation = 0;
+    bool m_dimInPlace = false;
     bool m_pressedOnBarrier = false;
     bool m_finished = false;
     bool m_dismissible = true;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QtTest>
 #include <QVBoxLayout>
@@ -39,6 +40,64 @@ struct OpenedModal {
     }
 
     ModalBarrier* barrier() const { return window.findChild<ModalBarrier*>(); }
+    AppModal* dialog() const { return window.findChild<AppModal*>(); }
+};
+
+// A page of one colour that counts how often it is painted.
+class PlainPage final : public QWidget {
+public:
+    static inline const QColor kColour{200, 120, 40};
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), kColour);
+    }
+};
+
+// The page's colour under the usual barrier.
+QColor dimmedOnce()
+{
+    const qreal keep = 1 - ModalBarrier::kBarrierOpacity;
+    return QColor(qRound(PlainPage::kColour.red() * keep),
+                  qRound(PlainPage::kColour.green() * keep),
+                  qRound(PlainPage::kColour.blue() * keep));
+}
+
+bool closeTo(const QColor& shown, const QColor& expected)
+{
+    return qAbs(shown.red() - expected.red()) <= 1 && qAbs(shown.green() - expected.green()) <= 1
+           && qAbs(shown.blue() - expected.blue()) <= 1;
+}
+
+// What the window's surface holds: its last frame, as the display shows it.
+QImage lastFrame(QWidget& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// A window filled by a page, shown and painted, with a dialog whose body is `bodyHeight` high
+// opened over it.
+struct DialogOverPage {
+    QWidget window;
+    PlainPage* page = new PlainPage(&window);
+    QWidget* body = new QWidget;
+    QFuture<std::optional<int>> result;
+
+    explicit DialogOverPage(int bodyHeight)
+    {
+        window.resize(800, 600);
+        page->setGeometry(window.rect());
+        body->setFixedHeight(bodyHeight);
+        window.show();
+    }
+    void open()
+    {
+        result = AppModal::show<int>(&window, {u"check"_s, u"Başlık"_s, {}, body, {}, 400});
+    }
     AppModal* dialog() const { return window.findChild<AppModal*>(); }
 };
 
@@ -444,6 +503,56 @@ private slots:
             return dialog->grab().toImage();
         }();
         QVERIFY(testing::largestChannelDifference(before, solid) > 0);
+    }
+
+    // Opening a dialog dims the window's last frame where it lies instead of painting the page
+    // again. Later frames paint the page under what changed and dim it once, not twice.
+    void opening_dimsThePageWhereItLies_andLaterFramesDimItOnce()
+    {
+        DialogOverPage over(300);
+        QVERIFY(QTest::qWaitForWindowExposed(&over.window));
+        QTRY_VERIFY(closeTo(lastFrame(over.window).pixelColor(10, 10), PlainPage::kColour));
+        const int paintsBefore = over.page->paints;
+
+        over.open();
+        AppModal* dialog = over.dialog();
+        QTRY_COMPARE(lastFrame(over.window).pixelColor(dialog->geometry().center()).name(),
+                     GlassSurface::solidBase(dialog).name());
+        QCOMPARE(over.page->paints, paintsBefore);
+        QVERIFY2(closeTo(lastFrame(over.window).pixelColor(10, 10), dimmedOnce()),
+                 qPrintable(lastFrame(over.window).pixelColor(10, 10).name()));
+
+        // The dialog shrinks: what it uncovers is the page painted again under the barrier.
+        const QRect tall = dialog->geometry();
+        over.body->setFixedHeight(40);
+        QTRY_VERIFY(dialog->height() < tall.height() - 200);
+        const QPoint uncovered(tall.center().x(), tall.top() + 20);
+        QVERIFY(!dialog->geometry().adjusted(-30, -30, 30, 30).contains(uncovered));
+        QTRY_VERIFY2(closeTo(lastFrame(over.window).pixelColor(uncovered), dimmedOnce()),
+                     qPrintable(lastFrame(over.window).pixelColor(uncovered).name()));
+        QVERIFY(over.page->paints > paintsBefore);
+        QVERIFY(closeTo(lastFrame(over.window).pixelColor(10, 10), dimmedOnce()));
+    }
+
+    // A picture of the window taken before the dialog's first frame starts from nothing: the page
+    // is drawn into it under the barrier all the same, and the frame that follows shows it too.
+    void pictureOfTheWindow_beforeTheDialogsFirstFrame_showsThePageDimmed()
+    {
+        DialogOverPage over(100);
+        QVERIFY(QTest::qWaitForWindowExposed(&over.window));
+        QTRY_VERIFY(closeTo(lastFrame(over.window).pixelColor(10, 10), PlainPage::kColour));
+        over.open();
+
+        // Green where nothing is drawn, so that a page left out shows.
+        QImage picture(over.window.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::green);
+        over.window.render(&picture);
+        QVERIFY2(closeTo(picture.pixelColor(10, 10), dimmedOnce()),
+                 qPrintable(picture.pixelColor(10, 10).name()));
+        AppModal* dialog = over.dialog();
+        QTRY_COMPARE(lastFrame(over.window).pixelColor(dialog->geometry().center()).name(),
+                     GlassSurface::solidBase(dialog).name());
+        QVERIFY(closeTo(lastFrame(over.window).pixelColor(10, 10), dimmedOnce()));
     }
 
     void closeFrom_aWidgetOutsideAnyDialog_changesNothing()

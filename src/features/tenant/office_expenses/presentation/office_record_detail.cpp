@@ -91,26 +91,33 @@ void OfficeRecordDetail::showSections(const QList<OfficeDetailSection>& sections
         m_column->addWidget(none);
         return;
     }
+    // Built in a box of their own that is shown once with all of them: each row added to the
+    // shown column would be shown by itself, and each showing lays the whole column out again.
+    auto* box = new QWidget(this);
+    box->setObjectName(u"officeDetailSections"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(m_column->spacing());
     bool first = true;
     for (const OfficeDetailSection& section : sections) {
         if (!first)
-            m_column->addSpacing(14);
+            column->addSpacing(14);
         first = false;
         auto* title =
-            new TokenLabel(section.title, TokenLabel::Role::Primary, 17, QFont::Bold, this);
+            new TokenLabel(section.title, TokenLabel::Role::Primary, 17, QFont::Bold, box);
         title->setObjectName(u"officeDetailSectionTitle"_s);
         title->setTextFormat(Qt::PlainText);
         title->setWordWrap(true);
-        m_column->addWidget(title);
-        auto* divider = new QFrame(this);
+        column->addWidget(title);
+        auto* divider = new QFrame(box);
         divider->setFrameShape(QFrame::HLine);
         divider->setFrameShadow(QFrame::Plain);
         divider->setObjectName(u"officeDetailDivider"_s);
-        m_column->addWidget(divider);
+        column->addWidget(divider);
         for (const auto& [label, value] : section.rows) {
             if (!value || value->trimmed().isEmpty())
                 continue;
-            auto* row = new QWidget(this);
+            auto* row = new QWidget(box);
             row->setObjectName(u"officeDetailRow"_s);
             auto* line = new QBoxLayout(QBoxLayout::LeftToRight, row);
             line->setContentsMargins(0, 2, 0, 2);
@@ -125,10 +132,11 @@ void OfficeRecordDetail::showSections(const QList<OfficeDetailSection>& sections
             makeSelectableOnDemand(shown);
             line->addWidget(name, 0, Qt::AlignTop);
             line->addWidget(shown, 1);
-            m_column->addWidget(row);
+            column->addWidget(row);
             m_rows.append(row);
         }
     }
+    m_column->addWidget(box);
     arrangeRows();
 }
 
@@ -154,9 +162,19 @@ void OfficeRecordDetail::arrangeRows()
 
 QStringList OfficeRecordDetail::shownTexts() const
 {
-    QStringList texts;
+    QList<QWidget*> shown;
     for (int index = 0; index < m_column->count(); ++index) {
         QWidget* widget = m_column->itemAt(index)->widget();
+        if (widget && widget->objectName() == u"officeDetailSections") {
+            const QLayout* sections = widget->layout();
+            for (int at = 0; at < sections->count(); ++at)
+                shown << sections->itemAt(at)->widget();
+        } else {
+            shown << widget;
+        }
+    }
+    QStringList texts;
+    for (QWidget* widget : std::as_const(shown)) {
         if (!widget || widget->objectName() == u"officeDetailDivider")
             continue;
         if (auto* label = qobject_cast<TokenLabel*>(widget)) {
