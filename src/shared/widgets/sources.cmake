@@ -54,6 +54,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/switch_row.h ${AREA_DIR}/switch_row.cpp
   ${AREA_DIR}/tappable_surface.h ${AREA_DIR}/tappable_surface.cpp
   ${AREA_DIR}/text_button.h ${AREA_DIR}/text_button.cpp
+  ${AREA_DIR}/text_measure.h ${AREA_DIR}/text_measure.cpp
   ${AREA_DIR}/time_picker.h ${AREA_DIR}/time_picker.cpp
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp
   ${AREA_DIR}/transparent_scroll_page.h ${AREA_DIR}/transparent_scroll_page.cpp

@@ -108,7 +108,11 @@ int TokenLabel::heightForWidth(int width) const
         memo.oneLine = measureOneLine();
     if (memo.oneLine->width >= 0 && width >= memo.oneLine->width)
         return memo.oneLine->height;
-    const int height = QLabel::heightForWidth(width);
+    // QLabel's height for a width, from the text shaped once for all widths where it is plain.
+    const TextBox box = textBox();
+    const int height = width >= 0 && plainTextHints()
+                           ? sizeAround(box, measureText(width - box.outside, box.flags)).height()
+                           : QLabel::heightForWidth(width);
     memo.heights.remember(width, height);
     return height;
 }
@@ -173,20 +177,19 @@ std::optional<TokenLabel::Hints> TokenLabel::plainTextHints() const
     return memo.hints;
 }
 
-TokenLabel::Hints TokenLabel::measureHints() const
+TokenLabel::TextBox TokenLabel::textBox() const
 {
-    // QLabel's arithmetic, with the text laid out only where the answer can differ from its one
-    // line: the preferred size tries the width of 80 average characters, then half and a quarter
-    // of it for a short text; the minimum is one line high and as wide as the widest word.
+    // QLabel's arithmetic: the margin on both sides, an indent (or a frame's stand-in for one) on
+    // the aligned side, the contents margins; centring left out of the flags, since it only moves
+    // the text.
     const QString shown = text();
-    const QFontMetrics metrics = fontMetrics();
     const Qt::Alignment align = QStyle::visualAlignment(
         shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
     int extraWidth = 2 * margin();
     int extraHeight = extraWidth;
     int shift = indent();
-    if (shift < 0 && frameWidth() != 0) // a frame without an indent stands in for one
-        shift = metrics.horizontalAdvance(u'x') - 2 * margin();
+    if (shift < 0 && frameWidth() != 0)
+        shift = fontMetrics().horizontalAdvance(u'x') - 2 * margin();
     if (shift > 0) {
         if (align & (Qt::AlignLeft | Qt::AlignRight))
             extraWidth += shift;
@@ -194,23 +197,45 @@ TokenLabel::Hints TokenLabel::measureHints() const
             extraHeight += shift;
     }
     const QMargins margins = contentsMargins();
-    const int outside = extraWidth + margins.left() + margins.right();
     const int unwrapped = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
-    const int flags = wordWrap() ? unwrapped | Qt::TextWordWrap : unwrapped;
-    const auto measureAt = [&](int width) {
-        return metrics.boundingRect(0, 0, width, 2000, flags, shown);
-    };
-    const auto sizeOf = [&](const QRect& bounds) {
-        return (QSize(bounds.width(), bounds.height()) + QSize(outside, extraHeight)
-                + QSize(0, margins.top() + margins.bottom()))
-            .expandedTo(minimumSize());
-    };
+    return {extraWidth + margins.left() + margins.right(), extraHeight, unwrapped,
+            wordWrap() ? unwrapped | Qt::TextWordWrap : unwrapped};
+}
+
+QSize TokenLabel::sizeAround(const TextBox& box, const QRect& bounds) const
+{
+    const QMargins margins = contentsMargins();
+    return (QSize(bounds.width(), bounds.height()) + QSize(box.outside, box.extraHeight)
+            + QSize(0, margins.top() + margins.bottom()))
+        .expandedTo(minimumSize());
+}
+
+QRect TokenLabel::measureText(int width, int flags) const
+{
+    const QString shown = text();
+    if (!TextMeasure::handles(shown))
+        return fontMetrics().boundingRect(0, 0, width, 2000, flags, shown);
+    if (!m_measure || m_measure->text() != shown || m_measure->font() != font())
+        m_measure = std::make_unique<TextMeasure>(shown, font());
+    return m_measure->boundingRect(width, flags);
+}
+
+TokenLabel::Hints TokenLabel::measureHints() const
+{
+    // QLabel's arithmetic, with the text laid out only where the answer can differ from its one
+    // line: the preferred size tries the width of 80 average characters, then half and a quarter
+    // of it for a short text; the minimum is one line high and as wide as the widest word.
+    const QString shown = text();
+    const QFontMetrics metrics = fontMetrics();
+    const TextBox box = textBox();
+    const auto measureAt = [&](int width) { return measureText(width, box.flags); };
+    const auto sizeOf = [&](const QRect& bounds) { return sizeAround(box, bounds); };
     // The text's own lines, unwrapped: a wrapped text that fits a width is laid out just so.
-    const QRect natural = metrics.boundingRect(0, 0, 2000, 2000, unwrapped, shown);
+    const QRect natural = measureText(2000, box.unwrapped);
     if (!wordWrap()) // the width does not change an unwrapped text's size
         return {sizeOf(natural), sizeOf(natural), natural.width(), sizeOf(natural).height()};
 
-    const int tried = qMin(metrics.averageCharWidth() * 80, maximumWidth()) - outside;
+    const int tried = qMin(metrics.averageCharWidth() * 80, maximumWidth()) - box.outside;
     const auto measureFitting = [&](int width) {
         return natural.width() < width ? natural : measureAt(width);
     };
@@ -221,7 +246,7 @@ TokenLabel::Hints TokenLabel::measureHints() const
         preferred = measureFitting(tried / 4);
     const bool oneWord =
         std::all_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isLetterOrNumber(); });
-    const QRect widestWord = oneWord ? natural : measureAt(-outside);
+    const QRect widestWord = oneWord ? natural : measureAt(-box.outside);
     Hints hints{sizeOf(preferred),
                 {sizeOf(widestWord).width(), sizeOf(natural).height()},
                 natural.width(),
@@ -238,6 +263,7 @@ void TokenLabel::changeEvent(QEvent* event)
     case QEvent::LayoutDirectionChange:
         m_heights.forget();
         m_hints.hints.reset();
+        m_measure.reset();
         break;
     default:
         break;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "shared/widgets/text_measure.h"
 #include "shared/widgets/width_memo.h"
 
+#include <memory>
 #include <optional>
 #include <QLabel>
 
@@ -86,10 +88,25 @@ private:
     std::optional<Hints> plainTextHints() const;
     Hints measureHints() const;
 
+    // How QLabel places a plain text in the label: what lies around it and the flags it is
+    // measured with.
+    struct TextBox {
+        int outside = 0;     // width beside the text: margin, indent and contents margins
+        int extraHeight = 0; // height above and below it, besides the contents margins
+        int unwrapped = 0;   // the alignment's flags without wrapping
+        int flags = 0;       // the flags it is measured with
+    };
+    TextBox textBox() const;
+    QSize sizeAround(const TextBox& box, const QRect& bounds) const;
+    // fontMetrics().boundingRect(0, 0, width, 2000, flags, text()), from one shaping of the text
+    // where it can be.
+    QRect measureText(int width, int flags) const;
+
     Role m_role;
     bool m_applying = false;
     mutable MeasuredHeights m_heights;
     mutable MeasuredHints m_hints;
+    mutable std::unique_ptr<TextMeasure> m_measure;
 };
 
 // `font` at a size in logical pixels, fractional sizes included (12.5 px).

@@ -1,6 +1,7 @@
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/text_button.h"
+#include "shared/widgets/text_measure.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -246,6 +247,84 @@ private slots:
         fresh.setFont(spaced);
         QCOMPARE(button.sizeHint(), fresh.sizeHint());
         QVERIFY(button.sizeHint().width() > longer.width());
+    }
+
+    // A text shaped once and laid out at each width measures what QFontMetrics measures when it
+    // shapes the text anew for every width: at every width, aligned any way, wrapped or not.
+    void textMeasure_isQFontMetricsBoundingRect_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("pixelSize");
+        QTest::addColumn<QFont::Weight>("weight");
+        QTest::addColumn<qreal>("spacing");
+        const QStringList texts{
+            u"Aidat"_s,
+            u"Ödeme bildirimi bekliyor"_s,
+            u"Bu ay tahsil edilmeyen aidatlar, gecikme bedelleri ve ortak alan giderlerinin "
+            u"blok ve daire bazında dağıtımı"_s,
+            u"Kira / Aidat - Ocak"_s,
+            u"12.450,00 ₺"_s,
+            u"  iki  boşluklu   metin  "_s,
+            u"e-posta: yonetim@velmora.test, telefon +90 212 555 01 02"_s,
+            u"Bahçelievlermahallesiyönetimkuruluşu ve kısa sözcükler"_s,
+            u"🏢 Gül Sitesi · A Blok · No 5"_s,
+            u"İŞLEM GEÇMİŞİ"_s,
+            u"Blok A\nDaire 12\n\nNot: anahtar yönetimde"_s,
+            u"Ad\tSoyad\tTelefon"_s,
+            u"Satır\r\nsonu ve\u2028ayraç"_s};
+        const struct {
+            qreal pixelSize;
+            QFont::Weight weight;
+            qreal spacing;
+        } fonts[] = {{14, QFont::Normal, 0},   {13, QFont::Medium, 0},  {17, QFont::Bold, 0},
+                     {12.5, QFont::Normal, 0}, {22, QFont::Black, 1.5}, {11, QFont::DemiBold, 0.4}};
+        for (const QString& text : texts) {
+            for (const auto& font : fonts) {
+                QTest::addRow("%s, %g px, weight %d", qPrintable(text.left(20)), font.pixelSize,
+                              int(font.weight))
+                    << text << font.pixelSize << font.weight << font.spacing;
+            }
+        }
+    }
+
+    void textMeasure_isQFontMetricsBoundingRect()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, pixelSize);
+        QFETCH(QFont::Weight, weight);
+        QFETCH(qreal, spacing);
+        QFont font = fontWithPixelSize(QApplication::font(), pixelSize, weight);
+        if (spacing > 0)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        QVERIFY(TextMeasure::handles(text));
+        TextMeasure measure(text, font);
+        const QFontMetrics metrics(font);
+        const int alignments[] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop,
+                                  Qt::AlignLeft | Qt::AlignBottom,
+                                  Qt::AlignRight | Qt::AlignVCenter,
+                                  Qt::AlignHCenter | Qt::AlignTop};
+        for (const int alignment : alignments) {
+            for (const int flags : {alignment, alignment | int(Qt::TextWordWrap)}) {
+                for (int width = -20; width <= 760; width += 7) {
+                    const QRect expected = metrics.boundingRect(0, 0, width, 2000, flags, text);
+                    QVERIFY2(
+                        measure.boundingRect(width, flags) == expected,
+                        qPrintable(u"flags %1 at %2: %3 instead of %4"_s.arg(flags).arg(width).arg(
+                            QDebug::toString(measure.boundingRect(width, flags)),
+                            QDebug::toString(expected))));
+                }
+                QCOMPARE(measure.boundingRect(2000, flags),
+                         metrics.boundingRect(0, 0, 2000, 2000, flags, text));
+            }
+        }
+    }
+
+    // Texts laid out in ways of their own are left to QFontMetrics.
+    void textMeasure_leavesOtherTextsAlone()
+    {
+        for (const QString& text :
+             {u""_s, u"Paragraf\u2029sonu"_s, u"Uzun\u009cKısa"_s, u"مرحبا بالعالم"_s})
+            QVERIFY2(!TextMeasure::handles(text), qPrintable(text));
     }
 };
 

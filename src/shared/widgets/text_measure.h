@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QTextLayout>
+
+namespace velmora {
+
+// What QFontMetrics(font).boundingRect(0, 0, width, 2000, flags, text) answers for one plain
+// text, from a single shaping of it. Each of those calls shapes the whole text again, which is
+// most of what measuring a label costs, and a label is measured at several widths before it is
+// first shown (its size hints, then a height for each width its layout tries). Here the shaped
+// text is kept and only broken into lines again for each width.
+//
+// Only alignment and Qt::TextWordWrap are understood in `flags`; texts with length variants or
+// paragraph breaks, and texts that run right to left, are not taken (handles()).
+class TextMeasure {
+public:
+    TextMeasure(const QString& text, const QFont& font);
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
+
+    static bool handles(const QString& text);
+
+    QRect boundingRect(int width, int flags) const;
+    const QString& text() const { return m_text; }
+    const QFont& font() const { return m_font; }
+
+private:
+    QString m_text;
+    QFont m_font;
+    mutable QTextLayout m_layout;
+    qreal m_leading;
+};
+
+} // namespace velmora
