@@ -47,10 +47,11 @@ bool TextMeasure::handles(const QString& text)
               });
 }
 
-QRect TextMeasure::boundingRect(int width, int flags) const
+TextMeasure::Lines TextMeasure::layOut(const QRectF& area, int flags, bool painting) const
 {
     const bool wrap = flags & Qt::TextWordWrap;
-    QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
+    // Lines are aligned by where they are drawn, not inside the layout (else twice).
+    QTextOption option(flags & Qt::AlignJustify ? Qt::AlignJustify : Qt::AlignLeft);
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
     if (!wrap)
@@ -58,28 +59,69 @@ QRect TextMeasure::boundingRect(int width, int flags) const
     m_layout.setTextOption(option);
     m_layout.clearLayout();
 
-    const QRectF area(0, 0, width, 2000);
     const qreal lineWidth = wrap ? qMax<qreal>(0, area.width()) : kUnwrappedLineWidth;
-    qreal height = -m_leading;
-    qreal textWidth = 0;
+    Lines lines{0, -m_leading};
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
         line.setLineWidth(lineWidth);
-        height = qCeil(height + m_leading); // lines sit on whole pixels
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-        textWidth = qMax(textWidth, line.naturalTextWidth());
+        lines.height = qCeil(lines.height + m_leading); // lines sit on whole pixels
+        line.setPosition(QPointF(0, lines.height));
+        lines.height += line.height();
+        lines.width = qMax(lines.width, line.naturalTextWidth());
+        if (painting && lines.height >= area.height())
+            break; // the rest would not show
     }
+    return lines;
+}
+
+QRect TextMeasure::boundingRect(int width, int flags) const
+{
+    const QRectF area(0, 0, width, 2000);
+    const Lines lines = layOut(area, flags, false);
     qreal x = 0;
     qreal y = 0;
     if (flags & Qt::AlignRight)
-        x = area.width() - textWidth;
+        x = area.width() - lines.width;
     else if (flags & Qt::AlignHCenter)
-        x = (area.width() - textWidth) / 2;
+        x = (area.width() - lines.width) / 2;
     if (flags & Qt::AlignBottom)
-        y = area.height() - height;
+        y = area.height() - lines.height;
     else if (flags & Qt::AlignVCenter)
-        y = (area.height() - height) / 2;
-    return QRectF(x, y, textWidth, height).toAlignedRect();
+        y = (area.height() - lines.height) / 2;
+    return QRectF(x, y, lines.width, lines.height).toAlignedRect();
+}
+
+void TextMeasure::draw(QPainter& painter, const QRectF& area, int flags) const
+{
+    const Lines lines = layOut(area, flags, true);
+    qreal y = 0;
+    if (flags & Qt::AlignBottom)
+        y = area.height() - lines.height;
+    else if (flags & Qt::AlignVCenter)
+        y = (area.height() - lines.height) / 2;
+    qreal x = 0;
+    if (flags & Qt::AlignRight)
+        x = area.width() - lines.width;
+    else if (flags & Qt::AlignHCenter)
+        x = (area.width() - lines.width) / 2;
+    // A text larger than its area is cut at the area's edges.
+    const bool clip = !area.contains(QRectF(area.x() + x, area.y() + y, lines.width, lines.height));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+    }
+    for (int index = 0; index < m_layout.lineCount(); ++index) {
+        const QTextLine line = m_layout.lineAt(index);
+        // Each line is aligned by its own advance.
+        const qreal advance = line.horizontalAdvance();
+        qreal lineX = 0;
+        if (flags & Qt::AlignRight)
+            lineX = area.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            lineX = (area.width() - advance) / 2;
+        line.draw(&painter, QPointF(area.x() + lineX, area.y() + y));
+    }
+    if (clip)
+        painter.restore();
 }
 
 } // namespace velmora

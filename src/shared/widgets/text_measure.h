@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 #include <QTextLayout>
@@ -24,10 +25,21 @@ public:
     static bool handles(const QString& text);
 
     QRect boundingRect(int width, int flags) const;
+    // Draws the text in `area` as QPainter::drawText(area, flags, text) does, with the painter's
+    // pen; the same flags are understood.
+    void draw(QPainter& painter, const QRectF& area, int flags) const;
     const QString& text() const { return m_text; }
     const QFont& font() const { return m_font; }
 
 private:
+    struct Lines {
+        qreal width = 0;  // the widest line's natural width
+        qreal height = 0; // from the first line's top to the last line's bottom
+    };
+    // Breaks the text into lines for `area` and places them; painting stops at the line that
+    // reaches the area's bottom, as QPainter does.
+    Lines layOut(const QRectF& area, int flags, bool painting) const;
+
     QString m_text;
     QFont m_font;
     mutable QTextLayout m_layout;

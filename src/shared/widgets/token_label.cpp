@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 
 namespace velmora {
@@ -210,14 +212,72 @@ QSize TokenLabel::sizeAround(const TextBox& box, const QRect& bounds) const
         .expandedTo(minimumSize());
 }
 
+const TextMeasure& TokenLabel::shapedText() const
+{
+    const QString shown = text();
+    if (!m_measure || m_measure->text() != shown || m_measure->font() != font())
+        m_measure = std::make_unique<TextMeasure>(shown, font());
+    return *m_measure;
+}
+
 QRect TokenLabel::measureText(int width, int flags) const
 {
     const QString shown = text();
     if (!TextMeasure::handles(shown))
         return fontMetrics().boundingRect(0, 0, width, 2000, flags, shown);
-    if (!m_measure || m_measure->text() != shown || m_measure->font() != font())
-        m_measure = std::make_unique<TextMeasure>(shown, font());
-    return m_measure->boundingRect(width, flags);
+    return shapedText().boundingRect(width, flags);
+}
+
+bool TokenLabel::drawsShapedText() const
+{
+    const QString shown = text();
+    const bool rich = textFormat() == Qt::RichText
+                      || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
+    const QFont& shownFont = font();
+    // A disabled text that the style etches or dithers, a font's lines and its letter or word
+    // spacing (which QLabel's painter places a fraction of a pixel apart) are QLabel's.
+    const bool plainLook =
+        isEnabled()
+        || (!style()->styleHint(QStyle::SH_EtchDisabledText, nullptr, this)
+            && !style()->styleHint(QStyle::SH_DitherDisabledText, nullptr, this));
+    return TextMeasure::handles(shown) && !rich && !buddy()
+           && !(textInteractionFlags()
+                & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+           && !shownFont.underline() && !shownFont.overline() && !shownFont.strikeOut()
+           && !(shownFont.resolveMask()
+                & (QFont::LetterSpacingResolved | QFont::WordSpacingResolved))
+           && plainLook;
+}
+
+void TokenLabel::paintEvent(QPaintEvent* event)
+{
+    if (!drawsShapedText()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // QLabel's placing of a plain text: inside the frame and the margin, with the indent (or half
+    // a frame's stand-in for one) on the aligned sides, in the style's text colour.
+    QPainter painter(this);
+    drawFrame(&painter);
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    int shift = indent();
+    if (shift < 0 && frameWidth() != 0)
+        shift = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (shift > 0) {
+        if (align & Qt::AlignLeft)
+            area.setLeft(area.left() + shift);
+        if (align & Qt::AlignRight)
+            area.setRight(area.right() - shift);
+        if (align & Qt::AlignTop)
+            area.setTop(area.top() + shift);
+        if (align & Qt::AlignBottom)
+            area.setBottom(area.bottom() - shift);
+    }
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    shapedText().draw(painter, QRectF(area), int(align) | (wordWrap() ? Qt::TextWordWrap : 0));
 }
 
 TokenLabel::Hints TokenLabel::measureHints() const

@@ -32,6 +32,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColor();
@@ -101,6 +102,11 @@ private:
     // fontMetrics().boundingRect(0, 0, width, 2000, flags, text()), from one shaping of the text
     // where it can be.
     QRect measureText(int width, int flags) const;
+    // The kept shaping of the text in the label's font.
+    const TextMeasure& shapedText() const;
+    // Whether the label draws its text itself, from that shaping, where QLabel would shape the
+    // text again for every paint: plain text that QLabel draws without a text control.
+    bool drawsShapedText() const;
 
     Role m_role;
     bool m_applying = false;

@@ -1,3 +1,4 @@
+#include "../../support/image_difference.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/text_button.h"
@@ -325,6 +326,90 @@ private slots:
         for (const QString& text :
              {u""_s, u"Paragraf\u2029sonu"_s, u"Uzun\u009cKısa"_s, u"مرحبا بالعالم"_s})
             QVERIFY2(!TextMeasure::handles(text), qPrintable(text));
+    }
+
+    // A plain label draws its text from its kept shaping: pixel for pixel what QLabel draws, in
+    // any alignment, wrapped or not, fitting its size or cut by it.
+    void plainLabel_drawsWhatQLabelDraws_data()
+    {
+        using Setting = std::function<void(QLabel&)>;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Setting>("setUp");
+        const QString longText = u"Bu ay tahsil edilmeyen aidatlar, gecikme bedelleri ve ortak "
+                                 u"alan giderlerinin dağıtımı"_s;
+        const struct {
+            const char* name;
+            Qt::Alignment alignment;
+        } alignments[] = {{"left", Qt::AlignLeft | Qt::AlignVCenter},
+                          {"right, top", Qt::AlignRight | Qt::AlignTop},
+                          {"centre, bottom", Qt::AlignHCenter | Qt::AlignBottom},
+                          {"centre", Qt::AlignCenter},
+                          {"left, top", Qt::AlignLeft | Qt::AlignTop}};
+        const struct {
+            const char* name;
+            QSize size;
+        } sizes[] = {
+            {"roomy", QSize(420, 90)}, {"narrow", QSize(130, 150)}, {"too low", QSize(300, 14)}};
+        for (const auto& [alignmentName, alignment] : alignments) {
+            for (const auto& [sizeName, size] : sizes) {
+                for (const bool wrap : {true, false}) {
+                    QTest::addRow("%s, %s, %s", alignmentName, sizeName,
+                                  wrap ? "wrapped" : "one line")
+                        << longText << size << Setting([alignment, wrap](QLabel& label) {
+                               label.setAlignment(alignment);
+                               label.setWordWrap(wrap);
+                           });
+                }
+            }
+        }
+        QTest::newRow("margins, margin and indent")
+            << u"Ödeme bildirimi bekliyor"_s << QSize(300, 60) << Setting([](QLabel& label) {
+                   label.setContentsMargins(14, 4, 22, 6);
+                   label.setMargin(3);
+                   label.setIndent(9);
+                   label.setAlignment(Qt::AlignRight | Qt::AlignBottom);
+               });
+        QTest::newRow("frame") << u"Kayıt Merkezi"_s << QSize(200, 40)
+                               << Setting([](QLabel& label) { label.setFrameShape(QFrame::Box); });
+        QTest::newRow("line breaks and emoji")
+            << u"🏢 Gül Sitesi\nA Blok · No 5"_s << QSize(240, 80)
+            << Setting([](QLabel& label) { label.setWordWrap(true); });
+        QTest::newRow("bold, spaced")
+            << u"GÜVENLİK HİZMETLERİ"_s << QSize(260, 40) << Setting([](QLabel& label) {
+                   QFont font = fontWithPixelSize(label.font(), 17, QFont::Black);
+                   font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+                   label.setFont(font);
+               });
+        QTest::newRow("disabled") << longText << QSize(300, 80) << Setting([](QLabel& label) {
+            label.setWordWrap(true);
+            label.setEnabled(false);
+        });
+    }
+
+    void plainLabel_drawsWhatQLabelDraws()
+    {
+        using Setting = std::function<void(QLabel&)>;
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QFETCH(Setting, setUp);
+        TokenLabel label(text, TokenLabel::Role::Primary, 14);
+        setUp(label);
+        label.resize(size);
+        QLabel twin;
+        twin.setTextFormat(Qt::PlainText);
+        twin.setText(text);
+        twin.setFont(label.font());
+        twin.setPalette(label.palette());
+        twin.setForegroundRole(label.foregroundRole());
+        setUp(twin);
+        twin.setFont(label.font()); // after a setting that changed the label's font
+        twin.resize(size);
+        const QImage drawn = label.grab().toImage();
+        const QImage expected = twin.grab().toImage();
+        QCOMPARE(drawn.size(), expected.size());
+        QVERIFY2(drawn == expected, qPrintable(u"%1 channel levels apart"_s.arg(
+                                        testing::largestChannelDifference(drawn, expected))));
     }
 };
 
