@@ -33,7 +33,6 @@ TextMeasure::TextMeasure(const QString& text, const QFont& font)
     , m_layout(laidOut(text), font)
     , m_leading(QFontMetricsF(font).leading())
 {
-    m_layout.setCacheEnabled(true);
     // The layout stays open: beginning it again would drop the shaped text.
     m_layout.beginLayout();
 }
@@ -73,38 +72,35 @@ TextMeasure::Lines TextMeasure::layOut(const QRectF& area, int flags, bool paint
     return lines;
 }
 
+QPointF TextMeasure::placed(const QRectF& area, const Lines& lines, int flags)
+{
+    QPointF at(0, 0);
+    if (flags & Qt::AlignRight)
+        at.setX(area.width() - lines.width);
+    else if (flags & Qt::AlignHCenter)
+        at.setX((area.width() - lines.width) / 2);
+    if (flags & Qt::AlignBottom)
+        at.setY(area.height() - lines.height);
+    else if (flags & Qt::AlignVCenter)
+        at.setY((area.height() - lines.height) / 2);
+    return at;
+}
+
 QRect TextMeasure::boundingRect(int width, int flags) const
 {
     const QRectF area(0, 0, width, 2000);
     const Lines lines = layOut(area, flags, false);
-    qreal x = 0;
-    qreal y = 0;
-    if (flags & Qt::AlignRight)
-        x = area.width() - lines.width;
-    else if (flags & Qt::AlignHCenter)
-        x = (area.width() - lines.width) / 2;
-    if (flags & Qt::AlignBottom)
-        y = area.height() - lines.height;
-    else if (flags & Qt::AlignVCenter)
-        y = (area.height() - lines.height) / 2;
-    return QRectF(x, y, lines.width, lines.height).toAlignedRect();
+    return QRectF(placed(area, lines, flags), QSizeF(lines.width, lines.height)).toAlignedRect();
 }
 
 void TextMeasure::draw(QPainter& painter, const QRectF& area, int flags) const
 {
     const Lines lines = layOut(area, flags, true);
-    qreal y = 0;
-    if (flags & Qt::AlignBottom)
-        y = area.height() - lines.height;
-    else if (flags & Qt::AlignVCenter)
-        y = (area.height() - lines.height) / 2;
-    qreal x = 0;
-    if (flags & Qt::AlignRight)
-        x = area.width() - lines.width;
-    else if (flags & Qt::AlignHCenter)
-        x = (area.width() - lines.width) / 2;
+    const QPointF at = placed(area, lines, flags);
+    const qreal y = at.y();
     // A text larger than its area is cut at the area's edges.
-    const bool clip = !area.contains(QRectF(area.x() + x, area.y() + y, lines.width, lines.height));
+    const bool clip =
+        !area.contains(QRectF(area.topLeft() + at, QSizeF(lines.width, lines.height)));
     if (clip) {
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);

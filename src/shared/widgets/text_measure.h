@@ -39,6 +39,8 @@ private:
     // Breaks the text into lines for `area` and places them; painting stops at the line that
     // reaches the area's bottom, as QPainter does.
     Lines layOut(const QRectF& area, int flags, bool painting) const;
+    // Where the lines' box starts in `area` for the alignment in `flags`, from the area's corner.
+    static QPointF placed(const QRectF& area, const Lines& lines, int flags);
 
     QString m_text;
     QFont m_font;
