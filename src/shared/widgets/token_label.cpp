@@ -124,13 +124,11 @@ TokenLabel::OneLine TokenLabel::measureOneLine() const
     // Only plain text without breaks of its own fits on one line once the width holds its
     // advance; a buddy's mnemonic changes what is drawn.
     const QString shown = text();
-    const bool rich = textFormat() == Qt::RichText
-                      || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
     const bool breaks = std::any_of(shown.cbegin(), shown.cend(), [](QChar c) {
         return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator
                || c == QChar::ParagraphSeparator;
     });
-    if (!wordWrap() || rich || breaks || buddy())
+    if (!wordWrap() || showsRichText() || breaks || buddy())
         return {};
     // Beyond the advance: the label's margins, its indent (or the frame's stand-in for one) and
     // a few pixels for rounding, so that the text surely fits at this width and any wider one.
@@ -157,17 +155,27 @@ QSize TokenLabel::minimumSizeHint() const
     return hints ? hints->minimum : QLabel::minimumSizeHint();
 }
 
+bool TokenLabel::showsRichText() const
+{
+    return textFormat() == Qt::RichText
+           || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+}
+
+bool TokenLabel::showsPlainText() const
+{
+    // A selectable text is a document in a text control; a buddy's mnemonic changes what is
+    // drawn.
+    return !text().isEmpty() && !showsRichText() && !buddy()
+           && !(textInteractionFlags()
+                & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+}
+
 std::optional<TokenLabel::Hints> TokenLabel::plainTextHints() const
 {
     // Polish may bring a font of the style's; QLabel measures after it too.
     ensurePolished();
-    const QString shown = text();
-    const bool rich = textFormat() == Qt::RichText
-                      || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
-    // A selectable text is measured as a document, a buddy's mnemonic changes what is drawn and a
-    // minimum width changes the widths QLabel measures at: QLabel's own hints then.
-    if (shown.isEmpty() || rich || buddy() || minimumWidth() > 0
-        || (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)))
+    // A minimum width changes the widths QLabel measures at: QLabel's own hints then.
+    if (!showsPlainText() || minimumWidth() > 0)
         return std::nullopt;
     MeasuredHints& memo = m_hints;
     if (const Settings current = settings(); memo.settings != current) {
@@ -230,9 +238,6 @@ QRect TokenLabel::measureText(int width, int flags) const
 
 bool TokenLabel::drawsShapedText() const
 {
-    const QString shown = text();
-    const bool rich = textFormat() == Qt::RichText
-                      || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown));
     const QFont& shownFont = font();
     // A disabled text that the style etches or dithers, a font's lines and its letter or word
     // spacing (which QLabel's painter places a fraction of a pixel apart) are QLabel's.
@@ -240,10 +245,8 @@ bool TokenLabel::drawsShapedText() const
         isEnabled()
         || (!style()->styleHint(QStyle::SH_EtchDisabledText, nullptr, this)
             && !style()->styleHint(QStyle::SH_DitherDisabledText, nullptr, this));
-    return TextMeasure::handles(shown) && !rich && !buddy()
-           && !(textInteractionFlags()
-                & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
-           && !shownFont.underline() && !shownFont.overline() && !shownFont.strikeOut()
+    return showsPlainText() && TextMeasure::handles(text()) && !shownFont.underline()
+           && !shownFont.overline() && !shownFont.strikeOut()
            && !(shownFont.resolveMask()
                 & (QFont::LetterSpacingResolved | QFont::WordSpacingResolved))
            && plainLook;

@@ -86,6 +86,10 @@ private:
         Settings settings;
         std::optional<Hints> hints;
     };
+    // Whether the text is read as markup.
+    bool showsRichText() const;
+    // Whether QLabel measures and draws the text as plain text, without a text control.
+    bool showsPlainText() const;
     std::optional<Hints> plainTextHints() const;
     Hints measureHints() const;
 

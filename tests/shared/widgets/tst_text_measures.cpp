@@ -177,6 +177,9 @@ private slots:
             << false;
         QTest::newRow("then unwrapped")
             << wrappedLong << Change([](TokenLabel& label) { label.setWordWrap(false); }) << false;
+        QTest::newRow("then focusable")
+            << wrappedLong << Change([](TokenLabel& label) { label.setFocusPolicy(Qt::TabFocus); })
+            << false;
         QTest::newRow("then selectable") << wrappedLong << Change([](TokenLabel& label) {
             label.setTextInteractionFlags(Qt::TextSelectableByMouse);
         }) << false;
@@ -381,6 +384,11 @@ private slots:
                    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
                    label.setFont(font);
                });
+        QTest::newRow("focusable") << longText << QSize(300, 80) << Setting([](QLabel& label) {
+            label.setWordWrap(true);
+            label.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            label.setFocusPolicy(Qt::TabFocus);
+        });
         QTest::newRow("disabled") << longText << QSize(300, 80) << Setting([](QLabel& label) {
             label.setWordWrap(true);
             label.setEnabled(false);
