@@ -240,13 +240,14 @@ bool TokenLabel::drawsShapedText() const
 {
     const QFont& shownFont = font();
     // A disabled text that the style etches or dithers, a font's lines and its letter or word
-    // spacing (which QLabel's painter places a fraction of a pixel apart) are QLabel's.
+    // spacing (which QLabel's painter places a fraction of a pixel apart) are QLabel's; so is a
+    // text under a style sheet, whose colour QLabel takes from the sheet while it paints.
     const bool plainLook =
         isEnabled()
         || (!style()->styleHint(QStyle::SH_EtchDisabledText, nullptr, this)
             && !style()->styleHint(QStyle::SH_DitherDisabledText, nullptr, this));
-    return showsPlainText() && TextMeasure::handles(text()) && !shownFont.underline()
-           && !shownFont.overline() && !shownFont.strikeOut()
+    return showsPlainText() && TextMeasure::handles(text()) && !testAttribute(Qt::WA_StyleSheet)
+           && !shownFont.underline() && !shownFont.overline() && !shownFont.strikeOut()
            && !(shownFont.resolveMask()
                 & (QFont::LetterSpacingResolved | QFont::WordSpacingResolved))
            && plainLook;

@@ -384,6 +384,9 @@ private slots:
                    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
                    label.setFont(font);
                });
+        QTest::newRow("style sheet colour")
+            << u"SaaS Bulut"_s << QSize(200, 30)
+            << Setting([](QLabel& label) { label.setStyleSheet(u"color: #1565c0;"_s); });
         QTest::newRow("focusable") << longText << QSize(300, 80) << Setting([](QLabel& label) {
             label.setWordWrap(true);
             label.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
