@@ -64,7 +64,8 @@ TextMeasure::Lines TextMeasure::layOut(const QRectF& area, int flags, bool paint
         line.setLineWidth(lineWidth);
         lines.height = qCeil(lines.height + m_leading); // lines sit on whole pixels
         line.setPosition(QPointF(0, lines.height));
-        lines.height += line.height();
+        // Unrounded: QTextLine::height() rounds up, and a centred text would sit up to a pixel off.
+        lines.height += line.ascent() + line.descent();
         lines.width = qMax(lines.width, line.naturalTextWidth());
         if (painting && lines.height >= area.height())
             break; // the rest would not show

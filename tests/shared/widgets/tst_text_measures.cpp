@@ -384,6 +384,13 @@ private slots:
                    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
                    label.setFont(font);
                });
+        for (const qreal pixelSize : {10.5, 11.0, 12.5, 13.5}) {
+            QTest::addRow("%g px, centred", pixelSize)
+                << u"Özel Markalı Müşteri"_s << QSize(150, 17)
+                << Setting([pixelSize](QLabel& label) {
+                       label.setFont(fontWithPixelSize(label.font(), pixelSize));
+                   });
+        }
         QTest::newRow("style sheet colour")
             << u"SaaS Bulut"_s << QSize(200, 30)
             << Setting([](QLabel& label) { label.setStyleSheet(u"color: #1565c0;"_s); });
