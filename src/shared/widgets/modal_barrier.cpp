@@ -28,7 +28,9 @@ ModalBarrier::ModalBarrier(QWidget* anchor, AppModal* dialog)
     if (m_dimInPlace) {
         // The window's last frame is still in its backing store: the first paint dims it where it
         // lies instead of repainting the whole page underneath, which costs as much as showing the
-        // page did. Updates still pending are painted first, so that what gets dimmed is current.
+        // page did, and the dialog shows that much sooner; the page is painted under the barrier
+        // in the frame after. Updates still pending are painted first, so that what gets dimmed
+        // is current.
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(parentWidget(), &request);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -178,7 +180,7 @@ bool ModalBarrier::eventFilter(QObject* watched, QEvent* event)
     return WindowOverlay::eventFilter(watched, event);
 }
 
-void ModalBarrier::paintEvent(QPaintEvent* event)
+void ModalBarrier::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (m_dimInPlace) {
@@ -190,8 +192,11 @@ void ModalBarrier::paintEvent(QPaintEvent* event)
         if (!store || painter.paintEngine()->paintDevice() != store->paintDevice()) {
             // A picture of the window (grab, render) starts empty: draw the page into it.
             paintWindowBelow(painter);
-        } else if (const QRegion rest = QRegion(rect()) - event->region(); !rest.isEmpty()) {
-            update(rest); // painted as usual, with the page under it
+        } else {
+            // What the page changed while the dialog opened (the hover and the focus it lost)
+            // was left out of this frame, and so was the rest of the barrier if this paint
+            // covered only part of it: the next frame paints the page under it as usual.
+            update();
         }
     }
     painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, m_dialog->barrierOpacity()));

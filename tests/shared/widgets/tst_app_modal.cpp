@@ -6,6 +6,7 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <functional>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QtTest>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -48,24 +50,45 @@ class PlainPage final : public QWidget {
 public:
     static inline const QColor kColour{200, 120, 40};
     using QWidget::QWidget;
+    QColor colour = kColour;
     int paints = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         ++paints;
-        QPainter(this).fillRect(rect(), kColour);
+        QPainter(this).fillRect(rect(), colour);
     }
 };
 
-// The page's colour under the usual barrier.
-QColor dimmedOnce()
+// A colour under the usual barrier.
+QColor dimmedOnce(const QColor& colour = PlainPage::kColour)
 {
     const qreal keep = 1 - ModalBarrier::kBarrierOpacity;
-    return QColor(qRound(PlainPage::kColour.red() * keep),
-                  qRound(PlainPage::kColour.green() * keep),
-                  qRound(PlainPage::kColour.blue() * keep));
+    return QColor(qRound(colour.red() * keep), qRound(colour.green() * keep),
+                  qRound(colour.blue() * keep));
 }
+
+// Calls `seen` before a widget's first paint.
+class FirstPaintWatch final : public QObject {
+public:
+    FirstPaintWatch(QWidget* widget, std::function<void()> seen)
+        : m_seen(std::move(seen))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_seen)
+            std::exchange(m_seen, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
 
 bool closeTo(const QColor& shown, const QColor& expected)
 {
@@ -506,7 +529,8 @@ private slots:
     }
 
     // Opening a dialog dims the window's last frame where it lies instead of painting the page
-    // again. Later frames paint the page under what changed and dim it once, not twice.
+    // again. The frame after paints the page under the barrier, with what changed meanwhile (a
+    // hover or a focus the page lost), dimmed once, not twice; so do later frames.
     void opening_dimsThePageWhereItLies_andLaterFramesDimItOnce()
     {
         DialogOverPage over(300);
@@ -515,12 +539,19 @@ private slots:
         const int paintsBefore = over.page->paints;
 
         over.open();
+        int paintsAtFirstFrame = -1;
+        FirstPaintWatch watch(over.window.findChild<ModalBarrier*>(),
+                              [&] { paintsAtFirstFrame = over.page->paints; });
+        const QColor changed(60, 170, 220);
+        over.page->colour = changed;
+        over.page->update();
         AppModal* dialog = over.dialog();
         QTRY_COMPARE(lastFrame(over.window).pixelColor(dialog->geometry().center()).name(),
                      GlassSurface::solidBase(dialog).name());
-        QCOMPARE(over.page->paints, paintsBefore);
-        QVERIFY2(closeTo(lastFrame(over.window).pixelColor(10, 10), dimmedOnce()),
-                 qPrintable(lastFrame(over.window).pixelColor(10, 10).name()));
+        QTRY_VERIFY(paintsAtFirstFrame >= 0);
+        QCOMPARE(paintsAtFirstFrame, paintsBefore);
+        QTRY_VERIFY2(closeTo(lastFrame(over.window).pixelColor(10, 10), dimmedOnce(changed)),
+                     qPrintable(lastFrame(over.window).pixelColor(10, 10).name()));
 
         // The dialog shrinks: what it uncovers is the page painted again under the barrier.
         const QRect tall = dialog->geometry();
@@ -528,10 +559,9 @@ private slots:
         QTRY_VERIFY(dialog->height() < tall.height() - 200);
         const QPoint uncovered(tall.center().x(), tall.top() + 20);
         QVERIFY(!dialog->geometry().adjusted(-30, -30, 30, 30).contains(uncovered));
-        QTRY_VERIFY2(closeTo(lastFrame(over.window).pixelColor(uncovered), dimmedOnce()),
+        QTRY_VERIFY2(closeTo(lastFrame(over.window).pixelColor(uncovered), dimmedOnce(changed)),
                      qPrintable(lastFrame(over.window).pixelColor(uncovered).name()));
-        QVERIFY(over.page->paints > paintsBefore);
-        QVERIFY(closeTo(lastFrame(over.window).pixelColor(10, 10), dimmedOnce()));
+        QVERIFY(closeTo(lastFrame(over.window).pixelColor(10, 10), dimmedOnce(changed)));
     }
 
     // A picture of the window taken before the dialog's first frame starts from nothing: the page
