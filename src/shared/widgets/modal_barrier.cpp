@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 namespace velmora {
@@ -180,7 +181,7 @@ bool ModalBarrier::eventFilter(QObject* watched, QEvent* event)
     return WindowOverlay::eventFilter(watched, event);
 }
 
-void ModalBarrier::paintEvent(QPaintEvent*)
+void ModalBarrier::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     if (m_dimInPlace) {
@@ -194,9 +195,13 @@ void ModalBarrier::paintEvent(QPaintEvent*)
             paintWindowBelow(painter);
         } else {
             // What the page changed while the dialog opened (the hover and the focus it lost)
-            // was left out of this frame, and so was the rest of the barrier if this paint
-            // covered only part of it: the next frame paints the page under it as usual.
-            update();
+            // was left out of this frame. Painting the whole page again under the dim costs as
+            // much as showing it did, and the dialog's next frames (its content, its answer)
+            // matter more: the page is repainted once those are out, a moment later.
+            const QRegion missed = QRegion(rect()) - event->region();
+            if (!missed.isEmpty())
+                update(missed);
+            QTimer::singleShot(kPageRepaintDelayMs, this, qOverload<>(&QWidget::update));
         }
     }
     painter.fillRect(rect(), QColor::fromRgbF(0, 0, 0, m_dialog->barrierOpacity()));

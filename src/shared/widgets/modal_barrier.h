@@ -27,6 +27,9 @@ public:
     static constexpr qreal kBarrierOpacity = 0.72;
     static constexpr int kInsetH = 18;
     static constexpr int kInsetV = 24;
+    // How long after the first frame, which dims the window's last frame where it lies, the page
+    // under the barrier is painted again with what it changed while the dialog opened.
+    static constexpr int kPageRepaintDelayMs = 150;
 
     // Takes ownership of `dialog` and shows it centred over the anchor's window.
     ModalBarrier(QWidget* anchor, AppModal* dialog);
