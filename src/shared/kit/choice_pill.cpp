@@ -58,9 +58,9 @@ QSize ChoicePill::sizeHint() const
     // The bold label of a filled pill measured either way, for the same reason.
     const QFont sizing =
         m_filledWhenChosen ? fontWithPixelSize(font(), m.fontSize, QFont::Bold) : labelFont();
-    return {QFontMetrics(sizing).horizontalAdvance(drawableText(text(), sizing)) + 1 + m.iconSize
-                + m.iconGap + 2 * m.paddingH,
-            m.height};
+    const KeptTextMeasure& measure = m_filledWhenChosen ? m_sizingText : m_shownText;
+    const qreal label = measure.of(drawableText(text(), sizing), sizing).advance();
+    return {qRound(label) + 1 + m.iconSize + m.iconGap + 2 * m.paddingH, m.height};
 }
 
 QSize ChoicePill::minimumSizeHint() const
@@ -124,8 +124,8 @@ void ChoicePill::paintEvent(QPaintEvent*)
 
     const QFont font = labelFont();
     const QString icon = shownIcon();
-    const QString label = drawableText(text(), font);
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(label);
+    const TextMeasure& label = m_shownText.of(drawableText(text(), font), font);
+    const qreal textWidth = label.advance();
     const qreal contentWidth = textWidth + (icon.isEmpty() ? 0 : m.iconSize + m.iconGap);
     qreal x = body.center().x() - contentWidth / 2;
     if (!icon.isEmpty()) {
@@ -134,10 +134,9 @@ void ChoicePill::paintEvent(QPaintEvent*)
                           icon, iconInk, m.iconSize);
         x += m.iconSize + m.iconGap;
     }
-    painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(x, body.top(), textWidth + 1, body.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, label);
+    label.draw(painter, QRectF(x, body.top(), textWidth + 1, body.height()),
+               Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void ChoicePill::keyPressEvent(QKeyEvent* event)

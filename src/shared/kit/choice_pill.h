@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/widgets/text_measure.h"
+
 #include <QAbstractButton>
 
 namespace velmora {
@@ -55,6 +57,11 @@ private:
     Metrics metrics() const;
     QFont labelFont() const;
 
+    // The label shaped once in the font it is sized in and in the one it is drawn in (the same
+    // but for a filled pill not chosen): a pill is measured and painted often, and a label with
+    // an emoji costs the emoji's picture decoded again at every shaping.
+    KeptTextMeasure m_sizingText;
+    KeptTextMeasure m_shownText;
     Kind m_kind;
     QString m_icon;
     QString m_label;

@@ -90,19 +90,36 @@ QFont StatusChip::labelFont(const QFont& base)
     return fontWithPixelSize(base, kLabelPixelSize, QFont::ExtraBold);
 }
 
+const TextMeasure& StatusChip::shownLabel() const
+{
+    const QFont font = labelFont(this->font());
+    return m_shownLabel.of(drawableText(m_label, font), font);
+}
+
 QSize StatusChip::pillSize(const QFont& base, const QString& label, bool withIcon)
 {
     const QFont font = labelFont(base);
-    const QFontMetricsF metrics(font);
+    return pillSize(TextMeasure(drawableText(label, font), font), withIcon);
+}
+
+QSize StatusChip::pillSize(const TextMeasure& label, bool withIcon)
+{
     const qreal content = withIcon ? kIconSize + kIconGap : 0;
-    const qreal height = qMax<qreal>(metrics.height(), withIcon ? kIconSize : 0);
-    return {qCeil(2 * kPaddingH + content + metrics.horizontalAdvance(drawableText(label, font))),
-            qCeil(2 * kPaddingV + height)};
+    const qreal height =
+        qMax<qreal>(QFontMetricsF(label.font()).height(), withIcon ? kIconSize : 0);
+    return {qCeil(2 * kPaddingH + content + label.advance()), qCeil(2 * kPaddingV + height)};
 }
 
 void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const QFont& base,
                            const QString& label, const QString& icon, const QColor& color,
                            const QWidget* context)
+{
+    const QFont font = labelFont(base);
+    paintPill(painter, rect, TextMeasure(drawableText(label, font), font), icon, color, context);
+}
+
+void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const TextMeasure& label,
+                           const QString& icon, const QColor& color, const QWidget* context)
 {
     const QColor ink = inkOnTint(color, context);
     painter.save();
@@ -128,19 +145,15 @@ void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const QFont& b
     // The label shrinks with the pill and is cut at its padding.
     const QRectF text(x, inner.top(), qMax<qreal>(0, inner.right() - x), inner.height());
     painter.setClipRect(text, Qt::IntersectClip);
-    const QFont font = labelFont(base);
-    const QString shown = drawableText(label, font);
-    painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(
-        QRectF(x, inner.top(), QFontMetricsF(font).horizontalAdvance(shown) + 1, inner.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, shown);
+    label.draw(painter, QRectF(x, inner.top(), label.advance() + 1, inner.height()),
+               Qt::AlignLeft | Qt::AlignVCenter);
     painter.restore();
 }
 
 QSize StatusChip::sizeHint() const
 {
-    return pillSize(font(), m_label, !m_icon.isEmpty());
+    return pillSize(shownLabel(), !m_icon.isEmpty());
 }
 
 QSize StatusChip::minimumSizeHint() const
@@ -156,7 +169,7 @@ void StatusChip::paintEvent(QPaintEvent*)
     // Never taller than its content, centred when the layout gives it more height.
     QRectF pill(0, 0, width(), qMin(height(), natural.height()));
     pill.moveTop((height() - pill.height()) / 2);
-    paintPill(painter, pill, font(), m_label, m_icon, toneColor(), this);
+    paintPill(painter, pill, shownLabel(), m_icon, toneColor(), this);
 }
 
 void StatusChip::changeEvent(QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/format/status_tone.h"
+#include "shared/widgets/text_measure.h"
 
 #include <optional>
 #include <QWidget>
@@ -65,6 +66,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // `label` is the shown label, measured in labelFont().
+    static QSize pillSize(const TextMeasure& label, bool withIcon);
+    static void paintPill(QPainter& painter, const QRectF& rect, const TextMeasure& label,
+                          const QString& icon, const QColor& color, const QWidget* context);
+    // The label as shown, shaped once: a chip is measured and painted often, and a label with an
+    // emoji costs the emoji's picture decoded again at every shaping.
+    const TextMeasure& shownLabel() const;
+
+    KeptTextMeasure m_shownLabel;
     QString m_label;
     StatusTone m_tone;
     std::optional<QColor> m_color;

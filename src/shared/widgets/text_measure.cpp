@@ -1,6 +1,7 @@
 #include "shared/widgets/text_measure.h"
 
 #include <algorithm>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTextOption>
 #include <QtMath>
@@ -30,11 +31,13 @@ QString laidOut(QString text)
 TextMeasure::TextMeasure(const QString& text, const QFont& font)
     : m_text(text)
     , m_font(font)
-    , m_layout(laidOut(text), font)
+    , m_kept(handles(text))
+    , m_layout(m_kept ? laidOut(text) : QString(), font)
     , m_leading(QFontMetricsF(font).leading())
 {
     // The layout stays open: beginning it again would drop the shaped text.
-    m_layout.beginLayout();
+    if (m_kept)
+        m_layout.beginLayout();
 }
 
 bool TextMeasure::handles(const QString& text)
@@ -67,6 +70,7 @@ TextMeasure::Lines TextMeasure::layOut(const QRectF& area, int flags, bool paint
         // Unrounded: QTextLine::height() rounds up, and a centred text would sit up to a pixel off.
         lines.height += line.ascent() + line.descent();
         lines.width = qMax(lines.width, line.naturalTextWidth());
+        lines.advance = qMax(lines.advance, line.horizontalAdvance());
         if (painting && lines.height >= area.height())
             break; // the rest would not show
     }
@@ -89,13 +93,29 @@ QPointF TextMeasure::placed(const QRectF& area, const Lines& lines, int flags)
 
 QRect TextMeasure::boundingRect(int width, int flags) const
 {
+    if (!m_kept)
+        return QFontMetrics(m_font).boundingRect(0, 0, width, 2000, flags, m_text);
     const QRectF area(0, 0, width, 2000);
     const Lines lines = layOut(area, flags, false);
     return QRectF(placed(area, lines, flags), QSizeF(lines.width, lines.height)).toAlignedRect();
 }
 
+qreal TextMeasure::advance() const
+{
+    if (!m_kept)
+        return QFontMetricsF(m_font).horizontalAdvance(m_text);
+    return layOut(QRectF(0, 0, 0, 2000), 0, false).advance;
+}
+
 void TextMeasure::draw(QPainter& painter, const QRectF& area, int flags) const
 {
+    if (!m_kept) {
+        painter.save();
+        painter.setFont(m_font);
+        painter.drawText(area, flags, m_text);
+        painter.restore();
+        return;
+    }
     const Lines lines = layOut(area, flags, true);
     const QPointF at = placed(area, lines, flags);
     const qreal y = at.y();
@@ -119,6 +139,13 @@ void TextMeasure::draw(QPainter& painter, const QRectF& area, int flags) const
     }
     if (clip)
         painter.restore();
+}
+
+const TextMeasure& KeptTextMeasure::of(const QString& text, const QFont& font) const
+{
+    if (!m_measure || m_measure->text() != text || m_measure->font() != font)
+        m_measure = std::make_unique<TextMeasure>(text, font);
+    return *m_measure;
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QFont>
 #include <QPainter>
 #include <QRect>
@@ -14,17 +15,21 @@ namespace velmora {
 // first shown (its size hints, then a height for each width its layout tries). Here the shaped
 // text is kept and only broken into lines again for each width.
 //
-// Only alignment and Qt::TextWordWrap are understood in `flags`; texts with length variants or
-// paragraph breaks, and texts that run right to left, are not taken (handles()).
+// Only alignment and Qt::TextWordWrap are understood in `flags`. Texts with length variants or
+// paragraph breaks, and texts that run right to left, are not kept shaped (handles()): those are
+// measured and drawn by QFontMetrics and QPainter, shaped again each time.
 class TextMeasure {
 public:
     TextMeasure(const QString& text, const QFont& font);
     TextMeasure(const TextMeasure&) = delete;
     TextMeasure& operator=(const TextMeasure&) = delete;
 
+    // Whether the text is kept shaped.
     static bool handles(const QString& text);
 
     QRect boundingRect(int width, int flags) const;
+    // The text's width on one line: QFontMetricsF(font).horizontalAdvance(text).
+    qreal advance() const;
     // Draws the text in `area` as QPainter::drawText(area, flags, text) does, with the painter's
     // pen; the same flags are understood.
     void draw(QPainter& painter, const QRectF& area, int flags) const;
@@ -33,8 +38,9 @@ public:
 
 private:
     struct Lines {
-        qreal width = 0;  // the widest line's natural width
-        qreal height = 0; // from the first line's top to the last line's bottom
+        qreal width = 0;   // the widest line's natural width, its last glyph's overhang included
+        qreal height = 0;  // from the first line's top to the last line's bottom
+        qreal advance = 0; // the widest line's advance, without the overhang
     };
     // Breaks the text into lines for `area` and places them; painting stops at the line that
     // reaches the area's bottom, as QPainter does.
@@ -44,8 +50,19 @@ private:
 
     QString m_text;
     QFont m_font;
+    bool m_kept;
     mutable QTextLayout m_layout;
     qreal m_leading;
+};
+
+// A widget's measure of a text it shows, made again only when the text or the font changes.
+class KeptTextMeasure {
+public:
+    const TextMeasure& of(const QString& text, const QFont& font) const;
+    void forget() { m_measure.reset(); }
+
+private:
+    mutable std::unique_ptr<TextMeasure> m_measure;
 };
 
 } // namespace velmora

@@ -222,10 +222,7 @@ QSize TokenLabel::sizeAround(const TextBox& box, const QRect& bounds) const
 
 const TextMeasure& TokenLabel::shapedText() const
 {
-    const QString shown = text();
-    if (!m_measure || m_measure->text() != shown || m_measure->font() != font())
-        m_measure = std::make_unique<TextMeasure>(shown, font());
-    return *m_measure;
+    return m_measure.of(text(), font());
 }
 
 QRect TokenLabel::measureText(int width, int flags) const
@@ -327,7 +324,7 @@ void TokenLabel::changeEvent(QEvent* event)
     case QEvent::LayoutDirectionChange:
         m_heights.forget();
         m_hints.hints.reset();
-        m_measure.reset();
+        m_measure.forget();
         break;
     default:
         break;

@@ -3,7 +3,6 @@
 #include "shared/widgets/text_measure.h"
 #include "shared/widgets/width_memo.h"
 
-#include <memory>
 #include <optional>
 #include <QLabel>
 
@@ -116,7 +115,7 @@ private:
     bool m_applying = false;
     mutable MeasuredHeights m_heights;
     mutable MeasuredHints m_hints;
-    mutable std::unique_ptr<TextMeasure> m_measure;
+    KeptTextMeasure m_measure;
 };
 
 // `font` at a size in logical pixels, fractional sizes included (12.5 px).

@@ -14,6 +14,36 @@
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What a painter draws on a white image, in the text colour the chips use.
+QImage drawnOnImage(const std::function<void(QPainter&)>& draw)
+{
+    QImage image(QSize(260, 90), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(QColor(21, 101, 192));
+    draw(painter);
+    return image;
+}
+
+QImage drawnBy(const TextMeasure& measure, const QRectF& area, int flags)
+{
+    return drawnOnImage([&](QPainter& painter) { measure.draw(painter, area, flags); });
+}
+
+QImage drawnByQPainter(const QString& text, const QFont& font, const QRectF& area, int flags)
+{
+    return drawnOnImage([&](QPainter& painter) {
+        painter.setFont(font);
+        painter.drawText(area, flags, text);
+    });
+}
+
+} // namespace
+
 // Labels and text buttons remember what their text measured, since layouts ask again and again;
 // whatever changes the text's size must be measured anew.
 class TestTextMeasures : public QObject {
@@ -321,14 +351,76 @@ private slots:
                          metrics.boundingRect(0, 0, 2000, 2000, flags, text));
             }
         }
+        const bool oneLine = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator;
+        });
+        if (oneLine) {
+            QCOMPARE(measure.advance(), QFontMetricsF(font).horizontalAdvance(text));
+            QCOMPARE(qRound(measure.advance()), metrics.horizontalAdvance(text));
+        }
     }
 
-    // Texts laid out in ways of their own are left to QFontMetrics.
+    // Texts laid out in ways of their own are not kept shaped: QFontMetrics measures them and
+    // QPainter draws them.
     void textMeasure_leavesOtherTextsAlone()
     {
+        // Not the painter's own font, so that one left unset shows.
+        const QFont font = fontWithPixelSize(QApplication::font(), 17, QFont::Bold);
+        const QFontMetrics metrics(font);
         for (const QString& text :
-             {u""_s, u"Paragraf\u2029sonu"_s, u"Uzun\u009cKısa"_s, u"مرحبا بالعالم"_s})
+             {u""_s, u"Paragraf\u2029sonu"_s, u"Uzun\u009cKısa"_s, u"مرحبا بالعالم"_s}) {
             QVERIFY2(!TextMeasure::handles(text), qPrintable(text));
+            const TextMeasure measure(text, font);
+            const int flags = Qt::AlignRight | Qt::TextWordWrap;
+            QCOMPARE(measure.boundingRect(60, flags),
+                     metrics.boundingRect(0, 0, 60, 2000, flags, text));
+            QCOMPARE(measure.advance(), QFontMetricsF(font).horizontalAdvance(text));
+            QVERIFY(drawnBy(measure, QRectF(3, 2, 90, 40), flags)
+                    == drawnByQPainter(text, font, QRectF(3, 2, 90, 40), flags));
+        }
+    }
+
+    // Drawn from its kept shaping, a text is what QPainter::drawText draws from the same text:
+    // the chips' one line beside an icon, at a fractional place, cut by a narrow or low area.
+    void textMeasure_drawsWhatQPainterDraws_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("pixelSize");
+        QTest::addColumn<QFont::Weight>("weight");
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<int>("flags");
+        const int chip = Qt::AlignLeft | Qt::AlignVCenter;
+        QTest::newRow("filter pill") << u"🌐 SaaS Müşterileri (4)"_s << 13.0 << QFont::DemiBold
+                                     << QRectF(36, 0.5, 0, 33) << chip;
+        QTest::newRow("view pill")
+            << u"Genel Bakış"_s << 13.5 << QFont::Bold << QRectF(41.5, 0.5, 0, 39) << chip;
+        QTest::newRow("status chip")
+            << u"🎨 White-Label"_s << 12.0 << QFont::ExtraBold << QRectF(10, 5, 0, 15.5) << chip;
+        QTest::newRow("cut by width")
+            << u"Ödeme bekleniyor"_s << 12.0 << QFont::ExtraBold << QRectF(10, 5, 40, 16) << chip;
+        QTest::newRow("cut by height")
+            << u"Bekliyor"_s << 12.0 << QFont::ExtraBold << QRectF(10, 5, 0, 8) << chip;
+        QTest::newRow("centred, wrapped")
+            << u"Aylık Basit Faiz (Aylık Oran × Taksit/Ay Sayısı)"_s << 14.0 << QFont::Normal
+            << QRectF(4.25, 3, 150, 70) << int(Qt::AlignCenter | Qt::TextWordWrap);
+    }
+
+    void textMeasure_drawsWhatQPainterDraws()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, pixelSize);
+        QFETCH(QFont::Weight, weight);
+        QFETCH(QRectF, area);
+        QFETCH(int, flags);
+        const QFont font = fontWithPixelSize(QApplication::font(), pixelSize, weight);
+        const TextMeasure measure(text, font);
+        QVERIFY(TextMeasure::handles(text));
+        if (area.width() == 0) // as wide as the text, and a pixel more, as the chips draw it
+            area.setWidth(measure.advance() + 1);
+        const QImage drawn = drawnBy(measure, area, flags);
+        const QImage expected = drawnByQPainter(text, font, area, flags);
+        QVERIFY2(drawn == expected, qPrintable(u"%1 channel levels apart"_s.arg(
+                                        testing::largestChannelDifference(drawn, expected))));
     }
 
     // A plain label draws its text from its kept shaping: pixel for pixel what QLabel draws, in
