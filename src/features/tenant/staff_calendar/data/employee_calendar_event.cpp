@@ -7,8 +7,13 @@ namespace velmora {
 
 bool EmployeeCalendarEvent::onDay(const QDateTime& midnight) const
 {
-    const QDateTime nextMidnight(midnight.date().addDays(1), QTime(0, 0), midnight.timeZone());
-    return startsAt < nextMidnight && endsAt > midnight;
+    return overlaps(midnight,
+                    QDateTime(midnight.date().addDays(1), QTime(0, 0), midnight.timeZone()));
+}
+
+bool EmployeeCalendarEvent::overlaps(const QDateTime& from, const QDateTime& until) const
+{
+    return startsAt < until && endsAt > from;
 }
 
 EmployeeCalendarEvent EmployeeCalendarEvent::fromJson(const QJsonObject& json,

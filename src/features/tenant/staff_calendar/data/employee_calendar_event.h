@@ -32,6 +32,8 @@ struct EmployeeCalendarEvent {
     // Whether the event overlaps the calendar day that begins at `midnight` (its local
     // midnight): it starts before the next day's midnight and ends after this one.
     bool onDay(const QDateTime& midnight) const;
+    // Whether the event overlaps [from, until): it starts before `until` and ends after `from`.
+    bool overlaps(const QDateTime& from, const QDateTime& until) const;
 
     // Instants are read in `zone`; one written without a zone is a wall-clock time there.
     static EmployeeCalendarEvent fromJson(const QJsonObject& json,

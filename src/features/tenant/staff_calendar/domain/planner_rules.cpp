@@ -43,9 +43,12 @@ QList<QDate> weekdaysOf(const QDate& month)
 QList<EmployeeCalendarEvent> dayRecords(const QList<EmployeeCalendarEvent>& events,
                                         const QDateTime& midnight)
 {
+    // The day's end is found once: placing a wall-clock time in a time zone is dear, and a month
+    // grid asks for every day of six weeks.
+    const QDateTime nextMidnight(midnight.date().addDays(1), QTime(0, 0), midnight.timeZone());
     QList<EmployeeCalendarEvent> records;
     for (const EmployeeCalendarEvent& event : events) {
-        if (event.status != u"CANCELLED" && event.onDay(midnight))
+        if (event.status != u"CANCELLED" && event.overlaps(midnight, nextMidnight))
             records.append(event);
     }
     return records;

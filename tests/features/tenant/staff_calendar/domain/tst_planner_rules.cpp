@@ -93,10 +93,23 @@ private slots:
             plannerRulesEvent({{u"id"_s, u"a"_s}}),
             plannerRulesEvent({{u"id"_s, u"b"_s}, {u"status"_s, u"CANCELLED"_s}}),
             plannerRulesEvent({{u"id"_s, u"c"_s}, {u"kind"_s, u"TRAINING"_s}}),
-            plannerRulesEvent({{u"id"_s, u"d"_s}})};
+            plannerRulesEvent({{u"id"_s, u"d"_s}}),
+            // Touching the day at either midnight is not being on it; crossing one is.
+            plannerRulesEvent({{u"id"_s, u"endsAtMidnight"_s},
+                               {u"starts_at"_s, u"2026-03-04T22:00:00+03:00"_s},
+                               {u"ends_at"_s, u"2026-03-05T00:00:00+03:00"_s}}),
+            plannerRulesEvent({{u"id"_s, u"startsAtNextMidnight"_s},
+                               {u"starts_at"_s, u"2026-03-06T00:00:00+03:00"_s},
+                               {u"ends_at"_s, u"2026-03-06T02:00:00+03:00"_s}}),
+            plannerRulesEvent({{u"id"_s, u"overnight"_s},
+                               {u"starts_at"_s, u"2026-03-05T23:00:00+03:00"_s},
+                               {u"ends_at"_s, u"2026-03-06T01:00:00+03:00"_s}})};
         const auto records = planner_rules::dayRecords(
             events, QDateTime(QDate(2026, 3, 5), QTime(0, 0), kPlannerRulesZone));
-        QCOMPARE(records.size(), 3);
+        QStringList ids;
+        for (const EmployeeCalendarEvent& record : records)
+            ids.append(record.id);
+        QCOMPARE(ids, (QStringList{u"a"_s, u"c"_s, u"d"_s, u"overnight"_s}));
         QCOMPARE(planner_rules::kindsOf(records), (QStringList{u"SHIFT"_s, u"TRAINING"_s}));
     }
 
