@@ -1,6 +1,8 @@
 #include "../../support/image_difference.h"
+#include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/elided_label.h"
+#include "shared/widgets/material_icon.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/text_measure.h"
 #include "shared/widgets/token_label.h"
@@ -421,6 +423,69 @@ private slots:
         const QImage expected = drawnByQPainter(text, font, area, flags);
         QVERIFY2(drawn == expected, qPrintable(u"%1 channel levels apart"_s.arg(
                                         testing::largestChannelDifference(drawn, expected))));
+    }
+
+    // An icon is drawn from its name shaped once: what QPainter draws from the name in the icon
+    // font, drawn again and again, at any place and size, on a high-density image too.
+    void materialIcon_drawsWhatQPainterDraws_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("size");
+        QTest::addColumn<QRectF>("rect");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("check in a pill") << u"check"_s << 16.0 << QRectF(14, 9, 16, 16) << 1.0;
+        QTest::newRow("calendar, fractional place")
+            << u"calendar_today"_s << 13.0 << QRectF(10.5, 6.25, 13, 13) << 1.0;
+        QTest::newRow("warning, larger area")
+            << u"warning"_s << 18.0 << QRectF(3, 2, 40, 30) << 1.0;
+        QTest::newRow("fractional size")
+            << u"add_business"_s << 17.6 << QRectF(0, 0, 24, 24) << 1.0;
+        QTest::newRow("high density") << u"lock"_s << 24.0 << QRectF(0, 0, 24, 24) << 2.0;
+    }
+
+    void materialIcon_drawsWhatQPainterDraws()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, size);
+        QFETCH(QRectF, rect);
+        QFETCH(qreal, ratio);
+        const auto drawn = [&](const std::function<void(QPainter&)>& draw) {
+            QImage image(QSize(60, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            draw(painter);
+            return image;
+        };
+        const QColor ink(21, 101, 192);
+        const QImage expected = drawn([&](QPainter& painter) {
+            QFont font(kIconFontFamily.toString());
+            font.setPixelSize(qRound(size));
+            font.setStyleStrategy(QFont::NoFontMerging);
+            painter.setFont(font);
+            painter.setPen(ink);
+            painter.drawText(rect, Qt::AlignCenter, name);
+        });
+        for (int time = 0; time < 2; ++time) { // shaped the first time, kept the second
+            const QImage icon = drawn(
+                [&](QPainter& painter) { paintMaterialIcon(painter, rect, name, ink, size); });
+            QVERIFY2(icon == expected, qPrintable(u"%1 channel levels apart"_s.arg(
+                                           testing::largestChannelDifference(icon, expected))));
+        }
+        // The icon font turned the name into one glyph, no wider than the icon.
+        int left = expected.width();
+        int right = -1;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                if (expected.pixel(x, y) != qRgb(255, 255, 255)) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        QVERIFY(right >= left);
+        QVERIFY2(right - left < (size + 2) * ratio, qPrintable(QString::number(right - left)));
     }
 
     // A plain label draws its text from its kept shaping: pixel for pixel what QLabel draws, in
