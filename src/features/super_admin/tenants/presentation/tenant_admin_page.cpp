@@ -190,6 +190,10 @@ QWidget* TenantAdminPage::buildControls()
     connect(m_status, &QComboBox::activated, this, [this](int index) {
         setStatusFilter(index < 0 ? u"ALL"_s : m_status->itemData(index).toString());
     });
+    // Sized for its items whenever they change, which they never do, rather than measured again
+    // when first shown: the console builds this page ahead, and measuring the items (emoji, each
+    // decoded again at every measure) was a tenth of the first switch to it.
+    m_status->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     filters->addWidget(m_status);
     layout->addLayout(filters);
     panel->setContent(body);
