@@ -56,13 +56,15 @@ private:
 };
 
 // A widget's measure of a text it shows, made again only when the text or the font changes.
+// Widgets showing the same text in the same font (a caption on every card of a list) share one
+// shaping of it while any of them keeps it.
 class KeptTextMeasure {
 public:
     const TextMeasure& of(const QString& text, const QFont& font) const;
     void forget() { m_measure.reset(); }
 
 private:
-    mutable std::unique_ptr<TextMeasure> m_measure;
+    mutable std::shared_ptr<const TextMeasure> m_measure;
 };
 
 } // namespace velmora

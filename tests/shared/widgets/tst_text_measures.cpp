@@ -425,6 +425,39 @@ private slots:
                                         testing::largestChannelDifference(drawn, expected))));
     }
 
+    // Labels showing one text in one font share its shaping; each still measures and draws its
+    // own text and font as the others change theirs.
+    void labelsWithOneText_drawTheirOwnAsTheOthersChange()
+    {
+        const QString caption = u"🏢 Hesaplanan Tutar"_s;
+        TokenLabel first(caption, TokenLabel::Role::Secondary, 12);
+        TokenLabel second(caption, TokenLabel::Role::Secondary, 12);
+        TokenLabel bold(caption, TokenLabel::Role::Secondary, 12, QFont::Bold);
+        const QList<TokenLabel*> labels{&first, &second, &bold};
+        const auto drawsAsQLabel = [](TokenLabel& label) {
+            label.resize(label.sizeHint());
+            QLabel twin;
+            twin.setTextFormat(Qt::PlainText);
+            twin.setText(label.text());
+            twin.setFont(label.font());
+            twin.setPalette(label.palette());
+            twin.setForegroundRole(label.foregroundRole());
+            twin.resize(label.size());
+            return label.sizeHint() == twin.sizeHint()
+                   && label.grab().toImage() == twin.grab().toImage();
+        };
+        for (TokenLabel* label : labels)
+            QVERIFY(drawsAsQLabel(*label));
+        first.setText(u"Ödendi"_s);
+        for (TokenLabel* label : labels)
+            QVERIFY2(drawsAsQLabel(*label), qPrintable(label->text()));
+        second.setFont(fontWithPixelSize(second.font(), 15));
+        for (TokenLabel* label : labels)
+            QVERIFY2(drawsAsQLabel(*label), qPrintable(label->text()));
+        QCOMPARE(bold.text(), caption);
+        QCOMPARE(second.text(), caption);
+    }
+
     // An icon is drawn from its name shaped once: what QPainter draws from the name in the icon
     // font, drawn again and again, at any place and size, on a high-density image too.
     void materialIcon_drawsWhatQPainterDraws_data()
