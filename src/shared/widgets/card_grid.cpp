@@ -170,9 +170,15 @@ void CardGrid::arrange()
     m_columns = columns;
     for (int column = 0; column < columns; ++column)
         m_layout->setColumnStretch(column, 1);
+    // A card given to a hidden grid is shown with it (Qt shows a hidden parent's children that
+    // are not hidden themselves): shown now, it would be polished and laid out at once at the
+    // size it was made with, and again once the grid is shown and sizes it.
+    const bool shown = isVisible();
     for (qsizetype i = 0; i < m_cards.size(); ++i) {
-        m_layout->addWidget(m_cards.at(i), int(i / columns), int(i % columns));
-        m_cards.at(i)->show();
+        QWidget* card = m_cards.at(i);
+        m_layout->addWidget(card, int(i / columns), int(i % columns));
+        if (shown || card->isHidden())
+            card->show();
     }
 }
 

@@ -188,6 +188,43 @@ private slots:
         QVERIFY(grid->minimumSizeHint().width() <= 400);
     }
 
+    // Cards given to a hidden grid show with it, laid out once at the size it gives them, not
+    // first at the size they were made with; cards given to a shown grid show at once.
+    void setCards_showsTheCardsWithTheGrid()
+    {
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        auto* grid = new CardGrid(kMinimumColumn, kMaximumColumns, kGap);
+        layout->addWidget(grid);
+        QList<QWidget*> cards;
+        QList<QWidget*> insides;
+        for (int i = 0; i < 3; ++i) {
+            auto* card = new QWidget;
+            auto* column = new QVBoxLayout(card);
+            column->setContentsMargins(0, 0, 0, 0);
+            insides.append(new QWidget);
+            column->addWidget(insides.last());
+            card->setMinimumSize(120, 60);
+            cards.append(card);
+        }
+        cards.at(2)->hide(); // hidden by its page before: the grid shows it all the same
+        grid->setCards(cards);
+        QVERIFY(!cards.at(0)->testAttribute(Qt::WA_WState_Polished)); // nothing done ahead
+        window.resize(1000, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QWidget* card : cards)
+            QVERIFY(card->isVisible());
+        QTRY_COMPARE(grid->columns(), 3);
+        QCOMPARE(cards.at(0)->width(), cards.at(2)->width());
+        QCOMPARE(insides.at(0)->width(), cards.at(0)->width());
+
+        const QList<QWidget*> more = someCards(2);
+        grid->setCards(more);
+        for (QWidget* card : more)
+            QVERIFY(card->isVisible());
+    }
+
     void setCards_replacesTheCards_andDeletesTheOldOnes()
     {
         QWidget window;
