@@ -78,8 +78,11 @@ void TenantSection::setChild(QWidget* child)
     static_cast<QVBoxLayout*>(content()->layout())->addWidget(child, 1);
     // Qt shows a widget added to a shown parent only on a later turn of the event loop, and a
     // frame painted meanwhile would show the section empty: the old content gone, the new one not
-    // yet there. It takes the old one's place at once.
-    if (!child->isHidden() || !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+    // yet there. It takes the old one's place at once. A hidden section shows it with itself:
+    // shown now, it would be polished and laid out at once at the size it was made with, and
+    // again when the section is shown and sizes it.
+    if (content()->isVisible()
+        && (!child->isHidden() || !child->testAttribute(Qt::WA_WState_ExplicitShowHide)))
         child->show();
 }
 

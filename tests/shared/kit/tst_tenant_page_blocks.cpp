@@ -312,6 +312,21 @@ private slots:
         QVERIFY(second->isVisible());
         QVERIFY(section->findChild<QLabel*>(u"tenantSectionSubtitle"_s)->isHidden());
     }
+
+    // Content given to a section not yet shown (a page built before its first frame) shows with
+    // it, polished and laid out then, at the size the section gives it.
+    void section_contentGivenWhileHidden_showsWithTheSection()
+    {
+        auto* section = new TenantSection(u"Duyurular"_s, {}, new QLabel(u"Eski"_s));
+        auto* content = new QWidget;
+        auto* inside = new QVBoxLayout(content);
+        inside->addWidget(new QLabel(u"Yeni"_s));
+        section->setChild(content);
+        QVERIFY(!content->testAttribute(Qt::WA_WState_Polished)); // nothing done ahead
+        Sandwich page(section);
+        QVERIFY(content->isVisible());
+        QTRY_COMPARE(content->width(), section->child()->parentWidget()->contentsRect().width());
+    }
 };
 
 VELMORA_TEST(TestTenantPageBlocks)
