@@ -30,8 +30,8 @@ ModalBarrier::ModalBarrier(QWidget* anchor, AppModal* dialog)
         // The window's last frame is still in its backing store: the first paint dims it where it
         // lies instead of repainting the whole page underneath, which costs as much as showing the
         // page did, and the dialog shows that much sooner; the page is painted under the barrier
-        // in the frame after. Updates still pending are painted first, so that what gets dimmed
-        // is current.
+        // again a moment later (paintEvent). Updates still pending are painted first, so that
+        // what gets dimmed is current.
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(parentWidget(), &request);
         setAttribute(Qt::WA_OpaquePaintEvent);

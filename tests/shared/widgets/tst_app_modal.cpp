@@ -529,8 +529,8 @@ private slots:
     }
 
     // Opening a dialog dims the window's last frame where it lies instead of painting the page
-    // again. The frame after paints the page under the barrier, with what changed meanwhile (a
-    // hover or a focus the page lost), dimmed once, not twice; so do later frames.
+    // again. A moment later the page is painted under the barrier, with what changed meanwhile
+    // (a hover or a focus the page lost), dimmed once, not twice; so do later frames.
     void opening_dimsThePageWhereItLies_andLaterFramesDimItOnce()
     {
         DialogOverPage over(300);
