@@ -27,6 +27,36 @@ QString laidOut(QString text)
     return text;
 }
 
+// The shapings widgets keep, by text and font. A measure lays its text out again for every
+// answer, so one shaping serves any number of widgets. Fonts belong to the thread they are used
+// on, and so does this.
+std::shared_ptr<const TextMeasure> sharedMeasure(const QString& text, const QFont& font)
+{
+    struct Key {
+        QString text;
+        QFont font;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return qHashMulti(0, key.text, key.font); }
+    };
+    thread_local std::unordered_map<Key, std::weak_ptr<const TextMeasure>, KeyHash> kept;
+    Key key{text, font};
+    if (const auto it = kept.find(key); it != kept.end()) {
+        if (auto measure = it->second.lock())
+            return measure;
+    }
+    // Shapings no widget keeps any more are dropped as the map grows, each time it has doubled.
+    thread_local size_t pruneAt = 256;
+    if (kept.size() >= pruneAt) {
+        std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
+        pruneAt = std::max<size_t>(256, 2 * kept.size());
+    }
+    auto measure = std::make_shared<const TextMeasure>(text, font);
+    kept.insert_or_assign(std::move(key), measure);
+    return measure;
+}
+
 } // namespace
 
 TextMeasure::TextMeasure(const QString& text, const QFont& font)
@@ -141,40 +171,6 @@ void TextMeasure::draw(QPainter& painter, const QRectF& area, int flags) const
     if (clip)
         painter.restore();
 }
-
-namespace {
-
-// The shapings widgets keep, by text and font. A measure lays its text out again for every
-// answer, so one shaping serves any number of widgets. Fonts belong to the thread they are used
-// on, and so does this.
-std::shared_ptr<const TextMeasure> sharedMeasure(const QString& text, const QFont& font)
-{
-    struct Key {
-        QString text;
-        QFont font;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& key) const { return qHashMulti(0, key.text, key.font); }
-    };
-    thread_local std::unordered_map<Key, std::weak_ptr<const TextMeasure>, KeyHash> kept;
-    Key key{text, font};
-    if (const auto it = kept.find(key); it != kept.end()) {
-        if (auto measure = it->second.lock())
-            return measure;
-    }
-    // Shapings no widget keeps any more are dropped as the map grows, each time it has doubled.
-    thread_local size_t pruneAt = 256;
-    if (kept.size() >= pruneAt) {
-        std::erase_if(kept, [](const auto& entry) { return entry.second.expired(); });
-        pruneAt = std::max<size_t>(256, 2 * kept.size());
-    }
-    auto measure = std::make_shared<const TextMeasure>(text, font);
-    kept.insert_or_assign(std::move(key), measure);
-    return measure;
-}
-
-} // namespace
 
 const TextMeasure& KeptTextMeasure::of(const QString& text, const QFont& font) const
 {
