@@ -1,6 +1,7 @@
 #include "shared/widgets/modal_barrier.h"
 
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/pending_layouts.h"
 
 #include <algorithm>
 #include <QApplication>
@@ -163,10 +164,8 @@ void ModalBarrier::placeDialog(const QSize& windowSize)
 
 void ModalBarrier::layOutNow()
 {
-    // Each pass hands the change on to the next box out (the form, the dialog's scrolled body,
-    // the dialog).
-    for (int pass = 0; pass < 8; ++pass)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The change passes out through the form, the dialog's scrolled body and the dialog.
+    settlePendingLayouts();
     if (!m_finished)
         placeDialog(size());
 }

@@ -1,6 +1,10 @@
 #include "shared/workspace/lazy_indexed_stack.h"
 
+#include "shared/widgets/pending_layouts.h"
+
+#include <QImage>
 #include <QStackedLayout>
+#include <QtMath>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -106,6 +110,13 @@ void LazyIndexedStack::showCurrent()
 {
     QWidget* holder = m_holders.value(m_options.index);
     m_layout->setCurrentWidget(holder ? holder : m_empty);
+    if (holder && m_laidOutAhead.remove(m_options.index)) {
+        // A box that changed inside the hidden page (its data arrived) tells the box around it
+        // of its new size only once shown, in a posted request, and the boxes around it were
+        // laid out ahead and wait for that word: it is passed on now, before the first frame,
+        // which would otherwise show the page as it was laid out ahead.
+        settlePendingLayouts();
+    }
 }
 
 void LazyIndexedStack::forgetAllBut(int index)
@@ -116,6 +127,7 @@ void LazyIndexedStack::forgetAllBut(int index)
             continue;
         }
         QWidget* holder = it.value();
+        m_laidOutAhead.remove(it.key());
         m_layout->removeWidget(holder);
         holder->hide();
         holder->setObjectName(QString()); // a rebuilt page takes over the name at once
@@ -150,7 +162,29 @@ void LazyIndexedStack::preloadStep()
         return;
     }
     visit(next);
+    // In a turn of its own, so that input and a frame may come between the two. Off screen the
+    // stack's size is not the one its pages will have.
+    if (isVisible())
+        m_pendingLayOutAhead =
+            m_timers.singleShot(std::chrono::milliseconds(0), [this, next] { layOutAhead(next); });
     m_pendingPreload = m_timers.singleShot(m_options.preloadInterval, [this] { preloadStep(); });
+}
+
+void LazyIndexedStack::layOutAhead(int index)
+{
+    QWidget* holder = m_holders.value(index);
+    // Shown or forgotten meanwhile, or gone off screen.
+    if (!holder || index == m_options.index || !isVisible())
+        return;
+    holder->setGeometry(contentsRect());
+    // Painting into a single pixel does all of a paint's preparation (layout, shaping, glyphs,
+    // cached pictures) and clips nearly all of its filling. The pixel's ratio is the window's, so
+    // that glyphs and pictures are made at the size the screen needs.
+    const qreal ratio = devicePixelRatioF();
+    QImage pixel(qCeil(ratio), qCeil(ratio), QImage::Format_ARGB32_Premultiplied);
+    pixel.setDevicePixelRatio(ratio);
+    holder->render(&pixel);
+    m_laidOutAhead.insert(index);
 }
 
 } // namespace velmora

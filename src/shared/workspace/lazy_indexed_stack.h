@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,11 @@ namespace velmora {
 // is first shown. With `preload`, after the first frame it builds the remaining pages one by one,
 // lowest index first, `preloadInterval` apart. Built pages are kept (hidden ones get no paint or
 // show events); a new reset key or count forgets every page but the shown one.
+//
+// While the stack is on screen, a page built ahead is also laid out and painted ahead, offscreen
+// at the shown page's size, in a turn of its own right after it is built (the shells build ahead
+// between loads, so it mostly has its data). Its first show then finds its texts shaped, its
+// glyphs and pictures made and its sizes known.
 class LazyIndexedStack final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LazyIndexedStack)
@@ -60,6 +66,7 @@ private:
     void forgetAllBut(int index);
     void schedulePreload();
     void preloadStep();
+    void layOutAhead(int index);
 
     TimerFactory& m_timers;
     Builder m_builder;
@@ -68,6 +75,8 @@ private:
     QWidget* m_empty;
     QMap<int, QWidget*> m_holders; // index -> the holder of its page
     TimerHandle m_pendingPreload;
+    TimerHandle m_pendingLayOutAhead;
+    QSet<int> m_laidOutAhead; // hidden pages laid out and painted ahead, not shown since
 };
 
 } // namespace velmora

@@ -4,7 +4,9 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace std::chrono_literals;
@@ -28,6 +30,32 @@ struct BuildLog {
         };
     }
 };
+
+// Notes the size it was last painted at.
+class PaintProbe final : public QWidget {
+public:
+    QSize paintedAt;
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintedAt = size(); }
+};
+
+// A page whose rows sit in a box inside the page's scroll area, as on the list pages.
+QWidget* scrolledPage(QPointer<QWidget>& box)
+{
+    auto* page = new QWidget;
+    auto* area = new QScrollArea(page);
+    area->setWidgetResizable(true);
+    auto* content = new QWidget;
+    box = new QWidget(content);
+    (new QVBoxLayout(box))->addWidget(new QLabel(u"Başlık"_s));
+    auto* column = new QVBoxLayout(content);
+    column->addWidget(box);
+    column->addStretch();
+    area->setWidget(content);
+    (new QVBoxLayout(page))->addWidget(area);
+    return page;
+}
 
 LazyIndexedStack::Options options(int index, int count, bool preload,
                                   std::optional<QString> resetKey = u"tenant-1"_s)
@@ -266,6 +294,67 @@ private slots:
         QVERIFY(stack.page(1)->isVisible());
         QCOMPARE(stack.findChild<QLabel*>(u"page-1"_s), stack.page(1));
         QTRY_VERIFY(old.isNull());
+    }
+
+    void preload_laysOutAndPaintsThePageAhead_onlyOnScreen_data()
+    {
+        QTest::addColumn<bool>("onScreen");
+        QTest::newRow("on screen") << true;
+        QTest::newRow("off screen") << false;
+    }
+
+    void preload_laysOutAndPaintsThePageAhead_onlyOnScreen()
+    {
+        QFETCH(bool, onScreen);
+        ManualTimerFactory timers;
+        LazyIndexedStack stack(
+            timers, [](int) { return new PaintProbe; }, options(0, 2, true));
+        stack.resize(480, 320);
+        if (onScreen) {
+            stack.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        }
+        timers.drawFrame();
+        auto* ahead = static_cast<PaintProbe*>(stack.page(1));
+        QVERIFY(ahead);
+        QCOMPARE(ahead->paintedAt, QSize()); // in a turn of its own, after the build
+        timers.advance(0ms);
+        QVERIFY(!ahead->isVisible());
+        QCOMPARE(ahead->paintedAt, onScreen ? QSize(480, 320) : QSize());
+    }
+
+    // Rows given to a box deep in a page laid out ahead, while the page is hidden: the box hears
+    // of them only once shown, and the scroll area around it later still. The first frame after
+    // the page is shown must have them at their height, not squeezed into the former one.
+    void laidOutAhead_rowsGivenWhileHidden_haveTheirHeightWhenShown()
+    {
+        ManualTimerFactory timers;
+        QPointer<QWidget> box;
+        LazyIndexedStack stack(
+            timers,
+            [&box](int index) { return index == 1 ? scrolledPage(box) : new QLabel(u"Sayfa"_s); },
+            options(0, 2, true));
+        stack.resize(480, 320);
+        stack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        timers.drawFrame();
+        timers.advance(0ms);
+        QVERIFY(box);
+        QCOMPARE(box->findChildren<QLabel*>().size(), 1);
+
+        for (int row = 0; row < 12; ++row) {
+            auto* label = new QLabel(u"Satır "_s + QString::number(row));
+            label->setFixedHeight(40);
+            box->layout()->addWidget(label);
+        }
+        stack.setIndex(1);
+        // What the next frame paints: no turn of the event loop in between.
+        QVERIFY(box->isVisible());
+        QVERIFY2(box->height() >= 12 * 40, qPrintable(QString::number(box->height())));
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text().startsWith(u"Satır"_s))
+                QCOMPARE(label->height(), 40);
+        }
     }
 
     void indexOutsideTheCount_buildsNothing()
