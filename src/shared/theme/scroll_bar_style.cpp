@@ -83,11 +83,22 @@ void ScrollBarStyle::drawComplexControl(ComplexControl control, const QStyleOpti
     const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
     if (handle.isEmpty())
         return;
+    const QColor colour = withOpacity(velmoraTokens(widget).textMuted, 0.45);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(withOpacity(velmoraTokens(widget).textMuted, 0.45));
-    paintInStrips(*painter, handle, [&] { painter->drawRoundedRect(QRectF(handle), 3, 3); });
+    painter->setBrush(colour);
+    // Only the handle's ends are round: a strip between them is a plain rectangle, filled as one.
+    // (Rasterising the whole rounded outline again for every strip of a long handle made the bar
+    // a twentieth of a long record's first frame.)
+    const QRectF shape(handle);
+    const QRectF straight = shape.adjusted(0, kHandleRadius, 0, -kHandleRadius);
+    paintInStrips(*painter, handle, [&] {
+        if (straight.contains(painter->clipBoundingRect()))
+            painter->fillRect(shape, colour);
+        else
+            painter->drawRoundedRect(shape, kHandleRadius, kHandleRadius);
+    });
     painter->restore();
 }
 

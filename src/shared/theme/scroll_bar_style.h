@@ -18,6 +18,7 @@ public:
     static constexpr int kExtent = 10;
     static constexpr int kMargin = 2;
     static constexpr int kHandleMinimum = 32;
+    static constexpr int kHandleRadius = 3;
 
     explicit ScrollBarStyle(QObject* parent = nullptr);
 

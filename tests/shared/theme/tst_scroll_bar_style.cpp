@@ -1,7 +1,9 @@
 #include "shared/theme/scroll_bar_style.h"
+#include "shared/theme/velmora_tokens.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -25,7 +27,7 @@ struct Bar {
         bar->ensurePolished();
     }
 
-    QRect part(QStyle::SubControl part) const
+    QStyleOptionSlider option() const
     {
         QStyleOptionSlider option;
         option.initFrom(bar);
@@ -36,7 +38,13 @@ struct Bar {
         option.sliderValue = bar->value();
         option.pageStep = bar->pageStep();
         option.singleStep = bar->singleStep();
-        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+        return option;
+    }
+
+    QRect part(QStyle::SubControl part) const
+    {
+        const QStyleOptionSlider shown = option();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &shown, part, bar);
     }
 };
 
@@ -111,6 +119,68 @@ private slots:
         QCOMPARE(shot.pixelColor(5, 150), QColor(Qt::white));
         const QColor handle = shot.pixelColor(5, 25);
         QVERIFY2(handle.lightness() < 240, qPrintable(handle.name()));
+    }
+
+    void handle_isTheRoundedRectangle_pixelForPixel_data()
+    {
+        QTest::addColumn<Qt::Orientation>("orientation");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QRect>("repainted"); // none: the whole bar
+        QTest::newRow("long handle") << Qt::Vertical << 100 << 1.0 << QRect();
+        QTest::newRow("long handle, double density") << Qt::Vertical << 100 << 2.0 << QRect();
+        QTest::newRow("long handle, density 1.5") << Qt::Vertical << 100 << 1.5 << QRect();
+        QTest::newRow("the rows just inside its top end")
+            << Qt::Vertical << 100 << 1.0 << QRect(0, 3, 10, 30);
+        QTest::newRow("the rows just inside its bottom end")
+            << Qt::Vertical << 100 << 1.0 << QRect(0, 120, 10, 30);
+        QTest::newRow("the minimum length") << Qt::Vertical << 9900 << 1.0 << QRect();
+        QTest::newRow("across") << Qt::Horizontal << 100 << 1.0 << QRect();
+    }
+
+    // The handle is painted in strips, its straight middle as a plain fill: the picture is the
+    // one rounded rectangle all the same.
+    void handle_isTheRoundedRectangle_pixelForPixel()
+    {
+        QFETCH(Qt::Orientation, orientation);
+        QFETCH(int, maximum);
+        QFETCH(qreal, ratio);
+        QFETCH(QRect, repainted);
+        Bar made(maximum, 300, 0);
+        made.bar->setOrientation(orientation);
+        made.bar->resize(orientation == Qt::Vertical ? QSize(ScrollBarStyle::kExtent, 204)
+                                                     : QSize(204, ScrollBarStyle::kExtent));
+        const QStyleOptionSlider option = made.option();
+        const QRect handle = made.part(QStyle::SC_ScrollBarSlider);
+        QVERIFY(handle.height() > 4 * ScrollBarStyle::kHandleRadius
+                || handle.width() > 4 * ScrollBarStyle::kHandleRadius);
+
+        const auto canvas = [&] {
+            QImage image(made.bar->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        QImage painted = canvas();
+        {
+            QPainter painter(&painted);
+            if (!repainted.isNull())
+                painter.setClipRect(repainted);
+            made.bar->style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter,
+                                                  made.bar);
+        }
+        QImage expected = canvas();
+        {
+            QPainter painter(&expected);
+            if (!repainted.isNull())
+                painter.setClipRect(repainted);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(withOpacity(velmoraTokens(made.bar).textMuted, 0.45));
+            painter.drawRoundedRect(QRectF(handle), ScrollBarStyle::kHandleRadius,
+                                    ScrollBarStyle::kHandleRadius);
+        }
+        QCOMPARE(painted, expected);
     }
 };
 
