@@ -13,6 +13,7 @@
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/theme_mode_controller.h"
 #include "shared/widgets/outlined_button.h"
+#include "shared/widgets/pending_layouts.h"
 #include "shared/widgets/sideways_scroll_row.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "signed_in_client.h"
@@ -243,6 +244,9 @@ private slots:
         DestinationWorkspace* workspace = client.workspace();
         workspace->selectDestination(destination);
         QTRY_VERIFY_WITH_TIMEOUT(sweepPageSettled(workspace, destination), kSweepLoadTimeoutMs);
+        // An answer that came while the page was shown is passed out through the page's boxes in
+        // posted layout requests; what is checked is the page once it stands.
+        settlePendingLayouts();
         QWidget* page = workspace->pageStack()->page(destination);
 
         QStringList found;
@@ -288,6 +292,9 @@ private slots:
         DestinationWorkspace* workspace = client.workspace();
         workspace->selectDestination(destination);
         QTRY_VERIFY_WITH_TIMEOUT(sweepPageSettled(workspace, destination), kSweepLoadTimeoutMs);
+        // An answer that came while the page was shown is passed out through the page's boxes in
+        // posted layout requests; what is checked is the page once it stands.
+        settlePendingLayouts();
         QWidget* page = workspace->pageStack()->page(destination);
         client.root->resize(kNarrowWidth, 900);
         QCoreApplication::processEvents();
