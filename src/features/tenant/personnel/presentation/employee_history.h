@@ -12,8 +12,10 @@ class QVBoxLayout;
 
 namespace velmora {
 
-// The cost and leave history of one employee, read once when first shown. Both lists are read
-// together and shown together; a failure of either shows its message with "Tekrar dene".
+// The cost and leave history of one employee, read once: when first shown, unless its owner
+// started the read before (opening a file does, so that the answers travel while the file is laid
+// out). Both lists are read together and shown together; a failure of either shows its message
+// with "Tekrar dene".
 class EmployeeHistory final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EmployeeHistory)

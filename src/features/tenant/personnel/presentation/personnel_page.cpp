@@ -353,6 +353,10 @@ void PersonnelPage::openEmployee(const QString& employeeId)
 {
     m_fileEmployeeId = employeeId;
     showFile();
+    // The history's reads leave with the planner's, before the file is laid out and shown (it
+    // would read when shown): their answers then come before the file's first frame, not after.
+    if (auto* history = m_fileBox->findChild<EmployeeHistory*>())
+        history->read();
     showControls();
     m_frame->scrollToTop();
     // The card that had the focus is gone with the list: the file's way back takes it.

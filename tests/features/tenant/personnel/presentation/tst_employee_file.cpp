@@ -16,6 +16,8 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <functional>
+#include <optional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
@@ -49,6 +51,26 @@ QJsonObject fileCost(const QString& type, const QString& amount, const QString& 
             {u"occurred_on"_s, day},  {u"period_month"_s, 11},
             {u"period_year"_s, 2026}, {u"description"_s, QJsonValue::Null}};
 }
+
+// Hands every event of the application to `watch` while it lives.
+class EventWatch final : public QObject {
+public:
+    explicit EventWatch(std::function<void(QObject*, QEvent*)> watch)
+        : m_watch(std::move(watch))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_watch(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_watch;
+};
 
 struct EmployeeFileFixture {
     RepositoryFixture repo;
@@ -212,6 +234,28 @@ private slots:
         QCOMPARE(f.texts(u"employeeLeaveRow"_s),
                  QStringList{u"2026-12-08 – 2026-12-19 · 10 gün · Onaylı · Yıllık izin"_s});
         QVERIFY(!f.history()->findChild<QAbstractButton*>(u"employeeHistoryRetry"_s));
+    }
+
+    // Opening a file starts the history's read as the planner's starts, before the file is
+    // polished and laid out (a long stretch of the click), so that their answers can come
+    // before the file's first frame.
+    void openingAFile_startsTheHistoryReadBeforeTheFileIsLaidOut()
+    {
+        EmployeeFileFixture f;
+        QVERIFY(f.readHistory());
+        f.click(u"closeEmployeeFile"_s);
+        std::optional<bool> readingWhenPolished;
+        const auto watch = [&](QObject* watched, QEvent* event) {
+            if (event->type() == QEvent::Polish && !readingWhenPolished
+                && watched->objectName() == u"employeeHistory"_s)
+                readingWhenPolished = static_cast<EmployeeHistory*>(watched)->load().isLoading();
+        };
+        EventWatch polish(watch);
+        f.page->openEmployee(u"e-2"_s);
+        QCOMPARE(readingWhenPolished, std::optional<bool>(true));
+        QVERIFY(f.readHistory());
+        QCOMPARE(f.sent("GET", u"/company-operations/employees/e-2/costs"_s).size(), 1);
+        QCOMPARE(f.sent("GET", u"/company-operations/employees/e-2/leaves"_s).size(), 1);
     }
 
     void history_emptyListsSayThatThereIsNothing()
