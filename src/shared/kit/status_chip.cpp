@@ -96,10 +96,10 @@ const TextMeasure& StatusChip::shownLabel() const
     return m_shownLabel.of(drawableText(m_label, font), font);
 }
 
-QSize StatusChip::pillSize(const QFont& base, const QString& label, bool withIcon)
+TextMeasure StatusChip::pillLabel(const QFont& base, const QString& label)
 {
     const QFont font = labelFont(base);
-    return pillSize(TextMeasure(drawableText(label, font), font), withIcon);
+    return TextMeasure(drawableText(label, font), font);
 }
 
 QSize StatusChip::pillSize(const TextMeasure& label, bool withIcon)
@@ -108,14 +108,6 @@ QSize StatusChip::pillSize(const TextMeasure& label, bool withIcon)
     const qreal height =
         qMax<qreal>(QFontMetricsF(label.font()).height(), withIcon ? kIconSize : 0);
     return {qCeil(2 * kPaddingH + content + label.advance()), qCeil(2 * kPaddingV + height)};
-}
-
-void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const QFont& base,
-                           const QString& label, const QString& icon, const QColor& color,
-                           const QWidget* context)
-{
-    const QFont font = labelFont(base);
-    paintPill(painter, rect, TextMeasure(drawableText(label, font), font), icon, color, context);
 }
 
 void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const TextMeasure& label,

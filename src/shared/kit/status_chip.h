@@ -50,12 +50,13 @@ public:
     QSize minimumSizeHint() const override;
 
     // The pill's look, shared with table cells that show a status; `context` is the widget the
-    // pill is shown on.
+    // pill is shown on. A cell sizes and paints its pill from one shaping of the label
+    // (`pillLabel`), in labelFont() of the cell's font.
     static QFont labelFont(const QFont& base);
-    static QSize pillSize(const QFont& base, const QString& label, bool withIcon);
-    static void paintPill(QPainter& painter, const QRectF& rect, const QFont& base,
-                          const QString& label, const QString& icon, const QColor& color,
-                          const QWidget* context);
+    static TextMeasure pillLabel(const QFont& base, const QString& label);
+    static QSize pillSize(const TextMeasure& label, bool withIcon);
+    static void paintPill(QPainter& painter, const QRectF& rect, const TextMeasure& label,
+                          const QString& icon, const QColor& color, const QWidget* context);
     // The readable text colour for a fill of `color` as painted over `page`.
     static QColor inkOnTint(const QColor& color, const QColor& page);
     // The same over the glass of the theme `context` is shown in, where it reads worst.
@@ -66,10 +67,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // `label` is the shown label, measured in labelFont().
-    static QSize pillSize(const TextMeasure& label, bool withIcon);
-    static void paintPill(QPainter& painter, const QRectF& rect, const TextMeasure& label,
-                          const QString& icon, const QColor& color, const QWidget* context);
     // The label as shown, shaped once: a chip is measured and painted often, and a label with an
     // emoji costs the emoji's picture decoded again at every shaping.
     const TextMeasure& shownLabel() const;

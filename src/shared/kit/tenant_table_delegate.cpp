@@ -7,6 +7,7 @@
 #include "shared/kit/tenant_table_view.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/text_measure.h"
 #include "shared/widgets/token_label.h"
 
 #include <QPainter>
@@ -87,7 +88,8 @@ void TenantTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const Qt::Alignment alignment = horizontalAlignment(index);
 
     if (index.data(TenantTableModel::ChipRole).toBool() && !text.isEmpty()) {
-        const QSize natural = StatusChip::pillSize(option.font, text, !icon.isEmpty());
+        const TextMeasure label = StatusChip::pillLabel(option.font, text);
+        const QSize natural = StatusChip::pillSize(label, !icon.isEmpty());
         QRectF pill(0, 0, qMin<qreal>(natural.width(), inner.width()), natural.height());
         pill.moveTop(cell.center().y() - pill.height() / 2);
         if (alignment & Qt::AlignRight)
@@ -96,7 +98,7 @@ void TenantTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
             pill.moveLeft(inner.center().x() - pill.width() / 2);
         else
             pill.moveLeft(inner.left());
-        StatusChip::paintPill(*painter, pill, option.font, text, icon,
+        StatusChip::paintPill(*painter, pill, label, icon,
                               statusToneColor(m_view, tone.value_or(StatusTone::neutral)), m_view);
         painter->restore();
         return;
@@ -140,7 +142,7 @@ QSize TenantTableDelegate::sizeHint(const QStyleOptionViewItem& option,
     const bool withIcon = index.data(TenantTableModel::IconRole).isValid();
     int width = 0;
     if (index.data(TenantTableModel::ChipRole).toBool() && !text.isEmpty()) {
-        width = StatusChip::pillSize(option.font, text, withIcon).width();
+        width = StatusChip::pillSize(StatusChip::pillLabel(option.font, text), withIcon).width();
     } else {
         width = qCeil(QFontMetricsF(fontOf(option.font, index)).horizontalAdvance(text));
         if (withIcon)

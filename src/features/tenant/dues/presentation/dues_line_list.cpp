@@ -5,6 +5,7 @@
 #include "shared/kit/tenant_table_delegate.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/text_measure.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>
@@ -107,10 +108,11 @@ public:
             right -= valueWidth + kDuesLineListGap;
         }
         if (!line.chip.isEmpty()) {
-            const QSize pill = StatusChip::pillSize(base, line.chip, false);
+            const TextMeasure label = StatusChip::pillLabel(base, line.chip);
+            const QSize pill = StatusChip::pillSize(label, false);
             const QRectF pillRect(right - pill.width(), cell.center().y() - pill.height() / 2.0,
                                   pill.width(), pill.height());
-            StatusChip::paintPill(*painter, pillRect, base, line.chip, {},
+            StatusChip::paintPill(*painter, pillRect, label, {},
                                   statusToneColor(m_view, line.chipTone), m_view);
             right -= pill.width() + kDuesLineListGap;
         }
