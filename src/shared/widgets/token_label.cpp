@@ -46,8 +46,16 @@ void TokenLabel::setRole(Role role)
     applyColor();
 }
 
+void TokenLabel::setInk(Ink ink)
+{
+    m_ink = std::move(ink);
+    applyColor();
+}
+
 QColor TokenLabel::roleColor() const
 {
+    if (m_ink)
+        return m_ink(this);
     const auto& tokens = velmoraTokens(this);
     switch (m_role) {
     case Role::Primary:
@@ -111,10 +119,18 @@ int TokenLabel::heightForWidth(int width) const
     if (memo.oneLine->width >= 0 && width >= memo.oneLine->width)
         return memo.oneLine->height;
     // QLabel's height for a width, from the text shaped once for all widths where it is plain.
-    const TextBox box = textBox();
-    const int height = width >= 0 && plainTextHints()
-                           ? sizeAround(box, measureText(width - box.outside, box.flags)).height()
-                           : QLabel::heightForWidth(width);
+    // Below zero (a box narrower than its margins, laid out before it has its width) QLabel
+    // measures as for its size hint, whatever the width.
+    const std::optional<Hints> hints = plainTextHints();
+    int height = 0;
+    if (!hints) {
+        height = QLabel::heightForWidth(width);
+    } else if (width < 0) {
+        height = hints->preferred.height();
+    } else {
+        const TextBox box = textBox();
+        height = sizeAround(box, measureText(width - box.outside, box.flags)).height();
+    }
     memo.heights.remember(width, height);
     return height;
 }

@@ -3,6 +3,7 @@
 #include "shared/widgets/text_measure.h"
 #include "shared/widgets/width_memo.h"
 
+#include <functional>
 #include <optional>
 #include <QLabel>
 
@@ -23,6 +24,10 @@ public:
 
     void setRole(Role role);
     Role role() const { return m_role; }
+    // A colour of the caller's own in place of the role's, worked out again from the label
+    // whenever the theme changes (a text on a tint of its own, taken to a readable shade).
+    using Ink = std::function<QColor(const QWidget* label)>;
+    void setInk(Ink ink);
     QColor roleColor() const;
 
     int heightForWidth(int width) const override;
@@ -112,6 +117,7 @@ private:
     bool drawsShapedText() const;
 
     Role m_role;
+    Ink m_ink;
     bool m_applying = false;
     mutable MeasuredHeights m_heights;
     mutable MeasuredHints m_hints;

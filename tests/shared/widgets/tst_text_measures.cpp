@@ -99,7 +99,7 @@ private slots:
     }
 
     // Wide enough for one line, the label answers without laying the text out: at every width
-    // its height must still be what QLabel itself would measure.
+    // its height must still be what QLabel itself would measure, below zero too.
     void wrappedLabel_heightAtEveryWidth_isQLabels_data()
     {
         QTest::addColumn<Change>("setUp");
@@ -141,6 +141,9 @@ private slots:
         for (int width = 900; width >= 8; width -= 3)
             QCOMPARE(label.heightForWidth(width), label.QLabel::heightForWidth(width));
         for (int width = 8; width <= 900; width += 5)
+            QCOMPARE(label.heightForWidth(width), label.QLabel::heightForWidth(width));
+        // A box narrower than its margins asks below zero (a page laid out before its width).
+        for (int width : {-1, -32, -76, -2000})
             QCOMPARE(label.heightForWidth(width), label.QLabel::heightForWidth(width));
     }
 
