@@ -12,9 +12,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -29,6 +27,20 @@ namespace {
 
 constexpr QRgb kResidentRejectedBoxRgb = 0xFFDC2626;
 constexpr qreal kBoxFillOpacity = 28 / 255.0;
+
+// The theme's error colour, taken just far enough towards black or white to read on the red box
+// as painted over the tile; the tile taken at its strongest glass, which is the lightest backdrop
+// in the dark theme (in the light one all of it is near-white).
+QColor rejectedInk(const QWidget* label)
+{
+    const VelmoraTokens& tokens = velmoraTokens(label);
+    const QColor page = tokens.backgroundColors.constFirst();
+    const QColor panel =
+        tokens.glassGradient.isEmpty() ? page : blend(page, tokens.glassGradient.constFirst());
+    const QColor behind =
+        paintedTint(QColor::fromRgba(kResidentRejectedBoxRgb), kBoxFillOpacity, panel);
+    return readableInk(brandTheme(label).error, behind);
+}
 
 } // namespace
 
@@ -147,12 +159,11 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         column->addWidget(pending);
     } else if (const auto rejected = tile_rules::rejectedEditLine(payment)) {
         QWidget* red = box(u"residentRejectedEdit"_s, kResidentRejectedBoxRgb);
-        m_rejectedText = new QLabel(*rejected, red);
-        m_rejectedText->setObjectName(u"residentRejectedEditText"_s);
-        m_rejectedText->setFont(fontWithPixelSize(m_rejectedText->font(), 13, QFont::DemiBold));
-        m_rejectedText->setWordWrap(true);
-        applyRejectedInk();
-        red->layout()->addWidget(m_rejectedText);
+        auto* text = new TokenLabel(*rejected, TokenLabel::Role::Error, 13, QFont::DemiBold, red);
+        text->setObjectName(u"residentRejectedEditText"_s);
+        text->setWordWrap(true);
+        text->setInk(rejectedInk);
+        red->layout()->addWidget(text);
         column->addWidget(red);
     }
 
@@ -212,35 +223,6 @@ QWidget* ResidentPaymentTile::box(const QString& objectName, QRgb colour)
     frame->column()->setContentsMargins(12, 10, 12, 10);
     frame->column()->setSpacing(6);
     return frame;
-}
-
-void ResidentPaymentTile::applyRejectedInk()
-{
-    if (!m_rejectedText)
-        return;
-    // The theme's error colour, taken just far enough towards black or white to read on the red
-    // box as painted over this panel; the panel taken at its strongest glass, which is the
-    // lightest backdrop in the dark theme (in the light one all of it is near-white).
-    const VelmoraTokens& tokens = velmoraTokens(this);
-    const QColor page = tokens.backgroundColors.constFirst();
-    const QColor panel =
-        tokens.glassGradient.isEmpty() ? page : blend(page, tokens.glassGradient.constFirst());
-    const QColor behind =
-        paintedTint(QColor::fromRgba(kResidentRejectedBoxRgb), kBoxFillOpacity, panel);
-    const QColor ink = readableInk(brandTheme(this).error, behind);
-    QPalette colours = m_rejectedText->palette();
-    if (colours.color(QPalette::WindowText) == ink)
-        return;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        colours.setColor(group, QPalette::WindowText, ink);
-    m_rejectedText->setPalette(colours);
-}
-
-void ResidentPaymentTile::changeEvent(QEvent* event)
-{
-    GlassSurface::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        applyRejectedInk();
 }
 
 void ResidentPaymentTile::paintEvent(QPaintEvent* event)

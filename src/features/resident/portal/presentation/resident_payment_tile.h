@@ -48,13 +48,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* fileChip(const QString& icon, const QString& name, std::function<void()> onTap);
     // A rounded box tinted in `colour`, whose texts follow the theme.
     QWidget* box(const QString& objectName, QRgb colour);
-    void applyRejectedInk();
 
     ResidentPaymentModel m_payment;
     bool m_amber;
@@ -63,7 +61,6 @@ private:
     StatusChip* m_editChip = nullptr;
     AppButton* m_attach;
     AppButton* m_edit;
-    QLabel* m_rejectedText = nullptr;
 };
 
 } // namespace velmora
