@@ -49,25 +49,12 @@ void AppDropdownFormField::setLabel(const QString& label)
 
 QSize AppDropdownFormField::sizeHint() const
 {
-    return {kAppDropdownFormFieldPaddingLeft + widestText() + kArrowArea,
-            kAppDropdownFormFieldLabelRoom + kAppDropdownFormFieldHeight};
-}
-
-int AppDropdownFormField::widestText() const
-{
-    const QFont measured = fontWithPixelSize(font(), 14, QFont::DemiBold);
-    QStringList texts{m_label};
-    texts.reserve(count() + 1);
+    const QFontMetrics metrics(fontWithPixelSize(font(), 14, QFont::DemiBold));
+    int widest = metrics.horizontalAdvance(m_label);
     for (int i = 0; i < count(); ++i)
-        texts.append(itemText(i));
-    if (!m_widest || m_widest->font != measured || m_widest->texts != texts) {
-        const QFontMetrics metrics(measured);
-        int widest = 0;
-        for (const QString& text : std::as_const(texts))
-            widest = qMax(widest, metrics.horizontalAdvance(text));
-        m_widest = Widest{measured, texts, widest};
-    }
-    return m_widest->width;
+        widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
+    return {kAppDropdownFormFieldPaddingLeft + widest + kArrowArea,
+            kAppDropdownFormFieldLabelRoom + kAppDropdownFormFieldHeight};
 }
 
 QSize AppDropdownFormField::minimumSizeHint() const

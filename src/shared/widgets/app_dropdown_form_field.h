@@ -68,19 +68,10 @@ protected:
 
 private:
     void choose(int index);
-    int widestText() const;
 
     QString m_label;
     bool m_hasError = false;
     QPointer<DropdownMenu> m_menu;
-    // The widest of the label and the items, with what it was measured from: the size hint is
-    // asked at every layout pass, and each answer would shape every item again.
-    struct Widest {
-        QFont font;
-        QStringList texts;
-        int width = 0;
-    };
-    mutable std::optional<Widest> m_widest;
 };
 
 } // namespace velmora

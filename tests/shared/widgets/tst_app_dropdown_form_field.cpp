@@ -174,49 +174,6 @@ private slots:
         }
     }
 
-    // The width is kept between layout passes; every change to what it is measured from must
-    // give the width a field built in that state has.
-    void sizeHint_followsTheWidestText_data()
-    {
-        QTest::addColumn<std::function<void(AppDropdownFormField&)>>("change");
-        using Change = std::function<void(AppDropdownFormField&)>;
-        const QString longText = u"Havale / EFT ile banka hesabına ödeme"_s;
-        QTest::newRow("item added")
-            << Change([=](AppDropdownFormField& field) { field.addOption(longText, 40); });
-        QTest::newRow("item renamed")
-            << Change([=](AppDropdownFormField& field) { field.setItemText(1, longText); });
-        QTest::newRow("longest item removed")
-            << Change([](AppDropdownFormField& field) { field.removeItem(3); });
-        QTest::newRow("label") << Change(
-            [=](AppDropdownFormField& field) { field.setLabel(longText); });
-        QTest::newRow("font") << Change([](AppDropdownFormField& field) {
-            QFont font = field.font();
-            font.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-            field.setFont(font);
-        });
-    }
-
-    void sizeHint_followsTheWidestText()
-    {
-        QFETCH(std::function<void(AppDropdownFormField&)>, change);
-        const auto build = [](AppDropdownFormField& field) {
-            field.addOption(u"Nakit"_s, 10);
-            field.addOption(u"Kart"_s, 20);
-            field.addOption(u"Çek"_s, 30);
-            field.addOption(u"Otomatik ödeme talimatı"_s, 35);
-        };
-        AppDropdownFormField field(u"Yöntem"_s);
-        build(field);
-        const QSize before = field.sizeHint();
-        change(field);
-
-        AppDropdownFormField fresh(u"Yöntem"_s);
-        build(fresh);
-        change(fresh);
-        QVERIFY(fresh.sizeHint() != before);
-        QCOMPARE(field.sizeHint(), fresh.sizeHint());
-    }
-
     void menu_isAtMost340HighAndAsWideAsTheField()
     {
         DropdownForm form(40);
