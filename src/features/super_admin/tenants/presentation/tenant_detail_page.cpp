@@ -217,6 +217,10 @@ void TenantDetailPage::showRecord()
 
     auto* columnsHost = new QWidget;
     m_columns = new QBoxLayout(QBoxLayout::TopToBottom, columnsHost);
+    // Side by side from the start where the page is wide enough: the scroll area measures the
+    // record as it takes it, and a turn of the columns after that would measure it again and show
+    // the first frame in one column.
+    placeColumns();
     m_columns->setContentsMargins(0, 0, 0, 0);
     m_columns->setSpacing(16);
     auto* first = new QVBoxLayout;
@@ -246,7 +250,6 @@ void TenantDetailPage::showRecord()
     layout->addStretch();
     setTransparentScrollPage(scroll, body);
     m_view->showContent(scroll);
-    placeColumns();
 }
 
 QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)

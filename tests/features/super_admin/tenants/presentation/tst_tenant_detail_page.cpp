@@ -1,4 +1,5 @@
 #include "../../console_tenant_fixtures.h"
+#include "event_watch.h"
 #include "features/super_admin/media/presentation/white_label_media_section.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
@@ -638,6 +639,13 @@ private slots:
         QFETCH(int, width);
         QFETCH(bool, sideBySide);
         DetailBench bench;
+        // The company card's width at each of its paints: the record's first frame already
+        // shows the columns it keeps.
+        QList<int> paintedWidths;
+        EventWatch paints([&paintedWidths](QObject* watched, QEvent* event) {
+            if (event->type() == QEvent::Paint && watched->objectName() == u"tenantCompanyCard"_s)
+                paintedWidths.append(static_cast<QWidget*>(watched)->width());
+        });
         bench.open(detailCompany(u"ACTIVE"_s), width);
         auto* company = bench.page->findChild<QWidget*>(u"tenantCompanyCard"_s);
         auto* saas = bench.page->findChild<QWidget*>(u"tenantSaasCard"_s);
@@ -646,6 +654,8 @@ private slots:
             QTRY_COMPARE(company->y(), saas->y());
         else
             QTRY_VERIFY(saas->y() > company->y());
+        QTRY_VERIFY(!paintedWidths.isEmpty());
+        QCOMPARE(paintedWidths.constFirst(), company->width());
     }
 };
 

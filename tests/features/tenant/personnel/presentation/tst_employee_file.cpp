@@ -1,5 +1,6 @@
 #include "../../company_operations/company_operations_fixtures.h"
 #include "core/network/company_scope.h"
+#include "event_watch.h"
 #include "features/tenant/personnel/presentation/employee_form.h"
 #include "features/tenant/personnel/presentation/employee_history.h"
 #include "features/tenant/personnel/presentation/employee_profile_panel.h"
@@ -51,26 +52,6 @@ QJsonObject fileCost(const QString& type, const QString& amount, const QString& 
             {u"occurred_on"_s, day},  {u"period_month"_s, 11},
             {u"period_year"_s, 2026}, {u"description"_s, QJsonValue::Null}};
 }
-
-// Hands every event of the application to `watch` while it lives.
-class EventWatch final : public QObject {
-public:
-    explicit EventWatch(std::function<void(QObject*, QEvent*)> watch)
-        : m_watch(std::move(watch))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        m_watch(watched, event);
-        return false;
-    }
-
-private:
-    std::function<void(QObject*, QEvent*)> m_watch;
-};
 
 struct EmployeeFileFixture {
     RepositoryFixture repo;
