@@ -11,6 +11,11 @@ namespace velmora {
 
 namespace {
 
+bool isWindowWidget(const QObject* object)
+{
+    return object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow();
+}
+
 class FrameGathering final : public QObject {
 public:
     using QObject::QObject;
@@ -18,14 +23,21 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::UpdateRequest && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->isWindow()) {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && !isWindowWidget(watched)) {
+            m_shown = true;
+        } else if (event->type() == QEvent::UpdateRequest && m_shown && isWindowWidget(watched)) {
+            m_shown = false;
             // Layouts first: a box laid out anew changes what its widgets' updates cover.
             settlePendingLayouts();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
         }
         return false;
     }
+
+private:
+    // Whether a widget was shown since the last frame: only then are its layout and first
+    // update posted behind the frame. A frame for anything else is left as Qt paints it.
+    bool m_shown = false;
 };
 
 } // namespace
