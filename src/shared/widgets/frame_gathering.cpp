@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,21 +25,57 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && !isWindowWidget(watched)) {
-            m_shown = true;
-        } else if (event->type() == QEvent::UpdateRequest && m_shown && isWindowWidget(watched)) {
-            m_shown = false;
-            // Layouts first: a box laid out anew changes what its widgets' updates cover.
-            settlePendingLayouts();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+        switch (event->type()) {
+        case QEvent::Show:
+            if (watched->isWidgetType() && !isWindowWidget(watched)) {
+                auto* widget = static_cast<QWidget*>(watched);
+                m_shown.insert(widget, widget);
+            }
+            break;
+        case QEvent::UpdateRequest:
+            if (!m_shown.isEmpty() && !m_inFrame && isWindowWidget(watched)) {
+                settlePendingLayouts();
+                // The frame, painted now; then the first updates it made needless are dropped.
+                m_inFrame = true;
+                QCoreApplication::sendEvent(watched, event);
+                m_inFrame = false;
+                dropNeedlessUpdates();
+                return true;
+            }
+            break;
+        case QEvent::Paint:
+            if (m_inFrame && watched->isWidgetType()) {
+                auto* widget = static_cast<QWidget*>(watched);
+                if (m_shown.contains(widget)
+                    && widget->visibleRegion()
+                           .subtracted(static_cast<QPaintEvent*>(event)->region())
+                           .isEmpty())
+                    m_paintedWhole.append(widget);
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
+    // A widget this frame painted whole needs no first update of its own: that would paint it
+    // again, and the window with it, in a frame more.
+    void dropNeedlessUpdates()
+    {
+        for (const QPointer<QWidget>& widget : std::as_const(m_paintedWhole)) {
+            if (widget)
+                QCoreApplication::removePostedEvents(widget, QEvent::UpdateLater);
+        }
+        m_paintedWhole.clear();
+        m_shown.clear();
+    }
+
 private:
-    // Whether a widget was shown since the last frame: only then are its layout and first
-    // update posted behind the frame. A frame for anything else is left as Qt paints it.
-    bool m_shown = false;
+    // The widgets shown since the last frame that took them in.
+    QHash<QWidget*, QPointer<QWidget>> m_shown;
+    QList<QPointer<QWidget>> m_paintedWhole;
+    bool m_inFrame = false;
 };
 
 } // namespace
