@@ -24,7 +24,6 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
-#include "shared/widgets/frame_gathering.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "timing_application.h"
 
@@ -189,7 +188,6 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     registerAppFonts(QDir(QCoreApplication::applicationDirPath()).filePath(u"data"_s));
     applyBrandTheme(application, buildBrandTheme(ThemeMode::Light));
-    gatherPendingWorkIntoFrames(application); // as the application's root view does
 
     // The application's own platform services, with the transport noting what the page asks.
     auto transport = std::make_shared<RecordingTransport>(std::make_shared<QtHttpTransport>());

@@ -23,7 +23,6 @@
 #include "shared/format/balance_label.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
-#include "shared/widgets/frame_gathering.h"
 #include "shared/workspace/page_context.h"
 
 #include <algorithm>
@@ -64,7 +63,6 @@ int measure(QApplication& application, const QString& mode, const QUrl& base)
 {
     registerAppFonts(QDir(QCoreApplication::applicationDirPath()).filePath(u"data"_s));
     applyBrandTheme(application, buildBrandTheme(ThemeMode::Light));
-    gatherPendingWorkIntoFrames(application); // as the application's root view does
     ApiClient client(base, std::make_shared<QtHttpTransport>());
     SystemTimerFactory timers;
     bench::MeasuredWindow window;

@@ -15,7 +15,6 @@
 #include "features/dashboard/presentation/dashboard_page.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/brand_theme.h"
-#include "shared/widgets/frame_gathering.h"
 #include "shared/widgets/screen_stack.h"
 #include "shared/widgets/snack_bar.h"
 
@@ -53,7 +52,6 @@ VelmoraApp::VelmoraApp(AppServices& services, std::optional<AppUpdateSettings> u
     layout->addWidget(new AppUpdateGate(m_stack,
                                         updateServices(m_services.platform(), std::move(updates)),
                                         m_services.timers(), {}, this));
-    gatherPendingWorkIntoFrames(*QCoreApplication::instance());
     applyTheme();
     connect(&m_services.themeMode(), &ThemeModeController::modeChanged, this,
             &VelmoraApp::applyTheme);

@@ -39,7 +39,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/width_memo.h
   ${AREA_DIR}/modal_barrier.h ${AREA_DIR}/modal_barrier.cpp
   ${AREA_DIR}/pending_layouts.h ${AREA_DIR}/pending_layouts.cpp
-  ${AREA_DIR}/frame_gathering.h ${AREA_DIR}/frame_gathering.cpp
   ${AREA_DIR}/progress_spinner.h ${AREA_DIR}/progress_spinner.cpp
   ${AREA_DIR}/question.h ${AREA_DIR}/question.cpp
   ${AREA_DIR}/rounded_shadow_effect.h ${AREA_DIR}/rounded_shadow_effect.cpp
