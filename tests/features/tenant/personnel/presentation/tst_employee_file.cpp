@@ -17,7 +17,6 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
-#include <functional>
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
