@@ -129,17 +129,12 @@ void GlassSurface::paintEvent(QPaintEvent* event)
     for (qsizetype i = 0; i < colors.size(); ++i)
         fill.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1), colors.at(i));
 
+    const QImage* frosted = blurred ? &frostedPart(*blurred, part, fill) : nullptr;
+    const QRectF frostedSource = part.translated(-part.toAlignedRect().topLeft());
+    const QBrush body = m_solid ? QBrush(solidBase(this)) : QBrush(fill);
+
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const auto paintBody = [&](const auto& fillShape) {
-        if (m_solid) {
-            fillShape(QBrush(solidBase(this)));
-            return;
-        }
-        if (blurred)
-            painter.drawImage(bounds, *blurred, part);
-        fillShape(QBrush(fill));
-    };
     // Only the rows of the rounded corners need the outline. Between them the panel is a plain
     // rectangle, filled and edged by rectangles: rasterising the outline for every strip was most
     // of a panel's painting.
@@ -148,22 +143,61 @@ void GlassSurface::paintEvent(QPaintEvent* event)
                                ? QRect(0, corner, width(), height() - 2 * corner)
                                : QRect(); // (QRect's & would turn a negative height round)
     paintInStrips(painter, event->rect() & straight, [&] {
-        paintBody([&](const QBrush& brush) { painter.fillRect(straight, brush); });
+        if (frosted)
+            painter.drawImage(bounds, *frosted, frostedSource);
+        else
+            painter.fillRect(straight, body);
         painter.fillRect(QRect(0, straight.top(), 1, straight.height()), tokens.glassBorder);
         painter.fillRect(QRect(width() - 1, straight.top(), 1, straight.height()),
                          tokens.glassBorder);
     });
+    // The body is laid once inside the outline, so a corner's edge pixels blend it once by how
+    // much of them the outline covers.
     for (const QRect& band : QRegion(event->rect()).subtracted(straight)) {
         paintInStrips(painter, band, [&] {
-            painter.save();
-            painter.setClipPath(shape, Qt::IntersectClip);
-            paintBody([&](const QBrush& brush) { painter.fillPath(shape, brush); });
-            painter.restore();
+            if (frosted) {
+                painter.save();
+                painter.setClipPath(shape, Qt::IntersectClip);
+                painter.drawImage(bounds, *frosted, frostedSource);
+                painter.restore();
+            } else {
+                painter.fillPath(shape, body);
+            }
             painter.setPen(QPen(tokens.glassBorder, 1));
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(border);
         });
     }
+}
+
+const QImage& GlassSurface::frostedPart(const QImage& blurred, const QRectF& part,
+                                        const QGradient& glass)
+{
+    // The gradient is laid over the blurred part once, at its reduced resolution, and the result
+    // is stretched over the panel in one pass: laying the gradient over the stretched picture
+    // blended every pixel of the panel a second time (a whole panel took 1.7 times as long to
+    // paint). The gradient and the stretch are both linear across a reduced pixel, so the two
+    // orders give the same picture to within a level. Kept until the blurred page, the panel's
+    // place on it or the theme changes: a hover repaint of a button on the panel only draws it.
+    const QGradientStops& stops = glass.stops();
+    if (!m_frosted.image.isNull() && m_frosted.source == blurred.cacheKey()
+        && m_frosted.part == part && m_frosted.stops == stops)
+        return m_frosted.image;
+    // The stretch reads no pixel outside the whole pixels the part touches.
+    const QRect aligned = part.toAlignedRect();
+    QImage image = blurred.copy(aligned);
+    {
+        QPainter painter(&image);
+        // The panel's own coordinates, in which the gradient runs corner to corner.
+        painter.translate(part.topLeft() - aligned.topLeft());
+        painter.scale(part.width() / qMax(1, width()), part.height() / qMax(1, height()));
+        // All of the copy, the edge pixels the part only partly covers too: the stretch blends
+        // them into the panel's outer rows.
+        painter.fillRect(painter.transform().inverted().mapRect(QRectF(image.rect())),
+                         QBrush(glass));
+    }
+    m_frosted = {std::move(image), blurred.cacheKey(), part, stops};
+    return m_frosted.image;
 }
 
 void GlassSurface::changeEvent(QEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBrush>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -42,10 +44,21 @@ protected:
 private:
     void applyShadow();
     bool liesOnGlass() const;
+    const QImage& frostedPart(const QImage& blurred, const QRectF& part, const QGradient& glass);
+
+    // This panel's part of the blurred page with the glass gradient laid over it, at the blurred
+    // copy's reduced resolution (see frostedPart).
+    struct Frosted {
+        QImage image;
+        qint64 source = 0;
+        QRectF part;
+        QGradientStops stops;
+    };
 
     qreal m_radius;
     bool m_solid = false;
     QPointer<QWidget> m_content;
+    Frosted m_frosted;
 };
 
 } // namespace velmora

@@ -45,14 +45,40 @@ void paintWhite(QWidget& page)
     page.setPalette(white);
 }
 
-// A panel as one pass inside its rounded outline paints it: its part of the blurred page behind
-// and the glass gradient over it (a solid panel: the page colour alone), then the one-pixel
-// border.
+// A panel as one pass inside its rounded outline paints it: its body (its part of the blurred page
+// behind with the glass gradient over it; a solid panel: the page colour alone) laid once inside
+// the outline, then the one-pixel border.
 QImage paintedInOnePass(const GlassSurface& panel, const QWidget* backdrop)
 {
     const VelmoraTokens& tokens = velmoraTokens(&panel);
     const QRectF bounds(panel.rect());
     const qreal radius = panel.radius();
+    QImage body(panel.size(), QImage::Format_ARGB32_Premultiplied);
+    body.fill(Qt::transparent);
+    {
+        QPainter painter(&body);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        QLinearGradient glass(bounds.topLeft(), bounds.bottomRight());
+        const QList<QColor>& colors = tokens.glassGradient;
+        for (qsizetype i = 0; i < colors.size(); ++i)
+            glass.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1),
+                             colors.at(i));
+        if (panel.isSolid()) {
+            painter.fillRect(bounds, GlassSurface::solidBase(&panel));
+        } else {
+            if (const auto* behind = dynamic_cast<const GlassBackdrop*>(backdrop)) {
+                const QImage& blurred =
+                    behind->blurredBackdrop(backdrop->size(), 1, GlassSurface::kBlurSigma);
+                const qreal scaleX = qreal(blurred.width()) / backdrop->width();
+                const qreal scaleY = qreal(blurred.height()) / backdrop->height();
+                const QPointF at = panel.mapTo(backdrop, QPoint(0, 0));
+                painter.drawImage(bounds, blurred,
+                                  QRectF(at.x() * scaleX, at.y() * scaleY, bounds.width() * scaleX,
+                                         bounds.height() * scaleY));
+            }
+            painter.fillRect(bounds, glass);
+        }
+    }
     QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -60,25 +86,7 @@ QImage paintedInOnePass(const GlassSurface& panel, const QWidget* backdrop)
     QPainterPath shape;
     shape.addRoundedRect(bounds, radius, radius);
     painter.setClipPath(shape);
-    QLinearGradient glass(bounds.topLeft(), bounds.bottomRight());
-    const QList<QColor>& colors = tokens.glassGradient;
-    for (qsizetype i = 0; i < colors.size(); ++i)
-        glass.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1),
-                         colors.at(i));
-    if (panel.isSolid()) {
-        painter.fillPath(shape, GlassSurface::solidBase(&panel));
-    } else if (const auto* behind = dynamic_cast<const GlassBackdrop*>(backdrop)) {
-        const QImage& blurred =
-            behind->blurredBackdrop(backdrop->size(), 1, GlassSurface::kBlurSigma);
-        const qreal scaleX = qreal(blurred.width()) / backdrop->width();
-        const qreal scaleY = qreal(blurred.height()) / backdrop->height();
-        const QPointF at = panel.mapTo(backdrop, QPoint(0, 0));
-        painter.drawImage(bounds, blurred,
-                          QRectF(at.x() * scaleX, at.y() * scaleY, bounds.width() * scaleX,
-                                 bounds.height() * scaleY));
-    }
-    if (!panel.isSolid())
-        painter.fillPath(shape, glass);
+    painter.drawImage(0, 0, body);
     painter.setClipping(false);
     QPainterPath border;
     border.addRoundedRect(bounds.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
@@ -321,6 +329,38 @@ private slots:
         }
         const int largest = testing::largestChannelDifference(drawn, expected);
         QVERIFY2(largest <= 1, qPrintable(u"a channel differs by %1"_s.arg(largest)));
+    }
+
+    // A panel keeps its body between paints; moved on the page, switched to the other theme or
+    // over a page that changed, it paints what it then lies over.
+    void panel_paintsWhereAndHowItNowIs()
+    {
+        auto* page = new QWidget;
+        auto* panel = new GlassSurface(0, 24, page);
+        panel->setGraphicsEffect(nullptr);
+        panel->setGeometry(QRect(QPoint(37, 21), QSize(250, 186)));
+        MeshBackground background(page);
+        background.resize(800, 600);
+        const auto largestDifference = [&] {
+            QImage drawn(panel->size(), QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::transparent);
+            panel->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+            return testing::largestChannelDifference(drawn, paintedInOnePass(*panel, &background));
+        };
+        QVERIFY2(largestDifference() <= 1, "first paint");
+
+        panel->move(480, 360); // from the top-left blob to the bottom-right one
+        QVERIFY2(largestDifference() <= 1, "moved");
+
+        QPalette dark = page->palette();
+        dark.setColor(QPalette::Window, Qt::black);
+        page->setPalette(dark);
+        QCOMPARE(&velmoraTokens(panel), &VelmoraTokens::dark());
+        panel->setGraphicsEffect(nullptr); // the theme's shadow came back with the change
+        QVERIFY2(largestDifference() <= 1, "dark theme");
+
+        background.resize(1000, 700);
+        QVERIFY2(largestDifference() <= 1, "the page behind resized");
     }
 
     void panel_takesTheTokensShadowAndBlursTheBackgroundBehindIt()
