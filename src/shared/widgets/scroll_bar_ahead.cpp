@@ -1,0 +1,80 @@
+#include "shared/widgets/scroll_bar_ahead.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace velmora {
+
+namespace {
+
+class ScrollBarAhead final : public QObject {
+public:
+    static QString name() { return QStringLiteral("scrollBarAhead"); }
+
+    explicit ScrollBarAhead(QScrollArea* area)
+        : QObject(area)
+        , m_area(area)
+    {
+        setObjectName(name());
+        area->installEventFilter(this);
+        area->viewport()->installEventFilter(this);
+    }
+
+    void watch(QWidget* column) { column->installEventFilter(this); }
+
+    // Runs before the column's layout or the scroll area handles what changes the column's size:
+    // its own layout request (its layout resizes it, and the area follows), one that reaches the
+    // area through the viewport, or the area resized.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool request = event->type() == QEvent::LayoutRequest
+                             && (watched == m_area->viewport() || watched == m_area->widget());
+        const bool resized = event->type() == QEvent::Resize && watched == m_area;
+        if (request || resized)
+            showBarIfNeeded();
+        return false;
+    }
+
+private:
+    void showBarIfNeeded() const
+    {
+        QWidget* column = m_area->widget();
+        QScrollBar* bar = m_area->verticalScrollBar();
+        if (!column || !m_area->widgetResizable() || !m_area->isVisible() || bar->isVisible()
+            || m_area->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded)
+            return;
+        const QLayout* layout = column->layout();
+        if (!(layout ? layout->hasHeightForWidth() : column->sizePolicy().hasHeightForWidth()))
+            return;
+        // Qt's own rule: the bar shows when the column, at the whole width of the room, is
+        // taller than the room. (It measures the same width next, from the layout's cache.)
+        const QSize room = m_area->maximumViewportSize();
+        const int width = qBound(column->minimumWidth(), room.width(), column->maximumWidth());
+        const int height = column->heightForWidth(width);
+        if (height <= room.height())
+            return;
+        bar->setRange(0, height - room.height());
+        // The area shows the bar for the range in a queued call; laying its children out again now
+        // (setting the policy it has does) shows it and narrows the viewport before the column's
+        // layout.
+        m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+
+    QScrollArea* m_area;
+};
+
+} // namespace
+
+void showScrollBarAhead(QScrollArea* area)
+{
+    auto* ahead = static_cast<ScrollBarAhead*>(
+        area->findChild<QObject*>(ScrollBarAhead::name(), Qt::FindDirectChildrenOnly));
+    if (!ahead)
+        ahead = new ScrollBarAhead(area);
+    if (area->widget())
+        ahead->watch(area->widget());
+}
+
+} // namespace velmora
