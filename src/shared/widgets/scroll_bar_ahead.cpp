@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    void showBarIfNeeded() const
+    void showBarIfNeeded()
     {
         QWidget* column = m_area->widget();
         QScrollBar* bar = m_area->verticalScrollBar();
@@ -48,13 +48,24 @@ private:
         const QLayout* layout = column->layout();
         if (!(layout ? layout->hasHeightForWidth() : column->sizePolicy().hasHeightForWidth()))
             return;
-        // Qt's own rule: the bar shows when the column, at the whole width of the room, is
-        // taller than the room. (It measures the same width next, from the layout's cache.)
+        // Qt's own rule, so that the bar shown stays: the column is taller than the room at the
+        // room's whole width and still taller beside the bar. (A column that wraps by its width,
+        // cards in columns, may fit beside the bar though not without it; Qt then keeps no bar.)
+        // Qt measures both widths next, from the layouts' caches.
         const QSize room = m_area->maximumViewportSize();
-        const int width = qBound(column->minimumWidth(), room.width(), column->maximumWidth());
-        const int height = column->heightForWidth(width);
-        if (height <= room.height())
+        const int least = qMax(column->minimumWidth(), column->minimumSizeHint().width());
+        const int whole = qBound(least, room.width(), column->maximumWidth());
+        const int beside =
+            qBound(least, room.width() - bar->sizeHint().width(), column->maximumWidth());
+        const int height = column->heightForWidth(whole);
+        if (height <= room.height() || column->heightForWidth(beside) <= room.height())
             return;
+        // Once for a room and a height: should Qt still hide the bar, the choice is left to it
+        // rather than the bar shown again at each of its layouts.
+        if (room == m_triedRoom && height == m_triedHeight)
+            return;
+        m_triedRoom = room;
+        m_triedHeight = height;
         bar->setRange(0, height - room.height());
         // The area shows the bar for the range in a queued call; laying its children out again now
         // (setting the policy it has does) shows it and narrows the viewport before the column's
@@ -63,6 +74,8 @@ private:
     }
 
     QScrollArea* m_area;
+    QSize m_triedRoom;
+    int m_triedHeight = -1;
 };
 
 } // namespace

@@ -93,17 +93,23 @@ private slots:
 
     // A column that grows past its area (its rows, or the area made lower) is laid out once, at
     // the width beside the scroll bar it brings, not first at the whole width and again beside
-    // the bar; whether the bar shows stays Qt's own choice.
+    // the bar; whether the bar shows stays Qt's own choice, also for a column that wraps by its
+    // width and fits beside the bar though not without it.
     void scrollPage_growingColumn_isLaidOutOnceBesideItsBar_data()
     {
         QTest::addColumn<bool>("byResize");
         QTest::addColumn<int>("after");     // the column's height at the area's whole width
         QTest::addColumn<int>("besideBar"); // and at the width beside the bar
         QTest::addColumn<bool>("barShown");
-        QTest::newRow("rows grow past the area") << false << 500 << 520 << true;
-        QTest::newRow("rows grow within the area") << false << 150 << 160 << false;
-        QTest::newRow("rows fit only without the bar") << false << 190 << 260 << false;
-        QTest::newRow("area made lower") << true << 300 << 320 << true;
+        QTest::addColumn<int>("keptWidth"); // -1: beside the bar
+        QTest::addColumn<int>("keptHeight");
+        QTest::newRow("rows grow past the area") << false << 500 << 520 << true << -1 << 520;
+        QTest::newRow("rows grow within the area") << false << 150 << 160 << false << 300 << 200;
+        QTest::newRow("rows fit only without the bar")
+            << false << 190 << 260 << false << 300 << 200;
+        // Qt narrows such a column by a pixel until it fits, and shows no bar.
+        QTest::newRow("rows fit only beside the bar") << false << 260 << 190 << false << 300 << 200;
+        QTest::newRow("area made lower") << true << 300 << 320 << true << -1 << 320;
     }
     void scrollPage_growingColumn_isLaidOutOnceBesideItsBar()
     {
@@ -111,6 +117,8 @@ private slots:
         QFETCH(int, after);
         QFETCH(int, besideBar);
         QFETCH(bool, barShown);
+        QFETCH(int, keptWidth);
+        QFETCH(int, keptHeight);
         constexpr int kWidth = 300;
         BehindThePage behind;
         auto* layout = new QVBoxLayout(&behind);
@@ -138,20 +146,17 @@ private slots:
                 widths.append(static_cast<QResizeEvent*>(event)->size().width());
         });
         const auto height = [=](int width) { return width >= kWidth ? after : besideBar; };
+        block->setHeight(height);
         if (byResize) {
-            block->setHeight(height);
             QTRY_COMPARE(column->height(), qMax(after, 400));
             widths.clear();
             behind.resize(kWidth, 200);
-        } else {
-            block->setHeight(height);
         }
         QTRY_COMPARE(area->verticalScrollBar()->isVisible(), barShown);
         QCoreApplication::processEvents();
-        const int barWidth = area->verticalScrollBar()->width();
-        const int kept = barShown ? kWidth - barWidth : kWidth;
+        const int kept = keptWidth < 0 ? kWidth - area->verticalScrollBar()->width() : keptWidth;
         QCOMPARE(column->width(), kept);
-        QCOMPARE(column->height(), barShown ? besideBar : qMax(after, 200));
+        QCOMPARE(column->height(), keptHeight);
         for (int width : std::as_const(widths))
             QCOMPARE(width, kept);
     }
