@@ -129,8 +129,7 @@ void GlassSurface::paintEvent(QPaintEvent* event)
     for (qsizetype i = 0; i < colors.size(); ++i)
         fill.setColorAt(colors.size() == 1 ? 0 : qreal(i) / qreal(colors.size() - 1), colors.at(i));
 
-    const QImage* frosted = blurred ? &frostedPart(*blurred, part, fill) : nullptr;
-    const QRectF frostedSource = part.translated(-part.toAlignedRect().topLeft());
+    const Frosted* frosted = blurred ? &frostedPart(*blurred, part, fill) : nullptr;
     const QBrush body = m_solid ? QBrush(solidBase(this)) : QBrush(fill);
 
     QPainter painter(this);
@@ -144,7 +143,7 @@ void GlassSurface::paintEvent(QPaintEvent* event)
                                : QRect(); // (QRect's & would turn a negative height round)
     paintInStrips(painter, event->rect() & straight, [&] {
         if (frosted)
-            painter.drawImage(bounds, *frosted, frostedSource);
+            painter.drawImage(bounds, frosted->image, frosted->within);
         else
             painter.fillRect(straight, body);
         painter.fillRect(QRect(0, straight.top(), 1, straight.height()), tokens.glassBorder);
@@ -158,7 +157,7 @@ void GlassSurface::paintEvent(QPaintEvent* event)
             if (frosted) {
                 painter.save();
                 painter.setClipPath(shape, Qt::IntersectClip);
-                painter.drawImage(bounds, *frosted, frostedSource);
+                painter.drawImage(bounds, frosted->image, frosted->within);
                 painter.restore();
             } else {
                 painter.fillPath(shape, body);
@@ -170,8 +169,8 @@ void GlassSurface::paintEvent(QPaintEvent* event)
     }
 }
 
-const QImage& GlassSurface::frostedPart(const QImage& blurred, const QRectF& part,
-                                        const QGradient& glass)
+const GlassSurface::Frosted& GlassSurface::frostedPart(const QImage& blurred, const QRectF& part,
+                                                       const QGradient& glass)
 {
     // The gradient is laid over the blurred part once, at its reduced resolution, and the result
     // is stretched over the panel in one pass: laying the gradient over the stretched picture
@@ -180,9 +179,9 @@ const QImage& GlassSurface::frostedPart(const QImage& blurred, const QRectF& par
     // orders give the same picture to within a level. Kept until the blurred page, the panel's
     // place on it or the theme changes: a hover repaint of a button on the panel only draws it.
     const QGradientStops& stops = glass.stops();
-    if (!m_frosted.image.isNull() && m_frosted.source == blurred.cacheKey()
+    if (!m_frosted.image.isNull() && m_frosted.blurredKey == blurred.cacheKey()
         && m_frosted.part == part && m_frosted.stops == stops)
-        return m_frosted.image;
+        return m_frosted;
     // The stretch reads no pixel outside the whole pixels the part touches.
     const QRect aligned = part.toAlignedRect();
     QImage image = blurred.copy(aligned);
@@ -196,8 +195,9 @@ const QImage& GlassSurface::frostedPart(const QImage& blurred, const QRectF& par
         painter.fillRect(painter.transform().inverted().mapRect(QRectF(image.rect())),
                          QBrush(glass));
     }
-    m_frosted = {std::move(image), blurred.cacheKey(), part, stops};
-    return m_frosted.image;
+    m_frosted = {std::move(image), part.translated(-aligned.topLeft()), blurred.cacheKey(), part,
+                 stops};
+    return m_frosted;
 }
 
 void GlassSurface::changeEvent(QEvent* event)

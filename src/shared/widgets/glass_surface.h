@@ -44,16 +44,17 @@ protected:
 private:
     void applyShadow();
     bool liesOnGlass() const;
-    const QImage& frostedPart(const QImage& blurred, const QRectF& part, const QGradient& glass);
 
     // This panel's part of the blurred page with the glass gradient laid over it, at the blurred
     // copy's reduced resolution (see frostedPart).
     struct Frosted {
         QImage image;
-        qint64 source = 0;
+        QRectF within; // the panel's part, in the picture's own pixels
+        qint64 blurredKey = 0;
         QRectF part;
         QGradientStops stops;
     };
+    const Frosted& frostedPart(const QImage& blurred, const QRectF& part, const QGradient& glass);
 
     qreal m_radius;
     bool m_solid = false;

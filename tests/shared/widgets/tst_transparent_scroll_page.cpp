@@ -107,7 +107,7 @@ private slots:
         QTest::newRow("rows grow within the area") << false << 150 << 160 << false << 300 << 200;
         QTest::newRow("rows fit only without the bar")
             << false << 190 << 260 << false << 300 << 200;
-        // Qt narrows such a column by a pixel until it fits, and shows no bar.
+        // Qt keeps no bar for such a column; a bar shown ahead would only be taken away.
         QTest::newRow("rows fit only beside the bar") << false << 260 << 190 << false << 300 << 200;
         QTest::newRow("area made lower") << true << 300 << 320 << true << -1 << 320;
     }
