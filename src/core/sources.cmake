@@ -10,6 +10,7 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/json/json_reader.h ${AREA_DIR}/json/json_reader.cpp
   ${AREA_DIR}/json/lenient_values.h ${AREA_DIR}/json/lenient_values.cpp
   ${AREA_DIR}/memory/freed_memory.h ${AREA_DIR}/memory/freed_memory.cpp
+  ${AREA_DIR}/memory/heap_room.h ${AREA_DIR}/memory/heap_room.cpp
   ${AREA_DIR}/money/money.h ${AREA_DIR}/money/money.cpp
   ${AREA_DIR}/network/api_client.h ${AREA_DIR}/network/api_client.cpp
   ${AREA_DIR}/network/api_interceptor.h

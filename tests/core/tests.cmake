@@ -18,4 +18,5 @@ set_tests_properties(tst_lenient_day PROPERTIES
   ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};TZ=Europe/Istanbul")
 velmora_add_test(tests_core tst_response_decoding SOURCES ${AREA_DIR}/network/tst_response_decoding.cpp)
 velmora_add_test(tests_core tst_freed_memory SOURCES ${AREA_DIR}/memory/tst_freed_memory.cpp)
+velmora_add_test(tests_core tst_heap_room SOURCES ${AREA_DIR}/memory/tst_heap_room.cpp)
 velmora_add_test(tests_core tst_qt_pool_warmup SOURCES ${AREA_DIR}/async/tst_qt_pool_warmup.cpp)

@@ -1,5 +1,6 @@
 #include "features/workspace/presentation/destination_workspace.h"
 
+#include "core/memory/heap_room.h"
 #include "features/notifications/presentation/notification_bell.h"
 #include "features/workspace/presentation/notification_action_listener.h"
 #include "shared/widgets/token_label.h"
@@ -13,6 +14,12 @@ using namespace std::chrono_literals;
 
 namespace velmora {
 
+namespace {
+
+constexpr std::size_t kPagesHeapRoom = 8 * 1024 * 1024;
+
+} // namespace
+
 DestinationWorkspace::DestinationWorkspace(const AuthSession& session, WorkspaceServices services,
                                            DestinationRegistry registry, Config config,
                                            QWidget* parent)
@@ -25,6 +32,10 @@ DestinationWorkspace::DestinationWorkspace(const AuthSession& session, Workspace
     , m_shown(qBound(0, config.initialIndex, m_registry.count() - 1))
     , m_preload(config.preload)
 {
+    // The pages are built on this thread from here on, each allocating a megabyte or so the
+    // first time it shows its data: a worker pages the heap room for the first few in once.
+    static const bool heapRoom = (prepareHeapRoom(kPagesHeapRoom), true);
+    Q_UNUSED(heapRoom);
     m_body = new QWidget();
     m_body->setObjectName(u"workspaceBody"_s);
     m_bodyLayout = new QVBoxLayout(m_body);
