@@ -11,12 +11,14 @@
 #include "bench_median.h"
 #include "core/async/guarded.h"
 #include "core/diagnostics/resident_memory.h"
+#include "core/memory/heap_room.h"
 #include "core/network/api_client.h"
 #include "core/time/system_timer_factory.h"
 #include "features/tenant/dues/data/dues_repository.h"
 #include "features/tenant/property_hub/presentation/hub_tile_grid.h"
 #include "features/tenant/property_hub/presentation/property_hub_page.h"
 #include "features/tenant/property_hub/presentation/unit_tile.h"
+#include "features/workspace/presentation/destination_workspace.h"
 #include "measured_window.h"
 #include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"
@@ -63,6 +65,10 @@ int measure(QApplication& application, const QString& mode, const QUrl& base)
 {
     registerAppFonts(QDir(QCoreApplication::applicationDirPath()).filePath(u"data"_s));
     applyBrandTheme(application, buildBrandTheme(ThemeMode::Light));
+    // In the client the hub is a destination of a workspace, which made its pages' heap room
+    // when it opened (DestinationWorkspace); the plain list is a program of its own.
+    if (mode == u"hub")
+        prepareHeapRoom(DestinationWorkspace::kPagesHeapRoom).waitForFinished();
     ApiClient client(base, std::make_shared<QtHttpTransport>());
     SystemTimerFactory timers;
     bench::MeasuredWindow window;

@@ -14,12 +14,6 @@ using namespace std::chrono_literals;
 
 namespace velmora {
 
-namespace {
-
-constexpr std::size_t kPagesHeapRoom = 8 * 1024 * 1024;
-
-} // namespace
-
 DestinationWorkspace::DestinationWorkspace(const AuthSession& session, WorkspaceServices services,
                                            DestinationRegistry registry, Config config,
                                            QWidget* parent)

@@ -6,6 +6,7 @@
 #include "shared/workspace/shell_preview_choice.h"
 
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <QHash>
@@ -67,6 +68,10 @@ public:
                     .scope = std::nullopt};
         }
     };
+
+    // The heap room made ready for the pages when the first workspace opens (prepareHeapRoom):
+    // enough for the first few pages with their data.
+    static constexpr std::size_t kPagesHeapRoom = 8 * 1024 * 1024;
 
     DestinationWorkspace(const AuthSession& session, WorkspaceServices services,
                          DestinationRegistry registry, Config config, QWidget* parent = nullptr);
