@@ -19,8 +19,8 @@ namespace {
 // Pieces well below glibc's mmap threshold, so that they come from the thread's own heap.
 constexpr std::size_t kPiece = 64 * 1024;
 // Setting one of glibc's thresholds stops it from adapting the other, so both are set: pictures
-// up to 4 MiB (a window-sized one at 1280 × 800) come from the heap, and up to 8 MiB freed at its
-// top stays there.
+// up to 4 MiB (a window-sized one at 1280 × 800) come from the heap, and up to 16 MiB freed at
+// its top stays there.
 constexpr int kMmapThreshold = 4 * 1024 * 1024;
 constexpr int kTrimThreshold = 16 * 1024 * 1024;
 #endif

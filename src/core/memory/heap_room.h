@@ -12,7 +12,7 @@ namespace velmora {
 // a few hundred new pages (the console's company record some 300, 3–4 ms of its click).
 //
 // glibc only (elsewhere the future is ready at once and nothing changes). It also makes glibc keep
-// up to 8 MiB freed at the heap's top instead of handing it back at every free, which would undo
+// up to 16 MiB freed at the heap's top instead of handing it back at every free, which would undo
 // the room; `releaseFreedMemoryLater` still hands everything back after a large answer. The
 // future finishes once the room is back with the allocator.
 QFuture<void> prepareHeapRoom(std::size_t bytes);

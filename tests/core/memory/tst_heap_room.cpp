@@ -5,7 +5,8 @@
 #include <QtTest>
 #include <vector>
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define VELMORA_GLIBC_HEAP 1
 #include <sys/resource.h>
 #endif
 
@@ -13,7 +14,7 @@ using namespace velmora;
 
 namespace {
 
-#if defined(__GLIBC__)
+#if defined(VELMORA_GLIBC_HEAP)
 // Page faults this thread has taken so far (the worker's are its own).
 long threadPageFaults()
 {
@@ -21,7 +22,6 @@ long threadPageFaults()
     getrusage(RUSAGE_THREAD, &usage);
     return usage.ru_minflt + usage.ru_majflt;
 }
-#endif
 
 // Allocates `bytes` in blocks of the size a page's widgets and texts take, writing to each
 // block's every page as a constructor does; the blocks are kept.
@@ -35,6 +35,7 @@ void allocateAndWrite(std::vector<void*>& kept, std::size_t bytes)
         kept.push_back(const_cast<char*>(block));
     }
 }
+#endif
 
 } // namespace
 
@@ -45,10 +46,8 @@ class TestHeapRoom : public QObject {
 private slots:
     void allocationsAfterTheRoom_takeNoPageFaultsOnThisThread()
     {
-#if !defined(__GLIBC__)
-        QSKIP("Only glibc's allocator is prepared.");
-#elif defined(__SANITIZE_ADDRESS__)
-        QSKIP("The address sanitizer's allocator takes the place of glibc's.");
+#if !defined(VELMORA_GLIBC_HEAP)
+        QSKIP("Only glibc's allocator is prepared (the address sanitizer's takes its place).");
 #else
         constexpr std::size_t kPageWorth = 2 * 1024 * 1024; // 512 pages
         std::vector<void*> kept;
