@@ -4,5 +4,6 @@ target_sources(velmora_logic PRIVATE
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/app_splash.h ${AREA_DIR}/app_splash.cpp
   ${AREA_DIR}/first_data_watcher.h ${AREA_DIR}/first_data_watcher.cpp
+  ${AREA_DIR}/pointer_entry_hold.h ${AREA_DIR}/pointer_entry_hold.cpp
   ${AREA_DIR}/velmora_app.h ${AREA_DIR}/velmora_app.cpp
   ${AREA_DIR}/workspace_services_of.h ${AREA_DIR}/workspace_services_of.cpp)

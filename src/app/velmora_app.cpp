@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/app_splash.h"
+#include "app/pointer_entry_hold.h"
 #include "app/workspace_services_of.h"
 #include "core/diagnostics/startup_trace.h"
 #include "core/network/api_client.h"
@@ -15,6 +16,7 @@
 #include "features/dashboard/presentation/dashboard_page.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/brand_theme.h"
+#include "shared/widgets/paint_ahead.h"
 #include "shared/widgets/screen_stack.h"
 #include "shared/widgets/snack_bar.h"
 
@@ -45,6 +47,7 @@ VelmoraApp::VelmoraApp(AppServices& services, std::optional<AppUpdateSettings> u
     : QWidget(parent)
     , m_services(services)
     , m_stack(new ScreenStack(this))
+    , m_pointerEntry(new PointerEntryHold(this))
 {
     setObjectName(QStringLiteral("VelmoraApp"));
     auto* layout = new QVBoxLayout(this);
@@ -114,6 +117,10 @@ bool VelmoraApp::holdUntilLoaded(QWidget* page)
             return;
         m_held.clear();
         m_holdLimit.reset();
+        // The server is still copying the splash's frame, which the workspace's first paint
+        // waits for: its text work and pictures are done meanwhile, at the size it will have.
+        page->setGeometry(m_stack->rect());
+        paintAhead(*page);
         showScreenPage(page);
     };
     // Queued: the page finishes taking its data before it is shown. Once: the page's later loads
@@ -128,6 +135,7 @@ bool VelmoraApp::holdUntilLoaded(QWidget* page)
 void VelmoraApp::showScreenPage(QWidget* page)
 {
     m_stack->setBase(page);
+    m_pointerEntry->release();
     emit screenChanged();
 }
 

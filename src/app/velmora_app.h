@@ -12,6 +12,7 @@
 namespace velmora {
 
 class AppServices;
+class PointerEntryHold;
 class ScreenStack;
 
 // The root view that fills the window: the splash while the stored session is checked, then
@@ -20,7 +21,8 @@ class ScreenStack;
 // and follows the theme mode. The workspace that replaces the splash stays hidden, behind it,
 // until its first page's load has ended (with data, nothing or an error), at most
 // kWorkspaceHoldLimit: a restored session then opens on its figures, laid out once, instead of
-// on a loading line shown for a few frames.
+// on a loading line shown for a few frames. Until a screen replaces the splash, the pointer's
+// entry into the window is held (PointerEntryHold).
 class VelmoraApp final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(VelmoraApp)
@@ -54,6 +56,7 @@ private:
 
     AppServices& m_services;
     ScreenStack* m_stack;
+    PointerEntryHold* m_pointerEntry;
     RootScreen m_screen;
     QPointer<QWidget> m_held;
     TimerHandle m_holdLimit;

@@ -1,1 +1,2 @@
 velmora_add_test(tests_app tst_velmora_app)
+velmora_add_test(tests_app tst_pointer_entry_hold)

@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 #include "app/app_splash.h"
+#include "app/pointer_entry_hold.h"
 #include "app/velmora_app.h"
 #include "await.h"
 #include "features/app_update/presentation/app_update_gate.h"
@@ -113,8 +114,12 @@ private slots:
         m_root = std::make_unique<VelmoraApp>(*m_app->services);
         QCOMPARE(m_root->screen().kind, RootScreen::Kind::Splash);
         QVERIFY(m_root->findChild<QLabel*>(u"splashMessage"_s));
+        // The splash takes no part in the pointer; the screen after it does.
+        auto* pointerEntry = m_root->findChild<PointerEntryHold*>();
+        QVERIFY(pointerEntry && pointerEntry->isHolding());
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::PortalGate);
         QVERIFY(m_root->findChild<QWidget*>(u"portalGatePage"_s));
+        QVERIFY(!pointerEntry->isHolding());
     }
 
     void screens_liveInsideTheUpdateGate()
@@ -241,10 +246,13 @@ private slots:
         QCOMPARE(startAndSettle(), RootScreen::Kind::Dashboard);
         QCOMPARE(m_root->currentPage()->objectName(), u"appSplash"_s);
         QVERIFY(!m_root->findChild<TenantPageFrame*>()->isVisible());
+        auto* pointerEntry = m_root->findChild<PointerEntryHold*>();
+        QVERIFY(pointerEntry && pointerEntry->isHolding());
 
         QSignalSpy changed(m_root.get(), &VelmoraApp::screenChanged);
         QTRY_COMPARE(m_root->currentPage()->objectName(), u"dashboardPage"_s);
         QCOMPARE(changed.size(), 1);
+        QVERIFY(!pointerEntry->isHolding());
         auto* frame = m_root->findChild<TenantPageFrame*>();
         QVERIFY(frame->isVisible());
         QCOMPARE(frame->isLoadingLineShown(), loadingShown);

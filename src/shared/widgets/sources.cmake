@@ -38,6 +38,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/one_line_text_metrics.h ${AREA_DIR}/one_line_text_metrics.cpp
   ${AREA_DIR}/width_memo.h
   ${AREA_DIR}/modal_barrier.h ${AREA_DIR}/modal_barrier.cpp
+  ${AREA_DIR}/paint_ahead.h ${AREA_DIR}/paint_ahead.cpp
   ${AREA_DIR}/pending_layouts.h ${AREA_DIR}/pending_layouts.cpp
   ${AREA_DIR}/progress_spinner.h ${AREA_DIR}/progress_spinner.cpp
   ${AREA_DIR}/question.h ${AREA_DIR}/question.cpp

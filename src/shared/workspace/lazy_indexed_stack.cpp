@@ -1,10 +1,9 @@
 #include "shared/workspace/lazy_indexed_stack.h"
 
+#include "shared/widgets/paint_ahead.h"
 #include "shared/widgets/pending_layouts.h"
 
-#include <QImage>
 #include <QStackedLayout>
-#include <QtMath>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -177,13 +176,7 @@ void LazyIndexedStack::layOutAhead(int index)
     if (!holder || index == m_options.index || !isVisible())
         return;
     holder->setGeometry(contentsRect());
-    // Painting into a single pixel does all of a paint's preparation (layout, shaping, glyphs,
-    // cached pictures) and clips nearly all of its filling. The pixel's ratio is the window's, so
-    // that glyphs and pictures are made at the size the screen needs.
-    const qreal ratio = devicePixelRatioF();
-    QImage pixel(qCeil(ratio), qCeil(ratio), QImage::Format_ARGB32_Premultiplied);
-    pixel.setDevicePixelRatio(ratio);
-    holder->render(&pixel);
+    paintAhead(*holder);
     m_laidOutAhead.insert(index);
 }
 
