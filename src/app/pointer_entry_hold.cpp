@@ -20,7 +20,7 @@ PointerEntryHold::~PointerEntryHold() = default;
 
 void PointerEntryHold::watchWindow()
 {
-    QWindow* window = m_root ? m_root->window()->windowHandle() : nullptr;
+    QWindow* window = m_root->window()->windowHandle();
     if (!window || window == m_window)
         return;
     if (m_window)
@@ -34,8 +34,7 @@ void PointerEntryHold::release()
     if (!m_holding)
         return;
     m_holding = false;
-    if (m_root)
-        m_root->removeEventFilter(this);
+    m_root->removeEventFilter(this);
     if (m_window)
         m_window->removeEventFilter(this);
     // Given now, the widgets under the pointer learn of it as Qt would have told them of a show.

@@ -37,7 +37,7 @@ protected:
 private:
     void watchWindow();
 
-    QPointer<QWidget> m_root;
+    QWidget* const m_root; // our parent
     QPointer<QWindow> m_window;
     std::unique_ptr<QEnterEvent> m_entry;
     bool m_holding = true;
