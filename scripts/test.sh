@@ -9,7 +9,8 @@
 # and warns of its own. The tests are built and run once, in Debug with line-level debug
 # information (enough for backtraces and sanitizer reports; full debug information triples the
 # compile time). Release builds what ships and what runs from it: the application, the stand-in
-# service, the gallery and the benchmarks, not the tests a second time. Both compile in unity
+# service, the gallery and the benchmarks, not the tests a second time, and runs a screen reader
+# against the client it built (tests/screen_reader). Both compile in unity
 # batches. docs/ARCHITECTURE.md ("Building and testing") has the figures.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -81,7 +82,9 @@ else
   build_and_test_windows
   # The folder run.sh and bench.sh use too, so that a developer builds Release once.
   configure_and_build build-release -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF \
-    -DVELMORA_BUILD_GALLERY=ON -DVELMORA_BUILD_BENCH=ON
+    -DVELMORA_BUILD_GALLERY=ON -DVELMORA_BUILD_BENCH=ON -DVELMORA_BUILD_READER_CHECK=ON
   # The benchmarks once each, briefly: they keep building and running (no figure is judged).
-  (cd build-release && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L bench)
+  # Beside them, a screen reader out of process reads the shipped client's tree while its pages
+  # switch (each on a display and buses of its own).
+  (cd build-release && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -L 'bench|reader')
 fi

@@ -16,6 +16,7 @@
 #include "features/dashboard/presentation/dashboard_page.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/brand_theme.h"
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/paint_ahead.h"
 #include "shared/widgets/screen_stack.h"
 #include "shared/widgets/snack_bar.h"
@@ -50,6 +51,7 @@ VelmoraApp::VelmoraApp(AppServices& services, std::optional<AppUpdateSettings> u
     , m_pointerEntry(new PointerEntryHold(this))
 {
     setObjectName(QStringLiteral("VelmoraApp"));
+    installAccessibleRoles();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new AppUpdateGate(m_stack,

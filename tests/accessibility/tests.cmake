@@ -4,7 +4,10 @@ velmora_add_test(tests_accessibility tst_accessibility_walk
   WRAPPER ${AREA_DIR}/with_accessibility_bus.sh)
 set_tests_properties(tst_accessibility_walk PROPERTIES TIMEOUT 900
   ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=840000")
-target_sources(tests_accessibility PRIVATE ${AREA_DIR}/atspi_walker.h ${AREA_DIR}/atspi_walker.cpp)
+target_sources(tests_accessibility PRIVATE ${AREA_DIR}/atspi_walker.h ${AREA_DIR}/atspi_walker.cpp
+  ${PROJECT_SOURCE_DIR}/tests/screen_reader/atspi_client.h
+  ${PROJECT_SOURCE_DIR}/tests/screen_reader/atspi_client.cpp)
+target_include_directories(tests_accessibility PRIVATE ${PROJECT_SOURCE_DIR}/tests/screen_reader)
 # Every page of the three workspaces against the demo service, read from its pixels in both themes.
 velmora_add_test(tests_accessibility tst_contrast_sweep)
 target_sources(tests_accessibility PRIVATE ${AREA_DIR}/signed_in_client.h

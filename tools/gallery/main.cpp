@@ -6,6 +6,7 @@
 #include "register_dialogs_page.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/brand_theme.h"
+#include "shared/widgets/accessible_roles.h"
 #include "tenant_kit_page.h"
 
 #include <memory>
@@ -29,6 +30,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    velmora::installAccessibleRoles();
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption dark(u"dark"_s, u"Show the dark theme."_s);

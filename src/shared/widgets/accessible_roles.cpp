@@ -1,5 +1,7 @@
 #include "shared/widgets/accessible_roles.h"
 
+#include "shared/widgets/scroll_area_accessible.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 
@@ -85,6 +87,7 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 void installAccessibleRoles()
 {
     static const bool installed = [] {
+        QAccessible::installFactory(scrollAreaAccessible);
         QAccessible::installFactory(accessibleFor);
         return true;
     }();

@@ -44,6 +44,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/question.h ${AREA_DIR}/question.cpp
   ${AREA_DIR}/rounded_shadow_effect.h ${AREA_DIR}/rounded_shadow_effect.cpp
   ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
+  ${AREA_DIR}/scroll_area_accessible.h ${AREA_DIR}/scroll_area_accessible.cpp
   ${AREA_DIR}/scroll_bar_ahead.h ${AREA_DIR}/scroll_bar_ahead.cpp
   ${AREA_DIR}/screen_title_bar.h ${AREA_DIR}/screen_title_bar.cpp
   ${AREA_DIR}/secret_clipboard.h ${AREA_DIR}/secret_clipboard.cpp

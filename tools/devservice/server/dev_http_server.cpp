@@ -252,6 +252,16 @@ void DevHttpServer::route(const QByteArray& method, const QString& pattern, Hand
     m_routes.prepend({method, splitPath(pattern), std::move(handler)});
 }
 
+Handler DevHttpServer::handler(const QByteArray& method, const QString& pattern) const
+{
+    const QStringList segments = splitPath(pattern);
+    for (const auto& route : m_routes) {
+        if (route.method == method && route.segments == segments)
+            return route.handler;
+    }
+    return {};
+}
+
 void DevHttpServer::clearRoutes()
 {
     m_routes.clear();

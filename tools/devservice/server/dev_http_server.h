@@ -105,6 +105,9 @@ public:
 
     // Pattern segments in braces capture a path parameter: "/api/v1/units/{unit_id}".
     void route(const QByteArray& method, const QString& pattern, Handler handler);
+    // The handler that answers `method` on exactly `pattern` now, or none: a test that routes
+    // the pattern again can hand the requests it does not change to it.
+    Handler handler(const QByteArray& method, const QString& pattern) const;
     void clearRoutes();
 
     // Keeps a responder alive without answering, until the server goes away.

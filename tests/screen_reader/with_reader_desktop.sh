@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs a command as on a desktop with a screen reader: a display of its own, a private D-Bus
+# session with an unlocked, throw-away Secret Service, and an accessibility bus.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+exec xvfb-run -a -s "-screen 0 1600x1000x24" \
+  bash "$here/../plugins/with_private_keyring.sh" bash "$here/start_accessibility_bus.sh" "$@"
