@@ -9,6 +9,7 @@
 #include <memory>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <source_location>
 #include <type_traits>
@@ -50,11 +51,17 @@ template <typename Page> struct PageFixture {
                                               QWidget*, More...>) {
             page = new Page(arguments, context(), &window, std::forward<More>(more)...);
             m_settled = std::make_unique<QSignalSpy>(page->frame(), &TenantPageFrame::loadSettled);
-            page->resize(window.size());
+            // Laid out by its window, as the workspace lays out a page: a test that resizes the
+            // window sees the page as a person would.
+            auto* layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(page);
         } else {
             auto* scroll = new QScrollArea(&window);
             scroll->setWidgetResizable(true);
-            scroll->setGeometry(window.rect());
+            auto* layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(scroll);
             page = new Page(arguments, std::forward<More>(more)...);
             scroll->setWidget(page);
         }

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 #include <limits>
-#include <QGridLayout>
+#include <QEvent>
 #include <QResizeEvent>
+#include <QWidgetItem>
 
 namespace velmora {
 
 CardGrid::CardGrid(int minimumColumnWidth, int maximumColumns, int gap, QWidget* parent)
     : QWidget(parent)
-    , m_layout(new QGridLayout(this))
     , m_minimumColumnWidth(std::max(1, minimumColumnWidth))
     , m_maximumColumns(std::max(1, maximumColumns))
     , m_gap(gap)
 {
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(gap);
-    m_layout->setAlignment(Qt::AlignTop);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 CardGrid::CardGrid(QList<Step> steps, int gap, QWidget* parent)
@@ -69,117 +69,149 @@ int CardGrid::columnsForWidth(int width) const
 void CardGrid::setFixedCardHeight(int height)
 {
     m_fixedCardHeight = std::max(0, height);
-    QSizePolicy policy = sizePolicy();
-    policy.setHeightForWidth(m_fixedCardHeight > 0);
-    setSizePolicy(policy);
-    m_columns = 0;
-    arrange();
-    updateGeometry();
+    remeasure();
 }
 
 void CardGrid::setCards(const QList<QWidget*>& cards)
 {
     for (QWidget* card : std::as_const(m_cards)) {
-        m_layout->removeWidget(card);
         // Gone from the page at once, deleted once the event that replaced it has returned.
         card->hide();
         card->setParent(nullptr);
         card->deleteLater();
     }
     m_cards = cards;
-    for (QWidget* card : cards)
+    // A card given to a hidden grid is shown with it (Qt shows a hidden parent's children that
+    // are not hidden themselves): shown now, it would be polished and laid out at once at the
+    // size it was made with, and again once the grid is shown and sizes it.
+    const bool shown = isVisible();
+    for (QWidget* card : cards) {
         card->setParent(this);
-    m_columns = 0;
-    arrange();
-    updateGeometry();
+        if (shown || card->isHidden())
+            card->show();
+    }
+    remeasure();
 }
 
 QSize CardGrid::minimumSizeHint() const
 {
-    if (m_fixedCardHeight > 0)
-        return {0, heightForWidth(width())};
     int width = 0;
     for (const QWidget* card : m_cards)
-        width = std::max(width, card->minimumSizeHint().width());
+        width = std::max(width, QWidgetItem(const_cast<QWidget*>(card)).minimumSize().width());
     const QMargins margins = contentsMargins();
-    return {width + margins.left() + margins.right(),
-            m_layout->minimumSize().height() + margins.top() + margins.bottom()};
+    // No height of its own: a layout asks heightForWidth for the width it gives.
+    return {width + margins.left() + margins.right(), 0};
 }
 
 QSize CardGrid::sizeHint() const
 {
-    if (m_fixedCardHeight == 0)
-        return QWidget::sizeHint();
-    return {width(), heightForWidth(width())};
+    int width = 0;
+    for (const QWidget* card : m_cards)
+        width = std::max(width, QWidgetItem(const_cast<QWidget*>(card)).sizeHint().width());
+    const QMargins margins = contentsMargins();
+    width = std::max(width + margins.left() + margins.right(), this->width());
+    return {width, heightForWidth(width)};
 }
 
 bool CardGrid::hasHeightForWidth() const
 {
-    return m_fixedCardHeight > 0 || QWidget::hasHeightForWidth();
+    return true;
 }
 
 int CardGrid::heightForWidth(int width) const
 {
-    if (m_fixedCardHeight == 0)
-        return QWidget::heightForWidth(width);
-    if (m_cards.isEmpty())
-        return 0;
+    if (width == m_measuredWidth)
+        return m_measuredHeight;
     const QMargins margins = contentsMargins();
-    const int columns = columnsForWidth(width - margins.left() - margins.right());
-    const int rows = int((m_cards.size() + columns - 1) / columns);
-    return rows * m_fixedCardHeight + (rows - 1) * m_gap + margins.top() + margins.bottom();
+    const int inner = std::max(0, width - margins.left() - margins.right());
+    const int columns = columnsForWidth(inner);
+    const int cardWidth = std::max(0, (inner - (columns - 1) * m_gap) / columns);
+    int height = 0;
+    const QList<int> rows = rowHeights(columns, cardWidth);
+    for (int row : rows)
+        height += row;
+    if (!rows.isEmpty())
+        height += int(rows.size() - 1) * m_gap + margins.top() + margins.bottom();
+    m_measuredWidth = width;
+    m_measuredHeight = height;
+    return height;
+}
+
+int CardGrid::cardHeight(const QWidget* card, int width) const
+{
+    if (m_fixedCardHeight > 0)
+        return m_fixedCardHeight;
+    // As a layout measures a widget: its own layout's measure where it has one, its bounds.
+    const QWidgetItem item(const_cast<QWidget*>(card));
+    if (item.isEmpty())
+        return 0;
+    const int asked =
+        item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+    return std::max(asked, item.minimumSize().height());
+}
+
+QList<int> CardGrid::rowHeights(int columns, int cardWidth) const
+{
+    QList<int> rows;
+    for (qsizetype i = 0; i < m_cards.size(); ++i) {
+        const int height = cardHeight(m_cards.at(i), cardWidth);
+        if (i % columns == 0)
+            rows.append(height);
+        else
+            rows.last() = std::max(rows.last(), height);
+    }
+    return rows;
+}
+
+bool CardGrid::event(QEvent* event)
+{
+    // A card asks for another size (new data, a font), or the margins changed: measured again,
+    // and the page told.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::ContentsRectChange)
+        remeasure();
+    return QWidget::event(event);
 }
 
 void CardGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    arrange();
+    place();
 }
 
-void CardGrid::placeByHand()
+void CardGrid::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placementStale)
+        place();
+}
+
+void CardGrid::remeasure()
+{
+    m_measuredWidth = -1;
+    m_placementStale = true;
+    updateGeometry();
+    // A hidden grid places its cards when it is shown, at the size it is given then.
+    if (isVisible())
+        place();
+}
+
+void CardGrid::place()
 {
     const QRect area = contentsRect();
     const int columns = columnsForWidth(area.width());
     const int cardWidth = std::max(0, (area.width() - (columns - 1) * m_gap) / columns);
+    const QList<int> rows = rowHeights(columns, cardWidth);
+    int top = area.y();
     for (qsizetype i = 0; i < m_cards.size(); ++i) {
         const int row = int(i / columns);
         const int column = int(i % columns);
-        m_cards.at(i)->setGeometry(area.x() + column * (cardWidth + m_gap),
-                                   area.y() + row * (m_fixedCardHeight + m_gap), cardWidth,
-                                   m_fixedCardHeight);
-        m_cards.at(i)->show();
+        if (column == 0 && row > 0)
+            top += rows.at(row - 1) + m_gap;
+        m_cards.at(i)->setGeometry(area.x() + column * (cardWidth + m_gap), top, cardWidth,
+                                   rows.at(row));
     }
     m_columns = columns;
-}
-
-void CardGrid::arrange()
-{
-    if (m_fixedCardHeight > 0) {
-        for (QWidget* card : std::as_const(m_cards))
-            m_layout->removeWidget(card);
-        placeByHand();
-        return;
-    }
-    const int columns = columnsForWidth(contentsRect().width());
-    if (columns == m_columns)
-        return;
-    for (QWidget* card : std::as_const(m_cards))
-        m_layout->removeWidget(card);
-    for (int column = 0; column < m_layout->columnCount(); ++column)
-        m_layout->setColumnStretch(column, 0);
-    m_columns = columns;
-    for (int column = 0; column < columns; ++column)
-        m_layout->setColumnStretch(column, 1);
-    // A card given to a hidden grid is shown with it (Qt shows a hidden parent's children that
-    // are not hidden themselves): shown now, it would be polished and laid out at once at the
-    // size it was made with, and again once the grid is shown and sizes it.
-    const bool shown = isVisible();
-    for (qsizetype i = 0; i < m_cards.size(); ++i) {
-        QWidget* card = m_cards.at(i);
-        m_layout->addWidget(card, int(i / columns), int(i % columns));
-        if (shown || card->isHidden())
-            card->show();
-    }
+    m_placementStale = false;
 }
 
 } // namespace velmora

@@ -1,7 +1,10 @@
+#include "laid_out_sizes.h"
 #include "shared/widgets/card_grid.h"
 #include "test_registry.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
 #include <QtTest>
 
 using namespace velmora;
@@ -223,6 +226,67 @@ private slots:
         grid->setCards(more);
         for (QWidget* card : more)
             QVERIFY(card->isVisible());
+    }
+
+    // In a page's column, as the pages hold it (a scrolling column of blocks): the grid is as
+    // high as its rows at the width the column gives it, whether its cards have a fixed height
+    // or ask for theirs (a wrapped text), and the column measures it as it measures itself.
+    void grid_inAPageColumn_isAsHighAsItsRows_data()
+    {
+        QTest::addColumn<int>("fixedHeight");
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("fixed card height, wide") << 232 << 1400;
+        QTest::newRow("fixed card height, narrow") << 232 << 500;
+        QTest::newRow("cards as high as they ask, wide") << 0 << 1400;
+        QTest::newRow("cards as high as they ask, narrow") << 0 << 500;
+    }
+    void grid_inAPageColumn_isAsHighAsItsRows()
+    {
+        QFETCH(int, fixedHeight);
+        QFETCH(int, windowWidth);
+        QWidget window;
+        auto* outer = new QVBoxLayout(&window);
+        outer->setContentsMargins(0, 0, 0, 0);
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        outer->addWidget(scroll);
+        auto* column = new QWidget;
+        auto* blocks = new QVBoxLayout(column);
+        blocks->addWidget(new QLabel(u"Başlık"_s));
+        auto* grid = new CardGrid(kMinimumColumn, kMaximumColumns, kGap);
+        if (fixedHeight > 0)
+            grid->setFixedCardHeight(fixedHeight);
+        blocks->addWidget(grid);
+        blocks->addStretch(1);
+        scroll->setWidget(column);
+        QList<QWidget*> cards;
+        for (int i = 0; i < 5; ++i) {
+            auto* card = new QWidget;
+            auto* text = new QLabel(u"Uzun bir açıklama metni, dar bir kartta birkaç satıra "
+                                    u"kırılır ve kartı uzatır."_s);
+            text->setWordWrap(true);
+            (new QVBoxLayout(card))->addWidget(text);
+            cards.append(card);
+        }
+        grid->setCards(cards);
+        window.resize(windowWidth, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QTRY_VERIFY(grid->height() > 0);
+        QTRY_COMPARE(grid->height(), grid->heightForWidth(grid->width()));
+        const int columns = grid->columns();
+        QCOMPARE(columns, CardGrid::columnsFor(grid->width(), kMinimumColumn, kMaximumColumns));
+        const int rows = (5 + columns - 1) / columns;
+        const int cardHeight = cards.at(0)->height();
+        QVERIFY(cardHeight > 0);
+        if (fixedHeight > 0)
+            QCOMPARE(cardHeight, fixedHeight);
+        else
+            QCOMPARE(cardHeight, cards.at(0)->heightForWidth(cards.at(0)->width()));
+        QCOMPARE(grid->height(), rows * cardHeight + (rows - 1) * kGap);
+        QCOMPARE(cards.last()->geometry().bottom(), grid->height() - 1);
+        QCOMPARE(testing::sizesContradictingTheirLayout(&window), QStringList());
     }
 
     void setCards_replacesTheCards_andDeletesTheOldOnes()

@@ -1,6 +1,7 @@
 #include "../../company_operations/company_operations_fixtures.h"
 #include "../../model_fixtures.h"
 #include "await.h"
+#include "features/tenant/service_contracts/domain/service_contract_rules.h"
 #include "features/tenant/service_contracts/presentation/contract_action_dialog.h"
 #include "features/tenant/service_contracts/presentation/contract_details_view.h"
 #include "features/tenant/service_contracts/presentation/contract_dialog.h"
@@ -35,6 +36,8 @@ using namespace velmora;
 using namespace velmora::testing;
 using namespace velmora::testing::fixtures;
 using namespace Qt::StringLiterals;
+
+namespace rules = service_contract_rules;
 
 namespace {
 
@@ -191,37 +194,54 @@ private slots:
         QCOMPARE(f.cardIds(), (QStringList{u"sc-c"_s}));
     }
 
-    void grid_laysCardsInColumnsOfTheWidth_data()
+    // The grid as the page lays it out in its window, in every mode: each card at its full
+    // height in columns of the grid's width, the grid as high as its rows, and a person's click
+    // at the first card's centre opens the contract (in the archive, the card only restores).
+    void grid_laidOutInThePage_showsEveryCardAtItsHeight_data()
     {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("columns");
-        QTest::addColumn<int>("cardWidth");
-        QTest::newRow("0: one") << 0 << 1 << 0;
-        QTest::newRow("300: one column") << 300 << 1 << 300;
-        QTest::newRow("639: still one") << 639 << 1 << 639;
-        QTest::newRow("640: two of 313") << 640 << 2 << 313;
-        QTest::newRow("960: three") << 960 << 3 << 310;
-        QTest::newRow("2000: four at most") << 2000 << 4 << 489;
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("archive");
+        QTest::newRow("1600, live") << 1600 << false;
+        QTest::newRow("1100, live") << 1100 << false;
+        QTest::newRow("700, live") << 700 << false;
+        QTest::newRow("1600, archive") << 1600 << true;
+        QTest::newRow("700, archive") << 700 << true;
     }
-    void grid_laysCardsInColumnsOfTheWidth()
+    void grid_laidOutInThePage_showsEveryCardAtItsHeight()
     {
-        QFETCH(int, width);
-        QFETCH(int, columns);
-        QFETCH(int, cardWidth);
-        std::unique_ptr<CardGrid> grid(contractGrid());
-        QList<QWidget*> cards;
-        for (int i = 0; i < 5; ++i)
-            cards.append(new QWidget());
-        grid->setCards(cards);
-        grid->show();
-        grid->resize(width, grid->heightForWidth(width));
+        QFETCH(int, windowWidth);
+        QFETCH(bool, archive);
+        QJsonArray five;
+        for (const QString& id : {u"sc-1"_s, u"sc-2"_s, u"sc-3"_s, u"sc-4"_s, u"sc-5"_s})
+            five.append(contractsPageContract(id, u"ACTIVE"_s, u"0"_s,
+                                              {contractsPageItem(u"SECURITY"_s, u"9000.00"_s)}));
+        ContractsPageFixture f(five);
+        f.window.resize(windowWidth, 820);
+        if (archive) {
+            f.repo.answer("GET", kContractTrash, five);
+            f.page->setArchive(true);
+            f.waitForLoad();
+        }
+        CardGrid* grid = f.page->grid();
+        const int columns =
+            CardGrid::columnsFor(grid->width(), rules::kGridMinColumnWidth, rules::kGridMaxColumns);
         const int rows = (5 + columns - 1) / columns;
+        QTRY_COMPARE(grid->height(), rows * rules::kCardHeight + (rows - 1) * rules::kGridGap);
         QCOMPARE(grid->columns(), columns);
-        QCOMPARE(grid->height(), rows * 232 + (rows - 1) * 14);
-        QCOMPARE(cards.at(0)->width(), cardWidth);
-        QCOMPARE(cards.at(0)->height(), 232);
-        QCOMPARE(cards.at(1)->x(), columns == 1 ? 0 : cardWidth + 14);
-        QCOMPARE(cards.at(1)->y(), columns == 1 ? 232 + 14 : 0);
+        const QList<ServiceContractCard*> cards = f.cards();
+        QCOMPARE(cards.size(), 5);
+        for (ServiceContractCard* card : cards) {
+            QVERIFY(card->isVisible());
+            QCOMPARE(card->height(), rules::kCardHeight);
+        }
+        ServiceContractCard* first = cards.first();
+        const QPoint centre = first->rect().center();
+        QVERIFY2(first->visibleRegion().contains(centre), "the first card's centre is not shown");
+        QTest::mouseClick(first, Qt::LeftButton, {}, centre);
+        if (archive)
+            QVERIFY(!f.page->details());
+        else
+            QTRY_VERIFY(f.page->details() && f.page->details()->isVisible());
     }
 
     void archive_hidesCreateAndFigures_cardsRestoreAndDoNotOpen()
