@@ -12,3 +12,8 @@ target_include_directories(tests_accessibility PRIVATE ${PROJECT_SOURCE_DIR}/tes
 velmora_add_test(tests_accessibility tst_contrast_sweep)
 target_sources(tests_accessibility PRIVATE ${AREA_DIR}/signed_in_client.h
   ${AREA_DIR}/signed_in_client.cpp)
+# Every page of the three workspaces against the demo service in the real window at 1600 and 700
+# pixels: its main content seen, its first item opened by a click.
+velmora_add_test(tests_accessibility tst_visible_content_sweep)
+set_tests_properties(tst_visible_content_sweep PROPERTIES TIMEOUT 900
+  ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=840000")

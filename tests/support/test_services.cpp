@@ -18,6 +18,7 @@ void TestServices::start()
     registry.provide<SecureStorage>(secureStorage);
     registry.provide<Preferences>(preferences);
     registry.provide<DesktopNotifications>(desktopNotifications);
+    registry.provide<PdfViewFactory>(pdfViews);
     services = std::make_unique<AppServices>(std::move(registry), apiBaseUrl, devices);
 }
 

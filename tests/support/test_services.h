@@ -6,6 +6,7 @@
 #include "fake_secure_storage.h"
 #include "plugins/network/qt_http_transport.h"
 #include "recording_device_registration.h"
+#include "recording_pdf_views.h"
 
 #include <memory>
 
@@ -35,6 +36,7 @@ struct TestServices {
         std::make_shared<FakeDesktopNotifications>();
     std::shared_ptr<RecordingDeviceRegistration> devices =
         std::make_shared<RecordingDeviceRegistration>();
+    std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
     std::unique_ptr<AppServices> services;
 };
 
