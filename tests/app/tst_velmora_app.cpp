@@ -285,9 +285,9 @@ private slots:
         await(m_app->services->auth().logout());
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
         QWidget* loginPage = m_root->currentPage();
-        QTest::qWait(int(VelmoraApp::kWorkspaceHoldLimit.count()) * 2);
+        // The held workspace is dropped, and with it what would have shown it.
+        QTRY_VERIFY(!m_root->findChild<TenantPageFrame*>());
         QCOMPARE(m_root->currentPage(), loginPage);
-        QVERIFY(!m_root->findChild<TenantPageFrame*>());
     }
 
     // The held workspace's load ends, and in the same turn, before it could show, the session
@@ -317,9 +317,9 @@ private slots:
         await(m_app->services->auth().logout());
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
         QWidget* loginPage = m_root->currentPage();
-        QTest::qWait(50);
-        QCOMPARE(m_root->currentPage(), loginPage);
+        // The release the settled load queued has run, and the workspace is dropped.
         QTRY_VERIFY(!m_root->findChild<TenantPageFrame*>());
+        QCOMPARE(m_root->currentPage(), loginPage);
     }
 
     // The HTTP stack is readied once a request is near: at start when a portal is known (a

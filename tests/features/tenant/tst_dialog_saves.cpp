@@ -485,7 +485,8 @@ const QList<DialogCase>& savesDialogCases()
          [](SaveFixture& f) {
              return asText(showDebtReminderDialog(
                  &f.window, f.records(),
-                 {.unitCount = 3, .recipientCount = 3, .skippedWithoutAccount = 0}));
+                 {.unitCount = 3, .recipientCount = 3, .skippedWithoutAccount = 0},
+                 QDateTime(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC)));
          },
          [](SaveFixture& f) { f.press(u"sendDebtReminders"_s); },
          {},
