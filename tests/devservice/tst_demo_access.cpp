@@ -3,6 +3,7 @@
 #include "core/network/http_error.h"
 #include "demo/kit/sign_in_guard.h"
 #include "demo_service_fixture.h"
+#include "features/auth/domain/sign_in_messages.h"
 #include "test_registry.h"
 
 #include <functional>
@@ -386,6 +387,39 @@ private slots:
         QCOMPARE(answer.status, status);
         if (!detail.isEmpty())
             QCOMPARE(answer.detail, detail);
+    }
+
+    // What the sign-in page makes of the service's refusals (it translates three of the service's
+    // texts), so that a closed company's people and a locked address read its own sentences.
+    void signInRefusal_readsAsTheSignInPageWords_data()
+    {
+        QTest::addColumn<AccessSetUp>("setUp");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("wrong password") << AccessSetUp([](DemoServiceFixture&) {
+            return accessLogin(kAccessOwner, u"Yanlis.Sifre-1"_s);
+        }) << u"E-posta adresi veya şifre hatalı. Bilgilerinizi kontrol edin."_s;
+        QTest::newRow("locked address") << AccessSetUp([](DemoServiceFixture& demo) {
+            failAccessSignIns(demo, kAccessOwner, devservice::SignInGuard::kFailuresBeforeLock);
+            return accessLogin(kAccessOwner, kAccessPassword);
+        }) << u"Çok fazla hatalı giriş yapıldı. Lütfen 15 dakika sonra tekrar deneyin."_s;
+        QTest::newRow("suspended company") << AccessSetUp([](DemoServiceFixture& demo) {
+            asAccessAdmin(demo, "PATCH", u"/tenants/t-marmara/toggle-lock"_s);
+            return accessLogin(kAccessResident, kAccessPassword);
+        }) << u"Hesabınız aktif değil. Yöneticinizle iletişime geçin."_s;
+        QTest::newRow("archived company") << AccessSetUp([](DemoServiceFixture& demo) {
+            asAccessAdmin(demo, "DELETE", u"/tenants/t-ege"_s);
+            return accessLogin(kAccessEgeOwner, kAccessPassword);
+        }) << u"Hesabınız aktif değil. Yöneticinizle iletişime geçin."_s;
+    }
+    void signInRefusal_readsAsTheSignInPageWords()
+    {
+        QFETCH(AccessSetUp, setUp);
+        QFETCH(QString, shown);
+        const ApiRequest request = setUp(*m_demo);
+        if (QTest::currentTestFailed())
+            return;
+        const HttpError refused = awaitFailure<HttpError>(m_demo->client().send(request));
+        QCOMPARE(loginFailureMessage(std::make_exception_ptr(refused)), shown);
     }
 
     void lock_endsAfterItsTime_andAGoodSignInStartsTheCountAgain()
