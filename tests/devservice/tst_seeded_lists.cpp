@@ -604,10 +604,12 @@ private slots:
             {u"yonetim@velmora.test"_s, kBogazici},
             {u"admin@velmora.test"_s, kMarmara},
             {u"murat.aksoy@egeprofesyonel.com.tr"_s, u"t-ege"_s},
-            {u"elif.sahin@anadolusite.com.tr"_s, u"t-anadolu"_s},
             {u"hasan.yildiz@karadenizapt.org"_s, u"t-karadeniz"_s},
-            {u"kemal.demirtas@trakyayonetim.com.tr"_s, u"t-trakya"_s},
-            {u"selin.ozkan@kapadokyamarka.com"_s, u"t-kapadokya"_s}};
+            {u"selin.ozkan@kapadokyamarka.com"_s, u"t-kapadokya"_s},
+            // Closed companies (overdue, suspended) let none of their people in: the console
+            // reads their seed.
+            {u"admin@velmora.test"_s, u"t-anadolu"_s},
+            {u"admin@velmora.test"_s, u"t-trakya"_s}};
         for (const auto& [account, company] : staff) {
             for (const SeededRoute& route : companyRoutes()) {
                 QTest::addRow("%s %s %s", qPrintable(account), qPrintable(company),

@@ -43,7 +43,7 @@ constexpr int kDeclareThumbnailSide = 40;
 
 std::optional<QString> declareRequiredName(const QString& text, const QString& message)
 {
-    return text.trimmed().isEmpty() ? std::optional<QString>(message) : std::nullopt;
+    return InputRules::isBlank(text) ? std::optional<QString>(message) : std::nullopt;
 }
 
 QString declareSizeText(qint64 bytes)
@@ -232,9 +232,9 @@ void DeclarePaymentForm::chooseUnit(const QString& unitId)
     if (!isEditMode() && chosen->balance.sign() > 0)
         m_amount->setText(InputRules::formatCurrencyForEditing(chosen->balance));
     // A name already typed is never replaced.
-    if (m_firstName->text().trimmed().isEmpty() && chosen->residentFirstName)
+    if (InputRules::isBlank(m_firstName->text()) && chosen->residentFirstName)
         m_firstName->setText(*chosen->residentFirstName);
-    if (m_lastName->text().trimmed().isEmpty() && chosen->residentLastName)
+    if (InputRules::isBlank(m_lastName->text()) && chosen->residentLastName)
         m_lastName->setText(*chosen->residentLastName);
 }
 

@@ -13,6 +13,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/forms/input_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
@@ -319,7 +320,7 @@ void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& 
             if (!chosen)
                 return;
             const auto& [categoryValue, titleText, descriptionText] = *chosen;
-            if (titleText.trimmed().isEmpty())
+            if (InputRules::isBlank(titleText))
                 return;
             whenDone(
                 TenantAdminRepository(m_context.client())

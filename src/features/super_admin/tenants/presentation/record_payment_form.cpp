@@ -152,7 +152,7 @@ RecordPaymentForm::RecordPaymentForm(const PageContext& context, TenantAdminMode
                               .config = {.label = u"Açıklama / Dönem *"_s,
                                          .validator =
                                              [](const QString& text) {
-                                                 return text.trimmed().isEmpty()
+                                                 return InputRules::isBlank(text)
                                                             ? std::optional<QString>(
                                                                 u"Dönem bilgisi zorunludur"_s)
                                                             : std::nullopt;

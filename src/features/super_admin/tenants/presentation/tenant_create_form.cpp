@@ -32,7 +32,7 @@ namespace {
 
 std::optional<QString> tenantCreateRequired(const QString& text, const QString& message)
 {
-    return text.trimmed().isEmpty() ? std::optional<QString>(message) : std::nullopt;
+    return InputRules::isBlank(text) ? std::optional<QString>(message) : std::nullopt;
 }
 
 TokenLabel* tenantCreateLabel(const QString& text, TokenLabel::Role role, qreal size,

@@ -150,8 +150,8 @@ void BankAccountsPage::openEditor(std::optional<BankAccountModel> account)
     whenDone(
         showBankAccountDialog(this, *m_operations, m_load.value().properties, std::move(account)),
         this,
-        [this](bool saved) {
-            if (saved)
+        [this](bool changed) {
+            if (changed)
                 reload();
         },
         [](std::exception_ptr) {});

@@ -1,6 +1,7 @@
 #include "features/tenant/communication/presentation/automation_dialog.h"
 
 #include "features/tenant/communication/domain/communication_tab_rules.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -104,7 +105,7 @@ std::optional<AutomationDraft> AutomationForm::draft() const
 {
     const QString name = m_name->text().trimmed();
     const auto templateId = m_template->value<QString>();
-    if (name.isEmpty() || !templateId)
+    if (InputRules::isBlank(name) || !templateId)
         return std::nullopt;
     return AutomationDraft{.name = name,
                            .triggerEvent = m_trigger->value<QString>().value_or(QString()),

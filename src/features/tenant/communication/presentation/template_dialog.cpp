@@ -1,5 +1,6 @@
 #include "features/tenant/communication/presentation/template_dialog.h"
 
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
@@ -96,7 +97,7 @@ std::optional<TemplateDraft> TemplateForm::draft() const
 {
     const QString name = m_name->text().trimmed();
     const QString body = m_body->text().trimmed();
-    if (name.isEmpty() || body.isEmpty())
+    if (InputRules::isBlank(name) || InputRules::isBlank(body))
         return std::nullopt;
     return TemplateDraft{.name = name,
                          .channel = m_channel,

@@ -101,7 +101,7 @@ std::optional<QString> rentPaymentDayMessage(const QString& text)
 
 std::optional<QString> requiredMessage(const QString& text)
 {
-    if (text.trimmed().size() >= 2)
+    if (InputRules::trimmedLength(text) >= 2)
         return std::nullopt;
     return kRequired.toString();
 }

@@ -292,7 +292,7 @@ std::optional<QString> leaveError(const LeaveEntry& entry)
 
 std::optional<QString> terminationError(const TerminationEntry& entry)
 {
-    if (entry.reason.trimmed().size() < 2)
+    if (InputRules::trimmedLength(entry.reason) < 2)
         return u"İşten çıkış gerekçesi zorunludur."_s;
     return std::nullopt;
 }

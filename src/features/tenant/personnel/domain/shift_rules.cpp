@@ -2,6 +2,7 @@
 
 #include "core/json/json_reader.h"
 #include "shared/format/date_formats.h"
+#include "shared/forms/input_rules.h"
 
 #include <algorithm>
 #include <QJsonArray>
@@ -69,7 +70,7 @@ QStringList assignmentChips(const ShiftAssignmentModel& assignment)
 
 std::optional<QString> shiftError(const ShiftEntry& entry)
 {
-    if (entry.name.trimmed().size() < 2 || entry.days.isEmpty())
+    if (InputRules::trimmedLength(entry.name) < 2 || entry.days.isEmpty())
         return kShiftRequired.toString();
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "features/tenant/personnel/presentation/personnel_dialogs.h"
 
 #include "core/async/futures.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -49,7 +50,7 @@ Question employeeArchiveQuestion(const EmployeeModel& employee)
 
 std::optional<QString> validateEmployeeCategoryName(const QString& name)
 {
-    if (name.trimmed().size() < 2)
+    if (InputRules::trimmedLength(name) < 2)
         return u"En az iki karakter girin."_s;
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "features/tenant/dues/domain/charge_run_rules.h"
 #include "shared/format/date_formats.h"
+#include "shared/forms/input_rules.h"
 
 #include <array>
 #include <QLocale>
@@ -50,21 +51,21 @@ template <typename Table> StatusTone recordCentreToneOf(const Table& table, QStr
 
 std::optional<QString> validateReason(const QString& text)
 {
-    if (text.trimmed().size() < kMinimumReasonLength)
+    if (InputRules::trimmedLength(text) < kMinimumReasonLength)
         return u"En az 5 karakterlik gerekçe girin."_s;
     return std::nullopt;
 }
 
 std::optional<QString> validateDecisionNumber(const QString& text)
 {
-    if (text.trimmed().isEmpty())
+    if (InputRules::isBlank(text))
         return u"Karar numarası zorunludur."_s;
     return std::nullopt;
 }
 
 std::optional<QString> validateShortText(const QString& text)
 {
-    if (text.trimmed().size() < kMinimumTextLength)
+    if (InputRules::trimmedLength(text) < kMinimumTextLength)
         return u"En az 2 karakter girin."_s;
     return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "features/tenant/reports/presentation/report_job_row.h"
 #include "features/tenant/reports/presentation/report_order_dialog.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/forms/input_rules.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -409,7 +410,7 @@ void ReportCenterPage::archive(const ReportJobModel& job)
     whenDone(
         showReportArchiveDialog(this), this,
         [this, id = job.id](std::optional<QString> reason) {
-            if (!reason || reason->trimmed().size() < kMinimumArchiveReason)
+            if (!reason || InputRules::trimmedLength(*reason) < kMinimumArchiveReason)
                 return;
             changeThenReload(m_reports->archive(id, reason->trimmed()));
         },

@@ -4,6 +4,7 @@
 #include "features/tenant/staff_calendar/domain/calendar_event_rules.h"
 #include "features/tenant/staff_calendar/domain/overtime_rules.h"
 #include "shared/format/date_formats.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
@@ -266,7 +267,7 @@ std::optional<QFuture<QVariant>> OvertimeForm::request()
 {
     if (m_state == u"PAID")
         return std::nullopt;
-    if (m_note->text().trimmed().isEmpty()) {
+    if (InputRules::isBlank(m_note->text())) {
         m_submission->showError(overtimeSteps::kNoteRequired.toString());
         return std::nullopt;
     }

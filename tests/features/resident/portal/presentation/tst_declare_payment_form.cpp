@@ -276,6 +276,9 @@ private slots:
         QTest::newRow("blank names")
             << u"  "_s << u""_s << u"100"_s
             << QStringList{u"Sakin adı zorunludur."_s, u"Sakin soyadı zorunludur."_s, QString()};
+        QTest::newRow("names of invisible characters")
+            << u"\u200B\u200B"_s << u"\uFEFF\u3164"_s << u"100"_s
+            << QStringList{u"Sakin adı zorunludur."_s, u"Sakin soyadı zorunludur."_s, QString()};
         QTest::newRow("empty amount") << u"A"_s << u"B"_s << u""_s
                                       << QStringList{QString(), QString(), u"Tutar zorunludur"_s};
         QTest::newRow("zero amount")

@@ -255,6 +255,10 @@ private slots:
             << QString();
         QTest::newRow("both empty") << QString() << u"   "_s << u"En az 3 karakter girin."_s
                                     << u"Sorunu kısaca anlatın."_s << QString() << QString();
+        QTest::newRow("both of zero-width spaces")
+            << u"\u200B\u200B\u200B"_s << u"\uFEFF\u2060\u200D\u200C"_s
+            << u"En az 3 karakter girin."_s << u"Sorunu kısaca anlatın."_s << QString()
+            << QString();
     }
     void create_checksItsTextsAndSendsTheChoices()
     {

@@ -216,6 +216,8 @@ private slots:
             << false << u"passwordField"_s << u" Ab3!xyz "_s << u"Parola en az 8 karakter olmalı"_s;
         QTest::newRow("blank company")
             << true << u"companyNameField"_s << u""_s << u"Firma adı zorunludur"_s;
+        QTest::newRow("company of zero-width spaces")
+            << false << u"companyNameField"_s << u"\u200B\u200B"_s << u"Firma adı zorunludur"_s;
         QTest::newRow("empty mobile fee, app not included")
             << true << u"wl_mobile_fee"_s << u""_s << u"Tutar zorunludur"_s;
     }

@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(refused.status(), 403);
         QCOMPARE(tenantApiMessage(refused), u"Bu firmaya erişim yetkiniz yok."_s);
 
-        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         CompanyOperationsRepository asNewStaff({&m_demo->client(), kMarmara});
         const auto employees = await(asNewStaff.employees());
         const auto denied = awaitFailure<HttpError>(
@@ -268,17 +268,23 @@ private slots:
             companyOperationsRecord(await(repository.employees()), created.employee.id);
         QVERIFY(listed && listed->mustChangePassword);
         m_demo->signIn(u"yeni.personel@ornek.com"_s, password);
-        CompanyOperationsRepository asNewEmployee({&m_demo->client(), kMarmara});
-        QCOMPARE(int(await(asNewEmployee.employees()).size()), before + 1);
-        const auto denied =
-            awaitFailure<HttpError>(asNewEmployee.createEmployeeCategory(u"Teknik ekip"_s));
-        QCOMPARE(denied.status(), 403);
         bool mustChange = false;
         for (const auto& value : m_demo->state().collection(u"users"_s)) {
             if (value.toObject().value(u"email"_s).toString() == u"yeni.personel@ornek.com")
                 mustChange = value.toObject().value(u"must_change_password"_s).toBool();
         }
         QVERIFY(mustChange);
+        CompanyOperationsRepository asNewEmployee({&m_demo->client(), kMarmara});
+        // Until the password is changed the login reaches only the activation page's routes.
+        const auto early = awaitFailure<HttpError>(asNewEmployee.employees());
+        QCOMPARE(early.status(), 403);
+        QCOMPARE(tenantApiMessage(early), u"Önce geçici şifrenizi değiştirmeniz gerekiyor."_s);
+
+        m_demo->signInActivated(u"yeni.personel@ornek.com"_s, password);
+        QCOMPARE(int(await(asNewEmployee.employees()).size()), before + 1);
+        const auto denied =
+            awaitFailure<HttpError>(asNewEmployee.createEmployeeCategory(u"Teknik ekip"_s));
+        QCOMPARE(denied.status(), 403);
     }
 
     void employeeAndCategoryWrites_refuseWhatTheServiceRefuses_data()

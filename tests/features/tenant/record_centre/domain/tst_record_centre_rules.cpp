@@ -32,6 +32,10 @@ private slots:
         QTest::newRow("reason of five") << u"reason"_s << u"abcde"_s << QString();
         QTest::newRow("blank number") << u"number"_s << u"   "_s << u"Karar numarası zorunludur."_s;
         QTest::newRow("number") << u"number"_s << u"1"_s << QString();
+        QTest::newRow("number of zero-width spaces")
+            << u"number"_s << u"\u200B\u200B"_s << u"Karar numarası zorunludur."_s;
+        QTest::newRow("reason of four in invisible characters")
+            << u"reason"_s << u"\u200Babcd\u2060"_s << kRecordRulesReasonMessage;
         QTest::newRow("one-letter title") << u"short"_s << u" A "_s << kRecordRulesShortMessage;
         QTest::newRow("two letters") << u"short"_s << u"Ab"_s << QString();
     }
