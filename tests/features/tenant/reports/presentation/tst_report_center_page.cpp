@@ -12,6 +12,7 @@
 #include "recording_pdf_views.h"
 #include "repository_fixture.h"
 #include "request_body.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
@@ -174,6 +175,35 @@ private slots:
         QVERIFY(f.page->findChild<QWidget*>(u"reportSections"_s)->isVisible());
         QVERIFY(f.loadSettled());
         QVERIFY(!f.page->frame()->isLoadingLineShown());
+    }
+
+    // Another company whose first load fails: the sections stand without data under the error
+    // line (the identity not read and not editable, ordering and the archive switch usable, the
+    // history's empty state), nothing of the company before among them.
+    void failedFirstLoad_showsTheSectionsWithoutData()
+    {
+        ReportCenterFixture f;
+        QVERIFY(f.page->findChild<ReportJobRow*>(u"reportJobRow-r-1"_s));
+        f.repo.answer("GET", kBranding, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        const QString other = u"t-bogazici"_s;
+        f.repo.activeTenant().set(other);
+        f.page->setArguments({.scope = {&f.repo.client(), other}, .canManage = true});
+        QVERIFY(f.loadSettled());
+        QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
+        QTRY_VERIFY(f.page->findChild<QWidget*>(u"reportSections"_s)->isVisible());
+        auto* identity = f.page->findChild<QWidget*>(u"reportIdentitySection"_s);
+        QCOMPARE(identity->findChild<QLabel*>(u"tenantSectionSubtitle"_s)->text(),
+                 u"Rapor kimliği yüklenemedi."_s);
+        QVERIFY(!f.page->findChild<QWidget*>(u"editBrandingButton"_s)->isVisible());
+        for (const QString& usable : {u"orderReportButton"_s, u"archivedViewButton"_s}) {
+            auto* button = f.page->findChild<QAbstractButton*>(usable);
+            QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(usable));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.page->findChildren<ReportJobRow*>().isEmpty());
+        auto* empty = f.page->findChild<TenantEmptyState*>(u"reportHistoryEmpty"_s);
+        QVERIFY(empty && empty->isVisible());
+        QCOMPARE(empty->title(), u"Henüz rapor yok"_s);
     }
 
     void processingJob_reloadsSilentlyEvery6Seconds_untilHiddenOrReady()
