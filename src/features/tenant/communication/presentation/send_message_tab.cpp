@@ -515,7 +515,8 @@ void SendMessageTab::send()
                                                            .message = m_messageField->text(),
                                                            .subject = m_subjectField->text()});
     if (refusal) {
-        m_context.showSnack(*refusal, {.kind = SnackBarKind::Error, .durationMs = 4000});
+        // A note on the input, not the send's outcome: only that is green or red.
+        m_context.showSnack(*refusal, {.kind = SnackBarKind::Info, .durationMs = 4000});
         return;
     }
     m_sending = true;

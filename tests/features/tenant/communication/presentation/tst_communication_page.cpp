@@ -168,6 +168,8 @@ private slots:
         f.field(u"subjectField"_s)->setText(subject);
         f.pressSend();
         QTRY_COMPARE(f.snacks.last(), snack);
+        // A note on the input, on the theme's surface: only the send's outcome is coloured.
+        QVERIFY(!f.window.findChild<SnackBar*>()->fill());
         QVERIFY(f.sent(kSendManual).isEmpty());
         QVERIFY(f.sent(kSendApp).isEmpty());
     }

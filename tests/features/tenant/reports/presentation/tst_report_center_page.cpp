@@ -87,7 +87,7 @@ struct ReportCenterFixture : PageFixture<ReportCenterPage> {
     std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
 
     explicit ReportCenterFixture(QJsonArray jobs = {job(u"r-1"_s, u"READY"_s)},
-                                 bool canManage = true)
+                                 bool canManage = true, bool opened = true)
     {
         platform.provide<FilePickerPlatform>(dialogs);
         platform.provide<PdfViewFactory>(pdfViews);
@@ -97,7 +97,8 @@ struct ReportCenterFixture : PageFixture<ReportCenterPage> {
         repo.answer("GET", kReportCenterPageUnits, QJsonArray{fixtures::directoryUnit()});
         repo.answer("GET", kReportCenterPageProperties, QJsonArray{fixtures::propertyRecord()});
         window.resize(1100, 800);
-        open(arguments(canManage));
+        if (opened)
+            open(arguments(canManage));
     }
 
     ReportCenterPage::Arguments arguments(bool canManage)
@@ -177,18 +178,31 @@ private slots:
         QVERIFY(!f.page->frame()->isLoadingLineShown());
     }
 
-    // Another company whose first load fails: the sections stand without data under the error
-    // line (the identity not read and not editable, ordering and the archive switch usable, the
-    // history's empty state), nothing of the company before among them.
+    // A first load that fails, on the first opening or for another company: the sections stand
+    // without data under the error line (the identity not read and not editable, ordering and
+    // the archive switch usable, the history's empty state), nothing of a company before.
+    void failedFirstLoad_showsTheSectionsWithoutData_data()
+    {
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("first opening") << false;
+        QTest::newRow("after a company switch") << true;
+    }
     void failedFirstLoad_showsTheSectionsWithoutData()
     {
-        ReportCenterFixture f;
-        QVERIFY(f.page->findChild<ReportJobRow*>(u"reportJobRow-r-1"_s));
-        f.repo.answer("GET", kBranding, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
-        const QString other = u"t-bogazici"_s;
-        f.repo.activeTenant().set(other);
-        f.page->setArguments({.scope = {&f.repo.client(), other}, .canManage = true});
-        QVERIFY(f.loadSettled());
+        QFETCH(bool, switched);
+        ReportCenterFixture f({job(u"r-1"_s, u"READY"_s)}, true, switched);
+        const QJsonObject refusal{{u"detail"_s, u"Servis bakımda."_s}};
+        if (switched) {
+            QVERIFY(f.page->findChild<ReportJobRow*>(u"reportJobRow-r-1"_s));
+            f.repo.answer("GET", kBranding, refusal, 503);
+            const QString other = u"t-bogazici"_s;
+            f.repo.activeTenant().set(other);
+            f.page->setArguments({.scope = {&f.repo.client(), other}, .canManage = true});
+            QVERIFY(f.loadSettled());
+        } else {
+            f.repo.answer("GET", kBranding, refusal, 503);
+            QVERIFY(f.open(f.arguments(true)));
+        }
         QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
         QTRY_VERIFY(f.page->findChild<QWidget*>(u"reportSections"_s)->isVisible());
         auto* identity = f.page->findChild<QWidget*>(u"reportIdentitySection"_s);
@@ -202,7 +216,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.page->findChildren<ReportJobRow*>().isEmpty());
         auto* empty = f.page->findChild<TenantEmptyState*>(u"reportHistoryEmpty"_s);
-        QVERIFY(empty && empty->isVisible());
+        QVERIFY(empty);
+        QTRY_VERIFY(empty->isVisible());
         QCOMPARE(empty->title(), u"Henüz rapor yok"_s);
     }
 
