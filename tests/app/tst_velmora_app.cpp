@@ -256,7 +256,9 @@ private slots:
         auto* frame = m_root->findChild<TenantPageFrame*>();
         QVERIFY(frame->isVisible());
         QCOMPARE(frame->isLoadingLineShown(), loadingShown);
-        QCOMPARE(frame->content()->isVisible(), status == 200 && !loadingShown);
+        // The overview's figures once its load has ended: read, or their empty values under the
+        // error line.
+        QCOMPARE(frame->content()->isVisible(), !loadingShown);
         QCOMPARE(frame->errorText()->isVisible(), status != 200);
         QVERIFY(!m_root->findChild<AppSplash*>());
     }

@@ -12,6 +12,7 @@
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/domain/manual_payment_rules.h"
 #include "features/tenant/communication/data/communication_repository.h"
 #include "features/tenant/company_operations/data/company_expense_model.h"
 #include "features/tenant/company_operations/data/company_office_model.h"
@@ -577,6 +578,52 @@ QList<SeededRoute> companyRoutes()
     };
 }
 
+// A console company's fees as the record-payment dialog reads them: every ledger is one of the
+// dialog's payment types for the company (so "Tahsil Et" opens on it), every plan spreads a
+// one-time item the company owes, and every payment names a payment type.
+QStringList seededFeesReadable(const TenantAdminModel& tenant)
+{
+    namespace rules = manual_payment_rules;
+    QStringList offered;
+    for (const ManualPaymentTypeOption& option : rules::paymentTypeOptions(tenant))
+        offered.append(option.paymentType);
+    const QStringList paymentTypes{rules::kSetupFee.toString(), rules::kOtherServices.toString(),
+                                   rules::kAnnualMaintenance.toString(),
+                                   rules::kWhiteLabelMonthly.toString(),
+                                   rules::kSubscription.toString()};
+    QStringList problems;
+    for (const FeeItemLedgerModel& ledger : tenant.feeItemLedgers) {
+        if (!offered.contains(ledger.feeItemCode))
+            problems.append(tenant.id + u": ledger "_s + ledger.feeItemCode + u" is not offered"_s);
+        else if (rules::initialPaymentType(tenant, ledger.feeItemCode) != ledger.feeItemCode)
+            problems.append(tenant.id + u": "_s + ledger.feeItemCode + u" opens on another type"_s);
+        if (ledger.feeItemLabel.trimmed().isEmpty())
+            problems.append(tenant.id + u": ledger "_s + ledger.feeItemCode + u" has no label"_s);
+    }
+    for (const InstallmentPlanModel& plan : tenant.installmentPlans) {
+        if (!rules::isOneTime(plan.feeItemCode) || !tenant.ledgerForFeeItem(plan.feeItemCode))
+            problems.append(tenant.id + u": plan of "_s + plan.feeItemCode);
+    }
+    for (const ManualPaymentRecordModel& payment : tenant.manualPayments) {
+        if (!paymentTypes.contains(payment.paymentType))
+            problems.append(tenant.id + u": payment of type "_s + payment.paymentType);
+    }
+    return problems;
+}
+
+// The ledgers a company's fees card offers "Taksitlendir" on: one-time, not monthly, still owed.
+QStringList seededInstallable(const TenantAdminModel& tenant)
+{
+    QStringList codes;
+    for (const FeeItemLedgerModel& ledger : tenant.feeItemLedgers) {
+        if (!ledger.isRecurringMonthly && ledger.remainingAmount > Money()
+            && manual_payment_rules::isOneTime(ledger.feeItemCode)
+            && manual_payment_rules::planPrincipal(tenant, ledger.feeItemCode) > Money())
+            codes.append(ledger.feeItemCode);
+    }
+    return codes;
+}
+
 } // namespace
 
 // Every seeded list fetched from the stand-in and read by the client's own readers, for every
@@ -708,6 +755,32 @@ private slots:
                    });
         }
     }
+    // The console's companies read through the client's repository: their fees are what the
+    // record-payment dialog and the installment planner work with.
+    void seededConsoleFees_readByTheClient_reachThePaymentDialogAndPlanner_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QStringList>("installable");
+        QTest::newRow("Ege, white-label with a plan")
+            << u"t-ege"_s << QStringList{u"SETUP_FEE"_s, u"ANNUAL_MAINTENANCE"_s};
+        QTest::newRow("Kapadokya, white-label, setup paid")
+            << u"t-kapadokya"_s << QStringList{u"ANNUAL_MAINTENANCE"_s};
+        for (const QString& saas :
+             {kMarmara, kBogazici, u"t-anadolu"_s, u"t-karadeniz"_s, u"t-akdeniz"_s, u"t-trakya"_s})
+            QTest::addRow("%s, SaaS", qPrintable(saas)) << saas << QStringList();
+    }
+    void seededConsoleFees_readByTheClient_reachThePaymentDialogAndPlanner()
+    {
+        QFETCH(QString, company);
+        QFETCH(QStringList, installable);
+        ApiClient& client = m_demo->signIn(u"admin@velmora.test"_s);
+        const TenantAdminModel tenant =
+            await(TenantAdminRepository(client).getTenantDetail(company));
+        const QStringList problems = seededFeesReadable(tenant);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+        QCOMPARE(seededInstallable(tenant), installable);
+    }
+
     void seededRecords_readThroughTheRepository_showTheSeedsValues()
     {
         QFETCH(QString, account);

@@ -61,12 +61,20 @@ void TenantPageFrame::setEmptyState(TenantEmptyState* emptyState)
     m_column->insertWidget(m_column->indexOf(m_error) + 1, m_empty);
 }
 
-void TenantPageFrame::setErrorAction(QWidget* action)
+void TenantPageFrame::setErrorAction(QWidget* action, ErrorPlacement placement)
 {
     delete m_errorAction;
     m_errorAction = action;
     m_errorAction->setVisible(m_error->message().has_value());
-    m_column->insertWidget(m_column->indexOf(m_error) + 1, m_errorAction, 0, Qt::AlignLeft);
+    const bool centred = placement == ErrorPlacement::Centred;
+    m_column->insertWidget(m_column->indexOf(m_error) + 1, m_errorAction, 0,
+                           centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    m_error->setCentred(centred);
+    if (centred && !m_errorRoom) {
+        m_errorRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+        m_column->insertItem(m_column->indexOf(m_error), m_errorRoom);
+    }
+    setStatusLinesShown(m_statusLinesShown);
 }
 
 void TenantPageFrame::setContent(QWidget* content, ContentHeight height, ActionNeeds needs)
@@ -109,6 +117,10 @@ void TenantPageFrame::setStatusLinesShown(bool shown)
     m_error->setVisible(shown && m_error->message().has_value());
     if (m_errorAction)
         m_errorAction->setVisible(shown && m_loadFailed);
+    if (m_errorRoom) {
+        const int index = m_column->indexOf(m_errorRoom);
+        m_column->setStretch(index, shown && m_loadFailed ? 1 : 0);
+    }
 }
 
 void TenantPageFrame::scrollToTop()

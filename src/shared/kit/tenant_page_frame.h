@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QScrollArea;
+class QSpacerItem;
 class QVBoxLayout;
 
 namespace velmora {
@@ -38,9 +39,13 @@ public:
     void addBlock(QWidget* block);
     // What shows when there is nothing to list; the frame takes ownership.
     void setEmptyState(TenantEmptyState* emptyState);
+    // Where a failed load's error line and its action stand: at the start of the column below
+    // the blocks, or in the middle of the column's room left, the message centred over the
+    // action (a page whose body is only the error and its retry).
+    enum class ErrorPlacement { Inline, Centred };
     // What the page offers below its error line (a retry), shown with it; the frame takes
     // ownership.
-    void setErrorAction(QWidget* action);
+    void setErrorAction(QWidget* action, ErrorPlacement placement = ErrorPlacement::Inline);
     // How the content takes the column's height: its own, the column scrolling past it, or all
     // the column has left (content that scrolls by itself, such as tabs with lists of their own).
     enum class ContentHeight { Natural, Fill };
@@ -88,6 +93,9 @@ private:
     TenantErrorText* m_error;
     TenantEmptyState* m_empty = nullptr;
     QWidget* m_errorAction = nullptr;
+    // Above the error line of a centred placement: it takes half the room left while the error
+    // shows, the closing stretch the other half.
+    QSpacerItem* m_errorRoom = nullptr;
     QWidget* m_content = nullptr;
     ActionNeeds m_contentNeeds = ActionNeeds::LoadedData;
     bool m_settled = false;

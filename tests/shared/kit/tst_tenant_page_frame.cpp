@@ -40,6 +40,7 @@ struct FramedPage {
                                      .actionIcon = u"add"_s,
                                      .onAction = [this] { ++actions; },
                                      .actionNeeds = needs,
+                                     .onRefresh = [] {},
                                      .trailing = control,
                                      .trailingNeeds = needs},
                                     &window);
@@ -213,6 +214,47 @@ private slots:
         } else {
             QTRY_COMPARE(tabs->height(), tabs->sizeHint().height());
         }
+    }
+
+    // A page whose body is only the error and its retry gets them centred in the column's room
+    // left (the message's lines too); once data shows, the room goes back to the content.
+    void centredError_standsInTheMiddleOfTheRoomLeft_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("narrow") << 700;
+    }
+    void centredError_standsInTheMiddleOfTheRoomLeft()
+    {
+        QFETCH(int, width);
+        FramedPage page;
+        auto* retry = new AppButton(
+            u"Yeniden Dene"_s, [] {}, u"refresh"_s);
+        page.frame->setErrorAction(retry, TenantPageFrame::ErrorPlacement::Centred);
+        page.window.resize(width, 700);
+        page.frame->resize(page.window.size());
+        page.load.start(page.next());
+        page.settle(u"fail"_s);
+        QVERIFY(retry->isVisible());
+        auto* text = page.frame->errorText()->findChild<QLabel*>(u"tenantErrorMessage"_s);
+        const auto inFrame = [&](const QWidget* widget) {
+            return QRect(widget->mapTo(page.frame, QPoint()), widget->size());
+        };
+        auto* header = page.frame->header();
+        const auto above = [&] { return inFrame(text).top() - inFrame(header).bottom(); };
+        const auto below = [&] { return page.frame->height() - inFrame(retry).bottom(); };
+        QTRY_VERIFY2(qAbs(above() - below()) <= 40,
+                     qPrintable(u"%1 above, %2 below"_s.arg(above()).arg(below())));
+        const int middle = page.frame->width() / 2;
+        QVERIFY(qAbs(inFrame(text).center().x() - middle) <= 14);
+        QVERIFY(qAbs(inFrame(retry).center().x() - middle) <= 1);
+        QVERIFY(text->alignment() & Qt::AlignHCenter);
+
+        page.load.start(page.next());
+        page.settle(u"data"_s);
+        QTRY_VERIFY(page.content->isVisible());
+        QTRY_VERIFY(inFrame(page.content).top() - inFrame(header).bottom()
+                    <= 2 * TenantPageFrame::kSpacing + 3);
     }
 };
 

@@ -75,6 +75,7 @@ BankAccountsPage::BankAccountsPage(const Arguments& arguments, const PageContext
          .actionLabel = u"IBAN ekle"_s,
          .actionIcon = u"add"_s,
          .onAction = [this] { openEditor(std::nullopt); },
+         .actionNeeds = ActionNeeds::Company,
          .onRefresh = [this] { reload(); }},
         this);
     m_frame->addBlock(informationPanel());

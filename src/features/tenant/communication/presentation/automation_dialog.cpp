@@ -58,7 +58,10 @@ AutomationForm::AutomationForm(const QList<CommunicationTemplateItem>& templates
     column->addWidget(m_trigger);
 
     column->addWidget(automationFormHeading(u"Gönderim Kanalı *"_s));
-    m_channels = new SegmentedControl({u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s}, this);
+    QStringList channelIcons;
+    for (QStringView channel : kAutomationFormChannels)
+        channelIcons.append(communication_rules::channelIcon(channel.toString()));
+    m_channels = new SegmentedControl({u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s}, channelIcons, this);
     m_channels->setObjectName(u"automationChannel"_s);
     connect(m_channels, &SegmentedControl::chosen, this, [this](int index) {
         if (index >= 0 && index < int(std::size(kAutomationFormChannels)))

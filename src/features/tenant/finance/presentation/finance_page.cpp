@@ -145,6 +145,7 @@ FinancePage::FinancePage(const Arguments& arguments, const PageContext& context,
          .actionLabel = u"Borç hatırlat"_s,
          .actionIcon = u"notifications_active"_s,
          .onAction = [this] { startDebtReminder(); },
+         .actionNeeds = ActionNeeds::Company,
          .onRefresh = [this] { reload(); }},
         this);
     m_frame->header()->actionButton()->setObjectName(u"debtReminderButton"_s);

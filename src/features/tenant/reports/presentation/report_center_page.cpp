@@ -156,7 +156,9 @@ ReportCenterPage::ReportCenterPage(const Arguments& arguments, const PageContext
     m_downloadProgress->hide();
     column->addWidget(m_downloadProgress);
     column->addWidget(m_history);
-    m_frame->setContent(m_sections);
+    // The sections stand without data: after a failed first load the identity says it was not
+    // read (and offers no edit), ordering and the archive switch need only the company.
+    m_frame->setContent(m_sections, TenantPageFrame::ContentHeight::Natural, ActionNeeds::Company);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

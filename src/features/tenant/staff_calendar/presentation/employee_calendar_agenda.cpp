@@ -37,8 +37,9 @@ QWidget* EmployeeCalendar::dayAgenda()
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.startsAt < b.startsAt; });
-    // A faint divider parts the agenda from the grid above it.
-    auto* divider = new FrameDivider(0.6, box);
+    // A thin line parts the agenda from the grid above it, seen on the panel in both themes.
+    auto* divider = new FrameDivider(1.0, box);
+    divider->setOutlined(true);
     divider->setObjectName(u"agendaDivider"_s);
     column->addWidget(divider);
     auto* heading = new QHBoxLayout;

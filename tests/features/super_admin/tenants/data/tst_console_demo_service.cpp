@@ -303,11 +303,11 @@ private slots:
         const TenantAdminRepository repository(m_demo->client());
         const auto ege = await(repository.getTenantDetail(u"t-ege"_s));
         QVERIFY(ege.whiteLabelConfig);
-        QCOMPARE(ege.formatSetupTotal(), u"40000.00 ₺ + 12000.00 $"_s);
-        QCOMPARE(ege.formatOneTimeRemainingDebt(), u"20000.00 ₺ + 6000.00 $"_s);
-        QVERIFY(ege.activePlanForFeeItem(u"WEBSITE_FEE"_s));
-        QCOMPARE(ege.activePlanForFeeItem(u"WEBSITE_FEE"_s)->installments.size(), 4);
-        QVERIFY(ege.ledgerForFeeItem(u"BRANDING_SOFTWARE_FEE"_s));
+        QCOMPARE(ege.formatSetupTotal(), u"52000.00 ₺"_s);
+        QCOMPARE(ege.formatOneTimeRemainingDebt(), u"20000.00 ₺ + 1000.00 $"_s);
+        QVERIFY(ege.activePlanForFeeItem(u"ANNUAL_MAINTENANCE"_s));
+        QCOMPARE(ege.activePlanForFeeItem(u"ANNUAL_MAINTENANCE"_s)->installments.size(), 3);
+        QVERIFY(ege.ledgerForFeeItem(u"SETUP_FEE"_s));
         QVERIFY(!ege.manualPayments.isEmpty());
 
         const auto media = await(repository.listWhiteLabelMedia(u"t-ege"_s));

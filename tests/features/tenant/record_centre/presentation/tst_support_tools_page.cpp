@@ -387,6 +387,30 @@ private slots:
                  QJsonValue(sent.toDouble()));
     }
 
+    // A refused save scrolled past its error line says why in the footer, across the dialog.
+    void payrollLine_refusedSave_footerMessageSpansTheDialog()
+    {
+        SupportToolsFixture f(false);
+        f.window.resize(1100, 560);
+        f.open();
+        const QString lines = u"/support-tools/payroll/pp-1/lines"_s;
+        const QString refusal = u"Bu dönemin bordrosu onaylandığı için satır değiştirilemez."_s;
+        f.repo.answer("PUT", lines, QJsonObject{{u"detail"_s, refusal}}, 409);
+        f.showTab(SupportToolsPage::Payroll);
+        f.click(u"periodRow-pp-1"_s);
+        QTRY_VERIFY(f.window.findChild<PayrollLineForm*>());
+        f.click(u"saveButton"_s);
+        auto* beside = f.window.findChild<TenantErrorText*>(u"dialogFooterErrorText"_s);
+        QVERIFY(beside);
+        QTRY_VERIFY(beside->isVisible());
+        QCOMPARE(beside->message(), std::optional(refusal));
+        auto* footer = f.dialog()->findChild<QWidget*>(u"appModalActions"_s);
+        QTRY_COMPARE(beside->width(), footer->width() - 48);
+        auto* text = beside->findChild<QLabel*>(u"tenantErrorMessage"_s);
+        QVERIFY(text->height() < 2 * text->fontMetrics().lineSpacing());
+        QVERIFY(f.dialog());
+    }
+
     void payrollLine_untouched_sendsTheFirstEmployeeAndTenZeros()
     {
         SupportToolsFixture f;
