@@ -18,8 +18,9 @@ QList<EmployeeCategoryModel> EmployeeCategoryModel::listFromJson(const QJsonArra
 {
     QList<EmployeeCategoryModel> read;
     for (const QJsonValue& value : categories) {
+        // An element that is no object makes no list of categories: the answer fails.
         if (!value.isObject())
-            continue;
+            json::throwNotObject();
         try {
             read.append(fromJson(value.toObject()));
         } catch (const DecodeError&) {

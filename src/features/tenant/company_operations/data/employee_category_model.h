@@ -16,7 +16,8 @@ struct EmployeeCategoryModel {
     // employee could carry), its name a text when sent.
     static EmployeeCategoryModel fromJson(const QJsonObject& json);
     // The categories of a list answer, read one by one as they came: one that cannot be read is
-    // left out, so that no chip or choice stands for nothing and the others still list.
+    // left out, so that no chip or choice stands for nothing and the others still list. An
+    // element that is no object fails the answer, as any list of records does.
     static QList<EmployeeCategoryModel> listFromJson(const QJsonArray& categories);
 };
 

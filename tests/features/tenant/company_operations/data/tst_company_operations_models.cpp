@@ -349,8 +349,6 @@ private slots:
             << QJsonArray{security, with(cleaning, u"name"_s, 3)} << QStringList{u"c-1"_s};
         QTest::newRow("no name: listed, empty")
             << QJsonArray{without(security, u"name"_s)} << QStringList{u"c-1"_s};
-        QTest::newRow("an element that is no object")
-            << QJsonArray{false, security} << QStringList{u"c-1"_s};
     }
     void categories_leaveOutWhatNamesNothing()
     {
