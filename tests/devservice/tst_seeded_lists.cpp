@@ -234,7 +234,10 @@ QStringList officesShown(const QJsonValue& answer, devservice::DemoState&)
 {
     QStringList problems;
     for (const CompanyOfficeModel& office : json::listOf<CompanyOfficeModel>(answer.toArray())) {
-        problems += defaultsShown(office_expense_rules::officeDetail(office, {}), 0, {office.raw},
+        const auto sections = office_expense_rules::officeDetail(office, {});
+        if (!sections)
+            throw std::runtime_error("the deposit of an office cannot be read");
+        problems += defaultsShown(*sections, 0, {office.raw},
                                   {{u"Adres"_s, u"address_line"_s},
                                    {u"Şehir"_s, u"city"_s},
                                    {u"İlçe"_s, u"district"_s, true},

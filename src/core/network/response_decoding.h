@@ -110,6 +110,15 @@ QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Context context)
         });
 }
 
+// A list read from the answer's array by a reader of the model's own (`read(array)`), where the
+// model's Part reads its records one by one and leaves out the ones that cannot be shown.
+template <typename T, typename Read>
+QFuture<QList<T>> listReadBy(QFuture<ApiResponse> answer, Read read)
+{
+    return detail::readAnswer<QList<T>>(
+        std::move(answer), [read](const ApiResponse& response) { return read(response.array()); });
+}
+
 // Lists the service may answer with none: no body or a JSON null lists nothing.
 template <typename T> QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer)
 {

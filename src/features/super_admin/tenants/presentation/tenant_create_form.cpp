@@ -476,7 +476,8 @@ std::optional<QFuture<QVariant>> TenantCreateForm::request()
             checked.append(item->amountField());
     } else {
         checked << m_quota << m_unitPrice;
-        // A monthly sale sends no discount, so the hidden field holds nothing back.
+        // A hidden discount still counts, but its message could not be seen: there one outside
+        // 0 to 100 counts as none, as the total shows it.
         if (m_billingCycle == BillingCycle::Yearly)
             checked << m_discount;
     }

@@ -104,8 +104,9 @@ QFuture<QList<EmployeeOptionModel>> CompanyOperationsRepository::employeeOptions
 
 QFuture<QList<EmployeeCategoryModel>> CompanyOperationsRepository::employeeCategories()
 {
-    return decode::listOf<EmployeeCategoryModel>(
-        m_scope.client->get(companyOperationsPath(u"employee-categories"), m_scope.query()));
+    return decode::listReadBy<EmployeeCategoryModel>(
+        m_scope.client->get(companyOperationsPath(u"employee-categories"), m_scope.query()),
+        &EmployeeCategoryModel::listFromJson);
 }
 
 QFuture<QList<QJsonObject>> CompanyOperationsRepository::vendorContracts()

@@ -223,12 +223,12 @@ QStringList categoryChoices(const QList<CompanyExpenseModel>& expenses,
     return categories;
 }
 
-QList<OfficeDetailSection> officeDetail(const CompanyOfficeModel& office,
-                                        const QList<CompanyExpenseModel>& expenses)
+std::optional<QList<OfficeDetailSection>> officeDetail(const CompanyOfficeModel& office,
+                                                       const QList<CompanyExpenseModel>& expenses)
 {
+    if (office.depositUnreadable)
+        return std::nullopt;
     const bool rented = office.occupancyType == QStringLiteral("RENTED");
-    // A deposit the service sent as something other than an amount is left out rather than
-    // shown as zero.
     const std::optional<Money>& deposit = office.depositAmount;
     QList<OfficeDetailSection> sections{
         {QStringLiteral("Ofis bilgileri"),

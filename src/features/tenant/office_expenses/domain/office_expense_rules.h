@@ -81,10 +81,11 @@ QList<QPair<QString, QString>> officeChoices(const QList<CompanyOfficeModel>& of
 QStringList categoryChoices(const QList<CompanyExpenseModel>& expenses,
                             const std::optional<QString>& chosen);
 
-// The details. Nothing when an answer lacks what the detail needs (a contract without a title,
-// a bill month outside 1…12, a history without its lists).
-QList<OfficeDetailSection> officeDetail(const CompanyOfficeModel& office,
-                                        const QList<CompanyExpenseModel>& expenses);
+// The details. Nothing when an answer lacks what the detail needs (an office's deposit sent as
+// something other than an amount, a contract without a title, a bill month outside 1…12, a
+// history without its lists): the detail then fails as a load does.
+std::optional<QList<OfficeDetailSection>> officeDetail(const CompanyOfficeModel& office,
+                                                       const QList<CompanyExpenseModel>& expenses);
 std::optional<QList<OfficeDetailSection>>
 subscriptionDetail(const OfficeSubscriptionModel& subscription, const QList<QJsonObject>& bills);
 std::optional<QList<OfficeDetailSection>> vehicleDetail(const CompanyVehicleModel& vehicle,

@@ -14,7 +14,13 @@ void OfficeExpensesPage::officeDetail(const CompanyOfficeModel& office)
 {
     const QList<CompanyExpenseModel> expenses = m_load.value().expenses;
     showOfficeRecordDetail(this, office.name, [office, expenses] {
-        return QtFuture::makeReadyFuture(oer::officeDetail(office, expenses));
+        return QtFuture::makeReadyFuture().then([office, expenses] {
+            std::optional<QList<OfficeDetailSection>> sections =
+                oer::officeDetail(office, expenses);
+            if (!sections)
+                throw std::runtime_error("deposit that is no amount");
+            return *sections;
+        });
     });
 }
 

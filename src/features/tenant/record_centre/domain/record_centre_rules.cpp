@@ -92,7 +92,9 @@ QString proposedDocumentTitle(const QString& fileName)
 
 QString documentSizeText(qint64 bytes)
 {
-    return QString::number((qMax<qint64>(bytes, 0) + 512) / 1024) + u" KB"_s;
+    // Whole kilobytes and the rest apart, so that no size near the top of the type overflows.
+    const qint64 size = qMax<qint64>(bytes, 0);
+    return QString::number(size / 1024 + (size % 1024 >= 512 ? 1 : 0)) + u" KB"_s;
 }
 
 QString payrollPeriodTitle(int year, int month)

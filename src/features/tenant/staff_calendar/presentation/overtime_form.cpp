@@ -56,14 +56,12 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     , m_now(std::move(now))
     , m_state(m_event.overtime.value_or(OvertimeDetails{}).state)
     , m_action(overtimeSteps::defaultActionOf(m_state).value_or(QString()))
-    , m_start(m_event.startsAt)
-    , m_end(m_event.endsAt)
+    , m_start(overtimeSteps::initialActualTimes(m_event).start)
+    , m_end(overtimeSteps::initialActualTimes(m_event).end)
     , m_paidOn(nowOf(m_now).date())
 {
     setObjectName(u"overtimeForm"_s);
     const OvertimeDetails details = m_event.overtime.value_or(OvertimeDetails{});
-    m_start = details.actualStart.value_or(m_start);
-    m_end = details.actualEnd.value_or(m_end);
 
     m_submission = new FormSubmission(
         this, {.cancelText = u"Kapat"_s, .submitText = overtimeSteps::saveTextOf(m_action)},
@@ -96,7 +94,7 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
             u"Kontrol edilmiş tutar: "_s + overtimeSteps::figureAsItCame(details.amount) + u" TL"_s,
             u"overtimeAmount"_s, this));
     if (m_state == u"PAID") {
-        const QString paid = details.paidOn ? details.paidOn->toString(Qt::ISODate) : u"—"_s;
+        const QString paid = details.paidOn.value_or(u"—"_s);
         column->addWidget(
             overtimeLine(u"Ödeme tarihi: "_s + paid + u" · Personel giderine bir kez işlendi."_s,
                          u"overtimePaid"_s, this));

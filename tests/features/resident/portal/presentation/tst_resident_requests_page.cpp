@@ -4,6 +4,7 @@
 #include "features/resident/portal/presentation/resident_request_card.h"
 #include "features/resident/portal/presentation/resident_request_detail.h"
 #include "features/resident/portal/presentation/resident_requests_page.h"
+#include "machine_zone.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -77,6 +78,9 @@ QString residentLabelText(QWidget* parent, const QString& name)
 class TestResidentRequestsPage : public QObject {
     Q_OBJECT
 
+    // The texts below are of Istanbul's wall clock: the machine is set to it for this object.
+    std::optional<MachineZone> m_zone;
+
 private:
     std::unique_ptr<RepositoryFixture> m_bench;
     PageContextFixture m_pages;
@@ -139,8 +143,10 @@ private:
     }
 
 private slots:
+    void cleanupTestCase() { m_zone.reset(); }
     void initTestCase()
     {
+        m_zone.emplace(kIstanbulMachineZone);
         QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
         m_window.resize(1200, 1000);
         m_window.show();

@@ -165,8 +165,11 @@ private slots:
         QTest::newRow("yearly, a comma is unreadable")
             << u"YEARLY"_s << u"10,5"_s << u"Yıllık Tahsil Edilecek Tutar:"_s
             << u"1440.00 ₺ / yıl"_s << QString() << 0.0;
-        QTest::newRow("back to monthly: the typed discount does not count")
-            << u"MONTHLY"_s << u"10"_s << u"Aylık Tahsil Edilecek Tutar:"_s << u"120.00 ₺ / ay"_s
+        QTest::newRow("back to monthly: the hidden discount still counts")
+            << u"MONTHLY"_s << u"10"_s << u"Aylık Tahsil Edilecek Tutar:"_s << u"108.00 ₺ / ay"_s
+            << QString() << 10.0;
+        QTest::newRow("back to monthly: a hidden 150 counts as none and stops nothing")
+            << u"MONTHLY"_s << u"150"_s << u"Aylık Tahsil Edilecek Tutar:"_s << u"120.00 ₺ / ay"_s
             << QString() << 0.0;
     }
     void saasTotal_followsTheTypedTerms()

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace velmora;
@@ -469,7 +470,9 @@ private slots:
     void calendar_listsSeededEventsAndDerivedWorkingDays()
     {
         CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
-        EmployeeCalendarRepository calendar({&m_demo->client(), kMarmara});
+        // The stand-in derives its working days on Istanbul's wall clock; read there, whatever
+        // the machine's zone, they fall on its weekdays.
+        EmployeeCalendarRepository calendar({&m_demo->client(), kMarmara}, QTimeZone(3 * 3600));
         const QDate today = QDateTime::currentDateTimeUtc().toOffsetFromUtc(3 * 3600).date();
         const QDateTime from(today.addDays(-14), QTime(0, 0), calendar.zone());
         const QDateTime to(today.addDays(14), QTime(0, 0), calendar.zone());

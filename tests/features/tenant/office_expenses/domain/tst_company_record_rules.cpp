@@ -6,6 +6,7 @@
 #include "shared/format/date_formats.h"
 #include "test_registry.h"
 
+#include <limits>
 #include <QJsonArray>
 #include <QtTest>
 
@@ -512,6 +513,61 @@ private slots:
         else
             QCOMPARE(panel.text.title,
                      u"Yeni hedef otomatik: "_s + record_rules::kilometres(next) + u" km"_s);
+    }
+
+    // The rule takes any target, interval and kilometre its types hold: a next target beyond the
+    // type is none, never a wrapped number (the readers and forms cap what reaches it today).
+    void nextOilTarget_atTheEndsOfItsTypes_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("target");
+        QTest::addColumn<std::optional<qint64>>("interval");
+        QTest::addColumn<qint64>("serviceKm");
+        QTest::addColumn<std::optional<qint64>>("next");
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        constexpr qint64 least = std::numeric_limits<qint64>::min();
+        const std::optional<qint64> none;
+        QTest::newRow("the highest target moves past the type")
+            << std::optional(most) << std::optional<qint64>(1) << qint64(0) << none;
+        QTest::newRow("the highest interval from the lowest target")
+            << std::optional(least) << std::optional(most) << qint64(0)
+            << std::optional<qint64>(-1 + most);
+        QTest::newRow("from the lowest target past the highest kilometre")
+            << std::optional(least) << std::optional<qint64>(1) << most << none;
+        QTest::newRow("from the lowest target to the highest one")
+            << std::optional(least) << std::optional<qint64>(1) << most - 1 << std::optional(most);
+        QTest::newRow("the highest interval past the highest kilometre")
+            << std::optional(least) << std::optional(most) << most << none;
+        QTest::newRow("the lowest kilometre")
+            << std::optional<qint64>(50000) << std::optional<qint64>(10000) << least
+            << std::optional<qint64>(60000);
+        QTest::newRow("a target below zero")
+            << std::optional<qint64>(-10) << std::optional<qint64>(3) << qint64(5)
+            << std::optional<qint64>(8);
+        QTest::newRow("the lowest interval")
+            << std::optional<qint64>(50000) << std::optional(least) << qint64(0) << none;
+    }
+    void nextOilTarget_atTheEndsOfItsTypes()
+    {
+        QFETCH(std::optional<qint64>, target);
+        QFETCH(std::optional<qint64>, interval);
+        QFETCH(qint64, serviceKm);
+        QFETCH(std::optional<qint64>, next);
+        QCOMPARE(record_rules::nextOilTarget(target, interval, serviceKm), next);
+        const record_rules::OilTargetPanel panel =
+            record_rules::automaticOilTarget(target, interval, serviceKm);
+        QCOMPARE(panel.hasPlan, next.has_value());
+        if (next)
+            QCOMPARE(panel.text.title,
+                     u"Yeni hedef otomatik: "_s + record_rules::kilometres(*next) + u" km"_s);
+    }
+
+    void kilometres_atTheEndsOfTheType()
+    {
+        QCOMPARE(record_rules::kilometres(std::numeric_limits<qint64>::max()),
+                 u"9.223.372.036.854.775.807"_s);
+        QCOMPARE(record_rules::kilometres(std::numeric_limits<qint64>::min()),
+                 u"-9.223.372.036.854.775.808"_s);
+        QCOMPARE(record_rules::kilometres(-1750), u"-1.750"_s);
     }
 
     void fuel_totalIsTheExactProduct_data()

@@ -368,14 +368,23 @@ private slots:
     void officeDetail_data()
     {
         QTest::addColumn<QJsonValue>("deposit");
+        QTest::addColumn<bool>("fails");
         QTest::addColumn<QString>("depositRow"); // empty: left out
-        QTest::newRow("amount") << QJsonValue(u"28000"_s) << u"Depozito: ₺28.000,00"_s;
-        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QString();
-        QTest::newRow("not a number") << QJsonValue(u"abc"_s) << QString();
+        QTest::newRow("amount") << QJsonValue(u"28000"_s) << false << u"Depozito: ₺28.000,00"_s;
+        QTest::newRow("a number") << QJsonValue(28000.5) << false << u"Depozito: ₺28.000,50"_s;
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << false << QString();
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false << QString();
+        QTest::newRow("not a number: the detail fails")
+            << QJsonValue(u"abc"_s) << true << QString();
+        QTest::newRow("a decimal comma: the detail fails")
+            << QJsonValue(u"28.000,00"_s) << true << QString();
+        QTest::newRow("beyond any amount: the detail fails")
+            << QJsonValue(1e300) << true << QString();
     }
     void officeDetail()
     {
         QFETCH(QJsonValue, deposit);
+        QFETCH(bool, fails);
         QFETCH(QString, depositRow);
         QJsonObject json{{u"id"_s, u"of-1"_s},
                          {u"name"_s, u"Merkez ofis"_s},
@@ -395,7 +404,11 @@ private slots:
                                {{u"office_id"_s, u"of-2"_s}}),
             officeRulesExpense(u"c"_s, u"UTILITIES"_s, QDate(2026, 3, 3), 30000,
                                {{u"office_id"_s, u"of-1"_s}})};
-        const auto sections = rules::officeDetail(CompanyOfficeModel::fromJson(json), expenses);
+        const auto detail = rules::officeDetail(CompanyOfficeModel::fromJson(json), expenses);
+        QCOMPARE(!detail, fails);
+        if (fails)
+            return;
+        const QList<OfficeDetailSection>& sections = *detail;
         QCOMPARE(sections.size(), 3);
         QStringList expected{u"Adres: Bağdat Cad. 210"_s, u"Şehir: İstanbul"_s,
                              u"Kullanım: Kiralık"_s, u"Aylık kira: ₺14.000,00"_s};

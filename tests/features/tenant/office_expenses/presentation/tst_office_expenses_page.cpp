@@ -1,8 +1,10 @@
 #include "features/tenant/office_expenses/presentation/office_expenses_page.h"
 #include "features/tenant/office_expenses/presentation/office_record_detail.h"
 #include "features/tenant/office_expenses/presentation/office_record_tile.h"
+#include "model_table.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
+#include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -65,7 +67,10 @@ struct OfficePageFixture {
     QWidget window;
     OfficeExpensesPage* page = nullptr;
 
-    explicit OfficePageFixture(bool canManage = true, QJsonValue summaryTotal = u"1500.00"_s)
+    explicit OfficePageFixture(bool canManage = true, QJsonValue summaryTotal = u"1500.00"_s,
+                               QJsonArray offices = {officePageOffice(u"of-1"_s, u"RENTED"_s),
+                                                     officePageOffice(u"of-2"_s, u"OWNED"_s)},
+                               QJsonArray subscriptions = {})
     {
         repo.activeTenant().set(kOfficePageCompany);
         repo.answer("GET", kOfficePageReads.at(0),
@@ -73,11 +78,10 @@ struct OfficePageFixture {
                                 {u"active_subscription_count"_s, 1},
                                 {u"vehicle_count"_s, 0},
                                 {u"current_month_expense"_s, summaryTotal}});
-        repo.answer("GET", kOfficePageReads.at(1),
-                    QJsonArray{officePageOffice(u"of-1"_s, u"RENTED"_s),
-                               officePageOffice(u"of-2"_s, u"OWNED"_s)});
+        repo.answer("GET", kOfficePageReads.at(1), offices);
         for (const QString& path : kOfficePageReads.mid(2))
             repo.answer("GET", path, QJsonArray());
+        repo.answer("GET", kOfficePageReads.at(3), subscriptions);
         repo.answer(
             "GET", kOfficePageReads.at(5),
             QJsonArray{officePageExpense(u"a"_s, u"2026-03-02"_s, u"500.00"_s, u"STATIONERY"_s),
@@ -424,6 +428,89 @@ private slots:
         });
         shown.start();
         QTRY_COMPARE(shown.shownTexts(), (QStringList{u"Ofis bilgileri"_s, u"Adres: Cad. 1"_s}));
+    }
+
+    // The office detail of a rented office: a deposit that is an amount is its row, one that is
+    // not fails the detail with the fixed message and "Tekrar dene" instead of going unsaid.
+    void officeDetail_showsTheDepositOrFails_data()
+    {
+        QTest::addColumn<QJsonValue>("deposit");
+        QTest::addColumn<QString>("shown"); // empty: the detail fails
+        QTest::newRow("an amount") << QJsonValue(u"28000.00"_s) << u"Depozito: ₺28.000,00"_s;
+        QTest::newRow("a number") << QJsonValue(9500) << u"Depozito: ₺9.500,00"_s;
+        QTest::newRow("a word") << QJsonValue(u"iki kira"_s) << QString();
+        QTest::newRow("a decimal comma") << QJsonValue(u"28.000,00"_s) << QString();
+        QTest::newRow("a flag") << QJsonValue(true) << QString();
+    }
+    void officeDetail_showsTheDepositOrFails()
+    {
+        QFETCH(QJsonValue, deposit);
+        QFETCH(QString, shown);
+        OfficePageFixture f(
+            true, u"1500.00"_s,
+            {with(officePageOffice(u"of-1"_s, u"RENTED"_s), u"deposit_amount"_s, deposit)});
+        f.page->showSection(OfficeExpensesPage::Offices);
+        QTRY_COMPARE(f.buttons(u"officeDetailOpen"_s), 1);
+        auto* open = f.page->findChild<QWidget*>(u"officeDetailOpen"_s);
+        QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
+        OfficeRecordDetail* detail = nullptr;
+        QTRY_VERIFY((detail = f.window.findChild<OfficeRecordDetail*>()) && detail->isVisible());
+        if (shown.isEmpty()) {
+            QTRY_VERIFY(detail->retryButton() && detail->retryButton()->isVisible());
+            QCOMPARE(detail->shownTexts(),
+                     (QStringList{u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s,
+                                  u"Tekrar dene"_s}));
+        } else {
+            QTRY_VERIFY(detail->shownTexts().contains(shown));
+            QVERIFY(!detail->retryButton());
+        }
+        AppModal::dismiss(detail);
+    }
+
+    // A subscription's count of bills is a count: one below 0 is refused as the count rule says,
+    // never shown as "-2 fatura".
+    void subscriptions_billCount_data()
+    {
+        QTest::addColumn<QJsonValue>("billCount");
+        QTest::addColumn<QString>("shown"); // empty: the load fails
+        QTest::newRow("two") << QJsonValue(2) << u"2 fatura"_s;
+        QTest::newRow("none") << QJsonValue(0) << u"0 fatura"_s;
+        QTest::newRow("-2") << QJsonValue(-2) << QString();
+        QTest::newRow("-2147483648") << QJsonValue(-2147483648.0) << QString();
+    }
+    void subscriptions_billCount()
+    {
+        QFETCH(QJsonValue, billCount);
+        QFETCH(QString, shown);
+        const QJsonObject subscription{{u"id"_s, u"sub-1"_s},
+                                       {u"name"_s, u"Merkez elektrik"_s},
+                                       {u"subscription_type"_s, u"ELECTRICITY"_s},
+                                       {u"scope"_s, u"OFFICE"_s},
+                                       {u"provider_name"_s, u"Enerjisa"_s},
+                                       {u"office_name"_s, u"Ofis of-1"_s},
+                                       {u"identifiers"_s, QJsonObject()},
+                                       {u"bill_count"_s, billCount},
+                                       {u"automatic_payment"_s, false}};
+        OfficePageFixture f(
+            true, u"1500.00"_s,
+            {officePageOffice(u"of-1"_s, u"RENTED"_s), officePageOffice(u"of-2"_s, u"OWNED"_s)},
+            {subscription});
+        f.page->showSection(OfficeExpensesPage::Subscriptions);
+        const auto chips = [&f] {
+            QStringList labels;
+            for (const StatusChip* chip : f.page->findChildren<StatusChip*>()) {
+                if (chip->isVisibleTo(f.page))
+                    labels << chip->label();
+            }
+            return labels;
+        };
+        if (shown.isEmpty()) {
+            QVERIFY(f.page->load().error());
+            QVERIFY(!chips().join(u'\n').contains(u"fatura"_s));
+        } else {
+            QVERIFY(!f.page->load().error());
+            QTRY_VERIFY(chips().contains(shown));
+        }
     }
 
     // Every shown value can be selected with the mouse and copied, in either arrangement.

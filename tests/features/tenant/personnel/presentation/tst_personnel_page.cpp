@@ -76,23 +76,34 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+QJsonArray personnelStaff()
+{
+    return {personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s),
+            personnelEmployee(u"e-2"_s, u"Ayşe Işık"_s, QJsonValue::Null)};
+}
+
+QJsonArray personnelCategories()
+{
+    return {QJsonObject{{u"id"_s, u"cat-1"_s}, {u"name"_s, u"Güvenlik"_s}}};
+}
+
 struct PersonnelFixture {
     RepositoryFixture repo;
     PageContextFixture pages;
     QWidget window;
     PersonnelPage* page = nullptr;
 
-    explicit PersonnelFixture(QJsonArray employees = {
-                                  personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s),
-                                  personnelEmployee(u"e-2"_s, u"Ayşe Işık"_s, QJsonValue::Null)})
+    explicit PersonnelFixture(QJsonArray employees = personnelStaff(),
+                              QJsonArray categories = personnelCategories(),
+                              QJsonArray calendar = {})
     {
         repo.activeTenant().set(kPersonnelCompany);
         repo.answer("GET", kPersonnelEmployees, employees);
         repo.answer("GET", u"/company-operations/offices"_s, QJsonArray());
         repo.answer("GET", u"/company-operations/employee-shifts"_s, QJsonArray());
         repo.answer("GET", u"/company-operations/shift-assignments"_s, QJsonArray());
-        repo.answer("GET", kPersonnelCategories,
-                    QJsonArray{QJsonObject{{u"id"_s, u"cat-1"_s}, {u"name"_s, u"Güvenlik"_s}}});
+        repo.answer("GET", kPersonnelCategories, categories);
+        repo.answer("GET", u"/company-operations/employees/{id}/calendar"_s, calendar);
         window.resize(1200, 900);
         pages.now = QDateTime(QDate(2026, 3, 5), QTime(12, 0));
         page = new PersonnelPage({&repo.client(), kPersonnelCompany},
@@ -210,6 +221,59 @@ private slots:
         QVERIFY(!f.addShown());
         QVERIFY(!f.find(u"personnelSearch"_s)->isVisible());
         QVERIFY(f.page->planner() && f.page->planner()->isVisible());
+    }
+
+    // Records the readers once refused open the whole page now: a value a form itself may send
+    // is read as it came, and a category that names no id is left out of the chips instead of
+    // filtering out everyone.
+    void oddRecords_openTheWholePage_data()
+    {
+        QTest::addColumn<QJsonArray>("employees");
+        QTest::addColumn<QJsonArray>("categories");
+        QTest::addColumn<QJsonArray>("calendar");
+        QTest::addColumn<QStringList>("chips");
+        const QStringList usualChips{u"personnelCategory-all"_s, u"personnelCategory-none"_s,
+                                     u"personnelCategory-cat-1"_s};
+        QJsonArray oddLeave = personnelStaff();
+        oddLeave.replace(1, with(oddLeave.at(1).toObject(), u"annual_leave_days"_s, -5));
+        QTest::newRow("an annual leave of -5")
+            << oddLeave << personnelCategories() << QJsonArray() << usualChips;
+        QJsonArray withoutId = personnelCategories();
+        withoutId.append(QJsonObject{{u"name"_s, u"Teknik ekip"_s}});
+        withoutId.append(QJsonObject{{u"id"_s, u""_s}, {u"name"_s, u"Boş"_s}});
+        QTest::newRow("categories without an id")
+            << personnelStaff() << withoutId << QJsonArray() << usualChips;
+        QJsonObject event = company_operations_fixtures::calendarEvent();
+        event.insert(u"employee_id"_s, u"e-1"_s);
+        event.insert(u"break_minutes"_s, -5);
+        QTest::newRow("a planned break of -5")
+            << personnelStaff() << personnelCategories() << QJsonArray{event} << usualChips;
+    }
+    void oddRecords_openTheWholePage()
+    {
+        QFETCH(QJsonArray, employees);
+        QFETCH(QJsonArray, categories);
+        QFETCH(QJsonArray, calendar);
+        QFETCH(QStringList, chips);
+        PersonnelFixture f(employees, categories, calendar);
+        QVERIFY(!f.page->load().error());
+        QCOMPARE(f.cards(), (QStringList{u"e-1"_s, u"e-2"_s}));
+        QStringList shownChips;
+        for (const QAbstractButton* chip : f.window.findChildren<QAbstractButton*>()) {
+            if (chip->objectName().startsWith(u"personnelCategory-"_s))
+                shownChips.append(chip->objectName());
+        }
+        QCOMPARE(shownChips, chips);
+        f.click(u"personnelCategory-cat-1"_s);
+        QCOMPARE(f.cards(), QStringList{u"e-1"_s});
+
+        // The planning segment opens on the first employee and reads the month.
+        f.page->showSegment(PersonnelPage::Planning);
+        EmployeeCalendar* planner = f.page->planner();
+        QVERIFY(planner && planner->isVisible());
+        QTRY_VERIFY(!planner->isLoading());
+        QVERIFY(!planner->findChild<TenantErrorText*>(u"plannerError"_s));
+        QCOMPARE(planner->events().size(), calendar.size());
     }
 
     void searchAndCategories_filterTheCards()

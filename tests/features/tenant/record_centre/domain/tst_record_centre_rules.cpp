@@ -1,6 +1,7 @@
 #include "features/tenant/record_centre/domain/record_centre_rules.h"
 #include "test_registry.h"
 
+#include <limits>
 #include <QJsonArray>
 #include <QtTest>
 
@@ -83,6 +84,14 @@ private slots:
         QTest::newRow("511 bytes") << documentSizeText(511) << u"0 KB"_s;
         QTest::newRow("1535 bytes") << documentSizeText(1535) << u"1 KB"_s;
         QTest::newRow("1536 bytes") << documentSizeText(1536) << u"2 KB"_s;
+        QTest::newRow("no size below zero") << documentSizeText(-5) << u"0 KB"_s;
+        QTest::newRow("the largest size")
+            << documentSizeText(std::numeric_limits<qint64>::max()) << u"9007199254740992 KB"_s;
+        QTest::newRow("the largest size short of a half")
+            << documentSizeText(std::numeric_limits<qint64>::max() - 512)
+            << u"9007199254740991 KB"_s;
+        QTest::newRow("the smallest size")
+            << documentSizeText(std::numeric_limits<qint64>::min()) << u"0 KB"_s;
         QTest::newRow("title up to the first point")
             << proposedDocumentTitle(u"rapor.2024.pdf"_s) << u"rapor"_s;
         QTest::newRow("title without a point") << proposedDocumentTitle(u"README"_s) << u"README"_s;
