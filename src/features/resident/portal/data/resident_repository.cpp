@@ -32,6 +32,14 @@ void insertWhenNotEmpty(QJsonObject& body, const QString& key, const QString& te
         body.insert(key, trimmed);
 }
 
+// The answer's object as a `T` whose missing times read `now`.
+template <typename T> QFuture<T> objectAt(QFuture<ApiResponse> answer, const QDateTime& now)
+{
+    return decode::jsonObject(std::move(answer)).then([now](const QJsonObject& json) {
+        return T::fromJson(json, now);
+    });
+}
+
 QFuture<SecureDocumentData> residentDocument(QFuture<ApiResponse> answer)
 {
     return answer.then(
@@ -40,8 +48,9 @@ QFuture<SecureDocumentData> residentDocument(QFuture<ApiResponse> answer)
 
 } // namespace
 
-ResidentRepository::ResidentRepository(const CompanyScope& scope)
+ResidentRepository::ResidentRepository(const CompanyScope& scope, Clock clock)
     : m_scope(scope)
+    , m_clock(std::move(clock))
 {
 }
 
@@ -65,8 +74,8 @@ QFuture<ApiResponse> ResidentRepository::sendFile(const QString& path, const Fil
 
 QFuture<ResidentOverviewModel> ResidentRepository::overview()
 {
-    return decode::objectOf<ResidentOverviewModel>(
-        m_scope.client->get(u"/resident/overview"_s, scope()));
+    return objectAt<ResidentOverviewModel>(m_scope.client->get(u"/resident/overview"_s, scope()),
+                                           nowOf(m_clock));
 }
 
 QFuture<QList<AnnouncementModel>>
@@ -76,18 +85,20 @@ ResidentRepository::announcements(const std::optional<QString>& propertyId)
     if (propertyId)
         own.append({u"property_id"_s, *propertyId});
     return decode::listOf<AnnouncementModel>(
-        m_scope.client->get(u"/resident/announcements"_s, scope(own)));
+        m_scope.client->get(u"/resident/announcements"_s, scope(own)), nowOf(m_clock));
 }
 
 QFuture<UnitStatementModel> ResidentRepository::statement(const QString& unitId)
 {
-    return decode::objectOf<UnitStatementModel>(
-        m_scope.client->get(u"/resident/units/"_s + pathSegment(unitId) + u"/statement"));
+    return objectAt<UnitStatementModel>(
+        m_scope.client->get(u"/resident/units/"_s + pathSegment(unitId) + u"/statement"),
+        nowOf(m_clock));
 }
 
 QFuture<QList<ResidentPaymentModel>> ResidentRepository::payments()
 {
-    return decode::listOf<ResidentPaymentModel>(m_scope.client->get(kResidentPayments, scope()));
+    return decode::listOf<ResidentPaymentModel>(m_scope.client->get(kResidentPayments, scope()),
+                                                nowOf(m_clock));
 }
 
 QFuture<QString> ResidentRepository::declarePayment(const PaymentDeclaration& declaration)
@@ -149,8 +160,9 @@ ResidentRepository::createEditRequest(const QString& paymentId, const EditReques
     insertWhenNotEmpty(body, u"proposed_payer_first_name"_s, draft.proposedPayerFirstName);
     insertWhenNotEmpty(body, u"proposed_payer_last_name"_s, draft.proposedPayerLastName);
     insertWhenNotEmpty(body, u"note"_s, draft.note);
-    return decode::objectOf<PaymentEditRequestModel>(
-        m_scope.client->post(residentPaymentPath(paymentId) + u"/edit-requests", body));
+    return objectAt<PaymentEditRequestModel>(
+        m_scope.client->post(residentPaymentPath(paymentId) + u"/edit-requests", body),
+        nowOf(m_clock));
 }
 
 QFuture<PaymentMediaModel> ResidentRepository::uploadEditRequestMedia(const QString& paymentId,
@@ -165,13 +177,15 @@ QFuture<PaymentMediaModel> ResidentRepository::uploadEditRequestMedia(const QStr
 
 QFuture<QList<ServiceRequestModel>> ResidentRepository::requests()
 {
-    return decode::listOf<ServiceRequestModel>(m_scope.client->get(kResidentRequests, scope()));
+    return decode::listOf<ServiceRequestModel>(m_scope.client->get(kResidentRequests, scope()),
+                                               nowOf(m_clock));
 }
 
 QFuture<ServiceRequestModel> ResidentRepository::request(const QString& requestId)
 {
-    return decode::objectOf<ServiceRequestModel>(
-        m_scope.client->get(kResidentRequests + u'/' + pathSegment(requestId), scope()));
+    return objectAt<ServiceRequestModel>(
+        m_scope.client->get(kResidentRequests + u'/' + pathSegment(requestId), scope()),
+        nowOf(m_clock));
 }
 
 QFuture<ServiceRequestModel> ResidentRepository::createRequest(const ResidentRequestDraft& draft)
@@ -183,8 +197,8 @@ QFuture<ServiceRequestModel> ResidentRepository::createRequest(const ResidentReq
         {u"category"_s, draft.category},
         {u"priority"_s, draft.priority},
     };
-    return decode::objectOf<ServiceRequestModel>(
-        m_scope.client->post(kResidentRequests, body, scope()));
+    return objectAt<ServiceRequestModel>(m_scope.client->post(kResidentRequests, body, scope()),
+                                         nowOf(m_clock));
 }
 
 QFuture<void> ResidentRepository::addRequestMessage(const QString& requestId, const QString& text)

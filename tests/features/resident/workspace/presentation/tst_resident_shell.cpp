@@ -261,7 +261,7 @@ private slots:
                                         .amount = Money::fromKurus(125000),
                                         .paidAt = {},
                                         .declaredAt = {}});
-        f.shell->state().portal->handOn(record);
+        f.shell->portal().handOn(record);
         QCOMPARE(declared, (QList<DeclaredPaymentRedirect>{record}));
     }
 
