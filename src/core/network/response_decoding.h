@@ -133,6 +133,17 @@ template <typename T> QFuture<T> objectOf(QFuture<ApiResponse> answer)
     });
 }
 
+// As objectOf, handing T::fromJson `context` after the object (the time zone or the clock the
+// record reads with).
+template <typename T, typename Context>
+QFuture<T> objectOf(QFuture<ApiResponse> answer, Context context)
+{
+    return detail::readAnswer<T>(std::move(answer),
+                                 [context = std::move(context)](const ApiResponse& response) {
+                                     return T::fromJson(response.object(), context);
+                                 });
+}
+
 // An answer read from its text by `read` (the request asked the client not to read it as JSON,
 // ApiRequest::readsItsOwnAnswer): a large one on a worker, as every answer here.
 template <typename T, typename Read> QFuture<T> fromText(QFuture<ApiResponse> answer, Read read)

@@ -32,14 +32,6 @@ void insertWhenNotEmpty(QJsonObject& body, const QString& key, const QString& te
         body.insert(key, trimmed);
 }
 
-// The answer's object as a `T` whose missing times read `now`.
-template <typename T> QFuture<T> objectAt(QFuture<ApiResponse> answer, const QDateTime& now)
-{
-    return decode::jsonObject(std::move(answer)).then([now](const QJsonObject& json) {
-        return T::fromJson(json, now);
-    });
-}
-
 QFuture<SecureDocumentData> residentDocument(QFuture<ApiResponse> answer)
 {
     return answer.then(
@@ -74,8 +66,8 @@ QFuture<ApiResponse> ResidentRepository::sendFile(const QString& path, const Fil
 
 QFuture<ResidentOverviewModel> ResidentRepository::overview()
 {
-    return objectAt<ResidentOverviewModel>(m_scope.client->get(u"/resident/overview"_s, scope()),
-                                           nowOf(m_clock));
+    return decode::objectOf<ResidentOverviewModel>(
+        m_scope.client->get(u"/resident/overview"_s, scope()), nowOf(m_clock));
 }
 
 QFuture<QList<AnnouncementModel>>
@@ -90,7 +82,7 @@ ResidentRepository::announcements(const std::optional<QString>& propertyId)
 
 QFuture<UnitStatementModel> ResidentRepository::statement(const QString& unitId)
 {
-    return objectAt<UnitStatementModel>(
+    return decode::objectOf<UnitStatementModel>(
         m_scope.client->get(u"/resident/units/"_s + pathSegment(unitId) + u"/statement"),
         nowOf(m_clock));
 }
@@ -160,7 +152,7 @@ ResidentRepository::createEditRequest(const QString& paymentId, const EditReques
     insertWhenNotEmpty(body, u"proposed_payer_first_name"_s, draft.proposedPayerFirstName);
     insertWhenNotEmpty(body, u"proposed_payer_last_name"_s, draft.proposedPayerLastName);
     insertWhenNotEmpty(body, u"note"_s, draft.note);
-    return objectAt<PaymentEditRequestModel>(
+    return decode::objectOf<PaymentEditRequestModel>(
         m_scope.client->post(residentPaymentPath(paymentId) + u"/edit-requests", body),
         nowOf(m_clock));
 }
@@ -183,7 +175,7 @@ QFuture<QList<ServiceRequestModel>> ResidentRepository::requests()
 
 QFuture<ServiceRequestModel> ResidentRepository::request(const QString& requestId)
 {
-    return objectAt<ServiceRequestModel>(
+    return decode::objectOf<ServiceRequestModel>(
         m_scope.client->get(kResidentRequests + u'/' + pathSegment(requestId), scope()),
         nowOf(m_clock));
 }
@@ -197,8 +189,8 @@ QFuture<ServiceRequestModel> ResidentRepository::createRequest(const ResidentReq
         {u"category"_s, draft.category},
         {u"priority"_s, draft.priority},
     };
-    return objectAt<ServiceRequestModel>(m_scope.client->post(kResidentRequests, body, scope()),
-                                         nowOf(m_clock));
+    return decode::objectOf<ServiceRequestModel>(
+        m_scope.client->post(kResidentRequests, body, scope()), nowOf(m_clock));
 }
 
 QFuture<void> ResidentRepository::addRequestMessage(const QString& requestId, const QString& text)
