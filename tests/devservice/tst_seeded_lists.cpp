@@ -154,7 +154,13 @@ template <typename T> SeedReader recordsNamed(std::function<QString(const T&)> n
         if (!answer.isArray())
             throw std::runtime_error("the answer is not a list");
         QStringList problems;
-        const QList<T> records = json::listOf<T>(answer.toArray());
+        // A model that reads a missing time as "now" is handed the time of reading.
+        const QList<T> records = [&answer] {
+            if constexpr (requires(const QJsonObject& json) { T::fromJson(json); })
+                return json::listOf<T>(answer.toArray());
+            else
+                return json::listOf<T>(answer.toArray(), QDateTime::currentDateTime());
+        }();
         for (qsizetype i = 0; i < records.size(); ++i) {
             if (name(records.at(i)).trimmed().isEmpty())
                 problems.append(u"record %1: empty name"_s.arg(i));
@@ -270,7 +276,8 @@ QStringList expensesShown(const QJsonValue& answer, devservice::DemoState&)
 // property's.
 QStringList residentOverviewShown(const QJsonValue& answer, devservice::DemoState& seed)
 {
-    const ResidentOverviewModel overview = ResidentOverviewModel::fromJson(answer.toObject());
+    const ResidentOverviewModel overview =
+        ResidentOverviewModel::fromJson(answer.toObject(), QDateTime::currentDateTime());
     QStringList problems;
     if (overview.displayName.trimmed().isEmpty())
         problems.append(u"empty display name"_s);

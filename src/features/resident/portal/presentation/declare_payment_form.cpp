@@ -53,9 +53,10 @@ QString declareSizeText(qint64 bytes)
 
 } // namespace
 
-DeclarePaymentInputs declarePaymentInputs(const ResidentPaymentArguments& arguments)
+DeclarePaymentInputs declarePaymentInputs(const ResidentPaymentArguments& arguments,
+                                          const ResidentRepository& repository)
 {
-    return {.repository = ResidentRepository(arguments.scope),
+    return {.repository = repository,
             .units = arguments.units,
             .tenantId = arguments.tenantId,
             .firstName = arguments.firstName,
@@ -70,7 +71,7 @@ DeclarePaymentForm::DeclarePaymentForm(const PageContext& context, DeclarePaymen
     , m_inputs(std::move(inputs))
 {
     setObjectName(u"declarePaymentForm"_s);
-    const QDateTime now = m_inputs.now();
+    const QDateTime now = m_context.now();
     const ResidentPaymentModel* payment = m_inputs.payment ? &*m_inputs.payment : nullptr;
     m_selectedUnit = payment ? payment->unitId : m_inputs.units.first().unitId;
     // One key for everything this opening sends: a resend after a lost answer is the same
@@ -481,7 +482,7 @@ QFuture<QVariant> DeclarePaymentForm::declare(Money amount, QString first, QStri
                                                 .unitLabel = unitLabel,
                                                 .amount = amount,
                                                 .paidAt = paidAt,
-                                                .declaredAt = m_inputs.now()});
+                                                .declaredAt = m_context.now()});
                 return QVariant::fromValue(
                     DeclarePaymentOutcome(DeclaredPaymentRedirect(std::move(record))));
             });

@@ -78,8 +78,7 @@ private:
                 .tenantId = kMarmara,
                 .firstName = u"Mehmet"_s,
                 .lastName = u"Demir"_s,
-                .payment = std::move(payment),
-                .now = [] { return kDeclareNow; }};
+                .payment = std::move(payment)};
     }
 
     DeclarePaymentForm* open(const DeclarePaymentInputs& given)
@@ -96,6 +95,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
+        // The form's "now": its key, its days and the declaration's time.
+        m_pages.now = kDeclareNow;
         m_window.resize(1200, 1000);
         m_window.show();
     }
