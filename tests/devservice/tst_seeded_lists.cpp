@@ -176,7 +176,8 @@ QStringList billsShown(const QJsonValue& answer, devservice::DemoState&)
     for (const QString& subscriptionId : distinctValues(bills, u"subscription_id")) {
         OfficeSubscriptionModel subscription;
         subscription.id = subscriptionId;
-        const auto sections = office_expense_rules::subscriptionDetail(subscription, bills);
+        const auto sections = office_expense_rules::subscriptionDetail(
+            subscription, json::listOf<SubscriptionBillModel>(answer.toArray()));
         if (!sections)
             throw std::runtime_error("the bills of a subscription cannot be read");
         problems += defaultsShown(*sections, 1, whereKey(bills, u"subscription_id", subscriptionId),
@@ -198,7 +199,8 @@ QStringList contractsShown(const QJsonValue& answer, devservice::DemoState&)
     for (const QString& vendorId : distinctValues(contracts, u"vendor_id")) {
         VendorModel vendor;
         vendor.id = vendorId;
-        const auto sections = office_expense_rules::vendorDetail(vendor, contracts);
+        const auto sections = office_expense_rules::vendorDetail(
+            vendor, json::listOf<VendorContractModel>(answer.toArray()));
         if (!sections)
             throw std::runtime_error("the contracts of a vendor cannot be read");
         problems += defaultsShown(*sections, 0, whereKey(contracts, u"vendor_id", vendorId),
@@ -215,9 +217,8 @@ QStringList contractsShown(const QJsonValue& answer, devservice::DemoState&)
 QStringList historyShown(const QJsonValue& answer, devservice::DemoState&)
 {
     const QJsonObject history = answer.toObject();
-    const auto sections = office_expense_rules::vehicleDetail(CompanyVehicleModel(), history);
-    if (!sections)
-        throw std::runtime_error("the vehicle history cannot be read");
+    const auto sections = std::optional(office_expense_rules::vehicleDetail(
+        CompanyVehicleModel(), VehicleHistory::fromJson(history)));
     const QList<QJsonObject> fuel = objectsOf(history.value(u"fuel"));
     const QList<QJsonObject> maintenance = objectsOf(history.value(u"maintenance"));
     if (fuel.isEmpty() || maintenance.isEmpty())
@@ -264,7 +265,7 @@ QStringList expensesShown(const QJsonValue& answer, devservice::DemoState&)
             problems.append(expense.id + u": empty title"_s);
         for (const QString& key : {u"net_amount"_s, u"tax_amount"_s, u"total_amount"_s}) {
             const QJsonValue held = expense.raw.value(key);
-            if (isShownDefault(office_expense_rules::displayMoney(held))
+            if (isShownDefault(Money::fromWire(held).value_or(Money()).toDisplayText())
                 && !holdsNothing(held, false))
                 problems.append(expense.id + u": ₺0,00 for "_s + key);
         }

@@ -769,10 +769,13 @@ private slots:
             {"personnel: Personel ekle", D::Personnel, {}, header, true},
             {"personnel: Kategori oluştur", D::Personnel, {}, u"createEmployeeCategory"_s, true},
             {"personnel: Arşiv", D::Personnel, {}, u"employeeArchiveChip"_s, true},
-            // The search filters loaded employees: nothing to search.
-            {"personnel: search", D::Personnel, {}, u"personnelSearch"_s, false},
+            // The search and the chips show once a load has ended, over the lists it left.
+            {"personnel: search", D::Personnel, {}, u"personnelSearch"_s, true},
+            {"personnel: Kategorisiz", D::Personnel, {}, u"personnelCategory-none"_s, true},
             {"office expenses: Ofis ekle", D::OfficeExpenses, u"segment-1"_s, header, true},
             {"office expenses: Arşiv", D::OfficeExpenses, u"segment-1"_s, u"officeArchiveChip"_s,
+             true},
+            {"office expenses: search", D::OfficeExpenses, u"segment-4"_s, u"officeExpenseSearch"_s,
              true},
             {"communication: message", D::Communication, {}, u"messageField"_s, true},
             {"communication: Gönder", D::Communication, {}, u"sendMessageButton"_s, true},

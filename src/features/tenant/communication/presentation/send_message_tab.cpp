@@ -2,10 +2,9 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
-#include "core/network/http_error.h"
 #include "features/tenant/communication/domain/communication_rules.h"
 #include "features/tenant/communication/presentation/communication_tab_area.h"
-#include "shared/errors/service_text.h"
+#include "shared/errors/service_reason_text.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
@@ -545,17 +544,7 @@ void SendMessageTab::send()
         request, this, [this](const QJsonObject&) { finishSend(true, {}); },
         [this](std::exception_ptr error) {
             // The service's own words when it gave a reason, else what went wrong.
-            QString text = errorText(error);
-            try {
-                std::rethrow_exception(error);
-            } catch (const HttpError& failure) {
-                if (const auto body = failure.jsonObjectBody()) {
-                    if (const auto detail = serviceDetailText(body->value(u"detail")))
-                        text = shownServiceText(*detail);
-                }
-            } catch (...) {
-            }
-            finishSend(false, u"Hata: "_s + text);
+            finishSend(false, u"Hata: "_s + serviceReasonText(error));
         });
 }
 

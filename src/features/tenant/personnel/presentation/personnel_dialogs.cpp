@@ -75,13 +75,14 @@ QFuture<std::optional<QString>> showEmployeeCategoryDialog(QWidget* context)
                                    return std::nullopt;
                                return FormSubmission::answer(name->text().trimmed());
                            });
-    column->addWidget(submission->errorLine());
+    // "Oluştur" is the one action: the close icon, Esc or a tap beside the dialog leave it. The
+    // answer cannot fail, so the footer needs no failure line either.
     return AppModal::show<QString>(
         context, {.icon = u"category"_s,
                   .title = u"Personel kategorisi oluştur"_s,
                   .subtitle = u"Bu kategori yalnız şirketinizin personelleri için kullanılır."_s,
                   .body = form,
-                  .actions = submission->actions(),
+                  .actions = {submission->submitButton()},
                   .maxWidth = kPersonnelDialogWidth});
 }
 

@@ -150,11 +150,12 @@ void EmployeeCalendar::edit(const std::optional<EmployeeCalendarEvent>& event)
     if (event->kind == u"EXTRA" && event->status != u"CANCELLED") {
         const EmployeeCalendarEvent overtime = *event;
         const EmployeeModel owner = *employee;
-        whenDone(showOvertimeDialog(this, *m_repository, overtime,
-                                    [this, owner, overtime] {
-                                        return showCalendarEventForm(this, *m_repository, owner,
-                                                                     overtime);
-                                    }),
+        whenDone(showOvertimeDialog(
+                     this, *m_repository, overtime,
+                     [this, owner, overtime] {
+                         return showCalendarEventForm(this, *m_repository, owner, overtime);
+                     },
+                     m_today()),
                  this, reloadWhenSaved, [](const std::exception_ptr&) {});
         return;
     }

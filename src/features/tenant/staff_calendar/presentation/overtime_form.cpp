@@ -48,17 +48,17 @@ QWidget* overtimePanel(const QString& name, QWidget* parent)
 } // namespace
 
 OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalendarEvent event,
-                           EditPlan planEditor, Clock now, QWidget* parent)
+                           EditPlan planEditor, QDate today, QWidget* parent)
     : QWidget(parent)
     , m_repository(std::move(repository))
     , m_event(std::move(event))
     , m_editPlan(std::move(planEditor))
-    , m_now(std::move(now))
+    , m_today(today)
     , m_state(m_event.overtime.value_or(OvertimeDetails{}).state)
     , m_action(overtimeSteps::defaultActionOf(m_state).value_or(QString()))
     , m_start(overtimeSteps::initialActualTimes(m_event).start)
     , m_end(overtimeSteps::initialActualTimes(m_event).end)
-    , m_paidOn(nowOf(m_now).date())
+    , m_paidOn(today)
 {
     setObjectName(u"overtimeForm"_s);
     const OvertimeDetails details = m_event.overtime.value_or(OvertimeDetails{});
@@ -238,7 +238,7 @@ void OvertimeForm::pickPaidOn()
     whenDone(
         showDatePicker(this, {.title = u"Ödeme tarihi"_s,
                               .firstDate = QDate(2020, 1, 1),
-                              .lastDate = nowOf(m_now).date(),
+                              .lastDate = m_today,
                               .selected = m_paidOn}),
         this,
         [this](std::optional<QDate> day) {
@@ -295,10 +295,9 @@ std::optional<QFuture<QVariant>> OvertimeForm::request()
 
 QFuture<bool> showOvertimeDialog(QWidget* context, EmployeeCalendarRepository repository,
                                  const EmployeeCalendarEvent& event,
-                                 OvertimeForm::EditPlan editPlan, Clock now)
+                                 OvertimeForm::EditPlan editPlan, QDate today)
 {
-    auto* form =
-        new OvertimeForm(std::move(repository), event, std::move(editPlan), std::move(now));
+    auto* form = new OvertimeForm(std::move(repository), event, std::move(editPlan), today);
     return AppModal::show<bool>(context,
                                 {.icon = u"more_time"_s,
                                  .title = u"Mesai takibi"_s,

@@ -51,7 +51,7 @@ struct OvertimeFixture : PlanningDialogFixture {
                 plan->start();
                 return plan->future();
             },
-            [] { return kOvertimeNow; });
+            kOvertimeNow.date());
         QTRY_VERIFY(form<OvertimeForm>());
     }
     OvertimeForm* overtime() const { return form<OvertimeForm>(); }
