@@ -568,7 +568,7 @@ void TenantDetailPage::toggleLock()
     if (access != TenantAccessStatus::Active && access != TenantAccessStatus::ManuallySuspended) {
         m_context.showSnack(
             u"Ödeme bekleyen veya gecikmiş bir müşteri yalnız tahsilat kaydıyla etkinleştirilebilir."_s,
-            {.kind = SnackBarKind::Error, .durationMs = 4000});
+            {.kind = SnackBarKind::Warning, .durationMs = 4000});
         return;
     }
     const bool suspend = access == TenantAccessStatus::Active;
@@ -599,7 +599,8 @@ void TenantDetailPage::toggleLock()
                     refresh();
                     // What the service made of it decides the message, not the record before.
                     if (changed.accessStatus == TenantAccessStatus::ManuallySuspended)
-                        m_context.showSnack(u"Yönetim şirketi başarıyla askıya alındı."_s);
+                        m_context.showSnack(u"Yönetim şirketi başarıyla askıya alındı."_s,
+                                            {.kind = SnackBarKind::Warning});
                     else
                         m_context.showSnack(u"Yönetim şirketi etkinleştirildi."_s,
                                             {.kind = SnackBarKind::Success});

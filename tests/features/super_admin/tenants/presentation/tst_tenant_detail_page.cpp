@@ -558,14 +558,35 @@ private slots:
         QCOMPARE(bench.requests("PATCH", u"/tenants/t-karadeniz/toggle-lock"_s), 0);
     }
 
-    void suspend_confirmed_sendsOnePatch_andSaysWhatTheServiceDid()
+    // The snack bar says what the service made of the change, in that change's colour: a
+    // suspension on orange, a reactivation on green.
+    void toggleLock_confirmed_sendsOnePatch_andSaysWhatTheServiceDid_data()
     {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<SnackBarKind>("kind");
+        QTest::newRow("suspend") << u"ACTIVE"_s << u"tenantDangerLock"_s << u"MANUALLY_SUSPENDED"_s
+                                 << u"Yönetim şirketi başarıyla askıya alındı."_s
+                                 << SnackBarKind::Warning;
+        QTest::newRow("reactivate")
+            << u"MANUALLY_SUSPENDED"_s << u"tenantDetailLock"_s << u"ACTIVE"_s
+            << u"Yönetim şirketi etkinleştirildi."_s << SnackBarKind::Success;
+    }
+    void toggleLock_confirmed_sendsOnePatch_andSaysWhatTheServiceDid()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, button);
+        QFETCH(QString, after);
+        QFETCH(QString, message);
+        QFETCH(SnackBarKind, kind);
         DetailFixture bench;
-        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
-        bench.repo.answer("PATCH", u"/tenants/{id}/toggle-lock"_s,
-                          detailCompany(u"MANUALLY_SUSPENDED"_s));
-        bench.press(u"tenantDangerLock"_s);
-        QTRY_COMPARE(bench.snacks.last(), u"Yönetim şirketi başarıyla askıya alındı."_s);
+        QVERIFY(bench.openWith(detailCompany(before)));
+        bench.repo.answer("PATCH", u"/tenants/{id}/toggle-lock"_s, detailCompany(after));
+        bench.press(button);
+        QTRY_COMPARE(bench.snacks.last(), message);
+        QCOMPARE(bench.snacks.kinds().last(), kind);
         QCOMPARE(bench.requests("PATCH", u"/tenants/t-karadeniz/toggle-lock"_s), 1);
         // The page loads the company again.
         QTRY_COMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 2);
