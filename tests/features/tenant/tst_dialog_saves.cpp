@@ -104,7 +104,7 @@ struct SaveFixture {
             });
     }
 
-    ModalBarrier* top() { return dues::topBarrier(window); }
+    ModalBarrier* top() { return testing::topBarrier(window); }
     // Presses the button named `name` in the dialog on top.
     void press(const QString& name) { dues::click(top(), name); }
     // Types into the text field named `name` of the dialog on top.

@@ -1,4 +1,5 @@
 #include "await.h"
+#include "dialog_probe.h"
 #include "features/tenant/announcements/presentation/announcement_card.h"
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/announcements/presentation/announcements_page.h"
@@ -93,21 +94,8 @@ struct AnnouncementsFixture : PageFixture<AnnouncementsPage> {
     {
         return page->findChild<AnnouncementCard*>(u"announcementCard-"_s + id);
     }
-    ModalBarrier* topBarrier()
-    {
-        ModalBarrier* top = nullptr;
-        for (ModalBarrier* barrier : window.findChildren<ModalBarrier*>()) {
-            if (barrier->isVisible())
-                top = barrier;
-        }
-        return top;
-    }
-    void clickIn(QWidget* parent, const QString& name)
-    {
-        auto* button = parent ? parent->findChild<QAbstractButton*>(name) : nullptr;
-        QVERIFY2(button, qPrintable(name));
-        button->click();
-    }
+    ModalBarrier* topBarrier() const { return testing::topBarrier(window); }
+    void clickIn(QWidget* parent, const QString& name) { testing::pressButton(parent, name); }
 };
 
 // The announcement dialog on its own, on the fixed clock, with a day picker the test answers.

@@ -1,4 +1,5 @@
 #include "await.h"
+#include "dialog_probe.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_card.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 #include "features/tenant/bank_accounts/presentation/bank_accounts_page.h"
@@ -90,18 +91,8 @@ struct BankAccountsFixture : PageFixture<BankAccountsPage> {
         auto* label = parent->findChild<QLabel*>(name);
         return label ? label->text() : QString();
     }
-    void click(QWidget* parent, const QString& name) const
-    {
-        auto* button = parent->findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        button->click();
-    }
-    // A press of the mouse in the middle of `widget`, as a person clicks it.
-    static void clickAtCentre(QWidget* widget)
-    {
-        QVERIFY(widget && widget->isVisible());
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
+    void click(QWidget* parent, const QString& name) const { testing::pressButton(parent, name); }
+    static void clickAtCentre(QWidget* widget) { testing::clickAtCentre(widget); }
     // Characters a keyboard layout types without a key of their own (a Persian layout gives the
     // zero-width non-joiner on Shift+Space), one key press each.
     static void typeKeys(QWidget* editor, const QString& text)

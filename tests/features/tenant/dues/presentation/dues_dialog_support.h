@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "core/network/http_error.h"
+#include "dialog_probe.h"
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -17,8 +18,8 @@
 #include <QListView>
 #include <QtTest>
 
-// What the dues dialogs' and the history's tests share: the company, answers of the dues
-// resources, and the user's hands on the kit's fields.
+// What the dues dialogs' and the history's tests share: the company and answers of the dues
+// resources (the hands on the kit's fields are the shared dialog probe's).
 namespace velmora::testing::dues {
 
 using namespace Qt::StringLiterals;
@@ -86,65 +87,15 @@ inline QJsonObject run(const QString& id, const QString& title, const QString& s
             {u"reversal_reason"_s, reason}};
 }
 
-// Types `text` key by key, Turkish letters too (QTest::keyClicks takes Latin-1 only).
-inline void typeKeys(QWidget* widget, const QString& text)
-{
-    for (const QChar character : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character),
-                            Qt::NoModifier);
-}
-
-// Types `text` into a field as a user does (each key an edit the field hears).
-inline void typeInto(AppTextField* field, const QString& text)
-{
-    QWidget* editor = field->editor();
-    editor->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Delete);
-    typeKeys(editor, text);
-}
-
-// Opens the drop-down and clicks the entry reading `text`.
-inline void choose(AppDropdownFormField* field, const QString& text)
-{
-    QTest::mouseClick(field, Qt::LeftButton);
-    auto* menu = field->window()->findChild<DropdownMenu*>();
-    QVERIFY2(menu, "the menu did not open");
-    QListView* list = menu->list();
-    const int row = field->findText(text);
-    QVERIFY2(row >= 0, qPrintable(text));
-    const QRect item = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_VERIFY(!field->window()->findChild<DropdownMenu*>());
-}
-
-// The texts of a drop-down's entries.
-inline QStringList entries(const AppDropdownFormField* field)
-{
-    QStringList texts;
-    for (int i = 0; i < field->count(); ++i)
-        texts.append(field->itemText(i));
-    return texts;
-}
-
-// The topmost open dialog's barrier in `window`.
-inline ModalBarrier* topBarrier(const QWidget& window)
-{
-    const auto barriers = window.findChildren<ModalBarrier*>();
-    ModalBarrier* top = nullptr;
-    for (ModalBarrier* barrier : barriers) {
-        if (barrier->isVisible())
-            top = barrier;
-    }
-    return top;
-}
+using testing::choose;
+using testing::entries;
+using testing::topBarrier;
+using testing::typeInto;
+using testing::typeKeys;
 
 inline void click(QWidget* parent, const QString& name)
 {
-    auto* button = parent->findChild<QAbstractButton*>(name);
-    QVERIFY2(button, qPrintable(name));
-    QVERIFY2(button->isEnabled(), qPrintable(name + u" is disabled"_s));
-    button->click();
+    pressButton(parent, name);
 }
 
 } // namespace velmora::testing::dues

@@ -1,4 +1,5 @@
 #include "await.h"
+#include "dialog_probe.h"
 #include "features/tenant/payments/presentation/declared_payments_view.h"
 #include "features/tenant/payments/presentation/payment_card.h"
 #include "features/tenant/payments/presentation/reject_payment_dialog.h"
@@ -118,12 +119,7 @@ struct ViewFixture : PageFixture<DeclaredPaymentsView> {
         auto* widget = parent ? parent->findChild<QWidget*>(name) : nullptr;
         return widget && !widget->isHidden();
     }
-    void click(QWidget* parent, const QString& name) const
-    {
-        auto* button = parent ? parent->findChild<QAbstractButton*>(name) : nullptr;
-        QVERIFY2(button, qPrintable(name));
-        button->click();
-    }
+    void click(QWidget* parent, const QString& name) const { testing::pressButton(parent, name); }
     // Chooses a filter and waits for its load.
     void choose(const QString& chip)
     {

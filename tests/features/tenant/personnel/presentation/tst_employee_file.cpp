@@ -1,5 +1,6 @@
 #include "../../company_operations/company_operations_fixtures.h"
 #include "core/network/company_scope.h"
+#include "dialog_probe.h"
 #include "event_watch.h"
 #include "features/tenant/personnel/presentation/employee_form.h"
 #include "features/tenant/personnel/presentation/employee_history.h"
@@ -109,13 +110,7 @@ struct EmployeeFileFixture {
             found.append(label->text());
         return found;
     }
-    void click(const QString& name) const
-    {
-        auto* button = window.findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        QVERIFY2(button->isEnabled(), qPrintable(name));
-        button->click();
-    }
+    void click(const QString& name) const { testing::pressButton(&window, name); }
     FormSubmission* submission() const { return window.findChild<FormSubmission*>(); }
 };
 

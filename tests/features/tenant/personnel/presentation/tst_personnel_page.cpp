@@ -1,6 +1,6 @@
 #include "../../company_operations/company_operations_fixtures.h"
-#include "../../dues/presentation/dues_dialog_support.h"
 #include "core/network/company_scope.h"
+#include "dialog_probe.h"
 #include "features/tenant/personnel/domain/personnel_rules.h"
 #include "features/tenant/personnel/presentation/employee_file_card.h"
 #include "features/tenant/personnel/presentation/employee_form.h"
@@ -127,17 +127,12 @@ struct PersonnelFixture : PageFixture<PersonnelPage> {
         }
         return ids;
     }
-    ModalBarrier* topBarrier() const { return dues::topBarrier(window); }
+    ModalBarrier* topBarrier() const { return testing::topBarrier(window); }
     template <typename T = QWidget> T* find(const QString& name) const
     {
         return window.findChild<T*>(name);
     }
-    void click(const QString& name) const
-    {
-        auto* button = window.findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        button->click();
-    }
+    void click(const QString& name) const { testing::pressButton(&window, name); }
     EmployeeFileCard* card(const QString& id) const
     {
         return page->findChild<EmployeeFileCard*>(u"employeeFileCard-"_s + id);
@@ -279,11 +274,11 @@ private slots:
     {
         PersonnelFixture f;
         auto* search = f.find<AppTextField>(u"personnelSearch"_s);
-        dues::typeInto(search, u"ismail"_s);
+        testing::typeInto(search, u"ismail"_s);
         QCOMPARE(f.cards(), QStringList{u"e-1"_s});
-        dues::typeInto(search, u"ışık"_s);
+        testing::typeInto(search, u"ışık"_s);
         QCOMPARE(f.cards(), QStringList{u"e-2"_s});
-        dues::typeInto(search, QString());
+        testing::typeInto(search, QString());
         QCOMPARE(f.cards().size(), 2);
 
         f.click(u"personnelCategory-none"_s);
@@ -292,7 +287,7 @@ private slots:
         QCOMPARE(f.cards(), QStringList{u"e-1"_s});
         QVERIFY(f.find<QAbstractButton>(u"personnelCategory-cat-1"_s)->isChecked());
         QVERIFY(!f.find<QAbstractButton>(u"personnelCategory-all"_s)->isChecked());
-        dues::typeInto(search, u"ayşe"_s);
+        testing::typeInto(search, u"ayşe"_s);
         QVERIFY(f.cards().isEmpty());
         QVERIFY(f.find(u"personnelEmpty"_s)->isVisible());
     }
@@ -547,7 +542,7 @@ private slots:
         f.click(u"employeeArchiveChip"_s);
         QTRY_VERIFY(held->has_value());
         QVERIFY(f.page->isArchiveShown());
-        dues::typeInto(f.find<AppTextField>(u"personnelSearch"_s), u"ismail"_s);
+        testing::typeInto(f.find<AppTextField>(u"personnelSearch"_s), u"ismail"_s);
         QCOMPARE(f.cards(), QStringList{u"e-1"_s});
         QVERIFY(!f.card(u"e-1"_s)->isArchived());
         f.press(u"e-1"_s);
@@ -578,7 +573,7 @@ private slots:
     {
         PersonnelFixture f;
         auto* search = f.find<AppTextField>(u"personnelSearch"_s);
-        dues::typeInto(search, u"ismail"_s);
+        testing::typeInto(search, u"ismail"_s);
         QCOMPARE(f.cards().size(), 1);
         f.click(u"personnelCategory-none"_s);
         f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});

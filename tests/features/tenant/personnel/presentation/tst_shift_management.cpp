@@ -1,6 +1,6 @@
 #include "../../company_operations/company_operations_fixtures.h"
-#include "../../dues/presentation/dues_dialog_support.h"
 #include "core/network/company_scope.h"
+#include "dialog_probe.h"
 #include "features/tenant/personnel/presentation/personnel_page.h"
 #include "features/tenant/personnel/presentation/personnel_record_card.h"
 #include "features/tenant/personnel/presentation/shift_management_tab.h"
@@ -79,13 +79,8 @@ struct ShiftTabFixture {
     {
         return window.findChild<T*>(name);
     }
-    void click(const QString& name) const
-    {
-        auto* button = window.findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        button->click();
-    }
-    ModalBarrier* topBarrier() const { return dues::topBarrier(window); }
+    void click(const QString& name) const { testing::pressButton(&window, name); }
+    ModalBarrier* topBarrier() const { return testing::topBarrier(window); }
     AppButton* headerAction() const { return page->frame()->header()->actionButton(); }
     bool headerActionShown() const { return headerAction() && !headerAction()->isHidden(); }
     bool assignShown() const

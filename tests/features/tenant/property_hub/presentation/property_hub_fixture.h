@@ -2,6 +2,7 @@
 
 #include "../../dues/data/dues_fixtures.h"
 #include "../../model_fixtures.h"
+#include "dialog_probe.h"
 #include "repository_fixture.h"
 #include "shared/widgets/modal_barrier.h"
 #include "themed_application.h"
@@ -79,15 +80,6 @@ inline QJsonArray balances()
             balance(u"p-lale"_s, u"b-c"_s, u"C Blok"_s, u"1"_s)};
 }
 
-// The dialog on top of `window`, if any.
-inline ModalBarrier* topBarrier(const QWidget& window)
-{
-    const auto barriers = window.findChildren<ModalBarrier*>(Qt::FindDirectChildrenOnly);
-    for (auto it = barriers.crbegin(); it != barriers.crend(); ++it) {
-        if ((*it)->isVisible())
-            return *it;
-    }
-    return nullptr;
-}
+using testing::topBarrier;
 
 } // namespace velmora::testing::hub

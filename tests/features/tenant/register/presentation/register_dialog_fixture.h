@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialog_probe.h"
+
 // The register's dialogs opened over a window of their own, against the scripted service.
 #include "core/network/http_error.h"
 #include "features/tenant/register/data/property_repository.h"
@@ -39,22 +41,8 @@ struct RegisterDialogFixture {
     }
     AppTextField* field(const QString& name) const { return find<AppTextField>(name); }
     // The dialog on top, if any.
-    ModalBarrier* topBarrier() const
-    {
-        const auto barriers = window.findChildren<ModalBarrier*>(Qt::FindDirectChildrenOnly);
-        for (auto it = barriers.crbegin(); it != barriers.crend(); ++it) {
-            if ((*it)->isVisible())
-                return *it;
-        }
-        return nullptr;
-    }
-    int openDialogs() const
-    {
-        int open = 0;
-        for (ModalBarrier* barrier : window.findChildren<ModalBarrier*>())
-            open += barrier->isVisible() ? 1 : 0;
-        return open;
-    }
+    ModalBarrier* topBarrier() const { return testing::topBarrier(window); }
+    int openDialogs() const { return testing::openDialogs(window); }
     // Whether a visible label reads `text`: a dialog's title, a message.
     bool shows(const QString& text) const
     {
@@ -67,10 +55,7 @@ struct RegisterDialogFixture {
     }
     void click(const QString& name, QWidget* within = nullptr) const
     {
-        auto* button = (within ? within : topBarrier())->findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        QVERIFY2(button->isEnabled(), qPrintable(name));
-        button->click();
+        testing::pressButton(within ? within : topBarrier(), name);
     }
     // Types into a field as a user does: the text replaced, the formatters and `changed` on the
     // way; an empty text clears it.

@@ -3,6 +3,7 @@
 #include "core/platform/pdf_view_factory.h"
 #include "core/platform/platform_registry.h"
 #include "core/time/manual_timer_factory.h"
+#include "dialog_probe.h"
 #include "fake_file_dialogs.h"
 #include "features/tenant/reports/presentation/report_branding_dialog.h"
 #include "features/tenant/reports/presentation/report_center_page.h"
@@ -117,13 +118,7 @@ struct ReportCenterFixture : PageFixture<ReportCenterPage> {
     }
 
     ReportOrderForm* orderForm() const { return window.findChild<ReportOrderForm*>(); }
-    void click(QWidget* parent, const QString& name) const
-    {
-        auto* button = parent->findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        QVERIFY2(button->isEnabled(), qPrintable(name));
-        button->click();
-    }
+    void click(QWidget* parent, const QString& name) const { testing::pressButton(parent, name); }
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "await.h"
+#include "dialog_probe.h"
 #include "features/tenant/staff_calendar/presentation/bulk_planning_form.h"
 #include "features/tenant/staff_calendar/presentation/calendar_day_cell.h"
 #include "features/tenant/staff_calendar/presentation/employee_calendar.h"
@@ -109,12 +110,7 @@ struct PlannerFixture : PlanningDialogFixture {
     {
         planner->findChild<QCheckBox*>(u"employeeCheck-"_s + id)->click();
     }
-    void click(const QString& name) const
-    {
-        auto* button = planner->findChild<QAbstractButton*>(name);
-        QVERIFY2(button, qPrintable(name));
-        button->click();
-    }
+    void click(const QString& name) const { testing::pressButton(planner.get(), name); }
     void release(const QJsonArray& events)
     {
         QTRY_VERIFY(!held.isEmpty());

@@ -1,6 +1,6 @@
-#include "../../dues/presentation/dues_dialog_support.h"
 #include "await.h"
 #include "demo_service_fixture.h"
+#include "dialog_probe.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 #include "features/tenant/staff_calendar/presentation/calendar_day_cell.h"
 #include "features/tenant/staff_calendar/presentation/calendar_event_form.h"
@@ -38,12 +38,6 @@ QDate plannerDemoToday()
     return QDateTime::currentDateTimeUtc().toTimeZone(kPlannerDemoZone).date();
 }
 
-void clickAtCentre(QWidget* widget)
-{
-    QVERIFY(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 } // namespace
 
 // The month planner of one employee against the stand-in service, as a person uses it: a record
@@ -78,7 +72,7 @@ private:
         auto* field = form->findChild<AppTextField*>(u"calendarBreakField"_s);
         QVERIFY(field);
         QCOMPARE(field->text(), shownBefore);
-        dues::typeInto(field, typed);
+        testing::typeInto(field, typed);
         clickAtCentre(form->submission()->submitButton());
         QTRY_VERIFY(!form);
         QTRY_VERIFY(!m_planner->isLoading());
