@@ -37,9 +37,6 @@ super_admin/tenants:super_admin/media"
 # builds its repositories from (a value: the shared client and the company's identity).
 network_shown="core/network/company_scope.h"
 
-# Screens that still include more of core/network/; each moves with its page's reshaping.
-network_pending="features/super_admin/overview/presentation/super_admin_overview_page.cpp"
-
 # The folders an area of src/ that is not a feature may include from. An area missing here (the
 # hosts and the Windows services: plain C++, checked by their own builds) is not checked.
 area_uses="core:core
@@ -52,8 +49,7 @@ embedding:core app main embedding"
 tops=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" |
   awk -v src="$src/" -v tops=" $tops" -v feature_uses="$feature_uses" -v area_uses="$area_uses" \
-    -v area_shows="$area_shows" -v network_shown=" $network_shown " \
-    -v network_pending=" $network_pending " '
+    -v area_shows="$area_shows" -v network_shown=" $network_shown " '
     function load(table, into,    n, rows, i, kv) {
       n = split(table, rows, "\n")
       for (i = 1; i <= n; i++) { split(rows[i], kv, ":"); into[kv[1]] = " " kv[2] " " }
@@ -92,7 +88,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         next
       }
       if (index(target, "core/network/") == 1 && layer(file) == "presentation" \
-          && index(network_shown, " " target " ") == 0 && index(network_pending, " " file " ") == 0) {
+          && index(network_shown, " " target " ") == 0) {
         report("presentation/ reaches the service through repositories, not core/network/")
         next
       }

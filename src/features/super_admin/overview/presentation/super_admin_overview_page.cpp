@@ -1,6 +1,5 @@
 #include "features/super_admin/overview/presentation/super_admin_overview_page.h"
 
-#include "core/network/http_error.h"
 #include "features/super_admin/overview/domain/platform_overview_figures.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
