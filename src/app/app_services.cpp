@@ -31,6 +31,7 @@ AppServices::AppServices(PlatformRegistry platform, QUrl apiBaseUrl,
           m_platform.get<SecureStorage>(), m_platform.get<Preferences>(), m_apiClient->baseUrl()))
     , m_themeMode(new ThemeModeController(m_platform.get<Preferences>(), this))
     , m_timers(std::make_unique<SystemTimerFactory>())
+    , m_clock(systemClock())
     , m_notifications(new PushNotificationService(m_platform.get<Preferences>(),
                                                   m_platform.get<DesktopNotifications>(), this))
     , m_devices(devices ? std::move(devices)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/platform_registry.h"
+#include "core/time/clock.h"
 
 #include <memory>
 #include <QObject>
@@ -45,6 +46,8 @@ public:
     AuthController& auth() { return *m_auth; }
     PushNotificationService& notifications() { return *m_notifications; }
     TimerFactory& timers() { return *m_timers; }
+    // The system's clock: the one real "now", which everything below is handed.
+    const Clock& clock() const { return m_clock; }
 
 private:
     void prepareForFirstRequest();
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<TokenStorage> m_tokenStorage;
     ThemeModeController* m_themeMode;
     std::unique_ptr<TimerFactory> m_timers;
+    Clock m_clock;
     PushNotificationService* m_notifications;
     std::shared_ptr<DeviceRegistration> m_devices;
     LoginPortalController* m_loginPortal;

@@ -8,7 +8,7 @@ WorkspaceServices workspaceServicesOf(AppServices& services)
 {
     return {services.apiClient(), services.previewTenant(), services.activeTenant(),
             services.themeMode(), services.notifications(), services.timers(),
-            &services.platform()};
+            &services.platform(), services.clock()};
 }
 
 } // namespace velmora

@@ -76,7 +76,7 @@ DeclaredPaymentsPage::DeclaredPaymentsPage(bool withRedirect, QWidget* parent)
                                      QFont::Black, page));
     m_view = new DeclaredPaymentsView(
         {{m_client.get(), kCompany}, withRedirect ? sampleRedirect() : DeclaredPaymentRedirect()},
-        m_pdfViews, page);
+        m_pdfViews, systemClock(), page);
     column->addWidget(m_view);
     column->addStretch(1);
 

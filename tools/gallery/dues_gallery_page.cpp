@@ -264,7 +264,7 @@ void DuesGalleryPage::openStatement()
         return;
     whenDone(
         showUnitStatementDialog(this, DuesRepository({m_client.get(), m_company}), unit->unitId,
-                                m_cashAccounts),
+                                m_cashAccounts, systemClock()),
         this,
         [this](bool changed) {
             if (changed)
@@ -280,7 +280,7 @@ void DuesGalleryPage::openCollection()
         return;
     whenDone(
         showUnitCollectionForm(this, m_cashAccounts, DuesRepository({m_client.get(), m_company}),
-                               *unit),
+                               *unit, QDateTime::currentDateTime()),
         this,
         [this](bool saved) {
             if (saved) {
@@ -299,7 +299,7 @@ void DuesGalleryPage::openUnitCharge()
         return;
     whenDone(
         showUnitChargeForm(this, *property, DuesRepository({m_client.get(), m_company}),
-                           unit->unitId, unit->unitNumber),
+                           unit->unitId, unit->unitNumber, QDate::currentDate()),
         this,
         [this](bool applied) {
             if (applied)

@@ -170,11 +170,12 @@ void RegisterDialogsPage::open(const QString& name)
         UnitDirectoryModel other = sampleUnit();
         other.id = u"u-2"_s;
         other.unitNumber = u"14"_s;
-        showResidentForm(this, properties, {sampleUnit(), other}, name == u"resident-owner");
+        showResidentForm(this, properties, {sampleUnit(), other}, name == u"resident-owner",
+                         systemClock());
     } else if (name == u"credential") {
         showCredentialDialog(this, u"Ayşe Kaya"_s, u"Vx7-Kp42-Ma9"_s);
     } else if (name == u"person") {
-        showPersonDetail(this, properties, samplePerson(), {sampleUnit()});
+        showPersonDetail(this, properties, samplePerson(), {sampleUnit()}, systemClock());
     } else if (name == u"role") {
         chooseRelationRole(this, u"Elif Şahin"_s);
     }

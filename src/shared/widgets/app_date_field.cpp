@@ -42,6 +42,11 @@ void AppDateField::setEmptyText(const QString& text)
     setDate(m_date);
 }
 
+void AppDateField::setOpeningDay(QDate day)
+{
+    m_openingDay = day;
+}
+
 void AppDateField::setPicker(Picker picker)
 {
     m_picker = std::move(picker);
@@ -53,8 +58,7 @@ void AppDateField::openPicker()
         return;
     // A day chosen after the field is gone is dropped.
     whenDone(
-        m_picker(this, m_date.isValid() ? m_date : QDate::currentDate(), m_firstDate, m_lastDate),
-        this,
+        m_picker(this, m_date.isValid() ? m_date : m_openingDay, m_firstDate, m_lastDate), this,
         [this](const std::optional<QDate>& picked) {
             if (!picked || !picked->isValid())
                 return;

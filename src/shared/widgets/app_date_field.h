@@ -30,6 +30,9 @@ public:
     // The day as the field shows it; the empty text without a day.
     QString shownText() const;
     void setEmptyText(const QString& text);
+    // The day the picker opens on while the field has none: the form's today. Without one it
+    // opens on the last day of the field's range.
+    void setOpeningDay(QDate day);
     // Replaces the picker (the default one opens the modal day picker).
     void setPicker(Picker picker);
 
@@ -43,6 +46,7 @@ private:
     QDate m_date;
     QDate m_firstDate;
     QDate m_lastDate;
+    QDate m_openingDay;
     Picker m_picker;
 };
 

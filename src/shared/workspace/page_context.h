@@ -59,6 +59,12 @@ public:
 
     // The current date and time of the page's rules ("today", what is overdue).
     QDateTime now() const { return nowOf(m_clock); }
+    // The same time as a clock, for what the page hands on: its repositories, which read records
+    // with it, and dialogs that stay open while the time goes on.
+    Clock clock() const
+    {
+        return [clock = m_clock] { return nowOf(clock); };
+    }
 
     // Asks `question` over the window of `over`; true only when it was confirmed.
     QFuture<bool> ask(QWidget* over, const Question& question) const;

@@ -54,6 +54,13 @@ namespace {
 
 const QString kSavesCompany = u"t-marmara"_s;
 const QString kSavesPassword = u"Gecici-5821-Sifre"_s;
+// The opener's "now" the dialogs are handed.
+const QDateTime kSavesNow(QDate(2026, 7, 9), QTime(10, 0));
+
+Clock savesClock()
+{
+    return [] { return kSavesNow; };
+}
 
 // Every dialog that saves, opened over a window of its own against the scripted service, whose
 // route for the save answers only when the test releases it.
@@ -282,8 +289,8 @@ const QList<DialogCase>& savesDialogCases()
                      {u"full_name"_s, u"Ayşe Kaya"_s},
                      {u"temporary_password"_s, kSavesPassword}},
          [](SaveFixture& f) {
-             return asText(
-                 showResidentForm(&f.window, f.properties(), {savesDirectoryUnit()}, false));
+             return asText(showResidentForm(&f.window, f.properties(), {savesDirectoryUnit()},
+                                            false, savesClock()));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"firstNameField"_s, u"Ayşe"_s);
@@ -304,6 +311,7 @@ const QList<DialogCase>& savesDialogCases()
          QJsonObject(),
          [](SaveFixture& f) {
              return asText(showResidentForm(&f.window, f.properties(), {savesDirectoryUnit()}, true,
+                                            savesClock(),
                                             PersonModel::fromJson(fixtures::person())));
          },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
@@ -326,7 +334,7 @@ const QList<DialogCase>& savesDialogCases()
          [](SaveFixture& f) {
              return asText(showPersonDetail(&f.window, f.properties(),
                                             PersonModel::fromJson(fixtures::person()),
-                                            {savesDirectoryUnit()}));
+                                            {savesDirectoryUnit()}, savesClock()));
          },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
@@ -338,7 +346,7 @@ const QList<DialogCase>& savesDialogCases()
          [](SaveFixture& f) {
              return asText(showPersonDetail(&f.window, f.properties(),
                                             PersonModel::fromJson(fixtures::person()),
-                                            {savesDirectoryUnit()}));
+                                            {savesDirectoryUnit()}, savesClock()));
          },
          [](SaveFixture& f) {
              f.window.findChild<QWidget*>(u"relation-r-1"_s)
@@ -353,7 +361,8 @@ const QList<DialogCase>& savesDialogCases()
          u"/service-contracts"_s,
          fixtures::serviceContract(u"sc-9"_s),
          [](SaveFixture& f) {
-             return asText(showContractDialog(&f.window, f.serviceContracts(), u"SECURITY"_s));
+             return asText(showContractDialog(&f.window, f.serviceContracts(), u"SECURITY"_s,
+                                              kSavesNow.date()));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"contractClient"_s, u"Atlas Lojistik"_s);
@@ -371,7 +380,7 @@ const QList<DialogCase>& savesDialogCases()
              return asText(showContractActionDialog(
                  &f.window, f.serviceContracts(),
                  ServiceContractModel::fromJson(fixtures::serviceContract(u"sc-1"_s)), {},
-                 u"SECURITY"_s, ContractAction::Payments));
+                 u"SECURITY"_s, ContractAction::Payments, kSavesNow.date()));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"paymentAmount"_s, u"1.500"_s);
@@ -463,7 +472,8 @@ const QList<DialogCase>& savesDialogCases()
                                                 {.unitId = u"u-gul-5"_s,
                                                  .subtitle = u"Gül Sitesi · A Blok · Daire 5"_s,
                                                  .initialAmount = Money::fromKurus(85000),
-                                                 .cashAccounts = {}}));
+                                                 .cashAccounts = {}},
+                                                kSavesNow));
          },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
@@ -473,7 +483,7 @@ const QList<DialogCase>& savesDialogCases()
          u"/dues/collections"_s,
          savesCollectionResult(),
          [](SaveFixture& f) {
-             return asText(showUnitCollectionForm(&f.window, {}, f.dues(), gulUnit5()));
+             return asText(showUnitCollectionForm(&f.window, {}, f.dues(), gulUnit5(), kSavesNow));
          },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
@@ -496,7 +506,8 @@ const QList<DialogCase>& savesDialogCases()
          u"/support-tools/decisions"_s,
          QJsonObject{},
          [](SaveFixture& f) {
-             return asText(showDecisionDialog(&f.window, f.records(), std::nullopt));
+             return asText(
+                 showDecisionDialog(&f.window, f.records(), std::nullopt, kSavesNow.date()));
          },
          [](SaveFixture& f) {
              f.type(u"decisionNumberField"_s, u"2026/20"_s);
@@ -518,7 +529,8 @@ const QList<DialogCase>& savesDialogCases()
                                                             {u"title"_s, u"Otopark"_s},
                                                             {u"body"_s, u"LED armatür"_s},
                                                             {u"decided_on"_s, u"2026-12-07"_s},
-                                                            {u"status"_s, u"DRAFT"_s}})));
+                                                            {u"status"_s, u"DRAFT"_s}}),
+                                    kSavesNow.date()));
          },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
@@ -527,7 +539,9 @@ const QList<DialogCase>& savesDialogCases()
          "POST",
          u"/support-tools/payroll"_s,
          QJsonObject{},
-         [](SaveFixture& f) { return asText(showPayrollPeriodDialog(&f.window, f.records())); },
+         [](SaveFixture& f) {
+             return asText(showPayrollPeriodDialog(&f.window, f.records(), kSavesNow.date()));
+         },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
          u"true"_s},
@@ -552,8 +566,8 @@ const QList<DialogCase>& savesDialogCases()
          u"/support-tools/documents"_s,
          QJsonObject{},
          [](SaveFixture& f) {
-             return asText(
-                 showDocumentUploadDialog(&f.window, f.records(), u"kira.pdf"_s, "%PDF-1.4"));
+             return asText(showDocumentUploadDialog(&f.window, f.records(), u"kira.pdf"_s,
+                                                    "%PDF-1.4", kSavesNow.date()));
          },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},
@@ -564,7 +578,8 @@ const QList<DialogCase>& savesDialogCases()
          savesReportJob(),
          [](SaveFixture& f) {
              return asText(showReportOrderDialog(
-                 &f.window, ReportingRepository({&f.repo.client(), kSavesCompany}), {}, {}));
+                 &f.window, ReportingRepository({&f.repo.client(), kSavesCompany}), {}, {},
+                 kSavesNow));
          },
          [](SaveFixture& f) { f.press(u"orderButton"_s); },
          {},
@@ -765,7 +780,7 @@ const QList<DialogCase>& savesDialogCases()
                      {u"category"_s, u"GENERAL"_s}},
          [](SaveFixture& f) {
              return asText(showAnnouncementDialog(
-                 &f.window, {.operations = f.operations(), .properties = {}}));
+                 &f.window, {.operations = f.operations(), .properties = {}, .now = savesClock()}));
          },
          [](SaveFixture& f) {
              setFieldText(f, u"announcementTitleField"_s, u"Asansör bakımı"_s);
@@ -784,11 +799,11 @@ const QList<DialogCase>& savesDialogCases()
                  {{u"installment_plans"_s, QJsonArray()},
                   {u"fee_item_ledgers"_s,
                    QJsonArray{console_fixtures::ledgerJson(u"SETUP_FEE"_s, 60000, 57000)}}});
+             const QDateTime opened(QDate(2026, 1, 31), QTime(10, 0));
              return asText(showRecordPaymentDialog(
                  &f.window, f.pages.context(f.repo.client(), &f.window), nullptr,
-                 TenantAdminModel::fromJson(company),
-                 {.paymentType = u"SETUP_FEE"_s, .openInstallmentPlanner = true},
-                 QDateTime(QDate(2026, 1, 31), QTime(10, 0))));
+                 TenantAdminModel::fromJson(company, opened),
+                 {.paymentType = u"SETUP_FEE"_s, .openInstallmentPlanner = true}, opened));
          },
          [](SaveFixture& f) { f.press(u"save_installment_plan_btn"_s); },
          {},
@@ -802,7 +817,7 @@ const QList<DialogCase>& savesDialogCases()
              f.repo.answer("GET", u"/tenants/{id}"_s, console_fixtures::billedCompanyJson());
              return asText(showWhiteLabelConfigDialog(
                  &f.window, f.pages.context(f.repo.client(), &f.window),
-                 TenantAdminModel::fromJson(console_fixtures::billedCompanyJson())));
+                 TenantAdminModel::fromJson(console_fixtures::billedCompanyJson(), kSavesNow)));
          },
          [](SaveFixture& f) { f.press(u"wl_config_save_btn"_s); },
          {},

@@ -9,6 +9,7 @@
 #include "features/tenant/payments/data/payment_version_archive_model.h"
 #include "features/tenant/reports/data/report_job_model.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <functional>
 #include <map>
@@ -60,11 +61,20 @@ const std::map<QString, CountedField>& countedFields()
         {u"unit_count"_s, 24}, {u"lines"_s, QJsonArray()}, {u"warnings"_s, QJsonArray()}};
     static const std::map<QString, CountedField> fields{
         {u"run unit_count"_s,
-         {run, [](const QJsonObject& j) { return ChargeBatchModel::fromJson(j).unitCount; }}},
+         {run,
+          [](const QJsonObject& j) {
+              return ChargeBatchModel::fromJson(j, test_values::kNow).unitCount;
+          }}},
         {u"run period_month"_s,
-         {run, [](const QJsonObject& j) { return ChargeBatchModel::fromJson(j).periodMonth; }}},
+         {run,
+          [](const QJsonObject& j) {
+              return ChargeBatchModel::fromJson(j, test_values::kNow).periodMonth;
+          }}},
         {u"run period_year"_s,
-         {run, [](const QJsonObject& j) { return ChargeBatchModel::fromJson(j).periodYear; }}},
+         {run,
+          [](const QJsonObject& j) {
+              return ChargeBatchModel::fromJson(j, test_values::kNow).periodYear;
+          }}},
         {u"preview unit_count"_s,
          {preview,
           [](const QJsonObject& j) { return ChargeRunPreviewModel::fromJson(j).unitCount; }}},
@@ -86,7 +96,7 @@ const std::map<QString, CountedField>& countedFields()
         {u"version version_number"_s,
          {version,
           [](const QJsonObject& j) {
-              return PaymentVersionArchiveModel::fromJson(j).versionNumber;
+              return PaymentVersionArchiveModel::fromJson(j, test_values::kNow).versionNumber;
           }}},
         {u"media size_bytes"_s,
          {media, [](const QJsonObject& j) { return PaymentMediaModel::fromJson(j).sizeBytes; }}},

@@ -50,23 +50,47 @@ private slots:
         QCOMPARE(field.shownText(), u"Süresiz"_s);
     }
 
-    void withoutADay_showsItsEmptyText_andOffersTodayToPickFrom()
+    void withoutADay_showsItsEmptyText_andOffersItsOpeningDayToPickFrom_data()
     {
+        QTest::addColumn<QDate>("openingDay");
+        QTest::newRow("the form's today") << QDate(2026, 2, 14);
+        // The default picker then opens on the range's last day.
+        QTest::newRow("none") << QDate();
+    }
+    void withoutADay_showsItsEmptyText_andOffersItsOpeningDayToPickFrom()
+    {
+        QFETCH(QDate, openingDay);
         AppDateField field(u"Garanti bitişi"_s, QDate(), kFirst, QDate(2100, 12, 31));
         field.setEmptyText(u"Tarih seçin"_s);
+        field.setOpeningDay(openingDay);
         QCOMPARE(field.shownText(), u"Tarih seçin"_s);
         QCOMPARE(QAccessible::queryAccessibleInterface(&field)->text(QAccessible::Description),
                  u"Tarih seçin"_s);
         field.show();
-        QDate offered;
+        std::optional<QDate> offered;
         field.setPicker([&](QWidget*, QDate current, QDate, QDate) {
             offered = current;
             return QtFuture::makeReadyFuture(std::optional(kDue));
         });
         QTest::mouseClick(&field, Qt::LeftButton);
         QTRY_COMPARE(field.date(), kDue);
-        QCOMPARE(offered, QDate::currentDate());
+        QCOMPARE(offered, std::optional(openingDay));
         QCOMPARE(field.shownText(), u"31.03.2026"_s);
+    }
+
+    void withADay_offersThatDay_notItsOpeningDay()
+    {
+        AppDateField field(u"Son ödeme tarihi"_s, kDue, kFirst, kLast);
+        field.setOpeningDay(QDate(2026, 2, 14));
+        field.show();
+        std::optional<QDate> offered;
+        field.setPicker([&](QWidget*, QDate current, QDate, QDate) {
+            offered = current;
+            return QtFuture::makeReadyFuture(std::optional<QDate>());
+        });
+        QTest::mouseClick(&field, Qt::LeftButton);
+        QTRY_VERIFY(offered.has_value());
+        QCOMPARE(*offered, kDue);
     }
 
     void picking_opensThePickerWithinTheRange_andTakesTheChosenDay_data()

@@ -60,6 +60,25 @@ private slots:
         QVERIFY(now >= before && now <= QDateTime::currentDateTime());
     }
 
+    void clock_readsTheContextsTimeWhenAsked_evenAfterTheContextIsGone()
+    {
+        ContextBench bench;
+        QDateTime moment(QDate(2026, 3, 14), QTime(9, 0));
+        Clock handed;
+        {
+            const PageContext context = bench.context([&moment] { return moment; });
+            handed = context.clock();
+            QCOMPARE(handed(), context.now());
+        }
+        // A repository or a dialog keeps the clock beyond the page that handed it on.
+        moment = moment.addDays(40);
+        QCOMPARE(handed(), QDateTime(QDate(2026, 4, 23), QTime(9, 0)));
+
+        const QDateTime before = QDateTime::currentDateTime();
+        const QDateTime system = bench.context().clock()();
+        QVERIFY(system >= before && system <= QDateTime::currentDateTime());
+    }
+
     void ask_withoutPrompts_showsTheQuestionOverThePage_andHearsItsButton()
     {
         ContextBench bench;

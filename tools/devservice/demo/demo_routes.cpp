@@ -5,20 +5,20 @@
 #include "demo/bank_account_routes.h"
 #include "demo/communication_routes.h"
 #include "demo/company_operations_routes.h"
-#include "demo/company_record_routes.h"
 #include "demo/console_routes.h"
 #include "demo/dues_routes.h"
 #include "demo/employee_calendar_routes.h"
 #include "demo/finance_routes.h"
 #include "demo/health_routes.h"
 #include "demo/notification_routes.h"
-#include "demo/operations_routes.h"
+#include "demo/office_expense_routes.h"
 #include "demo/payment_routes.h"
 #include "demo/people_routes.h"
 #include "demo/property_routes.h"
 #include "demo/report_routes.h"
 #include "demo/resident_routes.h"
 #include "demo/service_contract_routes.h"
+#include "demo/service_request_routes.h"
 #include "demo/shift_routes.h"
 #include "demo/support_tools_routes.h"
 #include "demo/team_routes.h"
@@ -33,7 +33,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerAnnouncementRoutes(server, state);
     registerBankAccountRoutes(server, state);
     registerCompanyOperationsRoutes(server, state);
-    registerCompanyRecordRoutes(server, state);
+    registerOfficeExpenseRoutes(server, state);
     registerConsoleRoutes(server, state);
     registerWhiteLabelMediaRoutes(server, state);
     registerDuesRoutes(server, state);
@@ -41,7 +41,7 @@ void registerDemoRoutes(DevHttpServer& server, DemoState& state)
     registerFinanceRoutes(server, state);
     registerHealthRoutes(server, state);
     registerNotificationRoutes(server, state);
-    registerOperationsRoutes(server, state);
+    registerServiceRequestRoutes(server, state);
     registerServiceContractRoutes(server, state);
     registerShiftRoutes(server, state);
     registerCommunicationRoutes(server, state);

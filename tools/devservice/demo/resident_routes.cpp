@@ -7,9 +7,9 @@
 #include "demo/kit/api_routes.h"
 #include "demo/kit/kurus.h"
 #include "demo/kit/tenant_scope.h"
-#include "demo/operations_routes.h"
 #include "demo/payment_routes.h"
 #include "demo/property_routes.h"
+#include "demo/service_request_routes.h"
 #include "server/dev_http_server.h"
 
 #include <algorithm>

@@ -20,8 +20,9 @@ DestinationWorkspace::DestinationWorkspace(const AuthSession& session, Workspace
     : QWidget(parent)
     , m_services(services)
     , m_registry(std::move(registry))
-    , m_context(services.client, services.timers, services.platform, this,
-                [this](int index, std::any payload) { open(index, std::move(payload)); })
+    , m_context(
+          services.client, services.timers, services.platform, this,
+          [this](int index, std::any payload) { open(index, std::move(payload)); }, services.clock)
     , m_scoped(config.unscopedText.has_value())
     , m_shown(qBound(0, config.initialIndex, m_registry.count() - 1))
     , m_preload(config.preload)

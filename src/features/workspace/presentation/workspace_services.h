@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/time/clock.h"
+
 namespace velmora {
 
 class ApiClient;
@@ -21,6 +23,8 @@ struct WorkspaceServices {
     // The platform services pages reach (document rendering, file dialogs); none in tests of
     // screens that use none.
     const PlatformRegistry* platform = nullptr;
+    // "Now" of every page and of the shells' own repositories; empty reads the system's.
+    Clock clock = {};
 };
 
 } // namespace velmora

@@ -2,7 +2,7 @@
 
 #include "core/network/company_scope.h"
 #include "features/resident/portal/data/resident_unit_model.h"
-#include "features/resident/workspace/domain/resident_portal_state.h"
+#include "features/resident/portal/domain/resident_portal_state.h"
 #include "features/tenant/site_operations/data/bank_account_model.h"
 
 #include <optional>

@@ -3,8 +3,8 @@
 #include "core/money/money.h"
 #include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/portal/data/resident_unit_model.h"
-#include "features/tenant/dues/data/open_charge_model.h"
 #include "features/tenant/dues/data/unit_statement_model.h"
+#include "features/tenant/payments/data/open_charge_model.h"
 #include "features/tenant/site_operations/data/bank_account_model.h"
 #include "shared/format/status_tone.h"
 

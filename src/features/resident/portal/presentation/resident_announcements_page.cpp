@@ -1,9 +1,9 @@
 #include "features/resident/portal/presentation/resident_announcements_page.h"
 
+#include "features/resident/portal/domain/portal_load_follower.h"
+#include "features/resident/portal/domain/resident_portal.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
-#include "features/resident/workspace/domain/portal_load_follower.h"
-#include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"

@@ -1,8 +1,8 @@
 #include "features/resident/portal/presentation/resident_building_info_page.h"
 
+#include "features/resident/portal/domain/portal_load_follower.h"
+#include "features/resident/portal/domain/resident_portal.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
-#include "features/resident/workspace/domain/portal_load_follower.h"
-#include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/glass_surface.h"

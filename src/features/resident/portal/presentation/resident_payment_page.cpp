@@ -7,11 +7,11 @@
 #include "core/platform/pdf_view_factory.h"
 #include "features/resident/portal/domain/receipt_content_type.h"
 #include "features/resident/portal/domain/resident_payment_rules.h"
+#include "features/resident/portal/domain/resident_portal.h"
 #include "features/resident/portal/presentation/declare_payment_form.h"
 #include "features/resident/portal/presentation/resident_iban_card.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
 #include "features/resident/portal/presentation/resident_payment_tile.h"
-#include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -104,8 +104,7 @@ void ResidentPaymentPage::setArguments(const Arguments& arguments)
 {
     const bool otherCompany = arguments.company != m_arguments.company;
     m_arguments = arguments;
-    m_repository =
-        ResidentRepository(m_arguments.scope, [context = m_context] { return context.now(); });
+    m_repository = ResidentRepository(m_arguments.scope, m_context.clock());
     showAccounts();
     if (otherCompany) {
         // Nothing of the company before stays on screen, however the new load ends.

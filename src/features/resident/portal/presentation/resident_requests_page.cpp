@@ -56,8 +56,7 @@ void ResidentRequestsPage::setArguments(const Arguments& arguments)
 {
     const bool otherCompany = arguments.company != m_arguments.company;
     m_arguments = arguments;
-    m_repository =
-        ResidentRepository(m_arguments.scope, [context = m_context] { return context.now(); });
+    m_repository = ResidentRepository(m_arguments.scope, m_context.clock());
     if (otherCompany) {
         // Nothing of the company before stays on screen, however the new load ends.
         m_load.startAfresh(m_repository.requests());

@@ -1,10 +1,10 @@
 #include "features/resident/portal/presentation/resident_statement_page.h"
 
+#include "features/resident/portal/domain/resident_portal.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/portal/presentation/resident_balance_card.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
 #include "features/resident/portal/presentation/tinted_icon.h"
-#include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
@@ -95,8 +95,7 @@ ResidentStatementPage::ResidentStatementPage(const Arguments& arguments, const P
 
 void ResidentStatementPage::setArguments(const Arguments& arguments)
 {
-    m_repository =
-        ResidentRepository(arguments.scope, [context = m_context] { return context.now(); });
+    m_repository = ResidentRepository(arguments.scope, m_context.clock());
     m_portalLoading = arguments.portalLoading;
     m_portalError = arguments.portalError;
     const bool sameUnits = residentUnitIds(arguments.units) == residentUnitIds(m_units);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/resident/workspace/domain/resident_portal_state.h"
+#include "features/resident/portal/domain/resident_portal_state.h"
 #include "shared/workspace/destination_registry.h"
 
 #include <functional>

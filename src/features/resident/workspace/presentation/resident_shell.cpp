@@ -2,9 +2,9 @@
 
 #include "core/state/tenant_id_state.h"
 #include "features/resident/portal/data/resident_repository.h"
+#include "features/resident/portal/domain/resident_portal.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
-#include "features/resident/workspace/domain/resident_portal.h"
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 #include "features/workspace/presentation/destination_workspace.h"
 
@@ -105,7 +105,7 @@ std::optional<QString> ResidentShell::company() const
 ResidentRepository ResidentShell::repository() const
 {
     return ResidentRepository(residentScope(m_services.client, m_services.previewTenant),
-                              [context = m_workspace->pageContext()] { return context.now(); });
+                              m_workspace->pageContext().clock());
 }
 
 void ResidentShell::reload()

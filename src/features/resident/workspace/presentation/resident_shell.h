@@ -2,8 +2,8 @@
 
 #include "core/platform/platform_registry.h"
 #include "features/auth/domain/user.h"
-#include "features/resident/workspace/domain/resident_portal.h"
-#include "features/resident/workspace/domain/resident_portal_state.h"
+#include "features/resident/portal/domain/resident_portal.h"
+#include "features/resident/portal/domain/resident_portal_state.h"
 #include "features/workspace/presentation/workspace_services.h"
 #include "shared/loading/page_load.h"
 #include "shared/navigation/declared_payment_redirect_info.h"

@@ -148,7 +148,8 @@ void WhiteLabelMediaSection::refreshMediaOnly()
     if (m_reloadPage)
         m_reloadPage();
     else
-        showLoad(TenantAdminRepository(m_context.client()).listWhiteLabelMedia(m_tenantId));
+        showLoad(TenantAdminRepository(m_context.client(), m_context.clock())
+                     .listWhiteLabelMedia(m_tenantId));
 }
 
 void WhiteLabelMediaSection::showLoad(MediaLoad load)
@@ -216,7 +217,8 @@ void WhiteLabelMediaSection::submitUploadQueue()
     m_uploading = true;
     rebuild();
     whenDone(
-        TenantAdminRepository(m_context.client()).uploadWhiteLabelMediaBatch(m_queue, m_tenantId),
+        TenantAdminRepository(m_context.client(), m_context.clock())
+            .uploadWhiteLabelMediaBatch(m_queue, m_tenantId),
         this,
         [this](QList<WhiteLabelMediaItemModel> uploaded) {
             m_queue.clear();
@@ -307,7 +309,7 @@ void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& 
             if (InputRules::isBlank(titleText))
                 return;
             whenDone(
-                TenantAdminRepository(m_context.client())
+                TenantAdminRepository(m_context.client(), m_context.clock())
                     .updateWhiteLabelMedia(m_tenantId, item.id,
                                            WhiteLabelMediaCategoryValue(categoryValue), titleText,
                                            descriptionText),
@@ -346,7 +348,7 @@ void WhiteLabelMediaSection::deleteMedia(const WhiteLabelMediaItemModel& item)
             if (!confirmed)
                 return;
             whenDone(
-                TenantAdminRepository(m_context.client())
+                TenantAdminRepository(m_context.client(), m_context.clock())
                     .deleteWhiteLabelMedia(item.id, m_tenantId),
                 this,
                 [this, item] {
@@ -362,7 +364,7 @@ void WhiteLabelMediaSection::deleteMedia(const WhiteLabelMediaItemModel& item)
 void WhiteLabelMediaSection::downloadMedia(const WhiteLabelMediaItemModel& item)
 {
     whenDone(
-        TenantAdminRepository(m_context.client())
+        TenantAdminRepository(m_context.client(), m_context.clock())
             .fetchWhiteLabelMediaBytes(item.id, m_tenantId, true),
         this,
         [this, item](QByteArray bytes) {
@@ -389,7 +391,7 @@ void WhiteLabelMediaSection::downloadMedia(const WhiteLabelMediaItemModel& item)
 void WhiteLabelMediaSection::previewMedia(const WhiteLabelMediaItemModel& item)
 {
     whenDone(
-        TenantAdminRepository(m_context.client())
+        TenantAdminRepository(m_context.client(), m_context.clock())
             .fetchWhiteLabelMediaBytes(item.id, m_tenantId, false),
         this,
         [this, item](QByteArray bytes) {
@@ -459,7 +461,7 @@ void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& ite
 
 void WhiteLabelMediaSection::bindOrUnbindMedia(const WhiteLabelMediaItemModel& item)
 {
-    const TenantAdminRepository repository(m_context.client());
+    const TenantAdminRepository repository(m_context.client(), m_context.clock());
     const bool unbinding = item.isBound;
     whenDone(
         unbinding ? repository.unbindWhiteLabelMedia(item.id, m_tenantId)

@@ -21,8 +21,7 @@ struct FeeItemLedgerModel {
     Money remainingAmount;
     bool isPaid = false;
 
-    static FeeItemLedgerModel fromJson(const QJsonObject& json,
-                                       const QDateTime& now = QDateTime::currentDateTime());
+    static FeeItemLedgerModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

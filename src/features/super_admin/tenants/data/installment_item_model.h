@@ -24,8 +24,7 @@ struct InstallmentItemModel {
     // "DD.MM.YYYY" of the due date in local time.
 
     // A missing or unreadable due date reads as `now`.
-    static InstallmentItemModel fromJson(const QJsonObject& json,
-                                         const QDateTime& now = QDateTime::currentDateTime());
+    static InstallmentItemModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

@@ -29,8 +29,7 @@ struct InstallmentPlanModel {
 
     bool isActive() const { return status == u"ACTIVE"; }
 
-    static InstallmentPlanModel fromJson(const QJsonObject& json,
-                                         const QDateTime& now = QDateTime::currentDateTime());
+    static InstallmentPlanModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

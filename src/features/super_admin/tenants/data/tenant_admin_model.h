@@ -72,8 +72,7 @@ struct TenantAdminModel {
 
     // Fails (DecodeError) for a text of another type and for a "created_at" or "updated_at"
     // that is no ISO-8601 instant; a missing "created_at" reads as `now`.
-    static TenantAdminModel fromJson(const QJsonObject& json,
-                                     const QDateTime& now = QDateTime::currentDateTime());
+    static TenantAdminModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

@@ -17,7 +17,7 @@ struct TenantCreationResult {
 
     // A missing "tenant" reads as an empty record, a missing "owner_email" as `givenEmail`.
     static TenantCreationResult fromJson(const QJsonObject& json, const QString& givenEmail,
-                                         const QDateTime& now = QDateTime::currentDateTime());
+                                         const QDateTime& now);
 };
 
 // The answer to a reissue of the owner's temporary password.

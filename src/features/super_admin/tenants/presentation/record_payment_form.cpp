@@ -509,7 +509,7 @@ std::optional<QFuture<QVariant>> RecordPaymentForm::savePlan()
     };
     // A failure keeps the dialog with every input.
     return closingWith(
-        TenantAdminRepository(m_context.client()).createInstallmentPlan(input),
+        TenantAdminRepository(m_context.client(), m_context.clock()).createInstallmentPlan(input),
         [](const TenantAdminModel&) { return RecordPaymentChoice{.planSaved = true}; });
 }
 

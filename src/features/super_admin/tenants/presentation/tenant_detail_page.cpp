@@ -183,7 +183,7 @@ void TenantDetailPage::refresh()
 
 void TenantDetailPage::startLoad()
 {
-    const TenantAdminRepository repository(m_context.client());
+    const TenantAdminRepository repository(m_context.client(), m_context.clock());
     // Asked for every company, a SaaS one too; the media section shows what it brings.
     m_media = repository.listWhiteLabelMedia(m_arguments.tenantId);
     if (m_mediaSection)
@@ -662,7 +662,7 @@ void TenantDetailPage::reissueOwnerTemporaryPassword()
         [this](bool confirmed) {
             if (!confirmed)
                 return;
-            const TenantAdminRepository repository(m_context.client());
+            const TenantAdminRepository repository(m_context.client(), m_context.clock());
             whenDone(
                 repository.reissueOwnerTemporaryPassword(m_arguments.tenantId), this,
                 [this](OwnerPasswordResetResult result) {

@@ -135,7 +135,7 @@ WhiteLabelConfigDraft WhiteLabelConfigForm::draft() const
 std::optional<QFuture<QVariant>> WhiteLabelConfigForm::save()
 {
     const WhiteLabelConfigDraft draft = this->draft();
-    const TenantAdminRepository repository(m_context.client());
+    const TenantAdminRepository repository(m_context.client(), m_context.clock());
     const QString id = m_tenantId;
     // Laid over the configuration as it is now, not as the page loaded it.
     return closingWith(repository.getTenantDetail(id)

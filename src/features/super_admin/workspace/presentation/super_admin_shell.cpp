@@ -25,9 +25,15 @@ SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices s
 {
     setObjectName(u"superAdminShell"_s);
     m_tenants = new TenantsListState(
-        [client = &m_services.client] { return TenantAdminRepository(*client); }, this);
+        [client = &m_services.client, clock = m_services.clock] {
+            return TenantAdminRepository(*client, clock);
+        },
+        this);
     m_health = new SystemHealthState(
-        [client = &m_services.client] { return SystemHealthRepository(*client); }, this);
+        [client = &m_services.client, clock = m_services.clock] {
+            return SystemHealthRepository(*client, clock);
+        },
+        this);
     if (services.platform)
         m_pageServices = *services.platform;
     // Held, not owned: the states are the shell's, and the pages go before them.

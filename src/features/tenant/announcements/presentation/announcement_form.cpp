@@ -32,7 +32,7 @@ AnnouncementForm::AnnouncementForm(AnnouncementFormInputs inputs, QWidget* paren
 {
     setObjectName(u"announcementForm"_s);
     const std::optional<AnnouncementModel>& stored = m_inputs.announcement;
-    m_startDay = stored ? stored->publishedAt.date() : m_inputs.now().date();
+    m_startDay = stored ? stored->publishedAt.date() : nowOf(m_inputs.now).date();
     if (stored && stored->expiresAt)
         m_endDay = stored->expiresAt->date();
 
@@ -112,13 +112,13 @@ QWidget* AnnouncementForm::days()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    const QDate today = m_inputs.now().date();
+    const QDate today = nowOf(m_inputs.now).date();
     const auto startRange = announcement_rules::startChoice(m_startDay, today);
     m_start = new AppDateField(kAnnouncementStartLabel, m_startDay, startRange.first,
                                startRange.last, row);
     m_start->setObjectName(u"announcementStartField"_s);
     m_start->setPicker([this](QWidget* context, QDate, QDate, QDate) {
-        const auto choice = announcement_rules::startChoice(m_startDay, m_inputs.now().date());
+        const auto choice = announcement_rules::startChoice(m_startDay, nowOf(m_inputs.now).date());
         return m_inputs.pickDay(context, {.title = kAnnouncementStartLabel,
                                           .firstDate = choice.first,
                                           .lastDate = choice.last,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/clock.h"
 #include "features/tenant/register/data/managed_property_model.h"
 #include "features/tenant/site_operations/data/announcement_model.h"
 #include "features/tenant/site_operations/data/operations_repository.h"
@@ -22,7 +23,7 @@ class SwitchRow;
 class TextButton;
 
 // What the announcement form works with: where it saves, the properties it may address, the
-// announcement it changes (none for a new one), the clock and the day picker.
+// announcement it changes (none for a new one), the opener's clock and the day picker.
 struct AnnouncementFormInputs {
     using DayPicker =
         std::function<QFuture<std::optional<QDate>>(QWidget*, const DatePickerRequest&)>;
@@ -30,7 +31,7 @@ struct AnnouncementFormInputs {
     OperationsRepository operations;
     QList<ManagedPropertyModel> properties;
     std::optional<AnnouncementModel> announcement = {};
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    Clock now;
     DayPicker pickDay = showDatePicker;
 };
 

@@ -97,7 +97,7 @@ void AnnouncementsPage::setArguments(const Arguments& arguments)
 
 void AnnouncementsPage::bind()
 {
-    m_operations.emplace(m_arguments);
+    m_operations.emplace(m_arguments, m_context.clock());
     m_properties.emplace(m_arguments);
     m_load.startAfresh(fetch());
 }
@@ -164,7 +164,7 @@ void AnnouncementsPage::showCards()
         delete item->widget();
         delete item;
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = m_context.now();
     for (const AnnouncementModel& announcement : m_load.value().announcements) {
         auto* card = new AnnouncementCard(announcement, now, m_cards);
         connect(card, &AnnouncementCard::editRequested, this,
@@ -181,7 +181,8 @@ void AnnouncementsPage::openEditor(std::optional<AnnouncementModel> announcement
     whenDone(
         showAnnouncementDialog(this, {.operations = *m_operations,
                                       .properties = m_load.value().properties,
-                                      .announcement = std::move(announcement)}),
+                                      .announcement = std::move(announcement),
+                                      .now = m_context.clock()}),
         this,
         [this, company](bool saved) {
             if (saved && company == m_arguments)

@@ -105,7 +105,7 @@ void BankAccountsPage::setArguments(const Arguments& arguments)
 
 void BankAccountsPage::bind()
 {
-    m_operations.emplace(m_arguments);
+    m_operations.emplace(m_arguments, m_context.clock());
     m_properties.emplace(m_arguments);
     m_load.startAfresh(fetch());
 }

@@ -92,7 +92,7 @@ void CommunicationPage::buildTabs()
     m_history = nullptr;
     m_channels = nullptr;
     // An app notification's request id is made from the page's "now".
-    m_repository.emplace(m_arguments, [context = m_context] { return context.now(); });
+    m_repository.emplace(m_arguments, m_context.clock());
     // Each tab is built when first shown; until then an empty widget holds its place.
     for (int index = Send; index <= Channels; ++index)
         m_stack->addWidget(new QWidget());

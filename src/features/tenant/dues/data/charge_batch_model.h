@@ -32,8 +32,7 @@ struct ChargeBatchModel {
     // "03/2026"; "—" unless both the year and the month are known.
     QString periodLabel() const;
 
-    static ChargeBatchModel fromJson(const QJsonObject& json,
-                                     const QDateTime& now = QDateTime::currentDateTime());
+    static ChargeBatchModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

@@ -68,8 +68,9 @@ QFuture<SecureDocumentData> document(QFuture<ApiResponse> answer)
 
 } // namespace
 
-DuesRepository::DuesRepository(CompanyScope scope)
+DuesRepository::DuesRepository(CompanyScope scope, Clock clock)
     : m_scope(std::move(scope))
+    , m_clock(std::move(clock))
 {
 }
 
@@ -103,7 +104,8 @@ QFuture<QList<ChargeBatchModel>> DuesRepository::listChargeRuns(const ChargeRunF
         query.append({u"starts_at"_s, json::instantText(*filter.startsAt)});
     if (filter.endsAt)
         query.append({u"ends_at"_s, json::instantText(*filter.endsAt)});
-    return decode::listOf<ChargeBatchModel>(m_scope.client->get(kChargeRuns, m_scope.query(query)));
+    return decode::listOf<ChargeBatchModel>(m_scope.client->get(kChargeRuns, m_scope.query(query)),
+                                            nowOf(m_clock));
 }
 
 QFuture<ChargeRunPreviewModel> DuesRepository::previewChargeRun(const ChargeRunDraft& draft)
@@ -115,7 +117,7 @@ QFuture<ChargeRunPreviewModel> DuesRepository::previewChargeRun(const ChargeRunD
 QFuture<ChargeBatchModel> DuesRepository::applyChargeRun(const ChargeRunDraft& draft)
 {
     return decode::objectOf<ChargeBatchModel>(
-        m_scope.client->post(kChargeRuns, runBody(draft), m_scope.query()));
+        m_scope.client->post(kChargeRuns, runBody(draft), m_scope.query()), nowOf(m_clock));
 }
 
 QFuture<QJsonObject> DuesRepository::chargeRunDetails(const QString& runId,
@@ -134,13 +136,16 @@ QFuture<ChargeBatchModel> DuesRepository::reverseChargeRun(const QString& runId,
 {
     return decode::objectOf<ChargeBatchModel>(
         m_scope.client->post(kChargeRuns + u'/' + pathSegment(runId) + u"/reverse",
-                             QJsonObject{{u"reason"_s, reason.trimmed()}}, m_scope.query()));
+                             QJsonObject{{u"reason"_s, reason.trimmed()}}, m_scope.query()),
+        nowOf(m_clock));
 }
 
 QFuture<UnitStatementModel> DuesRepository::unitStatement(const QString& unitId)
 {
-    return decode::objectOf<UnitStatementModel>(m_scope.client->get(
-        u"/dues/units/"_s + pathSegment(unitId) + u"/statement", m_scope.query()));
+    return decode::objectOf<UnitStatementModel>(
+        m_scope.client->get(u"/dues/units/"_s + pathSegment(unitId) + u"/statement",
+                            m_scope.query()),
+        nowOf(m_clock));
 }
 
 QFuture<CollectionResultModel> DuesRepository::recordCollection(const CollectionInput& collection)
@@ -176,7 +181,7 @@ QFuture<QList<PaymentReviewModel>> DuesRepository::listPayments(const PaymentLis
     query.append({u"pending_only"_s, queryFlag(filter.pendingOnly)});
     query.append({u"limit"_s, u"100"_s});
     return decode::listOf<PaymentReviewModel>(
-        m_scope.client->get(kDuesPayments, m_scope.query(query)));
+        m_scope.client->get(kDuesPayments, m_scope.query(query)), nowOf(m_clock));
 }
 
 QFuture<PaymentDeclarationSummaryModel> DuesRepository::paymentDeclarationsSummary()
@@ -188,7 +193,8 @@ QFuture<PaymentDeclarationSummaryModel> DuesRepository::paymentDeclarationsSumma
 QFuture<PaymentReviewDetailModel> DuesRepository::getPaymentDetail(const QString& paymentId)
 {
     return decode::objectOf<PaymentReviewDetailModel>(
-        m_scope.client->get(kDuesPayments + u'/' + pathSegment(paymentId), m_scope.query()));
+        m_scope.client->get(kDuesPayments + u'/' + pathSegment(paymentId), m_scope.query()),
+        nowOf(m_clock));
 }
 
 QFuture<void> DuesRepository::reviewPayment(const QString& paymentId,
@@ -202,9 +208,11 @@ QFuture<PaymentEditRequestModel> DuesRepository::reviewEditRequest(const QString
                                                                    const QString& requestId,
                                                                    const ReviewDecision& decision)
 {
-    return decode::objectOf<PaymentEditRequestModel>(m_scope.client->post(
-        paymentPath(paymentId) + u"/edit-requests/" + pathSegment(requestId) + u"/review",
-        reviewBody(decision)));
+    return decode::objectOf<PaymentEditRequestModel>(
+        m_scope.client->post(paymentPath(paymentId) + u"/edit-requests/" + pathSegment(requestId)
+                                 + u"/review",
+                             reviewBody(decision)),
+        nowOf(m_clock));
 }
 
 QFuture<SecureDocumentData> DuesRepository::receipt(const QString& paymentId)

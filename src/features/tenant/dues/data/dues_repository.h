@@ -2,6 +2,7 @@
 
 #include "core/network/api_request.h"
 #include "core/network/company_scope.h"
+#include "core/time/clock.h"
 #include "features/tenant/dues/data/charge_batch_model.h"
 #include "features/tenant/dues/data/charge_run_preview_model.h"
 #include "features/tenant/dues/data/collection_result_model.h"
@@ -29,7 +30,8 @@ namespace velmora {
 // on the client's company header. A page that shows another company builds a new repository.
 class DuesRepository final {
 public:
-    explicit DuesRepository(CompanyScope scope);
+    // Records that leave an instant out read it as the time of `clock` (the page's).
+    explicit DuesRepository(CompanyScope scope, Clock clock = {});
 
     const CompanyScope& scope() const { return m_scope; }
     const QString& tenantId() const { return m_scope.company; }
@@ -76,6 +78,7 @@ public:
 
 private:
     CompanyScope m_scope;
+    Clock m_clock;
 };
 
 } // namespace velmora

@@ -6,7 +6,6 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/dues_inputs.h
   ${AREA_DIR}/dues_repository.h ${AREA_DIR}/dues_repository.cpp
   ${AREA_DIR}/dues_summary_model.h ${AREA_DIR}/dues_summary_model.cpp
-  ${AREA_DIR}/open_charge_model.h ${AREA_DIR}/open_charge_model.cpp
   ${AREA_DIR}/statement_line_model.h ${AREA_DIR}/statement_line_model.cpp
   ${AREA_DIR}/unit_balance_model.h ${AREA_DIR}/unit_balance_model.cpp
   ${AREA_DIR}/unit_statement_model.h ${AREA_DIR}/unit_statement_model.cpp)

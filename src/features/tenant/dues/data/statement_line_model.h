@@ -17,8 +17,7 @@ struct StatementLineModel {
     Money runningBalance; // the balance after this movement
     QDateTime occurredAt; // local time; the time of reading when the service sends none
 
-    static StatementLineModel fromJson(const QJsonObject& json,
-                                       const QDateTime& now = QDateTime::currentDateTime());
+    static StatementLineModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

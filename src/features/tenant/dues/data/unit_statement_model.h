@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/money/money.h"
-#include "features/tenant/dues/data/open_charge_model.h"
 #include "features/tenant/dues/data/statement_line_model.h"
+#include "features/tenant/payments/data/open_charge_model.h"
 
 #include <optional>
 #include <QList>
@@ -24,8 +24,7 @@ struct UnitStatementModel {
     Money priorBalance;                         // carried from before that start
     std::optional<QString> privacyNote;
 
-    static UnitStatementModel fromJson(const QJsonObject& json,
-                                       const QDateTime& now = QDateTime::currentDateTime());
+    static UnitStatementModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

@@ -117,12 +117,12 @@ private:
 // Opens the charge-run dialog over `context` for `target`: a property or one of its blocks, or a
 // single unit; true once a run was applied, false when the dialog was left.
 QFuture<bool> showChargeRunDialog(QWidget* context, DuesRepository dues, ChargeRunTarget target,
-                                  QDate today = QDate::currentDate());
+                                  QDate today);
 
 // Charges one unit of `property`: the charge-run dialog for that unit alone, which splits nothing
 // (the whole amount goes to the unit) and names no block. True once the charge was applied.
 QFuture<bool> showUnitChargeForm(QWidget* context, const ManagedPropertyModel& property,
                                  DuesRepository dues, const QString& unitId,
-                                 const QString& unitNumber, QDate today = QDate::currentDate());
+                                 const QString& unitNumber, QDate today);
 
 } // namespace velmora

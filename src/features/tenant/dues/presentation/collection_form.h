@@ -73,12 +73,12 @@ private:
 // Opens the collection dialog over `context`; true once the collection was saved, false when the
 // dialog was left.
 QFuture<bool> showCollectionDialog(QWidget* context, DuesRepository dues, CollectionTarget target,
-                                   QDateTime now = QDateTime::currentDateTime());
+                                   QDateTime now);
 
 // Records a collection for the unit of a balance row: "Gül Sitesi · A Blok · Daire 5", its debt
 // as the amount to start with. True once the collection was saved.
 QFuture<bool> showUnitCollectionForm(QWidget* context, const QList<CashAccountModel>& cashAccounts,
                                      DuesRepository dues, const UnitBalanceModel& balance,
-                                     QDateTime now = QDateTime::currentDateTime());
+                                     QDateTime now);
 
 } // namespace velmora

@@ -173,7 +173,7 @@ void DuesPage::setArguments(const Arguments& arguments)
 
 void DuesPage::bind()
 {
-    m_dues.emplace(m_arguments.scope);
+    m_dues.emplace(m_arguments.scope, m_context.clock());
     m_properties.emplace(m_arguments.scope);
     // What was shown belongs to the page's former property.
     m_propertyField->clear();
@@ -283,7 +283,8 @@ void DuesPage::openChargeRun()
                             {.property = *shown,
                              .blockId = m_arguments.blockId,
                              .unitId = std::nullopt,
-                             .unitNumber = {}}),
+                             .unitNumber = {}},
+                            m_context.now().date()),
         this,
         [this](bool applied) {
             if (applied)

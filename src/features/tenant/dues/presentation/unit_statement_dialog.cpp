@@ -57,11 +57,13 @@ DuesLine movementLine(const StatementLineModel& line)
 } // namespace
 
 UnitStatementDialog::UnitStatementDialog(DuesRepository dues, QString unitId,
-                                         QList<CashAccountModel> cashAccounts, QWidget* parent)
+                                         QList<CashAccountModel> cashAccounts, Clock clock,
+                                         QWidget* parent)
     : QWidget(parent)
     , m_dues(std::move(dues))
     , m_unitId(std::move(unitId))
     , m_cashAccounts(std::move(cashAccounts))
+    , m_clock(std::move(clock))
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"unitStatementDialog"_s);
@@ -190,7 +192,8 @@ void UnitStatementDialog::collect()
                              {.unitId = statement.unitId,
                               .subtitle = collection_rules::statementSubtitle(statement),
                               .initialAmount = statement.balance,
-                              .cashAccounts = m_cashAccounts}),
+                              .cashAccounts = m_cashAccounts},
+                             nowOf(m_clock)),
         this,
         [this](bool saved) {
             if (!saved)
@@ -203,9 +206,9 @@ void UnitStatementDialog::collect()
 }
 
 QFuture<bool> showUnitStatementDialog(QWidget* context, DuesRepository dues, const QString& unitId,
-                                      const QList<CashAccountModel>& cashAccounts)
+                                      const QList<CashAccountModel>& cashAccounts, Clock clock)
 {
-    auto* dialog = new UnitStatementDialog(std::move(dues), unitId, cashAccounts);
+    auto* dialog = new UnitStatementDialog(std::move(dues), unitId, cashAccounts, std::move(clock));
     // What the dialog learnt outlives it: its result is read once it is gone.
     auto changed = std::make_shared<bool>(false);
     QObject::connect(dialog, &UnitStatementDialog::collectionRecorded, dialog,

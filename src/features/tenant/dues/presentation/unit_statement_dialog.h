@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/clock.h"
 #include "features/tenant/dues/data/dues_repository.h"
 #include "features/tenant/dues/data/unit_statement_model.h"
 #include "features/tenant/site_operations/data/cash_account_model.h"
@@ -31,8 +32,9 @@ public:
     static constexpr QStringView kTitle = u"Hesap özeti";
     static constexpr int kMovementsHeight = 300;
 
+    // `clock` is the opener's: the day a collection recorded from here starts on.
     UnitStatementDialog(DuesRepository dues, QString unitId, QList<CashAccountModel> cashAccounts,
-                        QWidget* parent = nullptr);
+                        Clock clock, QWidget* parent = nullptr);
 
     TextButton* closeButton() const { return m_close; }
     AppButton* collectButton() const { return m_collect; }
@@ -55,6 +57,7 @@ private:
     DuesRepository m_dues;
     QString m_unitId;
     QList<CashAccountModel> m_cashAccounts;
+    Clock m_clock;
     PageLoad<UnitStatementModel> m_load;
     quint64 m_shownVersion = 0;
     bool m_changed = false;
@@ -75,6 +78,6 @@ private:
 // Opens the statement of `unitId` over `context`; true when a collection was recorded while it
 // was open, whether it was closed with "Kapat", its close button, Esc or a tap beside it.
 QFuture<bool> showUnitStatementDialog(QWidget* context, DuesRepository dues, const QString& unitId,
-                                      const QList<CashAccountModel>& cashAccounts);
+                                      const QList<CashAccountModel>& cashAccounts, Clock clock);
 
 } // namespace velmora

@@ -265,7 +265,8 @@ void FinancePage::choosePeriod(const std::optional<DateRange>& period)
 
 void FinancePage::openDeclaredPayments()
 {
-    m_declared = new DeclaredPaymentsView({m_arguments.scope, m_paymentRedirect}, *m_pdfViews);
+    m_declared = new DeclaredPaymentsView({m_arguments.scope, m_paymentRedirect}, *m_pdfViews,
+                                          m_context.clock());
     m_declaredHost->layout()->addWidget(m_declared);
 }
 

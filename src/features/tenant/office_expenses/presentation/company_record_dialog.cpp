@@ -203,6 +203,7 @@ AppDateField* CompanyRecordForm::dateField(const QString& name, const QString& l
     auto* field = new AppDateField(label, day, QDate(2000, 1, 1),
                                    company_record_rules::latestPickableDay(m_today), this);
     field->setObjectName(name);
+    field->setOpeningDay(m_today);
     connect(field, &AppDateField::dateChosen, this,
             [picked = std::move(picked)](QDate chosen) { picked(chosen); });
     return field;

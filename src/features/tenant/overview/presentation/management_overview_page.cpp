@@ -54,12 +54,10 @@ TextButton* sectionLink(const QString& label, const QString& name,
 } // namespace
 
 ManagementOverviewPage::ManagementOverviewPage(const Arguments& arguments,
-                                               const PageContext& context, QWidget* parent,
-                                               QDate today)
+                                               const PageContext& context, QWidget* parent)
     : QWidget(parent)
     , m_arguments(arguments)
     , m_context(context)
-    , m_today(today)
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"managementOverviewPage"_s);
@@ -135,8 +133,8 @@ bool ManagementOverviewPage::mayRead(const QString& permission) const
 
 void ManagementOverviewPage::bind()
 {
-    m_dues.emplace(m_arguments.scope);
-    m_operations.emplace(m_arguments.scope);
+    m_dues.emplace(m_arguments.scope, m_context.clock());
+    m_operations.emplace(m_arguments.scope, m_context.clock());
     m_load.startAfresh(fetch());
     startupMark("overview reads sent");
 }
@@ -187,11 +185,12 @@ void ManagementOverviewPage::show()
 void ManagementOverviewPage::showFigures()
 {
     const Data& data = m_load.value();
+    const QDate today = m_context.now().date();
     m_figures->setFigures({{
         {u"Toplam alacak"_s, data.dues.totalReceivable.toCompactDisplayText()},
         {u"Vadesi geçen"_s, data.dues.overdueAmount.toCompactDisplayText()},
         {u"Açık talep"_s, QString::number(data.operations.openRequestCount)},
-        {collectionsCardLabel(m_today.month(), m_today.year()),
+        {collectionsCardLabel(today.month(), today.year()),
          data.dues.collectedThisMonth.toCompactDisplayText()},
         {u"Kasa bakiyesi"_s, data.cashbook.totalBalance.toCompactDisplayText()},
         {u"Borçlu birim sayısı"_s,

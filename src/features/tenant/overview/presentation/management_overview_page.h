@@ -44,9 +44,9 @@ public:
         QList<AnnouncementModel> announcements;
     };
 
-    // Built shown. `today` is the day whose month names the collections card.
+    // Built shown. The context's day names the collections card's month.
     ManagementOverviewPage(const Arguments& arguments, const PageContext& context,
-                           QWidget* parent = nullptr, QDate today = QDate::currentDate());
+                           QWidget* parent = nullptr);
 
     // Another company: repositories for it and a first load, with nothing of the company before
     // left. New rights alone change nothing until the next load.
@@ -73,7 +73,6 @@ private:
     Arguments m_arguments;
     PageContext m_context;
     bool m_shown = true;
-    QDate m_today;
     std::optional<DuesRepository> m_dues;
     std::optional<OperationsRepository> m_operations;
     PageLoad<Data> m_load;

@@ -34,8 +34,7 @@ struct PaymentEditRequestModel {
     // The proposed first and last name, each trimmed, blanks left out, joined by a space.
     QString proposedFullName() const;
 
-    static PaymentEditRequestModel fromJson(const QJsonObject& json,
-                                            const QDateTime& now = QDateTime::currentDateTime());
+    static PaymentEditRequestModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

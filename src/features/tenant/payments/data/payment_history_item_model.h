@@ -14,8 +14,7 @@ struct PaymentHistoryItemModel {
     QDateTime occurredAt; // local time; the time of reading when the service sends none
     std::optional<QString> note;
 
-    static PaymentHistoryItemModel fromJson(const QJsonObject& json,
-                                            const QDateTime& now = QDateTime::currentDateTime());
+    static PaymentHistoryItemModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/tenant/dues/data/open_charge_model.h"
+#include "features/tenant/payments/data/open_charge_model.h"
 #include "features/tenant/payments/data/payment_allocation_item_model.h"
 #include "features/tenant/payments/data/payment_history_item_model.h"
 #include "features/tenant/payments/data/payment_review_model.h"
@@ -15,8 +15,7 @@ struct PaymentReviewDetailModel : PaymentReviewModel {
     QList<PaymentHistoryItemModel> history;
     QList<PaymentEditRequestModel> editRequests;
 
-    static PaymentReviewDetailModel fromJson(const QJsonObject& json,
-                                             const QDateTime& now = QDateTime::currentDateTime());
+    static PaymentReviewDetailModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

@@ -60,8 +60,7 @@ struct PaymentReviewModel {
     // The submitter's role in Turkish; no role is "Sakin", an unknown one is shown as it came.
     QString roleDisplay() const;
 
-    static PaymentReviewModel fromJson(const QJsonObject& json,
-                                       const QDateTime& now = QDateTime::currentDateTime());
+    static PaymentReviewModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

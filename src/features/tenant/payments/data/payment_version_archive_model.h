@@ -25,8 +25,7 @@ struct PaymentVersionArchiveModel {
     QDateTime archivedAt;        // likewise
     QList<PaymentMediaModel> media;
 
-    static PaymentVersionArchiveModel fromJson(const QJsonObject& json,
-                                               const QDateTime& now = QDateTime::currentDateTime());
+    static PaymentVersionArchiveModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

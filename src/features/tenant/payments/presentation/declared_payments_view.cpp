@@ -81,10 +81,11 @@ template <typename T> QFuture<void> withoutValue(QFuture<T> future)
 } // namespace
 
 DeclaredPaymentsView::DeclaredPaymentsView(const Arguments& arguments, PdfViewFactory& pdfViews,
-                                           QWidget* parent)
+                                           Clock clock, QWidget* parent)
     : QWidget(parent)
     , m_arguments(arguments)
     , m_pdfViews(&pdfViews)
+    , m_clock(std::move(clock))
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"declaredPaymentsView"_s);
@@ -163,7 +164,7 @@ void DeclaredPaymentsView::setArguments(const Arguments& arguments)
 
 void DeclaredPaymentsView::bind()
 {
-    m_repository.emplace(m_arguments.scope);
+    m_repository.emplace(m_arguments.scope, m_clock);
     m_documents.emplace(*m_repository, *m_pdfViews);
     // Decisions still out belong to the company before.
     m_busy.clear();

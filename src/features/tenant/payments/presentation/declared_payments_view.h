@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/company_scope.h"
+#include "core/time/clock.h"
 #include "features/tenant/dues/data/dues_repository.h"
 #include "features/tenant/payments/data/payment_declaration_summary_model.h"
 #include "features/tenant/payments/data/payment_review_model.h"
@@ -59,7 +60,8 @@ public:
         bool isEmpty() const { return payments.isEmpty(); }
     };
 
-    DeclaredPaymentsView(const Arguments& arguments, PdfViewFactory& pdfViews,
+    // `clock` is the holding page's: the declarations are read with its time.
+    DeclaredPaymentsView(const Arguments& arguments, PdfViewFactory& pdfViews, Clock clock,
                          QWidget* parent = nullptr);
 
     // Another company or client: a repository for it and a first load, with nothing of the
@@ -100,6 +102,7 @@ private:
 
     Arguments m_arguments;
     PdfViewFactory* m_pdfViews;
+    Clock m_clock;
     std::optional<DuesRepository> m_repository;
     std::optional<PaymentDocuments> m_documents;
     PageLoad<Data> m_load;

@@ -230,6 +230,7 @@ QWidget* EmployeeForm::personalSection()
                                m_inputs.today, this);
     m_birth->setObjectName(u"employeeBirthDate"_s);
     m_birth->setEmptyText(u"Tarih seçin"_s);
+    m_birth->setOpeningDay(m_inputs.today);
     m_birth->setPicker([](QWidget* context, QDate current, QDate first, QDate last) {
         return showDatePicker(context,
                               {.title = u"Doğum tarihi"_s,

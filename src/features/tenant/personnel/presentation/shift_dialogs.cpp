@@ -7,7 +7,6 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/app_time_field.h"
-#include "shared/widgets/date_picker.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
@@ -144,15 +143,7 @@ QFuture<bool> showAssignmentDialog(QWidget* context, CompanyOperationsRepository
     auto* endsOn = new AppDateField(u"Bitiş (opsiyonel)"_s, QDate(), first, last, form);
     endsOn->setObjectName(u"assignmentEnd"_s);
     endsOn->setEmptyText(shift_rules::kOpenEnded.toString());
-    // Without an end day the picker starts on the dialog's today, not the machine's.
-    endsOn->setPicker(
-        [endsOn, today = choices.today](QWidget* picker, QDate, QDate from, QDate to) {
-            return showDatePicker(picker,
-                                  {.title = u"Bitiş (opsiyonel)"_s,
-                                   .firstDate = from,
-                                   .lastDate = to,
-                                   .selected = endsOn->date().isValid() ? endsOn->date() : today});
-        });
+    endsOn->setOpeningDay(choices.today);
     column->addLayout(shiftDialogPair(startsOn, endsOn));
 
     auto* submission = new FormSubmission(

@@ -158,8 +158,8 @@ void PropertyHubPage::bind()
 void PropertyHubPage::makeRepositories()
 {
     m_properties.emplace(m_arguments.scope);
-    m_dues.emplace(m_arguments.scope);
-    m_operations.emplace(m_arguments.scope);
+    m_dues.emplace(m_arguments.scope, m_context.clock());
+    m_operations.emplace(m_arguments.scope, m_context.clock());
 }
 
 QFuture<PropertyHubPage::Data> PropertyHubPage::fetch()
@@ -424,7 +424,7 @@ void PropertyHubPage::openDues()
 void PropertyHubPage::openUnit(const UnitBalanceModel& unit)
 {
     afterDialog(showUnitDetailSheet(this, m_load.value().cashbook.accounts, *m_dues, *m_operations,
-                                    *m_properties, unit));
+                                    *m_properties, unit, m_context.clock()));
 }
 
 void PropertyHubPage::openUnitCharge(const UnitBalanceModel& unit)
@@ -432,12 +432,14 @@ void PropertyHubPage::openUnitCharge(const UnitBalanceModel& unit)
     const std::optional<ManagedPropertyModel> property = selectedProperty();
     if (!property || property->id != unit.propertyId)
         return;
-    afterDialog(showUnitChargeForm(this, *property, *m_dues, unit.unitId, unit.unitNumber));
+    afterDialog(showUnitChargeForm(this, *property, *m_dues, unit.unitId, unit.unitNumber,
+                                   m_context.now().date()));
 }
 
 void PropertyHubPage::openCollection(const UnitBalanceModel& unit)
 {
-    afterDialog(showUnitCollectionForm(this, m_load.value().cashbook.accounts, *m_dues, unit));
+    afterDialog(showUnitCollectionForm(this, m_load.value().cashbook.accounts, *m_dues, unit,
+                                       m_context.now()));
 }
 
 void PropertyHubPage::afterDialog(QFuture<bool> changed)

@@ -117,13 +117,14 @@ ActionButton* outlinedFooterButton(const QString& label, const QString& icon, co
 
 UnitDetailSheet::UnitDetailSheet(QList<CashAccountModel> cashAccounts, DuesRepository dues,
                                  OperationsRepository operations, PropertyRepository properties,
-                                 UnitBalanceModel balance, QWidget* parent)
+                                 UnitBalanceModel balance, Clock clock, QWidget* parent)
     : QWidget(parent)
     , m_cashAccounts(std::move(cashAccounts))
     , m_dues(std::move(dues))
     , m_operations(std::move(operations))
     , m_properties(std::move(properties))
     , m_balance(std::move(balance))
+    , m_clock(std::move(clock))
     , m_load(this, [this] { show(); })
 {
     setObjectName(u"unitDetailSheet"_s);
@@ -416,7 +417,7 @@ void UnitDetailSheet::addResident(bool owner)
     if (!known)
         return;
     afterAction(
-        showResidentForm(this, m_properties, {*known}, owner)
+        showResidentForm(this, m_properties, {*known}, owner, m_clock)
             .then([](const std::optional<ResidentCreated>& added) { return added.has_value(); }));
 }
 
@@ -432,7 +433,8 @@ void UnitDetailSheet::openPerson(const QString& personId)
             m_readingForDialog = false;
             for (const PersonModel& person : people) {
                 if (person.id == personId) {
-                    afterAction(showPersonDetail(this, m_properties, person, m_load.value().units));
+                    afterAction(showPersonDetail(this, m_properties, person, m_load.value().units,
+                                                 m_clock));
                     return;
                 }
             }
@@ -445,7 +447,7 @@ void UnitDetailSheet::openPerson(const QString& personId)
 
 void UnitDetailSheet::openStatement()
 {
-    afterAction(showUnitStatementDialog(this, m_dues, m_balance.unitId, m_cashAccounts));
+    afterAction(showUnitStatementDialog(this, m_dues, m_balance.unitId, m_cashAccounts, m_clock));
 }
 
 void UnitDetailSheet::chargeUnit()
@@ -460,7 +462,7 @@ void UnitDetailSheet::chargeUnit()
             for (const ManagedPropertyModel& property : properties) {
                 if (property.id == m_balance.propertyId) {
                     afterAction(showUnitChargeForm(this, property, m_dues, m_balance.unitId,
-                                                   m_balance.unitNumber));
+                                                   m_balance.unitNumber, nowOf(m_clock).date()));
                     return;
                 }
             }
@@ -476,10 +478,11 @@ void UnitDetailSheet::chargeUnit()
 
 QFuture<bool> showUnitDetailSheet(QWidget* context, const QList<CashAccountModel>& cashAccounts,
                                   DuesRepository dues, OperationsRepository operations,
-                                  PropertyRepository properties, const UnitBalanceModel& balance)
+                                  PropertyRepository properties, const UnitBalanceModel& balance,
+                                  Clock clock)
 {
     auto* sheet = new UnitDetailSheet(cashAccounts, std::move(dues), std::move(operations),
-                                      std::move(properties), balance);
+                                      std::move(properties), balance, std::move(clock));
     // What the sheet saved outlives it: a sheet closed beside it or with Esc after a change
     // still makes its opener load again.
     auto changed = std::make_shared<bool>(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/clock.h"
 #include "features/tenant/dues/data/dues_repository.h"
 #include "features/tenant/dues/data/unit_balance_model.h"
 #include "features/tenant/dues/data/unit_statement_model.h"
@@ -53,9 +54,10 @@ public:
         bool isEmpty() const { return !statement; }
     };
 
+    // `clock` is the page's: the day the dialogs opened from here start on.
     UnitDetailSheet(QList<CashAccountModel> cashAccounts, DuesRepository dues,
                     OperationsRepository operations, PropertyRepository properties,
-                    UnitBalanceModel balance, QWidget* parent = nullptr);
+                    UnitBalanceModel balance, Clock clock, QWidget* parent = nullptr);
 
     QString title() const;
     QString subtitle() const;
@@ -94,6 +96,7 @@ private:
     OperationsRepository m_operations;
     PropertyRepository m_properties;
     UnitBalanceModel m_balance;
+    Clock m_clock;
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
     std::optional<QString> m_actionError;
@@ -116,6 +119,7 @@ private:
 // from it, whether it was closed with "Kapat", Esc or a click beside it.
 QFuture<bool> showUnitDetailSheet(QWidget* context, const QList<CashAccountModel>& cashAccounts,
                                   DuesRepository dues, OperationsRepository operations,
-                                  PropertyRepository properties, const UnitBalanceModel& balance);
+                                  PropertyRepository properties, const UnitBalanceModel& balance,
+                                  Clock clock);
 
 } // namespace velmora

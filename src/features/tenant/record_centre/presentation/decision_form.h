@@ -42,7 +42,6 @@ private:
 
 // Opens the decision dialog for a new draft (no `decision`) or an edit of one; true once saved.
 QFuture<bool> showDecisionDialog(QWidget* context, SupportToolsRepository repository,
-                                 std::optional<DecisionItem> decision,
-                                 QDate today = QDate::currentDate());
+                                 std::optional<DecisionItem> decision, QDate today);
 
 } // namespace velmora

@@ -39,7 +39,6 @@ private:
 
 // Opens the upload dialog for a chosen file; true once it was uploaded.
 QFuture<bool> showDocumentUploadDialog(QWidget* context, SupportToolsRepository repository,
-                                       QString fileName, QByteArray bytes,
-                                       QDate today = QDate::currentDate());
+                                       QString fileName, QByteArray bytes, QDate today);
 
 } // namespace velmora

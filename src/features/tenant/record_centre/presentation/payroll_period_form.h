@@ -37,6 +37,6 @@ private:
 
 // Opens the dialog; true once the period was opened.
 QFuture<bool> showPayrollPeriodDialog(QWidget* context, SupportToolsRepository repository,
-                                      QDate today = QDate::currentDate());
+                                      QDate today);
 
 } // namespace velmora

@@ -190,7 +190,9 @@ void SupportToolsPage::uploadDocument()
                     if (bytes.isEmpty())
                         return;
                     whenDone(
-                        showDocumentUploadDialog(this, repository, name, bytes), this,
+                        showDocumentUploadDialog(this, repository, name, bytes,
+                                                 m_context.now().date()),
+                        this,
                         [this](bool uploaded) {
                             if (uploaded)
                                 reload();
@@ -240,7 +242,7 @@ void SupportToolsPage::archiveDocument(const SupportDocument& document)
 void SupportToolsPage::addDecision()
 {
     whenDone(
-        showDecisionDialog(this, *m_repository, std::nullopt), this,
+        showDecisionDialog(this, *m_repository, std::nullopt, m_context.now().date()), this,
         [this](bool saved) {
             if (saved)
                 reload();
@@ -251,7 +253,7 @@ void SupportToolsPage::addDecision()
 void SupportToolsPage::editDecision(const DecisionItem& decision)
 {
     whenDone(
-        showDecisionDialog(this, *m_repository, decision), this,
+        showDecisionDialog(this, *m_repository, decision, m_context.now().date()), this,
         [this](bool saved) {
             if (saved)
                 reload();
@@ -289,7 +291,7 @@ void SupportToolsPage::voidDecision(const DecisionItem& decision)
 void SupportToolsPage::createPeriod()
 {
     whenDone(
-        showPayrollPeriodDialog(this, *m_repository), this,
+        showPayrollPeriodDialog(this, *m_repository, m_context.now().date()), this,
         [this](bool opened) {
             if (opened)
                 reload();

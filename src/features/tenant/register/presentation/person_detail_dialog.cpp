@@ -32,12 +32,13 @@ QString placeOf(const UnitRelationModel& relation)
 } // namespace
 
 PersonDetailForm::PersonDetailForm(PropertyRepository properties, PersonModel person,
-                                   QList<UnitDirectoryModel> units, TimerFactory* clipboardTimers,
-                                   QWidget* parent)
+                                   QList<UnitDirectoryModel> units, Clock clock,
+                                   TimerFactory* clipboardTimers, QWidget* parent)
     : QWidget(parent)
     , m_properties(std::move(properties))
     , m_person(std::move(person))
     , m_units(std::move(units))
+    , m_clock(std::move(clock))
     , m_clipboardTimers(clipboardTimers)
 {
     setObjectName(u"personDetailForm"_s);
@@ -164,7 +165,7 @@ std::optional<QFuture<QVariant>> PersonDetailForm::request()
 
 void PersonDetailForm::endRelation(const UnitRelationModel& relation)
 {
-    const QDate today = QDate::currentDate();
+    const QDate today = nowOf(m_clock).date();
     const QDate first =
         relation.startsAt.isValid() ? relation.startsAt.toLocalTime().date() : QDate(1900, 1, 1);
     whenDone(
@@ -177,8 +178,7 @@ void PersonDetailForm::endRelation(const UnitRelationModel& relation)
         [this, relation](std::optional<QDate> day) {
             if (!day)
                 return;
-            const auto endsAt =
-                register_rules::relationEndMoment(*day, QDateTime::currentDateTime());
+            const auto endsAt = register_rules::relationEndMoment(*day, nowOf(m_clock));
             m_submission->submit([this, relation, endsAt]() -> FormSubmission::Request {
                 return closingWith(m_properties.endRelation(relation, endsAt), [] { return true; });
             });
@@ -194,7 +194,8 @@ void PersonDetailForm::addToAnotherUnit()
             if (!owner)
                 return;
             whenDone(
-                showResidentForm(this, m_properties, m_units, *owner, m_person, m_clipboardTimers),
+                showResidentForm(this, m_properties, m_units, *owner, m_clock, m_person,
+                                 m_clipboardTimers),
                 this,
                 [this](const std::optional<ResidentCreated>& added) {
                     if (added)
@@ -207,9 +208,10 @@ void PersonDetailForm::addToAnotherUnit()
 
 QFuture<bool> showPersonDetail(QWidget* context, PropertyRepository properties,
                                const PersonModel& person, const QList<UnitDirectoryModel>& units,
-                               TimerFactory* clipboardTimers)
+                               Clock clock, TimerFactory* clipboardTimers)
 {
-    auto* form = new PersonDetailForm(std::move(properties), person, units, clipboardTimers);
+    auto* form = new PersonDetailForm(std::move(properties), person, units, std::move(clock),
+                                      clipboardTimers);
     return AppModal::show<bool>(
                context, {.icon = u"person"_s,
                          .title = person.fullName,

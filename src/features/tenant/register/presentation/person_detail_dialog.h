@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/clock.h"
 #include "features/tenant/register/data/person_model.h"
 #include "features/tenant/register/data/property_repository.h"
 #include "features/tenant/register/data/unit_directory_model.h"
@@ -25,9 +26,10 @@ class PersonDetailForm final : public QWidget {
     Q_DISABLE_COPY_MOVE(PersonDetailForm)
 
 public:
+    // `clock` is the opener's: the last day a relation may end on, and its moment.
     PersonDetailForm(PropertyRepository properties, PersonModel person,
-                     QList<UnitDirectoryModel> units, TimerFactory* clipboardTimers = nullptr,
-                     QWidget* parent = nullptr);
+                     QList<UnitDirectoryModel> units, Clock clock,
+                     TimerFactory* clipboardTimers = nullptr, QWidget* parent = nullptr);
 
     FormSubmission* submission() const { return m_submission; }
     TextButton* closeButton() const;
@@ -47,6 +49,7 @@ private:
     PropertyRepository m_properties;
     PersonModel m_person;
     QList<UnitDirectoryModel> m_units;
+    Clock m_clock;
     TimerFactory* m_clipboardTimers;
     AppTextField* m_firstName = nullptr;
     AppTextField* m_middleName = nullptr;
@@ -61,7 +64,7 @@ private:
 // property the card is opened in, for "Başka daireye ekle".
 QFuture<bool> showPersonDetail(QWidget* context, PropertyRepository properties,
                                const PersonModel& person, const QList<UnitDirectoryModel>& units,
-                               TimerFactory* clipboardTimers = nullptr);
+                               Clock clock, TimerFactory* clipboardTimers = nullptr);
 
 // "Kişiyi daireye ekle": true for "Ev sahibi olarak", false for "Kiracı olarak", nothing for
 // "Vazgeç".

@@ -125,12 +125,14 @@ void add(QWidget* to, QWidget* widget)
 } // namespace
 
 ResidentForm::ResidentForm(PropertyRepository properties, QList<UnitDirectoryModel> units,
-                           bool owner, std::optional<PersonModel> initialPerson, QWidget* parent)
+                           bool owner, std::optional<PersonModel> initialPerson, Clock clock,
+                           QWidget* parent)
     : QWidget(parent)
     , m_properties(std::move(properties))
     , m_units(std::move(units))
     , m_owner(owner)
-    , m_startsAt(QDateTime::currentDateTime())
+    , m_clock(std::move(clock))
+    , m_startsAt(nowOf(m_clock))
     , m_existing(initialPerson.has_value())
 {
     setObjectName(u"residentForm"_s);
@@ -335,7 +337,7 @@ void ResidentForm::pickStartDay()
         showDatePicker(this,
                        {.title = m_owner ? u"Sahiplik başlangıç tarihi"_s : u"Taşınma tarihi"_s,
                         .firstDate = kFirstStartDay,
-                        .lastDate = QDate::currentDate(),
+                        .lastDate = nowOf(m_clock).date(),
                         .selected = m_startsAt.date()}),
         this,
         [this](std::optional<QDate> day) {
@@ -416,14 +418,15 @@ std::optional<QFuture<QVariant>> ResidentForm::request()
 
 QFuture<std::optional<ResidentCreated>>
 showResidentForm(QWidget* context, PropertyRepository properties,
-                 const QList<UnitDirectoryModel>& units, bool owner,
+                 const QList<UnitDirectoryModel>& units, bool owner, Clock clock,
                  std::optional<PersonModel> initialPerson, TimerFactory* clipboardTimers)
 {
     if (units.isEmpty()) {
         qWarning("showResidentForm: no unit to add a person to");
         return QtFuture::makeReadyFuture(std::optional<ResidentCreated>());
     }
-    auto* form = new ResidentForm(std::move(properties), units, owner, std::move(initialPerson));
+    auto* form = new ResidentForm(std::move(properties), units, owner, std::move(initialPerson),
+                                  std::move(clock));
     auto promise = std::make_shared<QPromise<std::optional<ResidentCreated>>>();
     promise->start();
     QPointer<QWidget> opener(context);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/clock.h"
 #include "features/tenant/register/data/person_model.h"
 #include "features/tenant/register/data/property_repository.h"
 #include "features/tenant/register/data/resident_created.h"
@@ -36,9 +37,10 @@ class ResidentForm final : public QWidget {
 
 public:
     // `units` is never empty; the first is chosen. With `initialPerson` the form starts on
-    // "Kayıtlı kişi" with that one person.
+    // "Kayıtlı kişi" with that one person. `clock` is the opener's: the relation starts now, and
+    // no later than today.
     ResidentForm(PropertyRepository properties, QList<UnitDirectoryModel> units, bool owner,
-                 std::optional<PersonModel> initialPerson, QWidget* parent = nullptr);
+                 std::optional<PersonModel> initialPerson, Clock clock, QWidget* parent = nullptr);
 
     bool isExisting() const { return m_existing; }
     void setExisting(bool existing);
@@ -65,6 +67,7 @@ private:
     PropertyRepository m_properties;
     QList<UnitDirectoryModel> m_units;
     bool m_owner;
+    Clock m_clock;
     QDateTime m_startsAt;
     bool m_existing;
     bool m_peopleLoading = false;
@@ -95,7 +98,7 @@ private:
 // of the result. `clipboardTimers` is where a copied password's removal waits.
 QFuture<std::optional<ResidentCreated>>
 showResidentForm(QWidget* context, PropertyRepository properties,
-                 const QList<UnitDirectoryModel>& units, bool owner,
+                 const QList<UnitDirectoryModel>& units, bool owner, Clock clock,
                  std::optional<PersonModel> initialPerson = std::nullopt,
                  TimerFactory* clipboardTimers = nullptr);
 

@@ -338,7 +338,8 @@ void ReportCenterPage::orderReport()
     if (!m_arguments.canManage)
         return;
     whenDone(
-        showReportOrderDialog(this, *m_reports, m_load.value().units, m_load.value().properties),
+        showReportOrderDialog(this, *m_reports, m_load.value().units, m_load.value().properties,
+                              m_context.now()),
         this,
         [this](bool ordered) {
             if (!ordered)

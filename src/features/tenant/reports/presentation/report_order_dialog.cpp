@@ -210,10 +210,10 @@ std::optional<QFuture<QVariant>> ReportOrderForm::request()
 
 QFuture<bool> showReportOrderDialog(QWidget* context, ReportingRepository reports,
                                     const QList<UnitDirectoryModel>& units,
-                                    const QList<ManagedPropertyModel>& properties)
+                                    const QList<ManagedPropertyModel>& properties,
+                                    const QDateTime& now)
 {
-    auto* form =
-        new ReportOrderForm(std::move(reports), units, properties, QDateTime::currentDateTime());
+    auto* form = new ReportOrderForm(std::move(reports), units, properties, now);
     return AppModal::show<bool>(context, {.icon = u"summarize"_s,
                                           .title = u"Yeni rapor oluştur"_s,
                                           .subtitle = {},

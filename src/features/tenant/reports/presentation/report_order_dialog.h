@@ -5,6 +5,7 @@
 #include "features/tenant/reports/data/reporting_repository.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFuture>
 #include <QList>
 #include <QWidget>
@@ -62,10 +63,11 @@ private:
     FormSubmission* m_submission;
 };
 
-// Opens the order dialog over `context`; true once a report was queued, false when the dialog
-// was left.
+// Opens the order dialog over `context`, its period and key made from `now` (the page's); true
+// once a report was queued, false when the dialog was left.
 QFuture<bool> showReportOrderDialog(QWidget* context, ReportingRepository reports,
                                     const QList<UnitDirectoryModel>& units,
-                                    const QList<ManagedPropertyModel>& properties);
+                                    const QList<ManagedPropertyModel>& properties,
+                                    const QDateTime& now);
 
 } // namespace velmora

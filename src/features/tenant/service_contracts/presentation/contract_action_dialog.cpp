@@ -41,9 +41,9 @@ std::optional<QString> contractActionRequired(const QString& text)
 }
 
 // 31 December of the year ten years on: the last day a payment or an assignment may carry.
-QDate contractActionLastDay()
+QDate contractActionLastDay(QDate today)
 {
-    return QDate(QDate::currentDate().year() + 10, 12, 31);
+    return QDate(today.year() + 10, 12, 31);
 }
 
 } // namespace
@@ -81,15 +81,16 @@ QString ContractActionForm::icon(ContractAction action)
 ContractActionForm::ContractActionForm(ServiceContractRepository contracts,
                                        ServiceContractModel contract,
                                        QList<EmployeeModel> employees, const QString& serviceType,
-                                       ContractAction action, QWidget* parent)
+                                       ContractAction action, QDate today, QWidget* parent)
     : QWidget(parent)
     , m_contracts(std::move(contracts))
     , m_contract(std::move(contract))
     , m_employees(std::move(employees))
     , m_serviceType(rules::actionServiceType(m_contract, serviceType))
     , m_action(action)
-    , m_date(QDate::currentDate())
-    , m_year(QDate::currentDate().year())
+    , m_today(today)
+    , m_date(today)
+    , m_year(today.year())
 {
     setObjectName(u"contractActionForm"_s);
     m_submission = new FormSubmission(this, {}, [this] { return request(); });
@@ -156,7 +157,7 @@ void ContractActionForm::buildReceivable(QLayout* column)
         m_month->setObjectName(u"receivableMonth"_s);
         for (int month = 1; month <= 12; ++month)
             m_month->addOption(rules::monthLabel(month), month);
-        m_month->setValue(std::optional<int>(QDate::currentDate().month()));
+        m_month->setValue(std::optional<int>(m_today.month()));
         line->addWidget(m_month, 1);
         m_second = makeFormField({.name = u"receivableYear"_s,
                                   .config = {.label = u"Yıl"_s},
@@ -214,7 +215,7 @@ void ContractActionForm::buildPayment(QLayout* column)
     m_receivable->setValue(std::optional(open.isEmpty() ? QString() : open.first().id));
     column->addWidget(m_receivable);
     m_dateField = new AppDateField(u"Ödeme tarihi"_s, m_date, kContractActionFirstDay,
-                                   contractActionLastDay(), this);
+                                   contractActionLastDay(m_today), this);
     m_dateField->setObjectName(u"paymentDate"_s);
     connect(m_dateField, &AppDateField::dateChosen, this, &ContractActionForm::setDate);
     column->addWidget(m_dateField);
@@ -257,7 +258,7 @@ void ContractActionForm::buildStaff(QLayout* column)
         column->addWidget(m_employee);
     }
     m_dateField = new AppDateField(u"Görev başlangıcı"_s, m_date, kContractActionFirstDay,
-                                   contractActionLastDay(), this);
+                                   contractActionLastDay(m_today), this);
     m_dateField->setObjectName(u"staffStart"_s);
     connect(m_dateField, &AppDateField::dateChosen, this, &ContractActionForm::setDate);
     column->addWidget(m_dateField);
@@ -332,8 +333,7 @@ std::optional<QJsonObject> ContractActionForm::body()
             return std::nullopt;
         return rules::receivableBody(
             {.year = m_year,
-             .month = m_month ? m_month->value<int>().value_or(QDate::currentDate().month())
-                              : QDate::currentDate().month(),
+             .month = m_month ? m_month->value<int>().value_or(m_today.month()) : m_today.month(),
              .amount = *amount,
              .dueDate = m_date,
              .period = m_range,
@@ -362,12 +362,14 @@ std::optional<QJsonObject> ContractActionForm::body()
     return std::nullopt;
 }
 
-QFuture<std::optional<ServiceContractModel>> showContractActionDialog(
-    QWidget* context, ServiceContractRepository contracts, const ServiceContractModel& contract,
-    const QList<EmployeeModel>& employees, const QString& serviceType, ContractAction action)
+QFuture<std::optional<ServiceContractModel>>
+showContractActionDialog(QWidget* context, ServiceContractRepository contracts,
+                         const ServiceContractModel& contract,
+                         const QList<EmployeeModel>& employees, const QString& serviceType,
+                         ContractAction action, QDate today)
 {
-    auto* form =
-        new ContractActionForm(std::move(contracts), contract, employees, serviceType, action);
+    auto* form = new ContractActionForm(std::move(contracts), contract, employees, serviceType,
+                                        action, today);
     return AppModal::show<ServiceContractModel>(context,
                                                 {.icon = ContractActionForm::icon(action),
                                                  .title = ContractActionForm::title(action),

@@ -29,7 +29,7 @@ class ContractActionForm final : public QWidget {
 public:
     ContractActionForm(ServiceContractRepository contracts, ServiceContractModel contract,
                        QList<EmployeeModel> employees, const QString& serviceType,
-                       ContractAction action, QWidget* parent = nullptr);
+                       ContractAction action, QDate today, QWidget* parent = nullptr);
 
     ContractAction action() const { return m_action; }
     FormSubmission* submission() const { return m_submission; }
@@ -59,6 +59,8 @@ private:
     QList<EmployeeModel> m_employees;
     QString m_serviceType;
     ContractAction m_action;
+    // The page's day: the first date offered and the receivable's month and year.
+    QDate m_today;
     QDate m_date;
     int m_year;
     std::optional<DateRange> m_range;
@@ -78,9 +80,11 @@ private:
 };
 
 // Opens the action's dialog over `context`; the changed contract once the service took the
-// action, nothing when the dialog was left.
-QFuture<std::optional<ServiceContractModel>> showContractActionDialog(
-    QWidget* context, ServiceContractRepository contracts, const ServiceContractModel& contract,
-    const QList<EmployeeModel>& employees, const QString& serviceType, ContractAction action);
+// action, nothing when the dialog was left. Its dates start on `today`, the page's day.
+QFuture<std::optional<ServiceContractModel>>
+showContractActionDialog(QWidget* context, ServiceContractRepository contracts,
+                         const ServiceContractModel& contract,
+                         const QList<EmployeeModel>& employees, const QString& serviceType,
+                         ContractAction action, QDate today);
 
 } // namespace velmora

@@ -228,7 +228,8 @@ void ContractDetailsView::goBack()
 void ContractDetailsView::runAction(ContractAction action)
 {
     whenDone(
-        showContractActionDialog(this, m_contracts, m_contract, m_employees, m_serviceType, action),
+        showContractActionDialog(this, m_contracts, m_contract, m_employees, m_serviceType, action,
+                                 m_context.now().date()),
         this,
         [this](std::optional<ServiceContractModel> changed) {
             if (!changed)
@@ -253,8 +254,7 @@ void ContractDetailsView::rebuild()
 
     auto* since = contractDetailsText(
         u"Çalışma başlangıcı: "_s + formatDay(m_contract.startDate) + u" · "_s
-            + QString::number(rules::daysSince(m_contract.startDate, QDateTime::currentDateTime()))
-            + u" gün"_s,
+            + QString::number(rules::daysSince(m_contract.startDate, m_context.now())) + u" gün"_s,
         TokenLabel::Role::Secondary, 13.5, QFont::Normal, column);
     since->setObjectName(u"contractSince"_s);
     layout->addWidget(since);

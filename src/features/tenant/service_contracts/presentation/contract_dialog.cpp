@@ -55,7 +55,7 @@ QWidget* contractFormColumn(const QList<QWidget*>& widgets)
 
 } // namespace
 
-ContractForm::ContractForm(ServiceContractRepository contracts, QString serviceType,
+ContractForm::ContractForm(ServiceContractRepository contracts, QString serviceType, QDate today,
                            QWidget* parent)
     : QWidget(parent)
     , m_contracts(std::move(contracts))
@@ -79,7 +79,6 @@ ContractForm::ContractForm(ServiceContractRepository contracts, QString serviceT
     m_address = makeFormField(
         {.name = u"contractAddress"_s, .config = {.label = u"Adres (opsiyonel)"_s, .maxLines = 2}},
         this);
-    const QDate today = QDate::currentDate();
     m_start = new AppDateField(u"Sözleşme başlangıcı"_s, today, QDate(2020, 1, 1),
                                QDate(today.year() + 10, 12, 31), this);
     m_start->setObjectName(u"contractStart"_s);
@@ -200,10 +199,10 @@ std::optional<QFuture<QVariant>> ContractForm::request()
 }
 
 QFuture<bool> showContractDialog(QWidget* context, ServiceContractRepository contracts,
-                                 const QString& serviceType)
+                                 const QString& serviceType, QDate today)
 {
     const QString word = service_contract_rules::serviceWord(serviceType);
-    auto* form = new ContractForm(std::move(contracts), serviceType);
+    auto* form = new ContractForm(std::move(contracts), serviceType, today);
     return AppModal::show<bool>(
                context, {.icon = service_contract_rules::serviceIcon(serviceType),
                          .title = u"Yeni "_s + word + u" firması"_s,

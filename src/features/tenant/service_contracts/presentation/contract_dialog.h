@@ -22,7 +22,8 @@ class ContractForm final : public QWidget {
     Q_DISABLE_COPY_MOVE(ContractForm)
 
 public:
-    ContractForm(ServiceContractRepository contracts, QString serviceType,
+    // The contract starts on `today`, the page's day, unless another day is chosen.
+    ContractForm(ServiceContractRepository contracts, QString serviceType, QDate today,
                  QWidget* parent = nullptr);
 
     FormSubmission* submission() const { return m_submission; }
@@ -52,6 +53,6 @@ private:
 
 // Opens the new contract's dialog over `context`; true once the contract was created.
 QFuture<bool> showContractDialog(QWidget* context, ServiceContractRepository contracts,
-                                 const QString& serviceType);
+                                 const QString& serviceType, QDate today);
 
 } // namespace velmora

@@ -227,7 +227,8 @@ std::optional<ServiceContractModel> ServiceContractsPage::contractOf(const QStri
 void ServiceContractsPage::createContract()
 {
     whenDone(
-        showContractDialog(this, *m_contracts, m_arguments.serviceType), this,
+        showContractDialog(this, *m_contracts, m_arguments.serviceType, m_context.now().date()),
+        this,
         [this](bool created) {
             if (created)
                 reload();

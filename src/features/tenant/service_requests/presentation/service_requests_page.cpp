@@ -87,7 +87,7 @@ void ServiceRequestsPage::setArguments(const Arguments& arguments)
 
 void ServiceRequestsPage::bind()
 {
-    m_operations.emplace(m_arguments);
+    m_operations.emplace(m_arguments, m_context.clock());
     m_load.startAfresh(fetch());
 }
 

@@ -22,8 +22,7 @@ struct AnnouncementModel {
     bool isArchived = false;
     std::optional<QString> authorName;
 
-    static AnnouncementModel fromJson(const QJsonObject& json,
-                                      const QDateTime& now = QDateTime::currentDateTime());
+    static AnnouncementModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

@@ -61,8 +61,9 @@ QJsonObject bankBody(const BankAccountDraft& account, int displayOrder,
 
 } // namespace
 
-OperationsRepository::OperationsRepository(CompanyScope scope)
+OperationsRepository::OperationsRepository(CompanyScope scope, Clock clock)
     : m_scope(std::move(scope))
+    , m_clock(std::move(clock))
 {
 }
 
@@ -75,14 +76,14 @@ OperationsRepository::listRequests(const RequestListFilter& filter)
     if (filter.status)
         query.append({u"status"_s, *filter.status});
     query.append({u"only_open"_s, queryFlag(filter.onlyOpen)});
-    return decode::listOf<ServiceRequestModel>(
-        m_scope.client->get(kRequests, m_scope.query(query)));
+    return decode::listOf<ServiceRequestModel>(m_scope.client->get(kRequests, m_scope.query(query)),
+                                               nowOf(m_clock));
 }
 
 QFuture<ServiceRequestModel> OperationsRepository::getRequest(const QString& id)
 {
     return decode::objectOf<ServiceRequestModel>(
-        m_scope.client->get(kRequests + u'/' + pathSegment(id), m_scope.query()));
+        m_scope.client->get(kRequests + u'/' + pathSegment(id), m_scope.query()), nowOf(m_clock));
 }
 
 QFuture<ServiceRequestModel> OperationsRepository::updateRequest(const QString& id,
@@ -93,7 +94,8 @@ QFuture<ServiceRequestModel> OperationsRepository::updateRequest(const QString& 
     if (!note.isEmpty())
         body.insert(u"resolution_note"_s, note);
     return decode::objectOf<ServiceRequestModel>(
-        m_scope.client->patch(kRequests + u'/' + pathSegment(id), body, m_scope.query()));
+        m_scope.client->patch(kRequests + u'/' + pathSegment(id), body, m_scope.query()),
+        nowOf(m_clock));
 }
 
 QFuture<void> OperationsRepository::addRequestMessage(const QString& id,
@@ -108,22 +110,27 @@ QFuture<void> OperationsRepository::addRequestMessage(const QString& id,
 QFuture<QList<AnnouncementModel>> OperationsRepository::listAnnouncements(bool onlyActive,
                                                                           bool archived)
 {
-    return decode::listOf<AnnouncementModel>(m_scope.client->get(
-        kAnnouncements, m_scope.query({{u"only_active"_s, queryFlag(onlyActive)},
-                                       {u"archived"_s, queryFlag(archived)}})));
+    return decode::listOf<AnnouncementModel>(
+        m_scope.client->get(kAnnouncements,
+                            m_scope.query({{u"only_active"_s, queryFlag(onlyActive)},
+                                           {u"archived"_s, queryFlag(archived)}})),
+        nowOf(m_clock));
 }
 
 QFuture<AnnouncementModel> OperationsRepository::createAnnouncement(const AnnouncementDraft& draft)
 {
     return decode::objectOf<AnnouncementModel>(
-        m_scope.client->post(kAnnouncements, announcementBody(draft), m_scope.query()));
+        m_scope.client->post(kAnnouncements, announcementBody(draft), m_scope.query()),
+        nowOf(m_clock));
 }
 
 QFuture<AnnouncementModel> OperationsRepository::updateAnnouncement(const QString& id,
                                                                     const AnnouncementDraft& draft)
 {
-    return decode::objectOf<AnnouncementModel>(m_scope.client->patch(
-        kAnnouncements + u'/' + pathSegment(id), announcementBody(draft), m_scope.query()));
+    return decode::objectOf<AnnouncementModel>(
+        m_scope.client->patch(kAnnouncements + u'/' + pathSegment(id), announcementBody(draft),
+                              m_scope.query()),
+        nowOf(m_clock));
 }
 
 QFuture<void> OperationsRepository::deleteAnnouncement(const QString& id)
@@ -136,7 +143,8 @@ QFuture<AnnouncementModel> OperationsRepository::restoreAnnouncement(const QStri
 {
     return decode::objectOf<AnnouncementModel>(
         m_scope.client->post(kAnnouncements + u'/' + pathSegment(id) + u"/restore",
-                             QJsonValue::Undefined, m_scope.query()));
+                             QJsonValue::Undefined, m_scope.query()),
+        nowOf(m_clock));
 }
 
 QFuture<QList<BankAccountModel>> OperationsRepository::listBankAccounts()

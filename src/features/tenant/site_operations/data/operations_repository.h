@@ -2,6 +2,7 @@
 
 #include "core/network/api_request.h"
 #include "core/network/company_scope.h"
+#include "core/time/clock.h"
 #include "features/tenant/site_operations/data/announcement_model.h"
 #include "features/tenant/site_operations/data/bank_account_model.h"
 #include "features/tenant/site_operations/data/cashbook_summary_model.h"
@@ -20,7 +21,8 @@ namespace velmora {
 // shows another company builds a new repository.
 class OperationsRepository final {
 public:
-    explicit OperationsRepository(CompanyScope scope);
+    // Records that leave an instant out read it as the time of `clock` (the page's).
+    explicit OperationsRepository(CompanyScope scope, Clock clock = {});
 
     const CompanyScope& scope() const { return m_scope; }
     const QString& tenantId() const { return m_scope.company; }
@@ -50,6 +52,7 @@ public:
 
 private:
     CompanyScope m_scope;
+    Clock m_clock;
 };
 
 } // namespace velmora

@@ -13,8 +13,7 @@ struct RequestMessageModel {
     bool isInternal = false; // a staff note that residents do not see
     QDateTime createdAt;     // local time; the time of reading when the service sends none
 
-    static RequestMessageModel fromJson(const QJsonObject& json,
-                                        const QDateTime& now = QDateTime::currentDateTime());
+    static RequestMessageModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

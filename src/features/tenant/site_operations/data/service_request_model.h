@@ -41,8 +41,7 @@ struct ServiceRequestModel {
     // "Property · Unit · Oluşturan: Reporter", without the unit part when there is no unit.
     QString locationAndReporterLabel() const;
 
-    static ServiceRequestModel fromJson(const QJsonObject& json,
-                                        const QDateTime& now = QDateTime::currentDateTime());
+    static ServiceRequestModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/resident/portal/data/resident_repository.h"
-#include "features/resident/workspace/domain/resident_portal.h"
+#include "features/resident/portal/domain/resident_portal.h"
 #include "page_fixture.h"
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -53,7 +54,7 @@ private slots:
     void withoutConfiguration_showsTheDefaultMenu()
     {
         const TenantAdminModel tenant = TenantAdminModel::fromJson(
-            companyJson(u"t-new"_s, {{u"service_type"_s, u"WHITE_LABEL"_s}}));
+            companyJson(u"t-new"_s, {{u"service_type"_s, u"WHITE_LABEL"_s}}), test_values::kNow);
         WhiteLabelFeeCard card(tenant);
         QCOMPARE(billingText(card, u"wlModuleWebsite"_s), u"20000 ₺"_s);
         QCOMPARE(billingText(card, u"wlModuleBranding"_s), u"25000 ₺"_s);
@@ -74,7 +75,8 @@ private slots:
             billedCompanyJson({{u"fee_item_ledgers"_s,
                                 QJsonArray{ledgerJson(u"SETUP_FEE"_s, 60000, 59900),
                                            ledgerJson(u"WHITE_LABEL_MONTHLY"_s, 2500, 1000, true),
-                                           ledgerJson(u"ANNUAL_MAINTENANCE"_s, 15000, 15000)}}}));
+                                           ledgerJson(u"ANNUAL_MAINTENANCE"_s, 15000, 15000)}}}),
+            test_values::kNow);
         WhiteLabelFeeCard card(tenant);
         // The recurring ledger is collected, never spread; the paid one-time ledger offers
         // neither; each open installment is collected on its own.
@@ -115,35 +117,40 @@ private slots:
     {
         QFETCH(QString, status);
         QFETCH(QString, badge);
-        const TenantAdminModel tenant = TenantAdminModel::fromJson(billedCompanyJson(
-            {{u"installment_plans"_s,
-              QJsonArray{planJson(u"plan-9"_s, u"SETUP_FEE"_s, status, QJsonArray())}}}));
+        const TenantAdminModel tenant = TenantAdminModel::fromJson(
+            billedCompanyJson(
+                {{u"installment_plans"_s,
+                  QJsonArray{planJson(u"plan-9"_s, u"SETUP_FEE"_s, status, QJsonArray())}}}),
+            test_values::kNow);
         WhiteLabelFeeCard card(tenant);
         QCOMPARE(pillText(card, u"installment_plan_badge_plan-9"_s), badge);
     }
 
     void history_listsPaymentsWithTheirBadges()
     {
-        const TenantAdminModel empty = TenantAdminModel::fromJson(companyJson(u"t-empty"_s));
+        const TenantAdminModel empty =
+            TenantAdminModel::fromJson(companyJson(u"t-empty"_s), test_values::kNow);
         PaymentHistoryCard none(empty);
         QCOMPARE(billingText(none, u"paymentHistoryCount"_s), u"0 Kayıt"_s);
         QCOMPARE(billingText(none, u"paymentHistoryEmpty"_s),
                  u"Henüz kayıtlı tahsilat bulunmuyor."_s);
 
-        const TenantAdminModel paid = TenantAdminModel::fromJson(companyJson(
-            u"t-paid"_s, {{u"manual_payments"_s,
-                           QJsonArray{QJsonObject{{u"amount_tl"_s, 250.5},
-                                                  {u"currency"_s, u"USD"_s},
-                                                  {u"period"_s, u"Kurulum"_s},
-                                                  {u"payment_type"_s, u"SETUP_FEE"_s},
-                                                  {u"description"_s, u"Kısmi tahsilat"_s},
-                                                  {u"paid_at"_s, u"2026-03-05T10:00:00Z"_s},
-                                                  {u"installment_item_id"_s, u"inst-2"_s}},
-                                      QJsonObject{{u"amount_tl"_s, 1200},
-                                                  {u"period"_s, u"03.2026 aylık abonelik"_s},
-                                                  {u"payment_type"_s, u"SUBSCRIPTION"_s},
-                                                  {u"description"_s, u"Havale"_s},
-                                                  {u"paid_at"_s, u"2026-03-06"_s}}}}}));
+        const TenantAdminModel paid = TenantAdminModel::fromJson(
+            companyJson(u"t-paid"_s,
+                        {{u"manual_payments"_s,
+                          QJsonArray{QJsonObject{{u"amount_tl"_s, 250.5},
+                                                 {u"currency"_s, u"USD"_s},
+                                                 {u"period"_s, u"Kurulum"_s},
+                                                 {u"payment_type"_s, u"SETUP_FEE"_s},
+                                                 {u"description"_s, u"Kısmi tahsilat"_s},
+                                                 {u"paid_at"_s, u"2026-03-05T10:00:00Z"_s},
+                                                 {u"installment_item_id"_s, u"inst-2"_s}},
+                                     QJsonObject{{u"amount_tl"_s, 1200},
+                                                 {u"period"_s, u"03.2026 aylık abonelik"_s},
+                                                 {u"payment_type"_s, u"SUBSCRIPTION"_s},
+                                                 {u"description"_s, u"Havale"_s},
+                                                 {u"paid_at"_s, u"2026-03-06"_s}}}}}),
+            test_values::kNow);
         PaymentHistoryCard card(paid);
         QCOMPARE(billingText(card, u"paymentHistoryCount"_s), u"2 Kayıt"_s);
         QVERIFY(!card.findChild<QLabel*>(u"paymentHistoryEmpty"_s));

@@ -52,9 +52,9 @@ struct PaymentBench {
 
     void open(const QJsonObject& company, const ManualPaymentPreset& preset = {})
     {
-        outcome =
-            showRecordPaymentDialog(&window, pages.context(service.client(), &window), &tenants,
-                                    TenantAdminModel::fromJson(company), preset, kPaymentOpened);
+        outcome = showRecordPaymentDialog(
+            &window, pages.context(service.client(), &window), &tenants,
+            TenantAdminModel::fromJson(company, kPaymentOpened), preset, kPaymentOpened);
         QTRY_VERIFY(top());
     }
     ModalBarrier* top() const

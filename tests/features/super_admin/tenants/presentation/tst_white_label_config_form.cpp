@@ -13,6 +13,7 @@
 #include "shared/widgets/switch_row.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
+#include "test_values.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -45,7 +46,7 @@ struct ConfigBench {
         service.answer("GET", u"/tenants/{id}"_s, current);
         service.answer("PUT", u"/tenants/{id}"_s, current);
         saved = showWhiteLabelConfigDialog(&window, pages.context(service.client(), &window),
-                                           TenantAdminModel::fromJson(shown));
+                                           TenantAdminModel::fromJson(shown, test_values::kNow));
         QTRY_VERIFY(top());
     }
     ModalBarrier* top() const
@@ -201,7 +202,7 @@ private slots:
             });
         bench.saved = showWhiteLabelConfigDialog(
             &bench.window, bench.pages.context(bench.service.client(), &bench.window),
-            TenantAdminModel::fromJson(company));
+            TenantAdminModel::fromJson(company, test_values::kNow));
         QTRY_VERIFY(bench.top());
         bench.field(u"wl_config_color_input"_s)->setText(u"mor"_s);
         QPointer<ModalBarrier> barrier = bench.top();

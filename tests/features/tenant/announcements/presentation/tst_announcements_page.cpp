@@ -370,7 +370,8 @@ private slots:
 
     void dialog_storedStartWithATime_sendsMidnightOfItsDay()
     {
-        AnnouncementModel stored = AnnouncementModel::fromJson(announcementRecord(u"an-1"_s));
+        AnnouncementModel stored =
+            AnnouncementModel::fromJson(announcementRecord(u"an-1"_s), kAnnouncementClock);
         stored.publishedAt = QDateTime(QDate(2026, 12, 12), QTime(14, 30));
         stored.expiresAt.reset();
         AnnouncementDialogFixture f(stored);
@@ -384,7 +385,8 @@ private slots:
 
     void dialog_clearedEnd_isSentWithout()
     {
-        const AnnouncementModel stored = AnnouncementModel::fromJson(announcementRecord(u"an-1"_s));
+        const AnnouncementModel stored =
+            AnnouncementModel::fromJson(announcementRecord(u"an-1"_s), kAnnouncementClock);
         AnnouncementDialogFixture f(stored);
         QVERIFY(f.form()->endDay().has_value());
         f.form()->findChild<TextButton*>(u"clearEndButton"_s)->click();
@@ -427,7 +429,8 @@ private slots:
         record.insert(u"property_name"_s, u"Menekşe Apartmanı"_s);
         const QList<ManagedPropertyModel> listed{
             ManagedPropertyModel::fromJson(announcementsSite(u"p-1"_s, u"Lale Sitesi"_s))};
-        AnnouncementDialogFixture f(AnnouncementModel::fromJson(record), listed);
+        AnnouncementDialogFixture f(AnnouncementModel::fromJson(record, kAnnouncementClock),
+                                    listed);
         auto* category = f.form()->findChild<AppDropdownFormField*>(u"announcementCategoryField"_s);
         QCOMPARE(category->currentText(), u"SOCIAL"_s);
         auto* property = f.form()->findChild<AppDropdownFormField*>(u"announcementPropertyField"_s);

@@ -16,8 +16,11 @@ using namespace Qt::StringLiterals;
 
 using DuesCall = std::function<QFuture<void>(DuesRepository&)>;
 using DocumentCall = std::function<QFuture<SecureDocumentData>(DuesRepository&)>;
+// A read of one record's instant that the answer left out.
+using DuesMomentRead = std::function<QFuture<QDateTime>(DuesRepository&)>;
 Q_DECLARE_METATYPE(DuesCall)
 Q_DECLARE_METATYPE(DocumentCall)
+Q_DECLARE_METATYPE(DuesMomentRead)
 
 namespace {
 
@@ -358,6 +361,38 @@ private slots:
         QCOMPARE(balances.size(), 2);
         QCOMPARE(balances.at(0).unitId, u"u-lale-b-4"_s);
         QCOMPARE(balances.at(1).balance.kurus(), 255000);
+    }
+
+    void recordWithoutItsMoment_readsTheTimeOfTheRepositorysClock_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonValue>("answer");
+        QTest::addColumn<DuesMomentRead>("read");
+        QTest::newRow("charge runs")
+            << u"/dues/charge-runs"_s
+            << QJsonValue(QJsonArray{without(chargeBatch(), u"posted_at"_s)})
+            << DuesMomentRead([](DuesRepository& repository) {
+                   return repository.listChargeRuns().then(
+                       [](const QList<ChargeBatchModel>& read) { return read.first().postedAt; });
+               });
+        QTest::newRow("declared payments")
+            << u"/dues/payments"_s << QJsonValue(QJsonArray{without(paymentReview(), u"paid_at"_s)})
+            << DuesMomentRead([](DuesRepository& repository) {
+                   return repository.listPayments().then(
+                       [](const QList<PaymentReviewModel>& read) { return read.first().paidAt; });
+               });
+    }
+    void recordWithoutItsMoment_readsTheTimeOfTheRepositorysClock()
+    {
+        QFETCH(QString, path);
+        QFETCH(QJsonValue, answer);
+        QFETCH(DuesMomentRead, read);
+        // The clock is read when the answer is, not when the repository was built.
+        QDateTime moment = kNow;
+        DuesRepository repository({&m_bench->client(), u"t-1"_s}, [&moment] { return moment; });
+        moment = kNow.addDays(3);
+        m_bench->answer("GET", path, answer);
+        QCOMPARE(await(read(repository)), kNow.addDays(3));
     }
 
     void brokenAnswer_failsWhole_data()

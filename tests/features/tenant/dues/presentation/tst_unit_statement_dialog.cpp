@@ -85,6 +85,10 @@ UnitBalanceModel balanceRow(const QString& balance)
                                        {u"overdue_amount"_s, u"0.00"_s}});
 }
 
+// The opener's "now": 13:00 of November 20 in the tests' zone.
+const QDateTime kStatementNow(QDate(2026, 11, 20), QTime(10, 0), Qt::UTC);
+const QDate kStatementToday(2026, 11, 20);
+
 QList<CashAccountModel> cashAccounts()
 {
     return {{u"ca-1"_s, u"Merkez kasa"_s}, {u"ca-2"_s, u"Site kasası"_s}};
@@ -105,12 +109,16 @@ struct Fixture {
     }
 
     DuesRepository dues() { return DuesRepository({&repo.client(), kCompany}); }
+    Clock clock() const
+    {
+        return [] { return kStatementNow; };
+    }
 
     UnitStatementDialog* openStatement(const QJsonObject& answer,
                                        QList<CashAccountModel> accounts = cashAccounts())
     {
         repo.answer("GET", kStatementPath, answer);
-        result = showUnitStatementDialog(&window, dues(), u"u-gul-5"_s, accounts);
+        result = showUnitStatementDialog(&window, dues(), u"u-gul-5"_s, accounts, clock());
         auto* dialog = window.findChild<UnitStatementDialog*>();
         waitUntil([dialog] { return !dialog->load().isLoading(); }, "the statement did not load");
         return dialog;
@@ -118,7 +126,7 @@ struct Fixture {
     void openCollection(const UnitBalanceModel& balance,
                         QList<CashAccountModel> accounts = cashAccounts())
     {
-        result = showUnitCollectionForm(&window, accounts, dues(), balance);
+        result = showUnitCollectionForm(&window, accounts, dues(), balance, kStatementNow);
     }
 
     UnitStatementDialog* statementDialog() const
@@ -230,7 +238,8 @@ private slots:
         Fixture f;
         f.repo.answer("GET", kStatementPath,
                       QJsonObject{{u"detail"_s, u"Bağımsız bölüm bulunamadı."_s}}, 404);
-        f.result = showUnitStatementDialog(&f.window, f.dues(), u"u-gul-5"_s, cashAccounts());
+        f.result =
+            showUnitStatementDialog(&f.window, f.dues(), u"u-gul-5"_s, cashAccounts(), f.clock());
         auto* dialog = f.statementDialog();
         QTRY_COMPARE(dialog->findChild<TenantErrorText*>(u"statementError"_s)->message(),
                      std::optional(u"Bağımsız bölüm bulunamadı."_s));
@@ -272,8 +281,7 @@ private slots:
         QCOMPARE(body.value(u"unit_id"_s).toString(), u"u-gul-5"_s);
         QCOMPARE(body.value(u"amount"_s).toString(), u"1250.50"_s);
         QCOMPARE(body.value(u"method"_s).toString(), u"MANUAL_BANK"_s);
-        QCOMPARE(body.value(u"occurred_on"_s).toString(),
-                 QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(body.value(u"occurred_on"_s).toString(), kStatementToday.toString(Qt::ISODate));
         QVERIFY(body.value(u"idempotency_key"_s).toString().startsWith(u"collection-u-gul-5-"_s));
         QVERIFY(!body.contains(u"cash_account_id"_s));
         QVERIFY(!body.contains(u"bank_reference"_s));
@@ -441,22 +449,22 @@ private slots:
         Fixture f;
         f.openCollection(balanceRow(u"500.00"_s));
         auto* day = f.form()->findChild<AppDateField*>(u"collectionDateField"_s);
-        QCOMPARE(day->shownText(), formatDay(QDate::currentDate()));
+        QCOMPARE(day->shownText(), formatDay(kStatementToday));
         QDate first;
         QDate last;
         day->setPicker([&](QWidget*, QDate, QDate firstDate, QDate lastDate) {
             first = firstDate;
             last = lastDate;
-            return QtFuture::makeReadyFuture(std::optional(QDate::currentDate().addDays(-40)));
+            return QtFuture::makeReadyFuture(std::optional(kStatementToday.addDays(-40)));
         });
         day->click();
-        QCOMPARE(first, QDate(QDate::currentDate().year() - 3, 1, 1));
-        QCOMPARE(last, QDate::currentDate());
+        QCOMPARE(first, QDate(kStatementToday.year() - 3, 1, 1));
+        QCOMPARE(last, kStatementToday);
         f.repo.answer("POST", kCollections, statementCollectionResult(), 201);
         f.form()->saveButton()->click();
         QTRY_VERIFY(f.result.isFinished());
         QCOMPARE(bodyOf(f.collections().first()).value(u"occurred_on"_s).toString(),
-                 QDate::currentDate().addDays(-40).toString(Qt::ISODate));
+                 kStatementToday.addDays(-40).toString(Qt::ISODate));
     }
 };
 

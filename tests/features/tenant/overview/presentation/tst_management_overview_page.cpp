@@ -73,6 +73,8 @@ struct OverviewFixture : PageFixture<ManagementOverviewPage> {
 
     OverviewFixture()
     {
+        // The day whose month names the collections card.
+        pages.now = QDateTime(QDate(2026, 3, 15), QTime(10, 0));
         repo.activeTenant().set(kMarmara);
         repo.answer("GET", u"/dues/summary"_s, duesSummary());
         repo.answer("GET", u"/dues/balances"_s, listOf(10, debtor));
@@ -95,8 +97,7 @@ struct OverviewFixture : PageFixture<ManagementOverviewPage> {
     }
     void open(QStringList permissions, bool fullAccess)
     {
-        PageFixture::open(arguments(kMarmara, std::move(permissions), fullAccess),
-                          QDate(2026, 3, 15));
+        PageFixture::open(arguments(kMarmara, std::move(permissions), fullAccess));
     }
 
     void waitForLoad()
@@ -264,7 +265,7 @@ private slots:
     {
         OverviewFixture f;
         f.repo.service().hang("GET", u"/dues/balances"_s);
-        f.build(f.arguments(kMarmara, {}, true), QDate(2026, 3, 15));
+        f.build(f.arguments(kMarmara, {}, true));
         QVERIFY(f.page->load().isLoading());
         QVERIFY(f.page->frame()->isLoadingLineShown());
         QVERIFY(!f.page->frame()->content()->isVisible());
@@ -292,7 +293,7 @@ private slots:
         f.repo.answer("GET", u"/operations/summary"_s,
                       QJsonObject{{u"open_request_count"_s, 0}, {u"bank_account_count"_s, 0}});
         auto arguments = f.arguments(kMarmara, {}, true);
-        f.build(arguments, QDate(2026, 3, 15));
+        f.build(arguments);
         f.waitForLoad();
         QVERIFY(f.todoTitles().contains(u"Henüz IBAN tanımlamadınız"_s));
         const qsizetype before = f.requests();
@@ -316,7 +317,7 @@ private slots:
     {
         OverviewFixture f;
         f.repo.service().replyLater("GET", u"/dues/summary"_s, duesSummary(1), 200, 300);
-        f.build(f.arguments(kMarmara, {}, true), QDate(2026, 3, 15));
+        f.build(f.arguments(kMarmara, {}, true));
         // The user picks another company while the first load is out: the client turns the old
         // company's late answer into a cancellation and the page loads for the new one.
         f.repo.answer("GET", u"/dues/summary"_s, duesSummary(5));

@@ -22,7 +22,7 @@ using namespace velmora::test_values;
 
 PaymentReviewModel payment(const QJsonObject& json = paymentReview())
 {
-    return PaymentReviewModel::fromJson(json);
+    return PaymentReviewModel::fromJson(json, kNow);
 }
 
 // A payment in `status`, with or without receipts and a pending edit request.
@@ -268,7 +268,7 @@ private slots:
         QFETCH(QString, text);
         QJsonObject json = with(archivedVersion(), u"payer_first_name"_s, first);
         json.insert(u"payer_last_name"_s, last);
-        QCOMPARE(archivedPayerText(PaymentVersionArchiveModel::fromJson(json)), text);
+        QCOMPARE(archivedPayerText(PaymentVersionArchiveModel::fromJson(json, kNow)), text);
     }
 
     void refusalReason_fallsBackToTheStandardSentence_data()

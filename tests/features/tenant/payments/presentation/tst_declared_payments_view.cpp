@@ -96,7 +96,7 @@ struct ViewFixture : PageFixture<DeclaredPaymentsView> {
         repo.answer("GET", kDeclaredPaymentsViewSummary, summary);
         window.resize(1200, 860);
         PageFixture::open({{&repo.client(), kDeclaredPaymentsViewCompany}, std::move(record)},
-                          pdfViews);
+                          pdfViews, context().clock());
     }
 
     void waitForLoad()

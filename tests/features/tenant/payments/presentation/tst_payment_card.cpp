@@ -40,7 +40,7 @@ struct CardFixture {
               u"/finance/payments/{p}/edit-requests/{e}/media/{m}/file"_s,
               u"/finance/payments/{p}/archives/{a}/media/{m}/file"_s})
             repo.answerRaw("GET", route, "%PDF-1.4 demo", 200, "application/pdf");
-        const PaymentReviewModel payment = PaymentReviewModel::fromJson(json);
+        const PaymentReviewModel payment = PaymentReviewModel::fromJson(json, kNow);
         window.resize(1100, 800);
         card = new PaymentCard(
             payment, PaymentDocuments(DuesRepository({&repo.client(), u"t-marmara"_s}), pdfViews),
@@ -288,7 +288,7 @@ private slots:
         json.insert(u"reviewed_at"_s, kNull);
         json.insert(u"submitter_email"_s, kNull);
         json.insert(u"rejection_reason"_s, u"Tutar eksik."_s);
-        const auto detail = PaymentReviewDetailModel::fromJson(json);
+        const auto detail = PaymentReviewDetailModel::fromJson(json, kNow);
         RepositoryFixture repo;
         RecordingPdfViews pdfViews;
         PaymentDetailView view(
@@ -315,7 +315,8 @@ private slots:
         const auto bare = PaymentReviewDetailModel::fromJson(
             with(with(with(paymentDetail(), u"receipts"_s, QJsonArray{}), u"allocations"_s,
                       QJsonArray{}),
-                 u"archived_versions"_s, QJsonArray{}));
+                 u"archived_versions"_s, QJsonArray{}),
+            kNow);
         PaymentDetailView empty(
             bare, PaymentDocuments(DuesRepository({&repo.client(), u"t"_s}), pdfViews));
         QCOMPARE(labelText(&empty, u"noReceipts"_s), u"Medya eklenmemiş"_s);
@@ -335,7 +336,8 @@ private slots:
         CardFixture f;
         QFuture<void> closed = showPaymentDetailDialog(
             &f.window,
-            PaymentReviewDetailModel::fromJson(with(paymentDetail(), u"has_receipt"_s, hasReceipt)),
+            PaymentReviewDetailModel::fromJson(with(paymentDetail(), u"has_receipt"_s, hasReceipt),
+                                               kNow),
             PaymentDocuments(DuesRepository({&f.repo.client(), u"t-marmara"_s}), f.pdfViews));
         AppModal* dialog = modalTitled(f.window, u"Ödeme Bildirimi Detayı"_s);
         QVERIFY(dialog);

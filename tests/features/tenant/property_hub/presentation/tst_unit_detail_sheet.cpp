@@ -95,7 +95,8 @@ struct SheetFixture {
         result = showUnitDetailSheet(&window, {}, DuesRepository({&repo.client(), kHubCompany}),
                                      OperationsRepository({&repo.client(), kHubCompany}),
                                      PropertyRepository({&repo.client(), kHubCompany}),
-                                     UnitBalanceModel::fromJson(fixtures::unitBalance()));
+                                     UnitBalanceModel::fromJson(fixtures::unitBalance()),
+                                     [] { return QDateTime(QDate(2026, 11, 20), QTime(10, 0)); });
     }
     UnitDetailSheet* sheet() const { return window.findChild<UnitDetailSheet*>(); }
     void waitForLoad() const

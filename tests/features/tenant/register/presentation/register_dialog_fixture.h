@@ -4,6 +4,7 @@
 
 // The register's dialogs opened over a window of their own, against the scripted service.
 #include "core/network/http_error.h"
+#include "core/time/clock.h"
 #include "features/tenant/register/data/property_repository.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -26,6 +27,13 @@ struct RegisterDialogFixture {
     RepositoryFixture repo;
     QWidget window;
     PropertyRepository properties{CompanyScope{&repo.client(), kRegisterCompany}};
+    // The opener's "now" the dialogs are handed (15:30 in the tests' zone, three hours ahead).
+    QDateTime now = QDateTime(QDate(2026, 5, 14), QTime(12, 30), Qt::UTC);
+
+    Clock clock()
+    {
+        return [this] { return now; };
+    }
 
     RegisterDialogFixture()
     {

@@ -57,7 +57,8 @@ struct ResidentFixture : RegisterDialogFixture {
     void open(bool owner, QList<UnitDirectoryModel> units = {unitNumbered(u"u-1"_s, u"12"_s)},
               std::optional<PersonModel> person = std::nullopt, TimerFactory* timers = nullptr)
     {
-        result = showResidentForm(&window, properties, units, owner, std::move(person), timers);
+        result =
+            showResidentForm(&window, properties, units, owner, clock(), std::move(person), timers);
     }
     ResidentForm* form() const { return find<ResidentForm>(u"residentForm"_s); }
     void fillNewPerson()
@@ -165,7 +166,7 @@ private slots:
         QCOMPARE(body.value(u"create_resident_account"_s), QJsonValue(true));
         const QDateTime startsAt =
             QDateTime::fromString(body.value(u"starts_at"_s).toString(), Qt::ISODateWithMs);
-        QCOMPARE(startsAt.toLocalTime().date(), QDate::currentDate());
+        QCOMPARE(startsAt, f.now);
         QVERIFY(body.value(u"starts_at"_s).toString().endsWith(u'Z'));
     }
 
@@ -333,7 +334,7 @@ private slots:
         f.repo.answer("POST", endPath, QJsonObject{});
         QFuture<bool> changed =
             showPersonDetail(&f.window, f.properties, personWith(type, u"2024-03-01T09:00:00Z"_s),
-                             {unitNumbered(u"u-1"_s, u"12"_s)});
+                             {unitNumbered(u"u-1"_s, u"12"_s)}, f.clock());
         QWidget* row = f.find(u"relation-r-1"_s);
         QVERIFY(row);
         auto* end = row->findChild<QAbstractButton*>(u"endRelation"_s);
@@ -342,12 +343,10 @@ private slots:
         auto* calendar = f.find<QCalendarWidget>(u"datePickerCalendar"_s);
         QVERIFY(calendar);
         QCOMPARE(calendar->minimumDate(), QDate(2024, 3, 1));
-        QCOMPARE(calendar->maximumDate(), QDate::currentDate());
-        calendar->setSelectedDate(today ? QDate::currentDate() : QDate(2024, 6, 10));
-        const QDateTime before = QDateTime::currentDateTimeUtc();
+        QCOMPARE(calendar->maximumDate(), QDate(2026, 5, 14));
+        calendar->setSelectedDate(today ? QDate(2026, 5, 14) : QDate(2024, 6, 10));
         f.click(u"datePickerChoose"_s);
         QTRY_VERIFY(changed.isFinished());
-        const QDateTime after = QDateTime::currentDateTimeUtc();
         QVERIFY(changed.result());
 
         const auto posts = f.requests("POST", endPath);
@@ -355,9 +354,8 @@ private slots:
         QCOMPARE(posts.first().query, (QueryPairs{{u"tenant_id"_s, kRegisterCompany}}));
         const QString endsAt = bodyOf(posts.first()).value(u"ends_at"_s).toString();
         if (today) {
-            const QDateTime sent = QDateTime::fromString(endsAt, Qt::ISODateWithMs);
-            QVERIFY2(sent.isValid() && sent >= before.addMSecs(-1) && sent <= after,
-                     qPrintable(endsAt));
+            // The moment of the opener's clock, not the day's end still to come.
+            QCOMPARE(QDateTime::fromString(endsAt, Qt::ISODateWithMs), f.now);
         } else {
             // 23:59:59.999999 in a zone three hours ahead of UTC.
             QCOMPARE(endsAt, u"2024-06-10T20:59:59.999999Z"_s);
@@ -369,7 +367,7 @@ private slots:
         RegisterDialogFixture f;
         f.repo.answer("PATCH", kPeople + u"/{id}"_s, QJsonObject{});
         const PersonModel person = PersonModel::fromJson(fixtures::person());
-        QFuture<bool> changed = showPersonDetail(&f.window, f.properties, person, {});
+        QFuture<bool> changed = showPersonDetail(&f.window, f.properties, person, {}, f.clock());
         QVERIFY(f.shows(u"Elif Şahin"_s));
         QVERIFY(f.shows(u"Bu kişi için giriş hesabı bulunmuyor."_s));
         QCOMPARE(f.field(u"phoneField"_s)->text(), u"532 123 4567"_s);
@@ -388,7 +386,7 @@ private slots:
                                                        {u"email"_s, u"elif@example.com"_s},
                                                        {u"phone_e164"_s, u"+905321234567"_s}}));
 
-        QFuture<bool> closed = showPersonDetail(&f.window, f.properties, person, {});
+        QFuture<bool> closed = showPersonDetail(&f.window, f.properties, person, {}, f.clock());
         f.click(u"closeButton"_s);
         QTRY_VERIFY(closed.isFinished());
         QCOMPARE(closed.result(), false);
@@ -399,8 +397,8 @@ private slots:
         RegisterDialogFixture f;
         f.repo.answer("POST", kPeople + u"/{id}/assignments"_s, QJsonObject{});
         const PersonModel person = PersonModel::fromJson(fixtures::person());
-        QFuture<bool> changed =
-            showPersonDetail(&f.window, f.properties, person, {unitNumbered(u"u-3"_s, u"7"_s)});
+        QFuture<bool> changed = showPersonDetail(&f.window, f.properties, person,
+                                                 {unitNumbered(u"u-3"_s, u"7"_s)}, f.clock());
         f.click(u"addToAnotherUnit"_s);
         QVERIFY(f.shows(u"Kişiyi daireye ekle"_s));
         f.click(u"cancelChoice"_s);

@@ -21,6 +21,7 @@
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
+#include "test_values.h"
 #include "themed_application.h"
 
 #include <QCheckBox>
@@ -279,7 +280,8 @@ private slots:
         QVERIFY(card);
         QCOMPARE(card->findChild<QLabel*>(u"requestOrigin"_s)->text(),
                  u"TLP-2026-0042 · Gürültü · Lale Sitesi · Oluşturan: Elif Şahin (Kiracı)"_s);
-        QCOMPARE(ServiceRequestCard::reporterLine(ServiceRequestModel::fromJson(request)),
+        QCOMPARE(ServiceRequestCard::reporterLine(
+                     ServiceRequestModel::fromJson(request, test_values::kNow)),
                  u"Oluşturan: Elif Şahin (Kiracı)"_s);
         auto* status = card->findChild<StatusChip*>(u"requestStatus"_s);
         QCOMPARE(status->label(), u"WAITING"_s);

@@ -24,7 +24,15 @@ namespace {
 
 using namespace velmora::test_values;
 
-// A fixed moment standing in for "now" when a record leaves an instant out.
+// The model's table, reading with the fixed "now" (kNow) where the model takes one.
+template <typename T> ModelTable<T> operationsTable(const QString& model)
+{
+    if constexpr (requires(const QJsonObject& json) { T::fromJson(json, kNow); })
+        return ModelTable<T>(model,
+                             [](const QJsonObject& json) { return T::fromJson(json, kNow); });
+    else
+        return ModelTable<T>(model);
+}
 
 // The operations key rules: a required key fails the record when it is missing or of another
 // type (a number where a text belongs), an optional one may be missing or null.
@@ -32,7 +40,7 @@ template <typename T>
 void operationsKeyRules(const QString& model, const QJsonObject& valid, const QStringList& required,
                         const QStringList& optional)
 {
-    ModelTable<T>(model)
+    operationsTable<T>(model)
         .decodes(u"complete"_s, valid)
         .failsWithout(valid, required)
         .failsWith(valid, required, 7)
@@ -105,7 +113,7 @@ private slots:
             {u"open_request_count"_s, u"urgent_request_count"_s, u"active_announcement_count"_s,
              u"bank_account_count"_s});
 
-        ModelTable<ServiceRequestModel>(u"ServiceRequestModel"_s)
+        operationsTable<ServiceRequestModel>(u"ServiceRequestModel"_s)
             .fails(u"created at as a number"_s, with(serviceRequest(), u"created_at"_s, 1733040000))
             .fails(u"created at that is no instant"_s,
                    with(serviceRequest(), u"created_at"_s, u"bugün"_s))
@@ -115,7 +123,7 @@ private slots:
                    with(serviceRequest(), u"messages"_s,
                         QJsonArray{without(message(), u"author_name"_s)}))
             .fails(u"messages as an object"_s, with(serviceRequest(), u"messages"_s, message()));
-        ModelTable<AnnouncementModel>(u"AnnouncementModel"_s)
+        operationsTable<AnnouncementModel>(u"AnnouncementModel"_s)
             .fails(u"expiry that is no instant"_s,
                    with(announcement(), u"expires_at"_s, u"yarın"_s));
         ModelTable<BankAccountModel>(u"BankAccountModel"_s)
@@ -259,15 +267,6 @@ private slots:
                    &Request::reporterContactSummary, QString());
     }
     void requestFields() { runDecodeCheck(); }
-
-    void request_withoutAnInjectedMoment_readsTheCurrentTime()
-    {
-        const QDateTime before = QDateTime::currentDateTime();
-        const auto live = ServiceRequestModel::fromJson(
-            with(serviceRequest(), u"created_at"_s, QJsonValue::Null));
-        QVERIFY(live.createdAt >= before);
-        QVERIFY(live.createdAt <= QDateTime::currentDateTime());
-    }
 
     void accountAndAnnouncementFields_data()
     {

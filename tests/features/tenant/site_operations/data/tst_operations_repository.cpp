@@ -15,7 +15,10 @@ using namespace velmora::testing::fixtures;
 using namespace Qt::StringLiterals;
 
 using OperationsCall = std::function<QFuture<void>(OperationsRepository&)>;
+// A read of one record's instant that the answer left out.
+using OperationsMomentRead = std::function<QFuture<QDateTime>(OperationsRepository&)>;
 Q_DECLARE_METATYPE(OperationsCall)
+Q_DECLARE_METATYPE(OperationsMomentRead)
 
 namespace {
 
@@ -330,6 +333,51 @@ private slots:
         const auto book = await(m_repository->cashbookSummary());
         QCOMPARE(book.totalBalance.kurus(), 125040);
         QCOMPARE(book.accounts.first().id, u"ca-1"_s);
+    }
+
+    void recordWithoutItsMoment_readsTheTimeOfTheRepositorysClock_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonValue>("answer");
+        QTest::addColumn<OperationsMomentRead>("read");
+        const QJsonObject request = without(serviceRequest(), u"created_at"_s);
+        const QJsonObject announcement = without(fixtures::announcement(), u"published_at"_s);
+        QTest::newRow("request list")
+            << u"/operations/requests"_s << QJsonValue(QJsonArray{request})
+            << OperationsMomentRead([](OperationsRepository& repository) {
+                   return repository.listRequests().then(
+                       [](const QList<ServiceRequestModel>& read) {
+                           return read.first().createdAt;
+                       });
+               });
+        QTest::newRow("request") << u"/operations/requests/sr-1"_s << QJsonValue(request)
+                                 << OperationsMomentRead([](OperationsRepository& repository) {
+                                        return repository.getRequest(u"sr-1"_s).then(
+                                            [](const ServiceRequestModel& read) {
+                                                return read.createdAt;
+                                            });
+                                    });
+        QTest::newRow("announcement list")
+            << u"/operations/announcements"_s << QJsonValue(QJsonArray{announcement})
+            << OperationsMomentRead([](OperationsRepository& repository) {
+                   return repository.listAnnouncements(false).then(
+                       [](const QList<AnnouncementModel>& read) {
+                           return read.first().publishedAt;
+                       });
+               });
+    }
+    void recordWithoutItsMoment_readsTheTimeOfTheRepositorysClock()
+    {
+        QFETCH(QString, path);
+        QFETCH(QJsonValue, answer);
+        QFETCH(OperationsMomentRead, read);
+        // The clock is read when the answer is, not when the repository was built.
+        QDateTime moment = kNow;
+        OperationsRepository repository({&m_bench->client(), u"t-1"_s},
+                                        [&moment] { return moment; });
+        moment = kNow.addDays(3);
+        m_bench->answer("GET", path, answer);
+        QCOMPARE(await(read(repository)), kNow.addDays(3));
     }
 
     void brokenAnswer_failsWhole_data()

@@ -77,6 +77,8 @@ struct ShellFixture {
     ScriptedService service;
     TestServices app{service.apiBaseUrl()};
     ManualTimerFactory timers;
+    // The composition root's clock as the workspace is handed it; the system's while empty.
+    Clock clock;
     std::unique_ptr<TenantShell> shell;
 
     ShellFixture()
@@ -94,7 +96,7 @@ struct ShellFixture {
     {
         WorkspaceServices workspace{
             services().apiClient(),     previewed(), active(), services().themeMode(),
-            services().notifications(), timers};
+            services().notifications(), timers,      nullptr,  clock};
         shell = std::make_unique<TenantShell>(session, workspace,
                                               TenantShell::Arguments{.onLogout = {},
                                                                      .previewChoice = std::nullopt,
@@ -175,6 +177,19 @@ private slots:
         QTest::mouseClick(f.shell->findChild<QAbstractButton*>(u"tenantSwitcherRefresh"_s),
                           Qt::LeftButton);
         QTRY_COMPARE(f.service.requestsTo("GET", asked).size(), 2);
+    }
+
+    void pages_readTheTimeOfTheClockTheWorkspaceIsHanded()
+    {
+        ShellFixture f;
+        const QDateTime handed(QDate(2026, 3, 15), QTime(10, 0));
+        f.clock = [handed] { return handed; };
+        f.service.reply("GET", u"/users/me/tenants"_s, kTwoCompanies);
+        f.startLoaded(sessionOf({membership(kMarmara, true, {})}), false);
+        auto* workspace = f.shell->findChild<DestinationWorkspace*>();
+        QVERIFY(workspace);
+        QCOMPARE(workspace->pageContext().now(), handed);
+        QCOMPARE(workspace->pageContext().clock()(), handed);
     }
 
     void preview_withoutPreviewedCompany_takesTheFirstListed()

@@ -1,4 +1,4 @@
-#include "demo/operations_routes.h"
+#include "demo/service_request_routes.h"
 
 #include "demo/demo_state.h"
 #include "demo/kit/api_routes.h"
@@ -13,7 +13,7 @@
 
 namespace devservice {
 
-namespace operations_routes {
+namespace service_request_routes {
 
 using namespace tenant_scope;
 
@@ -203,16 +203,16 @@ void operationsSummary(DemoState& state, const RecordedRequest& request, Respond
 }
 
 } // namespace
-} // namespace operations_routes
+} // namespace service_request_routes
 
 QJsonObject serviceRequestView(DemoState& state, const QJsonObject& stored)
 {
-    return operations_routes::requestView(state, stored);
+    return service_request_routes::requestView(state, stored);
 }
 
-void registerOperationsRoutes(DevHttpServer& server, DemoState& state)
+void registerServiceRequestRoutes(DevHttpServer& server, DemoState& state)
 {
-    using namespace operations_routes;
+    using namespace service_request_routes;
     registerRecordRoutes(server, state,
                          {.path = QStringLiteral("/operations/requests"),
                           .collection = kRequests,

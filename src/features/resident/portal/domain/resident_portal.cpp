@@ -1,4 +1,4 @@
-#include "features/resident/workspace/domain/resident_portal.h"
+#include "features/resident/portal/domain/resident_portal.h"
 
 #include "core/async/futures.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/async/futures.h"
-#include "features/resident/workspace/domain/resident_portal.h"
+#include "features/resident/portal/domain/resident_portal.h"
 #include "shared/loading/page_load.h"
 
 #include <QObject>

@@ -9,7 +9,8 @@
 
 namespace velmora {
 
-// A charge of a unit that is not yet fully paid.
+// A charge of a unit that is not yet fully paid, as a unit's statement and a declared payment's
+// review show it.
 struct OpenChargeModel {
     QString id;
     QString description;

@@ -1,4 +1,4 @@
-#include "demo/company_record_routes.h"
+#include "demo/office_expense_routes.h"
 
 #include "demo/company_operations_routes.h"
 #include "demo/demo_state.h"
@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace devservice {
 
-namespace company_record_routes {
+namespace office_expense_routes {
 
 using namespace tenant_scope;
 
@@ -777,11 +777,11 @@ void createAsset(DemoState& state, const RecordedRequest& request, Responder& re
 
 } // namespace
 
-} // namespace company_record_routes
+} // namespace office_expense_routes
 
-void registerCompanyRecordRoutes(DevHttpServer& server, DemoState& state)
+void registerOfficeExpenseRoutes(DevHttpServer& server, DemoState& state)
 {
-    using namespace company_record_routes;
+    using namespace office_expense_routes;
     ApiRoutes routes(server, state);
     routes.add("POST", QStringLiteral("/company-operations/offices"), createOffice);
     routes.add("PUT", QStringLiteral("/company-operations/offices/{id}"), updateOffice);

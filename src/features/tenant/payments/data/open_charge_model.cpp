@@ -1,4 +1,4 @@
-#include "features/tenant/dues/data/open_charge_model.h"
+#include "features/tenant/payments/data/open_charge_model.h"
 
 #include "core/json/instant_rules.h"
 #include "core/json/json_reader.h"
