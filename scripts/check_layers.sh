@@ -118,7 +118,8 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         bad++
       }
       if (bad) {
-        print bad " include(s) point up the layers (see scripts/check_layers.sh for the rules)."
+        print bad " break(s) of the layers: an include up the layers or two data/ folders reading" \
+          " each other (see scripts/check_layers.sh for the rules)."
         exit 1
       }
     }' >&2

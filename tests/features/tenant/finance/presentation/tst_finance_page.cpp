@@ -214,8 +214,9 @@ private slots:
     void start_asksForTheCurrentMonth()
     {
         FinancePageFixture f;
+        f.pages.now = QDateTime(QDate(2026, 2, 10), QTime(9, 0));
         f.startLoaded();
-        const DateRange month = monthOf(QDate::currentDate());
+        const DateRange month = monthOf(QDate(2026, 2, 10));
         QCOMPARE(f.page->period(), month);
         QCOMPARE(f.repo.service().requestsTo("GET", kAnalytics).constFirst().query,
                  (QueryPairs{{u"tenant_id"_s, kFinancePageCompany},

@@ -527,6 +527,8 @@ private slots:
         QFETCH(QString, wrongField);
         QFETCH(QString, message);
         SupportToolsFixture f;
+        // A new decision is dated the page's day.
+        f.pages.now = QDateTime(QDate(2026, 12, 9), QTime(14, 0));
         f.repo.answer("POST", kRecordsDecisions, QJsonObject{});
         f.showTab(SupportToolsPage::Decisions);
         f.click(u"addDecisionButton"_s);
@@ -544,8 +546,7 @@ private slots:
         QTRY_COMPARE(f.repo.service().requestsTo("POST", kRecordsDecisions).size(), 1);
         const QJsonObject sent =
             bodyOf(f.repo.service().requestsTo("POST", kRecordsDecisions).first());
-        QCOMPARE(sent.value(u"decided_on"_s).toString(),
-                 QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(sent.value(u"decided_on"_s).toString(), u"2026-12-09"_s);
         QCOMPARE(sent.value(u"participants"_s), QJsonValue(QJsonValue::Null));
         QVERIFY(f.allLoadedTimes(2));
     }

@@ -282,6 +282,8 @@ private slots:
     void orderDialog_financeSummary_sendsNoScopeAndAKey_andARetryReusesTheKey()
     {
         ReportCenterFixture f;
+        // The period runs from the first of the page's month to its day.
+        f.pages.now = QDateTime(QDate(2026, 11, 18), QTime(16, 0));
         f.repo.answer("POST", kReports, QJsonObject{{u"detail"_s, u"Kuyruk dolu."_s}}, 503);
         f.click(f.page, u"orderReportButton"_s);
         QTRY_VERIFY(f.orderForm());
@@ -305,10 +307,8 @@ private slots:
         QCOMPARE(first.value(u"file_format"_s), u"PDF"_s);
         QVERIFY(first.contains(u"scope_id"_s));
         QVERIFY(first.value(u"scope_id"_s).isNull());
-        const QDate today = QDate::currentDate();
-        QCOMPARE(first.value(u"starts_on"_s),
-                 QDate(today.year(), today.month(), 1).toString(Qt::ISODate));
-        QCOMPARE(first.value(u"ends_on"_s), today.toString(Qt::ISODate));
+        QCOMPARE(first.value(u"starts_on"_s), u"2026-11-01"_s);
+        QCOMPARE(first.value(u"ends_on"_s), u"2026-11-18"_s);
         const QString key = first.value(u"idempotency_key"_s).toString();
         QVERIFY2(QRegularExpression(u"^report-\\d+$"_s).match(key).hasMatch(), qPrintable(key));
         QCOMPARE(bodyOf(orders.at(1)).value(u"idempotency_key"_s).toString(), key);

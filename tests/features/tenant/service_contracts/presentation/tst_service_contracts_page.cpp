@@ -506,13 +506,14 @@ private slots:
         QTest::addColumn<QString>("year");
         QTest::addColumn<int>("sentYear");
         QTest::newRow("a year") << u"2026"_s << 2026;
-        QTest::newRow("20x6: the current year") << u"20x6"_s << QDate::currentDate().year();
+        QTest::newRow("20x6: the page's year") << u"20x6"_s << 2027;
     }
     void monthlyReceivable()
     {
         QFETCH(QString, year);
         QFETCH(int, sentYear);
         ContractsPageFixture f;
+        f.pages.now = QDateTime(QDate(2027, 2, 3), QTime(10, 0));
         QVERIFY(f.open());
         ContractActionForm* form = f.runAction(ContractAction::Receivables);
         QVERIFY(form);
