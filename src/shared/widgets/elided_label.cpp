@@ -97,9 +97,22 @@ void ElidedLabel::setWeight(QFont::Weight weight)
 void ElidedLabel::setMaximumLines(int lines)
 {
     m_lines = qMax(1, lines);
+    m_linesReserved = false;
     QSizePolicy policy = sizePolicy();
     policy.setVerticalPolicy(m_lines > 1 ? QSizePolicy::Preferred : QSizePolicy::Fixed);
     policy.setHeightForWidth(m_lines > 1);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
+void ElidedLabel::setReservedLines(int lines)
+{
+    m_lines = qMax(1, lines);
+    m_linesReserved = true;
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Fixed);
+    policy.setHeightForWidth(false);
     setSizePolicy(policy);
     updateGeometry();
     update();
@@ -141,13 +154,13 @@ QString ElidedLabel::shownText() const
 
 bool ElidedLabel::hasHeightForWidth() const
 {
-    return m_lines > 1;
+    return m_lines > 1 && !m_linesReserved;
 }
 
 int ElidedLabel::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    if (m_lines == 1)
+    if (m_lines == 1 || m_linesReserved)
         return sizeHint().height();
     const int lines = lineCount(width - margins.left() - margins.right());
     return lines * QFontMetrics(textFont()).lineSpacing() + margins.top() + margins.bottom();
@@ -177,7 +190,9 @@ QSize ElidedLabel::sizeHint() const
 {
     const auto [exactAdvance, advance, height] = m_metrics.measure(textFont(), text());
     const QMargins margins = contentsMargins();
-    return {advance + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
+    const int lines =
+        m_linesReserved && m_lines > 1 ? m_lines * QFontMetrics(textFont()).lineSpacing() : height;
+    return {advance + margins.left() + margins.right(), lines + margins.top() + margins.bottom()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const
@@ -194,7 +209,8 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     painter.setPen(roleColor(this, m_role));
     const QRect area = contentsRect();
     const QStringList lines = shownLines(area.width());
-    if (lines.size() == 1) {
+    // Reserved lines fill from the top, the room below a short text left empty.
+    if (lines.size() == 1 && !(m_linesReserved && m_lines > 1)) {
         painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, lines.constFirst());
         return;
     }

@@ -26,6 +26,9 @@ public:
     void setWeight(QFont::Weight weight);
     // Wraps the text over up to `lines` lines, the last one cut; one by default.
     void setMaximumLines(int lines);
+    // As setMaximumLines, and as high as all `lines` lines however few the text fills: a card of a
+    // long list keeps one height whatever its record says (see ItemGrid).
+    void setReservedLines(int lines);
     // Extra space between letters, in logical pixels (section headers use 0.8).
     void setLetterSpacing(qreal spacing);
     // The font the text is drawn in.
@@ -50,6 +53,7 @@ private:
     QFont::Weight m_weight;
     qreal m_letterSpacing = 0;
     int m_lines = 1;
+    bool m_linesReserved = false;
     mutable OneLineTextMetrics m_metrics;
     // The lines last laid out: a layout pass asks for the height at a width, and the paint that
     // follows draws at that width, so most answers are the last one again.
