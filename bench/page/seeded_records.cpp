@@ -65,14 +65,14 @@ QJsonObject serviceRequest(int index)
     const int minutes = index * 17;
     QJsonArray messages;
     if (index % 3 == 0)
-        messages.append(QJsonObject{{u"id"_s, u"m-seed-"_s + number},
+        messages.append(QJsonObject{{u"id"_s, QString(u"m-seed-"_s + number)},
                                     {u"author_name"_s, u"Ayşe Yılmaz"_s},
                                     {u"body"_s, u"Ekip bilgilendirildi, takipteyiz."_s},
                                     {u"is_internal"_s, false},
                                     {u"created_at"_s, instant(minutes - 30)}});
-    return {{u"id"_s, u"sr-seed-"_s + number},
+    return {{u"id"_s, QString(u"sr-seed-"_s + number)},
             {u"tenant_id"_s, kSeededCompany},
-            {u"reference_no"_s, u"TLP-2026-"_s + number},
+            {u"reference_no"_s, QString(u"TLP-2026-"_s + number)},
             {u"property_id"_s, u"p-lale"_s},
             {u"unit_id"_s, unit.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(unit)},
             {u"person_id"_s, QJsonValue(QJsonValue::Null)},
@@ -83,8 +83,9 @@ QJsonObject serviceRequest(int index)
             {u"status"_s, index % 4 == 0 ? u"IN_PROGRESS"_s : u"OPEN"_s},
             {u"reporter_name"_s, pick(reporters, index, 2)},
             {u"reporter_role"_s, pick(roles, index, 3)},
-            {u"reporter_phone"_s, index % 2 == 0 ? QJsonValue(u"+90532"_s + number.right(7))
-                                                 : QJsonValue(QJsonValue::Null)},
+            {u"reporter_phone"_s, index % 2 == 0
+                                      ? QJsonValue(QString(u"+90532"_s + number.right(7)))
+                                      : QJsonValue(QJsonValue::Null)},
             {u"reporter_email"_s, QJsonValue(QJsonValue::Null)},
             {u"assigned_to_name"_s, QJsonValue(QJsonValue::Null)},
             {u"resolution_note"_s, QJsonValue(QJsonValue::Null)},
@@ -119,7 +120,7 @@ QJsonObject announcement(int index)
     static const QList<QString> properties{u"p-lale"_s, u"p-gul"_s, u"p-cinar"_s, QString()};
     const int days = index / 4;
     const QString property = pick(properties, index, 3);
-    return {{u"id"_s, u"an-seed-"_s + QString::number(100000 + index)},
+    return {{u"id"_s, QString(u"an-seed-"_s + QString::number(100000 + index))},
             {u"tenant_id"_s, kSeededCompany},
             {u"property_id"_s,
              property.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(property)},
@@ -162,7 +163,7 @@ QJsonObject bankAccount(int index)
     static const QList<QString> properties{QString(), u"p-lale"_s, u"p-gul"_s, u"p-cinar"_s};
     const QString property = pick(properties, index, 2);
     const QString description = pick(descriptions, index, 3);
-    return {{u"id"_s, u"ba-seed-"_s + QString::number(100000 + index)},
+    return {{u"id"_s, QString(u"ba-seed-"_s + QString::number(100000 + index))},
             {u"tenant_id"_s, kSeededCompany},
             {u"property_id"_s,
              property.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(property)},
