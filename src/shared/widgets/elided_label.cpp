@@ -142,7 +142,14 @@ QStringList ElidedLabel::shownLines(int width) const
         last.font = font;
         last.width = width;
         last.lines = m_lines;
-        last.shown = layOutLines(QString(text()).replace(u'\n', u' '), font, width, m_lines);
+        const QString flat = QString(text()).replace(u'\n', u' ');
+        // A line as wide as its size hint (the advance rounded, maybe down) is drawn whole:
+        // Qt's eliding would cut it for the fraction of a pixel the rounding took.
+        if (m_lines == 1 && m_metrics.measure(font, text()).advance <= width
+            && !text().contains(u'\n'))
+            last.shown = {flat};
+        else
+            last.shown = layOutLines(flat, font, width, m_lines);
     }
     return last.shown;
 }

@@ -168,6 +168,30 @@ private slots:
         }
     }
 
+    // Given the width it asks for, a one-line label shows its whole text, whichever way its
+    // advance was rounded (a row of facts gives each its size hint).
+    void atItsSizeHint_showsTheWholeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("weight");
+        for (const QString& text :
+             {u"Bakım / arıza"_s, u"Başlangıç: 12.12.2026"_s, u"Bitiş: 17.12.2026"_s, u"Toplantı"_s,
+              u"Lale Bahçesi Sitesi"_s, u"Ayşe Yılmaz"_s}) {
+            for (const int weight : {int(QFont::Normal), int(QFont::Bold)})
+                QTest::addRow("%s, %d", qPrintable(text), weight) << text << weight;
+        }
+    }
+    void atItsSizeHint_showsTheWholeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, weight);
+        ElidedLabel label(text, TokenLabel::Role::Muted, 12, QFont::Weight(weight));
+        label.resize(label.sizeHint());
+        QCOMPARE(label.shownText(), text);
+        label.resize(label.sizeHint().width() - 4, label.sizeHint().height());
+        QVERIFY(label.shownText().endsWith(u'…'));
+    }
+
     // Reserved lines keep their room whatever the text fills, at every width: the cards of a long
     // list stay equally high. The lines shown are those of the same maximum, from the top.
     void reservedLines_keepTheirRoomWhateverTheTextFills_data()
