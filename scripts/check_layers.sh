@@ -4,7 +4,9 @@
 # A feature uses only the features named for it below; inside a feature, data/ and domain/ never
 # include presentation/. An area (features/<feature>/<area>, or a feature without areas) keeps its
 # screens to itself: another area may read its data/ and domain/ but not include its presentation/,
-# except as allowed below. Prints each include that breaks a rule and exits 1.
+# except as allowed below. Screens talk to the service only through repositories: presentation/
+# includes nothing of core/network/ but the headers named below. Prints each include that breaks
+# a rule and exits 1.
 #   scripts/check_layers.sh [source root]   (default: the repository's src/)
 set -euo pipefail
 src=${1:-"$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/src"}
@@ -31,6 +33,13 @@ tenant/finance:tenant/payments
 tenant/personnel:tenant/staff_calendar
 super_admin/tenants:super_admin/media"
 
+# What presentation/ may include of core/network/, by name: the company a page shows, which it
+# builds its repositories from (a value: the shared client and the company's identity).
+network_shown="core/network/company_scope.h"
+
+# Screens that still include more of core/network/; each moves with its page's reshaping.
+network_pending="features/super_admin/overview/presentation/super_admin_overview_page.cpp"
+
 # The folders an area of src/ that is not a feature may include from. An area missing here (the
 # hosts and the Windows services: plain C++, checked by their own builds) is not checked.
 area_uses="core:core
@@ -43,7 +52,8 @@ embedding:core app main embedding"
 tops=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" |
   awk -v src="$src/" -v tops=" $tops" -v feature_uses="$feature_uses" -v area_uses="$area_uses" \
-    -v area_shows="$area_shows" '
+    -v area_shows="$area_shows" -v network_shown=" $network_shown " \
+    -v network_pending=" $network_pending " '
     function load(table, into,    n, rows, i, kv) {
       n = split(table, rows, "\n")
       for (i = 1; i <= n; i++) { split(rows[i], kv, ":"); into[kv[1]] = " " kv[2] " " }
@@ -79,6 +89,11 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         if (!(from[1] in areas)) next
         if (index(areas[from[1]], " " to[1] " ") == 0)
           report(from[1] "/ may include only from:" areas[from[1]])
+        next
+      }
+      if (index(target, "core/network/") == 1 && layer(file) == "presentation" \
+          && index(network_shown, " " target " ") == 0 && index(network_pending, " " file " ") == 0) {
+        report("presentation/ reaches the service through repositories, not core/network/")
         next
       }
       if (to[1] == "core" || to[1] == "shared") next

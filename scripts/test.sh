@@ -49,6 +49,8 @@ run_tests() {
   # Tests never touch the user's settings or keyring.
   (
     export QT_QPA_PLATFORM=offscreen
+    # A zone far from UTC and Istanbul, with daylight saving: a test that assumes a zone fails here.
+    export TZ=America/Los_Angeles
     export XDG_CONFIG_HOME="$root/$1/test-home/config"
     mkdir -p "$XDG_CONFIG_HOME"
     cd "$1"

@@ -8,7 +8,6 @@
 #include "core/state/tenant_id_state.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/resident/workspace/presentation/resident_shell.h"
-#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/super_admin_shell.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
 #include "features/workspace/presentation/destination_workspace.h"
@@ -80,19 +79,14 @@ bool runUntil(const std::function<bool()>& done)
 }
 
 // The page's data is on screen once nothing it asked for is still on its way and every load
-// frame (or console state) in sight has settled on its content.
+// frame in sight has settled.
 bool showsData(const QWidget* page, const RecordingTransport& transport)
 {
     if (!page || !page->isVisible() || transport.running() > 0)
         return false;
     const auto frames = page->findChildren<TenantPageFrame*>();
-    if (std::any_of(frames.cbegin(), frames.cend(), [](const TenantPageFrame* frame) {
-            return frame->isVisible() && !frame->isSettled();
-        }))
-        return false;
-    const auto states = page->findChildren<ConsoleStateView*>();
-    return std::none_of(states.cbegin(), states.cend(), [](const ConsoleStateView* state) {
-        return state->isVisible() && !state->showsContent();
+    return std::none_of(frames.cbegin(), frames.cend(), [](const TenantPageFrame* frame) {
+        return frame->isVisible() && !frame->isSettled();
     });
 }
 

@@ -34,6 +34,14 @@ SignedInClient::SignedInClient(const QString& signedIn, QSize size)
     root = std::make_unique<VelmoraApp>(*app->services);
     root->resize(size);
     root->show();
+    // The workspace is held behind the splash until its first page's load has ended: a page
+    // picked before that would be laid out in a workspace not yet in the window.
+    waitUntil(
+        [this] {
+            const QWidget* shown = root->currentPage();
+            return shown && shown->findChild<DestinationWorkspace*>();
+        },
+        "the workspace was not shown", 10000);
 }
 
 DestinationWorkspace* SignedInClient::workspace() const

@@ -15,7 +15,8 @@ class DestinationWorkspace;
 namespace velmora::testing {
 
 // The whole client, signed in as `email`, against the stand-in service with its demo data, shown
-// at `size`. An owner of several companies starts with the first one the service lists.
+// at `size` with its workspace in the window. An owner of several companies starts with the first
+// one the service lists.
 struct SignedInClient {
     SignedInClient(const QString& email, QSize size);
 

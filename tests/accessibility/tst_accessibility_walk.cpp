@@ -90,7 +90,8 @@ bool walkReload(DestinationWorkspace* workspace, int index)
 {
     QWidget* page = workspace->pageStack()->page(index);
     auto* frame = page ? page->findChild<TenantPageFrame*>() : nullptr;
-    ActionButton* refresh = frame ? frame->header()->refreshButton() : nullptr;
+    // A page whose load takes its place (the console's) has its refresh in its own content.
+    ActionButton* refresh = frame && frame->header() ? frame->header()->refreshButton() : nullptr;
     if (!refresh || !refresh->isVisible() || !refresh->isEnabled())
         return false;
     refresh->click();

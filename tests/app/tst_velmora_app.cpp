@@ -256,7 +256,9 @@ private slots:
         auto* frame = m_root->findChild<TenantPageFrame*>();
         QVERIFY(frame->isVisible());
         QCOMPARE(frame->isLoadingLineShown(), loadingShown);
-        QCOMPARE(frame->content()->isVisible(), status == 200 && !loadingShown);
+        // The overview's figures once its load has ended: read, or their empty values under the
+        // error line.
+        QCOMPARE(frame->content()->isVisible(), !loadingShown);
         QCOMPARE(frame->errorText()->isVisible(), status != 200);
         QVERIFY(!m_root->findChild<AppSplash*>());
     }
@@ -285,9 +287,9 @@ private slots:
         await(m_app->services->auth().logout());
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
         QWidget* loginPage = m_root->currentPage();
-        QTest::qWait(int(VelmoraApp::kWorkspaceHoldLimit.count()) * 2);
+        // The held workspace is dropped, and with it what would have shown it.
+        QTRY_VERIFY(!m_root->findChild<TenantPageFrame*>());
         QCOMPARE(m_root->currentPage(), loginPage);
-        QVERIFY(!m_root->findChild<TenantPageFrame*>());
     }
 
     // The held workspace's load ends, and in the same turn, before it could show, the session
@@ -317,9 +319,9 @@ private slots:
         await(m_app->services->auth().logout());
         QTRY_COMPARE(m_root->screen().kind, RootScreen::Kind::Login);
         QWidget* loginPage = m_root->currentPage();
-        QTest::qWait(50);
-        QCOMPARE(m_root->currentPage(), loginPage);
+        // The release the settled load queued has run, and the workspace is dropped.
         QTRY_VERIFY(!m_root->findChild<TenantPageFrame*>());
+        QCOMPARE(m_root->currentPage(), loginPage);
     }
 
     // The HTTP stack is readied once a request is near: at start when a portal is known (a

@@ -12,6 +12,7 @@
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/domain/manual_payment_rules.h"
 #include "features/tenant/communication/data/communication_repository.h"
 #include "features/tenant/company_operations/data/company_expense_model.h"
 #include "features/tenant/company_operations/data/company_office_model.h"
@@ -153,7 +154,13 @@ template <typename T> SeedReader recordsNamed(std::function<QString(const T&)> n
         if (!answer.isArray())
             throw std::runtime_error("the answer is not a list");
         QStringList problems;
-        const QList<T> records = json::listOf<T>(answer.toArray());
+        // A model that reads a missing time as "now" is handed the time of reading.
+        const QList<T> records = [&answer] {
+            if constexpr (requires(const QJsonObject& json) { T::fromJson(json); })
+                return json::listOf<T>(answer.toArray());
+            else
+                return json::listOf<T>(answer.toArray(), QDateTime::currentDateTime());
+        }();
         for (qsizetype i = 0; i < records.size(); ++i) {
             if (name(records.at(i)).trimmed().isEmpty())
                 problems.append(u"record %1: empty name"_s.arg(i));
@@ -169,7 +176,8 @@ QStringList billsShown(const QJsonValue& answer, devservice::DemoState&)
     for (const QString& subscriptionId : distinctValues(bills, u"subscription_id")) {
         OfficeSubscriptionModel subscription;
         subscription.id = subscriptionId;
-        const auto sections = office_expense_rules::subscriptionDetail(subscription, bills);
+        const auto sections = office_expense_rules::subscriptionDetail(
+            subscription, json::listOf<SubscriptionBillModel>(answer.toArray()));
         if (!sections)
             throw std::runtime_error("the bills of a subscription cannot be read");
         problems += defaultsShown(*sections, 1, whereKey(bills, u"subscription_id", subscriptionId),
@@ -191,7 +199,8 @@ QStringList contractsShown(const QJsonValue& answer, devservice::DemoState&)
     for (const QString& vendorId : distinctValues(contracts, u"vendor_id")) {
         VendorModel vendor;
         vendor.id = vendorId;
-        const auto sections = office_expense_rules::vendorDetail(vendor, contracts);
+        const auto sections = office_expense_rules::vendorDetail(
+            vendor, json::listOf<VendorContractModel>(answer.toArray()));
         if (!sections)
             throw std::runtime_error("the contracts of a vendor cannot be read");
         problems += defaultsShown(*sections, 0, whereKey(contracts, u"vendor_id", vendorId),
@@ -208,9 +217,8 @@ QStringList contractsShown(const QJsonValue& answer, devservice::DemoState&)
 QStringList historyShown(const QJsonValue& answer, devservice::DemoState&)
 {
     const QJsonObject history = answer.toObject();
-    const auto sections = office_expense_rules::vehicleDetail(CompanyVehicleModel(), history);
-    if (!sections)
-        throw std::runtime_error("the vehicle history cannot be read");
+    const auto sections = std::optional(office_expense_rules::vehicleDetail(
+        CompanyVehicleModel(), VehicleHistory::fromJson(history)));
     const QList<QJsonObject> fuel = objectsOf(history.value(u"fuel"));
     const QList<QJsonObject> maintenance = objectsOf(history.value(u"maintenance"));
     if (fuel.isEmpty() || maintenance.isEmpty())
@@ -233,7 +241,10 @@ QStringList officesShown(const QJsonValue& answer, devservice::DemoState&)
 {
     QStringList problems;
     for (const CompanyOfficeModel& office : json::listOf<CompanyOfficeModel>(answer.toArray())) {
-        problems += defaultsShown(office_expense_rules::officeDetail(office, {}), 0, {office.raw},
+        const auto sections = office_expense_rules::officeDetail(office, {});
+        if (!sections)
+            throw std::runtime_error("the deposit of an office cannot be read");
+        problems += defaultsShown(*sections, 0, {office.raw},
                                   {{u"Adres"_s, u"address_line"_s},
                                    {u"Şehir"_s, u"city"_s},
                                    {u"İlçe"_s, u"district"_s, true},
@@ -254,7 +265,7 @@ QStringList expensesShown(const QJsonValue& answer, devservice::DemoState&)
             problems.append(expense.id + u": empty title"_s);
         for (const QString& key : {u"net_amount"_s, u"tax_amount"_s, u"total_amount"_s}) {
             const QJsonValue held = expense.raw.value(key);
-            if (isShownDefault(office_expense_rules::displayMoney(held))
+            if (isShownDefault(Money::fromWire(held).value_or(Money()).toDisplayText())
                 && !holdsNothing(held, false))
                 problems.append(expense.id + u": ₺0,00 for "_s + key);
         }
@@ -266,7 +277,8 @@ QStringList expensesShown(const QJsonValue& answer, devservice::DemoState&)
 // property's.
 QStringList residentOverviewShown(const QJsonValue& answer, devservice::DemoState& seed)
 {
-    const ResidentOverviewModel overview = ResidentOverviewModel::fromJson(answer.toObject());
+    const ResidentOverviewModel overview =
+        ResidentOverviewModel::fromJson(answer.toObject(), QDateTime::currentDateTime());
     QStringList problems;
     if (overview.displayName.trimmed().isEmpty())
         problems.append(u"empty display name"_s);
@@ -577,6 +589,52 @@ QList<SeededRoute> companyRoutes()
     };
 }
 
+// A console company's fees as the record-payment dialog reads them: every ledger is one of the
+// dialog's payment types for the company (so "Tahsil Et" opens on it), every plan spreads a
+// one-time item the company owes, and every payment names a payment type.
+QStringList seededFeesReadable(const TenantAdminModel& tenant)
+{
+    namespace rules = manual_payment_rules;
+    QStringList offered;
+    for (const ManualPaymentTypeOption& option : rules::paymentTypeOptions(tenant))
+        offered.append(option.paymentType);
+    const QStringList paymentTypes{rules::kSetupFee.toString(), rules::kOtherServices.toString(),
+                                   rules::kAnnualMaintenance.toString(),
+                                   rules::kWhiteLabelMonthly.toString(),
+                                   rules::kSubscription.toString()};
+    QStringList problems;
+    for (const FeeItemLedgerModel& ledger : tenant.feeItemLedgers) {
+        if (!offered.contains(ledger.feeItemCode))
+            problems.append(tenant.id + u": ledger "_s + ledger.feeItemCode + u" is not offered"_s);
+        else if (rules::initialPaymentType(tenant, ledger.feeItemCode) != ledger.feeItemCode)
+            problems.append(tenant.id + u": "_s + ledger.feeItemCode + u" opens on another type"_s);
+        if (ledger.feeItemLabel.trimmed().isEmpty())
+            problems.append(tenant.id + u": ledger "_s + ledger.feeItemCode + u" has no label"_s);
+    }
+    for (const InstallmentPlanModel& plan : tenant.installmentPlans) {
+        if (!rules::isOneTime(plan.feeItemCode) || !tenant.ledgerForFeeItem(plan.feeItemCode))
+            problems.append(tenant.id + u": plan of "_s + plan.feeItemCode);
+    }
+    for (const ManualPaymentRecordModel& payment : tenant.manualPayments) {
+        if (!paymentTypes.contains(payment.paymentType))
+            problems.append(tenant.id + u": payment of type "_s + payment.paymentType);
+    }
+    return problems;
+}
+
+// The ledgers a company's fees card offers "Taksitlendir" on: one-time, not monthly, still owed.
+QStringList seededInstallable(const TenantAdminModel& tenant)
+{
+    QStringList codes;
+    for (const FeeItemLedgerModel& ledger : tenant.feeItemLedgers) {
+        if (!ledger.isRecurringMonthly && ledger.remainingAmount > Money()
+            && manual_payment_rules::isOneTime(ledger.feeItemCode)
+            && manual_payment_rules::planPrincipal(tenant, ledger.feeItemCode) > Money())
+            codes.append(ledger.feeItemCode);
+    }
+    return codes;
+}
+
 } // namespace
 
 // Every seeded list fetched from the stand-in and read by the client's own readers, for every
@@ -604,10 +662,12 @@ private slots:
             {u"yonetim@velmora.test"_s, kBogazici},
             {u"admin@velmora.test"_s, kMarmara},
             {u"murat.aksoy@egeprofesyonel.com.tr"_s, u"t-ege"_s},
-            {u"elif.sahin@anadolusite.com.tr"_s, u"t-anadolu"_s},
             {u"hasan.yildiz@karadenizapt.org"_s, u"t-karadeniz"_s},
-            {u"kemal.demirtas@trakyayonetim.com.tr"_s, u"t-trakya"_s},
-            {u"selin.ozkan@kapadokyamarka.com"_s, u"t-kapadokya"_s}};
+            {u"selin.ozkan@kapadokyamarka.com"_s, u"t-kapadokya"_s},
+            // Closed companies (overdue, suspended) let none of their people in: the console
+            // reads their seed.
+            {u"admin@velmora.test"_s, u"t-anadolu"_s},
+            {u"admin@velmora.test"_s, u"t-trakya"_s}};
         for (const auto& [account, company] : staff) {
             for (const SeededRoute& route : companyRoutes()) {
                 QTest::addRow("%s %s %s", qPrintable(account), qPrintable(company),
@@ -706,6 +766,32 @@ private slots:
                    });
         }
     }
+    // The console's companies read through the client's repository: their fees are what the
+    // record-payment dialog and the installment planner work with.
+    void seededConsoleFees_readByTheClient_reachThePaymentDialogAndPlanner_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QStringList>("installable");
+        QTest::newRow("Ege, white-label with a plan")
+            << u"t-ege"_s << QStringList{u"SETUP_FEE"_s, u"ANNUAL_MAINTENANCE"_s};
+        QTest::newRow("Kapadokya, white-label, setup paid")
+            << u"t-kapadokya"_s << QStringList{u"ANNUAL_MAINTENANCE"_s};
+        for (const QString& saas :
+             {kMarmara, kBogazici, u"t-anadolu"_s, u"t-karadeniz"_s, u"t-akdeniz"_s, u"t-trakya"_s})
+            QTest::addRow("%s, SaaS", qPrintable(saas)) << saas << QStringList();
+    }
+    void seededConsoleFees_readByTheClient_reachThePaymentDialogAndPlanner()
+    {
+        QFETCH(QString, company);
+        QFETCH(QStringList, installable);
+        ApiClient& client = m_demo->signIn(u"admin@velmora.test"_s);
+        const TenantAdminModel tenant =
+            await(TenantAdminRepository(client).getTenantDetail(company));
+        const QStringList problems = seededFeesReadable(tenant);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+        QCOMPARE(seededInstallable(tenant), installable);
+    }
+
     void seededRecords_readThroughTheRepository_showTheSeedsValues()
     {
         QFETCH(QString, account);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layer check passes on the tree as it is and fails, naming the file, on a copy with one
-# include planted in each direction that points back up, or into another area's screens.
+# include planted in each direction that points back up, into another area's screens, or from a
+# screen into the HTTP client.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 check="$root/scripts/check_layers.sh"
@@ -26,3 +27,5 @@ plant features/workspace/presentation/destination_workspace.cpp app/app_services
 plant features/tenant/finance/presentation/finance_page.cpp features/tenant/dues/presentation/dues_page.h
 plant features/resident/portal/presentation/resident_payment_page.cpp features/tenant/bank_accounts/presentation/bank_account_card.h
 plant features/super_admin/health/presentation/system_health_page.cpp features/super_admin/tenants/presentation/tenant_card.h
+plant features/tenant/personnel/presentation/personnel_page.cpp core/network/api_client.h
+plant features/tenant/office_expenses/presentation/office_expenses_page.h core/network/response_decoding.h

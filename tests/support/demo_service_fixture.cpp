@@ -4,6 +4,7 @@
 #include "demo/demo_routes.h"
 #include "plugins/network/qt_http_transport.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
 
@@ -34,6 +35,33 @@ ApiClient& DemoServiceFixture::signIn(const QString& email, const QString& passw
                                             QJsonObject{{QStringLiteral("email"), email},
                                                         {QStringLiteral("password"), password}}))
                             .object();
+    m_client.setAccessToken(tokens.value(u"access_token").toString());
+    return m_client;
+}
+
+ApiClient& DemoServiceFixture::signInActivated(const QString& email,
+                                               const QString& temporaryPassword)
+{
+    signIn(email, temporaryPassword);
+    QJsonObject change{{QStringLiteral("new_password"), QStringLiteral("Etkin.Hesap-2026")},
+                       {QStringLiteral("portal"), QStringLiteral("MANAGEMENT")},
+                       {QStringLiteral("terms_accepted"), true},
+                       {QStringLiteral("privacy_notice_acknowledged"), true},
+                       {QStringLiteral("marketing_consent"), false}};
+    const auto documents = await(m_client.get(QStringLiteral("/auth/onboarding-documents")))
+                               .object()
+                               .value(u"documents")
+                               .toArray();
+    for (const auto& value : documents) {
+        const QJsonObject document = value.toObject();
+        const QString type = document.value(u"document_type").toString();
+        if (type == u"TERMS")
+            change.insert(QStringLiteral("terms_version"), document.value(u"version"));
+        else if (type == u"PRIVACY_NOTICE")
+            change.insert(QStringLiteral("privacy_version"), document.value(u"version"));
+    }
+    const auto tokens =
+        await(m_client.post(QStringLiteral("/auth/change-password"), change)).object();
     m_client.setAccessToken(tokens.value(u"access_token").toString());
     return m_client;
 }

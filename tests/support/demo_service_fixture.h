@@ -24,6 +24,11 @@ public:
     // client, which it returns.
     ApiClient& signIn(const QString& email,
                       const QString& password = QStringLiteral("Velmora.2026"));
+    // Signs in a user who must change a temporary password and activates the account as the
+    // activation page does (a new password, the terms and the privacy notice accepted): until
+    // then the service lets the user's token reach nothing else. Hands the new access token to
+    // the client, which it returns.
+    ApiClient& signInActivated(const QString& email, const QString& temporaryPassword);
 
 private:
     // Destroyed in reverse: the client, then the server, then the state.

@@ -37,6 +37,13 @@ template <typename Page> struct PageFixture {
 
     PageContext context() { return pages.context(repo.client(), &window); }
 
+    // A state a workspace's shell owns and hands its pages through their context (the console's
+    // list of companies, its health report): the test keeps it, the pages find it.
+    template <typename State> void share(State& state)
+    {
+        pages.platform.provide<State>(std::shared_ptr<State>(std::shared_ptr<void>(), &state));
+    }
+
     // Builds and shows the page; true once its first load has settled (the caller QVERIFYs it).
     template <typename... More> bool open(const typename Page::Arguments& arguments, More&&... more)
     {

@@ -173,7 +173,8 @@ void OfficeRecordsGalleryPage::open(const QString& what)
                             .repository = repository(),
                             .offices = m_offices,
                             .employees = m_employees,
-                            .vendors = m_vendors};
+                            .vendors = m_vendors,
+                            .now = QDateTime::currentDateTime()};
     const auto rented = std::find_if(m_offices.begin(), m_offices.end(), [](const auto& office) {
         return office.occupancyType == u"RENTED";
     });

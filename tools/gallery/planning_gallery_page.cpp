@@ -170,7 +170,8 @@ void PlanningGalleryPage::showEvents(const QList<EmployeeCalendarEvent>& events)
 {
     m_events = events;
     if (!m_planner) {
-        m_planner = new EmployeeCalendar({m_client.get(), m_company}, m_employees);
+        m_planner = new EmployeeCalendar({m_client.get(), m_company}, m_employees, std::nullopt,
+                                         QTimeZone::systemTimeZone(), &QDate::currentDate);
         m_planner->setObjectName(u"galleryPlanner"_s);
         m_rows->insertWidget(0, m_planner);
     } else {
@@ -196,11 +197,12 @@ void PlanningGalleryPage::openEvent(const EmployeeCalendarEvent& event)
     };
     const auto ignore = [](const std::exception_ptr&) {};
     if (event.kind == u"EXTRA" && event.status != u"CANCELLED") {
-        whenDone(showOvertimeDialog(this, calendar(), event,
-                                    [this, owner, event] {
-                                        return showCalendarEventForm(this, calendar(), owner,
-                                                                     event);
-                                    }),
+        whenDone(showOvertimeDialog(
+                     this, calendar(), event,
+                     [this, owner, event] {
+                         return showCalendarEventForm(this, calendar(), owner, event);
+                     },
+                     QDate::currentDate()),
                  this, reloadWhenSaved, ignore);
         return;
     }

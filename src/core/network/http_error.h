@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/errors/decode_error.h"
 #include "core/errors/message_error.h"
+#include "core/errors/state_error.h"
 
 #include <exception>
 #include <optional>
@@ -52,18 +54,6 @@ private:
     QByteArray m_body;
     bool m_hasResponse = false;
     QByteArray m_what;
-};
-
-// An answer that arrived but cannot be read as the record the caller expects.
-class DecodeError : public MessageError {
-public:
-    using MessageError::MessageError;
-};
-
-// A failure of the application's own state, such as an operation that needs a session.
-class StateError : public MessageError {
-public:
-    using MessageError::MessageError;
 };
 
 QString httpErrorKindName(HttpErrorKind kind);

@@ -110,6 +110,15 @@ QFuture<QList<T>> listOf(QFuture<ApiResponse> answer, Context context)
         });
 }
 
+// A list read from the answer's array by a reader of the model's own (`read(array)`), where the
+// model reads its records one by one and leaves out the ones that cannot be shown.
+template <typename T, typename Read>
+QFuture<QList<T>> listReadBy(QFuture<ApiResponse> answer, Read read)
+{
+    return detail::readAnswer<QList<T>>(
+        std::move(answer), [read](const ApiResponse& response) { return read(response.array()); });
+}
+
 // Lists the service may answer with none: no body or a JSON null lists nothing.
 template <typename T> QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer)
 {
@@ -131,6 +140,17 @@ template <typename T> QFuture<T> objectOf(QFuture<ApiResponse> answer)
     return detail::readAnswer<T>(std::move(answer), [](const ApiResponse& response) {
         return T::fromJson(response.object());
     });
+}
+
+// As objectOf, handing T::fromJson `context` after the object (the time zone or the clock the
+// record reads with).
+template <typename T, typename Context>
+QFuture<T> objectOf(QFuture<ApiResponse> answer, Context context)
+{
+    return detail::readAnswer<T>(std::move(answer),
+                                 [context = std::move(context)](const ApiResponse& response) {
+                                     return T::fromJson(response.object(), context);
+                                 });
 }
 
 // An answer read from its text by `read` (the request asked the client not to read it as JSON,

@@ -18,5 +18,11 @@ QString shownFigure(double value, double largest, int decimals = 0);
 // writes them: "1.234", "999.999.999+".
 enum class Grouping { None, Thousands };
 QString shownCount(qint64 value, Grouping grouping = Grouping::None);
+// A figure shown as the service sent it (a recorded duration, an approved amount): in plain
+// decimals with no more fraction digits than it has, at most `decimals` of them (a longer
+// fraction rounded), up to ±kLargestShownCount, beyond it the cap with a plus, the sign kept:
+// 12345.67 → "12345.67", 90 → "90", 1e300 → "999999999+", 5e-324 → "0". So a figure stays a few
+// characters long whatever the service sends.
+QString shownFigureAsItCame(double value, int decimals = 2);
 
 } // namespace velmora

@@ -47,6 +47,38 @@ const QRegularExpression& emailPattern()
     return pattern;
 }
 
+// White space, and what a font draws as nothing: format characters (U+200B-U+200F, U+2060,
+// U+FEFF, the soft hyphen...), controls, and the other default-ignorable code points that are
+// not format characters (the combining grapheme joiner, the Hangul fillers, the Khmer inherent
+// vowels, the Mongolian variation selectors and the variation selectors).
+bool isBlankCodePoint(char32_t c)
+{
+    if (QChar::isSpace(c))
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Other_Control:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5
+           || (c >= 0x180B && c <= 0x180F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F)
+           || c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// The code point at `i` and how many UTF-16 units it takes (a lone surrogate stands for itself).
+std::pair<char32_t, qsizetype> codePointAt(QStringView text, qsizetype i)
+{
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text.at(i + 1)), 2};
+    return {c.unicode(), 1};
+}
+
 QString withoutSpaces(const QString& text)
 {
     QString result;
@@ -60,6 +92,27 @@ QString withoutSpaces(const QString& text)
 
 } // namespace
 
+bool InputRules::isBlank(QStringView text)
+{
+    return trimmedLength(text) == 0;
+}
+
+qsizetype InputRules::trimmedLength(QStringView text)
+{
+    qsizetype first = -1;
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, width] = codePointAt(text, i);
+        if (!isBlankCodePoint(c)) {
+            if (first < 0)
+                first = i;
+            end = i + width;
+        }
+        i += width;
+    }
+    return first < 0 ? 0 : end - first;
+}
+
 QString InputRules::normalizeEmail(const QString& text)
 {
     return text.trimmed().toLower();
@@ -70,6 +123,10 @@ std::optional<QString> InputRules::validateEmail(const std::optional<QString>& t
     const QString value = text.value_or(QString()).trimmed();
     if (value.isEmpty())
         return required ? std::optional(kEmailRequired) : std::nullopt;
+    // Invisible characters alone: nothing typed for a required address, and no address (which
+    // the form would send) for an optional one.
+    if (isBlank(value))
+        return required ? kEmailRequired : kEmailInvalid;
     if (value.size() > kEmailMaxLength)
         return kEmailTooLong;
     const QStringList parts = value.split(u'@');

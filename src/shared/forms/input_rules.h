@@ -13,6 +13,16 @@ class InputRules final {
 public:
     InputRules() = delete;
 
+    // Whether a typed text says nothing: every character in it is white space or shows nothing
+    // (zero-width spaces and joiners, the word joiner, the byte order mark and the other format
+    // characters, controls, variation selectors, the Hangul fillers). This is what "empty after
+    // trimming" means in every required field.
+    static bool isBlank(QStringView text);
+    // The length of the text between its first and its last character that shows something:
+    // what "at least N characters after trimming" counts. What a form sends stays trimmed of white
+    // space only (`QString::trimmed`), so an emoji keeps its presentation selector.
+    static qsizetype trimmedLength(QStringView text);
+
     static QString normalizeEmail(const QString& text);
     static std::optional<QString> validateEmail(const std::optional<QString>& text, bool required);
 

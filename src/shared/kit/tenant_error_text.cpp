@@ -14,10 +14,11 @@ namespace velmora {
 TenantErrorText::TenantErrorText(const std::optional<QString>& message, QWidget* parent)
     : QWidget(parent)
     , m_text(new TokenLabel({}, TokenLabel::Role::Error, 14, QFont::Normal, this))
+    , m_row(new QHBoxLayout(this))
 {
     installTenantKitAccessibleRoles();
     setObjectName(u"tenantErrorText"_s);
-    auto* row = new QHBoxLayout(this);
+    QHBoxLayout* row = m_row;
     row->setContentsMargins(0, kVerticalSpace, 0, kVerticalSpace);
     row->setSpacing(kIconGap);
     auto* icon = new MaterialIconView(u"error_outline"_s, kIconSize, TokenLabel::Role::Error, this);
@@ -33,6 +34,28 @@ TenantErrorText::TenantErrorText(const std::optional<QString>& message, QWidget*
     row->addWidget(m_text, 1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setMessage(message);
+}
+
+void TenantErrorText::setCentred(bool centred)
+{
+    if (centred == m_centred)
+        return;
+    m_centred = centred;
+    // The message as wide as its text (wrapping only when the line is narrower), the room left
+    // shared on both sides of the icon and the message.
+    m_text->setSizePolicy(centred ? QSizePolicy::Preferred : QSizePolicy::Expanding,
+                          QSizePolicy::Preferred);
+    m_text->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    if (centred) {
+        m_row->setStretch(m_row->indexOf(m_text), 0);
+        m_row->insertStretch(0, 1);
+        m_row->addStretch(1);
+    } else {
+        delete m_row->takeAt(m_row->count() - 1);
+        delete m_row->takeAt(0);
+        m_row->setStretch(m_row->indexOf(m_text), 1);
+    }
+    updateGeometry();
 }
 
 void TenantErrorText::setMessage(const std::optional<QString>& message)

@@ -3,6 +3,8 @@
 #include <optional>
 #include <QWidget>
 
+class QHBoxLayout;
+
 namespace velmora {
 
 class TokenLabel;
@@ -23,6 +25,9 @@ public:
                              QWidget* parent = nullptr);
 
     std::optional<QString> message() const { return m_message; }
+    // The icon and the message centred in the line, the message's lines too (a page body that is
+    // only the error), instead of from the start.
+    void setCentred(bool centred);
     // None (or an empty text) removes the line.
     void setMessage(const std::optional<QString>& message);
     void clear() { setMessage(std::nullopt); }
@@ -33,6 +38,8 @@ public:
 private:
     std::optional<QString> m_message;
     TokenLabel* m_text;
+    QHBoxLayout* m_row;
+    bool m_centred = false;
 };
 
 } // namespace velmora

@@ -2,39 +2,43 @@
 
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
+#include "shared/widgets/action_button.h"
+#include "shared/widgets/glass_surface.h"
 #include "shared/widgets/indeterminate_bar.h"
+#include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/progress_spinner.h"
+#include "shared/widgets/token_label.h"
 #include "shared/widgets/transparent_scroll_page.h"
 
+#include <QBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
+namespace {
+
+TokenLabel* loadPanelLabel(const QString& name, TokenLabel::Role role, qreal size,
+                           QFont::Weight weight)
+{
+    auto* label = new TokenLabel({}, role, size, weight);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
 TenantPageFrame::TenantPageFrame(TenantPageHeaderConfig header, QWidget* parent)
     : QWidget(parent)
     , m_scroll(new QScrollArea(this))
 {
-    setObjectName(u"tenantPageFrame"_s);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setWidgetResizable(true);
-    outer->addWidget(m_scroll);
-
-    auto* column = new QWidget();
-    column->setObjectName(u"tenantPageColumn"_s);
-    // In place while still empty: the scroll area measures what it is given, and the header's
-    // texts measured now, at a width the hidden area only guesses, would be measured for nothing.
-    // The page lies on the workspace's background.
-    setTransparentScrollPage(m_scroll, column);
-
-    m_column = new QVBoxLayout(column);
-    m_column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    m_column->setSpacing(kSpacing);
+    buildColumn(kPadding);
+    QWidget* column = m_column->parentWidget();
     m_header = new TenantPageHeader(std::move(header), column);
     m_header->setObjectName(u"tenantPageHeader"_s);
     m_column->addWidget(m_header);
@@ -48,9 +52,114 @@ TenantPageFrame::TenantPageFrame(TenantPageHeaderConfig header, QWidget* parent)
     m_column->addStretch(1);
 }
 
+TenantPageFrame::TenantPageFrame(PageLoadPanel panel, QWidget* parent)
+    : QWidget(parent)
+    , m_scroll(new QScrollArea(this))
+{
+    buildColumn(0);
+    m_column->addStretch(1);
+    m_failurePrefix = panel.textPrefix;
+    m_spinnerView = buildSpinnerView(panel);
+    m_failureView = buildFailureView(std::move(panel));
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    outer->insertWidget(0, m_spinnerView, 1);
+    outer->insertWidget(1, m_failureView, 1);
+    // The page's load starts as it is built: its spinner stands in its place until then.
+    m_failureView->hide();
+    m_scroll->hide();
+}
+
+void TenantPageFrame::buildColumn(int padding)
+{
+    setObjectName(u"tenantPageFrame"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    outer->addWidget(m_scroll, 1);
+
+    auto* column = new QWidget();
+    column->setObjectName(u"tenantPageColumn"_s);
+    // In place while still empty: the scroll area measures what it is given, and the header's
+    // texts measured now, at a width the hidden area only guesses, would be measured for nothing.
+    // The page lies on the workspace's background.
+    setTransparentScrollPage(m_scroll, column);
+
+    m_column = new QVBoxLayout(column);
+    m_column->setContentsMargins(padding, padding, padding, padding);
+    m_column->setSpacing(kSpacing);
+}
+
+QWidget* TenantPageFrame::buildSpinnerView(const PageLoadPanel& panel)
+{
+    auto* view = new QWidget(this);
+    view->setObjectName(u"pageLoadSpinnerView"_s);
+    auto* layout = new QVBoxLayout(view);
+    auto* spinner = new ProgressSpinner(36, 4, view);
+    spinner->setObjectName(panel.spinnerName);
+    layout->addWidget(spinner, 0, Qt::AlignCenter);
+    return view;
+}
+
+QWidget* TenantPageFrame::buildFailureView(PageLoadPanel panel)
+{
+    auto* view = new QWidget(this);
+    view->setObjectName(u"pageLoadFailureView"_s);
+    auto* card = new GlassSurface(28, 22);
+    card->setObjectName(panel.panelName);
+    card->setMaximumWidth(kLoadPanelWidth);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(new MaterialIconView(panel.icon, panel.iconSize, TokenLabel::Role::Error), 0,
+                      Qt::AlignHCenter);
+    if (!panel.title.isEmpty()) {
+        auto* title = loadPanelLabel(panel.titleName, TokenLabel::Role::Primary, 18, QFont::Bold);
+        title->setText(panel.title);
+        column->addWidget(title);
+    }
+    const bool alone = panel.title.isEmpty();
+    m_failureText = loadPanelLabel(panel.textName,
+                                   alone ? TokenLabel::Role::Primary : TokenLabel::Role::Secondary,
+                                   alone ? 14 : 13, QFont::Normal);
+    column->addWidget(m_failureText);
+    auto* action = new ActionButton(panel.action, std::move(panel.onAction));
+    action->setObjectName(panel.actionName);
+    if (!panel.actionIcon.isEmpty())
+        action->setIconName(panel.actionIcon);
+    column->addWidget(action, 0, Qt::AlignHCenter);
+    card->setContent(body);
+
+    // As wide as the panel may be, up to the page's width, and centred: the row gives the panel
+    // all its width up to the bound and splits the rest evenly around it, so the texts wrap at
+    // the width they are shown at and the panel is as high as they are.
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(0);
+    row->addWidget(card, 1);
+    row->addStretch(0);
+    auto* outer = new QVBoxLayout(view);
+    outer->addStretch(1);
+    outer->addLayout(row);
+    outer->addStretch(1);
+    return view;
+}
+
+int TenantPageFrame::statusInsertionPoint() const
+{
+    if (m_error)
+        return m_column->indexOf(m_error) + 1;
+    // In the page's place: above the content, or the closing stretch before it comes.
+    return m_content ? m_column->indexOf(m_content) : m_column->count() - 1;
+}
+
 void TenantPageFrame::addBlock(QWidget* block)
 {
-    m_column->insertWidget(m_column->indexOf(m_loadingLine), block);
+    m_column->insertWidget(
+        m_loadingLine ? m_column->indexOf(m_loadingLine) : statusInsertionPoint(), block);
 }
 
 void TenantPageFrame::setEmptyState(TenantEmptyState* emptyState)
@@ -58,15 +167,25 @@ void TenantPageFrame::setEmptyState(TenantEmptyState* emptyState)
     delete m_empty;
     m_empty = emptyState;
     m_empty->hide();
-    m_column->insertWidget(m_column->indexOf(m_error) + 1, m_empty);
+    m_column->insertWidget(statusInsertionPoint(), m_empty);
 }
 
-void TenantPageFrame::setErrorAction(QWidget* action)
+void TenantPageFrame::setErrorAction(QWidget* action, ErrorPlacement placement)
 {
     delete m_errorAction;
     m_errorAction = action;
-    m_errorAction->setVisible(m_error->message().has_value());
-    m_column->insertWidget(m_column->indexOf(m_error) + 1, m_errorAction, 0, Qt::AlignLeft);
+    const bool centred = m_error && placement == ErrorPlacement::Centred;
+    m_errorAction->setVisible(m_error && m_error->message().has_value());
+    m_column->insertWidget(statusInsertionPoint(), m_errorAction, 0,
+                           centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (!m_error)
+        return;
+    m_error->setCentred(centred);
+    if (centred && !m_errorRoom) {
+        m_errorRoom = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+        m_column->insertItem(m_column->indexOf(m_error), m_errorRoom);
+    }
+    setStatusLinesShown(m_statusLinesShown);
 }
 
 void TenantPageFrame::setContent(QWidget* content, ContentHeight height, ActionNeeds needs)
@@ -86,29 +205,60 @@ void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& 
 {
     m_loading = loading;
     m_loadFailed = error.has_value();
-    m_header->setRefreshing(loading);
-    m_header->setDataShown(data);
-    m_error->setMessage(error);
-    setStatusLinesShown(m_statusLinesShown);
-    if (m_empty)
-        m_empty->setVisible(empty);
-    // Content of the company alone holds nothing of a load until one has stored its data, so
-    // after a failed first load it shows empty.
-    const bool companyContent = m_contentNeeds == ActionNeeds::Company && !loading;
-    if (m_content)
-        m_content->setVisible((data || companyContent) && !empty);
+    if (m_spinnerView) {
+        showInPlace(loading, error, empty, data);
+    } else {
+        m_header->setRefreshing(loading);
+        m_header->setDataShown(data);
+        m_error->setMessage(error);
+        setStatusLinesShown(m_statusLinesShown);
+        if (m_empty)
+            m_empty->setVisible(empty);
+        // Content of the company alone holds nothing of a load until one has stored its data, so
+        // after a failed first load it shows empty.
+        const bool companyContent = m_contentNeeds == ActionNeeds::Company && !loading;
+        if (m_content)
+            m_content->setVisible((data || companyContent) && !empty);
+    }
     m_settled = !loading;
     if (m_settled)
         emit loadSettled();
 }
 
+void TenantPageFrame::showInPlace(bool loading, const std::optional<QString>& error, bool empty,
+                                  bool data)
+{
+    const bool failed = !loading && error.has_value();
+    if (failed)
+        m_failureText->setText(m_failurePrefix + *error);
+    // Replaced while it loads, the page comes back from its top, as built afresh.
+    if (loading)
+        scrollToTop();
+    m_spinnerView->setVisible(loading);
+    m_failureView->setVisible(failed);
+    m_scroll->setVisible(!loading && !failed);
+    // A load that ended with nothing shows the empty state where the page gave one; else the
+    // content shows what it makes of nothing (a figure of 0).
+    const bool emptyShown = m_empty && empty && !loading && !failed;
+    if (m_empty)
+        m_empty->setVisible(emptyShown);
+    if (m_content)
+        m_content->setVisible(data && !emptyShown);
+}
+
 void TenantPageFrame::setStatusLinesShown(bool shown)
 {
     m_statusLinesShown = shown;
+    if (!m_loadingLine)
+        return;
     m_loadingLine->setVisible(shown && m_loading);
     m_error->setVisible(shown && m_error->message().has_value());
     if (m_errorAction)
         m_errorAction->setVisible(shown && m_loadFailed);
+    if (m_errorRoom) {
+        const int index = m_column->indexOf(m_errorRoom);
+        m_column->setStretch(index, shown && m_loadFailed ? 1 : 0);
+    }
 }
 
 void TenantPageFrame::scrollToTop()
@@ -118,7 +268,12 @@ void TenantPageFrame::scrollToTop()
 
 bool TenantPageFrame::isLoadingLineShown() const
 {
-    return !m_loadingLine->isHidden();
+    return m_loadingLine ? !m_loadingLine->isHidden() : !m_spinnerView->isHidden();
+}
+
+bool TenantPageFrame::isFailurePanelShown() const
+{
+    return m_failureView && !m_failureView->isHidden();
 }
 
 } // namespace velmora

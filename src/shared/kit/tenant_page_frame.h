@@ -2,10 +2,13 @@
 
 #include "shared/kit/tenant_page_header.h"
 
+#include <functional>
 #include <optional>
+#include <QString>
 #include <QWidget>
 
 class QScrollArea;
+class QSpacerItem;
 class QVBoxLayout;
 
 namespace velmora {
@@ -13,16 +16,43 @@ namespace velmora {
 class IndeterminateBar;
 class TenantEmptyState;
 class TenantErrorText;
+class TokenLabel;
 
-// The one scrolling column a management page is built in, top to bottom: the header, the page's
-// own blocks (an information panel, filters), a thin loading line, the error line, the empty
-// state and the content. showLoad() shows a page's load by the one rule of PageLoad: the loading
-// line (and the header's spinner) while loading; the content only once data of what is shown now
-// was stored, kept under the loading or the error line when a later load runs or fails; the
-// empty state only when a load ended with nothing and no error. A page declares what each of its
-// actions needs (ActionNeeds): those that act on loaded records wait for that data, so nothing is
-// offered for data not on screen; those that need only the company (create, filters, chips) stay
-// usable while the first load runs and after it failed.
+// What a page whose load states take its whole place shows instead of its content: a centred
+// spinner during every load, the first and every reload, and after a failure a centred panel at
+// most TenantPageFrame::kLoadPanelWidth wide with an icon, a title, the error's text and one
+// action (a retry, or the way back). The names are the page's own, for its tests and for screen
+// readers.
+struct PageLoadPanel {
+    QString icon = {};
+    int iconSize = 44;
+    // None: the error's text stands alone, in the title's place.
+    QString title = {};
+    // What the page says before the error's text ("… yüklenemedi: ").
+    QString textPrefix = {};
+    QString action = {};
+    QString actionIcon = {};
+    std::function<void()> onAction = {};
+    QString spinnerName = {};
+    QString panelName = {};
+    QString titleName = {};
+    QString textName = {};
+    QString actionName = {};
+};
+
+// The one scrolling column a page is built in, with one of two ways of showing its load.
+// Inline (a management or resident page): the header, the page's own blocks (an information
+// panel, filters), a thin loading line, the error line, the empty state and the content, top to
+// bottom. showLoad() shows a page's load by the one rule of PageLoad: the loading line (and the
+// header's spinner) while loading; the content only once data of what is shown now was stored,
+// kept under the loading or the error line when a later load runs or fails; the empty state only
+// when a load ended with nothing and no error. A page declares what each of its actions needs
+// (ActionNeeds): those that act on loaded records wait for that data, so nothing is offered for
+// data not on screen; those that need only the company (create, filters, chips) stay usable while
+// the first load runs and after it failed.
+// In the page's place (a console page, whose header is part of its content): the spinner while
+// any load runs and the failure panel after a failed one stand for the whole column (see
+// PageLoadPanel); the content shows only with data and no load running.
 class TenantPageFrame final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantPageFrame)
@@ -30,17 +60,27 @@ class TenantPageFrame final : public QWidget {
 public:
     static constexpr int kPadding = 4;
     static constexpr int kSpacing = 16;
+    static constexpr int kLoadPanelWidth = 560;
 
+    // Inline: the kit's header over the page's blocks, status lines and content.
     explicit TenantPageFrame(TenantPageHeaderConfig header, QWidget* parent = nullptr);
+    // In the page's place: no header of the kit's, no status lines and no padding; the content
+    // brings its own header and margins.
+    explicit TenantPageFrame(PageLoadPanel panel, QWidget* parent = nullptr);
 
+    // The kit's header; none in a frame whose load takes the page's place.
     TenantPageHeader* header() const { return m_header; }
     // A block between the header and the loading line; the frame takes ownership.
     void addBlock(QWidget* block);
     // What shows when there is nothing to list; the frame takes ownership.
     void setEmptyState(TenantEmptyState* emptyState);
+    // Where a failed load's error line and its action stand: at the start of the column below
+    // the blocks, or in the middle of the column's room left, the message centred over the
+    // action (a page whose body is only the error and its retry).
+    enum class ErrorPlacement { Inline, Centred };
     // What the page offers below its error line (a retry), shown with it; the frame takes
     // ownership.
-    void setErrorAction(QWidget* action);
+    void setErrorAction(QWidget* action, ErrorPlacement placement = ErrorPlacement::Inline);
     // How the content takes the column's height: its own, the column scrolling past it, or all
     // the column has left (content that scrolls by itself, such as tabs with lists of their own).
     enum class ContentHeight { Natural, Fill };
@@ -66,9 +106,14 @@ public:
     // place of its list) starts there.
     void scrollToTop();
 
+    // Whether the frame shows that a load runs: its loading line, or the spinner in the page's
+    // place.
     bool isLoadingLineShown() const;
+    // Whether the failure panel stands in the page's place.
+    bool isFailurePanelShown() const;
     // Whether the load shown last has ended (with data, nothing or an error).
     bool isSettled() const { return m_settled; }
+    // The error line; none in a frame whose load takes the page's place.
     TenantErrorText* errorText() const { return m_error; }
     QWidget* content() const { return m_content; }
     // For content whose part on screen changes what it needs (the communication page's tabs).
@@ -81,14 +126,31 @@ signals:
     void loadSettled();
 
 private:
+    // The scrolling column, empty.
+    void buildColumn(int padding);
+    QWidget* buildSpinnerView(const PageLoadPanel& panel);
+    QWidget* buildFailureView(PageLoadPanel panel);
+    void showInPlace(bool loading, const std::optional<QString>& error, bool empty, bool data);
+    // Where the empty state and the error action go: below the error line, or in a frame
+    // without one above the content.
+    int statusInsertionPoint() const;
+
     QScrollArea* m_scroll;
-    QVBoxLayout* m_column;
-    TenantPageHeader* m_header;
-    IndeterminateBar* m_loadingLine;
-    TenantErrorText* m_error;
+    QVBoxLayout* m_column = nullptr;
+    TenantPageHeader* m_header = nullptr;
+    IndeterminateBar* m_loadingLine = nullptr;
+    TenantErrorText* m_error = nullptr;
     TenantEmptyState* m_empty = nullptr;
     QWidget* m_errorAction = nullptr;
+    // Above the error line of a centred placement: it takes half the room left while the error
+    // shows, the closing stretch the other half.
+    QSpacerItem* m_errorRoom = nullptr;
     QWidget* m_content = nullptr;
+    // A load in the page's place: the spinner's view, the failure's and the failure's text.
+    QWidget* m_spinnerView = nullptr;
+    QWidget* m_failureView = nullptr;
+    TokenLabel* m_failureText = nullptr;
+    QString m_failurePrefix;
     ActionNeeds m_contentNeeds = ActionNeeds::LoadedData;
     bool m_settled = false;
     bool m_loading = false;

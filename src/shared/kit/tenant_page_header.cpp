@@ -2,9 +2,11 @@
 
 #include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -38,7 +40,6 @@ TenantPageHeader::TenantPageHeader(TenantPageHeaderConfig config, QWidget* paren
     : QWidget(parent)
     , m_actionNeeds(config.actionNeeds)
     , m_trailingNeeds(config.trailingNeeds)
-    , m_refresh(new ActionButton({}, {}, this))
     , m_refreshWhileLoading(config.refreshWhileLoading)
 {
     installTenantKitAccessibleRoles();
@@ -54,7 +55,18 @@ TenantPageHeader::TenantPageHeader(TenantPageHeaderConfig config, QWidget* paren
     m_title = headingLabel(config.title, kTitlePixelSize, block);
     m_title->setObjectName(u"tenantPageHeaderTitle"_s);
     m_title->setWordWrap(true);
-    column->addWidget(m_title);
+    if (config.titleIcon.isEmpty()) {
+        column->addWidget(m_title);
+    } else {
+        auto* titleRow = new QHBoxLayout();
+        titleRow->setSpacing(kTitleIconGap);
+        auto* icon =
+            new MaterialIconView(config.titleIcon, kTitleIconSize, TokenLabel::Role::Accent, block);
+        icon->setObjectName(u"tenantPageHeaderIcon"_s);
+        titleRow->addWidget(icon, 0, Qt::AlignVCenter);
+        titleRow->addWidget(m_title, 1);
+        column->addLayout(titleRow);
+    }
     m_subtitle = new TokenLabel(config.subtitle, TokenLabel::Role::Muted, 14, QFont::Normal, block);
     m_subtitle->setObjectName(u"tenantPageHeaderSubtitle"_s);
     m_subtitle->setWordWrap(true);
@@ -75,16 +87,18 @@ TenantPageHeader::TenantPageHeader(TenantPageHeaderConfig config, QWidget* paren
         row->addWidget(m_trailing);
     }
 
-    m_refresh->setObjectName(u"tenantPageHeaderRefresh"_s);
-    m_refresh->setIconName(u"refresh"_s);
-    m_refresh->setToolTip(kRefreshLabel);
-    m_refresh->setAccessibleName(kRefreshLabel);
-    m_refresh->setOnPressed([this, onRefresh = std::move(config.onRefresh)] {
-        emit refreshRequested();
-        if (onRefresh)
+    if (config.onRefresh) {
+        m_refresh = new ActionButton({}, {}, this);
+        m_refresh->setObjectName(u"tenantPageHeaderRefresh"_s);
+        m_refresh->setIconName(u"refresh"_s);
+        m_refresh->setToolTip(kRefreshLabel);
+        m_refresh->setAccessibleName(kRefreshLabel);
+        m_refresh->setOnPressed([this, onRefresh = std::move(config.onRefresh)] {
+            emit refreshRequested();
             onRefresh();
-    });
-    row->addWidget(m_refresh);
+        });
+        row->addWidget(m_refresh);
+    }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -115,7 +129,7 @@ void TenantPageHeader::setSubtitle(const QString& subtitle)
 void TenantPageHeader::setRefreshing(bool refreshing)
 {
     m_refreshing = refreshing;
-    if (!m_refreshWhileLoading)
+    if (m_refresh && !m_refreshWhileLoading)
         m_refresh->setLoading(refreshing);
 }
 

@@ -18,12 +18,15 @@ enum class ActionNeeds { LoadedData, Company };
 struct TenantPageHeaderConfig {
     QString title = {};
     QString subtitle = {};
+    // A Material icon before the title; none without.
+    QString titleIcon = {};
     // The page's main action; shown only when both its label and its icon are given.
     std::optional<QString> actionLabel = {};
     std::optional<QString> actionIcon = {}; // a Material icon name
     std::function<void()> onAction = {};
     ActionNeeds actionNeeds = ActionNeeds::LoadedData;
-    // Called (as `refreshRequested` is emitted) once per press of the refresh button.
+    // Called (as `refreshRequested` is emitted) once per press of the refresh button; a page
+    // without it has no refresh button.
     std::function<void()> onRefresh = {};
     // A control between the action and the refresh button; the header takes ownership.
     QWidget* trailing = nullptr;
@@ -34,8 +37,9 @@ struct TenantPageHeaderConfig {
     bool refreshWhileLoading = false;
 };
 
-// The top of a management page: the title block (title, subtitle) and, to its right or below it
-// on a narrow page, the page's action, an optional control and the refresh button "Yenile".
+// The top of a management page: the title block (an optional icon, title, subtitle) and, to its
+// right or below it on a narrow page, the page's action, an optional control and the refresh
+// button "Yenile" of a page that has one.
 // While the page reloads the refresh button turns into a spinner and ignores presses, unless the
 // page's refresh is one that may run while it loads.
 class TenantPageHeader final : public QWidget {
@@ -47,6 +51,8 @@ public:
     static constexpr int kTitleBlockWidth = 430;
     static constexpr int kTitleGap = 4;
     static constexpr qreal kTitlePixelSize = 28;
+    static constexpr int kTitleIconSize = 30;
+    static constexpr int kTitleIconGap = 10;
 
     explicit TenantPageHeader(TenantPageHeaderConfig config, QWidget* parent = nullptr);
 
@@ -66,6 +72,7 @@ public:
     // Whether `widget` is, or is part of, an action or control declared to need only the company.
     bool isCompanyAction(const QWidget* widget) const;
 
+    // None for a page without a refresh.
     ActionButton* refreshButton() const { return m_refresh; }
     // The page's action button, or none when the header has no action.
     AppButton* actionButton() const { return m_action; }
@@ -84,7 +91,7 @@ private:
     ActionNeeds m_actionNeeds;
     QWidget* m_trailing = nullptr;
     ActionNeeds m_trailingNeeds;
-    ActionButton* m_refresh;
+    ActionButton* m_refresh = nullptr;
     bool m_refreshWhileLoading;
     bool m_refreshing = false;
 };

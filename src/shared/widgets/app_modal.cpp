@@ -178,17 +178,22 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
         column->addWidget(new Divider(this));
         auto* footer = new QWidget(this);
         footer->setObjectName(u"appModalActions"_s);
-        QWidget* only = content.actions.size() == 1 ? content.actions.constFirst() : nullptr;
-        if (only && (only->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag)) {
-            // A single full-width action (a document's "Kapat") spans the footer.
-            auto* row = new QHBoxLayout(footer);
-            row->setContentsMargins(24, 16, 24, 20);
-            row->addWidget(only);
-        } else {
-            auto* actions = new WrapLayout(10, Qt::AlignRight, footer);
-            actions->setContentsMargins(24, 16, 24, 20);
-            for (QWidget* action : std::as_const(content.actions))
-                actions->addWidget(action);
+        auto* rows = new QVBoxLayout(footer);
+        rows->setContentsMargins(24, 16, 24, 20);
+        rows->setSpacing(10);
+        // A piece that asks for the whole width (a document's one "Kapat", a failed save's
+        // message) spans the footer in a row of its own; the buttons wrap at its end below.
+        WrapLayout* buttons = nullptr;
+        for (QWidget* action : std::as_const(content.actions)) {
+            if (action->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag) {
+                rows->addWidget(action);
+                continue;
+            }
+            if (!buttons) {
+                buttons = new WrapLayout(10, Qt::AlignRight);
+                rows->addLayout(buttons);
+            }
+            buttons->addWidget(action);
         }
         column->addWidget(footer);
     }

@@ -24,8 +24,8 @@ FormSubmission::FormSubmission(QWidget* form, FormSubmissionConfig config, Submi
     , m_cancel(new TextButton(config.cancelText, TextButton::Tone::Muted))
 {
     m_footerError->setObjectName(config.footerErrorName);
-    // A long message wraps beside the buttons instead of widening the footer.
-    m_footerError->setMaximumWidth(kFooterErrorWidth);
+    // Read at a glance: the message takes the footer's whole width, above the buttons.
+    m_footerError->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_cancel->setObjectName(config.cancelName);
     connect(m_cancel, &TextButton::clicked, this, [this] {
         if (!m_cancelValue)

@@ -70,8 +70,8 @@ struct FormSubmissionConfig {
 // the dialog closes with the value the request's success maps to (a step that maps to none,
 // `steppingWith`, gives the form back instead). A failure shows its message
 // (`tenantApiMessage`, after the configured prefix) in the error line, announced to assistive
-// technology; when that line is scrolled out of view, also beside the footer's buttons, where
-// the eye is. The form is given back with what was typed.
+// technology; when that line is scrolled out of view, also in the footer, across its width above
+// the buttons, where the eye is. The form is given back with what was typed.
 //
 // A form with several actions on the same piece (a request's reply, rejection and closing) adds
 // each with its button (`addAction`): one request runs at a time, every action's button is
@@ -87,8 +87,6 @@ class FormSubmission final : public QObject {
     Q_DISABLE_COPY_MOVE(FormSubmission)
 
 public:
-    static constexpr int kFooterErrorWidth = 360;
-
     // What a press sends: the request, whose value closes the dialog (see `closingWith`), or
     // nothing when the form refuses to send.
     using Request = std::optional<QFuture<QVariant>>;
@@ -102,10 +100,10 @@ public:
     QAbstractButton* submitButton() const { return m_submit; }
     // The primary action when it is the brand's button; none when the dialog gave its own.
     AppButton* appButton() const { return m_brandSubmit; }
-    // The footer as the dialog's content takes it: the failure line, cancel, then the primary
-    // action.
+    // The footer as the dialog's content takes it: the failure line (as wide as the footer),
+    // cancel, then the primary action.
     QList<QWidget*> actions() const;
-    // The failure of the last request beside the footer's buttons; nothing without one.
+    // The failure of the last request in the footer, above its buttons; nothing without one.
     TenantErrorText* footerErrorLine() const { return m_footerError; }
 
     bool isRunning() const { return m_running; }

@@ -24,6 +24,12 @@ void MaterialIconView::setName(const QString& name)
     update();
 }
 
+void MaterialIconView::setInk(TokenLabel::Ink ink)
+{
+    m_ink = std::move(ink);
+    update();
+}
+
 void MaterialIconView::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
@@ -47,6 +53,8 @@ void MaterialIconView::paintEvent(QPaintEvent*)
         color = brandTheme(this).onPrimary;
         break;
     }
+    if (m_ink)
+        color = m_ink(this);
     QPainter painter(this);
     paintMaterialIcon(painter, QRectF(rect()), m_name, color, m_size);
 }

@@ -17,6 +17,9 @@ public:
 
     void setName(const QString& name);
     QString name() const { return m_name; }
+    // A colour of the caller's own in place of the role's, worked out at each paint (a mark on a
+    // fill of its own, in the fill's readable ink).
+    void setInk(TokenLabel::Ink ink);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +28,7 @@ private:
     QString m_name;
     int m_size;
     TokenLabel::Role m_role;
+    TokenLabel::Ink m_ink;
 };
 
 } // namespace velmora

@@ -129,6 +129,7 @@ SegmentedControl::SegmentedControl(const QStringList& segments, const QStringLis
                                    QWidget* parent)
     : QWidget(parent)
     , m_group(new QButtonGroup(this))
+    , m_icons(icons)
 {
     setObjectName(u"segmentedControl"_s);
     setFixedHeight(kSegmentedControlHeight);

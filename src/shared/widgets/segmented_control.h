@@ -24,6 +24,8 @@ public:
     // The program's own choice: no `chosen`.
     void setCurrentIndex(int index);
     QAbstractButton* segment(int index) const;
+    // The Material icon drawn before the label of the segment at `index`; empty for none.
+    QString iconName(int index) const { return m_icons.value(index); }
 
 signals:
     // The user chose the segment at `index` (also when it was already chosen).
@@ -35,6 +37,7 @@ protected:
 
 private:
     QButtonGroup* m_group;
+    QStringList m_icons;
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "shared/widgets/snack_bar.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/action_button.h"
@@ -27,6 +28,8 @@ QString iconFor(SnackBarKind kind)
         return u"info"_s;
     case SnackBarKind::Success:
         return u"check_circle"_s;
+    case SnackBarKind::Warning:
+        return u"warning_amber"_s;
     case SnackBarKind::Error:
         return u"error_outline"_s;
     }
@@ -34,6 +37,21 @@ QString iconFor(SnackBarKind kind)
 }
 
 } // namespace
+
+std::optional<QColor> SnackBar::fillOf(SnackBarKind kind)
+{
+    switch (kind) {
+    case SnackBarKind::Info:
+        return std::nullopt;
+    case SnackBarKind::Success:
+        return QColor::fromRgba(kSuccessFillRgb);
+    case SnackBarKind::Warning:
+        return QColor::fromRgba(kWarningFillRgb);
+    case SnackBarKind::Error:
+        return QColor::fromRgba(kErrorFillRgb);
+    }
+    return std::nullopt;
+}
 
 SnackBar::SnackBar(QWidget* anchor, const QString& text, SnackBarOptions options)
     : WindowOverlay(anchor)
@@ -49,15 +67,16 @@ SnackBar::SnackBar(QWidget* anchor, const QString& text, SnackBarOptions options
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(18, 12, 12, 12);
     row->setSpacing(12);
-    const bool filled = m_options.fill.has_value();
-    const TokenLabel::Role markRole = filled ? TokenLabel::Role::OnPrimary
-                                      : m_options.kind == SnackBarKind::Info
-                                          ? TokenLabel::Role::Muted
-                                          : TokenLabel::Role::Accent;
-    row->addWidget(new MaterialIconView(iconFor(m_options.kind), 22, markRole, this));
-    auto* message =
-        new TokenLabel(text, filled ? TokenLabel::Role::OnPrimary : TokenLabel::Role::Primary, 14,
-                       QFont::Medium, this);
+    const std::optional<QColor> filled = fill();
+    auto* mark = new MaterialIconView(iconFor(m_options.kind), 22, TokenLabel::Role::Muted, this);
+    mark->setObjectName(u"snackBarMark"_s);
+    row->addWidget(mark);
+    auto* message = new TokenLabel(text, TokenLabel::Role::Primary, 14, QFont::Medium, this);
+    if (filled) {
+        const QColor ink = readableInk(Qt::white, *filled);
+        mark->setInk([ink](const QWidget*) { return ink; });
+        message->setInk([ink](const QWidget*) { return ink; });
+    }
     message->setObjectName(u"snackBarText"_s);
     message->setWordWrap(true);
     row->addWidget(message, 1);
@@ -129,20 +148,13 @@ void SnackBar::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath bar;
     bar.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-    if (m_options.fill) {
-        painter.fillPath(bar, *m_options.fill);
+    if (const std::optional<QColor> filled = fill()) {
+        painter.fillPath(bar, *filled);
         return;
     }
     painter.fillPath(bar, brandTheme(this).surface);
     painter.setPen(QPen(tokens.glassBorder, 1));
     painter.drawPath(bar);
-    if (m_options.kind != SnackBarKind::Info) {
-        // The outcome's mark: an accent stripe at the start of the bar.
-        painter.save();
-        painter.setClipPath(bar);
-        painter.fillRect(QRectF(0, 0, 4, height()), tokens.accent);
-        painter.restore();
-    }
 }
 
 SnackBar* showSnackBar(QWidget* anchor, const QString& text, SnackBarOptions options)

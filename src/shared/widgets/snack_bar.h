@@ -13,21 +13,22 @@ namespace velmora {
 
 class ActionButton;
 
-enum class SnackBarKind { Info, Success, Error };
+// What a message reports: a plain note, or an outcome in its colour (a green success, an orange
+// caution, a red failure).
+enum class SnackBarKind { Info, Success, Warning, Error };
 
 struct SnackBarOptions {
     SnackBarKind kind = SnackBarKind::Info;
     int durationMs = 4000;
     QString actionLabel = {}; // optional button on the bar
     std::function<void()> onAction = {};
-    // A fixed fill a page gives its messages (a green success, a red failure):
-    // the bar is painted in it and its text and mark in white. None: the theme's surface.
-    std::optional<QColor> fill = std::nullopt;
 };
 
 // The short message pages report an outcome with: a bar floating at the bottom of the window that
 // hides itself after a while and never takes the focus. Screen readers hear it as a live region.
-// A new message replaces the one shown in the same window.
+// A new message replaces the one shown in the same window. A note lies on the theme's surface; an
+// outcome fills the bar with its fixed colour, the same in both themes, its text and mark in the
+// fill's readable ink (white where white reads at 4.5:1 on it, else taken just dark enough).
 class SnackBar final : public WindowOverlay {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SnackBar)
@@ -35,12 +36,18 @@ class SnackBar final : public WindowOverlay {
 public:
     static constexpr int kMaxWidth = 560;
     static constexpr int kBottomMargin = 24;
+    static constexpr QRgb kSuccessFillRgb = 0xFF1B873F;
+    static constexpr QRgb kWarningFillRgb = 0xFFEF6C00;
+    static constexpr QRgb kErrorFillRgb = 0xFFD32F2F;
+
+    // The fill of an outcome; none for a note, which lies on the theme's surface.
+    static std::optional<QColor> fillOf(SnackBarKind kind);
 
     SnackBar(QWidget* anchor, const QString& text, SnackBarOptions options);
 
     QString text() const { return m_text; }
     SnackBarKind kind() const { return m_options.kind; }
-    std::optional<QColor> fill() const { return m_options.fill; }
+    std::optional<QColor> fill() const { return fillOf(m_options.kind); }
     void dismiss();
 
 protected:

@@ -1,5 +1,6 @@
 #include "shared/widgets/text_button.h"
 
+#include "shared/kit/readable_ink.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
@@ -86,6 +87,12 @@ qreal TextButton::iconSize() const
     return text().isEmpty() ? kIconOnlyGlyph : m_pixelSize + 3;
 }
 
+void TextButton::setColor(const QColor& color)
+{
+    m_color = color;
+    update();
+}
+
 QSize TextButton::sizeHint() const
 {
     if (text().isEmpty() && !m_iconName.isEmpty()) {
@@ -101,9 +108,13 @@ QSize TextButton::sizeHint() const
 void TextButton::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
-    QColor color = m_tone == Tone::Accent   ? tokens.accent
+    QColor color = m_color                  ? *m_color
+                   : m_tone == Tone::Accent ? tokens.accent
                    : m_tone == Tone::Danger ? brandTheme(this).error
                                             : tokens.textMuted;
+    // A hue of the caller's own reads on the page's glass where it reads worst, as a tone does.
+    if (m_color)
+        color = readableOnGlass(color, this);
     color = textButtonReadable(color, GlassSurface::solidBase(this));
     if (!isEnabled())
         color = withOpacity(color, 0.45);

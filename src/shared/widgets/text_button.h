@@ -2,7 +2,9 @@
 
 #include "shared/widgets/one_line_text_metrics.h"
 
+#include <optional>
 #include <QAbstractButton>
+#include <QColor>
 
 namespace velmora {
 
@@ -25,6 +27,9 @@ public:
 
     void setIconName(const QString& name);
     void setPixelSize(qreal size);
+    // A hue of the caller's own in place of the tone's (an orange archive, a green restore),
+    // taken to a shade that reads at 4.5:1 on the surface as the tones are.
+    void setColor(const QColor& color);
 
     QSize sizeHint() const override;
 
@@ -38,6 +43,7 @@ private:
     qreal iconSize() const;
 
     Tone m_tone;
+    std::optional<QColor> m_color;
     QString m_iconName;
     qreal m_pixelSize = 13;
     mutable OneLineTextMetrics m_metrics;

@@ -21,12 +21,20 @@ void FrameDivider::setInsets(const QMargins& insets)
     setFixedHeight(1 + insets.top() + insets.bottom());
 }
 
+void FrameDivider::setOutlined(bool outlined)
+{
+    m_outlined = outlined;
+    update();
+}
+
 void FrameDivider::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect line = contentsRect();
-    painter.fillRect(QRect(line.left(), line.top(), line.width(), 1),
-                     withOpacity(velmoraTokens(this).glassBorder, m_opacity));
+    const VelmoraTokens& tokens = velmoraTokens(this);
+    painter.fillRect(
+        QRect(line.left(), line.top(), line.width(), 1),
+        withOpacity(m_outlined ? tokens.inputOutline() : tokens.glassBorder, m_opacity));
 }
 
 void FrameDivider::changeEvent(QEvent* event)

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(keys, objectKeys);
     }
 
-    void listWithContext_handsTheContextToEachElement()
+    void readersWithContext_handTheContextToEachRecord()
     {
         struct Stamped {
             QString name;
@@ -91,6 +91,14 @@ private slots:
         QCOMPARE(list.result().at(1).name, u"B"_s);
         QCOMPARE(list.result().at(1).stamp, 7);
         QCOMPARE(countOf(response_decoding::listOf<Stamped>(answerWith("null"), 7)), -1);
+
+        auto object = response_decoding::objectOf<Stamped>(answerWith(R"({"name": "C"})"), 9);
+        object.waitForFinished();
+        QCOMPARE(object.result().name, u"C"_s);
+        QCOMPARE(object.result().stamp, 9);
+        auto notAnObject =
+            response_decoding::objectOf<Stamped>(answerWith(R"([{"name": "C"}])"), 9);
+        QVERIFY_THROWS_EXCEPTION(DecodeError, notAnObject.waitForFinished());
     }
 };
 

@@ -191,8 +191,10 @@ private slots:
         m_timers->advance(2s);
         QTRY_COMPARE(checks(), 1);
         m_timers->advance(1min);
+        const int started = m_fixture->transport->started;
         m_gate->applicationResumed();
-        QTest::qWait(100); // a second request would have reached the server by now
+        QCoreApplication::processEvents();
+        QCOMPARE(m_fixture->transport->started, started);
         QCOMPARE(checks(), 1);
         QVERIFY(m_gate->scope().checking);
         // No timer waits while a check runs.

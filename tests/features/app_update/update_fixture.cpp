@@ -40,7 +40,7 @@ AppUpdateSettings UpdateFixture::settings() const
 AppUpdatePlatform UpdateFixture::platform() const
 {
     return {std::make_shared<OpenSslSignatureVerifier>(), versions, supportFolder, launcher,
-            std::make_shared<QtHttpTransport>()};
+            transport};
 }
 
 std::unique_ptr<AppUpdateService> UpdateFixture::makeService() const

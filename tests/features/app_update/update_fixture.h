@@ -4,6 +4,7 @@
 #include "fake_process_launcher.h"
 #include "fake_version_info.h"
 #include "features/app_update/data/app_update_service.h"
+#include "plugins/network/qt_http_transport.h"
 #include "server/dev_http_server.h"
 #include "update/loopback_certificate.h"
 #include "update/release_signing_key.h"
@@ -12,6 +13,22 @@
 #include <QJsonObject>
 
 namespace velmora::testing {
+
+// The real transport, counting the requests it was asked to start: a test that expects no
+// request knows at once that none was started, with nothing to wait for.
+class StartCountingTransport final : public HttpTransport {
+public:
+    HttpExchange* start(HttpOutgoing request, HttpExchangeEvents events, QObject* owner) override
+    {
+        ++started;
+        return m_transport.start(std::move(request), std::move(events), owner);
+    }
+
+    int started = 0;
+
+private:
+    QtHttpTransport m_transport;
+};
 
 // A self-update against an https server of the test's own on loopback: a release key and a
 // certificate made for this fixture, the real Ed25519 verifier, and fakes for the installed
@@ -55,6 +72,7 @@ struct UpdateFixture {
     std::shared_ptr<FakeVersionInfo> versions = std::make_shared<FakeVersionInfo>();
     std::shared_ptr<FakeAppSupportFolder> supportFolder = std::make_shared<FakeAppSupportFolder>();
     std::shared_ptr<FakeProcessLauncher> launcher = std::make_shared<FakeProcessLauncher>();
+    std::shared_ptr<StartCountingTransport> transport = std::make_shared<StartCountingTransport>();
 };
 
 // An installer's bytes of `size`, different for each `seed`.

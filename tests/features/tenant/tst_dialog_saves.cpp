@@ -485,7 +485,8 @@ const QList<DialogCase>& savesDialogCases()
          [](SaveFixture& f) {
              return asText(showDebtReminderDialog(
                  &f.window, f.records(),
-                 {.unitCount = 3, .recipientCount = 3, .skippedWithoutAccount = 0}));
+                 {.unitCount = 3, .recipientCount = 3, .skippedWithoutAccount = 0},
+                 QDateTime(QDate(2026, 5, 4), QTime(10, 0), Qt::UTC)));
          },
          [](SaveFixture& f) { f.press(u"sendDebtReminders"_s); },
          {},
@@ -597,9 +598,9 @@ const QList<DialogCase>& savesDialogCases()
          planning::kPlanningCalendar + u"/ev-1/overtime"_s,
          QJsonObject{},
          [](SaveFixture& f) {
-             return asText(showOvertimeDialog(&f.window, savesCalendar(f),
-                                              planning::planningEvent({{u"kind"_s, u"EXTRA"_s}}),
-                                              [] { return QtFuture::makeReadyFuture(false); }));
+             return asText(showOvertimeDialog(
+                 &f.window, savesCalendar(f), planning::planningEvent({{u"kind"_s, u"EXTRA"_s}}),
+                 [] { return QtFuture::makeReadyFuture(false); }, QDate(2026, 3, 20)));
          },
          [](SaveFixture& f) {
              dues::typeInto(f.top()->findChild<AppTextField*>(u"overtimeNoteField"_s), u"Sayım"_s);
@@ -693,11 +694,12 @@ const QList<DialogCase>& savesDialogCases()
          u"/company-operations/expenses/ce-1/payment"_s,
          QJsonObject{},
          [](SaveFixture& f) {
-             return asText(
-                 showCompanyRecordDialog(&f.window, {.kind = CompanyRecordKind::Payment,
-                                                     .repository = f.companyOperations(),
-                                                     .expense = CompanyExpenseModel::fromJson(
-                                                         company_operations_fixtures::expense())}));
+             return asText(showCompanyRecordDialog(
+                 &f.window,
+                 {.kind = CompanyRecordKind::Payment,
+                  .repository = f.companyOperations(),
+                  .expense = CompanyExpenseModel::fromJson(company_operations_fixtures::expense()),
+                  .now = QDateTime(QDate(2026, 7, 9), QTime(10, 0))}));
          },
          [](SaveFixture& f) { f.press(u"saveButton"_s); },
          {},

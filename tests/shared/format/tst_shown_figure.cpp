@@ -66,6 +66,36 @@ private slots:
         QCOMPARE(shownCount(count), text);
         QCOMPARE(shownCount(count, Grouping::Thousands), grouped);
     }
+
+    // A figure the service sent, shown as it came but never as a row of hundreds of digits.
+    void shownFigureAsItCame_staysShort_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("amount with kuruş") << 12345.67 << u"12345.67"_s;
+        QTest::newRow("whole minutes") << 90.0 << u"90"_s;
+        QTest::newRow("one fraction digit") << 1250.5 << u"1250.5"_s;
+        QTest::newRow("a longer fraction rounds") << 0.125 << u"0.13"_s;
+        QTest::newRow("negative") << -45.25 << u"-45.25"_s;
+        QTest::newRow("the cap") << 999999999.0 << u"999999999"_s;
+        QTest::newRow("past the cap") << 1e9 << u"999999999+"_s;
+        QTest::newRow("1e300") << 1e300 << u"999999999+"_s;
+        QTest::newRow("-1e300") << -1e300 << u"-999999999+"_s;
+        QTest::newRow("the smallest double, 5e-324") << 5e-324 << u"0"_s;
+        QTest::newRow("1e-300") << 1e-300 << u"0"_s;
+        QTest::newRow("-1e-300 is no negative figure") << -1e-300 << u"0"_s;
+        QTest::newRow("infinite") << inf << u"999999999+"_s;
+        QTest::newRow("not a number")
+            << std::numeric_limits<double>::quiet_NaN() << u"999999999+"_s;
+    }
+    void shownFigureAsItCame_staysShort()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(shownFigureAsItCame(value), text);
+        QVERIFY(text.size() <= 13);
+    }
 };
 
 VELMORA_GUILESS_TEST(TestShownFigure)

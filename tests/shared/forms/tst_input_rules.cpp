@@ -33,6 +33,49 @@ class TestInputRules : public QObject {
     Q_OBJECT
 
 private slots:
+    void blankText_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("blank");
+        QTest::addColumn<qsizetype>("trimmedLength");
+        QTest::newRow("nothing") << QString() << true << qsizetype(0);
+        QTest::newRow("spaces, tabs and line breaks") << u" \t\n\r "_s << true << qsizetype(0);
+        QTest::newRow("no-break and ideographic spaces")
+            << u"\u00A0\u3000\u2007\u202F"_s << true << qsizetype(0);
+        QTest::newRow("zero-width space") << u"\u200B"_s << true << qsizetype(0);
+        QTest::newRow("zero-width non-joiner and joiner")
+            << u"\u200C\u200D"_s << true << qsizetype(0);
+        QTest::newRow("word joiner") << u"\u2060"_s << true << qsizetype(0);
+        QTest::newRow("byte order mark") << u"\uFEFF"_s << true << qsizetype(0);
+        QTest::newRow("direction marks and soft hyphen")
+            << u"\u200E\u200F\u00AD\u061C"_s << true << qsizetype(0);
+        QTest::newRow("line and paragraph separators") << u"\u2028\u2029"_s << true << qsizetype(0);
+        QTest::newRow("Hangul filler and variation selector")
+            << u"\u3164\uFE0F\u034F"_s << true << qsizetype(0);
+        QTest::newRow("supplementary variation selector")
+            << QString::fromUcs4(U"\U000E0100") << true << qsizetype(0);
+        QTest::newRow("supplementary format character (language tag)")
+            << QString::fromUcs4(U"\U000E0001") << true << qsizetype(0);
+        QTest::newRow("a letter among invisible characters")
+            << u"\u200B Z\uFEFF "_s << false << qsizetype(1);
+        QTest::newRow("two letters") << u"İş"_s << false << qsizetype(2);
+        QTest::newRow("inner invisible characters count") << u"a\u200Bb"_s << false << qsizetype(3);
+        QTest::newRow("a letter beyond the basic plane")
+            << QString::fromUcs4(U"\U0001D400") << false << qsizetype(2);
+        QTest::newRow("an emoji with its presentation selector")
+            << u"\u2764\uFE0F"_s << false << qsizetype(1);
+        QTest::newRow("a lone surrogate shows a replacement")
+            << QString(QChar(0xD800)) << false << qsizetype(1);
+    }
+    void blankText()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, blank);
+        QFETCH(qsizetype, trimmedLength);
+        QCOMPARE(InputRules::isBlank(input), blank);
+        QCOMPARE(InputRules::trimmedLength(input), trimmedLength);
+    }
+
     void normalizeEmail_trimsAndLowerCasesOnly()
     {
         QCOMPARE(InputRules::normalizeEmail(u"  Ayşe.Yılmaz+Site@Velmora.TEST \t"_s),
@@ -57,6 +100,11 @@ private slots:
         QTest::newRow("none and required")
             << none() << true << text(u"E-posta adresi zorunludur"_s);
         QTest::newRow("empty and optional") << text(QString()) << false << none();
+        QTest::newRow("zero-width spaces and required")
+            << text(u"\u200B\u200B"_s) << true << text(u"E-posta adresi zorunludur"_s);
+        // The form would send it as the address: refused, not taken for an empty field.
+        QTest::newRow("zero-width spaces and optional")
+            << text(u"\u200B"_s) << false << text(kEmailInvalid);
         QTest::newRow("255 characters with a too long local part wins the length message")
             << text(QString(250, u'a') + u"@x.co"_s) << true
             << text(u"E-posta adresi en fazla 254 karakter olabilir"_s);

@@ -9,10 +9,12 @@
 #include "test_registry.h"
 
 #include <list>
+#include <QAbstractButton>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPromise>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -40,6 +42,7 @@ struct FramedPage {
                                      .actionIcon = u"add"_s,
                                      .onAction = [this] { ++actions; },
                                      .actionNeeds = needs,
+                                     .onRefresh = [] {},
                                      .trailing = control,
                                      .trailingNeeds = needs},
                                     &window);
@@ -54,6 +57,60 @@ struct FramedPage {
         window.show();
     }
 
+    QFuture<QStringList> next()
+    {
+        QPromise<QStringList>& answer = answers.emplace_back();
+        answer.start();
+        return answer.future();
+    }
+    void settle(const QString& how)
+    {
+        QPromise<QStringList>& answer = answers.back();
+        if (how == u"fail") {
+            answer.setException(std::make_exception_ptr(HttpError::badResponse(
+                503, QJsonDocument(QJsonObject{{u"detail"_s, u"Servis bakımda."_s}})
+                         .toJson(QJsonDocument::Compact))));
+        } else {
+            answer.addResult(how == u"empty" ? QStringList() : QStringList{u"kayıt"_s});
+        }
+        answer.finish();
+    }
+};
+
+// A page whose load states take its place (the console's), with content and a retry in the
+// failure panel, its load settled by hand.
+struct PlacedPage {
+    QWidget window;
+    TenantPageFrame* frame = nullptr;
+    QWidget* content = nullptr;
+    int retries = 0;
+    PageLoad<QStringList> load{&window, [this] { frame->showLoad(load); }};
+    std::list<QPromise<QStringList>> answers;
+
+    PlacedPage()
+    {
+        frame = new TenantPageFrame(PageLoadPanel{.icon = u"cloud_off"_s,
+                                                  .title = u"Özet yüklenemedi"_s,
+                                                  .textPrefix = u"Hata: "_s,
+                                                  .action = u"Tekrar dene"_s,
+                                                  .actionIcon = u"refresh"_s,
+                                                  .onAction = [this] { ++retries; },
+                                                  .spinnerName = u"spinner"_s,
+                                                  .panelName = u"panel"_s,
+                                                  .titleName = u"title"_s,
+                                                  .textName = u"text"_s,
+                                                  .actionName = u"retry"_s},
+                                    &window);
+        content = new QLabel(u"Veri"_s);
+        frame->setContent(content);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(frame);
+        window.resize(800, 600);
+        window.show();
+    }
+
+    bool shown(const QString& name) const { return window.findChild<QWidget*>(name)->isVisible(); }
     QFuture<QStringList> next()
     {
         QPromise<QStringList>& answer = answers.emplace_back();
@@ -143,6 +200,52 @@ private slots:
         QCOMPARE(page.actions, actions ? 1 : 0);
     }
 
+    // In the page's place: a spinner stands for the whole page during every load, the failure
+    // panel (its title, the page's words before the error's text, its one action) after a failed
+    // one, and the content only with data and no load running.
+    void showLoad_inThePagesPlace_showsOneViewAtATime_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("view"); // spinner, panel or content
+        QTest::newRow("first load") << QStringList{u"start"_s} << u"spinner"_s;
+        QTest::newRow("loaded") << QStringList{u"start"_s, u"succeed"_s} << u"content"_s;
+        QTest::newRow("reload: the spinner, not the data")
+            << QStringList{u"start"_s, u"succeed"_s, u"start"_s} << u"spinner"_s;
+        QTest::newRow("failed reload: the panel, not the data")
+            << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s} << u"panel"_s;
+        QTest::newRow("failed first load") << QStringList{u"start"_s, u"fail"_s} << u"panel"_s;
+        QTest::newRow("nothing: the content shows what it makes of it")
+            << QStringList{u"start"_s, u"empty"_s} << u"content"_s;
+        QTest::newRow("loaded after a failure")
+            << QStringList{u"start"_s, u"fail"_s, u"start"_s, u"succeed"_s} << u"content"_s;
+    }
+    void showLoad_inThePagesPlace_showsOneViewAtATime()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, view);
+        PlacedPage page;
+        QVERIFY(!page.frame->header());
+        QVERIFY(!page.frame->errorText());
+        for (const QString& step : std::as_const(steps)) {
+            if (step == u"start")
+                page.load.start(page.next());
+            else
+                page.settle(step);
+        }
+        QCOMPARE(page.shown(u"spinner"_s), view == u"spinner");
+        QCOMPARE(page.frame->isLoadingLineShown(), view == u"spinner");
+        QCOMPARE(page.shown(u"panel"_s), view == u"panel");
+        QCOMPARE(page.frame->isFailurePanelShown(), view == u"panel");
+        QCOMPARE(page.content->isVisible(), view == u"content");
+        QCOMPARE(page.frame->isSettled(), view != u"spinner");
+        if (view == u"panel") {
+            QCOMPARE(page.window.findChild<QLabel*>(u"title"_s)->text(), u"Özet yüklenemedi"_s);
+            QCOMPARE(page.window.findChild<QLabel*>(u"text"_s)->text(), u"Hata: Servis bakımda."_s);
+            QTest::mouseClick(page.window.findChild<QAbstractButton*>(u"retry"_s), Qt::LeftButton);
+            QCOMPARE(page.retries, 1);
+        }
+    }
+
     // Declared to need only the company (create, filters, a tab area of create actions), the
     // actions are offered in every state, for the company shown, and the content shows, empty,
     // once a first load has failed; the company guarantee stays: nothing stored survives afresh.
@@ -213,6 +316,47 @@ private slots:
         } else {
             QTRY_COMPARE(tabs->height(), tabs->sizeHint().height());
         }
+    }
+
+    // A page whose body is only the error and its retry gets them centred in the column's room
+    // left (the message's lines too); once data shows, the room goes back to the content.
+    void centredError_standsInTheMiddleOfTheRoomLeft_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("narrow") << 700;
+    }
+    void centredError_standsInTheMiddleOfTheRoomLeft()
+    {
+        QFETCH(int, width);
+        FramedPage page;
+        auto* retry = new AppButton(
+            u"Yeniden Dene"_s, [] {}, u"refresh"_s);
+        page.frame->setErrorAction(retry, TenantPageFrame::ErrorPlacement::Centred);
+        page.window.resize(width, 700);
+        page.frame->resize(page.window.size());
+        page.load.start(page.next());
+        page.settle(u"fail"_s);
+        QVERIFY(retry->isVisible());
+        auto* text = page.frame->errorText()->findChild<QLabel*>(u"tenantErrorMessage"_s);
+        const auto inFrame = [&](const QWidget* widget) {
+            return QRect(widget->mapTo(page.frame, QPoint()), widget->size());
+        };
+        auto* header = page.frame->header();
+        const auto above = [&] { return inFrame(text).top() - inFrame(header).bottom(); };
+        const auto below = [&] { return page.frame->height() - inFrame(retry).bottom(); };
+        QTRY_VERIFY2(qAbs(above() - below()) <= 40,
+                     qPrintable(u"%1 above, %2 below"_s.arg(above()).arg(below())));
+        const int middle = page.frame->width() / 2;
+        QVERIFY(qAbs(inFrame(text).center().x() - middle) <= 14);
+        QVERIFY(qAbs(inFrame(retry).center().x() - middle) <= 1);
+        QVERIFY(text->alignment() & Qt::AlignHCenter);
+
+        page.load.start(page.next());
+        page.settle(u"data"_s);
+        QTRY_VERIFY(page.content->isVisible());
+        QTRY_VERIFY(inFrame(page.content).top() - inFrame(header).bottom()
+                    <= 2 * TenantPageFrame::kSpacing + 3);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "kit_test_support.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/material_icon_view.h"
 #include "test_registry.h"
 
 #include <QAccessible>
@@ -38,7 +39,9 @@ struct HeaderOnPage {
 
 TenantPageHeaderConfig collectionsHeader()
 {
-    return {.title = u"Tahsilatlar"_s, .subtitle = u"Mart ayında kaydedilen ödemeler"_s};
+    return {.title = u"Tahsilatlar"_s,
+            .subtitle = u"Mart ayında kaydedilen ödemeler"_s,
+            .onRefresh = [] {}};
 }
 
 } // namespace
@@ -76,6 +79,40 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(refresh);
         QCOMPARE(accessible->role(), QAccessible::Button);
         QCOMPARE(accessible->text(QAccessible::Name), u"Yenile"_s);
+    }
+
+    // A page that gives no refresh has no refresh button; one that gives an icon shows it before
+    // the title, centred on the title's line.
+    void refreshAndTitleIcon_onlyWhereThePageGivesThem_data()
+    {
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("refresh, no icon") << true << QString();
+        QTest::newRow("no refresh, no icon") << false << QString();
+        QTest::newRow("no refresh, an icon") << false << u"admin_panel_settings"_s;
+    }
+    void refreshAndTitleIcon_onlyWhereThePageGivesThem()
+    {
+        QFETCH(bool, refresh);
+        QFETCH(QString, icon);
+        TenantPageHeaderConfig config = collectionsHeader();
+        if (!refresh)
+            config.onRefresh = {};
+        config.titleIcon = icon;
+        HeaderOnPage shown(std::move(config));
+        QCOMPARE(shown.refresh() != nullptr, refresh);
+        QCOMPARE(shown.header->refreshButton() != nullptr, refresh);
+        shown.header->setRefreshing(true); // a page's load, whether it has a refresh or not
+        QVERIFY(shown.header->isRefreshing());
+        auto* drawn = shown.header->findChild<MaterialIconView*>(u"tenantPageHeaderIcon"_s);
+        QCOMPARE(drawn != nullptr, !icon.isEmpty());
+        if (!drawn)
+            return;
+        QCOMPARE(drawn->name(), icon);
+        auto* title = shown.header->findChild<QLabel*>(u"tenantPageHeaderTitle"_s);
+        QTRY_VERIFY(drawn->isVisible() && title->width() > 0);
+        QVERIFY(drawn->geometry().right() < title->geometry().left());
+        QVERIFY(qAbs(drawn->geometry().center().y() - title->geometry().center().y()) <= 2);
     }
 
     void refreshClick_emitsOncePerClick()

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(used.fontTable("glyf").size(), shipped.fontTable("glyf").size());
     }
 
-    // The console's service chips lead with the pictograph their Part gives them.
+    // The console's service chips lead with their pictograph.
     void consoleChip_withEmoji_drawsItFromTheColourEmojiFace_data()
     {
         QTest::addColumn<QString>("text");

@@ -14,6 +14,9 @@
 #include "themed_application.h"
 
 #include <memory>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPromise>
@@ -305,6 +308,52 @@ private slots:
                  std::optional(u"Bu ad kullanılıyor."_s));
         QVERIFY(dialog.submission->footerErrorLine()->isVisible());
         QVERIFY(!dialog.submission->footerErrorLine()->visibleRegion().isEmpty());
+    }
+
+    // The message in the footer is read at a glance: it spans the footer above the buttons, as
+    // wide as the dialog leaves it, and wraps only when it must.
+    void failure_lineOutOfView_footerMessageSpansTheDialog_data()
+    {
+        QTest::addColumn<int>("maxWidth");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("lines"); // at most
+        const QString payroll =
+            u"Kayıt başarısız: Bu dönemin bordrosu onaylandığı için satır değiştirilemez."_s;
+        QTest::newRow("wide dialog, one line") << 760 << payroll << 1;
+        QTest::newRow("form dialog, one line") << 620 << payroll << 1;
+        QTest::newRow("long message, a few lines")
+            << 620
+            << u"White-label yapılandırması güncellenemedi: Özel alan adı başka bir firmaya "
+               u"bağlı; alan adını değiştirip yeniden deneyin ya da bağlı firmanın "
+               u"yapılandırmasından kaldırın."_s
+            << 2;
+    }
+    void failure_lineOutOfView_footerMessageSpansTheDialog()
+    {
+        QFETCH(int, maxWidth);
+        QFETCH(QString, message);
+        QFETCH(int, lines);
+        SavingDialog dialog({.maxWidth = maxWidth}, nullptr, {}, 3000);
+        dialog.press();
+        dialog.fail(HttpError::badResponse(
+            422, QJsonDocument(QJsonObject{{u"detail"_s, message}}).toJson()));
+        QTRY_VERIFY(!dialog.submission->isRunning());
+        TenantErrorText* beside = dialog.submission->footerErrorLine();
+        QTRY_VERIFY(beside->isVisible());
+        QCOMPARE(beside->message(), std::optional(message));
+        auto* footer = dialog.dialog()->findChild<QWidget*>(u"appModalActions"_s);
+        QVERIFY(footer);
+        // Laid out as the dialog shows it: the whole footer's width, above the buttons.
+        QTRY_COMPARE(beside->width(), footer->width() - 48);
+        const QRect line(beside->mapTo(footer, QPoint()), beside->size());
+        QCOMPARE(line.left(), 24);
+        auto* cancel = dialog.submission->cancelButton();
+        QVERIFY(line.bottom() < cancel->mapTo(footer, QPoint()).y());
+        auto* text = beside->findChild<QLabel*>(u"tenantErrorMessage"_s);
+        QVERIFY(text);
+        const int lineHeight = text->fontMetrics().lineSpacing();
+        QVERIFY2(text->height() < (lines + 1) * lineHeight,
+                 qPrintable(u"%1 px for lines of %2 px"_s.arg(text->height()).arg(lineHeight)));
     }
 
     void failure_showsThePrefixBeforeTheMessage()

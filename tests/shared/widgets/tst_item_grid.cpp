@@ -49,7 +49,7 @@ struct ItemGridPage {
         window.resize(kItemGridWindowWidth, kItemGridWindowHeight);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        frame = new TenantPageFrame({.title = u"Kayıtlar"_s});
+        frame = new TenantPageFrame(TenantPageHeaderConfig{.title = u"Kayıtlar"_s});
         layout->addWidget(frame);
         grid = shownGrid ? shownGrid : new ItemGrid(kItemGridGap);
         grid->setObjectName(u"records"_s);

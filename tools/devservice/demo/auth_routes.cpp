@@ -1,6 +1,7 @@
 #include "demo/auth_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/account_access.h"
 #include "demo/kit/api_routes.h"
 #include "server/dev_http_server.h"
 
@@ -12,9 +13,6 @@ namespace devservice {
 
 namespace auth_routes {
 namespace {
-
-// The reset code the demo service "e-mails"; printed in its log.
-const QString kDemoResetCode = QStringLiteral("246810");
 
 // The user as /users/me shows it: everything but the demo password.
 QJsonObject publicUser(QJsonObject user)
@@ -47,16 +45,32 @@ QJsonObject sessionTokens(DemoState& state, const QJsonObject& user)
             {QStringLiteral("token_type"), QStringLiteral("bearer")}};
 }
 
+// The service's own words, which the sign-in page translates.
+const QString kWrongPassword = QStringLiteral("Incorrect email or password");
+const QString kLocked = QStringLiteral("Account is temporarily locked");
+const QString kInactive = QStringLiteral("User account is inactive");
+
 void login(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const auto body = request.json().toObject();
-    const auto user = findUserByEmail(state, body.value(u"email").toString());
-    if (!user || user->value(u"password").toString() != body.value(u"password").toString()) {
-        responder.detail(401, QStringLiteral("Incorrect email or password"));
+    const QString email = body.value(u"email").toString();
+    SignInGuard& guard = state.signInGuard();
+    // A locked address is refused before its password is looked at, the right one included.
+    if (guard.isLocked(email)) {
+        responder.detail(429, kLocked);
         return;
     }
-    if (!user->value(u"is_active").toBool(true)) {
-        responder.detail(403, QStringLiteral("User account is inactive"));
+    const auto user = findUserByEmail(state, email);
+    if (!user || user->value(u"password").toString() != body.value(u"password").toString()) {
+        guard.recordFailure(email);
+        responder.detail(401, kWrongPassword);
+        return;
+    }
+    guard.recordSuccess(email);
+    // An account is inactive when it is suspended, or when every company it works in is closed.
+    if (!user->value(u"is_active").toBool(true)
+        || !account_access::reachesAnOpenCompany(state, *user)) {
+        responder.detail(403, kInactive);
         return;
     }
     responder.json(sessionTokens(state, *user));
@@ -71,10 +85,14 @@ void logout(DemoState& state, const RecordedRequest& request, Responder& respond
 void forgotPassword(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const QString email = request.json().toObject().value(u"email").toString();
-    // The answer is the same whether or not the address has an account.
-    if (findUserByEmail(state, email)) {
-        QTextStream(stdout) << "devservice: password reset code for " << email << ": "
-                            << kDemoResetCode << Qt::endl;
+    // The answer is the same whether or not the address has an account. The code would go by
+    // e-mail; the demo prints it to its log instead.
+    if (const auto user = findUserByEmail(state, email)) {
+        const QString code = state.signInGuard().issueResetCode(user->value(u"id").toString());
+        QTextStream(stdout) << "devservice: password reset code for "
+                            << user->value(u"email").toString() << ": " << code << " (valid for "
+                            << SignInGuard::kResetCodeSeconds / 60 << " minutes, "
+                            << SignInGuard::kResetCodeTries << " tries)" << Qt::endl;
     }
     responder.json(QJsonObject{
         {QStringLiteral("detail"), QStringLiteral("Reset code sent if the account exists")}});
@@ -84,17 +102,23 @@ void resetPassword(DemoState& state, const RecordedRequest& request, Responder& 
 {
     const auto body = request.json().toObject();
     auto user = findUserByEmail(state, body.value(u"email").toString());
-    if (!user || body.value(u"code").toString() != kDemoResetCode) {
-        responder.detail(400, QStringLiteral("Invalid or expired reset code"));
-        return;
-    }
     const QString password = body.value(u"new_password").toString();
     if (password.size() < 8) {
         responder.detail(422, QStringLiteral("Password is too weak"));
         return;
     }
+    const QString userId = user ? user->value(u"id").toString() : QString();
+    if (!user
+        || !state.signInGuard().redeemResetCode(userId, body.value(u"code").toString().trimmed())) {
+        responder.detail(400, QStringLiteral("Invalid or expired reset code"));
+        return;
+    }
     user->insert(QStringLiteral("password"), password);
     replaceUser(state, *user);
+    // Whoever held the old password holds none of its sessions now, and the owner may sign in
+    // at once even after a lock.
+    state.closeSessionsOf(userId);
+    state.signInGuard().recordSuccess(user->value(u"email").toString());
     responder.json(QJsonObject{{QStringLiteral("detail"), QStringLiteral("Password updated")}});
 }
 

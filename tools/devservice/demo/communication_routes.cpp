@@ -25,6 +25,9 @@ const QString kSeenSends = QStringLiteral("app_notification_requests");
 const QString kAutomations = QStringLiteral("communication_automations");
 const QString kChannels = QStringLiteral("communication_channels");
 const QString kCommunicationManage = QStringLiteral("communication.manage");
+// What the permission catalogue names for sending: "Duyuru yayınlar, sakinlere e-posta, SMS ve
+// uygulama bildirimi gönderir."
+const QString kSendPermission = QStringLiteral("announcements.manage");
 const QStringList kAutomationTriggers{
     QStringLiteral("DUES_CREATED"),   QStringLiteral("DUES_DUE_SOON"),
     QStringLiteral("DUES_OVERDUE"),   QStringLiteral("PAYMENT_RECEIVED"),
@@ -157,7 +160,7 @@ QString filledFor(QString text, const QString& name, const QString& company)
 
 void sendManual(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterHeaderTenant(state, request, responder);
+    const auto caller = enterHeaderTenant(state, request, responder, kSendPermission);
     if (!caller)
         return;
     const auto body = jsonBody(request, responder);
@@ -206,10 +209,17 @@ void sendManual(DemoState& state, const RecordedRequest& request, Responder& res
             return;
         }
     }
+    // A template the message names is one of the company's own.
+    const QJsonValue templateId = body->value(u"template_id");
+    std::optional<QJsonObject> templ;
+    if (!templateId.isNull() && !templateId.isUndefined()) {
+        templ = findOwnRecord(state, kTemplates, templateId.toString(), caller->tenantId, responder,
+                              QStringLiteral("Şablon bulunamadı."));
+        if (!templ)
+            return;
+    }
     const auto tenant = state.findById(QStringLiteral("tenants"), caller->tenantId);
     const QString company = tenant ? tenant->value(u"name").toString() : QString();
-    const QJsonValue templateId = body->value(u"template_id");
-    const auto templ = state.findById(kTemplates, templateId.toString());
     const QString now = nowText();
     QJsonArray written;
     for (const Target& target : std::as_const(targets)) {
@@ -271,7 +281,7 @@ QSet<QString> audienceUsers(DemoState& state, const QString& tenantId, const QSt
 
 void sendAppNotification(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
-    const auto caller = enterHeaderTenant(state, request, responder);
+    const auto caller = enterHeaderTenant(state, request, responder, kSendPermission);
     if (!caller)
         return;
     const auto body = jsonBody(request, responder);

@@ -1,14 +1,28 @@
 #include "demo/demo_state.h"
 
+#include "demo/kit/account_access.h"
 #include "server/dev_http_server.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSaveFile>
 
 namespace devservice {
+
+namespace demo_state {
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// The sessions file's keys: older files, which kept the tokens themselves, are not read.
+const QString kSessionDigests = QStringLiteral("session_digests");
+const QString kRefreshDigests = QStringLiteral("refresh_digests");
+
+} // namespace
+} // namespace demo_state
 
 DemoState::DemoState(const QString& seedDir)
 {
@@ -59,23 +73,33 @@ QString DemoState::randomToken()
         bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
+QString DemoState::tokenDigest(const QString& token)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
 void DemoState::setSessionsFile(const QString& path)
 {
+    using namespace demo_state;
     m_sessionsFile = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
+    // A file left readable by others by an earlier run is closed to them now.
+    file.setPermissions(kOwnerOnly);
     const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
-    const QJsonObject sessions = stored.value(u"sessions").toObject();
+    const QJsonObject sessions = stored.value(kSessionDigests).toObject();
     for (auto it = sessions.begin(); it != sessions.end(); ++it)
         m_sessions.insert(it.key(), it.value().toString());
-    const QJsonObject refresh = stored.value(u"refresh_tokens").toObject();
+    const QJsonObject refresh = stored.value(kRefreshDigests).toObject();
     for (auto it = refresh.begin(); it != refresh.end(); ++it)
         m_refreshTokens.insert(it.key(), it.value().toString());
 }
 
 void DemoState::saveSessions() const
 {
+    using namespace demo_state;
     if (m_sessionsFile.isEmpty())
         return;
     QJsonObject sessions;
@@ -84,27 +108,29 @@ void DemoState::saveSessions() const
     QJsonObject refresh;
     for (auto it = m_refreshTokens.cbegin(); it != m_refreshTokens.cend(); ++it)
         refresh.insert(it.key(), it.value());
-    QFile file(m_sessionsFile);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write(QJsonDocument(QJsonObject{{QStringLiteral("sessions"), sessions},
-                                             {QStringLiteral("refresh_tokens"), refresh}})
-                       .toJson());
-    }
+    QSaveFile file(m_sessionsFile);
+    // The new file takes the old one's permissions unless told otherwise: owner only, before a
+    // byte is written.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnly))
+        return;
+    file.write(QJsonDocument(QJsonObject{{kSessionDigests, sessions}, {kRefreshDigests, refresh}})
+                   .toJson());
+    file.commit();
 }
 
 QString DemoState::openSession(const QString& userId, QString* refreshToken)
 {
     const QString access = randomToken();
     *refreshToken = randomToken();
-    m_sessions.insert(access, userId);
-    m_refreshTokens.insert(*refreshToken, access);
+    m_sessions.insert(tokenDigest(access), userId);
+    m_refreshTokens.insert(tokenDigest(*refreshToken), tokenDigest(access));
     saveSessions();
     return access;
 }
 
 void DemoState::closeSession(const QString& refreshToken)
 {
-    const QString access = m_refreshTokens.take(refreshToken);
+    const QString access = m_refreshTokens.take(tokenDigest(refreshToken));
     m_sessions.remove(access);
     saveSessions();
 }
@@ -128,7 +154,9 @@ void DemoState::closeSessionsOf(const QString& userId)
 
 std::optional<QJsonObject> DemoState::userForToken(const QString& accessToken) const
 {
-    const auto it = m_sessions.constFind(accessToken);
+    if (accessToken.isEmpty())
+        return std::nullopt;
+    const auto it = m_sessions.constFind(tokenDigest(accessToken));
     if (it == m_sessions.cend())
         return std::nullopt;
     return findById(QStringLiteral("users"), *it);
@@ -138,8 +166,20 @@ std::optional<QJsonObject> DemoState::authenticate(const RecordedRequest& reques
                                                    Responder& responder) const
 {
     auto user = userForToken(request.bearerToken());
-    if (!user)
+    if (!user) {
         responder.detail(401, QStringLiteral("Could not validate credentials"));
+        return std::nullopt;
+    }
+    // A suspended or archived company locks its people's sessions until it opens again.
+    if (!account_access::reachesAnOpenCompany(*this, *user)) {
+        responder.detail(403, account_access::kCompanyClosed);
+        return std::nullopt;
+    }
+    if (user->value(u"must_change_password").toBool()
+        && !account_access::isActivationRoute(request)) {
+        responder.detail(403, account_access::kPasswordChangeFirst);
+        return std::nullopt;
+    }
     return user;
 }
 

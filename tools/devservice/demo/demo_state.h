@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demo/kit/sign_in_guard.h"
+
 #include <optional>
 #include <QDate>
 #include <QHash>
@@ -29,10 +31,12 @@ public:
     static QString randomToken();
 
     // Keeps the sessions in a file across restarts of the service (so a client restarted with the
-    // demo keeps its session); without a file they live in memory only.
+    // demo keeps its session); without a file they live in memory only. The file is the owner's
+    // alone and holds digests of the tokens, never the tokens.
     void setSessionsFile(const QString& path);
 
-    // Sessions: access token -> user id, refresh token -> access token.
+    // Sessions: access token -> user id, refresh token -> access token, each token kept as its
+    // SHA-256 digest.
     QString openSession(const QString& userId, QString* refreshToken);
     void closeSession(const QString& refreshToken);
     // Ends every session of a user (a reissued password signs the user out everywhere).
@@ -40,9 +44,14 @@ public:
     std::optional<QJsonObject> userForToken(const QString& accessToken) const;
     // How many sessions are open (the health report's active sessions).
     qsizetype openSessionCount() const { return m_sessions.size(); }
-    // The signed-in user of a request, or answers 401 and returns nothing.
+    // The signed-in user of a request, or answers and returns nothing: 401 without a live
+    // session, 403 when the user's companies are all closed, and 403 on any route but the
+    // activation page's while the user must change a temporary password.
     std::optional<QJsonObject> authenticate(const RecordedRequest& request,
                                             Responder& responder) const;
+
+    // Failed sign-ins and password reset codes.
+    SignInGuard& signInGuard() { return m_signInGuard; }
 
 private:
     QHash<QString, QJsonArray> m_collections;
@@ -50,7 +59,9 @@ private:
     QHash<QString, QString> m_refreshTokens;
     QString m_sessionsFile;
     QDate m_startDay = QDate::currentDate();
+    SignInGuard m_signInGuard;
 
+    static QString tokenDigest(const QString& token);
     void saveSessions() const;
     int m_nextId = 1000;
 };

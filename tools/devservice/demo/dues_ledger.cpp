@@ -199,7 +199,11 @@ void bookToCashAccount(DemoState& state, const QString& accountId, qint64 amount
 
 Figures figuresOf(const QList<UnitAccount>& accounts, const QDateTime& now)
 {
-    const QDate today = now.toLocalTime().date();
+    // This month is the service's, on Istanbul's wall clock, wherever the stand-in runs.
+    const auto istanbulDay = [](const QDateTime& instant) {
+        return instant.toOffsetFromUtc(3 * 3600).date();
+    };
+    const QDate today = istanbulDay(now);
     const auto inThisMonth = [&today](const QDate& day) {
         return day.year() == today.year() && day.month() == today.month();
     };
@@ -213,7 +217,7 @@ Figures figuresOf(const QList<UnitAccount>& accounts, const QDateTime& now)
         }
         figures.overdue += account.overdue;
         for (const auto& charge : account.charges) {
-            if (!charge.reversed && inThisMonth(charge.postedAt.toLocalTime().date()))
+            if (!charge.reversed && inThisMonth(istanbulDay(charge.postedAt)))
                 figures.chargedThisMonth += charge.amount;
         }
         for (const auto& collection : account.collections) {

@@ -2,6 +2,7 @@
 
 #include "demo/demo_state.h"
 #include "demo/dues_ledger.h"
+#include "demo/kit/account_access.h"
 #include "demo/kit/api_routes.h"
 #include "demo/kit/kurus.h"
 #include "demo/kit/tenant_scope.h"
@@ -311,6 +312,10 @@ std::optional<Found> findPayment(DemoState& state, const RecordedRequest& reques
     }
     const QString tenantId = payment->value(u"tenant_id").toString();
     const bool submitter = payment->value(u"submitter_user_id").toString() == recordId(*user);
+    if (admits != Admits::Staff && submitter && !account_access::isCompanyOpen(state, tenantId)) {
+        responder.detail(403, account_access::kCompanyClosed);
+        return std::nullopt;
+    }
     if (admits != Admits::Staff && submitter)
         return Found{TenantCaller{*user, tenantId}, std::move(*payment)};
     // A resident learns nothing of other people's payments, not even that they exist.

@@ -3,6 +3,7 @@
 #include "demo/demo_state.h"
 #include "demo/dues_ledger.h"
 #include "demo/dues_routes.h"
+#include "demo/kit/account_access.h"
 #include "demo/kit/api_routes.h"
 #include "demo/kit/kurus.h"
 #include "demo/kit/tenant_scope.h"
@@ -135,6 +136,10 @@ std::optional<ResidentCaller> enterResident(DemoState& state, const RecordedRequ
         }
         if (tenantId.isEmpty())
             tenantId = user->value(u"tenant_id").toString();
+    }
+    if (!isPlatformAdmin(*user) && !account_access::isCompanyOpen(state, tenantId)) {
+        responder.detail(403, account_access::kCompanyClosed);
+        return std::nullopt;
     }
     ResidentCaller caller{*user, tenantId, personOf(state, *user, tenantId), {}};
     if (caller.person)

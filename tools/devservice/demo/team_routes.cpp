@@ -5,6 +5,7 @@
 #include "demo/kit/tenant_scope.h"
 #include "server/dev_http_server.h"
 
+#include <algorithm>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -486,11 +487,29 @@ void changeStatus(DemoState& state, const RecordedRequest& request, Responder& r
     responder.empty();
 }
 
+// Whether the person signs in anywhere but the caller's company (another company's staff, owner
+// or resident, or the platform's administrator). A password is the person's one password for
+// all of them, so one company may not reissue it.
+bool reachesBeyond(const QJsonObject& user, const QString& tenantId)
+{
+    if (isPlatformAdmin(user))
+        return true;
+    const QJsonArray memberships = user.value(u"memberships").toArray();
+    return std::any_of(memberships.begin(), memberships.end(), [&tenantId](const QJsonValue& m) {
+        return m.toObject().value(u"tenant_id").toString() != tenantId;
+    });
+}
+
 void resetPassword(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     auto change = beginAccountChange(state, request, responder);
     if (!change)
         return;
+    if (reachesBeyond(change->user, change->caller.tenantId)) {
+        responder.detail(403, QStringLiteral("Bu hesap başka firmalarda da kullanılıyor; geçici "
+                                             "parolası bu firmadan yenilenemez."));
+        return;
+    }
     const QString password = temporaryPassword();
     QJsonObject user = change->user;
     user.insert(QStringLiteral("password"), password);

@@ -1,6 +1,7 @@
 #include "demo/tenant_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/account_access.h"
 #include "demo/kit/api_routes.h"
 #include "demo/kit/tenant_scope.h"
 #include "server/dev_http_server.h"
@@ -30,7 +31,10 @@ void myTenants(DemoState& state, const RecordedRequest& request, Responder& resp
     QJsonArray tenants;
     for (const auto& value : state.collection(QStringLiteral("tenants"))) {
         const auto tenant = value.toObject();
-        if (isPlatformAdmin(*user) || staffMembership(*user, recordId(tenant)))
+        // A closed company is not the user's to choose until it opens again.
+        if (isPlatformAdmin(*user)
+            || (staffMembership(*user, recordId(tenant))
+                && account_access::isCompanyOpen(state, recordId(tenant))))
             tenants.append(tenantOption(tenant));
     }
     responder.json(tenants);

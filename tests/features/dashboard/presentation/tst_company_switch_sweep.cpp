@@ -11,6 +11,7 @@
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/super_admin/workspace/presentation/console_module_placeholder.h"
 #include "features/super_admin/workspace/presentation/super_admin_shell.h"
+#include "features/tenant/communication/presentation/communication_page.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
 #include "scripted_service.h"
@@ -518,6 +519,13 @@ QStringList sweepEnabledActions(QWidget* page)
     return enabled;
 }
 
+// The communication page says nothing of a failed read: its tabs show what they had (nothing, for
+// a new company), the send tab's form usable.
+bool sweepKeepsSilentOnFailure(QWidget* page)
+{
+    return qobject_cast<CommunicationPage*>(page);
+}
+
 bool sweepIsPlaceholder(QWidget* page)
 {
     return qobject_cast<PlaceholderPanel*>(page) || page->findChild<PlaceholderPanel*>()
@@ -729,9 +737,9 @@ private slots:
             QVERIFY(!frame->emptyState() || frame->emptyState()->isHidden());
             QVERIFY(!frame->content() || !frame->content()->isVisible());
         } else if (frame) {
-            // Only the error state.
+            // Only the error state (no state line at all on a page that keeps silent).
             QTRY_VERIFY(!frame->isLoadingLineShown());
-            QVERIFY(frame->errorText()->message());
+            QVERIFY(frame->errorText()->message().has_value() != sweepKeepsSilentOnFailure(page));
             QVERIFY(!frame->emptyState() || frame->emptyState()->isHidden());
             QVERIFY(!frame->content() || !frame->content()->isVisible()
                     || !frame->contentNeedsData());
@@ -752,6 +760,8 @@ private slots:
         using D = TenantDestinations;
         const QString header = u"tenantPageHeaderAction"_s;
         const QList<std::tuple<const char*, int, QString, QString, bool>> rows{
+            {"overview: Duyurulara git", D::Overview, {}, u"allAnnouncements"_s, true},
+            {"overview: Tümünü gör", D::Overview, {}, u"allDebtors"_s, true},
             {"security: Firma ekle", D::SecurityServices, {}, header, true},
             {"security: Arşiv", D::SecurityServices, {}, u"archiveChip"_s, true},
             {"cleaning: Firma ekle", D::CleaningServices, {}, header, true},
@@ -759,10 +769,13 @@ private slots:
             {"personnel: Personel ekle", D::Personnel, {}, header, true},
             {"personnel: Kategori oluştur", D::Personnel, {}, u"createEmployeeCategory"_s, true},
             {"personnel: Arşiv", D::Personnel, {}, u"employeeArchiveChip"_s, true},
-            // The search filters loaded employees: nothing to search.
-            {"personnel: search", D::Personnel, {}, u"personnelSearch"_s, false},
+            // The search and the chips show once a load has ended, over the lists it left.
+            {"personnel: search", D::Personnel, {}, u"personnelSearch"_s, true},
+            {"personnel: Kategorisiz", D::Personnel, {}, u"personnelCategory-none"_s, true},
             {"office expenses: Ofis ekle", D::OfficeExpenses, u"segment-1"_s, header, true},
             {"office expenses: Arşiv", D::OfficeExpenses, u"segment-1"_s, u"officeArchiveChip"_s,
+             true},
+            {"office expenses: search", D::OfficeExpenses, u"segment-4"_s, u"officeExpenseSearch"_s,
              true},
             {"communication: message", D::Communication, {}, u"messageField"_s, true},
             {"communication: Gönder", D::Communication, {}, u"sendMessageButton"_s, true},
@@ -774,6 +787,12 @@ private slots:
             {"record centre: Karar ekle", D::SupportTools, u"tab-1"_s, u"addDecisionButton"_s,
              true},
             {"record centre: Dönem aç", D::SupportTools, u"tab-2"_s, u"openPeriodButton"_s, true},
+            {"bank accounts: IBAN ekle", D::BankAccounts, {}, header, true},
+            {"reports: Rapor oluştur", D::ReportCenter, {}, u"orderReportButton"_s, true},
+            {"reports: Arşivlenenler", D::ReportCenter, {}, u"archivedViewButton"_s, true},
+            // The identity was not read: nothing to edit.
+            {"reports: Kimliği düzenle", D::ReportCenter, {}, u"editBrandingButton"_s, false},
+            {"finance: Borç hatırlat", D::Finance, {}, u"debtReminderButton"_s, true},
             {"roles: Yeni Rol Tanımla", D::TenantRoles, {}, u"create_role_button"_s, true},
             {"roles: Arşivi Gör", D::TenantRoles, {}, u"roles_trash_filter"_s, true},
             {"team: Yeni Giriş Hesabı Aç", D::TeamAccounts, {}, u"create_account_button"_s, true},
@@ -793,7 +812,7 @@ private slots:
         TenantPageFrame* frame = f.openSettled(destination);
         QVERIFY(frame);
         QWidget* page = f.page(destination);
-        QVERIFY(frame->errorText()->message());
+        QVERIFY(frame->errorText()->message().has_value() != sweepKeepsSilentOnFailure(page));
         if (!view.isEmpty()) {
             auto* picked = page->findChild<QAbstractButton*>(view);
             QVERIFY(picked);

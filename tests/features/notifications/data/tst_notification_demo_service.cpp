@@ -66,16 +66,22 @@ private slots:
     {
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("password");
-        QTest::newRow("owner") << kOwner << u"Velmora.2026"_s;
-        QTest::newRow("resident") << kResident << u"Velmora.2026"_s;
-        QTest::newRow("administrator") << kAdmin << u"Velmora.2026"_s;
-        QTest::newRow("new staff member") << u"yeni@velmora.test"_s << u"Gecici.2026"_s;
+        QTest::addColumn<bool>("temporary"); // the inbox shows once the account is activated
+        QTest::newRow("owner") << kOwner << u"Velmora.2026"_s << false;
+        QTest::newRow("resident") << kResident << u"Velmora.2026"_s << false;
+        QTest::newRow("administrator") << kAdmin << u"Velmora.2026"_s << false;
+        QTest::newRow("new staff member, activated")
+            << u"yeni@velmora.test"_s << u"Gecici.2026"_s << true;
     }
     void everyDemoUser_hasARecentInboxWithReadAndUnreadEntries()
     {
         QFETCH(QString, email);
         QFETCH(QString, password);
-        signIn(email, password);
+        QFETCH(bool, temporary);
+        if (temporary)
+            m_demo->signInActivated(email, password);
+        else
+            signIn(email, password);
         const NotificationInbox inbox = firstPage();
         QVERIFY(!inbox.items.isEmpty());
         QVERIFY(inbox.unreadCount > 0);

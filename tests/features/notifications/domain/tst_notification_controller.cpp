@@ -1,5 +1,6 @@
 #include "../notification_fixtures.h"
 #include "await.h"
+#include "client_traffic.h"
 #include "core/network/api_client.h"
 #include "core/network/http_error.h"
 #include "core/network/tenant_interceptor.h"
@@ -42,6 +43,7 @@ struct ControllerFixture {
     std::unique_ptr<NotificationController> controller;
     // Answers the test gives by hand, in the order it chooses.
     std::deque<devservice::Responder> held;
+    std::unique_ptr<ClientTraffic> traffic;
 
     explicit ControllerFixture(bool signedIn = true)
     {
@@ -49,6 +51,7 @@ struct ControllerFixture {
             std::make_shared<TenantInterceptor>(TenantScope(previewTenant, activeTenant)));
         if (signedIn)
             client.setAccessToken(u"acc-1"_s);
+        traffic = std::make_unique<ClientTraffic>(client);
     }
 
     void answer(const QJsonObject& page)
@@ -99,9 +102,11 @@ struct ControllerFixture {
         const qsizetype before = inboxRequests();
         timers.advance(NotificationController::kPollInterval);
         QVERIFY(QTest::qWaitFor([&] { return inboxRequests() == before + 1; }, 5000));
-        settle();
+        QVERIFY(settle());
     }
-    void settle() { QTest::qWait(50); }
+    // Every request started has ended and what its end set off has run: a count of requests
+    // is final.
+    bool settle() { return traffic->settle(); }
 };
 
 } // namespace
@@ -127,7 +132,7 @@ private slots:
         f.notifications.dispatchAction(std::nullopt); // a refresh signal
         f.timers.advance(10min);
         await(f.controller->refresh());
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.inboxRequests(), 0);
         QCOMPARE(f.controller->unreadCount(), 0);
     }
@@ -142,7 +147,7 @@ private slots:
         QCOMPARE(f.timers.pendingTimers(), 1);
 
         f.timers.advance(44s);
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.inboxRequests(), 1); // only the first page so far
         f.timers.advance(1s);
         QTRY_COMPARE(f.inboxRequests(), 2);
@@ -162,7 +167,7 @@ private slots:
         f.buildLoaded(inbox({}, 0));
         f.client.setAccessToken(std::nullopt);
         f.timers.advance(45s);
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.inboxRequests(), 1);
         QCOMPARE(f.timers.pendingTimers(), 1); // still ticking
     }
@@ -175,7 +180,7 @@ private slots:
         QCOMPARE(f.timers.pendingTimers(), 0);
         f.notifications.dispatchAction(u"notifications"_s);
         f.timers.advance(5min);
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.inboxRequests(), 1);
     }
 
@@ -217,7 +222,7 @@ private slots:
         f.answer(inbox(entries({u"n-2"_s, u"n-1"_s}), 2));
         f.build(); // the next workspace's bell
         QTRY_COMPARE(f.controller->unreadCount(), 2);
-        f.settle();
+        QVERIFY(f.settle());
         QVERIFY(f.shown().isEmpty());
     }
 
@@ -427,7 +432,7 @@ private slots:
         ControllerFixture f;
         f.buildLoaded(inbox(QJsonArray{entry(u"n-1"_s, true)}, 0));
         await(f.controller->markRead(f.controller->inbox()->items.first()));
-        f.settle();
+        QVERIFY(f.settle());
         QCOMPARE(f.service.requests().size(), 1); // the first page only
     }
 

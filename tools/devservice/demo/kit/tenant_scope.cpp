@@ -1,6 +1,7 @@
 #include "demo/kit/tenant_scope.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/account_access.h"
 #include "server/dev_http_server.h"
 
 #include <QJsonArray>
@@ -46,6 +47,10 @@ std::optional<TenantCaller> enterTenant(DemoState& state, const RecordedRequest&
     const auto membership = staffMembership(*user, tenantId);
     if (!membership) {
         responder.detail(403, QStringLiteral("Bu firmaya erişim yetkiniz yok."));
+        return std::nullopt;
+    }
+    if (!account_access::isCompanyOpen(state, tenantId)) {
+        responder.detail(403, account_access::kCompanyClosed);
         return std::nullopt;
     }
     if (!managePermission.isEmpty() && !membership->value(u"is_owner").toBool()

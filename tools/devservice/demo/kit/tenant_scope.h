@@ -29,8 +29,8 @@ bool isPlatformAdmin(const QJsonObject& user);
 std::optional<QJsonObject> staffMembership(const QJsonObject& user, const QString& tenantId);
 
 // Lets the bearer's user into `tenantId`: a platform administrator always, a staff member of the
-// company to read, and to change things only as its owner or with `managePermission`. Otherwise
-// answers 401, 403 or 404 and returns nothing.
+// company while the company is open, to read, and to change things only as its owner or with
+// `managePermission`. Otherwise answers 401, 403 or 404 and returns nothing.
 std::optional<TenantCaller> enterTenant(DemoState& state, const RecordedRequest& request,
                                         Responder& responder, const QString& tenantId,
                                         const QString& managePermission = {});

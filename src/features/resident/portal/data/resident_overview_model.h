@@ -29,8 +29,7 @@ struct ResidentOverviewModel {
     QList<BankAccountModel> bankAccounts;
     QList<AnnouncementModel> latestAnnouncements;
 
-    static ResidentOverviewModel fromJson(const QJsonObject& json,
-                                          const QDateTime& now = QDateTime::currentDateTime());
+    static ResidentOverviewModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

@@ -37,8 +37,7 @@ struct ResidentPaymentModel {
     // submitter; else "—".
     QString displayName() const;
 
-    static ResidentPaymentModel fromJson(const QJsonObject& json,
-                                         const QDateTime& now = QDateTime::currentDateTime());
+    static ResidentPaymentModel fromJson(const QJsonObject& json, const QDateTime& now);
 };
 
 } // namespace velmora

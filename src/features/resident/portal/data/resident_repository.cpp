@@ -40,8 +40,9 @@ QFuture<SecureDocumentData> residentDocument(QFuture<ApiResponse> answer)
 
 } // namespace
 
-ResidentRepository::ResidentRepository(const CompanyScope& scope)
+ResidentRepository::ResidentRepository(const CompanyScope& scope, Clock clock)
     : m_scope(scope)
+    , m_clock(std::move(clock))
 {
 }
 
@@ -66,7 +67,7 @@ QFuture<ApiResponse> ResidentRepository::sendFile(const QString& path, const Fil
 QFuture<ResidentOverviewModel> ResidentRepository::overview()
 {
     return decode::objectOf<ResidentOverviewModel>(
-        m_scope.client->get(u"/resident/overview"_s, scope()));
+        m_scope.client->get(u"/resident/overview"_s, scope()), nowOf(m_clock));
 }
 
 QFuture<QList<AnnouncementModel>>
@@ -76,18 +77,20 @@ ResidentRepository::announcements(const std::optional<QString>& propertyId)
     if (propertyId)
         own.append({u"property_id"_s, *propertyId});
     return decode::listOf<AnnouncementModel>(
-        m_scope.client->get(u"/resident/announcements"_s, scope(own)));
+        m_scope.client->get(u"/resident/announcements"_s, scope(own)), nowOf(m_clock));
 }
 
 QFuture<UnitStatementModel> ResidentRepository::statement(const QString& unitId)
 {
     return decode::objectOf<UnitStatementModel>(
-        m_scope.client->get(u"/resident/units/"_s + pathSegment(unitId) + u"/statement"));
+        m_scope.client->get(u"/resident/units/"_s + pathSegment(unitId) + u"/statement"),
+        nowOf(m_clock));
 }
 
 QFuture<QList<ResidentPaymentModel>> ResidentRepository::payments()
 {
-    return decode::listOf<ResidentPaymentModel>(m_scope.client->get(kResidentPayments, scope()));
+    return decode::listOf<ResidentPaymentModel>(m_scope.client->get(kResidentPayments, scope()),
+                                                nowOf(m_clock));
 }
 
 QFuture<QString> ResidentRepository::declarePayment(const PaymentDeclaration& declaration)
@@ -150,7 +153,8 @@ ResidentRepository::createEditRequest(const QString& paymentId, const EditReques
     insertWhenNotEmpty(body, u"proposed_payer_last_name"_s, draft.proposedPayerLastName);
     insertWhenNotEmpty(body, u"note"_s, draft.note);
     return decode::objectOf<PaymentEditRequestModel>(
-        m_scope.client->post(residentPaymentPath(paymentId) + u"/edit-requests", body));
+        m_scope.client->post(residentPaymentPath(paymentId) + u"/edit-requests", body),
+        nowOf(m_clock));
 }
 
 QFuture<PaymentMediaModel> ResidentRepository::uploadEditRequestMedia(const QString& paymentId,
@@ -165,13 +169,15 @@ QFuture<PaymentMediaModel> ResidentRepository::uploadEditRequestMedia(const QStr
 
 QFuture<QList<ServiceRequestModel>> ResidentRepository::requests()
 {
-    return decode::listOf<ServiceRequestModel>(m_scope.client->get(kResidentRequests, scope()));
+    return decode::listOf<ServiceRequestModel>(m_scope.client->get(kResidentRequests, scope()),
+                                               nowOf(m_clock));
 }
 
 QFuture<ServiceRequestModel> ResidentRepository::request(const QString& requestId)
 {
     return decode::objectOf<ServiceRequestModel>(
-        m_scope.client->get(kResidentRequests + u'/' + pathSegment(requestId), scope()));
+        m_scope.client->get(kResidentRequests + u'/' + pathSegment(requestId), scope()),
+        nowOf(m_clock));
 }
 
 QFuture<ServiceRequestModel> ResidentRepository::createRequest(const ResidentRequestDraft& draft)
@@ -184,7 +190,7 @@ QFuture<ServiceRequestModel> ResidentRepository::createRequest(const ResidentReq
         {u"priority"_s, draft.priority},
     };
     return decode::objectOf<ServiceRequestModel>(
-        m_scope.client->post(kResidentRequests, body, scope()));
+        m_scope.client->post(kResidentRequests, body, scope()), nowOf(m_clock));
 }
 
 QFuture<void> ResidentRepository::addRequestMessage(const QString& requestId, const QString& text)

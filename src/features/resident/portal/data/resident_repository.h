@@ -2,6 +2,7 @@
 
 #include "core/network/api_request.h"
 #include "core/network/company_scope.h"
+#include "core/time/clock.h"
 #include "features/resident/portal/data/resident_inputs.h"
 #include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/portal/data/resident_payment_model.h"
@@ -23,9 +24,11 @@ namespace velmora {
 // /finance/payments/, built from the portal's `CompanyScope`: its company is the previewed one,
 // named in the query (`tenant_id`) only when not empty; with none the service takes the caller's
 // own. The statement, the declaration and every call below /finance/payments/ send no query.
+// Records that come without a time (a payment's, a request's) read the time `clock` gives as the
+// call is made: a page hands its context's.
 class ResidentRepository final {
 public:
-    explicit ResidentRepository(const CompanyScope& scope);
+    explicit ResidentRepository(const CompanyScope& scope, Clock clock = {});
 
     QFuture<ResidentOverviewModel> overview();
     // The announcements for the resident, of one property where given.
@@ -60,6 +63,7 @@ private:
     QFuture<ApiResponse> sendFile(const QString& path, const FileUpload& file);
 
     CompanyScope m_scope;
+    Clock m_clock;
 };
 
 } // namespace velmora

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/network/company_scope.h"
-#include "features/resident/portal/data/resident_overview_model.h"
 #include "features/resident/portal/data/resident_unit_model.h"
 #include "features/resident/workspace/domain/resident_portal_state.h"
-#include "features/tenant/site_operations/data/announcement_model.h"
 #include "features/tenant/site_operations/data/bank_account_model.h"
 
 #include <optional>
@@ -13,53 +11,29 @@
 
 namespace velmora {
 
-// Each resident page's own arguments, derived from the portal's state of the moment. The pages
-// that show the portal's load ask `portal` for it again; the others build their repositories
-// from `scope`.
+// Each resident page's own arguments, derived from the portal's state of the moment: data only.
+// What the pages share with the portal (its one load, a declaration handed on) they reach through
+// ResidentPortal in the page context; the pages that load data of their own build their
+// repositories from `scope`.
 
-// The overview: the portal's data as loaded.
-struct ResidentOverviewArguments {
-    ResidentOverviewModel overview;
-    bool loading = true;
-    bool loaded = false;
-    std::optional<QString> error;
-    ResidentPortal* portal = nullptr;
+// The overview, the announcements and the building information show the portal's one load and
+// take nothing of the state besides it.
+struct ResidentPortalLoadArguments {
+    bool operator==(const ResidentPortalLoadArguments&) const = default;
 };
-ResidentOverviewArguments residentOverviewArguments(const ResidentPortalState& state);
-
-struct ResidentAnnouncementsArguments {
-    QList<AnnouncementModel> announcements;
-    bool loading = true;
-    bool loaded = false;
-    std::optional<QString> error;
-    ResidentPortal* portal = nullptr;
-};
-ResidentAnnouncementsArguments residentAnnouncementsArguments(const ResidentPortalState& state);
-
-// The building information shows the units and accounts as they stand; until the portal's
-// first load has stored them, its loading or error state.
-struct ResidentBuildingInfoArguments {
-    ResidentOverviewModel overview;
-    bool loading = true;
-    bool loaded = false;
-    std::optional<QString> error;
-    ResidentPortal* portal = nullptr;
-};
-ResidentBuildingInfoArguments residentBuildingInfoArguments(const ResidentPortalState& state);
 
 // The statement loads its own data for one of the units; while the units are not known yet it
-// shows the portal's loading or error state, and its refresh asks `portal` for that load again.
+// shows how the portal's load stands, and its refresh asks the portal for that load again.
 struct ResidentStatementArguments {
     CompanyScope scope;
     QList<ResidentUnitModel> units;
     bool portalLoading = false;
     std::optional<QString> portalError;
-    ResidentPortal* portal = nullptr;
 };
 ResidentStatementArguments residentStatementArguments(const ResidentPortalState& state);
 
 // The payment page loads the resident's declarations itself; the units, accounts and names come
-// from the portal's overview; a declaration is handed on through `portal`.
+// from the portal's overview.
 struct ResidentPaymentArguments {
     CompanyScope scope;
     // Another company drops the list and loads afresh.
@@ -69,7 +43,6 @@ struct ResidentPaymentArguments {
     QString tenantId;
     std::optional<QString> firstName;
     std::optional<QString> lastName;
-    ResidentPortal* portal = nullptr;
 };
 ResidentPaymentArguments residentPaymentArguments(const ResidentPortalState& state);
 

@@ -2,6 +2,7 @@
 
 #include "features/tenant/service_requests/domain/request_labels.h"
 #include "shared/format/date_formats.h"
+#include "shared/forms/input_rules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +16,14 @@ constexpr qsizetype kResidentRequestMinimumText = 3;
 
 std::optional<QString> titleProblem(const QString& title)
 {
-    if (title.trimmed().size() < kResidentRequestMinimumText)
+    if (InputRules::trimmedLength(title) < kResidentRequestMinimumText)
         return u"En az 3 karakter girin."_s;
     return std::nullopt;
 }
 
 std::optional<QString> descriptionProblem(const QString& description)
 {
-    if (description.trimmed().size() < kResidentRequestMinimumText)
+    if (InputRules::trimmedLength(description) < kResidentRequestMinimumText)
         return u"Sorunu kısaca anlatın."_s;
     return std::nullopt;
 }

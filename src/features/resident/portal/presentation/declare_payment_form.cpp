@@ -43,7 +43,7 @@ constexpr int kDeclareThumbnailSide = 40;
 
 std::optional<QString> declareRequiredName(const QString& text, const QString& message)
 {
-    return text.trimmed().isEmpty() ? std::optional<QString>(message) : std::nullopt;
+    return InputRules::isBlank(text) ? std::optional<QString>(message) : std::nullopt;
 }
 
 QString declareSizeText(qint64 bytes)
@@ -53,9 +53,10 @@ QString declareSizeText(qint64 bytes)
 
 } // namespace
 
-DeclarePaymentInputs declarePaymentInputs(const ResidentPaymentArguments& arguments)
+DeclarePaymentInputs declarePaymentInputs(const ResidentPaymentArguments& arguments,
+                                          const ResidentRepository& repository)
 {
-    return {.repository = ResidentRepository(arguments.scope),
+    return {.repository = repository,
             .units = arguments.units,
             .tenantId = arguments.tenantId,
             .firstName = arguments.firstName,
@@ -70,7 +71,7 @@ DeclarePaymentForm::DeclarePaymentForm(const PageContext& context, DeclarePaymen
     , m_inputs(std::move(inputs))
 {
     setObjectName(u"declarePaymentForm"_s);
-    const QDateTime now = m_inputs.now();
+    const QDateTime now = m_context.now();
     const ResidentPaymentModel* payment = m_inputs.payment ? &*m_inputs.payment : nullptr;
     m_selectedUnit = payment ? payment->unitId : m_inputs.units.first().unitId;
     // One key for everything this opening sends: a resend after a lost answer is the same
@@ -232,9 +233,9 @@ void DeclarePaymentForm::chooseUnit(const QString& unitId)
     if (!isEditMode() && chosen->balance.sign() > 0)
         m_amount->setText(InputRules::formatCurrencyForEditing(chosen->balance));
     // A name already typed is never replaced.
-    if (m_firstName->text().trimmed().isEmpty() && chosen->residentFirstName)
+    if (InputRules::isBlank(m_firstName->text()) && chosen->residentFirstName)
         m_firstName->setText(*chosen->residentFirstName);
-    if (m_lastName->text().trimmed().isEmpty() && chosen->residentLastName)
+    if (InputRules::isBlank(m_lastName->text()) && chosen->residentLastName)
         m_lastName->setText(*chosen->residentLastName);
 }
 
@@ -481,7 +482,7 @@ QFuture<QVariant> DeclarePaymentForm::declare(Money amount, QString first, QStri
                                                 .unitLabel = unitLabel,
                                                 .amount = amount,
                                                 .paidAt = paidAt,
-                                                .declaredAt = m_inputs.now()});
+                                                .declaredAt = m_context.now()});
                 return QVariant::fromValue(
                     DeclarePaymentOutcome(DeclaredPaymentRedirect(std::move(record))));
             });

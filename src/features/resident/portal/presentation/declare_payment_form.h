@@ -44,9 +44,10 @@ struct DeclarePaymentInputs {
     std::optional<QString> lastName;
     // The payment to change; none declares a new one.
     std::optional<ResidentPaymentModel> payment;
-    std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
 };
-DeclarePaymentInputs declarePaymentInputs(const ResidentPaymentArguments& arguments);
+// A new declaration's inputs: the page's repository and what the portal knows of the resident.
+DeclarePaymentInputs declarePaymentInputs(const ResidentPaymentArguments& arguments,
+                                          const ResidentRepository& repository);
 
 // A receipt picked in the dialog, held in memory until it is sent.
 struct NewReceipt {

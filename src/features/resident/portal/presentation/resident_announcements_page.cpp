@@ -2,6 +2,7 @@
 
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
+#include "features/resident/workspace/domain/portal_load_follower.h"
 #include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
@@ -19,19 +20,16 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-ResidentAnnouncementsPage::ResidentAnnouncementsPage(const Arguments& arguments, const PageContext&,
+ResidentAnnouncementsPage::ResidentAnnouncementsPage(const Arguments&, const PageContext& context,
                                                      QWidget* parent)
     : QWidget(parent)
-    , m_arguments(arguments)
+    , m_portal(context.find<ResidentPortal>().get())
+    , m_load(this, [this] { show(); })
 {
     setObjectName(u"residentAnnouncementsPage"_s);
-    const auto refresh = [this] {
-        if (m_arguments.portal)
-            m_arguments.portal->reload();
-    };
     m_frame = new TenantPageFrame({.title = u"Duyurular"_s,
                                    .subtitle = u"Yönetimin paylaştığı güncel bilgilendirmeler."_s,
-                                   .onRefresh = refresh,
+                                   .onRefresh = [this] { reloadPortal(); },
                                    .refreshWhileLoading = true},
                                   this);
     m_frame->setEmptyState(
@@ -48,28 +46,39 @@ ResidentAnnouncementsPage::ResidentAnnouncementsPage(const Arguments& arguments,
     layout->addWidget(m_frame);
     auto* shortcut = new QShortcut(QKeySequence::Refresh, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, refresh);
-    redraw();
+    connect(shortcut, &QShortcut::activated, this, &ResidentAnnouncementsPage::reloadPortal);
+    if (m_portal)
+        followPortalLoad(m_load, this, *m_portal,
+                         [](const ResidentPortal::Data& data) { return data.announcements; });
+    show();
 }
 
-void ResidentAnnouncementsPage::setArguments(const Arguments& arguments)
+void ResidentAnnouncementsPage::setArguments(const Arguments&)
 {
-    m_arguments = arguments;
-    redraw();
 }
 
-void ResidentAnnouncementsPage::redraw()
+void ResidentAnnouncementsPage::reloadPortal()
+{
+    if (m_portal)
+        m_portal->reload();
+}
+
+void ResidentAnnouncementsPage::show()
+{
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        showCards();
+    }
+    m_frame->showLoad(m_load);
+}
+
+void ResidentAnnouncementsPage::showCards()
 {
     auto* column = static_cast<QVBoxLayout*>(m_cards->layout());
     clearResidentLayout(column);
-    for (const AnnouncementModel& announcement : m_arguments.announcements)
+    for (const AnnouncementModel& announcement : m_load.value())
         column->addWidget(card(announcement));
     column->addStretch(1);
-    const bool empty = m_arguments.announcements.isEmpty();
-    const bool loaded = m_arguments.loaded;
-    m_frame->showLoadState(m_arguments.loading, m_arguments.error,
-                           loaded && empty && !m_arguments.loading && !m_arguments.error,
-                           loaded && !empty);
 }
 
 QWidget* ResidentAnnouncementsPage::card(const AnnouncementModel& announcement)

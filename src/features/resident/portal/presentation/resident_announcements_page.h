@@ -1,35 +1,46 @@
 #pragma once
 
 #include "features/resident/portal/domain/resident_page_arguments.h"
+#include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
 
+class ResidentPortal;
 class TenantPageFrame;
 
-// "Duyurular": the announcements the portal loaded for the resident, one card each in the
-// service's order, with their category as a chip.
+// "Duyurular": the announcements the portal's one load read for the resident (ResidentPortal,
+// from the page context), one card each in the service's order, with their category as a chip.
 class ResidentAnnouncementsPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentAnnouncementsPage)
 
 public:
-    using Arguments = ResidentAnnouncementsArguments;
+    using Arguments = ResidentPortalLoadArguments;
+    using Data = QList<AnnouncementModel>;
 
     ResidentAnnouncementsPage(const Arguments& arguments, const PageContext& context,
                               QWidget* parent = nullptr);
 
+    // Nothing: the page follows the portal's load.
     void setArguments(const Arguments& arguments);
 
+    const PageLoad<Data>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
 
 private:
-    void redraw();
+    void show();
+    void showCards();
+    void reloadPortal();
     QWidget* card(const AnnouncementModel& announcement);
 
-    Arguments m_arguments;
+    QPointer<ResidentPortal> m_portal;
+    PageLoad<Data> m_load;
+    quint64 m_shownVersion = 0;
     TenantPageFrame* m_frame;
     QWidget* m_cards;
 };

@@ -1,6 +1,7 @@
 #include "features/resident/portal/presentation/resident_building_info_page.h"
 
 #include "features/resident/portal/presentation/resident_layouts.h"
+#include "features/resident/workspace/domain/portal_load_follower.h"
 #include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -26,20 +27,17 @@ constexpr int kResidentInformationLabelWidth = 130;
 
 } // namespace
 
-ResidentBuildingInfoPage::ResidentBuildingInfoPage(const Arguments& arguments, const PageContext&,
+ResidentBuildingInfoPage::ResidentBuildingInfoPage(const Arguments&, const PageContext& context,
                                                    QWidget* parent)
     : QWidget(parent)
-    , m_arguments(arguments)
+    , m_portal(context.find<ResidentPortal>().get())
+    , m_load(this, [this] { show(); })
 {
     setObjectName(u"residentBuildingInfoPage"_s);
-    const auto refresh = [this] {
-        if (m_arguments.portal)
-            m_arguments.portal->reload();
-    };
     m_frame = new TenantPageFrame(
         {.title = u"Bina bilgileri"_s,
          .subtitle = u"Bağlı olduğunuz bağımsız bölümler ve yönetim iletişimi."_s,
-         .onRefresh = refresh,
+         .onRefresh = [this] { reloadPortal(); },
          .refreshWhileLoading = true},
         this);
     m_cards = new QWidget();
@@ -53,21 +51,38 @@ ResidentBuildingInfoPage::ResidentBuildingInfoPage(const Arguments& arguments, c
     layout->addWidget(m_frame);
     auto* shortcut = new QShortcut(QKeySequence::Refresh, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, refresh);
-    redraw();
+    connect(shortcut, &QShortcut::activated, this, &ResidentBuildingInfoPage::reloadPortal);
+    if (m_portal)
+        followPortalLoad(
+            m_load, this, *m_portal, [](const ResidentPortal::Data& data) { return data.overview; },
+            PortalFollowing::DataOnceStored);
+    show();
 }
 
-void ResidentBuildingInfoPage::setArguments(const Arguments& arguments)
+void ResidentBuildingInfoPage::setArguments(const Arguments&)
 {
-    m_arguments = arguments;
-    redraw();
 }
 
-void ResidentBuildingInfoPage::redraw()
+void ResidentBuildingInfoPage::reloadPortal()
+{
+    if (m_portal)
+        m_portal->reload();
+}
+
+void ResidentBuildingInfoPage::show()
+{
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        showCards();
+    }
+    m_frame->showLoad(m_load);
+}
+
+void ResidentBuildingInfoPage::showCards()
 {
     auto* column = static_cast<QVBoxLayout*>(m_cards->layout());
     clearResidentLayout(column);
-    const ResidentOverviewModel& overview = m_arguments.overview;
+    const ResidentOverviewModel& overview = m_load.value();
     // The accounts still show below it: the resident can pay before being linked.
     if (overview.units.isEmpty()) {
         auto* empty = new TenantEmptyState(
@@ -83,11 +98,6 @@ void ResidentBuildingInfoPage::redraw()
         column->addWidget(informationCard(u"account_balance"_s, u"Ödeme yapılacak hesaplar"_s,
                                           rules::bankInformation(overview.bankAccounts)));
     column->addStretch(1);
-    // Once the portal's data is stored its later loads and errors show on the overview and the
-    // announcements only; before that, the page shows the portal's loading or error state.
-    const bool loaded = m_arguments.loaded;
-    m_frame->showLoadState(!loaded && m_arguments.loading,
-                           loaded ? std::nullopt : m_arguments.error, false, loaded);
 }
 
 QWidget* ResidentBuildingInfoPage::informationCard(const QString& icon, const QString& title,

@@ -2,37 +2,49 @@
 
 #include "features/resident/portal/domain/resident_page_arguments.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
+#include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
 
+class ResidentPortal;
 class TenantPageFrame;
 
 // "Bina bilgileri": an information card per unit (the resident's standing, address, balance and
-// next due date) and one with the accounts to pay to. It shows the portal's data as it stands,
-// without a load line or an error of its own.
+// next due date) and one with the accounts to pay to. It shows the overview of the portal's one
+// load (ResidentPortal, from the page context): the loading or error state only until one is
+// stored, after that each load's data as it comes, without a loading or an error line.
 class ResidentBuildingInfoPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentBuildingInfoPage)
 
 public:
-    using Arguments = ResidentBuildingInfoArguments;
+    using Arguments = ResidentPortalLoadArguments;
+    // Never empty: without units the page says so above the accounts.
+    using Data = ResidentOverviewModel;
 
     ResidentBuildingInfoPage(const Arguments& arguments, const PageContext& context,
                              QWidget* parent = nullptr);
 
+    // Nothing: the page follows the portal's load.
     void setArguments(const Arguments& arguments);
 
+    const PageLoad<Data>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
 
 private:
-    void redraw();
+    void show();
+    void showCards();
+    void reloadPortal();
     QWidget* informationCard(const QString& icon, const QString& title,
                              const QList<resident_portal_rules::InformationEntry>& entries);
 
-    Arguments m_arguments;
+    QPointer<ResidentPortal> m_portal;
+    PageLoad<Data> m_load;
+    quint64 m_shownVersion = 0;
     TenantPageFrame* m_frame;
     QWidget* m_cards;
 };

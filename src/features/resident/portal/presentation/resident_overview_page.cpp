@@ -4,6 +4,7 @@
 #include "features/resident/portal/presentation/resident_balance_card.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
 #include "features/resident/portal/presentation/shortcut_tile.h"
+#include "features/resident/workspace/domain/portal_load_follower.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/domain/resident_portal.h"
 #include "shared/format/date_formats.h"
@@ -33,15 +34,16 @@ constexpr int kResidentOverviewAnnouncementRows = 3;
 
 } // namespace
 
-ResidentOverviewPage::ResidentOverviewPage(const Arguments& arguments, const PageContext& context,
+ResidentOverviewPage::ResidentOverviewPage(const Arguments&, const PageContext& context,
                                            QWidget* parent)
     : QWidget(parent)
-    , m_arguments(arguments)
     , m_context(context)
+    , m_portal(context.find<ResidentPortal>().get())
+    , m_load(this, [this] { show(); })
 {
     setObjectName(u"residentOverviewPage"_s);
     m_frame =
-        new TenantPageFrame({.title = {},
+        new TenantPageFrame({.title = rules::greeting({}),
                              .subtitle = {},
                              .actionLabel = u"Ödeme bildir"_s,
                              .actionIcon = u"file_upload"_s,
@@ -65,35 +67,46 @@ ResidentOverviewPage::ResidentOverviewPage(const Arguments& arguments, const Pag
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, &ResidentOverviewPage::reloadPortal);
-    redraw();
+    if (m_portal)
+        followPortalLoad(m_load, this, *m_portal,
+                         [](const ResidentPortal::Data& data) { return Data{data.overview}; });
+    show();
+}
+
+void ResidentOverviewPage::setArguments(const Arguments&)
+{
 }
 
 void ResidentOverviewPage::reloadPortal()
 {
-    if (m_arguments.portal)
-        m_arguments.portal->reload();
+    if (m_portal)
+        m_portal->reload();
 }
 
-void ResidentOverviewPage::setArguments(const Arguments& arguments)
+void ResidentOverviewPage::show()
 {
-    m_arguments = arguments;
-    redraw();
+    if (m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        showOverview();
+    }
+    m_frame->showLoad(m_load);
+    // "Ödeme bildir" declares for one of the units: none, or none known yet, leaves it off.
+    m_frame->header()->setDataShown(m_load.showsData() && !m_load.value().isEmpty());
 }
 
-void ResidentOverviewPage::redraw()
+void ResidentOverviewPage::showOverview()
 {
-    const ResidentOverviewModel& overview = m_arguments.overview;
+    const ResidentOverviewModel& overview = m_load.value().overview;
     m_frame->header()->setTitle(rules::greeting(overview));
     // Until an overview is stored nothing is known of the units: a failed first load does not
     // say that the resident has none.
-    m_frame->header()->setSubtitle(m_arguments.loaded ? rules::overviewSubtitle(overview)
+    m_frame->header()->setSubtitle(m_load.showsData() ? rules::overviewSubtitle(overview)
                                                       : QString());
 
     auto* column = static_cast<QVBoxLayout*>(m_content->layout());
     clearResidentLayout(column);
     m_balance = nullptr;
-    const bool hasUnits = !overview.units.isEmpty();
-    if (hasUnits) {
+    if (!overview.units.isEmpty()) {
         m_balance = new ResidentBalanceCard(overview.totalBalance, overview.totalOverdue,
                                             rules::balanceTitle(overview.units.size()),
                                             overview.units.first().nextDueAt, m_content);
@@ -127,12 +140,6 @@ void ResidentOverviewPage::redraw()
             column->addWidget(announcementsPanel());
     }
     column->addStretch(1);
-    // The one rule of a page's load: the empty state only for a stored overview without units,
-    // nothing of the data before the first one is stored.
-    const bool loaded = m_arguments.loaded;
-    m_frame->showLoadState(m_arguments.loading, m_arguments.error,
-                           loaded && !hasUnits && !m_arguments.loading && !m_arguments.error,
-                           loaded && hasUnits);
 }
 
 QWidget* ResidentOverviewPage::unitPanel(const ResidentUnitModel& unit)
@@ -177,7 +184,7 @@ QWidget* ResidentOverviewPage::announcementsPanel()
             [this] { m_context.open(ResidentDestinations::Announcements); });
     top->addWidget(all);
     column->addLayout(top);
-    const auto& latest = m_arguments.overview.latestAnnouncements;
+    const auto& latest = m_load.value().overview.latestAnnouncements;
     for (qsizetype i = 0; i < std::min<qsizetype>(latest.size(), kResidentOverviewAnnouncementRows);
          ++i) {
         const AnnouncementModel& announcement = latest.at(i);

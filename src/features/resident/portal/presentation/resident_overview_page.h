@@ -1,42 +1,57 @@
 #pragma once
 
 #include "features/resident/portal/domain/resident_page_arguments.h"
+#include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
 
 class ResidentBalanceCard;
+class ResidentPortal;
 class TenantPageFrame;
 
 // "Genel bakış": the greeting, the resident's balance over all units, a panel per unit when there
 // are several, shortcuts to the other pages with their counts and the latest announcements. It
-// shows the portal's own load and holds no state of its own.
+// shows the portal's one load (ResidentPortal, from the page context), whose refresh it asks for.
 class ResidentOverviewPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentOverviewPage)
 
 public:
-    using Arguments = ResidentOverviewArguments;
+    using Arguments = ResidentPortalLoadArguments;
+
+    // The overview as the portal stored it; empty without units.
+    struct Data {
+        ResidentOverviewModel overview;
+
+        bool isEmpty() const { return overview.units.isEmpty(); }
+    };
 
     ResidentOverviewPage(const Arguments& arguments, const PageContext& context,
                          QWidget* parent = nullptr);
 
+    // Nothing: the page follows the portal's load.
     void setArguments(const Arguments& arguments);
 
+    const PageLoad<Data>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
     // None without units.
     ResidentBalanceCard* balanceCard() const { return m_balance; }
 
 private:
-    void redraw();
+    void show();
+    void showOverview();
     void reloadPortal();
     QWidget* unitPanel(const ResidentUnitModel& unit);
     QWidget* announcementsPanel();
 
-    Arguments m_arguments;
     PageContext m_context;
+    QPointer<ResidentPortal> m_portal;
+    PageLoad<Data> m_load;
+    quint64 m_shownVersion = 0;
     TenantPageFrame* m_frame;
     QWidget* m_content;
     ResidentBalanceCard* m_balance = nullptr;

@@ -1,6 +1,6 @@
 #include "features/resident/portal/presentation/resident_payment_page.h"
 
-#include "core//async/guarded.h"
+#include "core/async/guarded.h"
 #include "core/files/file_picker.h"
 #include "core/files/file_size_limits.h"
 #include "core/platform/file_picker_platform.h"
@@ -64,7 +64,8 @@ ResidentPaymentPage::ResidentPaymentPage(const Arguments& arguments, const PageC
     : QWidget(parent)
     , m_arguments(arguments)
     , m_context(context)
-    , m_repository(arguments.scope)
+    , m_repository(arguments.scope, [context] { return context.now(); })
+    , m_portal(context.find<ResidentPortal>().get())
     , m_load(this, [this] { redraw(); })
 {
     setObjectName(u"residentPaymentPage"_s);
@@ -103,7 +104,8 @@ void ResidentPaymentPage::setArguments(const Arguments& arguments)
 {
     const bool otherCompany = arguments.company != m_arguments.company;
     m_arguments = arguments;
-    m_repository = ResidentRepository(m_arguments.scope);
+    m_repository =
+        ResidentRepository(m_arguments.scope, [context = m_context] { return context.now(); });
     showAccounts();
     if (otherCompany) {
         // Nothing of the company before stays on screen, however the new load ends.
@@ -205,14 +207,15 @@ void ResidentPaymentPage::declare()
     if (m_arguments.units.isEmpty())
         return;
     whenDone(
-        showDeclarePaymentDialog(this, m_context, declarePaymentInputs(m_arguments)), this,
+        showDeclarePaymentDialog(this, m_context, declarePaymentInputs(m_arguments, m_repository)),
+        this,
         [this](DeclarePaymentOutcome outcome) {
             const auto* record = std::get_if<DeclaredPaymentRedirect>(&outcome);
             if (!record)
                 return;
             reloadThen([this, redirect = *record] {
-                if (m_arguments.portal)
-                    m_arguments.portal->handOn(redirect);
+                if (m_portal)
+                    m_portal->handOn(redirect);
             });
         },
         [](std::exception_ptr) {});
@@ -222,7 +225,7 @@ void ResidentPaymentPage::editPayment(const ResidentPaymentModel& payment)
 {
     if (payment.hasPendingEditRequest || m_arguments.units.isEmpty())
         return;
-    DeclarePaymentInputs inputs = declarePaymentInputs(m_arguments);
+    DeclarePaymentInputs inputs = declarePaymentInputs(m_arguments, m_repository);
     inputs.payment = payment;
     whenDone(
         showDeclarePaymentDialog(this, m_context, inputs), this,

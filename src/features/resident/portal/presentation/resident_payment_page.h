@@ -9,16 +9,18 @@
 
 #include <functional>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
 
+class ResidentPortal;
 class TenantPageFrame;
 
 // "Ödeme bildir": where to pay (the management's accounts, each IBAN copied with one press), the
 // payments the resident declared with their review, receipts, edit requests and earlier versions,
 // and the resident's actions on them: declare a payment, attach receipts, ask for an edit, open
-// a file.
+// a file. A declaration is handed on through the portal (ResidentPortal, from the page context).
 class ResidentPaymentPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentPaymentPage)
@@ -59,6 +61,8 @@ private:
     Arguments m_arguments;
     PageContext m_context;
     ResidentRepository m_repository;
+    // What a declaration is handed on to.
+    QPointer<ResidentPortal> m_portal;
     PageLoad<Payments> m_load;
     quint64 m_shownVersion = 0;
     // What waits for the running reload to end, in the order it was asked.

@@ -5,6 +5,7 @@
 #include "features/tenant/service_requests/domain/request_labels.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
+#include "shared/forms/input_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/loading/page_load.h"
@@ -215,7 +216,7 @@ void ResidentRequestDetail::send()
     if (m_sending)
         return;
     const QString text = m_message->text();
-    if (text.trimmed().isEmpty())
+    if (InputRules::isBlank(text))
         return;
     setSending(true);
     whenDone(

@@ -20,7 +20,7 @@ ResidentRequestsPage::ResidentRequestsPage(const Arguments& arguments, const Pag
     : QWidget(parent)
     , m_arguments(arguments)
     , m_context(context)
-    , m_repository(arguments.scope)
+    , m_repository(arguments.scope, [context] { return context.now(); })
     , m_load(this, [this] { redraw(); })
 {
     setObjectName(u"residentRequestsPage"_s);
@@ -56,7 +56,8 @@ void ResidentRequestsPage::setArguments(const Arguments& arguments)
 {
     const bool otherCompany = arguments.company != m_arguments.company;
     m_arguments = arguments;
-    m_repository = ResidentRepository(m_arguments.scope);
+    m_repository =
+        ResidentRepository(m_arguments.scope, [context = m_context] { return context.now(); });
     if (otherCompany) {
         // Nothing of the company before stays on screen, however the new load ends.
         m_load.startAfresh(m_repository.requests());

@@ -49,14 +49,15 @@ GlassSurface* residentStatementPanel(const QString& objectName, const QString& t
 
 } // namespace
 
-ResidentStatementPage::ResidentStatementPage(const Arguments& arguments, const PageContext&,
+ResidentStatementPage::ResidentStatementPage(const Arguments& arguments, const PageContext& context,
                                              QWidget* parent)
     : QWidget(parent)
-    , m_repository(arguments.scope)
+    , m_context(context)
+    , m_repository(arguments.scope, [context] { return context.now(); })
     , m_units(arguments.units)
     , m_portalLoading(arguments.portalLoading)
     , m_portalError(arguments.portalError)
-    , m_portal(arguments.portal)
+    , m_portal(context.find<ResidentPortal>().get())
     , m_load(this, [this] { redraw(); })
 {
     setObjectName(u"residentStatementPage"_s);
@@ -94,10 +95,10 @@ ResidentStatementPage::ResidentStatementPage(const Arguments& arguments, const P
 
 void ResidentStatementPage::setArguments(const Arguments& arguments)
 {
-    m_repository = ResidentRepository(arguments.scope);
+    m_repository =
+        ResidentRepository(arguments.scope, [context = m_context] { return context.now(); });
     m_portalLoading = arguments.portalLoading;
     m_portalError = arguments.portalError;
-    m_portal = arguments.portal;
     const bool sameUnits = residentUnitIds(arguments.units) == residentUnitIds(m_units);
     m_units = arguments.units;
     if (!sameUnits)

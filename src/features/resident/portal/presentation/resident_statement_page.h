@@ -7,12 +7,14 @@
 #include "shared/workspace/page_context.h"
 
 #include <optional>
+#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
 
 class AppDropdownFormField;
 class GlassSurface;
+class ResidentPortal;
 class TenantPageFrame;
 
 // "Hesap özetim": the statement of one of the resident's units, read by the page itself: the
@@ -54,12 +56,14 @@ private:
     QWidget* openChargesPanel(const UnitStatementModel& statement);
     QWidget* movementsPanel(const UnitStatementModel& statement);
 
+    PageContext m_context;
     ResidentRepository m_repository;
     QList<ResidentUnitModel> m_units;
     std::optional<QString> m_selected;
     bool m_portalLoading = false;
     std::optional<QString> m_portalError;
-    ResidentPortal* m_portal;
+    // Whose load the refresh asks for while the units are not known.
+    QPointer<ResidentPortal> m_portal;
     PageLoad<UnitStatementModel> m_load;
     quint64 m_shownVersion = 0;
     bool m_statementShown = false;

@@ -20,7 +20,7 @@ DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalStat
             switch (index) {
             case ResidentDestinations::Overview:
                 return pageDestination<ResidentOverviewPage>(
-                    destination, [state] { return residentOverviewArguments(state()); });
+                    destination, [] { return ResidentPortalLoadArguments{}; });
             case ResidentDestinations::Statement:
                 return pageDestination<ResidentStatementPage>(
                     destination, [state] { return residentStatementArguments(state()); });
@@ -29,13 +29,13 @@ DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalStat
                     destination, [state] { return residentPaymentArguments(state()); });
             case ResidentDestinations::Announcements:
                 return pageDestination<ResidentAnnouncementsPage>(
-                    destination, [state] { return residentAnnouncementsArguments(state()); });
+                    destination, [] { return ResidentPortalLoadArguments{}; });
             case ResidentDestinations::Requests:
                 return pageDestination<ResidentRequestsPage>(
                     destination, [state] { return residentRequestsArguments(state()); });
             case ResidentDestinations::BuildingInfo:
                 return pageDestination<ResidentBuildingInfoPage>(
-                    destination, [state] { return residentBuildingInfoArguments(state()); });
+                    destination, [] { return ResidentPortalLoadArguments{}; });
             default:
                 return placeholderDestination(destination,
                                               u"residentPage-"_s + QString::number(index));

@@ -8,7 +8,9 @@
 namespace velmora {
 
 // The resident portal's six destinations, each page made from its own argument record derived
-// from `state`, the portal's state of the moment. A new page is one entry here.
+// from `state`, the portal's state of the moment; what the pages share with the portal itself
+// (its one load, a declaration handed on) is ResidentPortal in their page context. A new page is
+// one entry here.
 DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalState()> state);
 
 } // namespace velmora

@@ -8,8 +8,8 @@
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 #include "features/workspace/presentation/destination_workspace.h"
 
-#include <QPromise>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +34,14 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
     , m_session(session)
     , m_services(services)
     , m_onPaymentDeclared(std::move(onPaymentDeclared))
-    , m_load(this, [this] { loadChanged(); })
-    , m_portal(new ResidentPortal(this))
+    , m_pageServices(services.platform ? *services.platform : PlatformRegistry())
+    , m_portal(new ResidentPortal([this] { return repository(); }, this))
 {
     setObjectName(u"residentShell"_s);
-    connect(m_portal, &ResidentPortal::reloadAsked, this, &ResidentShell::reload);
+    // The shell owns the portal; the registry only hands it to the pages.
+    m_pageServices.provide<ResidentPortal>(
+        std::shared_ptr<ResidentPortal>(std::shared_ptr<void>(), m_portal));
+    connect(m_portal, &ResidentPortal::changed, this, &ResidentShell::loadChanged);
     connect(m_portal, &ResidentPortal::paymentDeclared, this,
             [this](const DeclaredPaymentRedirect& redirect) {
                 if (m_onPaymentDeclared)
@@ -48,7 +51,9 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
         resident_portal_rules::frameSubtitle({}), std::move(onLogout), std::move(previewChoice));
     // Nothing is built ahead before the resident's units are known.
     config.preload = false;
-    m_workspace = new DestinationWorkspace(session, services,
+    WorkspaceServices pageServices = services;
+    pageServices.platform = &m_pageServices;
+    m_workspace = new DestinationWorkspace(session, pageServices,
                                            residentDestinationRegistry([this] { return state(); }),
                                            std::move(config), this);
     auto* layout = new QVBoxLayout(this);
@@ -60,7 +65,11 @@ ResidentShell::ResidentShell(const AuthSession& session, WorkspaceServices servi
     refresh();
 }
 
-ResidentShell::~ResidentShell() = default;
+ResidentShell::~ResidentShell()
+{
+    // The pages go first: they reach the portal and the registry, which go with the shell.
+    delete std::exchange(m_workspace, nullptr);
+}
 
 void ResidentShell::setPreviewChoice(const std::optional<ShellPreviewChoice>& choice)
 {
@@ -79,72 +88,48 @@ void ResidentShell::openNotificationAction(const std::optional<QString>& key)
 
 ResidentPortalState ResidentShell::state() const
 {
+    const PageLoad<ResidentPortal::Data>& load = m_portal->load();
     return {.scope = residentScope(m_services.client, m_services.previewTenant),
-            .company = TenantScope(m_services.previewTenant, m_services.activeTenant).current(),
-            .overview = m_load.value().overview,
-            .announcements = m_load.value().announcements,
-            .loading = m_load.isLoading(),
-            .loaded = m_load.hasLoaded(),
-            .error = m_load.error(),
-            .portal = m_portal};
+            .company = company(),
+            .overview = load.value().overview,
+            .loading = load.isLoading(),
+            .loaded = load.hasLoaded(),
+            .error = load.error()};
 }
 
-QFuture<ResidentShell::PortalData> ResidentShell::fetch() const
+std::optional<QString> ResidentShell::company() const
 {
-    // The announcements are those of the first unit's property, so they wait for the overview;
-    // each read is for the previewed company of its moment.
-    auto promise = std::make_shared<QPromise<PortalData>>();
-    promise->start();
-    const auto scope = [client = &m_services.client, preview = &m_services.previewTenant] {
-        return residentScope(*client, *preview);
-    };
-    ResidentRepository(scope()).overview().then(
-        [promise, scope](QFuture<ResidentOverviewModel> overviewDone) {
-            ResidentOverviewModel overview;
-            try {
-                overview = overviewDone.result();
-            } catch (...) {
-                promise->setException(std::current_exception());
-                promise->finish();
-                return;
-            }
-            std::optional<QString> property;
-            if (!overview.units.isEmpty())
-                property = overview.units.first().propertyId;
-            ResidentRepository(scope()).announcements(property).then(
-                [promise, overview](QFuture<QList<AnnouncementModel>> announcementsDone) {
-                    try {
-                        promise->addResult(PortalData{overview, announcementsDone.result()});
-                    } catch (...) {
-                        promise->setException(std::current_exception());
-                    }
-                    promise->finish();
-                });
-        });
-    return promise->future();
+    return TenantScope(m_services.previewTenant, m_services.activeTenant).current();
+}
+
+ResidentRepository ResidentShell::repository() const
+{
+    return ResidentRepository(residentScope(m_services.client, m_services.previewTenant),
+                              [context = m_workspace->pageContext()] { return context.now(); });
 }
 
 void ResidentShell::reload()
 {
-    m_load.start(fetch());
+    m_portal->reload();
 }
 
 void ResidentShell::refresh()
 {
-    m_workspace->setScope(TenantScope(m_services.previewTenant, m_services.activeTenant).current());
-    m_load.startAfresh(fetch());
+    m_workspace->setScope(company());
+    m_portal->loadAfresh();
 }
 
 void ResidentShell::loadChanged()
 {
     if (!m_workspace)
         return;
-    const ResidentOverviewModel& overview = m_load.value().overview;
+    const PageLoad<ResidentPortal::Data>& load = m_portal->load();
+    const ResidentOverviewModel& overview = load.value().overview;
     m_workspace->setSubtitle(resident_portal_rules::frameSubtitle(overview));
     m_workspace->setUserName(resident_portal_rules::userName(overview, m_session.user.fullName));
     // The pages not shown are built ahead only once the units are known, and never while a load
     // runs: turned off and on again around each one.
-    m_workspace->setPreload(!m_load.isLoading());
+    m_workspace->setPreload(!load.isLoading());
     m_workspace->refreshPages();
 }
 

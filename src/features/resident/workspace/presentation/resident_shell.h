@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/platform/platform_registry.h"
 #include "features/auth/domain/user.h"
-#include "features/resident/portal/data/resident_overview_model.h"
+#include "features/resident/workspace/domain/resident_portal.h"
 #include "features/resident/workspace/domain/resident_portal_state.h"
-#include "features/tenant/site_operations/data/announcement_model.h"
 #include "features/workspace/presentation/workspace_services.h"
 #include "shared/loading/page_load.h"
 #include "shared/navigation/declared_payment_redirect_info.h"
@@ -17,13 +17,13 @@ namespace velmora {
 
 class LazyIndexedStack;
 class DestinationWorkspace;
-class ResidentPortal;
 class VelmoraAppShell;
 
 // The resident portal: six destinations in the workspace frame over one load of the resident's
-// overview (and the announcements of the first unit's property) that every page shows from. The
-// pages not shown are built one by one in the background only while no load runs, so none starts
-// its own load before the resident's units are known.
+// overview (and the announcements of the first unit's property) that every page shows from. That
+// load is the ResidentPortal, which the shell adds to the platform services its pages' context
+// offers. The pages not shown are built one by one in the background only while no load runs, so
+// none starts its own load before the resident's units are known.
 class ResidentShell final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentShell)
@@ -31,12 +31,6 @@ class ResidentShell final : public QWidget {
 public:
     // What a successful payment declaration hands on; empty when the dashboard offers no switch.
     using PaymentDeclaredAction = std::function<void(const DeclaredPaymentRedirect&)>;
-
-    // The overview and the announcements, stored together or not at all.
-    struct PortalData {
-        ResidentOverviewModel overview;
-        QList<AnnouncementModel> announcements;
-    };
 
     ResidentShell(const AuthSession& session, WorkspaceServices services,
                   std::function<void()> onLogout, std::optional<ShellPreviewChoice> previewChoice,
@@ -52,14 +46,19 @@ public:
     int shownDestination() const;
     // What the pages' arguments are derived from.
     ResidentPortalState state() const;
-    const PageLoad<PortalData>& portalLoad() const { return m_load; }
+    // The portal the pages share: its load, and what a declaration is handed on to.
+    ResidentPortal& portal() const { return *m_portal; }
+    const PageLoad<ResidentPortal::Data>& portalLoad() const { return m_portal->load(); }
     // What a declaration the payments page hands on reaches.
     const PaymentDeclaredAction& onPaymentDeclared() const { return m_onPaymentDeclared; }
     VelmoraAppShell* frame() const;
     LazyIndexedStack* pageStack() const;
 
 private:
-    QFuture<PortalData> fetch() const;
+    // A repository for the company of the moment, reading the pages' clock.
+    ResidentRepository repository() const;
+    // The company requests are made for now.
+    std::optional<QString> company() const;
     // Another company: the workspace forgets the pages of the one before and the portal loads
     // afresh.
     void refresh();
@@ -68,8 +67,8 @@ private:
     AuthSession m_session;
     WorkspaceServices m_services;
     PaymentDeclaredAction m_onPaymentDeclared;
-    PageLoad<PortalData> m_load;
-    // What the pages ask of the portal: its load again, a declaration handed on.
+    // The platform's services and the portal: what the pages' context finds.
+    PlatformRegistry m_pageServices;
     ResidentPortal* m_portal;
     DestinationWorkspace* m_workspace = nullptr;
 };

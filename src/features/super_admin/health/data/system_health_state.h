@@ -16,12 +16,14 @@ class SystemHealthRepository;
 // The service's health report, shared by the console for as long as it lives: loaded when a
 // page first watches it and only again on request (a refresh, or after a retried delivery).
 // Every load passes through Loading; the newest load wins, and a failed one drops the report
-// it replaces.
+// it replaces. The console's pages find it in their context (the shell provides it there).
 class SystemHealthState final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SystemHealthState)
 
 public:
+    static constexpr const char* kServiceName = "console_system_health";
+
     enum class Phase { Idle, Loading, Ready, Failed };
 
     // `repository` is asked for each time one is needed (a new client gives a new repository).
@@ -35,6 +37,8 @@ public:
     const std::optional<SystemHealthModel>& report() const { return m_load.value(); }
     // The failure of the last load; null unless the phase is Failed.
     std::exception_ptr error() const { return m_load.failure(); }
+    // The report's load, for a page's frame to show.
+    const PageLoad<std::optional<SystemHealthModel>>& load() const { return m_load; }
 
     // The first watch loads; later ones keep what is there.
     void watch();

@@ -5,22 +5,19 @@
 #include "features/super_admin/health/domain/system_health_display.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_page_body.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
-#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
-#include "shared/errors/tenant_api_message.h"
 #include "shared/format/shown_figure.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/token_label.h"
-#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFrame>
 #include <QResizeEvent>
-#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -65,89 +62,73 @@ QColor healthColor(ConsoleTone tone)
 
 } // namespace
 
-SystemHealthPage::SystemHealthPage(const Arguments& arguments, const PageContext& context,
-                                   QWidget* parent)
+SystemHealthPage::SystemHealthPage(const Arguments&, const PageContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_arguments(arguments)
     , m_context(context)
+    , m_health(context.find<SystemHealthState>().get())
 {
     setObjectName(u"systemHealthPage"_s);
-    m_view = new ConsoleStateView({.icon = u"monitor_heart"_s,
-                                   .iconSize = 48,
-                                   .title = u"Sistem sağlık bilgileri alınamadı"_s,
-                                   .action = u"Tekrar dene"_s,
-                                   .actionIcon = u"refresh"_s,
-                                   .onAction = [this] { refresh(); }},
-                                  {.spinner = u"healthSpinner"_s,
-                                   .panel = u"healthError"_s,
-                                   .title = u"healthErrorTitle"_s,
-                                   .text = u"healthErrorText"_s,
-                                   .action = u"healthTryAgain"_s});
+    m_frame = new TenantPageFrame(PageLoadPanel{.icon = u"monitor_heart"_s,
+                                                .iconSize = 48,
+                                                .title = u"Sistem sağlık bilgileri alınamadı"_s,
+                                                .action = u"Tekrar dene"_s,
+                                                .actionIcon = u"refresh"_s,
+                                                .onAction = [this] { refresh(); },
+                                                .spinnerName = u"healthSpinner"_s,
+                                                .panelName = u"healthError"_s,
+                                                .titleName = u"healthErrorTitle"_s,
+                                                .textName = u"healthErrorText"_s,
+                                                .actionName = u"healthTryAgain"_s},
+                                  this);
+    m_body = new ConsolePageBody;
+    m_body->setObjectName(u"healthContent"_s);
+    m_frame->setContent(m_body);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    layout->addWidget(m_frame);
 
-    follow();
+    if (m_health) {
+        connect(m_health, &SystemHealthState::changed, this, &SystemHealthPage::show);
+        m_health->watch();
+    }
+    show();
 }
 
-void SystemHealthPage::setArguments(const Arguments& arguments)
+void SystemHealthPage::setArguments(const Arguments&)
 {
-    if (arguments == m_arguments)
-        return;
-    m_arguments = arguments;
-    follow();
 }
 
 void SystemHealthPage::setShown(bool shown)
 {
-    if (shown && m_arguments.health)
-        m_arguments.health->watch();
-}
-
-void SystemHealthPage::follow()
-{
-    if (m_followed != m_arguments.health) {
-        if (m_followed)
-            disconnect(m_followed, nullptr, this, nullptr);
-        m_followed = m_arguments.health;
-        if (m_followed) {
-            connect(m_followed, &SystemHealthState::changed, this, &SystemHealthPage::redraw);
-            m_followed->watch();
-        }
-    }
-    redraw();
+    if (shown && m_health)
+        m_health->watch();
 }
 
 void SystemHealthPage::refresh()
 {
-    if (m_arguments.health)
-        m_arguments.health->refresh();
+    if (m_health)
+        m_health->refresh();
 }
 
-void SystemHealthPage::redraw()
+void SystemHealthPage::show()
 {
-    const SystemHealthState* health = m_arguments.health;
-    if (!health || health->isLoading()) {
-        m_view->showLoading();
+    if (!m_health) {
+        m_frame->showLoadState(true, std::nullopt, false, false);
         return;
     }
-    if (health->phase() == SystemHealthState::Phase::Failed || !health->report()) {
-        m_view->showError(tenantApiMessage(health->error()));
-        return;
+    const auto& load = m_health->load();
+    if (load.showsData() && load.value() && load.version() != m_shownVersion) {
+        m_shownVersion = load.version();
+        m_retryButtons.clear();
+        m_body->setBody(buildContent(*load.value()));
+        placeCards();
+        updateRetryButtons();
     }
-    m_retryButtons.clear();
-    m_view->showContent(buildContent(*health->report()));
-    placeCards();
-    updateRetryButtons();
+    m_frame->showLoad(load);
 }
 
 QWidget* SystemHealthPage::buildContent(const SystemHealthModel& report)
 {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"healthContent"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(kSideMargin, 16, kSideMargin, 28);
@@ -166,8 +147,7 @@ QWidget* SystemHealthPage::buildContent(const SystemHealthModel& report)
 
     layout->addWidget(buildFailures(report));
     layout->addStretch();
-    setTransparentScrollPage(scroll, body);
-    return scroll;
+    return body;
 }
 
 QWidget* SystemHealthPage::buildHeader(const SystemHealthModel& report)
@@ -397,12 +377,12 @@ void SystemHealthPage::updateRetryButtons()
 
 void SystemHealthPage::retry(QString deliveryId)
 {
-    if (!m_arguments.health || !m_retrying.isEmpty())
+    if (!m_health || !m_retrying.isEmpty())
         return;
     m_retrying = deliveryId;
     updateRetryButtons();
     whenDone(
-        m_arguments.health->retryDelivery(deliveryId), this,
+        m_health->retryDelivery(deliveryId), this,
         [this] {
             m_context.showSnack(u"Teslim yeniden kuyruğa alındı."_s,
                                 {.kind = SnackBarKind::Success, .durationMs = 4000});
@@ -419,7 +399,7 @@ void SystemHealthPage::retry(QString deliveryId)
 
 void SystemHealthPage::placeCards()
 {
-    if (!m_cards || !m_view->showsContent())
+    if (!m_cards)
         return;
     // The list's width less its margins (a scroll bar may take a little of it).
     const int available = width() - 2 * kSideMargin;
@@ -437,8 +417,10 @@ void SystemHealthPage::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // Its tints and muted colours are made for the theme they were drawn in.
-    if (event->type() == QEvent::PaletteChange && m_view && m_view->showsContent())
-        redraw();
+    if (event->type() == QEvent::PaletteChange && m_body && m_body->body()) {
+        m_shownVersion = 0;
+        show();
+    }
 }
 
 } // namespace velmora

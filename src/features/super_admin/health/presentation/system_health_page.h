@@ -12,21 +12,21 @@ class QBoxLayout;
 namespace velmora {
 
 class ActionButton;
-class ConsoleStateView;
+class ConsolePageBody;
 class SystemHealthState;
+class TenantPageFrame;
 class TokenLabel;
 struct SystemHealthModel;
 
+// The page takes no arguments: the report is the console's, found in the page's context.
 struct SystemHealthArguments {
-    SystemHealthState* health = nullptr;
-
     friend bool operator==(const SystemHealthArguments&, const SystemHealthArguments&) = default;
 };
 
 // The console's system health: the service's status and identity, its figures, infrastructure,
 // integrations and the failed notification deliveries, of which e-mails can be queued again.
 // The report is the console's (leaving and coming back asks nothing); the header's refresh,
-// "Tekrar dene" and a retry load it again, each through the loading view.
+// "Tekrar dene" and a retry load it again, a spinner standing for the whole page meanwhile.
 class SystemHealthPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SystemHealthPage)
@@ -44,13 +44,14 @@ public:
     void setArguments(const Arguments& arguments);
     void setShown(bool shown);
 
+    TenantPageFrame* frame() const { return m_frame; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void follow();
-    void redraw();
+    void show();
     void refresh();
     QWidget* buildContent(const SystemHealthModel& report);
     QWidget* buildHeader(const SystemHealthModel& report);
@@ -63,13 +64,14 @@ private:
     // Every retry button follows the one retry running, if any.
     void updateRetryButtons();
 
-    Arguments m_arguments;
     PageContext m_context;
-    ConsoleStateView* m_view = nullptr;
+    QPointer<SystemHealthState> m_health;
+    quint64 m_shownVersion = 0;
+    TenantPageFrame* m_frame = nullptr;
+    ConsolePageBody* m_body = nullptr;
     QPointer<QBoxLayout> m_cards;
     QList<QPointer<ActionButton>> m_retryButtons;
     QString m_retrying;
-    QPointer<SystemHealthState> m_followed;
 };
 
 } // namespace velmora

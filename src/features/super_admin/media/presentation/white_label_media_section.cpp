@@ -13,6 +13,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/forms/input_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
@@ -100,6 +101,9 @@ WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const Pa
     , m_tenantId(tenantId)
     , m_context(context)
     , m_reloadPage(std::move(reloadPage))
+    , m_load(
+          this, [this] { rebuild(); },
+          PageLoad<QList<WhiteLabelMediaItemModel>>::OnFailure::DropData)
 {
     setObjectName(u"whiteLabelMediaSection"_s);
     if (m_reloadPage)
@@ -111,9 +115,9 @@ WhiteLabelMediaSection::WhiteLabelMediaSection(const QString& tenantId, const Pa
 QList<WhiteLabelMediaItemModel> WhiteLabelMediaSection::shownMedia() const
 {
     if (!m_filter)
-        return m_media;
+        return media();
     QList<WhiteLabelMediaItemModel> shown;
-    for (const auto& item : m_media) {
+    for (const auto& item : media()) {
         if (item.category == *m_filter)
             shown.append(item);
     }
@@ -149,26 +153,7 @@ void WhiteLabelMediaSection::refreshMediaOnly()
 
 void WhiteLabelMediaSection::showLoad(MediaLoad load)
 {
-    const quint64 generation = ++m_generation;
-    m_loading = true;
-    rebuild();
-    whenDone(
-        std::move(load), this,
-        [this, generation](QList<WhiteLabelMediaItemModel> media) {
-            if (generation != m_generation)
-                return;
-            m_media = std::move(media);
-            m_loading = false;
-            rebuild();
-        },
-        [this, generation](std::exception_ptr) {
-            // A failed load shows an empty library.
-            if (generation != m_generation)
-                return;
-            m_media.clear();
-            m_loading = false;
-            rebuild();
-        });
+    m_load.start(std::move(load));
 }
 
 void WhiteLabelMediaSection::failed(const QString& prefix, std::exception_ptr error)
@@ -319,7 +304,7 @@ void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& 
             if (!chosen)
                 return;
             const auto& [categoryValue, titleText, descriptionText] = *chosen;
-            if (titleText.trimmed().isEmpty())
+            if (InputRules::isBlank(titleText))
                 return;
             whenDone(
                 TenantAdminRepository(m_context.client())
@@ -577,7 +562,7 @@ QWidget* WhiteLabelMediaSection::buildSlots()
         if (!category.isBindable())
             continue;
         const WhiteLabelMediaItemModel* asset = nullptr;
-        for (const auto& item : m_media) {
+        for (const auto& item : media()) {
             if (item.category == category && item.isBound) {
                 asset = &item;
                 break;
@@ -728,9 +713,9 @@ QWidget* WhiteLabelMediaSection::buildChips()
         button->setAccessibleDescription(selected ? u"Seçili"_s : QString());
         row->addWidget(button);
     };
-    chip(u"Tümü (%1)"_s.arg(m_media.size()), !m_filter, std::nullopt, u"mediaChipAll"_s);
+    chip(u"Tümü (%1)"_s.arg(media().size()), !m_filter, std::nullopt, u"mediaChipAll"_s);
     for (const auto& category : WhiteLabelMediaCategory::values()) {
-        const auto count = std::count_if(m_media.cbegin(), m_media.cend(),
+        const auto count = std::count_if(media().cbegin(), media().cend(),
                                          [&category](const WhiteLabelMediaItemModel& item) {
                                              return item.category == category;
                                          });
@@ -745,7 +730,7 @@ QWidget* WhiteLabelMediaSection::buildChips()
 
 QWidget* WhiteLabelMediaSection::buildList()
 {
-    if (m_loading) {
+    if (isLoading()) {
         auto* spinnerHost = new QWidget;
         auto* layout = new QVBoxLayout(spinnerHost);
         auto* spinner = new ProgressSpinner;

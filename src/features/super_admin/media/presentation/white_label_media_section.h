@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "shared/loading/page_load.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/workspace/page_context.h"
 
@@ -32,9 +33,9 @@ public:
     WhiteLabelMediaSection(const QString& tenantId, const PageContext& context,
                            std::function<void()> reloadPage = {}, QWidget* parent = nullptr);
 
-    const QList<WhiteLabelMediaItemModel>& media() const { return m_media; }
+    const QList<WhiteLabelMediaItemModel>& media() const { return m_load.value(); }
     const QList<WhiteLabelUploadDraft>& queue() const { return m_queue; }
-    bool isLoading() const { return m_loading; }
+    bool isLoading() const { return m_load.isLoading(); }
     bool isUploading() const { return m_uploading; }
     std::optional<WhiteLabelMediaCategory> filter() const { return m_filter; }
     // The items the rows show: the whole list, or those of the filter's category.
@@ -44,7 +45,8 @@ public:
     void queueFiles(const QList<std::pair<QString, QByteArray>>& files);
     void setFilter(std::optional<WhiteLabelMediaCategory> filter);
 
-    // Shows `load` as the list's newest load: the progress indicator until it ends.
+    // Shows `load` as the list's newest load: the progress indicator until it ends; an older
+    // load's answer is dropped, and a failed one shows an empty library.
     void showLoad(MediaLoad load);
     // After a change: the page's reload, or the list's own (the queue and the filter stay).
     void refreshMediaOnly();
@@ -74,12 +76,10 @@ private:
     QString m_tenantId;
     PageContext m_context;
     std::function<void()> m_reloadPage;
-    QList<WhiteLabelMediaItemModel> m_media;
+    PageLoad<QList<WhiteLabelMediaItemModel>> m_load;
     QList<WhiteLabelUploadDraft> m_queue;
     std::optional<WhiteLabelMediaCategory> m_filter;
-    bool m_loading = false;
     bool m_uploading = false;
-    quint64 m_generation = 0;
 };
 
 } // namespace velmora

@@ -6,12 +6,13 @@
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_page_body.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
-#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/shown_figure.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -19,14 +20,11 @@
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
 #include <QEvent>
-#include <QFrame>
 #include <QResizeEvent>
-#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -53,22 +51,32 @@ SuperAdminOverviewPage::SuperAdminOverviewPage(const Arguments& arguments,
     : QWidget(parent)
     , m_arguments(arguments)
     , m_context(context)
+    , m_tenants(context.find<TenantsListState>().get())
 {
     setObjectName(u"superAdminOverviewPage"_s);
-    m_view = new ConsoleStateView({.icon = u"cloud_off"_s,
-                                   .title = u"Platform özeti yüklenemedi"_s,
-                                   .action = u"Tekrar dene"_s,
-                                   .actionIcon = u"refresh"_s,
-                                   .onAction = [this] { refresh(); }},
-                                  {.spinner = u"overviewSpinner"_s,
-                                   .panel = u"overviewErrorPanel"_s,
-                                   .text = u"overviewErrorText"_s,
-                                   .action = u"overviewRetry"_s});
+    m_frame = new TenantPageFrame(PageLoadPanel{.icon = u"cloud_off"_s,
+                                                .title = u"Platform özeti yüklenemedi"_s,
+                                                .action = u"Tekrar dene"_s,
+                                                .actionIcon = u"refresh"_s,
+                                                .onAction = [this] { refresh(); },
+                                                .spinnerName = u"overviewSpinner"_s,
+                                                .panelName = u"overviewErrorPanel"_s,
+                                                .titleName = u"overviewErrorTitle"_s,
+                                                .textName = u"overviewErrorText"_s,
+                                                .actionName = u"overviewRetry"_s},
+                                  this);
+    m_body = new ConsolePageBody;
+    m_body->setObjectName(u"overviewContent"_s);
+    m_frame->setContent(m_body);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    layout->addWidget(m_frame);
 
-    follow();
+    if (m_tenants) {
+        connect(m_tenants, &TenantsListState::changed, this, &SuperAdminOverviewPage::show);
+        m_tenants->watch();
+    }
+    show();
 }
 
 void SuperAdminOverviewPage::setArguments(const Arguments& arguments)
@@ -76,64 +84,53 @@ void SuperAdminOverviewPage::setArguments(const Arguments& arguments)
     if (arguments == m_arguments)
         return;
     m_arguments = arguments;
-    follow();
+    // The greeting is part of what is drawn.
+    m_shownVersion = 0;
+    show();
 }
 
 void SuperAdminOverviewPage::setShown(bool shown)
 {
-    if (shown && m_arguments.tenants)
-        m_arguments.tenants->watch();
-}
-
-void SuperAdminOverviewPage::follow()
-{
-    if (m_followed != m_arguments.tenants) {
-        if (m_followed)
-            disconnect(m_followed, nullptr, this, nullptr);
-        m_followed = m_arguments.tenants;
-        if (m_followed) {
-            connect(m_followed, &TenantsListState::changed, this, &SuperAdminOverviewPage::redraw);
-            m_followed->watch();
-        }
-    }
-    redraw();
+    if (shown && m_tenants)
+        m_tenants->watch();
 }
 
 void SuperAdminOverviewPage::refresh()
 {
-    if (m_arguments.tenants)
-        m_arguments.tenants->refresh();
+    if (m_tenants)
+        m_tenants->refresh();
 }
 
-void SuperAdminOverviewPage::redraw()
+void SuperAdminOverviewPage::show()
 {
-    const TenantsListState* tenants = m_arguments.tenants;
-    if (!tenants || tenants->isLoading()) {
-        m_view->showLoading();
+    if (!m_tenants) {
+        m_frame->showLoadState(true, std::nullopt, false, false);
         return;
     }
-    if (tenants->phase() == TenantsListState::Phase::Failed) {
-        m_view->showError(tenantApiMessage(tenants->error()));
+    const auto& load = m_tenants->load();
+    if (!load.showsData() || load.isLoading()) {
+        m_frame->showLoadState(load.isLoading(), load.error(), false, false);
         return;
     }
-    const auto figures = PlatformOverviewFigures::of(tenants->tenants());
+    const auto figures = PlatformOverviewFigures::of(load.value());
     if (!figures) {
         // Totals beyond any real figure: the list is no answer the overview can show.
-        m_view->showError(tenantApiMessage(
-            std::make_exception_ptr(DecodeError(u"tenants: the overview totals do not add up"_s))));
+        m_frame->showLoadState(false,
+                               tenantApiMessage(std::make_exception_ptr(
+                                   DecodeError(u"tenants: the overview totals do not add up"_s))),
+                               false, false);
         return;
     }
-    m_view->showContent(buildContent(*figures));
-    placePanels();
+    if (load.version() != m_shownVersion) {
+        m_shownVersion = load.version();
+        m_body->setBody(buildContent(*figures));
+        placePanels();
+    }
+    m_frame->showLoadState(false, std::nullopt, false, true);
 }
 
 QWidget* SuperAdminOverviewPage::buildContent(const PlatformOverviewFigures& figures)
 {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"overviewContent"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(24, 20, 24, 24);
@@ -169,8 +166,7 @@ QWidget* SuperAdminOverviewPage::buildContent(const PlatformOverviewFigures& fig
     m_panels->addWidget(buildPortfolioPanel(figures), 2);
     layout->addWidget(panels);
     layout->addStretch();
-    setTransparentScrollPage(scroll, body);
-    return scroll;
+    return body;
 }
 
 QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures& figures)
@@ -345,7 +341,7 @@ QWidget* SuperAdminOverviewPage::buildPortfolioPanel(const PlatformOverviewFigur
 
 void SuperAdminOverviewPage::placePanels()
 {
-    if (!m_panels || !m_view->showsContent())
+    if (!m_panels)
         return;
     // The panels share the content's width less its margins.
     const int available = width() - 48;
@@ -363,8 +359,10 @@ void SuperAdminOverviewPage::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // Its tints and muted colours are made for the theme they were drawn in.
-    if (event->type() == QEvent::PaletteChange && m_view && m_view->showsContent())
-        redraw();
+    if (event->type() == QEvent::PaletteChange && m_body && m_body->body()) {
+        m_shownVersion = 0;
+        show();
+    }
 }
 
 } // namespace velmora

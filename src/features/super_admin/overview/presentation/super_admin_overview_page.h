@@ -10,13 +10,12 @@ class QBoxLayout;
 
 namespace velmora {
 
-class ConsoleStateView;
+class ConsolePageBody;
+class TenantPageFrame;
 class TenantsListState;
 struct PlatformOverviewFigures;
-class TokenLabel;
 
 struct SuperAdminOverviewArguments {
-    TenantsListState* tenants = nullptr;
     QString userName;
 
     friend bool operator==(const SuperAdminOverviewArguments&,
@@ -24,8 +23,9 @@ struct SuperAdminOverviewArguments {
 };
 
 // The console's first destination: the platform's figures worked out from the shared list of
-// companies (no request of its own), the companies awaiting action and the portfolio. A spinner
-// stands in for the content while the list loads, every reload included.
+// companies (no request of its own; the list is the console's, found in the page's context), the
+// companies awaiting action and the portfolio. A spinner stands in for the whole page while the
+// list loads, every reload included, and the error panel after a failed load.
 class SuperAdminOverviewPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SuperAdminOverviewPage)
@@ -43,13 +43,14 @@ public:
     // Shown again: a list marked stale reloads.
     void setShown(bool shown);
 
+    TenantPageFrame* frame() const { return m_frame; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    void follow();
-    void redraw();
+    void show();
     QWidget* buildContent(const PlatformOverviewFigures& figures);
     QWidget* buildMetricCards(const PlatformOverviewFigures& figures);
     QWidget* buildAttentionPanel(const PlatformOverviewFigures& figures);
@@ -59,9 +60,11 @@ private:
 
     Arguments m_arguments;
     PageContext m_context;
-    ConsoleStateView* m_view = nullptr;
+    QPointer<TenantsListState> m_tenants;
+    quint64 m_shownVersion = 0;
+    TenantPageFrame* m_frame = nullptr;
+    ConsolePageBody* m_body = nullptr;
     QPointer<QBoxLayout> m_panels;
-    QPointer<TenantsListState> m_followed;
 };
 
 } // namespace velmora

@@ -21,8 +21,10 @@ std::optional<int> TenantAdminModel::daysUntilRenewal(const QDateTime& now) cons
 {
     if (!currentPeriodEnd)
         return std::nullopt;
-    const QDateTime midnight(now.toLocalTime().date(), QTime(0, 0));
-    const qint64 seconds = midnight.secsTo(currentPeriodEnd->toLocalTime());
+    // Both wall-clock readings taken as UTC, where every day has 86,400 seconds.
+    const QDateTime end = currentPeriodEnd->toLocalTime();
+    const QDateTime midnight(now.toLocalTime().date(), QTime(0, 0), Qt::UTC);
+    const qint64 seconds = midnight.secsTo(QDateTime(end.date(), end.time(), Qt::UTC));
     return static_cast<int>(seconds / 86'400); // integer division truncates toward zero
 }
 

@@ -55,7 +55,8 @@ struct TenantAdminModel {
     QList<ManualPaymentRecordModel> manualPayments;
 
     // Whole days from the local midnight that began `now`'s day to the period end in local time,
-    // truncated toward zero; none without a period end.
+    // truncated toward zero; none without a period end. Days of the local calendar: measured on
+    // the wall clock, so a day the clocks moved on (23 or 25 hours) still counts as one.
     std::optional<int> daysUntilRenewal(const QDateTime& now) const;
     bool isSaasMonthlyDueSoon(const QDateTime& now) const;
     bool isSaasYearlyDueSoon(const QDateTime& now) const;

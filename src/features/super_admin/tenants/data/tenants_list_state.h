@@ -20,12 +20,14 @@ class TenantAdminRepository;
 // drops the list it replaces). It loads when a page first watches it; the newest load wins (an
 // older answer arriving later is dropped). The list-changing operations reload it after the service
 // accepted the change and hand their result over once that reload has ended, whether or not it
-// succeeded.
+// succeeded. The console's pages find it in their context (the shell provides it there).
 class TenantsListState final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantsListState)
 
 public:
+    static constexpr const char* kServiceName = "console_tenants_list";
+
     enum class Phase { Idle, Loading, Ready, Failed };
 
     // `repository` is asked for each time one is needed (a new client gives a new repository).
@@ -40,6 +42,8 @@ public:
     // The failure of the last load; null unless the phase is Failed.
     std::exception_ptr error() const { return m_load.failure(); }
     bool isStale() const { return m_stale; }
+    // The list's load, for a page's frame to show.
+    const PageLoad<QList<TenantAdminModel>>& load() const { return m_load; }
 
     // A page shows the list: the first watch, and the first after invalidate(), load it.
     void watch();

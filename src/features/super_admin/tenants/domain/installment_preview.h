@@ -28,9 +28,8 @@ namespace installment_preview {
 // is rounded once (half away from zero), every installment but the last is total / count
 // (rounded down) and the last takes the rest. None when the interest or the total would pass
 // Money's bound: no real plan comes near it.
-std::optional<InstallmentPlanModel>
-calculateLocalPreview(const InstallmentPreviewInput& input,
-                      const QDateTime& now = QDateTime::currentDateTime());
+std::optional<InstallmentPlanModel> calculateLocalPreview(const InstallmentPreviewInput& input,
+                                                          const QDateTime& now);
 
 // The due date of installment k + 1: `first` itself for k = 0; monthly: k months on, on the
 // same day or the month's last, at local midnight; 15 or 30 days apart otherwise (a custom

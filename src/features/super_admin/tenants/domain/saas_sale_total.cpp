@@ -58,7 +58,8 @@ SaasSaleTotal SaasSaleTotal::of(const SaasSaleInput& input)
     const int typedQuota = input.quota.trimmed().toInt(&quotaRead, 10);
     const qint64 quota = quotaRead ? typedQuota : 0;
     const Money price = InputRules::tryParseCurrency(input.price).value_or(Money());
-    result.discountPercent = yearly ? saas_sale_rules::readDiscount(input.discount).value_or(0) : 0;
+    // The discount counts in both cycles, also while its field is hidden.
+    result.discountPercent = saas_sale_rules::readDiscount(input.discount).value_or(0);
 
     const long double gross = static_cast<long double>(price.kurus()) * quota * (yearly ? 12 : 1);
     const long double net = gross * (100.0L - result.discountPercent) / 100.0L;

@@ -9,8 +9,9 @@
 namespace velmora {
 
 // The SaaS section of the create form as typed, and the total it shows while the administrator
-// types: quota × unit price, × 12 for a yearly cycle less the yearly discount. The discount counts
-// for the yearly cycle only (a monthly sale sends 0); the typed value stays for a switch back.
+// types: quota × unit price, × 12 for a yearly cycle, less the discount. The discount is typed
+// while the cycle is yearly but counts in both cycles, also once its field is hidden again: a
+// monthly sale shows and sends it too. Only the yearly cycle shows the formula.
 struct SaasSaleInput {
     QString quota;    // a whole number
     QString price;    // a currency as typed ("12,00")

@@ -152,7 +152,7 @@ RecordPaymentForm::RecordPaymentForm(const PageContext& context, TenantAdminMode
                               .config = {.label = u"Açıklama / Dönem *"_s,
                                          .validator =
                                              [](const QString& text) {
-                                                 return text.trimmed().isEmpty()
+                                                 return InputRules::isBlank(text)
                                                             ? std::optional<QString>(
                                                                 u"Dönem bilgisi zorunludur"_s)
                                                             : std::nullopt;
@@ -536,9 +536,9 @@ QFuture<RecordPaymentOutcome> showRecordPaymentDialog(QWidget* context, const Pa
                                                       TenantsListState* tenants,
                                                       const TenantAdminModel& tenant,
                                                       const ManualPaymentPreset& preset,
-                                                      const QDateTime& openedAt)
+                                                      const std::optional<QDateTime>& openedAt)
 {
-    auto* form = new RecordPaymentForm(pages, tenant, preset, openedAt);
+    auto* form = new RecordPaymentForm(pages, tenant, preset, openedAt.value_or(pages.now()));
     auto promise = std::make_shared<QPromise<RecordPaymentOutcome>>();
     promise->start();
     QFuture<RecordPaymentOutcome> outcome = promise->future();

@@ -105,10 +105,10 @@ private:
 
 // Opens the payment dialog of `tenant` over `context` and performs what it was left with: the
 // payment through the shared list (which reloads), or nothing more for a saved plan. Fails with
-// the payment's failure.
+// the payment's failure. Its proposals count from `openedAt`, by default the page's now.
 QFuture<RecordPaymentOutcome>
 showRecordPaymentDialog(QWidget* context, const PageContext& pages, TenantsListState* tenants,
                         const TenantAdminModel& tenant, const ManualPaymentPreset& preset = {},
-                        const QDateTime& openedAt = QDateTime::currentDateTime());
+                        const std::optional<QDateTime>& openedAt = std::nullopt);
 
 } // namespace velmora

@@ -7,25 +7,23 @@
 #include "features/super_admin/tenants/presentation/tenant_created_dialog.h"
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_page_body.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
-#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
-#include "shared/errors/tenant_api_message.h"
 #include "shared/format/shown_figure.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
+#include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
-#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QEvent>
-#include <QScrollArea>
 #include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
@@ -61,17 +59,6 @@ TokenLabel* listLabel(const QString& text, TokenLabel::Role role, qreal size,
     return label;
 }
 
-// A card being replaced may be the one whose press is being handled, and a palette change is
-// handed to children while they are listed: it leaves the page at once and is deleted later.
-void retireWidget(QWidget* widget)
-{
-    if (!widget)
-        return;
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-}
-
 QColor dueColour(int count, QRgb busy)
 {
     return QColor::fromRgba(count == 0 ? palette::kGreen : busy);
@@ -79,11 +66,10 @@ QColor dueColour(int count, QRgb busy)
 
 } // namespace
 
-TenantAdminPage::TenantAdminPage(const Arguments& arguments, const PageContext& context,
-                                 QWidget* parent)
+TenantAdminPage::TenantAdminPage(const Arguments&, const PageContext& context, QWidget* parent)
     : QWidget(parent)
-    , m_arguments(arguments)
     , m_context(context)
+    , m_tenants(context.find<TenantsListState>().get())
 {
     setObjectName(u"tenantAdminPage"_s);
     m_stack = new QStackedWidget(this);
@@ -91,32 +77,34 @@ TenantAdminPage::TenantAdminPage(const Arguments& arguments, const PageContext& 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
 
-    m_view = new ConsoleStateView({.icon = u"error_outline"_s,
-                                   .action = u"Tekrar Dene"_s,
-                                   .actionIcon = u"refresh"_s,
-                                   .onAction =
-                                       [this] {
-                                           if (m_arguments.tenants)
-                                               m_arguments.tenants->refresh();
-                                       }},
-                                  {.spinner = u"tenantListSpinner"_s,
-                                   .panel = u"tenantListErrorPanel"_s,
-                                   .text = u"tenantListError"_s,
-                                   .action = u"tenantListRetry"_s});
-    m_stack->addWidget(m_view);
+    m_frame = new TenantPageFrame(
+        PageLoadPanel{.icon = u"error_outline"_s,
+                      .textPrefix = u"Yönetim şirketleri yüklenirken bir hata oluştu: "_s,
+                      .action = u"Tekrar Dene"_s,
+                      .actionIcon = u"refresh"_s,
+                      .onAction =
+                          [this] {
+                              if (m_tenants)
+                                  m_tenants->refresh();
+                          },
+                      .spinnerName = u"tenantListSpinner"_s,
+                      .panelName = u"tenantListErrorPanel"_s,
+                      .textName = u"tenantListError"_s,
+                      .actionName = u"tenantListRetry"_s});
+    m_frame->setContent(buildList());
+    m_stack->addWidget(m_frame);
 
-    buildList();
-    follow();
+    if (m_tenants) {
+        connect(m_tenants, &TenantsListState::changed, this, &TenantAdminPage::show);
+        m_tenants->watch();
+    }
+    show();
 }
 
-void TenantAdminPage::buildList()
+QWidget* TenantAdminPage::buildList()
 {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"tenantList"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
+    body->setObjectName(u"tenantList"_s);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(20, 16, 20, 20);
     layout->setSpacing(16);
@@ -136,9 +124,7 @@ void TenantAdminPage::buildList()
     m_noResult->setWordWrap(true);
     layout->addWidget(m_noResult);
     layout->addStretch();
-    setTransparentScrollPage(scroll, body);
-    m_list = scroll;
-    m_view->showContent(m_list);
+    return body;
 }
 
 QWidget* TenantAdminPage::buildControls()
@@ -182,82 +168,65 @@ QWidget* TenantAdminPage::buildControls()
         renderGrid();
     });
     filters->addWidget(m_search, 1);
-    m_status = new QComboBox;
+    // The kit's drop-down, as high as the search field beside it.
+    m_status = new AppDropdownFormField(u"Durum"_s);
     m_status->setObjectName(u"tenantStatusFilter"_s);
-    m_status->setAccessibleName(u"Durum"_s);
     for (const auto& entry : kTenantStatusEntries)
-        m_status->addItem(entry.text.toString(), entry.value.toString());
-    connect(m_status, &QComboBox::activated, this, [this](int index) {
-        setStatusFilter(index < 0 ? u"ALL"_s : m_status->itemData(index).toString());
+        m_status->addOption(entry.text.toString(), entry.value.toString());
+    m_status->setValue(std::optional(m_filter.statusFilter));
+    connect(m_status, &AppDropdownFormField::valueChosen, this, [this](const QVariant& value) {
+        // No choice counts as every status.
+        const QString status = value.toString();
+        setStatusFilter(status.isEmpty() ? u"ALL"_s : status);
     });
-    // Sized for its items whenever they change, which they never do, rather than measured again
-    // when first shown: the console builds this page ahead, and measuring the items (emoji, each
-    // decoded again at every measure) was a tenth of the first switch to it.
-    m_status->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    filters->addWidget(m_status);
+    m_status->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    filters->addWidget(m_status, 0, Qt::AlignTop);
     layout->addLayout(filters);
     panel->setContent(body);
     return panel;
 }
 
-void TenantAdminPage::setArguments(const Arguments& arguments)
+void TenantAdminPage::setArguments(const Arguments&)
 {
-    if (arguments == m_arguments)
-        return;
-    m_arguments = arguments;
-    follow();
 }
 
 void TenantAdminPage::setShown(bool shown)
 {
-    if (shown && m_arguments.tenants && !m_selectedTenantId)
-        m_arguments.tenants->watch();
+    if (shown && m_tenants && !m_selectedTenantId)
+        m_tenants->watch();
 }
 
-void TenantAdminPage::follow()
-{
-    if (m_followed != m_arguments.tenants) {
-        if (m_followed)
-            disconnect(m_followed, nullptr, this, nullptr);
-        m_followed = m_arguments.tenants;
-        if (m_followed) {
-            connect(m_followed, &TenantsListState::changed, this, &TenantAdminPage::redraw);
-            m_followed->watch();
-        }
-    }
-    redraw();
-}
-
-void TenantAdminPage::redraw()
+void TenantAdminPage::show()
 {
     if (m_selectedTenantId && m_detail) {
         m_stack->setCurrentWidget(m_detail);
         return;
     }
-    const TenantsListState* tenants = m_arguments.tenants;
-    m_stack->setCurrentWidget(m_view);
-    if (!tenants || tenants->isLoading()) {
-        m_view->showLoading();
+    m_stack->setCurrentWidget(m_frame);
+    if (!m_tenants) {
+        m_frame->showLoadState(true, std::nullopt, false, false);
         return;
     }
-    if (tenants->phase() == TenantsListState::Phase::Failed) {
-        m_view->showError(u"Yönetim şirketleri yüklenirken bir hata oluştu: "_s
-                          + tenantApiMessage(tenants->error()));
-        return;
+    const auto& load = m_tenants->load();
+    if (load.showsData() && load.version() != m_shownVersion) {
+        m_shownVersion = load.version();
+        renderFigures();
+        renderGrid();
     }
-    renderFigures();
-    renderGrid();
-    m_view->showContent(m_list);
+    // An empty list shows its figures at 0 and the no-result line.
+    m_frame->showLoadState(load.isLoading(), load.error(), false, load.showsData());
 }
 
 void TenantAdminPage::renderFigures()
 {
     const QList<TenantAdminModel> tenants =
-        m_arguments.tenants ? m_arguments.tenants->tenants() : QList<TenantAdminModel>();
+        m_tenants ? m_tenants->tenants() : QList<TenantAdminModel>();
     const TenantListFigures figures = TenantListFigures::of(tenants, m_context.now());
     auto* wrap = static_cast<WrapLayout*>(m_figures->layout());
     while (QLayoutItem* item = wrap->takeAt(0)) {
-        retireWidget(item->widget());
+        // The card pressed may be among them, and a palette change is handed to children while
+        // they are listed.
+        ConsolePageBody::retire(item->widget());
         delete item;
     }
     struct Figure {
@@ -354,19 +323,16 @@ void TenantAdminPage::renderFigures()
         tab->setChecked(tab->property("tabValue").toString() == m_filter.serviceTab);
         tab->updateGeometry();
     }
-    for (int i = 0; i < m_status->count(); ++i) {
-        if (m_status->itemData(i).toString() == m_filter.statusFilter)
-            m_status->setCurrentIndex(i);
-    }
+    m_status->setValue(std::optional(m_filter.statusFilter));
 }
 
 void TenantAdminPage::renderGrid()
 {
     const QList<TenantAdminModel> tenants =
-        m_arguments.tenants ? m_arguments.tenants->tenants() : QList<TenantAdminModel>();
+        m_tenants ? m_tenants->tenants() : QList<TenantAdminModel>();
     const QDateTime moment = m_context.now();
     const QList<TenantAdminModel> shown = tenant_list_rules::filtered(tenants, m_filter, moment);
-    QPointer<TenantsListState> state = m_arguments.tenants;
+    QPointer<TenantsListState> state = m_tenants;
     QList<QWidget*> cards;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QString id = shown.at(i).id;
@@ -410,17 +376,17 @@ void TenantAdminPage::openTenant(const QString& id)
         m_stack->removeWidget(m_detail);
         m_detail->deleteLater();
     }
-    m_detail = new TenantDetailPage(id, m_context, m_arguments.tenants, [this] { closeTenant(); });
+    m_detail = new TenantDetailPage({id}, m_context, nullptr, [this] { closeTenant(); });
     m_stack->addWidget(m_detail);
     m_stack->setCurrentWidget(m_detail);
 }
 
 void TenantAdminPage::openCreateTenant()
 {
-    if (!m_arguments.tenants)
+    if (!m_tenants)
         return;
     whenDone(
-        showCreateTenantDialog(this, m_context, m_arguments.tenants, m_passwords), this,
+        showCreateTenantDialog(this, m_context, m_tenants), this,
         [this](std::optional<TenantCreationResult> created) {
             // The login is handed over only where the administrator still looks at the list.
             if (created && isVisible())
@@ -436,23 +402,29 @@ void TenantAdminPage::closeTenant()
         m_stack->removeWidget(m_detail);
         m_detail->deleteLater();
     }
-    // A list marked stale while the company was open loads again.
-    if (m_arguments.tenants)
-        m_arguments.tenants->watch();
-    redraw();
+    // A list marked stale while the company was open loads again; else it is drawn again, in
+    // the theme of now.
+    m_shownVersion = 0;
+    if (m_tenants)
+        m_tenants->watch();
+    show();
 }
 
 bool TenantAdminPage::listShown() const
 {
-    return m_stack->currentWidget() == m_view && m_view->showsContent();
+    // Shown in its frame, whether or not the page is on screen now: hidden pages take a theme
+    // change too.
+    return m_stack->currentWidget() == m_frame && !m_frame->content()->isHidden();
 }
 
 void TenantAdminPage::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     // The cards' tints are made for the theme they were drawn in.
-    if (event->type() == QEvent::PaletteChange && m_stack && listShown())
-        redraw();
+    if (event->type() == QEvent::PaletteChange && m_stack && listShown()) {
+        m_shownVersion = 0;
+        show();
+    }
 }
 
 } // namespace velmora

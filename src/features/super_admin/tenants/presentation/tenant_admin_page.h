@@ -1,36 +1,34 @@
 #pragma once
 
-#include "features/super_admin/tenants/domain/temporary_password_generator.h"
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/workspace/page_context.h"
 
-#include <functional>
 #include <optional>
-#include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
-class QComboBox;
 class QStackedWidget;
 
 namespace velmora {
 
+class AppDropdownFormField;
 class AppTextField;
 class CardGrid;
-class ConsoleStateView;
+class TenantPageFrame;
 class TenantsListState;
 class TokenLabel;
 
+// The page takes no arguments: the list of companies is the console's, found in the page's
+// context.
 struct TenantAdminArguments {
-    TenantsListState* tenants = nullptr;
-
     friend bool operator==(const TenantAdminArguments&, const TenantAdminArguments&) = default;
 };
 
 // The console's companies: figures over the whole list, service tabs, search and status filter,
 // and a grid of company cards; a card swaps the list for the company's own page until its back
-// action. The tab, search, filter and chosen company live as long as the page.
+// action. The tab, search, filter and chosen company live as long as the page. A spinner stands
+// for the list while it loads, every reload included, and the error panel after a failed load.
 class TenantAdminPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantAdminPage)
@@ -47,12 +45,8 @@ public:
 
     void setArguments(const Arguments& arguments);
     void setShown(bool shown);
-    // The temporary passwords of the create form (the system's secure source by default).
-    void setPasswordGenerator(TemporaryPasswordGenerator generator)
-    {
-        m_passwords = std::move(generator);
-    }
 
+    TenantPageFrame* frame() const { return m_frame; }
     const std::optional<QString>& selectedTenantId() const { return m_selectedTenantId; }
     const TenantListFilter& filter() const { return m_filter; }
 
@@ -60,9 +54,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void follow();
-    void redraw();
-    void buildList();
+    void show();
+    QWidget* buildList();
     QWidget* buildFigures();
     QWidget* buildControls();
     void renderFigures();
@@ -74,21 +67,19 @@ private:
     void closeTenant();
     bool listShown() const;
 
-    Arguments m_arguments;
     PageContext m_context;
-    TemporaryPasswordGenerator m_passwords;
+    QPointer<TenantsListState> m_tenants;
+    quint64 m_shownVersion = 0;
     std::optional<QString> m_selectedTenantId;
     TenantListFilter m_filter;
-    QPointer<TenantsListState> m_followed;
 
-    // The list's state view, and in its place the open company's detail page.
+    // The list in its frame, and in its place the open company's detail page.
     QStackedWidget* m_stack = nullptr;
-    ConsoleStateView* m_view = nullptr;
-    QWidget* m_list = nullptr;
+    TenantPageFrame* m_frame = nullptr;
     QWidget* m_figures = nullptr;
     QList<QWidget*> m_tabs;
     AppTextField* m_search = nullptr;
-    QComboBox* m_status = nullptr;
+    AppDropdownFormField* m_status = nullptr;
     CardGrid* m_grid = nullptr;
     TokenLabel* m_noResult = nullptr;
     QPointer<QWidget> m_detail;

@@ -10,6 +10,7 @@
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
 
@@ -40,6 +41,16 @@ TokenLabel* cardColouredLabel(const QString& text, const QColor& color, qreal si
 {
     auto* label = cardLabel(text, TokenLabel::Role::Primary, size, weight, name);
     console_palette::keepTextColor(label, color);
+    return label;
+}
+
+// A text of the company's own, on one line of whatever width the card leaves it, cut with an
+// ellipsis (its whole text for screen readers).
+ElidedLabel* cardElidedLabel(const QString& text, TokenLabel::Role role, qreal size,
+                             QFont::Weight weight, const QString& name)
+{
+    auto* label = new ElidedLabel(text, role, size, weight);
+    label->setObjectName(name);
     return label;
 }
 
@@ -125,19 +136,16 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     header->addWidget(tile);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    auto* name =
-        cardLabel(tenant.name, TokenLabel::Role::Primary, 15, QFont::Bold, u"tenantCardName"_s);
-    name->setMinimumWidth(40);
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    names->addWidget(name);
+    names->addWidget(cardElidedLabel(tenant.name, TokenLabel::Role::Primary, 15, QFont::Bold,
+                                     u"tenantCardName"_s));
     auto* tagRow = new QHBoxLayout;
     tagRow->setSpacing(6);
     tagRow->addWidget(cardColouredLabel(whiteLabel ? u"White-Label"_s : u"SaaS Bulut"_s,
                                         whiteLabel ? purple : QColor::fromRgba(palette::kBlue), 11,
                                         QFont::Bold, u"tenantCardKind"_s));
     tagRow->addWidget(
-        cardLabel(tenant.customDomain.value_or(console_labels::label(tenant.tenantType)),
-                  TokenLabel::Role::Muted, 11),
+        cardElidedLabel(tenant.customDomain.value_or(console_labels::label(tenant.tenantType)),
+                        TokenLabel::Role::Muted, 11, QFont::Normal, u"tenantCardDomain"_s),
         1);
     names->addLayout(tagRow);
     header->addLayout(names, 1);
@@ -223,8 +231,8 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
         ownerLayout->setSpacing(2);
         auto* emailRow = new QHBoxLayout;
         emailRow->addWidget(new ConsoleIcon(u"key"_s, color.isValid() ? color : tokens.accent, 14));
-        emailRow->addWidget(cardLabel(owner.email, TokenLabel::Role::Primary, 12, QFont::DemiBold,
-                                      u"tenantCardOwnerEmail"_s),
+        emailRow->addWidget(cardElidedLabel(owner.email, TokenLabel::Role::Primary, 12,
+                                            QFont::DemiBold, u"tenantCardOwnerEmail"_s),
                             1);
         ownerLayout->addLayout(emailRow);
         TokenLabel* stateLabel =

@@ -4,6 +4,7 @@
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/tenants/presentation/white_label_service_item.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_field_row.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "shared/forms/input_rules.h"
 #include "shared/theme/velmora_tokens.h"
@@ -32,7 +33,7 @@ namespace {
 
 std::optional<QString> tenantCreateRequired(const QString& text, const QString& message)
 {
-    return text.trimmed().isEmpty() ? std::optional<QString>(message) : std::nullopt;
+    return InputRules::isBlank(text) ? std::optional<QString>(message) : std::nullopt;
 }
 
 TokenLabel* tenantCreateLabel(const QString& text, TokenLabel::Role role, qreal size,
@@ -44,15 +45,6 @@ TokenLabel* tenantCreateLabel(const QString& text, TokenLabel::Role role, qreal 
     if (!name.isEmpty())
         label->setObjectName(name);
     return label;
-}
-
-QHBoxLayout* tenantCreateRow(std::initializer_list<QWidget*> widgets)
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(12);
-    for (QWidget* widget : widgets)
-        row->addWidget(widget, 1, Qt::AlignTop);
-    return row;
 }
 
 AppDropdownFormField* tenantCreateCurrencyField(const QString& key, SaleCurrency chosen)
@@ -147,7 +139,7 @@ QWidget* TenantCreateForm::buildOwnerSection()
                                           return tenantCreateRequired(t, u"Soyad zorunludur"_s);
                                       }}},
                       section);
-    layout->addLayout(tenantCreateRow({m_firstName, m_middleName, m_lastName}));
+    layout->addWidget(new ConsoleFieldRow({m_firstName, m_middleName, m_lastName}));
     m_phone = makeFormField({.name = u"phoneField"_s,
                              .config = {.kind = AppInputKind::TurkishPhone,
                                         .label = u"Telefon Numarası *"_s,
@@ -160,7 +152,7 @@ QWidget* TenantCreateForm::buildOwnerSection()
                                         .hint = u"yetkili@akasyayonetim.com"_s,
                                         .required = true}},
                             section);
-    layout->addLayout(tenantCreateRow({m_phone, m_email}));
+    layout->addWidget(new ConsoleFieldRow({m_phone, m_email}));
 
     m_password = makeFormField(
         {.name = u"passwordField"_s,
@@ -233,13 +225,13 @@ QWidget* TenantCreateForm::buildCompanySection()
     m_tenantType->addOption(u"👤 Bağımsız Yönetici / Site"_s,
                             TenantType(TenantType::IndependentSite).wireValue());
     m_tenantType->setCurrentIndex(0);
-    layout->addLayout(tenantCreateRow({m_companyName, m_tenantType}));
+    layout->addWidget(new ConsoleFieldRow({m_companyName, m_tenantType}));
     m_taxNumber = makeFormField(
         {.name = u"taxNumberField"_s, .config = {.label = u"Vergi No / Dairesi (Opsiyonel)"_s}},
         section);
     m_address = makeFormField(
         {.name = u"addressField"_s, .config = {.label = u"Adres Bilgisi (Opsiyonel)"_s}}, section);
-    layout->addLayout(tenantCreateRow({m_taxNumber, m_address}));
+    layout->addWidget(new ConsoleFieldRow({m_taxNumber, m_address}));
     return section;
 }
 
@@ -275,7 +267,7 @@ QWidget* TenantCreateForm::buildSaasSection()
          .text = InputRules::formatCurrencyForEditing(Money::fromKurus(1200))},
         section);
     m_saasCurrency = tenantCreateCurrencyField(u"sale_currency_saas"_s, m_unitCurrency);
-    layout->addLayout(tenantCreateRow({m_quota, m_unitPrice, m_saasCurrency}));
+    layout->addWidget(new ConsoleFieldRow({m_quota, m_unitPrice, m_saasCurrency}));
     m_cycle = new AppDropdownFormField(u"Ödeme Periyodu *"_s);
     m_cycle->setObjectName(u"billingCycleField"_s);
     for (const BillingCycle& cycle : BillingCycle::values())
@@ -287,7 +279,7 @@ QWidget* TenantCreateForm::buildSaasSection()
                                            .validator = &saas_sale_rules::discountError},
                                 .text = u"0"_s},
                                section);
-    layout->addLayout(tenantCreateRow({m_cycle, m_discount}));
+    layout->addWidget(new ConsoleFieldRow({m_cycle, m_discount}));
 
     auto* box = console_card::box(u"saasTotalBox"_s, velmoraTokens(this).accent);
     auto* boxRow = new QHBoxLayout(box);
@@ -348,7 +340,7 @@ QWidget* TenantCreateForm::buildWhiteLabelSection()
     m_domain = makeFormField({.name = u"domainField"_s,
                               .config = {.label = u"Özel Domain (Örn: panel.akasyapro.com)"_s}},
                              section);
-    layout->addLayout(tenantCreateRow({m_brandName, m_domain}));
+    layout->addWidget(new ConsoleFieldRow({m_brandName, m_domain}));
 
     const WhiteLabelSaleInput defaults;
     const QList<WhiteLabelServiceItemConfig> items{
@@ -476,7 +468,8 @@ std::optional<QFuture<QVariant>> TenantCreateForm::request()
             checked.append(item->amountField());
     } else {
         checked << m_quota << m_unitPrice;
-        // A monthly sale sends no discount, so the hidden field holds nothing back.
+        // A hidden discount still counts, but its message could not be seen: there one outside
+        // 0 to 100 counts as none, as the total shows it.
         if (m_billingCycle == BillingCycle::Yearly)
             checked << m_discount;
     }

@@ -12,15 +12,16 @@
 #include "features/super_admin/tenants/presentation/white_label_fee_card.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
+#include "features/super_admin/workspace/presentation/kit/console_page_body.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
-#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "features/super_admin/workspace/presentation/kit/console_status_colors.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
@@ -31,16 +32,13 @@
 #include "shared/widgets/secret_clipboard.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <QBoxLayout>
-#include <QFrame>
 #include <QResizeEvent>
-#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -142,73 +140,68 @@ QString tenantDetailDate(const std::optional<QDateTime>& instant)
     return formatDayTime(instant->toLocalTime());
 }
 
-TenantDetailPage::TenantDetailPage(const QString& tenantId, const PageContext& context,
-                                   TenantsListState* tenants, std::function<void()> back,
-                                   QWidget* parent)
+TenantDetailPage::TenantDetailPage(const Arguments& arguments, const PageContext& context,
+                                   QWidget* parent, std::function<void()> back)
     : QWidget(parent)
-    , m_tenantId(tenantId)
+    , m_arguments(arguments)
     , m_context(context)
-    , m_tenants(tenants)
+    , m_tenants(context.find<TenantsListState>().get())
     , m_back(std::move(back))
+    , m_load(
+          this, [this] { show(); }, PageLoad<TenantAdminModel>::OnFailure::DropData)
 {
     setObjectName(u"tenantDetailPage"_s);
-    m_view = new ConsoleStateView({.icon = u"error_outline"_s,
-                                   .action = u"← Listeye Geri Dön"_s,
-                                   .onAction =
-                                       [this] {
-                                           if (m_back)
-                                               m_back();
-                                       }},
-                                  {.spinner = u"tenantDetailSpinner"_s,
-                                   .panel = u"tenantDetailFailurePanel"_s,
-                                   .text = u"tenantDetailFailure"_s,
-                                   .action = u"tenantDetailFailureBack"_s});
+    m_frame = new TenantPageFrame(PageLoadPanel{.icon = u"error_outline"_s,
+                                                .textPrefix = u"Müşteri kartı yüklenemedi: "_s,
+                                                .action = u"← Listeye Geri Dön"_s,
+                                                .onAction =
+                                                    [this] {
+                                                        if (m_back)
+                                                            m_back();
+                                                    },
+                                                .spinnerName = u"tenantDetailSpinner"_s,
+                                                .panelName = u"tenantDetailFailurePanel"_s,
+                                                .textName = u"tenantDetailFailure"_s,
+                                                .actionName = u"tenantDetailFailureBack"_s},
+                                  this);
+    m_body = new ConsolePageBody;
+    m_body->setObjectName(u"tenantDetailRecord"_s);
+    m_frame->setContent(m_body);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    layout->addWidget(m_frame);
 
-    load();
+    startLoad();
 }
 
 void TenantDetailPage::refresh()
 {
     if (m_tenants)
         m_tenants->invalidate();
-    load();
+    startLoad();
 }
 
-void TenantDetailPage::load()
+void TenantDetailPage::startLoad()
 {
-    const quint64 generation = ++m_generation;
-    m_view->showLoading();
     const TenantAdminRepository repository(m_context.client());
-    whenDone(
-        repository.getTenantDetail(m_tenantId), this,
-        [this, generation](TenantAdminModel tenant) {
-            if (generation != m_generation)
-                return;
-            m_tenant = std::move(tenant);
-            showRecord();
-        },
-        [this, generation](std::exception_ptr error) {
-            if (generation != m_generation)
-                return;
-            m_view->showError(u"Müşteri kartı yüklenemedi: "_s + tenantApiMessage(error));
-        });
     // Asked for every company, a SaaS one too; the media section shows what it brings.
-    m_media = repository.listWhiteLabelMedia(m_tenantId);
+    m_media = repository.listWhiteLabelMedia(m_arguments.tenantId);
     if (m_mediaSection)
         m_mediaSection->showLoad(m_media);
+    m_load.start(repository.getTenantDetail(m_arguments.tenantId));
 }
 
-void TenantDetailPage::showRecord()
+void TenantDetailPage::show()
 {
-    const TenantAdminModel& tenant = *m_tenant;
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"tenantDetailRecord"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (m_load.showsData() && m_load.version() != m_shownVersion) {
+        m_shownVersion = m_load.version();
+        m_body->setBody(buildRecord(m_load.value()));
+    }
+    m_frame->showLoad(m_load);
+}
+
+QWidget* TenantDetailPage::buildRecord(const TenantAdminModel& tenant)
+{
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(20, 16, 20, 20);
@@ -217,9 +210,9 @@ void TenantDetailPage::showRecord()
 
     auto* columnsHost = new QWidget;
     m_columns = new QBoxLayout(QBoxLayout::TopToBottom, columnsHost);
-    // Side by side from the start where the page is wide enough: the scroll area measures the
-    // record as it takes it, and a turn of the columns after that would measure it again and show
-    // the first frame in one column.
+    // Side by side from the start where the page is wide enough: the frame measures the record
+    // as it takes it, and a turn of the columns after that would measure it again and show the
+    // first frame in one column.
     placeColumns();
     m_columns->setContentsMargins(0, 0, 0, 0);
     m_columns->setSpacing(16);
@@ -238,7 +231,7 @@ void TenantDetailPage::showRecord()
     if (tenant.serviceType == ServiceType::WhiteLabel) {
         if (!m_mediaSection) {
             m_mediaSection =
-                new WhiteLabelMediaSection(m_tenantId, m_context, [this] { refresh(); });
+                new WhiteLabelMediaSection(m_arguments.tenantId, m_context, [this] { refresh(); });
             m_mediaSection->showLoad(m_media);
         }
         // Taken over from the replaced record, which goes once the new one shows.
@@ -248,8 +241,7 @@ void TenantDetailPage::showRecord()
     }
     layout->addWidget(buildDangerZone(tenant));
     layout->addStretch();
-    setTransparentScrollPage(scroll, body);
-    m_view->showContent(scroll);
+    return body;
 }
 
 QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
@@ -346,7 +338,7 @@ QWidget* TenantDetailPage::buildCompanyCard(const TenantAdminModel& tenant)
               {});
     detailRow(rows, u"Aktif Dönem Bitişi"_s, tenantDetailDate(tenant.currentPeriodEnd), false, {});
     QString renewal = console_labels::nextRenewal(tenant);
-    if (const auto days = tenant.daysUntilRenewal(QDateTime::currentDateTime()))
+    if (const auto days = tenant.daysUntilRenewal(m_context.now()))
         renewal += *days >= 0 ? u" ("_s + QString::number(*days) + u" Gün Kaldı)"_s
                               : u" ("_s + QString::number(std::abs(*days)) + u" Gün Gecikti)"_s;
     detailRow(rows,
@@ -520,10 +512,10 @@ void TenantDetailPage::addBillingColumn(QVBoxLayout* column, const TenantAdminMo
 
 void TenantDetailPage::openRecordPayment(const ManualPaymentPreset& preset)
 {
-    if (!m_tenant)
+    if (!tenant())
         return;
     whenDone(
-        showRecordPaymentDialog(this, m_context, m_tenants, *m_tenant, preset), this,
+        showRecordPaymentDialog(this, m_context, m_tenants, *tenant(), preset), this,
         [this](RecordPaymentOutcome outcome) {
             if (outcome == RecordPaymentOutcome::Left)
                 return;
@@ -541,10 +533,10 @@ void TenantDetailPage::openRecordPayment(const ManualPaymentPreset& preset)
 
 void TenantDetailPage::openWhiteLabelConfiguration()
 {
-    if (!m_tenant)
+    if (!tenant())
         return;
     whenDone(
-        showWhiteLabelConfigDialog(this, m_context, *m_tenant), this,
+        showWhiteLabelConfigDialog(this, m_context, *tenant()), this,
         [this](bool saved) {
             if (!saved)
                 return;
@@ -570,9 +562,9 @@ void TenantDetailPage::resizeEvent(QResizeEvent* event)
 
 void TenantDetailPage::toggleLock()
 {
-    if (!m_tenant)
+    if (!tenant())
         return;
-    const auto access = m_tenant->accessStatus;
+    const auto access = tenant()->accessStatus;
     if (access != TenantAccessStatus::Active && access != TenantAccessStatus::ManuallySuspended) {
         m_context.showSnack(
             u"Ödeme bekleyen veya gecikmiş bir müşteri yalnız tahsilat kaydıyla etkinleştirilebilir."_s,
@@ -580,7 +572,7 @@ void TenantDetailPage::toggleLock()
         return;
     }
     const bool suspend = access == TenantAccessStatus::Active;
-    const QString name = m_tenant->name;
+    const QString name = tenant()->name;
     const Question question =
         suspend
             ? detailQuestion(
@@ -602,7 +594,7 @@ void TenantDetailPage::toggleLock()
             if (!confirmed || !m_tenants)
                 return;
             whenDone(
-                m_tenants->toggleLock(m_tenantId), this,
+                m_tenants->toggleLock(m_arguments.tenantId), this,
                 [this](TenantAdminModel changed) {
                     refresh();
                     // What the service made of it decides the message, not the record before.
@@ -622,9 +614,9 @@ void TenantDetailPage::toggleLock()
 
 void TenantDetailPage::deleteTenant()
 {
-    if (!m_tenant)
+    if (!tenant())
         return;
-    const QString name = m_tenant->name;
+    const QString name = tenant()->name;
     const Question question = detailQuestion(
         u"delete"_s, u"Yönetim Şirketini Arşivle"_s,
         u"\""_s + name
@@ -637,7 +629,7 @@ void TenantDetailPage::deleteTenant()
             if (!confirmed || !m_tenants)
                 return;
             whenDone(
-                m_tenants->deleteTenant(m_tenantId), this,
+                m_tenants->deleteTenant(m_arguments.tenantId), this,
                 [this, name] {
                     m_context.showSnack(name + u" başarıyla arşivlendi."_s,
                                         {.kind = SnackBarKind::Success});
@@ -654,9 +646,9 @@ void TenantDetailPage::deleteTenant()
 
 void TenantDetailPage::reissueOwnerTemporaryPassword()
 {
-    if (!m_tenant || !m_tenant->owner)
+    if (!tenant() || !tenant()->owner)
         return;
-    const OwnerSummaryModel& owner = *m_tenant->owner;
+    const OwnerSummaryModel& owner = *tenant()->owner;
     Question question = detailQuestion(
         u"password"_s,
         owner.mustChangePassword ? u"Geçici Parolayı Yenile"_s : u"Owner Erişimini Sıfırla"_s,
@@ -671,7 +663,7 @@ void TenantDetailPage::reissueOwnerTemporaryPassword()
                 return;
             const TenantAdminRepository repository(m_context.client());
             whenDone(
-                repository.reissueOwnerTemporaryPassword(m_tenantId), this,
+                repository.reissueOwnerTemporaryPassword(m_arguments.tenantId), this,
                 [this](OwnerPasswordResetResult result) {
                     refresh();
                     showReissued(result.ownerEmail, result.temporaryPassword);

@@ -3,6 +3,7 @@
 #include "features/super_admin/tenants/data/tenant_admin_model.h"
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
 #include "features/super_admin/tenants/domain/manual_payment_rules.h"
+#include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
 #include <functional>
@@ -17,28 +18,44 @@ class QVBoxLayout;
 namespace velmora {
 
 class ActionButton;
-class ConsoleStateView;
+class ConsolePageBody;
+class TenantPageFrame;
 class TenantsListState;
 class TokenLabel;
 class WhiteLabelMediaSection;
+
+struct TenantDetailArguments {
+    QString tenantId;
+
+    friend bool operator==(const TenantDetailArguments&, const TenantDetailArguments&) = default;
+};
 
 // One company in full, in the company list's place: header with its badges and actions, the
 // company, owner and subscription cards (two columns from 900 pixels) and the danger zone. It
 // suspends, reactivates and archives the company and reissues the owner's temporary password,
 // each after a question only its confirming button answers. Every step after a request checks
-// that the page still exists; a reload drops the answers of the loads before it.
+// that the page still exists. A spinner stands for the whole page during every load of the
+// company, and a failed one shows the failure with the way back; the newest load wins.
 class TenantDetailPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TenantDetailPage)
 
 public:
+    using Arguments = TenantDetailArguments;
     static constexpr int kTwoColumnsWidth = 900;
 
-    TenantDetailPage(const QString& tenantId, const PageContext& context, TenantsListState* tenants,
-                     std::function<void()> back, QWidget* parent = nullptr);
+    // `back` shows the company list again.
+    TenantDetailPage(const Arguments& arguments, const PageContext& context,
+                     QWidget* parent = nullptr, std::function<void()> back = {});
 
-    const QString& tenantId() const { return m_tenantId; }
-    const std::optional<TenantAdminModel>& tenant() const { return m_tenant; }
+    const QString& tenantId() const { return m_arguments.tenantId; }
+    // The company shown; none while it loads or after its load failed.
+    const TenantAdminModel* tenant() const
+    {
+        return m_load.showsData() ? &m_load.value() : nullptr;
+    }
+    const PageLoad<TenantAdminModel>& load() const { return m_load; }
+    TenantPageFrame* frame() const { return m_frame; }
 
     // Loads the company and its media again and marks the shared list stale; a change in the
     // media section reloads the same way.
@@ -48,8 +65,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void load();
-    void showRecord();
+    void startLoad();
+    void show();
+    QWidget* buildRecord(const TenantAdminModel& tenant);
     QWidget* buildHeader(const TenantAdminModel& tenant);
     QWidget* buildCompanyCard(const TenantAdminModel& tenant);
     QWidget* buildOwnerCard(const TenantAdminModel& tenant);
@@ -68,20 +86,21 @@ private:
     void reissueOwnerTemporaryPassword();
     void showReissued(const QString& email, const QString& password);
 
-    QString m_tenantId;
+    Arguments m_arguments;
     PageContext m_context;
-    TenantsListState* m_tenants;
+    QPointer<TenantsListState> m_tenants;
     std::function<void()> m_back;
-    quint64 m_generation = 0;
-    std::optional<TenantAdminModel> m_tenant;
+    PageLoad<TenantAdminModel> m_load;
+    quint64 m_shownVersion = 0;
     // The media list's load of the newest reload, handed to the media section.
     QFuture<QList<WhiteLabelMediaItemModel>> m_media;
     // Kept from the first white-label record until the page goes: its queue and filter are the
     // page's, and each rebuilt record takes it over.
     QPointer<WhiteLabelMediaSection> m_mediaSection;
 
-    ConsoleStateView* m_view = nullptr;
-    QBoxLayout* m_columns = nullptr;
+    TenantPageFrame* m_frame = nullptr;
+    ConsolePageBody* m_body = nullptr;
+    QPointer<QBoxLayout> m_columns;
 };
 
 // "05.03.2026 14:07" in local time; "Henüz oluşmadı" for none.

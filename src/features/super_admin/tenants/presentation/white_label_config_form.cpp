@@ -3,6 +3,7 @@
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_field_row.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -11,6 +12,7 @@
 #include "shared/widgets/switch_row.h"
 
 #include <QBoxLayout>
+#include <QLineEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -29,12 +31,16 @@ AppDropdownFormField* wlConfigCurrencyField(const QString& name, SaleCurrency ch
     return field;
 }
 
-// A text the editor keeps when it is emptied: the stored value shows as the hint.
+// A text the editor keeps when it is emptied: the stored value shows as the hint. It opens on
+// the text's start, as it is read, not on its end where the cursor was left.
 AppTextField* wlConfigKeptField(const QString& name, const QString& label, const QString& text,
                                 QWidget* parent)
 {
-    return makeFormField({.name = name, .config = {.label = label, .hint = text}, .text = text},
-                         parent);
+    AppTextField* field = makeFormField(
+        {.name = name, .config = {.label = label, .hint = text}, .text = text}, parent);
+    if (auto* line = qobject_cast<QLineEdit*>(field->editor()))
+        line->setCursorPosition(0);
+    return field;
 }
 
 } // namespace
@@ -92,10 +98,7 @@ WhiteLabelConfigForm::WhiteLabelConfigForm(const PageContext& context,
         this);
     m_monthlyCurrency =
         wlConfigCurrencyField(u"wl_config_monthly_currency_dropdown"_s, m_initial.monthlyCurrency);
-    auto* monthlyRow = new QHBoxLayout;
-    monthlyRow->addWidget(m_monthlyFee, 1, Qt::AlignTop);
-    monthlyRow->addWidget(m_monthlyCurrency, 0, Qt::AlignTop);
-    column->addLayout(monthlyRow);
+    column->addWidget(new ConsoleFieldRow({m_monthlyFee, m_monthlyCurrency}));
     column->addWidget(console_card::text(u"🧩 Diğer Tek Seferlik Hizmetler (İsteğe Bağlı)"_s,
                                          TokenLabel::Role::Primary, 13, QFont::Bold));
     m_otherDescription =
@@ -108,11 +111,7 @@ WhiteLabelConfigForm::WhiteLabelConfigForm(const PageContext& context,
         this);
     m_otherCurrency = wlConfigCurrencyField(u"wl_config_other_currency_dropdown"_s,
                                             m_initial.otherServicesCurrency);
-    auto* otherRow = new QHBoxLayout;
-    otherRow->addWidget(m_otherDescription, 1, Qt::AlignTop);
-    otherRow->addWidget(m_otherFee, 1, Qt::AlignTop);
-    otherRow->addWidget(m_otherCurrency, 0, Qt::AlignTop);
-    column->addLayout(otherRow);
+    column->addWidget(new ConsoleFieldRow({m_otherDescription, m_otherFee, m_otherCurrency}));
     column->addWidget(m_submission->errorLine());
 }
 

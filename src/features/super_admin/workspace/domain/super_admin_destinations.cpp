@@ -9,17 +9,17 @@ namespace velmora {
 const QList<SuperAdminDestinations::Destination>& SuperAdminDestinations::all()
 {
     static const QList<Destination> destinations = {
-        workspaceDestination(u"Genel bakış"_s, u"dashboard"_s, u"GENEL"_s,
+        workspaceDestination(u"Genel bakış"_s, u"dashboard"_s, std::nullopt,
                              u"Platform Kontrol Merkezi"_s),
-        workspaceDestination(u"Yönetim şirketleri"_s, u"business"_s, u"PLATFORM"_s,
+        workspaceDestination(u"Yönetim şirketleri"_s, u"business"_s, std::nullopt,
                              u"Yönetim Şirketleri"_s),
-        workspaceDestination(u"Kurucu ekip"_s, u"admin_panel_settings"_s, u"EKİP"_s,
+        workspaceDestination(u"Kurucu ekip"_s, u"admin_panel_settings"_s, std::nullopt,
                              u"Kurucu Ekip & Yetkiler"_s),
-        workspaceDestination(u"Markalı kurulumlar"_s, u"palette"_s, u"MARKA"_s,
+        workspaceDestination(u"Markalı kurulumlar"_s, u"palette"_s, std::nullopt,
                              u"Markaya Özel Kurulumlar"_s),
-        workspaceDestination(u"Sistem sağlığı"_s, u"monitor_heart"_s, u"SİSTEM"_s,
+        workspaceDestination(u"Sistem sağlığı"_s, u"monitor_heart"_s, std::nullopt,
                              u"Sistem & Sunucu Sağlığı"_s),
-        workspaceDestination(u"Denetim kayıtları"_s, u"checklist"_s, u"SİSTEM"_s,
+        workspaceDestination(u"Denetim kayıtları"_s, u"checklist"_s, std::nullopt,
                              u"Denetim Kayıtları"_s),
     };
     return destinations;

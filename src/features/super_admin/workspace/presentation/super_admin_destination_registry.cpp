@@ -16,16 +16,14 @@ DestinationRegistry superAdminDestinationRegistry(std::function<SuperAdminWorksp
         [state](int index, const WorkspaceDestination& destination) -> DestinationEntry {
             switch (index) {
             case SuperAdminDestinations::Overview:
-                return pageDestination<SuperAdminOverviewPage>(destination, [state] {
-                    const SuperAdminWorkspaceState now = state();
-                    return SuperAdminOverviewArguments{now.tenants, now.userName};
-                });
+                return pageDestination<SuperAdminOverviewPage>(
+                    destination, [state] { return SuperAdminOverviewArguments{state().userName}; });
             case SuperAdminDestinations::TenantCompanies:
-                return pageDestination<TenantAdminPage>(
-                    destination, [state] { return TenantAdminArguments{state().tenants}; });
+                return pageDestination<TenantAdminPage>(destination,
+                                                        [] { return TenantAdminArguments{}; });
             case SuperAdminDestinations::SystemHealth:
-                return pageDestination<SystemHealthPage>(
-                    destination, [state] { return SystemHealthArguments{state().health}; });
+                return pageDestination<SystemHealthPage>(destination,
+                                                         [] { return SystemHealthArguments{}; });
             default:
                 // The modules to come.
                 return consoleModuleDestination(destination,

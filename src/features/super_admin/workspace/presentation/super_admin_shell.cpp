@@ -9,6 +9,7 @@
 #include "features/super_admin/workspace/presentation/super_admin_destination_registry.h"
 #include "features/workspace/presentation/destination_workspace.h"
 
+#include <memory>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,14 @@ SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices s
         [client = &m_services.client] { return TenantAdminRepository(*client); }, this);
     m_health = new SystemHealthState(
         [client = &m_services.client] { return SystemHealthRepository(*client); }, this);
+    if (services.platform)
+        m_pageServices = *services.platform;
+    // Held, not owned: the states are the shell's, and the pages go before them.
+    m_pageServices.provide<TenantsListState>(
+        std::shared_ptr<TenantsListState>(std::shared_ptr<void>(), m_tenants));
+    m_pageServices.provide<SystemHealthState>(
+        std::shared_ptr<SystemHealthState>(std::shared_ptr<void>(), m_health));
+    services.platform = &m_pageServices;
     m_workspace = new DestinationWorkspace(
         session, services, superAdminDestinationRegistry([this] { return state(); }),
         DestinationWorkspace::Config::preloaded(SuperAdminDestinations::kSubtitle.toString(),
@@ -41,7 +50,11 @@ SuperAdminShell::SuperAdminShell(const AuthSession& session, WorkspaceServices s
     refresh();
 }
 
-SuperAdminShell::~SuperAdminShell() = default;
+SuperAdminShell::~SuperAdminShell()
+{
+    // The pages first: they hold the states and the services this shell keeps.
+    delete m_workspace;
+}
 
 void SuperAdminShell::setPreviewChoice(const std::optional<ShellPreviewChoice>& choice)
 {
@@ -63,9 +76,7 @@ SuperAdminWorkspaceState SuperAdminShell::state() const
     const std::optional<QString> company =
         TenantScope(m_services.previewTenant, m_services.activeTenant).current();
     return {.scope = {&m_services.client, company.value_or(QString())},
-            .userName = m_session.user.fullName,
-            .tenants = m_tenants,
-            .health = m_health};
+            .userName = m_session.user.fullName};
 }
 
 void SuperAdminShell::refresh()

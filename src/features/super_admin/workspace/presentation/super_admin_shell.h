@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/platform_registry.h"
 #include "features/auth/domain/user.h"
 #include "features/super_admin/workspace/domain/super_admin_workspace_state.h"
 #include "features/workspace/presentation/workspace_services.h"
@@ -20,7 +21,7 @@ class SystemHealthState;
 // The platform administrators' console: six destinations in the workspace frame, built when first
 // shown and the rest one by one in the background; "system.health" opens the system health page.
 // It owns the list of every tenant company and the health report its pages share, gone with the
-// console at logout.
+// console at logout, and provides them to its pages' context beside the platform services.
 class SuperAdminShell final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SuperAdminShell)
@@ -50,6 +51,8 @@ private:
     WorkspaceServices m_services;
     TenantsListState* m_tenants;
     SystemHealthState* m_health;
+    // The platform services and the console's shared states, what its pages find in their context.
+    PlatformRegistry m_pageServices;
     DestinationWorkspace* m_workspace;
 };
 

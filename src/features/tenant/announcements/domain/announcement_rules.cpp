@@ -1,6 +1,7 @@
 #include "features/tenant/announcements/domain/announcement_rules.h"
 
 #include "shared/format/wire_labels.h"
+#include "shared/forms/input_rules.h"
 
 #include <array>
 
@@ -49,14 +50,14 @@ QStringList categories()
 
 std::optional<QString> titleProblem(const QString& title)
 {
-    if (title.trimmed().size() < kAnnouncementMinimumText)
+    if (InputRules::trimmedLength(title) < kAnnouncementMinimumText)
         return u"En az 3 karakter girin."_s;
     return std::nullopt;
 }
 
 std::optional<QString> bodyProblem(const QString& body)
 {
-    if (body.trimmed().size() < kAnnouncementMinimumText)
+    if (InputRules::trimmedLength(body) < kAnnouncementMinimumText)
         return u"Duyuru metnini girin."_s;
     return std::nullopt;
 }

@@ -10,7 +10,7 @@ namespace {
 
 std::optional<QString> atLeastTwo(const QString& text, QStringView message)
 {
-    if (text.trimmed().size() < 2)
+    if (InputRules::trimmedLength(text) < 2)
         return message.toString();
     return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/switch_row.h"
 
+#include <memory>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -132,6 +133,9 @@ QFuture<bool> showBankAccountDialog(QWidget* context, OperationsRepository opera
 {
     const bool isNew = !account;
     auto* form = new BankAccountForm(std::move(operations), properties, std::move(account));
+    auto saveFailed = std::make_shared<bool>(false);
+    QObject::connect(form->submission(), &FormSubmission::failed, form,
+                     [saveFailed] { *saveFailed = true; });
     return AppModal::show<bool>(
                context,
                {.icon = u"account_balance"_s,
@@ -141,7 +145,7 @@ QFuture<bool> showBankAccountDialog(QWidget* context, OperationsRepository opera
                 .actions = form->submission()->actions(),
                 .maxWidth = 620,
                 .closeButton = false})
-        .then([](std::optional<bool> saved) { return saved.value_or(false); });
+        .then([saveFailed](std::optional<bool> saved) { return saved.value_or(*saveFailed); });
 }
 
 } // namespace velmora

@@ -56,7 +56,9 @@ private:
 QString bankAccountUnlistedPropertyLabel(const BankAccountModel& account);
 
 // Opens the account dialog over `context` for a new account (no `account`) or a change; true
-// once the account was saved, false when the dialog was left.
+// once the account was saved, and also when the dialog is left after a save failed: an answer
+// lost on the way may hide an account the service made, which its next try then meets as "Bu
+// IBAN zaten kayıtlı.", so the opener reads the list again. False when it was left otherwise.
 QFuture<bool> showBankAccountDialog(QWidget* context, OperationsRepository operations,
                                     const QList<ManagedPropertyModel>& properties,
                                     std::optional<BankAccountModel> account);

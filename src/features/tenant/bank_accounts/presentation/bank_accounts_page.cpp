@@ -75,6 +75,7 @@ BankAccountsPage::BankAccountsPage(const Arguments& arguments, const PageContext
          .actionLabel = u"IBAN ekle"_s,
          .actionIcon = u"add"_s,
          .onAction = [this] { openEditor(std::nullopt); },
+         .actionNeeds = ActionNeeds::Company,
          .onRefresh = [this] { reload(); }},
         this);
     m_frame->addBlock(informationPanel());
@@ -151,8 +152,8 @@ void BankAccountsPage::openEditor(std::optional<BankAccountModel> account)
     whenDone(
         showBankAccountDialog(this, *m_operations, m_load.value().properties, std::move(account)),
         this,
-        [this](bool saved) {
-            if (saved)
+        [this](bool changed) {
+            if (changed)
                 reload();
         },
         [](std::exception_ptr) {});

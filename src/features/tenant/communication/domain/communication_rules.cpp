@@ -1,5 +1,7 @@
 #include "features/tenant/communication/domain/communication_rules.h"
 
+#include "shared/forms/input_rules.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -60,11 +62,11 @@ std::optional<QString> sendRefusal(const SendForm& form)
     const bool app = form.channel == u"APP";
     if (app && form.audience == u"SELECTED_PEOPLE" && !form.hasRecipient)
         return u"Lütfen panel hesabı olan bir kişi seçin"_s;
-    if (!app && !form.hasRecipient && form.manualContact.trimmed().isEmpty())
+    if (!app && !form.hasRecipient && InputRules::isBlank(form.manualContact))
         return u"Lütfen bir alıcı seçin veya iletişim bilgisi girin"_s;
-    if (form.message.trimmed().isEmpty())
+    if (InputRules::isBlank(form.message))
         return u"Mesaj metni boş olamaz"_s;
-    if (app && form.subject.trimmed().size() < 3)
+    if (app && InputRules::trimmedLength(form.subject) < 3)
         return u"Bildirim başlığı en az 3 karakter olmalıdır"_s;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "features/tenant/communication/presentation/automation_dialog.h"
 
 #include "features/tenant/communication/domain/communication_tab_rules.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -57,7 +58,10 @@ AutomationForm::AutomationForm(const QList<CommunicationTemplateItem>& templates
     column->addWidget(m_trigger);
 
     column->addWidget(automationFormHeading(u"Gönderim Kanalı *"_s));
-    m_channels = new SegmentedControl({u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s}, this);
+    QStringList channelIcons;
+    for (QStringView channel : kAutomationFormChannels)
+        channelIcons.append(communication_rules::channelIcon(channel.toString()));
+    m_channels = new SegmentedControl({u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s}, channelIcons, this);
     m_channels->setObjectName(u"automationChannel"_s);
     connect(m_channels, &SegmentedControl::chosen, this, [this](int index) {
         if (index >= 0 && index < int(std::size(kAutomationFormChannels)))
@@ -104,7 +108,7 @@ std::optional<AutomationDraft> AutomationForm::draft() const
 {
     const QString name = m_name->text().trimmed();
     const auto templateId = m_template->value<QString>();
-    if (name.isEmpty() || !templateId)
+    if (InputRules::isBlank(name) || !templateId)
         return std::nullopt;
     return AutomationDraft{.name = name,
                            .triggerEvent = m_trigger->value<QString>().value_or(QString()),

@@ -75,8 +75,7 @@ AutomationsTab::AutomationsTab(CommunicationRepository repository, QWidget* pare
     m_listLayout->setSpacing(12);
     m_listLayout->addStretch(1);
     setTransparentScrollPage(scroll, m_list);
-    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
-                                       .spinnerName = u"automationsLoading"_s,
+    m_area = new CommunicationTabArea({.spinnerName = u"automationsLoading"_s,
                                        .content = scroll,
                                        .empty = automationsEmptyState()});
     column->addWidget(m_area, 1);

@@ -55,9 +55,7 @@ ChannelSettingsTab::ChannelSettingsTab(CommunicationRepository repository, QWidg
     column->addStretch(1);
     setTransparentScrollPage(scroll, m_list);
     // The whole tab is the spinner while it reads; the headings show with the cards.
-    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
-                                       .spinnerName = u"channelsLoading"_s,
-                                       .content = scroll});
+    m_area = new CommunicationTabArea({.spinnerName = u"channelsLoading"_s, .content = scroll});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_area);

@@ -29,8 +29,7 @@ CommunicationPage::CommunicationPage(const Arguments& arguments, const PageConte
     m_frame = new TenantPageFrame(
         {.title = u"İletişim & Otomasyon Merkezi"_s,
          .subtitle =
-             u"Uygulama bildirimi, e-posta, WhatsApp ve SMS ile doğru kişilere güvenle ulaşın."_s,
-         .onRefresh = [this] { reloadShownTab(); }},
+             u"Uygulama bildirimi, e-posta, WhatsApp ve SMS ile doğru kişilere güvenle ulaşın."_s},
         this);
 
     auto* tabBlock = new QWidget();
@@ -202,29 +201,6 @@ void CommunicationPage::startTab(int index)
     case Channels:
         if (m_channels)
             m_channels->start();
-        break;
-    default:
-        break;
-    }
-}
-
-void CommunicationPage::reloadShownTab()
-{
-    switch (m_stack->currentIndex()) {
-    case Send:
-        m_send->reload();
-        break;
-    case Templates:
-        m_templates->reload();
-        break;
-    case Automations:
-        m_automations->reload();
-        break;
-    case History:
-        m_history->reload();
-        break;
-    case Channels:
-        m_channels->reload();
         break;
     default:
         break;

@@ -64,7 +64,6 @@ private:
     // Starts a tab's first read, if it has not started yet: a tab reads once shown, and the
     // frame may stand in for it, hiding it, until then.
     void startTab(int index);
-    void reloadShownTab();
     CommunicationTabArea* areaOf(int index) const;
     // The shown tab's state in the frame.
     void showShownTab();

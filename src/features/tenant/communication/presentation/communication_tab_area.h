@@ -2,7 +2,6 @@
 
 #include "shared/kit/tenant_page_header.h"
 
-#include <optional>
 #include <QString>
 #include <QWidget>
 
@@ -10,28 +9,21 @@ class QStackedWidget;
 
 namespace velmora {
 
-class TenantErrorText;
 class TenantPageFrame;
 
 // Where a communication tab shows its data, by the state of its load: a centred spinner while a
-// load runs, the tab's empty state when the data shown lists nothing, else the content. A tab
-// either says why a load failed, in the error line above the content, or keeps silent and shows
-// what it had (nothing, after a failed first load). Content that needs only the company (a
-// free-text form) shows after a failed first load whatever the tab says of it. The page's frame
-// shows the state of the tab on screen (showIn): its loading line stands in for the tab until the
-// tab has something to show, its error line until the tab stored data.
+// load runs, the tab's empty state when the data shown lists nothing, else the content. A failed
+// load says nothing: the tab shows what it had (nothing, after a failed first load; a free-text
+// form stays usable). The page's frame shows the state of the tab on screen (showIn): its loading
+// line stands in for the tab until the tab's first load has ended.
 class CommunicationTabArea final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CommunicationTabArea)
 
 public:
-    enum class Failure { Shown, Silent };
-
     struct Parts {
-        Failure failure = Failure::Silent;
-        // The tab's own names for its spinner and its error line.
+        // The tab's own name for its spinner.
         QString spinnerName;
-        QString errorName = {};
         // The data; the area takes ownership.
         QWidget* content = nullptr;
         // What shows when the data lists nothing; none for a tab that always shows its content.
@@ -44,13 +36,12 @@ public:
     // A tab's PageLoad as it stands; its value says with isEmpty() whether it lists nothing.
     template <typename Load> void showLoad(const Load& load)
     {
-        showState(load.isLoading(), load.error(), load.hasLoaded(), load.value().isEmpty());
+        showState(load.isLoading(), load.value().isEmpty());
     }
-    void showState(bool loading, const std::optional<QString>& error, bool loaded, bool nothing);
+    void showState(bool loading, bool nothing);
 
-    // Whether the tab has something to show: stored data, or the end of a failed load it keeps
-    // silent about or whose content stands without data.
-    bool hasSomethingToShow() const;
+    // Whether the tab has something to show: its first load has ended, with data or without.
+    bool hasSomethingToShow() const { return m_ended; }
     // Shows the tab's state in the page's frame.
     void showIn(TenantPageFrame* frame) const;
 
@@ -59,17 +50,13 @@ signals:
     void changed();
 
 private:
-    Failure m_failure;
     ActionNeeds m_contentNeeds;
     QStackedWidget* m_stack;
     QWidget* m_loadingPage;
     QWidget* m_content;
     QWidget* m_empty;
-    TenantErrorText* m_errorLine = nullptr;
     bool m_loading = false;
     bool m_ended = false;
-    bool m_loaded = false;
-    std::optional<QString> m_error;
 };
 
 } // namespace velmora

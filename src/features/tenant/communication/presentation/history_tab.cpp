@@ -110,10 +110,8 @@ HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
     m_listLayout->setSpacing(8);
     m_listLayout->addStretch(1);
     setTransparentScrollPage(scroll, m_list);
-    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
-                                       .spinnerName = u"historyLoading"_s,
-                                       .content = scroll,
-                                       .empty = empty});
+    m_area = new CommunicationTabArea(
+        {.spinnerName = u"historyLoading"_s, .content = scroll, .empty = empty});
     column->addWidget(m_area, 1);
 }
 

@@ -2,10 +2,9 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
-#include "core/network/http_error.h"
 #include "features/tenant/communication/domain/communication_rules.h"
 #include "features/tenant/communication/presentation/communication_tab_area.h"
-#include "shared/errors/service_text.h"
+#include "shared/errors/service_reason_text.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
@@ -34,9 +33,8 @@ namespace velmora {
 
 namespace {
 
-// The fills of the send's outcome messages.
-constexpr QRgb kSentFillRgb = 0xFF1B873F;
-constexpr QRgb kFailedFillRgb = 0xFFD32F2F;
+// The send's outcomes are filled green and red, the snack bar's own success and failure.
+static_assert(SnackBar::kSuccessFillRgb == 0xFF1B873F && SnackBar::kErrorFillRgb == 0xFFD32F2F);
 
 struct SendTabChannel {
     QStringView wire;
@@ -143,9 +141,7 @@ SendMessageTab::SendMessageTab(CommunicationRepository repository, PageContext c
     contentColumn->addStretch(1);
     setTransparentScrollPage(scroll, content);
     // The whole tab is the spinner while it reads.
-    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Shown,
-                                       .spinnerName = u"sendTabLoading"_s,
-                                       .errorName = u"sendTabLoadError"_s,
+    m_area = new CommunicationTabArea({.spinnerName = u"sendTabLoading"_s,
                                        .content = scroll,
                                        // Manual contacts and free text need no list.
                                        .contentNeeds = ActionNeeds::Company});
@@ -358,8 +354,8 @@ void SendMessageTab::show()
         fillTemplates();
         fillRecipients();
     }
-    // A failed read leaves the form usable with manual contacts and free text; its error line
-    // stays above it, and the header's "Yenile" (or picking the tab again) reads again.
+    // A failed read says nothing and leaves the form usable with manual contacts and free text;
+    // picking the tab again reads again.
     m_area->showLoad(m_load);
 }
 
@@ -518,7 +514,8 @@ void SendMessageTab::send()
                                                            .message = m_messageField->text(),
                                                            .subject = m_subjectField->text()});
     if (refusal) {
-        m_context.showSnack(*refusal, {.kind = SnackBarKind::Error, .durationMs = 4000});
+        // A note on the input, not the send's outcome: only that is green or red.
+        m_context.showSnack(*refusal, {.kind = SnackBarKind::Info, .durationMs = 4000});
         return;
     }
     m_sending = true;
@@ -547,17 +544,7 @@ void SendMessageTab::send()
         request, this, [this](const QJsonObject&) { finishSend(true, {}); },
         [this](std::exception_ptr error) {
             // The service's own words when it gave a reason, else what went wrong.
-            QString text = errorText(error);
-            try {
-                std::rethrow_exception(error);
-            } catch (const HttpError& failure) {
-                if (const auto body = failure.jsonObjectBody()) {
-                    if (const auto detail = serviceDetailText(body->value(u"detail")))
-                        text = shownServiceText(*detail);
-                }
-            } catch (...) {
-            }
-            finishSend(false, u"Hata: "_s + text);
+            finishSend(false, u"Hata: "_s + serviceReasonText(error));
         });
 }
 
@@ -571,13 +558,9 @@ void SendMessageTab::finishSend(bool success, const QString& message)
         m_recipient.reset();
         m_template.reset();
         m_context.showSnack(u"✓ Gönderim sıraya alındı."_s,
-                            {.kind = SnackBarKind::Success,
-                             .durationMs = 4000,
-                             .fill = QColor::fromRgba(kSentFillRgb)});
+                            {.kind = SnackBarKind::Success, .durationMs = 4000});
     } else {
-        m_context.showSnack(message, {.kind = SnackBarKind::Error,
-                                      .durationMs = 4000,
-                                      .fill = QColor::fromRgba(kFailedFillRgb)});
+        m_context.showSnack(message, {.kind = SnackBarKind::Error, .durationMs = 4000});
     }
     updateSections();
     updatePreview();

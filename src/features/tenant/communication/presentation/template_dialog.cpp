@@ -1,5 +1,7 @@
 #include "features/tenant/communication/presentation/template_dialog.h"
 
+#include "features/tenant/communication/domain/communication_tab_rules.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
@@ -52,7 +54,10 @@ TemplateForm::TemplateForm(const std::optional<CommunicationTemplateItem>& exist
         this);
     column->addWidget(m_name);
     column->addWidget(new TokenLabel(u"Kanal *"_s, TokenLabel::Role::Primary, 14, QFont::Bold));
-    m_channels = new SegmentedControl({u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s}, this);
+    QStringList channelIcons;
+    for (QStringView channel : kTemplateFormChannels)
+        channelIcons.append(communication_rules::channelIcon(channel.toString()));
+    m_channels = new SegmentedControl({u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s}, channelIcons, this);
     m_channels->setObjectName(u"templateChannel"_s);
     connect(m_channels, &SegmentedControl::chosen, this, [this](int index) {
         if (index >= 0 && index < int(std::size(kTemplateFormChannels)))
@@ -96,7 +101,7 @@ std::optional<TemplateDraft> TemplateForm::draft() const
 {
     const QString name = m_name->text().trimmed();
     const QString body = m_body->text().trimmed();
-    if (name.isEmpty() || body.isEmpty())
+    if (InputRules::isBlank(name) || InputRules::isBlank(body))
         return std::nullopt;
     return TemplateDraft{.name = name,
                          .channel = m_channel,

@@ -86,10 +86,8 @@ TemplatesTab::TemplatesTab(CommunicationRepository repository, QWidget* parent)
     m_grid = new CardGrid(CardGrid::MaximumColumnWidth{kTemplateCardMaxWidth}, kTemplateGridGap);
     m_grid->setContentsMargins(0, 0, 0, 16);
     setTransparentScrollPage(scroll, m_grid);
-    m_area = new CommunicationTabArea({.failure = CommunicationTabArea::Failure::Silent,
-                                       .spinnerName = u"templatesLoading"_s,
-                                       .content = scroll,
-                                       .empty = templatesEmptyState()});
+    m_area = new CommunicationTabArea(
+        {.spinnerName = u"templatesLoading"_s, .content = scroll, .empty = templatesEmptyState()});
     column->addWidget(m_area, 1);
 }
 

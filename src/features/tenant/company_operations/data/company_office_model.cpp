@@ -7,6 +7,9 @@ namespace velmora {
 
 CompanyOfficeModel CompanyOfficeModel::fromJson(const QJsonObject& json)
 {
+    const QJsonValue deposit = json.value(u"deposit_amount");
+    const std::optional<Money> depositAmount = Money::fromWire(deposit);
+    const bool depositSent = !deposit.isUndefined() && !deposit.isNull();
     return {json::requireString(json, u"id"),
             json::requireString(json, u"name"),
             json::requireString(json, u"address_line"),
@@ -16,7 +19,8 @@ CompanyOfficeModel CompanyOfficeModel::fromJson(const QJsonObject& json)
             json::optionalMoney(json, u"monthly_rent"),
             sentText(json.value(u"district")),
             sentText(json.value(u"landlord_name")),
-            Money::fromWire(json.value(u"deposit_amount")),
+            depositAmount,
+            depositSent && !depositAmount,
             sentText(json.value(u"rent_payment_day")),
             json};
 }

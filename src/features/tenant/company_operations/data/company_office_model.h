@@ -20,7 +20,8 @@ struct CompanyOfficeModel {
     std::optional<Money> monthlyRent;
     std::optional<QString> district;       // as the service sent it
     std::optional<QString> landlordName;   // as the service sent it
-    std::optional<Money> depositAmount;    // none as well when it is no amount
+    std::optional<Money> depositAmount;    // none when not sent, or when it is no amount
+    bool depositUnreadable = false;        // sent, but no decimal amount that fits
     std::optional<QString> rentPaymentDay; // as the service sent it ("5")
     QJsonObject raw;
 

@@ -2,7 +2,10 @@
 
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
+#include "core/network/http_error.h"
 #include "core/network/response_decoding.h"
+#include "features/tenant/company_operations/data/office_record_bodies.h"
+#include "features/tenant/company_operations/data/personnel_bodies.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +14,7 @@ namespace velmora {
 namespace {
 
 namespace decode = response_decoding;
+namespace bodies = company_operations_bodies;
 
 const QString kCompanyOperations = u"/company-operations"_s;
 
@@ -104,20 +108,50 @@ QFuture<QList<EmployeeOptionModel>> CompanyOperationsRepository::employeeOptions
 
 QFuture<QList<EmployeeCategoryModel>> CompanyOperationsRepository::employeeCategories()
 {
-    return decode::listOf<EmployeeCategoryModel>(
-        m_scope.client->get(companyOperationsPath(u"employee-categories"), m_scope.query()));
+    return decode::listReadBy<EmployeeCategoryModel>(
+        m_scope.client->get(companyOperationsPath(u"employee-categories"), m_scope.query()),
+        &EmployeeCategoryModel::listFromJson);
 }
 
-QFuture<QList<QJsonObject>> CompanyOperationsRepository::vendorContracts()
+QFuture<QList<VendorContractModel>> CompanyOperationsRepository::vendorContracts()
 {
-    return decode::jsonObjects(
+    return decode::listOf<VendorContractModel>(
         m_scope.client->get(companyOperationsPath(u"vendor-contracts"), m_scope.query()));
 }
 
-QFuture<QList<QJsonObject>> CompanyOperationsRepository::bills()
+QFuture<QList<SubscriptionBillModel>> CompanyOperationsRepository::bills()
 {
-    return decode::jsonObjects(
+    return decode::listOf<SubscriptionBillModel>(
         m_scope.client->get(companyOperationsPath(u"bills"), m_scope.query()));
+}
+
+QFuture<EditableEmployee> CompanyOperationsRepository::editableEmployee(const QString& employeeId)
+{
+    // Read from the list: the form starts from every key the service holds for the employee.
+    return decode::jsonObjects(
+               m_scope.client->get(companyOperationsPath(u"employees"), m_scope.query()))
+        .then([employeeId](const QList<QJsonObject>& records) {
+            for (const QJsonObject& record : records) {
+                const QJsonValue id = record.value(u"id");
+                if (id.isString() && !id.toString().isEmpty() && id.toString() == employeeId)
+                    return EditableEmployee::fromJson(record);
+            }
+            throw StateError(u"The employee is no longer listed"_s);
+        });
+}
+
+QFuture<QList<EmployeeCostModel>>
+CompanyOperationsRepository::employeeCosts(const QString& employeeId)
+{
+    return decode::listOf<EmployeeCostModel>(m_scope.client->get(
+        companyOperationsRecordPath(u"employees", employeeId, u"/costs"), m_scope.query()));
+}
+
+QFuture<QList<EmployeeLeaveModel>>
+CompanyOperationsRepository::employeeLeaves(const QString& employeeId)
+{
+    return decode::listOf<EmployeeLeaveModel>(m_scope.client->get(
+        companyOperationsRecordPath(u"employees", employeeId, u"/leaves"), m_scope.query()));
 }
 
 QFuture<QList<CompanyExpenseModel>> CompanyOperationsRepository::expenses(bool trash)
@@ -139,45 +173,49 @@ CompanyOperationsRepository::summary(std::optional<QDate> firstDay, std::optiona
         m_scope.client->get(companyOperationsPath(u"summary"), m_scope.query(query)));
 }
 
-QFuture<QJsonObject> CompanyOperationsRepository::vehicleHistory(const QString& vehicleId)
+QFuture<VehicleHistory> CompanyOperationsRepository::vehicleHistory(const QString& vehicleId)
 {
-    return decode::jsonObject(m_scope.client->get(
+    return decode::objectOf<VehicleHistory>(m_scope.client->get(
         companyOperationsRecordPath(u"vehicles", vehicleId, u"/history"), m_scope.query()));
 }
 
-QFuture<EmployeeCreated> CompanyOperationsRepository::createEmployee(const QJsonObject& body)
+QFuture<EmployeeCreated> CompanyOperationsRepository::createEmployee(const EmployeeDraft& draft)
 {
-    return decode::objectOf<EmployeeCreated>(
-        m_scope.client->post(companyOperationsPath(u"employees"), body, m_scope.query()));
+    return decode::objectOf<EmployeeCreated>(m_scope.client->post(
+        companyOperationsPath(u"employees"), bodies::employeeBody(draft), m_scope.query()));
 }
 
-QFuture<EmployeeModel> CompanyOperationsRepository::updateEmployee(const QString& employeeId,
-                                                                   const QJsonObject& body)
+QFuture<EmployeeModel> CompanyOperationsRepository::updateEmployee(const EditableEmployee& employee,
+                                                                   const EmployeeDraft& draft)
 {
-    return decode::objectOf<EmployeeModel>(m_scope.client->put(
-        companyOperationsRecordPath(u"employees", employeeId), body, m_scope.query()));
+    return decode::objectOf<EmployeeModel>(
+        m_scope.client->put(companyOperationsRecordPath(u"employees", employee.id),
+                            bodies::employeeBody(draft, employee.sentBack), m_scope.query()));
 }
 
-QFuture<EmployeeModel> CompanyOperationsRepository::terminateEmployee(const QString& employeeId,
-                                                                      const QJsonObject& body)
+QFuture<EmployeeModel>
+CompanyOperationsRepository::terminateEmployee(const QString& employeeId,
+                                               const EmployeeTermination& termination)
 {
     return decode::objectOf<EmployeeModel>(
         m_scope.client->post(companyOperationsRecordPath(u"employees", employeeId, u"/terminate"),
-                             body, m_scope.query()));
+                             bodies::terminationBody(termination), m_scope.query()));
 }
 
 QFuture<void> CompanyOperationsRepository::createEmployeeCost(const QString& employeeId,
-                                                              const QJsonObject& body)
+                                                              const EmployeeCostDraft& cost)
 {
-    return decode::objectOrNothing(m_scope.client->post(
-        companyOperationsRecordPath(u"employees", employeeId, u"/costs"), body, m_scope.query()));
+    return decode::objectOrNothing(
+        m_scope.client->post(companyOperationsRecordPath(u"employees", employeeId, u"/costs"),
+                             bodies::employeeCostBody(cost), m_scope.query()));
 }
 
 QFuture<void> CompanyOperationsRepository::createEmployeeLeave(const QString& employeeId,
-                                                               const QJsonObject& body)
+                                                               const EmployeeLeaveDraft& leave)
 {
-    return decode::objectOrNothing(m_scope.client->post(
-        companyOperationsRecordPath(u"employees", employeeId, u"/leaves"), body, m_scope.query()));
+    return decode::objectOrNothing(
+        m_scope.client->post(companyOperationsRecordPath(u"employees", employeeId, u"/leaves"),
+                             bodies::employeeLeaveBody(leave), m_scope.query()));
 }
 
 QFuture<void> CompanyOperationsRepository::createEmployeeCategory(const QString& name)
@@ -187,104 +225,111 @@ QFuture<void> CompanyOperationsRepository::createEmployeeCategory(const QString&
                              QJsonObject{{u"name"_s, name}}, m_scope.query()));
 }
 
-QFuture<EmployeeShiftModel> CompanyOperationsRepository::createShift(const QJsonObject& body)
+QFuture<EmployeeShiftModel> CompanyOperationsRepository::createShift(const ShiftDraft& shift)
 {
-    return decode::objectOf<EmployeeShiftModel>(
-        m_scope.client->post(companyOperationsPath(u"employee-shifts"), body, m_scope.query()));
+    return decode::objectOf<EmployeeShiftModel>(m_scope.client->post(
+        companyOperationsPath(u"employee-shifts"), bodies::shiftBody(shift), m_scope.query()));
 }
 
 QFuture<ShiftAssignmentModel>
-CompanyOperationsRepository::createShiftAssignment(const QJsonObject& body)
+CompanyOperationsRepository::createShiftAssignment(const ShiftAssignmentDraft& assignment)
 {
     return decode::objectOf<ShiftAssignmentModel>(
-        m_scope.client->post(companyOperationsPath(u"shift-assignments"), body, m_scope.query()));
+        m_scope.client->post(companyOperationsPath(u"shift-assignments"),
+                             bodies::shiftAssignmentBody(assignment), m_scope.query()));
 }
 
-QFuture<CompanyOfficeModel> CompanyOperationsRepository::createOffice(const QJsonObject& body)
+QFuture<CompanyOfficeModel> CompanyOperationsRepository::createOffice(const OfficeDraft& office)
 {
-    return decode::objectOf<CompanyOfficeModel>(
-        m_scope.client->post(companyOperationsPath(u"offices"), body, m_scope.query()));
+    return decode::objectOf<CompanyOfficeModel>(m_scope.client->post(
+        companyOperationsPath(u"offices"), bodies::officeBody(office), m_scope.query()));
 }
 
-QFuture<void> CompanyOperationsRepository::updateOffice(const QString& officeId,
-                                                        const QJsonObject& body)
+QFuture<void> CompanyOperationsRepository::updateOffice(const CompanyOfficeModel& office,
+                                                        const OfficeDraft& draft)
 {
-    return decode::objectOrNothing(m_scope.client->put(
-        companyOperationsRecordPath(u"offices", officeId), body, m_scope.query()));
+    return decode::objectOrNothing(
+        m_scope.client->put(companyOperationsRecordPath(u"offices", office.id),
+                            bodies::officeBody(draft, office.raw), m_scope.query()));
 }
 
 QFuture<OfficeSubscriptionModel>
-CompanyOperationsRepository::createSubscription(const QJsonObject& body)
+CompanyOperationsRepository::createSubscription(const SubscriptionDraft& subscription)
 {
     return decode::objectOf<OfficeSubscriptionModel>(
-        m_scope.client->post(companyOperationsPath(u"subscriptions"), body, m_scope.query()));
+        m_scope.client->post(companyOperationsPath(u"subscriptions"),
+                             bodies::subscriptionBody(subscription), m_scope.query()));
 }
 
 QFuture<void> CompanyOperationsRepository::createBill(const QString& subscriptionId,
-                                                      const QJsonObject& body)
+                                                      const BillDraft& bill)
 {
     return decode::objectOrNothing(m_scope.client->post(
-        companyOperationsRecordPath(u"subscriptions", subscriptionId, u"/bills"), body,
-        m_scope.query()));
+        companyOperationsRecordPath(u"subscriptions", subscriptionId, u"/bills"),
+        bodies::billBody(bill), m_scope.query()));
 }
 
-QFuture<CompanyExpenseModel> CompanyOperationsRepository::createExpense(const QJsonObject& body)
+QFuture<CompanyExpenseModel> CompanyOperationsRepository::createExpense(const ExpenseDraft& expense)
 {
-    return decode::objectOf<CompanyExpenseModel>(
-        m_scope.client->post(companyOperationsPath(u"expenses"), body, m_scope.query()));
+    return decode::objectOf<CompanyExpenseModel>(m_scope.client->post(
+        companyOperationsPath(u"expenses"), bodies::expenseBody(expense), m_scope.query()));
 }
 
-QFuture<void> CompanyOperationsRepository::updateExpense(const QString& expenseId,
-                                                         const QJsonObject& body)
+QFuture<void> CompanyOperationsRepository::updateExpense(const CompanyExpenseModel& expense,
+                                                         const ExpenseDraft& draft)
 {
-    return decode::objectOrNothing(m_scope.client->put(
-        companyOperationsRecordPath(u"expenses", expenseId), body, m_scope.query()));
+    return decode::objectOrNothing(
+        m_scope.client->put(companyOperationsRecordPath(u"expenses", expense.id),
+                            bodies::expenseBody(draft, expense.raw), m_scope.query()));
 }
 
 QFuture<void> CompanyOperationsRepository::payExpense(const QString& expenseId,
-                                                      const QJsonObject& body)
+                                                      const ExpensePayment& payment)
 {
-    return decode::objectOrNothing(m_scope.client->post(
-        companyOperationsRecordPath(u"expenses", expenseId, u"/payment"), body, m_scope.query()));
+    return decode::objectOrNothing(
+        m_scope.client->post(companyOperationsRecordPath(u"expenses", expenseId, u"/payment"),
+                             bodies::expensePaymentBody(payment), m_scope.query()));
 }
 
-QFuture<CompanyVehicleModel> CompanyOperationsRepository::createVehicle(const QJsonObject& body)
+QFuture<CompanyVehicleModel> CompanyOperationsRepository::createVehicle(const VehicleDraft& vehicle)
 {
-    return decode::objectOf<CompanyVehicleModel>(
-        m_scope.client->post(companyOperationsPath(u"vehicles"), body, m_scope.query()));
+    return decode::objectOf<CompanyVehicleModel>(m_scope.client->post(
+        companyOperationsPath(u"vehicles"), bodies::vehicleBody(vehicle), m_scope.query()));
 }
 
 QFuture<void> CompanyOperationsRepository::createFuel(const QString& vehicleId,
-                                                      const QJsonObject& body)
+                                                      const FuelPurchaseDraft& fuel)
 {
-    return decode::objectOrNothing(m_scope.client->post(
-        companyOperationsRecordPath(u"vehicles", vehicleId, u"/fuel"), body, m_scope.query()));
+    return decode::objectOrNothing(
+        m_scope.client->post(companyOperationsRecordPath(u"vehicles", vehicleId, u"/fuel"),
+                             bodies::fuelPurchaseBody(fuel), m_scope.query()));
 }
 
 QFuture<void> CompanyOperationsRepository::createMaintenance(const QString& vehicleId,
-                                                             const QJsonObject& body)
+                                                             const MaintenanceDraft& maintenance)
 {
     return decode::objectOrNothing(
         m_scope.client->post(companyOperationsRecordPath(u"vehicles", vehicleId, u"/maintenance"),
-                             body, m_scope.query()));
+                             bodies::maintenanceBody(maintenance), m_scope.query()));
 }
 
-QFuture<VendorModel> CompanyOperationsRepository::createVendor(const QJsonObject& body)
+QFuture<VendorModel> CompanyOperationsRepository::createVendor(const VendorDraft& vendor)
 {
-    return decode::objectOf<VendorModel>(
-        m_scope.client->post(companyOperationsPath(u"vendors"), body, m_scope.query()));
+    return decode::objectOf<VendorModel>(m_scope.client->post(
+        companyOperationsPath(u"vendors"), bodies::vendorBody(vendor), m_scope.query()));
 }
 
-QFuture<void> CompanyOperationsRepository::createVendorContract(const QJsonObject& body)
+QFuture<void> CompanyOperationsRepository::createVendorContract(const VendorContractDraft& contract)
 {
-    return decode::objectOrNothing(
-        m_scope.client->post(companyOperationsPath(u"vendor-contracts"), body, m_scope.query()));
+    return decode::objectOrNothing(m_scope.client->post(companyOperationsPath(u"vendor-contracts"),
+                                                        bodies::vendorContractBody(contract),
+                                                        m_scope.query()));
 }
 
-QFuture<FixedAssetModel> CompanyOperationsRepository::createAsset(const QJsonObject& body)
+QFuture<FixedAssetModel> CompanyOperationsRepository::createAsset(const FixedAssetDraft& asset)
 {
-    return decode::objectOf<FixedAssetModel>(
-        m_scope.client->post(companyOperationsPath(u"assets"), body, m_scope.query()));
+    return decode::objectOf<FixedAssetModel>(m_scope.client->post(
+        companyOperationsPath(u"assets"), bodies::fixedAssetBody(asset), m_scope.query()));
 }
 
 QFuture<void> CompanyOperationsRepository::archive(OperationsSection section, const QString& id)

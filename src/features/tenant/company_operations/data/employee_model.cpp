@@ -44,8 +44,9 @@ EmployeeModel EmployeeModel::fromJson(const QJsonObject& json)
     employee.sgkRegistrationNumber = json::optionalString(json, u"sgk_registration_number");
     employee.bankName = json::optionalString(json, u"bank_name");
     employee.iban = json::optionalString(json, u"iban");
-    employee.annualLeaveDays =
-        json::intOr(json, u"annual_leave_days", employee.annualLeaveDays, json::kCountRange);
+    // Any whole number: the entitlement is the record's, however odd, and one odd record must
+    // not keep the personnel page from opening.
+    employee.annualLeaveDays = json::intOr(json, u"annual_leave_days", employee.annualLeaveDays);
     // Hours of a week lie within its 168; anything else is as unreadable as a word.
     const double hours = json::lenientNumber(json, u"weekly_hours").value_or(0);
     employee.weeklyHours = hours >= 0 && hours <= kHoursOfAWeek ? hours : 0;

@@ -7,12 +7,6 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr json::IntRange kShiftWorkDayRange{1, 7};
-
-} // namespace
-
 EmployeeShiftModel EmployeeShiftModel::fromJson(const QJsonObject& json)
 {
     EmployeeShiftModel shift;
@@ -20,18 +14,19 @@ EmployeeShiftModel EmployeeShiftModel::fromJson(const QJsonObject& json)
     shift.name = json::requireString(json, u"name");
     shift.startTime = json::requireString(json, u"start_time");
     shift.endTime = json::requireString(json, u"end_time");
-    shift.breakMinutes = json::requireInt(json, u"break_minutes", json::kCountRange);
-    // The working days are required, and each one a whole number from 1 (Monday) to 7: a day
-    // written as text is not guessed at.
+    // Break and grace as the shift form sends them, a negative one included.
+    shift.breakMinutes = json::requireInt(json, u"break_minutes");
+    // The working days are required, and each one a whole number: a day written as text is not
+    // guessed at. One outside 1 (Monday) to 7 is the card's to show as it came.
     for (const QJsonValue& day : json::requireArray(json, u"work_days")) {
         const std::optional<int> number =
             day.isDouble() ? json::asInt(day.toDouble()) : std::nullopt;
-        if (!number || !kShiftWorkDayRange.contains(*number))
+        if (!number)
             throw DecodeError(
-                QStringLiteral("Key \"work_days\" holds a day that is not one of 1-7"));
+                QStringLiteral("Key \"work_days\" holds a day that is no whole number"));
         shift.workDays.append(*number);
     }
-    shift.graceMinutes = json::requireInt(json, u"grace_minutes", json::kCountRange);
+    shift.graceMinutes = json::requireInt(json, u"grace_minutes");
     json::requireString(json, u"color"); // travels with the record, not shown
     return shift;
 }

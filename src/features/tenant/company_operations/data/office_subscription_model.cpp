@@ -15,7 +15,7 @@ OfficeSubscriptionModel OfficeSubscriptionModel::fromJson(const QJsonObject& jso
     subscription.officeName = json::optionalString(json, u"office_name");
     subscription.employeeName = json::optionalString(json, u"employee_name");
     subscription.identifiers = json::requireObject(json, u"identifiers");
-    subscription.billCount = json::requireInt(json, u"bill_count");
+    subscription.billCount = json::requireInt(json, u"bill_count", json::kCountRange);
     subscription.lastBillAmount = json::optionalMoney(json, u"last_bill_amount");
     subscription.automaticPayment = json::requireBool(json, u"automatic_payment");
     return subscription;

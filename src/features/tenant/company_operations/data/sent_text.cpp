@@ -1,6 +1,7 @@
 #include "features/tenant/company_operations/data/sent_text.h"
 
 #include <cmath>
+#include <QDateTime>
 
 namespace velmora {
 
@@ -17,6 +18,30 @@ std::optional<QString> sentText(const QJsonValue& value)
     if (value.isBool())
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     return std::nullopt;
+}
+
+std::optional<QString> sentNonBlank(const QJsonValue& value)
+{
+    if (value.isString() && !value.toString().trimmed().isEmpty())
+        return value.toString();
+    return std::nullopt;
+}
+
+std::optional<QDate> sentDay(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QString text = value.toString().trimmed();
+    QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (text.size() > 10) {
+        const QDateTime instant = QDateTime::fromString(text, Qt::ISODateWithMs);
+        if (!instant.isValid())
+            return std::nullopt;
+        day = instant.date();
+    }
+    if (!day.isValid())
+        return std::nullopt;
+    return day;
 }
 
 } // namespace velmora

@@ -13,10 +13,9 @@ ShiftAssignmentModel ShiftAssignmentModel::fromJson(const QJsonObject& json)
     assignment.shiftName = json::requireString(json, u"shift_name");
     assignment.officeName = json::optionalString(json, u"office_name");
     assignment.startsOn = json::requireDay(json, u"starts_on");
-    // An end before the start is no readable end: read as none, as an unreadable day is.
+    // The end as it came, also one before the start: the assignment form sends that order
+    // unchanged, and an assignment with an end is never shown as open-ended.
     assignment.endsOn = json::lenientDay(json, u"ends_on");
-    if (assignment.endsOn && *assignment.endsOn < assignment.startsOn)
-        assignment.endsOn.reset();
     return assignment;
 }
 

@@ -92,7 +92,7 @@ QString basisDescription(QStringView basis)
 
 std::optional<QString> validateTitle(const QString& title)
 {
-    if (title.trimmed().size() < 3)
+    if (InputRules::trimmedLength(title) < 3)
         return u"En az 3 karakter girin."_s;
     return std::nullopt;
 }
@@ -131,7 +131,7 @@ InstantRange instantRange(const DateRange& days)
 
 bool isReversalReasonLongEnough(const QString& reason)
 {
-    return reason.trimmed().size() >= 5;
+    return InputRules::trimmedLength(reason) >= 5;
 }
 
 ChargeLineState ChargeRunDetailLine::state() const

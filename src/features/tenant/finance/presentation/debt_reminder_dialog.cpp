@@ -63,10 +63,10 @@ void DebtReminderForm::send()
 
 QFuture<std::optional<int>> showDebtReminderDialog(QWidget* context,
                                                    SupportToolsRepository repository,
-                                                   const DebtReminderPreviewModel& preview)
+                                                   const DebtReminderPreviewModel& preview,
+                                                   const QDateTime& now)
 {
-    auto* form = new DebtReminderForm(std::move(repository), preview,
-                                      debtReminderKey(QDateTime::currentDateTime()));
+    auto* form = new DebtReminderForm(std::move(repository), preview, debtReminderKey(now));
     return AppModal::show<int>(context, {.icon = u"notifications_active"_s,
                                          .title = u"Borç hatırlatması önizlemesi"_s,
                                          .subtitle = {},

@@ -4,6 +4,7 @@
 #include "features/tenant/record_centre/data/support_tools_repository.h"
 
 #include <optional>
+#include <QDateTime>
 #include <QFuture>
 #include <QWidget>
 
@@ -42,9 +43,10 @@ private:
 
 // Opens the preview over `context`; the number of users a reminder was queued for once it was
 // sent, nothing when the dialog was left without sending. "Bildirimleri gönder" is disabled when
-// nobody would be notified.
+// nobody would be notified. The send's idempotency key is made from `now`.
 QFuture<std::optional<int>> showDebtReminderDialog(QWidget* context,
                                                    SupportToolsRepository repository,
-                                                   const DebtReminderPreviewModel& preview);
+                                                   const DebtReminderPreviewModel& preview,
+                                                   const QDateTime& now);
 
 } // namespace velmora

@@ -132,7 +132,7 @@ FinancePage::FinancePage(const Arguments& arguments, const PageContext& context,
     : QWidget(parent)
     , m_arguments(arguments)
     , m_context(context)
-    , m_period(monthOf(QDate::currentDate()))
+    , m_period(monthOf(context.now().date()))
     , m_load(this, [this] { show(); })
     , m_pdfViews(context.find<PdfViewFactory>())
 {
@@ -145,6 +145,7 @@ FinancePage::FinancePage(const Arguments& arguments, const PageContext& context,
          .actionLabel = u"Borç hatırlat"_s,
          .actionIcon = u"notifications_active"_s,
          .onAction = [this] { startDebtReminder(); },
+         .actionNeeds = ActionNeeds::Company,
          .onRefresh = [this] { reload(); }},
         this);
     m_frame->header()->actionButton()->setObjectName(u"debtReminderButton"_s);
@@ -325,7 +326,7 @@ void FinancePage::startDebtReminder()
         repository.previewReminders(), this,
         [this, repository](const DebtReminderPreviewModel& preview) {
             whenDone(
-                showDebtReminderDialog(this, repository, preview), this,
+                showDebtReminderDialog(this, repository, preview, m_context.now()), this,
                 [this](std::optional<int> queued) {
                     m_reminding = false;
                     if (queued)

@@ -22,14 +22,11 @@ Money value(const QString& text)
     return InputRules::tryParseCurrency(text).value_or(Money());
 }
 
-std::optional<QString> moneyValue(const QString& text)
+std::optional<Money> amount(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    const std::optional<Money> amount = InputRules::tryParseCurrency(text);
-    if (!amount)
-        return std::nullopt;
-    return amount->toWireText();
+    return InputRules::tryParseCurrency(text);
 }
 
 std::optional<QString> decimal(const QString& text)
@@ -101,7 +98,7 @@ std::optional<QString> rentPaymentDayMessage(const QString& text)
 
 std::optional<QString> requiredMessage(const QString& text)
 {
-    if (text.trimmed().size() >= 2)
+    if (InputRules::trimmedLength(text) >= 2)
         return std::nullopt;
     return kRequired.toString();
 }
@@ -122,17 +119,6 @@ std::optional<int> wholeNumber(const QString& text)
     bool ok = false;
     const int value = trimmed.toInt(&ok);
     return ok ? std::optional(value) : std::nullopt;
-}
-
-QString threeDecimals(Money amount)
-{
-    const QString two = amount.toWireText();
-    return two + u'0';
-}
-
-QString localStamp(const QDateTime& moment)
-{
-    return moment.toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s);
 }
 
 } // namespace velmora::company_record_rules

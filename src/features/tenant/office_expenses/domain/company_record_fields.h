@@ -13,7 +13,7 @@ namespace velmora {
 
 // What the company record dialog reads from its fields and offers in them: amounts in and out of
 // the fields, quantities, days and whole numbers, and the messages of the fields' rules. Pure
-// functions over what was typed; the bodies that send it are `company_record_bodies`.
+// functions over what was typed; the drafts it makes are `company_record_drafts`.
 namespace company_record_rules {
 
 inline constexpr QStringView kPaymentInFuture = u"Ödeme tarihi gelecekte olamaz.";
@@ -26,8 +26,8 @@ inline constexpr QStringView kProviderRequired = u"Hizmet sağlayıcı seçin.";
 QString inputMoney(Money amount);
 // The amount a field holds as the currency rule reads it, or 0.
 Money value(const QString& text);
-// The amount a field holds for the wire ("1234.50"), or none when it is empty or unreadable.
-std::optional<QString> moneyValue(const QString& text);
+// The amount a field holds, or none when it is empty or unreadable.
+std::optional<Money> amount(const QString& text);
 // A typed quantity (a comma counts as the point) as its shortest decimal text with ".0" added to
 // whole numbers ("12,5" → "12.5", "100" → "100.0"); none when empty or unreadable ("1.234,5").
 std::optional<QString> decimal(const QString& text);
@@ -58,11 +58,6 @@ QString offeredPaymentMethod(const QString& method);
 
 // A whole number as typed ("2019", "31"), none for anything else ("2019a", "x", "").
 std::optional<int> wholeNumber(const QString& text);
-
-// An amount with three fraction digits and a point: 40 → "40.000", 42,5 → "42.500".
-QString threeDecimals(Money amount);
-// A local moment without a zone: "2026-03-07T14:05:09.123".
-QString localStamp(const QDateTime& moment);
 
 } // namespace company_record_rules
 

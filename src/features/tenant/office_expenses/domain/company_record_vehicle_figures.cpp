@@ -10,7 +10,8 @@ namespace velmora::company_record_rules {
 
 QString kilometres(qint64 km)
 {
-    const qint64 magnitude = km < 0 ? -km : km;
+    // The magnitude unsigned: the lowest reading has none of its own in the signed type.
+    const quint64 magnitude = km < 0 ? 0 - quint64(km) : quint64(km);
     return (km < 0 ? u"-"_s : QString()) + Money::groupThousands(QString::number(magnitude));
 }
 
@@ -62,11 +63,19 @@ std::optional<qint64> nextOilTarget(std::optional<qint64> target, std::optional<
 {
     if (!target || !interval || *interval <= 0)
         return std::nullopt;
-    qint64 next = *target + *interval;
+    // Checked at every step: a target that no reading of the type can hold is no target.
+    qint64 next = 0;
+    if (__builtin_add_overflow(*target, *interval, &next))
+        return std::nullopt;
     if (next <= serviceKm) {
-        // Whole intervals past the service kilometre, counted instead of stepped.
-        const qint64 steps = (serviceKm - next) / *interval + 1;
-        next += steps * *interval;
+        // Whole intervals past the service kilometre, counted instead of stepped. The distance
+        // fits unsigned even between the type's two ends.
+        const quint64 distance = quint64(serviceKm) - quint64(next);
+        const quint64 steps = distance / quint64(*interval) + 1;
+        quint64 advance = 0;
+        if (__builtin_mul_overflow(steps, quint64(*interval), &advance)
+            || __builtin_add_overflow(next, advance, &next))
+            return std::nullopt;
     }
     return next;
 }

@@ -34,7 +34,7 @@ struct InfoPanelText {
 InfoPanelText oilPlanPreview(const QString& current, const QString& firstTarget, int interval);
 // The vehicle's next target after an oil change at `serviceKm`: the old target moved by whole
 // intervals (at least one) past the service kilometre. None without a target or a positive
-// interval.
+// interval, or when that target lies beyond the type (any target and kilometre may be given).
 std::optional<qint64> nextOilTarget(std::optional<qint64> target, std::optional<qint64> interval,
                                     qint64 serviceKm);
 // The panel of an oil change; `hasPlan` is false for the warning.

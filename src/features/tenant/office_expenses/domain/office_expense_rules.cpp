@@ -20,23 +20,6 @@ std::optional<QString> officeRulesText(const QJsonObject& object, QStringView ke
     return sentText(object.value(key));
 }
 
-std::optional<QDate> officeRulesDay(const QJsonValue& value)
-{
-    if (!value.isString())
-        return std::nullopt;
-    const QString text = value.toString().trimmed();
-    QDate day = QDate::fromString(text.left(10), Qt::ISODate);
-    if (text.size() > 10) {
-        const QDateTime instant = QDateTime::fromString(text, Qt::ISODateWithMs);
-        if (!instant.isValid())
-            return std::nullopt;
-        day = instant.date();
-    }
-    if (!day.isValid())
-        return std::nullopt;
-    return day;
-}
-
 bool officeRulesWithin(QDate day, const DateRange& range)
 {
     return day.isValid() && day >= range.start && day <= range.end;
@@ -62,15 +45,9 @@ QString oilStatus(const CompanyVehicleModel& vehicle)
     return QStringLiteral("Yağ değişimine %1 km").arg(km(remaining));
 }
 
-QString displayDate(const QJsonValue& value)
+QString displayDate(const std::optional<QDate>& day)
 {
-    const std::optional<QDate> day = officeRulesDay(value);
     return day ? formatDay(*day) : kOfficeRulesNoValue;
-}
-
-QString displayMoney(const QJsonValue& value)
-{
-    return Money::fromWire(value).value_or(Money()).toDisplayText();
 }
 
 DateRange overviewPeriod(const std::optional<DateRange>& range, QDate today)
@@ -223,12 +200,12 @@ QStringList categoryChoices(const QList<CompanyExpenseModel>& expenses,
     return categories;
 }
 
-QList<OfficeDetailSection> officeDetail(const CompanyOfficeModel& office,
-                                        const QList<CompanyExpenseModel>& expenses)
+std::optional<QList<OfficeDetailSection>> officeDetail(const CompanyOfficeModel& office,
+                                                       const QList<CompanyExpenseModel>& expenses)
 {
+    if (office.depositUnreadable)
+        return std::nullopt;
     const bool rented = office.occupancyType == QStringLiteral("RENTED");
-    // A deposit the service sent as something other than an amount is left out rather than
-    // shown as zero.
     const std::optional<Money>& deposit = office.depositAmount;
     QList<OfficeDetailSection> sections{
         {QStringLiteral("Ofis bilgileri"),
@@ -255,7 +232,8 @@ QList<OfficeDetailSection> officeDetail(const CompanyOfficeModel& office,
 }
 
 std::optional<QList<OfficeDetailSection>>
-subscriptionDetail(const OfficeSubscriptionModel& subscription, const QList<QJsonObject>& bills)
+subscriptionDetail(const OfficeSubscriptionModel& subscription,
+                   const QList<SubscriptionBillModel>& bills)
 {
     const QJsonObject& ids = subscription.identifiers;
     QList<OfficeDetailSection> sections{
@@ -267,46 +245,35 @@ subscriptionDetail(const OfficeSubscriptionModel& subscription, const QList<QJso
           {QStringLiteral("Abone / tesisat no"), officeRulesText(ids, u"abone_tesisat_no")},
           {QStringLiteral("Sayaç / hizmet no"), officeRulesText(ids, u"sayac_hizmet_no")},
           {QStringLiteral("Fatura sayısı"), QString::number(subscription.billCount)}}}};
-    for (const QJsonObject& bill : bills) {
-        if (officeRulesText(bill, u"subscription_id") != subscription.id)
+    for (const SubscriptionBillModel& bill : bills) {
+        if (bill.subscriptionId != subscription.id)
             continue;
-        const QJsonValue monthValue = bill.value(u"period_month");
-        const double month = monthValue.toDouble(0);
-        if (!monthValue.isDouble() || month != std::floor(month) || month < 1 || month > 12)
+        if (!bill.periodMonth)
             return std::nullopt;
-        const std::optional<QString> consumption = officeRulesText(bill, u"consumption_amount");
-        const bool paid = bill.value(u"payment_status").toString() == QStringLiteral("PAID");
         sections.append(
-            {QStringLiteral("%1 %2").arg(monthName(static_cast<int>(month)),
-                                         officeRulesText(bill, u"period_year").value_or(QString())),
-             {{QStringLiteral("Fatura tarihi"), displayDate(bill.value(u"invoice_date"))},
-              {QStringLiteral("Son ödeme"), displayDate(bill.value(u"due_date"))},
-              {QStringLiteral("Net / vergi"), displayMoney(bill.value(u"net_amount"))
-                                                  + QStringLiteral(" / ")
-                                                  + displayMoney(bill.value(u"tax_amount"))},
-              {QStringLiteral("Toplam"), displayMoney(bill.value(u"total_amount"))},
+            {QStringLiteral("%1 %2").arg(monthName(*bill.periodMonth),
+                                         bill.periodYear.value_or(QString())),
+             {{QStringLiteral("Fatura tarihi"), displayDate(bill.invoiceDate)},
+              {QStringLiteral("Son ödeme"), displayDate(bill.dueDate)},
+              {QStringLiteral("Net / vergi"), bill.netAmount.toDisplayText() + QStringLiteral(" / ")
+                                                  + bill.taxAmount.toDisplayText()},
+              {QStringLiteral("Toplam"), bill.totalAmount.toDisplayText()},
               {QStringLiteral("Tüketim"),
-               consumption
-                   ? std::optional(*consumption + QLatin1Char(' ')
-                                   + officeRulesText(bill, u"consumption_unit").value_or(QString()))
-                   : std::nullopt},
-              {QStringLiteral("Ödeme"),
-               paid ? QStringLiteral("Ödendi · ") + displayDate(bill.value(u"paid_on"))
-                    : QStringLiteral("Henüz ödenmedi")},
-              {QStringLiteral("Fatura numarası"), officeRulesText(bill, u"invoice_number")}}});
+               bill.consumptionAmount ? std::optional(*bill.consumptionAmount + QLatin1Char(' ')
+                                                      + bill.consumptionUnit.value_or(QString()))
+                                      : std::nullopt},
+              {QStringLiteral("Ödeme"), bill.paid
+                                            ? QStringLiteral("Ödendi · ") + displayDate(bill.paidOn)
+                                            : QStringLiteral("Henüz ödenmedi")},
+              {QStringLiteral("Fatura numarası"), bill.invoiceNumber}}});
     }
     return sections;
 }
 
-std::optional<QList<OfficeDetailSection>> vehicleDetail(const CompanyVehicleModel& vehicle,
-                                                        const QJsonObject& history)
+QList<OfficeDetailSection> vehicleDetail(const CompanyVehicleModel& vehicle,
+                                         const VehicleHistory& history)
 {
-    const QJsonValue fuel = history.value(u"fuel");
-    const QJsonValue maintenance = history.value(u"maintenance");
-    if (!fuel.isArray() || !maintenance.isArray())
-        return std::nullopt;
-    const auto withKm = [](const QJsonObject& entry, QStringView key) -> std::optional<QString> {
-        const std::optional<QString> value = officeRulesText(entry, key);
+    const auto withKm = [](const std::optional<QString>& value) -> std::optional<QString> {
         return value ? std::optional(*value + QStringLiteral(" km")) : std::nullopt;
     };
     QList<OfficeDetailSection> sections{
@@ -316,48 +283,43 @@ std::optional<QList<OfficeDetailSection>> vehicleDetail(const CompanyVehicleMode
           {QStringLiteral("Ofis"), vehicle.officeName},
           {QStringLiteral("Sorumlu"), vehicle.responsibleEmployeeName},
           {QStringLiteral("Yağ bakım planı"), oilStatus(vehicle)}}}};
-    for (const QJsonValue& value : fuel.toArray()) {
-        const QJsonObject entry = value.toObject();
-        sections.append(
-            {QStringLiteral("Yakıt · ") + displayDate(entry.value(u"purchased_at")),
-             {{QStringLiteral("İstasyon"), officeRulesText(entry, u"station_name")},
-              {QStringLiteral("Yakıt"), officeRulesText(entry, u"fuel_type")},
-              {QStringLiteral("Litre / birim fiyat"),
-               officeRulesText(entry, u"litres").value_or(QString()) + QStringLiteral(" L × ")
-                   + displayMoney(entry.value(u"unit_price"))},
-              {QStringLiteral("Tutar"), displayMoney(entry.value(u"total_amount"))},
-              {QStringLiteral("Kilometre"), withKm(entry, u"kilometer")}}});
+    for (const VehicleHistory::Fuel& entry : history.fuel) {
+        sections.append({QStringLiteral("Yakıt · ") + displayDate(entry.purchasedOn),
+                         {{QStringLiteral("İstasyon"), entry.station},
+                          {QStringLiteral("Yakıt"), entry.fuelType},
+                          {QStringLiteral("Litre / birim fiyat"),
+                           entry.litres.value_or(QString()) + QStringLiteral(" L × ")
+                               + entry.unitPrice.toDisplayText()},
+                          {QStringLiteral("Tutar"), entry.totalAmount.toDisplayText()},
+                          {QStringLiteral("Kilometre"), withKm(entry.kilometre)}}});
     }
-    for (const QJsonValue& value : maintenance.toArray()) {
-        const QJsonObject entry = value.toObject();
-        sections.append({QStringLiteral("Bakım · ") + displayDate(entry.value(u"serviced_on")),
-                         {{QStringLiteral("İşlem"), officeRulesText(entry, u"maintenance_type")},
-                          {QStringLiteral("Açıklama"), officeRulesText(entry, u"description")},
-                          {QStringLiteral("Tutar"), displayMoney(entry.value(u"total_amount"))},
-                          {QStringLiteral("Kilometre"), withKm(entry, u"kilometer")},
-                          {QStringLiteral("Sonraki bakım"), withKm(entry, u"next_service_km")}}});
+    for (const VehicleHistory::Maintenance& entry : history.maintenance) {
+        sections.append({QStringLiteral("Bakım · ") + displayDate(entry.servicedOn),
+                         {{QStringLiteral("İşlem"), entry.type},
+                          {QStringLiteral("Açıklama"), entry.description},
+                          {QStringLiteral("Tutar"), entry.totalAmount.toDisplayText()},
+                          {QStringLiteral("Kilometre"), withKm(entry.kilometre)},
+                          {QStringLiteral("Sonraki bakım"), withKm(entry.nextServiceKm)}}});
     }
     return sections;
 }
 
 std::optional<QList<OfficeDetailSection>> vendorDetail(const VendorModel& vendor,
-                                                       const QList<QJsonObject>& contracts)
+                                                       const QList<VendorContractModel>& contracts)
 {
     QList<OfficeDetailSection> sections;
-    for (const QJsonObject& contract : contracts) {
-        if (officeRulesText(contract, u"vendor_id") != vendor.id)
+    for (const VendorContractModel& contract : contracts) {
+        if (contract.vendorId != vendor.id)
             continue;
-        const QJsonValue title = contract.value(u"title");
-        if (!title.isString())
+        if (!contract.title)
             return std::nullopt;
-        sections.append(
-            {title.toString(),
-             {{QStringLiteral("Hizmet"), officeRulesText(contract, u"service_type")},
-              {QStringLiteral("Ofis"), officeRulesText(contract, u"office_name")},
-              {QStringLiteral("Dönemsel ücret"), displayMoney(contract.value(u"periodic_fee"))},
-              {QStringLiteral("Başlangıç"), displayDate(contract.value(u"starts_on"))},
-              {QStringLiteral("Bitiş"), displayDate(contract.value(u"ends_on"))},
-              {QStringLiteral("Ödeme günü"), officeRulesText(contract, u"payment_day")}}});
+        sections.append({*contract.title,
+                         {{QStringLiteral("Hizmet"), contract.serviceType},
+                          {QStringLiteral("Ofis"), contract.officeName},
+                          {QStringLiteral("Dönemsel ücret"), contract.periodicFee.toDisplayText()},
+                          {QStringLiteral("Başlangıç"), displayDate(contract.startsOn)},
+                          {QStringLiteral("Bitiş"), displayDate(contract.endsOn)},
+                          {QStringLiteral("Ödeme günü"), contract.paymentDay}}});
     }
     return sections;
 }

@@ -5,14 +5,15 @@
 #include "features/tenant/company_operations/data/company_office_model.h"
 #include "features/tenant/company_operations/data/company_vehicle_model.h"
 #include "features/tenant/company_operations/data/office_subscription_model.h"
+#include "features/tenant/company_operations/data/subscription_bill_model.h"
+#include "features/tenant/company_operations/data/vehicle_history.h"
+#include "features/tenant/company_operations/data/vendor_contract_model.h"
 #include "features/tenant/company_operations/data/vendor_model.h"
 #include "features/tenant/office_expenses/domain/office_detail_section.h"
 #include "shared/forms/date_range.h"
 
 #include <optional>
 #include <QDate>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -26,10 +27,8 @@ namespace velmora::office_expense_rules {
 QString km(qint64 value);
 // The oil-change line of a vehicle, from the distance the service says is left.
 QString oilStatus(const CompanyVehicleModel& vehicle);
-// "—" when absent or unreadable, else the day of an ISO date or date-time as "dd.MM.yyyy".
-QString displayDate(const QJsonValue& value);
-// A wire amount on screen; absent or unreadable reads as zero.
-QString displayMoney(const QJsonValue& value);
+// "—" when there is none, else the day as "dd.MM.yyyy".
+QString displayDate(const std::optional<QDate>& day);
 
 // The overview's period: the chosen range, else the calendar month of `today`.
 DateRange overviewPeriod(const std::optional<DateRange>& range, QDate today);
@@ -81,15 +80,17 @@ QList<QPair<QString, QString>> officeChoices(const QList<CompanyOfficeModel>& of
 QStringList categoryChoices(const QList<CompanyExpenseModel>& expenses,
                             const std::optional<QString>& chosen);
 
-// The details. Nothing when an answer lacks what the detail needs (a contract without a title,
-// a bill month outside 1…12, a history without its lists).
-QList<OfficeDetailSection> officeDetail(const CompanyOfficeModel& office,
-                                        const QList<CompanyExpenseModel>& expenses);
+// The details. Nothing when an answer lacks what the detail needs (an office's deposit sent as
+// something other than an amount, a contract of the vendor without a title, a bill of the
+// subscription without a month of the year): the detail then fails as a load does.
+std::optional<QList<OfficeDetailSection>> officeDetail(const CompanyOfficeModel& office,
+                                                       const QList<CompanyExpenseModel>& expenses);
 std::optional<QList<OfficeDetailSection>>
-subscriptionDetail(const OfficeSubscriptionModel& subscription, const QList<QJsonObject>& bills);
-std::optional<QList<OfficeDetailSection>> vehicleDetail(const CompanyVehicleModel& vehicle,
-                                                        const QJsonObject& history);
+subscriptionDetail(const OfficeSubscriptionModel& subscription,
+                   const QList<SubscriptionBillModel>& bills);
+QList<OfficeDetailSection> vehicleDetail(const CompanyVehicleModel& vehicle,
+                                         const VehicleHistory& history);
 std::optional<QList<OfficeDetailSection>> vendorDetail(const VendorModel& vendor,
-                                                       const QList<QJsonObject>& contracts);
+                                                       const QList<VendorContractModel>& contracts);
 
 } // namespace velmora::office_expense_rules

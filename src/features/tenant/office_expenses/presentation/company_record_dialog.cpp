@@ -1,6 +1,6 @@
 #include "features/tenant/office_expenses/presentation/company_record_dialog.h"
 
-#include "features/tenant/office_expenses/domain/company_record_bodies.h"
+#include "features/tenant/office_expenses/domain/company_record_drafts.h"
 #include "features/tenant/office_expenses/domain/company_record_fields.h"
 #include "features/tenant/office_expenses/domain/company_record_vehicle_figures.h"
 #include "features/tenant/office_expenses/presentation/company_record_layout.h"
@@ -81,7 +81,7 @@ CompanyRecordForm::CompanyRecordForm(RecordDialogInput input, QWidget* parent)
     , m_input(std::move(input))
 {
     setObjectName(u"companyRecordForm"_s);
-    const QDateTime opened = nowOf(m_input.now);
+    const QDateTime opened = m_input.now;
     m_opened = opened;
     m_today = opened.date();
     m_mainDate = m_today;

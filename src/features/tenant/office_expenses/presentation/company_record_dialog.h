@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/time/clock.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 
 #include <functional>
@@ -54,8 +53,9 @@ struct RecordDialogInput {
     std::optional<CompanyExpenseModel> expense = {};
     // With an office: that office is edited, or (expense) its rent is entered.
     std::optional<CompanyOfficeModel> office = {};
-    // The time the form opens at; the system's when empty.
-    Clock now = {};
+    // The moment the form opens at, the opener's "now": the days it starts on and the latest
+    // payment day it takes.
+    QDateTime now = {};
 };
 
 // The form of one record kind: its fields, their rules and the request a save sends. Fields that

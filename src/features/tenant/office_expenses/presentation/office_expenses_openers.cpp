@@ -14,7 +14,13 @@ void OfficeExpensesPage::officeDetail(const CompanyOfficeModel& office)
 {
     const QList<CompanyExpenseModel> expenses = m_load.value().expenses;
     showOfficeRecordDetail(this, office.name, [office, expenses] {
-        return QtFuture::makeReadyFuture(oer::officeDetail(office, expenses));
+        return QtFuture::makeReadyFuture().then([office, expenses] {
+            std::optional<QList<OfficeDetailSection>> sections =
+                oer::officeDetail(office, expenses);
+            if (!sections)
+                throw std::runtime_error("deposit that is no amount");
+            return *sections;
+        });
     });
 }
 
@@ -22,7 +28,7 @@ void OfficeExpensesPage::subscriptionDetail(const OfficeSubscriptionModel& subsc
 {
     CompanyOperationsRepository repository = *m_repository;
     showOfficeRecordDetail(this, subscription.name, [repository, subscription]() mutable {
-        return repository.bills().then([subscription](QList<QJsonObject> bills) {
+        return repository.bills().then([subscription](const QList<SubscriptionBillModel>& bills) {
             std::optional<QList<OfficeDetailSection>> sections =
                 oer::subscriptionDetail(subscription, bills);
             if (!sections)
@@ -36,12 +42,8 @@ void OfficeExpensesPage::vehicleDetail(const CompanyVehicleModel& vehicle)
 {
     CompanyOperationsRepository repository = *m_repository;
     showOfficeRecordDetail(this, vehicle.plate, [repository, vehicle]() mutable {
-        return repository.vehicleHistory(vehicle.id).then([vehicle](QJsonObject history) {
-            std::optional<QList<OfficeDetailSection>> sections =
-                oer::vehicleDetail(vehicle, history);
-            if (!sections)
-                throw std::runtime_error("vehicle history without its lists");
-            return *sections;
+        return repository.vehicleHistory(vehicle.id).then([vehicle](const VehicleHistory& history) {
+            return oer::vehicleDetail(vehicle, history);
         });
     });
 }
@@ -50,13 +52,14 @@ void OfficeExpensesPage::vendorDetail(const VendorModel& vendor)
 {
     CompanyOperationsRepository repository = *m_repository;
     showOfficeRecordDetail(this, vendor.name, [repository, vendor]() mutable {
-        return repository.vendorContracts().then([vendor](QList<QJsonObject> contracts) {
-            std::optional<QList<OfficeDetailSection>> sections =
-                oer::vendorDetail(vendor, contracts);
-            if (!sections)
-                throw std::runtime_error("contract without a title");
-            return *sections;
-        });
+        return repository.vendorContracts().then(
+            [vendor](const QList<VendorContractModel>& contracts) {
+                std::optional<QList<OfficeDetailSection>> sections =
+                    oer::vendorDetail(vendor, contracts);
+                if (!sections)
+                    throw std::runtime_error("contract without a title");
+                return *sections;
+            });
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
-#include "core/network/http_error.h"
+#include "core/errors/decode_error.h"
 #include "features/tenant/office_expenses/domain/office_expense_rules.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
@@ -147,7 +147,9 @@ OfficeExpensesPage::OfficeExpensesPage(const Arguments& arguments, const PageCon
     column->addWidget(sectionBox);
     m_expenseList = sectionBox;
     column->addStretch(1);
-    m_frame->setContent(m_content);
+    // After a failed first load the sections show empty, with their empty states, and the
+    // expense filters work on nothing: what they offer then needs only the company.
+    m_frame->setContent(m_content, TenantPageFrame::ContentHeight::Natural, ActionNeeds::Company);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -202,6 +204,11 @@ QFuture<OfficeExpensesPage::Data> OfficeExpensesPage::fetch()
                           repository.vendors(m_archive), repository.assets(m_archive));
 }
 
+bool OfficeExpensesPage::hasLoadedOnce() const
+{
+    return m_load.showsData() || (!m_load.isLoading() && m_load.error());
+}
+
 void OfficeExpensesPage::show()
 {
     rebuild();
@@ -218,7 +225,7 @@ void OfficeExpensesPage::showControls()
     m_archiveChip->setVisible(register_);
     m_archiveChip->setChecked(m_archive);
     m_sections->setCurrentIndex(int(m_section));
-    m_expenseBar->setVisible(m_section == Expenses && m_load.showsData());
+    m_expenseBar->setVisible(m_section == Expenses && hasLoadedOnce());
 }
 
 void OfficeExpensesPage::rebuild()
@@ -231,7 +238,7 @@ void OfficeExpensesPage::rebuild()
         }
         delete item;
     }
-    if (!m_load.showsData())
+    if (!hasLoadedOnce())
         return;
     switch (m_section) {
     case Overview:
@@ -390,7 +397,7 @@ void OfficeExpensesPage::showDialog(CompanyRecordKind kind,
                             .offices = data.offices,
                             .employees = data.employees,
                             .vendors = data.vendors,
-                            .now = [context = m_context] { return context.now(); }};
+                            .now = m_context.now()};
     if (record)
         record(input);
     whenDone(

@@ -87,6 +87,9 @@ public:
 private:
     QFuture<Data> fetch();
     void bind();
+    // A load has ended since the start or the last change of company, with data or not: the
+    // sections show what it stored, empty after a failed first load.
+    bool hasLoadedOnce() const;
     void show();
     void showControls();
     void rebuild();

@@ -99,7 +99,9 @@ ManagementOverviewPage::ManagementOverviewPage(const Arguments& arguments,
                           content);
     m_announcements->setObjectName(u"announcementSection"_s);
     layout->addWidget(m_announcements);
-    m_frame->setContent(content);
+    // Navigation and figures: nothing acts on a loaded record, and a failed first load shows the
+    // figures' empty values.
+    m_frame->setContent(content, TenantPageFrame::ContentHeight::Natural, ActionNeeds::Company);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -168,9 +170,10 @@ QFuture<ManagementOverviewPage::Data> ManagementOverviewPage::fetch()
 void ManagementOverviewPage::show()
 {
     m_frame->showLoad(m_load);
-    // Until a value of this company is stored the content is hidden: rows made of the empty
-    // value (its "no IBAN yet" to-do among them) would only be thrown away.
-    if (!m_load.showsData())
+    // While this company's first load runs the content is hidden: rows made of the empty value
+    // (its "no IBAN yet" to-do among them) would only be thrown away. A failed one leaves them:
+    // nothing was read, and the page shows its empty values under the error line.
+    if (!m_load.showsData() && m_load.isLoading())
         return;
     showTodos();
     showDebtors();

@@ -1,5 +1,7 @@
 #include "features/tenant/payments/domain/declared_payment_rules.h"
 
+#include "shared/forms/input_rules.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -20,7 +22,7 @@ bool waits(const PaymentReviewModel& payment)
 
 std::optional<QString> nonBlank(const std::optional<QString>& text)
 {
-    if (!text || text->trimmed().isEmpty())
+    if (!text || InputRules::isBlank(*text))
         return std::nullopt;
     return text;
 }
@@ -133,7 +135,7 @@ QString archivedPayerText(const PaymentVersionArchiveModel& version)
 QString editRequestRefusalReason(const QString& typed)
 {
     const QString reason = typed.trimmed();
-    return reason.isEmpty() ? u"Yönetim tarafından reddedildi."_s : reason;
+    return InputRules::isBlank(reason) ? u"Yönetim tarafından reddedildi."_s : reason;
 }
 
 QString versionTitle(int versionNumber)

@@ -9,6 +9,7 @@
 #include "features/tenant/payments/presentation/payment_review_prompts.h"
 #include "features/tenant/payments/presentation/reject_payment_dialog.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/forms/input_rules.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
@@ -355,7 +356,7 @@ void DeclaredPaymentsView::confirmReject(const PaymentReviewModel& payment)
     whenDone(
         showRejectPaymentDialog(this, payment), this,
         [this, repository, payment](const std::optional<QString>& reason) mutable {
-            if (!reason || reason->trimmed().isEmpty())
+            if (!reason || InputRules::isBlank(*reason))
                 return;
             decide(payment.id, repository.reviewPayment(payment.id, {false, reason->trimmed()}),
                    payment.unitLabel + u" ödeme bildirimi reddedildi ve sakine iletildi.");

@@ -4,6 +4,7 @@
 #include "features/tenant/payments/presentation/review_button.h"
 #include "features/tenant/payments/presentation/review_colors.h"
 #include "features/tenant/payments/presentation/review_pieces.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
@@ -32,7 +33,7 @@ RejectPaymentForm::RejectPaymentForm(QWidget* parent)
                        .config = {.label = u"Red gerekçesi (zorunlu)"_s,
                                   .maxLines = 3,
                                   .validator = [](const QString& text) -> std::optional<QString> {
-                                      if (text.trimmed().isEmpty())
+                                      if (InputRules::isBlank(text))
                                           return kReasonRequired.toString();
                                       return std::nullopt;
                                   }}},

@@ -1,13 +1,11 @@
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 
-#include "core/json/json_reader.h"
 #include "core/money/money.h"
 #include "features/tenant/personnel/domain/employee_form_rules.h"
 #include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
 
 #include <QDateTime>
-#include <QJsonValue>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -53,19 +51,9 @@ QString employeeFileChoice(const Table& table, const std::optional<QString>& wir
 }
 
 // A value the service sends to be shown as it is: a text, or a number in its shortest form.
-QString employeeFileWireText(const QJsonValue& value)
+QString employeeFileWireText(const std::optional<QString>& text)
 {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 15);
-    return u"—"_s;
-}
-
-// An optional text given with something to show.
-bool employeeFileIsPresent(const QJsonValue& value)
-{
-    return value.isString() && !value.toString().trimmed().isEmpty();
+    return text.value_or(u"—"_s);
 }
 
 } // namespace
@@ -181,9 +169,9 @@ QString costTypeLabel(const QString& costType)
     return wire_labels::find(kHistoryCostTypes, costType).value_or(u"Personel maliyeti"_s);
 }
 
-QString historyDay(const QJsonValue& value)
+QString historyDay(const std::optional<QString>& sent)
 {
-    const QString text = value.toString().trimmed();
+    const QString text = sent.value_or(QString()).trimmed();
     const QDate day = QDate::fromString(text, Qt::ISODate);
     if (day.isValid())
         return formatDay(day);
@@ -191,9 +179,9 @@ QString historyDay(const QJsonValue& value)
     return moment.isValid() ? formatDay(moment.date()) : u"—"_s;
 }
 
-QString historyMoment(const QJsonValue& value, const QTimeZone& zone)
+QString historyMoment(const std::optional<QString>& sent, const QTimeZone& zone)
 {
-    const QString text = value.toString().trimmed();
+    const QString text = sent.value_or(QString()).trimmed();
     QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!moment.isValid()) {
         const QDate day = QDate::fromString(text, Qt::ISODate);
@@ -204,33 +192,32 @@ QString historyMoment(const QJsonValue& value, const QTimeZone& zone)
     return formatDayTime(moment.toTimeZone(zone));
 }
 
-QString costHistoryTitle(const QJsonObject& cost)
+QString costHistoryTitle(const EmployeeCostModel& cost)
 {
-    const std::optional<Money> amount = Money::fromWire(cost.value(u"amount"));
-    return costTypeLabel(cost.value(u"cost_type").toString()) + u" · "_s
-           + (amount ? amount->toDisplayText() : u"—"_s);
+    return costTypeLabel(cost.costType) + u" · "_s
+           + (cost.amount ? cost.amount->toDisplayText() : u"—"_s);
 }
 
-QString costHistoryDetails(const QJsonObject& cost, const QTimeZone& zone)
+QString costHistoryDetails(const EmployeeCostModel& cost, const QTimeZone& zone)
 {
-    QStringList lines{u"Ödeme tarihi: "_s + historyDay(cost.value(u"occurred_on")),
-                      u"Ait olduğu dönem: "_s + employeeFileWireText(cost.value(u"period_month"))
-                          + u"/"_s + employeeFileWireText(cost.value(u"period_year"))};
-    if (employeeFileIsPresent(cost.value(u"created_at")))
-        lines.append(u"Sisteme kayıt: "_s + historyMoment(cost.value(u"created_at"), zone));
-    if (employeeFileIsPresent(cost.value(u"description")))
-        lines.append(cost.value(u"description").toString());
+    QStringList lines{u"Ödeme tarihi: "_s + historyDay(cost.paidOn),
+                      u"Ait olduğu dönem: "_s + employeeFileWireText(cost.periodMonth) + u"/"_s
+                          + employeeFileWireText(cost.periodYear)};
+    if (cost.createdAt)
+        lines.append(u"Sisteme kayıt: "_s + historyMoment(cost.createdAt, zone));
+    if (cost.description)
+        lines.append(*cost.description);
     return lines.join(u'\n');
 }
 
-QString leaveHistoryLine(const QJsonObject& leave)
+QString leaveHistoryLine(const EmployeeLeaveModel& leave)
 {
-    QString line = employeeFileWireText(leave.value(u"starts_on")) + u" – "_s
-                   + employeeFileWireText(leave.value(u"ends_on")) + u" · "_s
-                   + employeeFileWireText(leave.value(u"total_days")) + u" gün · "_s
-                   + (leave.value(u"approved").toBool() ? u"Onaylı"_s : u"Onay bekliyor"_s);
-    if (employeeFileIsPresent(leave.value(u"notes")))
-        line += u" · "_s + leave.value(u"notes").toString();
+    QString line = employeeFileWireText(leave.startsOn) + u" – "_s
+                   + employeeFileWireText(leave.endsOn) + u" · "_s
+                   + employeeFileWireText(leave.totalDays) + u" gün · "_s
+                   + (leave.approved ? u"Onaylı"_s : u"Onay bekliyor"_s);
+    if (leave.notes)
+        line += u" · "_s + *leave.notes;
     return line;
 }
 
@@ -292,37 +279,25 @@ std::optional<QString> leaveError(const LeaveEntry& entry)
 
 std::optional<QString> terminationError(const TerminationEntry& entry)
 {
-    if (entry.reason.trimmed().size() < 2)
+    if (InputRules::trimmedLength(entry.reason) < 2)
         return u"İşten çıkış gerekçesi zorunludur."_s;
     return std::nullopt;
 }
 
-QJsonObject costBody(const CostEntry& entry)
+EmployeeCostDraft costDraft(const CostEntry& entry)
 {
-    const Money amount = InputRules::tryParseCurrency(entry.amountText).value_or(Money());
-    return {{u"cost_type"_s, entry.costType},
-            {u"period_year"_s, entry.paidOn.year()},
-            {u"period_month"_s, entry.paidOn.month()},
-            {u"amount"_s, amount.toWireText()},
-            {u"occurred_on"_s, json::dayText(entry.paidOn)},
-            {u"description"_s, json::trimmedOrNull(entry.description)},
-            {u"create_expense"_s, true},
-            {u"payment_status"_s, u"PAID"_s}};
+    return {entry.costType, entry.paidOn,
+            InputRules::tryParseCurrency(entry.amountText).value_or(Money()), entry.description};
 }
 
-QJsonObject leaveBody(const LeaveEntry& entry)
+EmployeeLeaveDraft leaveDraft(const LeaveEntry& entry)
 {
-    return {{u"leave_type"_s, entry.leaveType},
-            {u"starts_on"_s, json::dayText(entry.startsOn)},
-            {u"ends_on"_s, json::dayText(entry.endsOn)},
-            {u"approved"_s, true},
-            {u"notes"_s, json::trimmedOrNull(entry.notes)}};
+    return {entry.leaveType, entry.startsOn, entry.endsOn, entry.notes};
 }
 
-QJsonObject terminationBody(const TerminationEntry& entry)
+EmployeeTermination termination(const TerminationEntry& entry)
 {
-    return {{u"termination_date"_s, json::dayText(entry.day)},
-            {u"reason"_s, entry.reason.trimmed()}};
+    return {entry.day, entry.reason};
 }
 
 } // namespace velmora::employee_file_rules

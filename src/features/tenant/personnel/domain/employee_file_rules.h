@@ -1,12 +1,14 @@
 #pragma once
 
+#include "features/tenant/company_operations/data/employee_cost_model.h"
+#include "features/tenant/company_operations/data/employee_inputs.h"
+#include "features/tenant/company_operations/data/employee_leave_model.h"
 #include "features/tenant/company_operations/data/employee_model.h"
 #include "shared/format/wire_labels.h"
 
 #include <array>
 #include <optional>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QTimeZone>
@@ -72,15 +74,15 @@ QString costTypeLabel(const QString& costType);
 
 // The history's days: an ISO-8601 day or instant as "dd.MM.yyyy" of its own calendar fields;
 // with the time, the instant in `zone` as "dd.MM.yyyy HH:mm". "—" when missing or unreadable.
-QString historyDay(const QJsonValue& value);
-QString historyMoment(const QJsonValue& value, const QTimeZone& zone);
+QString historyDay(const std::optional<QString>& text);
+QString historyMoment(const std::optional<QString>& text, const QTimeZone& zone);
 
 // One cost of the history: its label and amount ("—" for an amount that is not a number), and
 // its lines (payment day, period, recording moment when known, description when given).
-QString costHistoryTitle(const QJsonObject& cost);
-QString costHistoryDetails(const QJsonObject& cost, const QTimeZone& zone);
+QString costHistoryTitle(const EmployeeCostModel& cost);
+QString costHistoryDetails(const EmployeeCostModel& cost, const QTimeZone& zone);
 // One leave of the history on one line: its days as sent, the count, the approval, the note.
-QString leaveHistoryLine(const QJsonObject& leave);
+QString leaveHistoryLine(const EmployeeLeaveModel& leave);
 
 // The status line of an employee's card.
 QString fileCardStatus(const QString& status, bool archived);
@@ -128,9 +130,9 @@ std::optional<QString> costError(const CostEntry& entry);
 std::optional<QString> leaveError(const LeaveEntry& entry);
 std::optional<QString> terminationError(const TerminationEntry& entry);
 
-// The request bodies of entries that passed their check.
-QJsonObject costBody(const CostEntry& entry);
-QJsonObject leaveBody(const LeaveEntry& entry);
-QJsonObject terminationBody(const TerminationEntry& entry);
+// What entries that passed their check send.
+EmployeeCostDraft costDraft(const CostEntry& entry);
+EmployeeLeaveDraft leaveDraft(const LeaveEntry& entry);
+EmployeeTermination termination(const TerminationEntry& entry);
 
 } // namespace velmora::employee_file_rules

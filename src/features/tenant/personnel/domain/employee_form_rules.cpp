@@ -1,6 +1,5 @@
 #include "features/tenant/personnel/domain/employee_form_rules.h"
 
-#include "core/json/json_reader.h"
 #include "core/money/money.h"
 #include "shared/forms/input_rules.h"
 
@@ -12,22 +11,16 @@ namespace velmora::employee_form_rules {
 
 namespace {
 
-QJsonValue employeeFormPhone(const QString& text)
+std::optional<QString> employeeFormPhone(const QString& text)
 {
     if (text.trimmed().isEmpty())
-        return QJsonValue::Null;
-    const std::optional<QString> e164 = InputRules::phoneToE164(text);
-    return e164 ? QJsonValue(*e164) : QJsonValue(QJsonValue::Null);
+        return std::nullopt;
+    return InputRules::phoneToE164(text);
 }
 
-QJsonValue employeeFormChoice(const std::optional<QString>& id)
+std::optional<QString> employeeFormNonEmpty(const QString& text)
 {
-    return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null);
-}
-
-QJsonValue employeeFormDay(const std::optional<QDate>& day)
-{
-    return day && day->isValid() ? QJsonValue(json::dayText(*day)) : QJsonValue(QJsonValue::Null);
+    return text.isEmpty() ? std::nullopt : std::optional(text);
 }
 
 std::optional<double> employeeFormHours(const QString& text)
@@ -42,22 +35,6 @@ std::optional<int> employeeFormDays(const QString& text)
     bool ok = false;
     const int days = text.trimmed().toInt(&ok);
     return ok ? std::optional(days) : std::nullopt;
-}
-
-// An id of the record: a non-empty text, else none.
-std::optional<QString> employeeFormStoredId(const QJsonObject& record, QStringView key)
-{
-    const QJsonValue value = record.value(key);
-    if (value.isString() && !value.toString().isEmpty())
-        return value.toString();
-    return std::nullopt;
-}
-
-QString employeeFormStoredChoice(const QJsonObject& record, QStringView key,
-                                 const QString& fallback)
-{
-    const QString stored = record.value(key).toString();
-    return stored.isEmpty() ? fallback : stored;
 }
 
 } // namespace
@@ -93,24 +70,6 @@ QStringList moneyKeys()
     return {u"monthly_salary"_s, u"monthly_net_salary"_s, u"monthly_ssi_cost"_s};
 }
 
-QStringList serviceOwnedKeys()
-{
-    return {u"id"_s,
-            u"status"_s,
-            u"termination_date"_s,
-            u"user_id"_s,
-            u"temporary_password"_s,
-            u"must_change_password"_s,
-            u"created_at"_s};
-}
-
-QJsonObject editableRecord(QJsonObject record)
-{
-    for (const QString& key : serviceOwnedKeys())
-        record.remove(key);
-    return record;
-}
-
 std::optional<QString> validateWeeklyHours(const QString& text)
 {
     if (text.trimmed().isEmpty())
@@ -131,65 +90,57 @@ std::optional<QString> validateAnnualLeave(const QString& text)
     return std::nullopt;
 }
 
-QString storedFieldText(const QString& key, const QJsonValue& value)
-{
-    QString text;
-    if (value.isString())
-        text = value.toString();
-    else if (value.isDouble())
-        text = QString::number(value.toDouble());
-    if (key == u"phone_e164" || key == u"emergency_contact_phone")
-        return InputRules::formatPhoneForEditing(text);
-    return text;
-}
-
-QJsonValue currencyValue(const QString& text)
+std::optional<Money> currencyAmount(const QString& text)
 {
     if (text.trimmed().isEmpty())
-        return QJsonValue::Null;
-    const std::optional<Money> amount = InputRules::tryParseCurrency(text);
-    return amount ? QJsonValue(amount->toWireText()) : QJsonValue(QJsonValue::Null);
+        return std::nullopt;
+    return InputRules::tryParseCurrency(text);
 }
 
-QString currencyEditingText(const QJsonValue& stored)
+QString currencyEditingText(Money stored)
 {
-    // A stored amount is a wire value ("1234.567", 9250.5, "1e3"), never typed text: read with
-    // the typing rules, its point would group thousands.
-    return InputRules::formatCurrencyForEditing(Money::fromWire(stored).value_or(Money()));
+    return InputRules::formatCurrencyForEditing(stored);
 }
 
-QJsonObject employeeBody(const EmployeeFormValues& values, QJsonObject body)
+EmployeeDraft employeeDraft(const EmployeeFormValues& values)
 {
     const auto text = [&values](const QString& key) { return values.texts.value(key); };
-    body.insert(u"office_id"_s, employeeFormChoice(values.officeId));
-    body.insert(u"category_id"_s, employeeFormChoice(values.categoryId));
-    for (const QString& key : {u"employee_code"_s, u"first_name"_s, u"last_name"_s, u"job_title"_s})
-        body.insert(key, text(key).trimmed());
-    for (const QString& key : {u"middle_name"_s, u"tc_identity_number"_s, u"birth_place"_s,
-                               u"nationality"_s, u"address_line"_s, u"city"_s, u"district"_s,
-                               u"emergency_contact_name"_s, u"emergency_contact_relation"_s,
-                               u"sgk_registration_number"_s, u"bank_name"_s, u"department"_s})
-        body.insert(key, json::trimmedOrNull(text(key)));
-    body.insert(u"birth_date"_s, employeeFormDay(values.birthDate));
-    body.insert(u"gender"_s, values.gender);
-    body.insert(u"marital_status"_s, values.maritalStatus);
-    const QString email = InputRules::normalizeEmail(text(u"email"_s));
-    body.insert(u"email"_s, email.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(email));
-    body.insert(u"phone_e164"_s, employeeFormPhone(text(u"phone_e164"_s)));
-    body.insert(u"emergency_contact_phone"_s,
-                employeeFormPhone(text(u"emergency_contact_phone"_s)));
-    body.insert(u"employment_type"_s, values.employmentType);
-    body.insert(u"manager_employee_id"_s, employeeFormChoice(values.managerId));
-    const QString iban = InputRules::normalizeTurkishIban(text(u"iban"_s));
-    body.insert(u"iban"_s, iban.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(iban));
-    body.insert(u"annual_leave_days"_s,
-                employeeFormDays(text(u"annual_leave_days"_s)).value_or(kDefaultAnnualLeaveDays));
-    body.insert(u"weekly_hours"_s,
-                employeeFormHours(text(u"weekly_hours"_s)).value_or(kDefaultWeeklyHours));
-    body.insert(u"hire_date"_s, employeeFormDay(values.hireDate));
-    for (const QString& key : moneyKeys())
-        body.insert(key, currencyValue(text(key)));
-    return body;
+    EmployeeDraft draft;
+    draft.officeId = values.officeId;
+    draft.categoryId = values.categoryId;
+    draft.managerId = values.managerId;
+    draft.employeeCode = text(u"employee_code"_s);
+    draft.firstName = text(u"first_name"_s);
+    draft.lastName = text(u"last_name"_s);
+    draft.jobTitle = text(u"job_title"_s);
+    draft.middleName = text(u"middle_name"_s);
+    draft.tcIdentityNumber = text(u"tc_identity_number"_s);
+    draft.birthPlace = text(u"birth_place"_s);
+    draft.nationality = text(u"nationality"_s);
+    draft.addressLine = text(u"address_line"_s);
+    draft.city = text(u"city"_s);
+    draft.district = text(u"district"_s);
+    draft.emergencyContactName = text(u"emergency_contact_name"_s);
+    draft.emergencyContactRelation = text(u"emergency_contact_relation"_s);
+    draft.sgkRegistrationNumber = text(u"sgk_registration_number"_s);
+    draft.bankName = text(u"bank_name"_s);
+    draft.department = text(u"department"_s);
+    draft.birthDate = values.birthDate;
+    draft.hireDate = values.hireDate;
+    draft.gender = values.gender;
+    draft.maritalStatus = values.maritalStatus;
+    draft.employmentType = values.employmentType;
+    draft.email = employeeFormNonEmpty(InputRules::normalizeEmail(text(u"email"_s)));
+    draft.phoneE164 = employeeFormPhone(text(u"phone_e164"_s));
+    draft.emergencyContactPhone = employeeFormPhone(text(u"emergency_contact_phone"_s));
+    draft.iban = employeeFormNonEmpty(InputRules::normalizeTurkishIban(text(u"iban"_s)));
+    draft.annualLeaveDays =
+        employeeFormDays(text(u"annual_leave_days"_s)).value_or(kDefaultAnnualLeaveDays);
+    draft.weeklyHours = employeeFormHours(text(u"weekly_hours"_s)).value_or(kDefaultWeeklyHours);
+    draft.monthlySalary = currencyAmount(text(u"monthly_salary"_s));
+    draft.monthlyNetSalary = currencyAmount(text(u"monthly_net_salary"_s));
+    draft.monthlySsiCost = currencyAmount(text(u"monthly_ssi_cost"_s));
+    return draft;
 }
 
 QList<ManagerChoice> managerChoices(const QList<EmployeeModel>& employees,
@@ -213,35 +164,49 @@ QList<ManagerChoice> managerChoices(const QList<EmployeeModel>& employees,
 
 namespace velmora::employee_form_rules {
 
-StoredEmployee storedEmployee(const QJsonObject& record)
+EmployeeFormValues storedValues(const EditableEmployee& employee)
 {
-    StoredEmployee stored{
-        employeeFormStoredId(record, u"id").value_or(QString()), {}, editableRecord(record)};
-    EmployeeFormValues& values = stored.values;
-    for (const QString& key : textKeys())
-        values.texts.insert(key, storedFieldText(key, record.value(key)));
-    for (const QString& key : moneyKeys())
-        values.texts.insert(key, currencyEditingText(record.value(key)));
-    values.categoryId = employeeFormStoredId(record, u"category_id");
-    values.officeId = employeeFormStoredId(record, u"office_id");
-    values.managerId = employeeFormStoredId(record, u"manager_employee_id");
-    values.hireDate = json::lenientDay(record, u"hire_date").value_or(QDate());
-    values.birthDate = json::lenientDay(record, u"birth_date");
-    values.gender = employeeFormStoredChoice(record, u"gender", values.gender);
-    values.maritalStatus =
-        employeeFormStoredChoice(record, u"marital_status", values.maritalStatus);
-    values.employmentType =
-        employeeFormStoredChoice(record, u"employment_type", values.employmentType);
-    return stored;
-}
-
-std::optional<QJsonObject> recordOf(const QList<QJsonObject>& records, const QString& id)
-{
-    for (const QJsonObject& record : records) {
-        if (employeeFormStoredId(record, u"id") == id)
-            return record;
+    EmployeeFormValues values;
+    const std::array<std::pair<QString, const QString*>, 22> texts{{
+        {u"employee_code"_s, &employee.employeeCode},
+        {u"job_title"_s, &employee.jobTitle},
+        {u"first_name"_s, &employee.firstName},
+        {u"middle_name"_s, &employee.middleName},
+        {u"last_name"_s, &employee.lastName},
+        {u"tc_identity_number"_s, &employee.tcIdentityNumber},
+        {u"birth_place"_s, &employee.birthPlace},
+        {u"nationality"_s, &employee.nationality},
+        {u"email"_s, &employee.email},
+        {u"phone_e164"_s, &employee.phoneE164},
+        {u"address_line"_s, &employee.addressLine},
+        {u"city"_s, &employee.city},
+        {u"district"_s, &employee.district},
+        {u"emergency_contact_name"_s, &employee.emergencyContactName},
+        {u"emergency_contact_relation"_s, &employee.emergencyContactRelation},
+        {u"emergency_contact_phone"_s, &employee.emergencyContactPhone},
+        {u"department"_s, &employee.department},
+        {u"weekly_hours"_s, &employee.weeklyHours},
+        {u"sgk_registration_number"_s, &employee.sgkRegistrationNumber},
+        {u"annual_leave_days"_s, &employee.annualLeaveDays},
+        {u"bank_name"_s, &employee.bankName},
+        {u"iban"_s, &employee.iban},
+    }};
+    for (const auto& [key, text] : texts) {
+        const bool phone = key == u"phone_e164" || key == u"emergency_contact_phone";
+        values.texts.insert(key, phone ? InputRules::formatPhoneForEditing(*text) : *text);
     }
-    return std::nullopt;
+    values.texts.insert(u"monthly_salary"_s, currencyEditingText(employee.monthlySalary));
+    values.texts.insert(u"monthly_net_salary"_s, currencyEditingText(employee.monthlyNetSalary));
+    values.texts.insert(u"monthly_ssi_cost"_s, currencyEditingText(employee.monthlySsiCost));
+    values.categoryId = employee.categoryId;
+    values.officeId = employee.officeId;
+    values.managerId = employee.managerId;
+    values.hireDate = employee.hireDate.value_or(QDate());
+    values.birthDate = employee.birthDate;
+    values.gender = employee.gender.value_or(values.gender);
+    values.maritalStatus = employee.maritalStatus.value_or(values.maritalStatus);
+    values.employmentType = employee.employmentType.value_or(values.employmentType);
+    return values;
 }
 
 } // namespace velmora::employee_form_rules

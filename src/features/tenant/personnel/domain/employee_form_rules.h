@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/money/money.h"
+#include "features/tenant/company_operations/data/editable_employee.h"
 #include "features/tenant/company_operations/data/employee_category_model.h"
+#include "features/tenant/company_operations/data/employee_inputs.h"
 #include "features/tenant/company_operations/data/employee_model.h"
 #include "shared/format/wire_labels.h"
 
@@ -8,8 +11,6 @@
 #include <optional>
 #include <QDate>
 #include <QHash>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,27 +44,16 @@ inline QDate firstPickableDay()
 
 // The plain text fields, by their key: every text input but the three amounts.
 QStringList textKeys();
-// A stored value as its text field shows it: numbers without a needless fraction, null as empty,
-// and a phone number as its field's national digits ("+905321234567" → "532 123 4567"), since the
-// field shows the "+90 " itself.
-QString storedFieldText(const QString& key, const QJsonValue& value);
 // The three amounts, by their key.
 QStringList moneyKeys();
-
-// What the service sets itself: an edit never sends these back.
-QStringList serviceOwnedKeys();
-// The record an edit starts from: the fresh record without the service's keys.
-QJsonObject editableRecord(QJsonObject record);
 
 std::optional<QString> validateWeeklyHours(const QString& text);
 std::optional<QString> validateAnnualLeave(const QString& text);
 
-// An amount typed in Turkish or plain notation as the service takes it ("12500.00"), or null
-// when the text is empty or no amount.
-QJsonValue currencyValue(const QString& text);
-// A stored amount as the form shows it for editing ("12500.00" → "12.500,00"); a stored value
-// that is no amount reads 0.
-QString currencyEditingText(const QJsonValue& stored);
+// An amount typed in Turkish or plain notation, or none when the text is empty or no amount.
+std::optional<Money> currencyAmount(const QString& text);
+// A stored amount as the form shows it for editing (12500 → "12.500,00").
+QString currencyEditingText(Money stored);
 
 // What the form holds when it saves.
 struct EmployeeFormValues {
@@ -78,21 +68,16 @@ struct EmployeeFormValues {
     QString employmentType = QStringLiteral("FULL_TIME");
 };
 
-// The record an edit starts from, read once: its identity, what the fields show (the amounts as
-// their editing text, a missing choice as its default, an unreadable day as none) and the
-// editable object the save sends back.
-struct StoredEmployee {
-    QString id;
-    EmployeeFormValues values;
-    QJsonObject editable;
-};
-StoredEmployee storedEmployee(const QJsonObject& record);
-// The object of the employee `id` among a list's objects as they came, or none.
-std::optional<QJsonObject> recordOf(const QList<QJsonObject>& records, const QString& id);
+// What the fields of a change start with: the record's texts (a phone as its field's national
+// digits, "+905321234567" → "532 123 4567", since the field shows the "+90 " itself), the amounts
+// as their editing text, a missing choice as its default and an unreadable hire day as none.
+EmployeeFormValues storedValues(const EditableEmployee& employee);
 
-// The request body: `base` (the edited record, or empty for a new one) with every key of the
-// form set on every save, null standing for "not set".
-QJsonObject employeeBody(const EmployeeFormValues& values, QJsonObject base = {});
+// What a save sends: every key of the form set, none standing for "not set". Hours typed with a
+// comma read as a point; unreadable or empty hours read 45 and leave days 14; the e-mail goes
+// trimmed and in lower case, the phones in their international form and the IBAN without spaces
+// in capitals, each none when blank.
+EmployeeDraft employeeDraft(const EmployeeFormValues& values);
 
 // One choice of the manager drop-down.
 struct ManagerChoice {

@@ -1,10 +1,7 @@
 #include "features/tenant/personnel/domain/shift_rules.h"
 
-#include "core/json/json_reader.h"
 #include "shared/format/date_formats.h"
-
-#include <algorithm>
-#include <QJsonArray>
+#include "shared/forms/input_rules.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +27,6 @@ QString workDaysText(const QList<int>& days)
 QString clockText(const QString& time)
 {
     return time.left(5);
-}
-
-QString timeValue(QTime time)
-{
-    return time.toString(u"HH:mm:00"_s);
 }
 
 int wholeNumberOr0(const QString& text)
@@ -69,26 +61,20 @@ QStringList assignmentChips(const ShiftAssignmentModel& assignment)
 
 std::optional<QString> shiftError(const ShiftEntry& entry)
 {
-    if (entry.name.trimmed().size() < 2 || entry.days.isEmpty())
+    if (InputRules::trimmedLength(entry.name) < 2 || entry.days.isEmpty())
         return kShiftRequired.toString();
     return std::nullopt;
 }
 
-QJsonObject shiftBody(const ShiftEntry& entry)
+ShiftDraft shiftDraft(const ShiftEntry& entry)
 {
-    QList<int> days = entry.days;
-    std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    QJsonArray workDays;
-    for (int day : days)
-        workDays.append(day);
-    return {{u"name"_s, entry.name.trimmed()},
-            {u"start_time"_s, timeValue(entry.start)},
-            {u"end_time"_s, timeValue(entry.end)},
-            {u"break_minutes"_s, wholeNumberOr0(entry.breakText)},
-            {u"grace_minutes"_s, wholeNumberOr0(entry.graceText)},
-            {u"work_days"_s, workDays},
-            {u"color"_s, kShiftColor.toString()}};
+    return {entry.name,
+            entry.start,
+            entry.end,
+            wholeNumberOr0(entry.breakText),
+            wholeNumberOr0(entry.graceText),
+            entry.days,
+            kShiftColor.toString()};
 }
 
 QDate assignmentFirstDay()
@@ -99,19 +85,6 @@ QDate assignmentFirstDay()
 QDate assignmentLastDay()
 {
     return {2100, 1, 1};
-}
-
-QJsonObject assignmentBody(const AssignmentEntry& entry)
-{
-    const auto orNull = [](const std::optional<QString>& text) {
-        return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
-    };
-    return {{u"employee_id"_s, entry.employeeId},
-            {u"shift_id"_s, entry.shiftId},
-            {u"office_id"_s, orNull(entry.officeId)},
-            {u"starts_on"_s, json::dayText(entry.startsOn)},
-            {u"ends_on"_s,
-             orNull(entry.endsOn ? std::optional(json::dayText(*entry.endsOn)) : std::nullopt)}};
 }
 
 } // namespace velmora::shift_rules

@@ -2,11 +2,11 @@
 
 #include "features/tenant/company_operations/data/employee_shift_model.h"
 #include "features/tenant/company_operations/data/shift_assignment_model.h"
+#include "features/tenant/company_operations/data/shift_inputs.h"
 #include "features/tenant/staff_calendar/domain/planner_rules.h"
 
 #include <optional>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,7 @@
 #include <QTime>
 
 // What the shift tab and its two dialogs show and send: the week's day labels, the cards' texts,
-// the checks and the request bodies.
+// the checks and the drafts the repository sends.
 namespace velmora::shift_rules {
 
 // Monday (1) to Sunday (7): the planner's weekday names.
@@ -33,8 +33,6 @@ QString dayLabel(int day);
 QString workDaysText(const QList<int>& days);
 // Hours and minutes of a service time text ("09:00:00": "09:00"); a shorter text as it is.
 QString clockText(const QString& time);
-// The service's time text of a time of day: 9:05 gives "09:05:00".
-QString timeValue(QTime time);
 // A typed whole number (a sign allowed, blanks around it ignored), 0 for anything else.
 int wholeNumberOr0(const QString& text);
 
@@ -59,22 +57,12 @@ struct ShiftEntry {
 // A name of at least two characters after trimming and one working day at least; the message
 // otherwise. Start and end are not compared: a night shift ends before it starts.
 std::optional<QString> shiftError(const ShiftEntry& entry);
-// Every key always present, the days ascending and each once.
-QJsonObject shiftBody(const ShiftEntry& entry);
-
-struct AssignmentEntry {
-    QString employeeId;
-    QString shiftId;
-    std::optional<QString> officeId; // none: the whole company
-    QDate startsOn;
-    std::optional<QDate> endsOn; // none: without end
-};
+// The shift of a checked entry: the minutes as typed whole numbers (0 for anything else), the
+// one colour.
+ShiftDraft shiftDraft(const ShiftEntry& entry);
 
 // The days an assignment may start or end on.
 QDate assignmentFirstDay();
 QDate assignmentLastDay();
-
-// Every key always present; an end before the start goes as it is, the service judges it.
-QJsonObject assignmentBody(const AssignmentEntry& entry);
 
 } // namespace velmora::shift_rules

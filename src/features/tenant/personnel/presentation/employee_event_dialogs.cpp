@@ -81,7 +81,7 @@ QFuture<bool> showEmployeeCostDialog(QWidget* context, CompanyOperationsReposito
                 return std::nullopt;
             }
             return closingWith(
-                repository.createEmployeeCost(id, employee_event_dialog_rules::costBody(entry)),
+                repository.createEmployeeCost(id, employee_event_dialog_rules::costDraft(entry)),
                 [] { return true; });
         });
     column->addWidget(submission->errorLine());
@@ -127,7 +127,7 @@ QFuture<bool> showEmployeeLeaveDialog(QWidget* context, CompanyOperationsReposit
                 return std::nullopt;
             }
             return closingWith(
-                repository.createEmployeeLeave(id, employee_event_dialog_rules::leaveBody(entry)),
+                repository.createEmployeeLeave(id, employee_event_dialog_rules::leaveDraft(entry)),
                 [] { return true; });
         });
     column->addWidget(submission->errorLine());
@@ -162,9 +162,9 @@ QFuture<bool> showTerminationDialog(QWidget* context, CompanyOperationsRepositor
                 form->findChild<FormSubmission*>()->showError(*error);
                 return std::nullopt;
             }
-            return closingWith(repository.terminateEmployee(
-                                   id, employee_event_dialog_rules::terminationBody(entry)),
-                               [](const EmployeeModel&) { return true; });
+            return closingWith(
+                repository.terminateEmployee(id, employee_event_dialog_rules::termination(entry)),
+                [](const EmployeeModel&) { return true; });
         });
     column->addWidget(submission->errorLine());
     return showPersonnelFormDialog(

@@ -14,7 +14,6 @@
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
-#include <QJsonValue>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -79,8 +78,6 @@ EmployeeForm::EmployeeForm(CompanyOperationsRepository repository, EmployeeFormI
     , m_repository(std::move(repository))
     , m_inputs(std::move(inputs))
 {
-    if (m_inputs.record)
-        m_stored = rules::storedEmployee(*m_inputs.record);
     setObjectName(u"employeeForm"_s);
     m_submission =
         new FormSubmission(this, {.submitText = u"Personeli kaydet"_s, .submitIcon = u"check"_s},
@@ -104,9 +101,9 @@ EmployeeForm::EmployeeForm(CompanyOperationsRepository repository, EmployeeFormI
     column->addWidget(bankSection());
     column->addWidget(m_submission->errorLine());
 
-    if (!m_stored)
+    if (!m_inputs.record)
         return;
-    const rules::EmployeeFormValues& stored = m_stored->values;
+    const rules::EmployeeFormValues stored = rules::storedValues(*m_inputs.record);
     for (auto text = stored.texts.cbegin(); text != stored.texts.cend(); ++text)
         m_texts.value(text.key())->setText(text.value());
     employeeFormKeepChoice(m_category, stored.categoryId, u"Listede olmayan kayıt"_s);
@@ -196,9 +193,10 @@ QWidget* EmployeeForm::personalSection()
 
     m_manager = dropdown(u"employeeManager"_s, u"Bağlı yönetici (opsiyonel)"_s);
     m_manager->addOption(u"Yönetici atanmamış"_s, QString());
-    const std::optional<QString> editedId = m_stored ? std::optional(m_stored->id) : std::nullopt;
+    const std::optional<QString> editedId =
+        m_inputs.record ? std::optional(m_inputs.record->id) : std::nullopt;
     const std::optional<QString> currentManager =
-        m_stored ? m_stored->values.managerId : std::nullopt;
+        m_inputs.record ? m_inputs.record->managerId : std::nullopt;
     const auto managers = rules::managerChoices(m_inputs.employees, editedId, currentManager);
     for (const rules::ManagerChoice& choice : managers)
         m_manager->addOption(choice.label, choice.id);
@@ -449,13 +447,13 @@ std::optional<QFuture<QVariant>> EmployeeForm::request()
         valid = !field->validate() && valid; // every field shows its own message
     if (!valid)
         return std::nullopt;
-    if (!m_stored) {
-        return closingWith(
-            m_repository.createEmployee(rules::employeeBody(values())),
-            [](const EmployeeCreated& created) { return EmployeeFormResult{created}; });
+    const EmployeeDraft draft = rules::employeeDraft(values());
+    if (!m_inputs.record) {
+        return closingWith(m_repository.createEmployee(draft), [](const EmployeeCreated& created) {
+            return EmployeeFormResult{created};
+        });
     }
-    const QJsonObject body = rules::employeeBody(values(), m_stored->editable);
-    return closingWith(m_repository.updateEmployee(m_stored->id, body),
+    return closingWith(m_repository.updateEmployee(*m_inputs.record, draft),
                        [](const EmployeeModel&) { return EmployeeFormResult{}; });
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/tenant/company_operations/data/company_office_model.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
+#include "features/tenant/company_operations/data/editable_employee.h"
 #include "features/tenant/company_operations/data/employee_created.h"
 #include "features/tenant/company_operations/data/employee_model.h"
 #include "features/tenant/personnel/domain/employee_form_rules.h"
@@ -11,7 +12,6 @@
 #include <QDate>
 #include <QFuture>
 #include <QHash>
-#include <QJsonObject>
 #include <QList>
 #include <QWidget>
 
@@ -32,14 +32,14 @@ struct EmployeeFormInputs {
     QList<CompanyOfficeModel> offices;
     QList<EmployeeModel> employees; // manager candidates; a change leaves the edited one out
     QList<EmployeeCategoryModel> categories;
-    std::optional<QJsonObject> record = std::nullopt; // none: a new employee
+    std::optional<EditableEmployee> record = std::nullopt; // none: a new employee
     QDate today;
 };
 
-// The employee form: four sections of optional fields, the login e-mail alone required. The body
-// is made by employee_form_rules (every key on every save); a change starts from the fresh record
-// without the keys the service owns. A stored office, category or manager the lists no longer hold
-// stays chosen under a label of its own.
+// The employee form: four sections of optional fields, the login e-mail alone required. What it
+// sends is employee_form_rules' draft (every key on every save); a change starts from the record
+// as the service holds it now and goes back with it. A stored office, category or manager the lists
+// no longer hold stays chosen under a label of its own.
 class EmployeeForm final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(EmployeeForm)
@@ -48,7 +48,7 @@ public:
     EmployeeForm(CompanyOperationsRepository repository, EmployeeFormInputs inputs,
                  QWidget* parent = nullptr);
 
-    bool isNew() const { return !m_stored; }
+    bool isNew() const { return !m_inputs.record; }
     FormSubmission* submission() const { return m_submission; }
     AppTextField* field(const QString& key) const { return m_texts.value(key); }
     AppDropdownFormField* managerField() const { return m_manager; }
@@ -72,7 +72,6 @@ private:
 
     CompanyOperationsRepository m_repository;
     EmployeeFormInputs m_inputs;
-    std::optional<employee_form_rules::StoredEmployee> m_stored; // none: a new employee
     QHash<QString, AppTextField*> m_texts;
     AppDropdownFormField* m_category = nullptr;
     AppDropdownFormField* m_manager = nullptr;

@@ -1,9 +1,6 @@
 #include "features/tenant/personnel/presentation/employee_history.h"
 
 #include "core/async/futures.h"
-#include "core/network/api_client.h"
-#include "core/network/api_path.h"
-#include "core/network/response_decoding.h"
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/indeterminate_bar.h"
@@ -31,10 +28,10 @@ TokenLabel* employeeHistoryText(const QString& text, TokenLabel::Role role, qrea
 
 } // namespace
 
-EmployeeHistory::EmployeeHistory(CompanyScope scope, QString employeeId, QTimeZone zone,
-                                 QWidget* parent)
+EmployeeHistory::EmployeeHistory(CompanyOperationsRepository repository, QString employeeId,
+                                 QTimeZone zone, QWidget* parent)
     : QWidget(parent)
-    , m_scope(std::move(scope))
+    , m_repository(std::move(repository))
     , m_employeeId(std::move(employeeId))
     , m_zone(std::move(zone))
     , m_load(this, [this] { show(); })
@@ -55,10 +52,8 @@ void EmployeeHistory::showEvent(QShowEvent* event)
 void EmployeeHistory::read()
 {
     m_started = true;
-    const QString path = u"/company-operations/employees/"_s + pathSegment(m_employeeId);
-    m_load.start(joinInto<Records>(
-        response_decoding::jsonObjects(m_scope.client->get(path + u"/costs"_s, m_scope.query())),
-        response_decoding::jsonObjects(m_scope.client->get(path + u"/leaves"_s, m_scope.query()))));
+    m_load.start(joinInto<Records>(m_repository.employeeCosts(m_employeeId),
+                                   m_repository.employeeLeaves(m_employeeId)));
     show();
 }
 
@@ -96,7 +91,7 @@ void EmployeeHistory::show()
     if (records.costs.isEmpty())
         m_column->addWidget(employeeHistoryText(
             u"Henüz maliyet kaydı yok."_s, TokenLabel::Role::Secondary, 14, QFont::Normal, this));
-    for (const QJsonObject& cost : records.costs)
+    for (const EmployeeCostModel& cost : records.costs)
         m_column->addWidget(costRow(cost));
 
     m_column->addSpacing(8);
@@ -107,7 +102,7 @@ void EmployeeHistory::show()
     if (records.leaves.isEmpty())
         m_column->addWidget(employeeHistoryText(
             u"Henüz izin kaydı yok."_s, TokenLabel::Role::Secondary, 14, QFont::Normal, this));
-    for (const QJsonObject& leave : records.leaves) {
+    for (const EmployeeLeaveModel& leave : records.leaves) {
         TokenLabel* line = employeeHistoryText(employee_file_rules::leaveHistoryLine(leave),
                                                TokenLabel::Role::Primary, 14, QFont::Normal, this);
         line->setObjectName(u"employeeLeaveRow"_s);
@@ -115,7 +110,7 @@ void EmployeeHistory::show()
     }
 }
 
-QWidget* EmployeeHistory::costRow(const QJsonObject& cost)
+QWidget* EmployeeHistory::costRow(const EmployeeCostModel& cost)
 {
     auto* row = new QWidget(this);
     row->setObjectName(u"employeeCostRow"_s);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/network/company_scope.h"
+#include "features/tenant/company_operations/data/company_operations_repository.h"
+#include "features/tenant/company_operations/data/employee_cost_model.h"
+#include "features/tenant/company_operations/data/employee_leave_model.h"
 #include "shared/loading/page_load.h"
 
-#include <QJsonObject>
 #include <QList>
 #include <QTimeZone>
 #include <QWidget>
@@ -23,11 +24,11 @@ class EmployeeHistory final : public QWidget {
 public:
     // A read that found nothing still shows both headings and their empty lines.
     struct Records {
-        QList<QJsonObject> costs;
-        QList<QJsonObject> leaves;
+        QList<EmployeeCostModel> costs;
+        QList<EmployeeLeaveModel> leaves;
     };
 
-    EmployeeHistory(CompanyScope scope, QString employeeId,
+    EmployeeHistory(CompanyOperationsRepository repository, QString employeeId,
                     QTimeZone zone = QTimeZone::systemTimeZone(), QWidget* parent = nullptr);
 
     const PageLoad<Records>& load() const { return m_load; }
@@ -39,9 +40,9 @@ protected:
 
 private:
     void show();
-    QWidget* costRow(const QJsonObject& cost);
+    QWidget* costRow(const EmployeeCostModel& cost);
 
-    CompanyScope m_scope;
+    CompanyOperationsRepository m_repository;
     QString m_employeeId;
     QTimeZone m_zone;
     PageLoad<Records> m_load;

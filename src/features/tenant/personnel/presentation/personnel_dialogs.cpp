@@ -1,6 +1,7 @@
 #include "features/tenant/personnel/presentation/personnel_dialogs.h"
 
 #include "core/async/futures.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -49,7 +50,7 @@ Question employeeArchiveQuestion(const EmployeeModel& employee)
 
 std::optional<QString> validateEmployeeCategoryName(const QString& name)
 {
-    if (name.trimmed().size() < 2)
+    if (InputRules::trimmedLength(name) < 2)
         return u"En az iki karakter girin."_s;
     return std::nullopt;
 }
@@ -74,13 +75,14 @@ QFuture<std::optional<QString>> showEmployeeCategoryDialog(QWidget* context)
                                    return std::nullopt;
                                return FormSubmission::answer(name->text().trimmed());
                            });
-    column->addWidget(submission->errorLine());
+    // "Oluştur" is the one action: the close icon, Esc or a tap beside the dialog leave it. The
+    // answer cannot fail, so the footer needs no failure line either.
     return AppModal::show<QString>(
         context, {.icon = u"category"_s,
                   .title = u"Personel kategorisi oluştur"_s,
                   .subtitle = u"Bu kategori yalnız şirketinizin personelleri için kullanılır."_s,
                   .body = form,
-                  .actions = submission->actions(),
+                  .actions = {submission->submitButton()},
                   .maxWidth = kPersonnelDialogWidth});
 }
 

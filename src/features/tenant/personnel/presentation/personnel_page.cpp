@@ -1,9 +1,6 @@
 #include "features/tenant/personnel/presentation/personnel_page.h"
 
 #include "core/async/futures.h"
-#include "core/network/api_client.h"
-#include "core/network/http_error.h"
-#include "core/network/response_decoding.h"
 #include "features/tenant/personnel/domain/personnel_rules.h"
 #include "features/tenant/personnel/presentation/employee_credentials_panel.h"
 #include "features/tenant/personnel/presentation/employee_event_dialogs.h"
@@ -170,7 +167,9 @@ PersonnelPage::PersonnelPage(const Arguments& arguments, const PageContext& cont
     contentColumn->addWidget(m_stack);
     contentColumn->addWidget(m_fileBox);
     m_fileBox->hide();
-    m_frame->setContent(content);
+    // After a failed first load the lists show empty, with their empty states: what the content
+    // offers then (the segments' create actions) needs only the company.
+    m_frame->setContent(content, TenantPageFrame::ContentHeight::Natural, ActionNeeds::Company);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -219,9 +218,15 @@ QList<EmployeeModel> PersonnelPage::shownEmployees() const
     return personnel_rules::filteredEmployees(m_load.value().employees, m_categoryFilter, m_search);
 }
 
+bool PersonnelPage::hasLoadedOnce() const
+{
+    return m_load.showsData() || (!m_load.isLoading() && m_load.error());
+}
+
 void PersonnelPage::show()
 {
-    if (m_load.version() != m_shownVersion) {
+    // The first draw is of nothing: a failed first load shows the lists empty.
+    if (m_shownVersion != m_load.version()) {
         m_shownVersion = m_load.version();
         showCategories();
         showEmployees();
@@ -250,7 +255,7 @@ void PersonnelPage::showControls()
     m_archiveChip->setChecked(m_archive);
     m_shiftTab->setArchiveChosen(m_shiftArchive);
     m_segments->setCurrentIndex(personnelSegmentIndex(m_segment));
-    m_filters->setVisible(employeesShown && !fileShown && m_load.showsData());
+    m_filters->setVisible(employeesShown && !fileShown && hasLoadedOnce());
     m_stack->setVisible(!fileShown);
     m_fileBox->setVisible(fileShown);
     // The file's parts show their own loads; the page's error waits for the list view.
@@ -405,7 +410,7 @@ void PersonnelPage::showFile()
     file->addWidget(m_filePlanner);
     // Built anew for every load: a saved cost or leave shows once the page has reloaded.
     auto* history =
-        new EmployeeHistory(m_arguments, employee.id, QTimeZone::systemTimeZone(), m_fileBox);
+        new EmployeeHistory(*m_repository, employee.id, QTimeZone::systemTimeZone(), m_fileBox);
     file->addWidget(history);
 }
 
@@ -450,20 +455,12 @@ void PersonnelPage::editEmployee(const EmployeeModel& employee)
 {
     // The form starts from the record as the service holds it now, with every key it sent.
     whenDone(
-        response_decoding::jsonObjects(
-            m_arguments.client->get(u"/company-operations/employees"_s, m_arguments.query())),
-        this,
-        [this, id = employee.id](const QList<QJsonObject>& records) {
-            const std::optional<QJsonObject> record = employee_form_rules::recordOf(records, id);
-            if (!record) {
-                fail(tenantApiMessage(
-                    std::make_exception_ptr(StateError(u"The employee is no longer listed"_s))));
-                return;
-            }
+        m_repository->editableEmployee(employee.id), this,
+        [this](const EditableEmployee& record) {
             const Data& data = m_load.value();
             QList<EmployeeModel> others;
             for (const EmployeeModel& other : data.employees) {
-                if (other.id != id)
+                if (other.id != record.id)
                     others.append(other);
             }
             whenDone(
@@ -471,7 +468,7 @@ void PersonnelPage::editEmployee(const EmployeeModel& employee)
                                  {.offices = data.offices,
                                   .employees = others,
                                   .categories = data.categories,
-                                  .record = *record,
+                                  .record = record,
                                   .today = m_context.now().date()}),
                 this,
                 [this](const std::optional<EmployeeFormResult>& result) {

@@ -12,7 +12,6 @@
 #include <functional>
 #include <optional>
 #include <QDate>
-#include <QJsonObject>
 #include <QList>
 #include <QWidget>
 
@@ -75,8 +74,6 @@ public:
     QList<EmployeeModel> shownEmployees() const;
     EmployeeCalendar* planner() const { return m_planner; }
 
-    // The day the forms and the planner count as today (the machine's unless a test sets one).
-
     void showSegment(Segment segment);
     void setArchiveShown(bool archive);
     void setShiftArchiveShown(bool archive);
@@ -97,6 +94,8 @@ public:
 private:
     QFuture<Data> fetch();
     void bind();
+    // A load has ended since the start or the last change of company, with data or not.
+    bool hasLoadedOnce() const;
     void show();
     // An action's failure becomes the page's error, shown until the next load is.
     void fail(const QString& message);
@@ -120,7 +119,7 @@ private:
     PageContext m_context;
     std::optional<CompanyOperationsRepository> m_repository;
     PageLoad<Data> m_load;
-    quint64 m_shownVersion = 0;
+    std::optional<quint64> m_shownVersion; // none: nothing drawn yet
     Segment m_segment = Employees;
     bool m_archive = false;
     bool m_shiftArchive = false;

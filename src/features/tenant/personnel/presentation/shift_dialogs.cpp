@@ -97,7 +97,7 @@ QFuture<bool> showShiftDialog(QWidget* context, CompanyOperationsRepository repo
                 form->findChild<FormSubmission*>()->showError(*error);
                 return std::nullopt;
             }
-            return closingWith(repository.createShift(shift_rules::shiftBody(entry)),
+            return closingWith(repository.createShift(shift_rules::shiftDraft(entry)),
                                [](const EmployeeShiftModel&) { return true; });
         });
     column->addWidget(submission->errorLine());
@@ -158,13 +158,13 @@ QFuture<bool> showAssignmentDialog(QWidget* context, CompanyOperationsRepository
     auto* submission = new FormSubmission(
         form, {.submitText = u"Planı kaydet"_s}, [=]() mutable -> FormSubmission::Request {
             const QString officeId = office->value<QString>().value_or(QString());
-            const shift_rules::AssignmentEntry entry{
+            const ShiftAssignmentDraft assignment{
                 .employeeId = employee->value<QString>().value_or(QString()),
                 .shiftId = shift->value<QString>().value_or(QString()),
                 .officeId = officeId.isEmpty() ? std::nullopt : std::optional(officeId),
                 .startsOn = startsOn->date(),
                 .endsOn = endsOn->date().isValid() ? std::optional(endsOn->date()) : std::nullopt};
-            return closingWith(repository.createShiftAssignment(shift_rules::assignmentBody(entry)),
+            return closingWith(repository.createShiftAssignment(assignment),
                                [](const ShiftAssignmentModel&) { return true; });
         });
     column->addWidget(submission->errorLine());

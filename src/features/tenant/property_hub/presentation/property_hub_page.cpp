@@ -2,7 +2,7 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
-#include "core/network/http_error.h"
+#include "core/errors/decode_error.h"
 #include "features/tenant/dues/presentation/charge_run_form.h"
 #include "features/tenant/dues/presentation/collection_form.h"
 #include "features/tenant/property_hub/presentation/block_tile.h"

@@ -12,7 +12,8 @@ DecisionItem DecisionItem::fromJson(const QJsonObject& json)
     decision.decisionNumber = json::requireString(json, u"decision_number");
     decision.title = json::requireString(json, u"title");
     decision.body = json::requireString(json, u"body");
-    decision.decidedOn = instant_rules::requireAsGiven(json, u"decided_on");
+    // The whole text must be an ISO-8601 date or instant; its day is the one it names.
+    (void)instant_rules::requireAsGiven(json, u"decided_on");
     decision.decidedDay = json::requireDay(json, u"decided_on");
     decision.status = json::requireString(json, u"status");
     decision.participants = json::optionalString(json, u"participants");

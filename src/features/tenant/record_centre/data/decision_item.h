@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <QDate>
-#include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
@@ -15,10 +14,8 @@ struct DecisionItem {
     QString decisionNumber;
     QString title;
     QString body;
-    // The decision's date as given (an offset or "Z" reads as UTC), shown by its own fields.
-    QDateTime decidedOn;
-    // The day as the service wrote it (the text before "T"), sent back unchanged with an edit so
-    // that saving a draft never moves its date across a time zone.
+    // The decision's day as the service wrote it (the text before "T"): the day its row shows and
+    // the day an edit sends back unchanged, so that neither moves it across a time zone.
     QDate decidedDay;
     QString status; // "DRAFT", "FINALIZED" or "VOID"
     std::optional<QString> participants;

@@ -2,6 +2,7 @@
 
 #include "features/tenant/dues/domain/charge_run_rules.h"
 #include "shared/format/date_formats.h"
+#include "shared/forms/input_rules.h"
 
 #include <array>
 #include <QLocale>
@@ -50,21 +51,21 @@ template <typename Table> StatusTone recordCentreToneOf(const Table& table, QStr
 
 std::optional<QString> validateReason(const QString& text)
 {
-    if (text.trimmed().size() < kMinimumReasonLength)
+    if (InputRules::trimmedLength(text) < kMinimumReasonLength)
         return u"En az 5 karakterlik gerekçe girin."_s;
     return std::nullopt;
 }
 
 std::optional<QString> validateDecisionNumber(const QString& text)
 {
-    if (text.trimmed().isEmpty())
+    if (InputRules::isBlank(text))
         return u"Karar numarası zorunludur."_s;
     return std::nullopt;
 }
 
 std::optional<QString> validateShortText(const QString& text)
 {
-    if (text.trimmed().size() < kMinimumTextLength)
+    if (InputRules::trimmedLength(text) < kMinimumTextLength)
         return u"En az 2 karakter girin."_s;
     return std::nullopt;
 }
@@ -91,7 +92,9 @@ QString proposedDocumentTitle(const QString& fileName)
 
 QString documentSizeText(qint64 bytes)
 {
-    return QString::number((qMax<qint64>(bytes, 0) + 512) / 1024) + u" KB"_s;
+    // Whole kilobytes and the rest apart, so that no size near the top of the type overflows.
+    const qint64 size = qMax<qint64>(bytes, 0);
+    return QString::number(size / 1024 + (size % 1024 >= 512 ? 1 : 0)) + u" KB"_s;
 }
 
 QString payrollPeriodTitle(int year, int month)

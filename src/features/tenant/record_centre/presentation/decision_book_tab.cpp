@@ -74,8 +74,8 @@ void DecisionBookTab::showDecisions(const QList<DecisionItem>& decisions)
         title->setObjectName(u"decisionTitle"_s);
         title->setTextFormat(Qt::PlainText);
         title->setWordWrap(true);
-        auto* day = new TokenLabel(formatDay(std::optional(decision.decidedOn)),
-                                   TokenLabel::Role::Muted, 12.5, QFont::Normal);
+        auto* day = new TokenLabel(formatDay(decision.decidedDay), TokenLabel::Role::Muted, 12.5,
+                                   QFont::Normal);
         day->setObjectName(u"decisionDay"_s);
         // At most three lines from the first, the last cut with an ellipsis; the whole text is in
         // the draft's dialog and the tooltip.

@@ -2,9 +2,9 @@
 
 #include "core//async/futures.h"
 #include "core/async/guarded.h"
+#include "core/errors/state_error.h"
 #include "core/files/file_picker.h"
 #include "core/files/file_size_limits.h"
-#include "core/network/http_error.h"
 #include "core/platform/pdf_view_factory.h"
 #include "features/tenant/record_centre/presentation/decision_book_tab.h"
 #include "features/tenant/record_centre/presentation/decision_form.h"

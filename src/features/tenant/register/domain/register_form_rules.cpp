@@ -1,5 +1,7 @@
 #include "features/tenant/register/domain/register_form_rules.h"
 
+#include "shared/forms/input_rules.h"
+
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -18,14 +20,14 @@ const QList<PropertyTypeOption>& propertyTypeOptions()
 
 std::optional<QString> validatePropertyName(const QString& typed)
 {
-    if (typed.trimmed().size() < 2)
+    if (InputRules::trimmedLength(typed) < 2)
         return u"Yapı adını girin."_s;
     return std::nullopt;
 }
 
 std::optional<QString> validateBlockName(const QString& typed)
 {
-    if (typed.trimmed().isEmpty())
+    if (InputRules::isBlank(typed))
         return u"Blok adını girin."_s;
     return std::nullopt;
 }
@@ -55,7 +57,7 @@ int siteUnitCount(const QStringList& blockCounts)
 std::optional<QString> trashReason(const QString& typed)
 {
     QString reason = typed.trimmed();
-    if (reason.size() < 3)
+    if (InputRules::trimmedLength(reason) < 3)
         return std::nullopt;
     return reason;
 }

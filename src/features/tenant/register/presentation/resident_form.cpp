@@ -200,7 +200,7 @@ QWidget* ResidentForm::buildNewPersonPanel()
         makeFormField({.name = u"firstNameField"_s,
                        .config = {.label = u"Ad"_s,
                                   .validator = [](const QString& typed) -> std::optional<QString> {
-                                      if (typed.trimmed().isEmpty())
+                                      if (InputRules::isBlank(typed))
                                           return u"Ad zorunlu"_s;
                                       return std::nullopt;
                                   }}},
@@ -392,7 +392,7 @@ std::optional<QFuture<QVariant>> ResidentForm::request()
     }
     if (!validateNewPerson())
         return std::nullopt;
-    if (m_createAccount->isChecked() && m_email->text().trimmed().isEmpty()) {
+    if (m_createAccount->isChecked() && InputRules::isBlank(m_email->text())) {
         m_submission->showError(u"Giriş hesabı için e-posta zorunludur."_s);
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "features/tenant/register/domain/unit_edit_rules.h"
 #include "features/tenant/register/presentation/breakpoint_row.h"
 #include "features/tenant/register/presentation/person_relation_row.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
@@ -70,7 +71,7 @@ QWidget* UnitEditForm::buildDetails()
         makeFormField({.name = u"unitNumberField"_s,
                        .config = {.label = u"Bölüm numarası"_s,
                                   .validator = [](const QString& typed) -> std::optional<QString> {
-                                      if (typed.trimmed().isEmpty())
+                                      if (InputRules::isBlank(typed))
                                           return u"Gerekli"_s;
                                       return std::nullopt;
                                   }},

@@ -2,9 +2,9 @@
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
+#include "core/errors/state_error.h"
 #include "core/files/file_picker.h"
 #include "core/files/file_size_limits.h"
-#include "core/network/http_error.h"
 #include "core/platform/pdf_view_factory.h"
 #include "features/tenant/reports/domain/report_labels.h"
 #include "features/tenant/reports/presentation/report_archive_dialog.h"
@@ -12,6 +12,7 @@
 #include "features/tenant/reports/presentation/report_job_row.h"
 #include "features/tenant/reports/presentation/report_order_dialog.h"
 #include "shared/errors/tenant_api_message.h"
+#include "shared/forms/input_rules.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -155,7 +156,9 @@ ReportCenterPage::ReportCenterPage(const Arguments& arguments, const PageContext
     m_downloadProgress->hide();
     column->addWidget(m_downloadProgress);
     column->addWidget(m_history);
-    m_frame->setContent(m_sections);
+    // The sections stand without data: after a failed first load the identity says it was not
+    // read (and offers no edit), ordering and the archive switch need only the company.
+    m_frame->setContent(m_sections, TenantPageFrame::ContentHeight::Natural, ActionNeeds::Company);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -409,7 +412,7 @@ void ReportCenterPage::archive(const ReportJobModel& job)
     whenDone(
         showReportArchiveDialog(this), this,
         [this, id = job.id](std::optional<QString> reason) {
-            if (!reason || reason->trimmed().size() < kMinimumArchiveReason)
+            if (!reason || InputRules::trimmedLength(*reason) < kMinimumArchiveReason)
                 return;
             changeThenReload(m_reports->archive(id, reason->trimmed()));
         },

@@ -98,7 +98,8 @@ private:
     std::optional<ReportingRepository> m_reports;
     std::optional<PropertyRepository> m_properties;
     PageLoad<Data> m_load;
-    quint64 m_shownVersion = 0;
+    // None yet: the first show draws the sections, of the empty value after a failed load.
+    quint64 m_shownVersion = ~quint64(0);
     quint64 m_syncedVersion = 0;
     bool m_archivedView = false;
     TimerHandle m_refresh;

@@ -35,7 +35,7 @@ const QDate kContractActionLastDay(2100, 1, 1);
 
 std::optional<QString> contractActionRequired(const QString& text)
 {
-    if (text.trimmed().size() < 2)
+    if (InputRules::trimmedLength(text) < 2)
         return u"Bu alan zorunludur."_s;
     return std::nullopt;
 }

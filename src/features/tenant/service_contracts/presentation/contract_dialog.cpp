@@ -25,7 +25,7 @@ namespace rules = service_contract_rules;
 
 std::optional<QString> contractFormRequired(const QString& text)
 {
-    if (text.trimmed().size() < 2)
+    if (InputRules::trimmedLength(text) < 2)
         return u"Bu alan zorunludur."_s;
     return std::nullopt;
 }

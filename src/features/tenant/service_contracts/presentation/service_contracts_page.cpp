@@ -1,7 +1,7 @@
 #include "features/tenant/service_contracts/presentation/service_contracts_page.h"
 
 #include "core/async/guarded.h"
-#include "core/network/http_error.h"
+#include "core/errors/decode_error.h"
 #include "features/tenant/service_contracts/domain/service_contract_rules.h"
 #include "features/tenant/service_contracts/presentation/contract_details_view.h"
 #include "features/tenant/service_contracts/presentation/contract_dialog.h"

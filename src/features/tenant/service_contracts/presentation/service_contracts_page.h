@@ -84,7 +84,8 @@ private:
     std::optional<CompanyOperationsRepository> m_operations;
     bool m_archive = false;
     PageLoad<Data> m_load;
-    quint64 m_shownVersion = 0;
+    // None yet: the first show draws the figures, of the empty value after a failed load.
+    quint64 m_shownVersion = ~quint64(0);
     TenantPageFrame* m_frame;
     ChoicePill* m_archiveChip;
     QWidget* m_figures;

@@ -1,5 +1,6 @@
 #include "features/tenant/service_requests/presentation/reject_request_dialog.h"
 
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
@@ -21,7 +22,7 @@ RejectRequestForm::RejectRequestForm(const QString& initialReason, QWidget* pare
                                        .submitName = u"confirmRejectButton"_s},
                                       [this]() -> FormSubmission::Request {
                                           const QString reason = m_reason->text().trimmed();
-                                          if (reason.isEmpty()) {
+                                          if (InputRules::isBlank(reason)) {
                                               m_submission->showError(kReasonRequired.toString());
                                               return std::nullopt;
                                           }

@@ -6,6 +6,7 @@
 #include "features/tenant/service_requests/presentation/reject_request_dialog.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/format/date_formats.h"
+#include "shared/forms/input_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/loading/page_load.h"
@@ -375,7 +376,7 @@ void RequestDetailView::sendReply()
 std::optional<QFuture<QVariant>> RequestDetailView::replyRequest()
 {
     const QString text = m_reply->text();
-    if (text.trimmed().isEmpty())
+    if (InputRules::isBlank(text))
         return std::nullopt;
     QPointer<RequestDetailView> self(this);
     // The action ends once the request was read again and the page told.

@@ -13,7 +13,10 @@ BulkPlanningAnswer BulkPlanningAnswer::fromJson(const QJsonObject& json)
     answer.saved = json.value(u"saved") == QJsonValue(true);
     answer.count = json::requireInt(json, u"count", json::kCountRange);
     for (const QJsonValue& value : json::requireArray(json, u"conflicts")) {
-        // The clashes are shown as they came: what cannot be read shows empty.
+        // Each clash is an object, shown as it came: a key in it that cannot be read shows empty,
+        // but an element of another kind is no clash and fails the answer like a missing list.
+        if (!value.isObject())
+            json::throwNotObject();
         const QJsonObject conflict = value.toObject();
         std::optional<QDateTime> startsAt;
         if (conflict.value(u"starts_at").isString()) {

@@ -16,8 +16,8 @@ struct BulkPlanningConflict {
 };
 
 // The service's answer to a bulk plan, a preview or for real: how many records it makes (or
-// made), the clashes it skips, and whether it saved them. A count below 0, a missing count or a
-// missing list of clashes fails the answer.
+// made), the clashes it skips, and whether it saved them. A count below 0, a missing count, a
+// missing list of clashes or a clash that is no object fails the answer.
 struct BulkPlanningAnswer {
     bool saved = false;
     int count = 0;

@@ -25,7 +25,9 @@ EmployeeCalendarEvent EmployeeCalendarEvent::fromJson(const QJsonObject& json,
     event.title = json::requireString(json, u"title");
     event.status = json::requireString(json, u"status");
     event.employeeId = json::stringOr(json, u"employee_id", QString());
-    event.breakMinutes = json::intOr(json, u"break_minutes", 0, json::kCountRange);
+    // Any whole number: the event form sends a break as typed, a sign included, and the month
+    // that holds it must still open.
+    event.breakMinutes = json::intOr(json, u"break_minutes", 0);
     if (const auto details = json::optionalObject(json, u"overtime_details"))
         event.overtime = OvertimeDetails::fromJson(*details, zone);
     event.startsAt = json::requireInstant(json, u"starts_at", zone);

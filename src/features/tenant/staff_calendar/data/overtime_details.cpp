@@ -33,10 +33,12 @@ OvertimeDetails OvertimeDetails::fromJson(const QJsonObject& json, const QTimeZo
     details.state = json::optionalString(json, u"state").value_or(u"PLANNED"_s);
     details.actualStart = recordedInstant(json, u"starts_at", zone);
     details.actualEnd = recordedInstant(json, u"ends_at", zone);
-    details.breakMinutes = json::optionalInt(json, u"break_minutes", json::kCountRange);
+    // The actual break as the overtime form sent it, a negative one included.
+    details.breakMinutes = json::optionalInt(json, u"break_minutes");
     details.minutes = figure(json, u"minutes");
     details.amount = figure(json, u"amount");
-    details.paidOn = json::lenientDay(json, u"paid_on");
+    if (const QJsonValue paidOn = json.value(u"paid_on"); paidOn.isString())
+        details.paidOn = paidOn.toString();
     return details;
 }
 

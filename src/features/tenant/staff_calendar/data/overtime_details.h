@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -21,7 +20,9 @@ struct OvertimeDetails {
     // kept as their wire value (undefined when not recorded).
     QJsonValue minutes = QJsonValue::Undefined;
     QJsonValue amount = QJsonValue::Undefined;
-    std::optional<QDate> paidOn; // none when not recorded or not a readable day
+    // The day the payment was recorded, a text shown as it came; none when not recorded (or not
+    // sent as a text).
+    std::optional<QString> paidOn;
 
     // Instants are read in `zone` by the project's instant rule: one written without an offset
     // is a wall-clock time there, one in its daylight-saving gap the instant the clocks moved to.

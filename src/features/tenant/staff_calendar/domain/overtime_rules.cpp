@@ -1,11 +1,10 @@
 #include "features/tenant/staff_calendar/domain/overtime_rules.h"
 
 #include "core/json/json_reader.h"
+#include "shared/format/shown_figure.h"
 #include "shared/format/wire_labels.h"
 
 #include <array>
-#include <cmath>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -73,13 +72,17 @@ QString saveTextOf(QStringView action)
 
 QString figureAsItCame(const QJsonValue& value)
 {
-    if (!value.isDouble())
-        return value.toString();
-    // The shortest text that reads back as the same number; beyond a quadrillion in exponent
-    // form rather than a row of digits no one sent.
-    const double number = value.toDouble();
-    return QString::number(number, std::abs(number) < 1e15 ? 'f' : 'g',
-                           QLocale::FloatingPointShortest);
+    return value.isDouble() ? shownFigureAsItCame(value.toDouble()) : value.toString();
+}
+
+ActualTimes initialActualTimes(const EmployeeCalendarEvent& event)
+{
+    const OvertimeDetails details = event.overtime.value_or(OvertimeDetails{});
+    const ActualTimes recorded{details.actualStart.value_or(event.startsAt),
+                               details.actualEnd.value_or(event.endsAt)};
+    if (recorded.end < recorded.start)
+        return {event.startsAt, event.endsAt};
+    return recorded;
 }
 
 std::optional<Money> approvedAmount(const QString& typed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/money/money.h"
+#include "features/tenant/staff_calendar/data/employee_calendar_event.h"
 #include "features/tenant/staff_calendar/data/overtime_details.h"
 
 #include <optional>
@@ -39,9 +40,18 @@ std::optional<QString> defaultActionOf(QStringView state);
 QString actionLabel(QStringView action);
 // The save button's text for the chosen action.
 QString saveTextOf(QStringView action);
-// A recorded figure of the details (minutes, amount) as it came: a number with all its digits
-// (12345.67, not the six significant digits of a default conversion), a text as written.
+// A recorded figure of the details (minutes, amount) as it came: a text as written, a number in
+// plain decimals (12345.67, not the six significant digits of a default conversion) kept short
+// by the shared cap (`shownFigureAsItCame`: two fraction digits at most, "999999999+" beyond).
 QString figureAsItCame(const QJsonValue& value);
+// The actual times the dialog starts from: the recorded start and end, the plan's standing in for
+// one not recorded. A pair that would end before it starts is no span the form can offer (the
+// event itself refuses that order): the plan's start and end stand in for both.
+struct ActualTimes {
+    QDateTime start;
+    QDateTime end;
+};
+ActualTimes initialActualTimes(const EmployeeCalendarEvent& event);
 // An amount approved: what `Money::fromInput` reads and is above 0.
 std::optional<Money> approvedAmount(const QString& typed);
 // The body: action and trimmed note, then the action's own keys (UTC instants, a whole break,

@@ -4,6 +4,7 @@
 #include "features/tenant/staff_calendar/domain/calendar_event_rules.h"
 #include "features/tenant/staff_calendar/domain/calendar_labels.h"
 #include "shared/format/date_formats.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -25,8 +26,8 @@ namespace eventFormRules = calendar_event_rules;
 
 std::optional<QString> calendarEventTitleRule(const QString& text)
 {
-    return text.trimmed().isEmpty() ? std::optional(eventFormRules::kTitleRequired.toString())
-                                    : std::nullopt;
+    return InputRules::isBlank(text) ? std::optional(eventFormRules::kTitleRequired.toString())
+                                     : std::nullopt;
 }
 
 std::optional<QString> calendarEventBreakRule(const QString& text)

@@ -1,7 +1,7 @@
 #include "features/tenant/staff_calendar/presentation/employee_calendar.h"
 
 #include "core/async/guarded.h"
-#include "core/network/http_error.h"
+#include "core/errors/decode_error.h"
 #include "features/tenant/staff_calendar/domain/planner_rules.h"
 #include "features/tenant/staff_calendar/presentation/bulk_planning_form.h"
 #include "features/tenant/staff_calendar/presentation/planner_widgets.h"

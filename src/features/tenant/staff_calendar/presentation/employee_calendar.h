@@ -44,10 +44,11 @@ class EmployeeCalendar final : public QWidget {
 public:
     using Today = std::function<QDate()>;
 
+    // `today` reads the embedding page's clock: the day the month opens on, marked in the grid,
+    // and the overtime's payment day.
     EmployeeCalendar(CompanyScope scope, QList<EmployeeModel> employees,
-                     std::optional<QString> fixedEmployeeId = std::nullopt,
-                     QTimeZone zone = QTimeZone::systemTimeZone(),
-                     Today today = &QDate::currentDate, QWidget* parent = nullptr);
+                     std::optional<QString> fixedEmployeeId, QTimeZone zone, Today today,
+                     QWidget* parent = nullptr);
     ~EmployeeCalendar() override;
 
     // New inputs from the embedding page: bound again unless the company and the fixed employee

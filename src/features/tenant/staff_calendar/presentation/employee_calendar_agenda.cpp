@@ -37,8 +37,9 @@ QWidget* EmployeeCalendar::dayAgenda()
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.startsAt < b.startsAt; });
-    // A faint divider parts the agenda from the grid above it.
-    auto* divider = new FrameDivider(0.6, box);
+    // A thin line parts the agenda from the grid above it, seen on the panel in both themes.
+    auto* divider = new FrameDivider(1.0, box);
+    divider->setOutlined(true);
     divider->setObjectName(u"agendaDivider"_s);
     column->addWidget(divider);
     auto* heading = new QHBoxLayout;
@@ -149,11 +150,12 @@ void EmployeeCalendar::edit(const std::optional<EmployeeCalendarEvent>& event)
     if (event->kind == u"EXTRA" && event->status != u"CANCELLED") {
         const EmployeeCalendarEvent overtime = *event;
         const EmployeeModel owner = *employee;
-        whenDone(showOvertimeDialog(this, *m_repository, overtime,
-                                    [this, owner, overtime] {
-                                        return showCalendarEventForm(this, *m_repository, owner,
-                                                                     overtime);
-                                    }),
+        whenDone(showOvertimeDialog(
+                     this, *m_repository, overtime,
+                     [this, owner, overtime] {
+                         return showCalendarEventForm(this, *m_repository, owner, overtime);
+                     },
+                     m_today()),
                  this, reloadWhenSaved, [](const std::exception_ptr&) {});
         return;
     }

@@ -4,6 +4,7 @@
 #include "features/tenant/staff_calendar/domain/calendar_event_rules.h"
 #include "features/tenant/staff_calendar/domain/overtime_rules.h"
 #include "shared/format/date_formats.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
@@ -47,22 +48,20 @@ QWidget* overtimePanel(const QString& name, QWidget* parent)
 } // namespace
 
 OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalendarEvent event,
-                           EditPlan planEditor, Clock now, QWidget* parent)
+                           EditPlan planEditor, QDate today, QWidget* parent)
     : QWidget(parent)
     , m_repository(std::move(repository))
     , m_event(std::move(event))
     , m_editPlan(std::move(planEditor))
-    , m_now(std::move(now))
+    , m_today(today)
     , m_state(m_event.overtime.value_or(OvertimeDetails{}).state)
     , m_action(overtimeSteps::defaultActionOf(m_state).value_or(QString()))
-    , m_start(m_event.startsAt)
-    , m_end(m_event.endsAt)
-    , m_paidOn(nowOf(m_now).date())
+    , m_start(overtimeSteps::initialActualTimes(m_event).start)
+    , m_end(overtimeSteps::initialActualTimes(m_event).end)
+    , m_paidOn(today)
 {
     setObjectName(u"overtimeForm"_s);
     const OvertimeDetails details = m_event.overtime.value_or(OvertimeDetails{});
-    m_start = details.actualStart.value_or(m_start);
-    m_end = details.actualEnd.value_or(m_end);
 
     m_submission = new FormSubmission(
         this, {.cancelText = u"Kapat"_s, .submitText = overtimeSteps::saveTextOf(m_action)},
@@ -95,7 +94,7 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
             u"Kontrol edilmiş tutar: "_s + overtimeSteps::figureAsItCame(details.amount) + u" TL"_s,
             u"overtimeAmount"_s, this));
     if (m_state == u"PAID") {
-        const QString paid = details.paidOn ? details.paidOn->toString(Qt::ISODate) : u"—"_s;
+        const QString paid = details.paidOn.value_or(u"—"_s);
         column->addWidget(
             overtimeLine(u"Ödeme tarihi: "_s + paid + u" · Personel giderine bir kez işlendi."_s,
                          u"overtimePaid"_s, this));
@@ -239,7 +238,7 @@ void OvertimeForm::pickPaidOn()
     whenDone(
         showDatePicker(this, {.title = u"Ödeme tarihi"_s,
                               .firstDate = QDate(2020, 1, 1),
-                              .lastDate = nowOf(m_now).date(),
+                              .lastDate = m_today,
                               .selected = m_paidOn}),
         this,
         [this](std::optional<QDate> day) {
@@ -266,7 +265,7 @@ std::optional<QFuture<QVariant>> OvertimeForm::request()
 {
     if (m_state == u"PAID")
         return std::nullopt;
-    if (m_note->text().trimmed().isEmpty()) {
+    if (InputRules::isBlank(m_note->text())) {
         m_submission->showError(overtimeSteps::kNoteRequired.toString());
         return std::nullopt;
     }
@@ -296,10 +295,9 @@ std::optional<QFuture<QVariant>> OvertimeForm::request()
 
 QFuture<bool> showOvertimeDialog(QWidget* context, EmployeeCalendarRepository repository,
                                  const EmployeeCalendarEvent& event,
-                                 OvertimeForm::EditPlan editPlan, Clock now)
+                                 OvertimeForm::EditPlan editPlan, QDate today)
 {
-    auto* form =
-        new OvertimeForm(std::move(repository), event, std::move(editPlan), std::move(now));
+    auto* form = new OvertimeForm(std::move(repository), event, std::move(editPlan), today);
     return AppModal::show<bool>(context,
                                 {.icon = u"more_time"_s,
                                  .title = u"Mesai takibi"_s,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/time/clock.h"
 #include "features/tenant/staff_calendar/data/employee_calendar_event.h"
 #include "features/tenant/staff_calendar/data/employee_calendar_repository.h"
 
@@ -28,8 +27,9 @@ class OvertimeForm final : public QWidget {
 public:
     using EditPlan = std::function<QFuture<bool>()>;
 
+    // `today`, the opener's, is the payment day's default and its latest choice.
     OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalendarEvent event,
-                 EditPlan editPlan, Clock now, QWidget* parent = nullptr);
+                 EditPlan editPlan, QDate today, QWidget* parent = nullptr);
 
     FormSubmission* submission() const { return m_submission; }
     // The footer: "Kapat", and the save button unless the overtime is paid.
@@ -56,7 +56,7 @@ private:
     EmployeeCalendarRepository m_repository;
     EmployeeCalendarEvent m_event;
     EditPlan m_editPlan;
-    Clock m_now;
+    QDate m_today;
     QString m_state;
     QString m_action;
     QDateTime m_start;
@@ -77,9 +77,9 @@ private:
 };
 
 // Opens the overtime of `event` over `context`; true once an action (or the plan's change) was
-// saved, false when it was left. `now` gives the payment day's default and latest choice.
+// saved, false when it was left. `today` is the payment day's default and latest choice.
 QFuture<bool> showOvertimeDialog(QWidget* context, EmployeeCalendarRepository repository,
                                  const EmployeeCalendarEvent& event,
-                                 OvertimeForm::EditPlan editPlan, Clock now = {});
+                                 OvertimeForm::EditPlan editPlan, QDate today);
 
 } // namespace velmora

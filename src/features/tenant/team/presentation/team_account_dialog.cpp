@@ -1,6 +1,7 @@
 #include "features/tenant/team/presentation/team_account_dialog.h"
 
 #include "features/tenant/team/domain/team_rules.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
@@ -111,11 +112,11 @@ void TeamAccountForm::chooseEmployee(const std::optional<QString>& employeeId)
     if (employee == m_freeEmployees.cend())
         return;
     // What the user typed stays; only empty fields take the card's values.
-    if (m_name->text().trimmed().isEmpty())
+    if (InputRules::isBlank(m_name->text()))
         m_name->setText(employee->fullName);
-    if (m_email->text().trimmed().isEmpty() && employee->email)
+    if (InputRules::isBlank(m_email->text()) && employee->email)
         m_email->setText(*employee->email);
-    if (m_phone->text().trimmed().isEmpty() && employee->phoneE164)
+    if (InputRules::isBlank(m_phone->text()) && employee->phoneE164)
         m_phone->setText(*employee->phoneE164);
 }
 
@@ -123,7 +124,7 @@ std::optional<QFuture<QVariant>> TeamAccountForm::request()
 {
     const QString email = m_email->text().trimmed();
     const QString fullName = m_name->text().trimmed();
-    if (email.isEmpty() || fullName.isEmpty()) {
+    if (InputRules::isBlank(email) || InputRules::isBlank(fullName)) {
         m_submission->showError(u"E-posta ve ad soyad zorunludur"_s);
         return std::nullopt;
     }

@@ -67,11 +67,11 @@ TeamAccountsPage::TeamAccountsPage(const Arguments& arguments, const PageContext
             [this] { setArchiveView(!m_archiveView); });
     m_frame = new TenantPageFrame({.title = u"Ekip & Giriş Hesapları"_s,
                                    .subtitle = {},
+                                   .titleIcon = u"badge"_s,
                                    .actionLabel = u"Yeni Giriş Hesabı Aç"_s,
                                    .actionIcon = u"person_add"_s,
                                    .onAction = [this] { openCreateDialog(); },
                                    .actionNeeds = ActionNeeds::Company,
-                                   .onRefresh = [this] { reload(); },
                                    .trailing = m_archiveChip,
                                    .trailingNeeds = ActionNeeds::Company},
                                   this);
@@ -100,7 +100,7 @@ TeamAccountsPage::TeamAccountsPage(const Arguments& arguments, const PageContext
     auto* retry = new AppButton(
         u"Yeniden Dene"_s, [this] { reload(); }, u"refresh"_s);
     retry->setObjectName(u"retryTeam"_s);
-    m_frame->setErrorAction(retry);
+    m_frame->setErrorAction(retry, TenantPageFrame::ErrorPlacement::Centred);
 
     m_cards = new CardGrid(kMinimumColumnWidth, kMaximumColumns, kCardGap);
     m_cards->setObjectName(u"teamCards"_s);

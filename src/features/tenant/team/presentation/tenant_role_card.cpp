@@ -108,14 +108,16 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
             roleCardAction(u"Düzenle"_s, u"edit"_s, TextButton::Tone::Accent, u"editRole"_s, this);
         connect(edit, &TextButton::clicked, this, [this] { emit editRequested(m_role); });
         bottom->addWidget(edit);
-        auto* archive = roleCardAction(u"Arşive Kaldır"_s, u"archive"_s, TextButton::Tone::Danger,
+        auto* archive = roleCardAction(u"Arşive Kaldır"_s, u"archive"_s, TextButton::Tone::Muted,
                                        u"archiveRole"_s, this);
+        archive->setColor(teamToneColor(nullptr, TeamTone::Orange));
         connect(archive, &TextButton::clicked, this, [this] { emit archiveRequested(m_role); });
         bottom->addWidget(archive);
     }
     if (canManage && role.isArchived()) {
-        auto* restore = roleCardAction(u"Geri Yükle"_s, u"unarchive"_s, TextButton::Tone::Accent,
+        auto* restore = roleCardAction(u"Geri Yükle"_s, u"unarchive"_s, TextButton::Tone::Muted,
                                        u"restoreRole"_s, this);
+        restore->setColor(teamToneColor(nullptr, TeamTone::Green));
         connect(restore, &TextButton::clicked, this, [this] { emit restoreRequested(m_role); });
         bottom->addWidget(restore);
     }

@@ -2,6 +2,7 @@
 
 #include "features/tenant/team/domain/team_rules.h"
 #include "features/tenant/team/presentation/permission_group_tile.h"
+#include "shared/forms/input_rules.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
@@ -21,7 +22,7 @@ namespace {
 
 std::optional<QString> roleNameRule(const QString& text)
 {
-    if (text.trimmed().isEmpty())
+    if (InputRules::isBlank(text))
         return u"Lütfen bir rol adı girin"_s;
     return std::nullopt;
 }

@@ -63,11 +63,11 @@ TenantRolesPage::TenantRolesPage(const Arguments& arguments, const PageContext& 
             [this] { setArchiveView(!m_archiveView); });
     m_frame = new TenantPageFrame({.title = u"Roller & Yetkiler"_s,
                                    .subtitle = {},
+                                   .titleIcon = u"admin_panel_settings"_s,
                                    .actionLabel = u"Yeni Rol Tanımla"_s,
                                    .actionIcon = u"add"_s,
                                    .onAction = [this] { openRoleDialog(std::nullopt); },
                                    .actionNeeds = ActionNeeds::Company,
-                                   .onRefresh = [this] { reload(); },
                                    .trailing = m_archiveChip,
                                    .trailingNeeds = ActionNeeds::Company},
                                   this);
@@ -95,7 +95,7 @@ TenantRolesPage::TenantRolesPage(const Arguments& arguments, const PageContext& 
     auto* retry = new AppButton(
         u"Yeniden Dene"_s, [this] { reload(); }, u"refresh"_s);
     retry->setObjectName(u"retryRoles"_s);
-    m_frame->setErrorAction(retry);
+    m_frame->setErrorAction(retry, TenantPageFrame::ErrorPlacement::Centred);
 
     m_cards = new CardGrid(kMinimumColumnWidth, kMaximumColumns, kCardGap);
     m_cards->setObjectName(u"roleCards"_s);

@@ -1,6 +1,7 @@
 #include "../data/resident_fixtures.h"
 #include "features/resident/portal/domain/receipt_content_type.h"
 #include "features/resident/portal/domain/resident_payment_rules.h"
+#include "machine_zone.h"
 #include "model_table.h"
 #include "test_registry.h"
 #include "test_values.h"
@@ -47,7 +48,13 @@ QJsonObject tileWithLatest(const QString& status, const QJsonValue& reason = kMi
 class TestResidentPaymentRules : public QObject {
     Q_OBJECT
 
+    // The texts below are of Istanbul's wall clock: the machine is set to it for this object.
+    std::optional<MachineZone> m_zone;
+
 private slots:
+    void initTestCase() { m_zone.emplace(kIstanbulMachineZone); }
+    void cleanupTestCase() { m_zone.reset(); }
+
     void statusChip_followsTheReviewTable_data()
     {
         QTest::addColumn<QString>("status");
@@ -144,8 +151,8 @@ private slots:
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.at(0), u"Sakin Adı Soyadı: Mehmet Demir"_s);
         QCOMPARE(lines.at(1), u"Bölüm: A Blok / 5"_s);
-        QVERIFY(lines.at(2).startsWith(u"Ödeme Tarihi/Saati: 11.12.2026 "_s));
-        QVERIFY(lines.at(3).startsWith(u"Bildirim Oluşturulma: 11.12.2026 "_s));
+        QCOMPARE(lines.at(2), u"Ödeme Tarihi/Saati: 11.12.2026 09:42"_s);
+        QCOMPARE(lines.at(3), u"Bildirim Oluşturulma: 11.12.2026 10:05"_s);
         // A reason of blanks is still the management's note.
         QCOMPARE(managementNote(payment), std::optional<QString>(u"Yönetim notu:   "_s));
 
@@ -163,9 +170,8 @@ private slots:
         const auto summary = pendingEditSummary(
             tilePayment(with(residentPayment(), u"pending_edit_request"_s, request)));
         QVERIFY(summary);
-        QVERIFY(
-            summary->startsWith(u"Talep Edilen: ₺1.250,00 · Ödeme Tarihi/Saati: 11.12.2026 "_s));
-        QVERIFY(summary->endsWith(u" · Sakin: Mehmet Demir · Ref: FAST-1"_s));
+        QCOMPARE(*summary, u"Talep Edilen: ₺1.250,00 · Ödeme Tarihi/Saati: 11.12.2026 09:12 · "
+                           u"Sakin: Mehmet Demir · Ref: FAST-1"_s);
     }
 
     void receiptContentType_byExtension_data()

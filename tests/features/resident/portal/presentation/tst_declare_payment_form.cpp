@@ -78,8 +78,7 @@ private:
                 .tenantId = kMarmara,
                 .firstName = u"Mehmet"_s,
                 .lastName = u"Demir"_s,
-                .payment = std::move(payment),
-                .now = [] { return kDeclareNow; }};
+                .payment = std::move(payment)};
     }
 
     DeclarePaymentForm* open(const DeclarePaymentInputs& given)
@@ -96,6 +95,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
+        // The form's "now": its key, its days and the declaration's time.
+        m_pages.now = kDeclareNow;
         m_window.resize(1200, 1000);
         m_window.show();
     }
@@ -275,6 +276,9 @@ private slots:
         QTest::addColumn<QStringList>("errors");
         QTest::newRow("blank names")
             << u"  "_s << u""_s << u"100"_s
+            << QStringList{u"Sakin adı zorunludur."_s, u"Sakin soyadı zorunludur."_s, QString()};
+        QTest::newRow("names of invisible characters")
+            << u"\u200B\u200B"_s << u"\uFEFF\u3164"_s << u"100"_s
             << QStringList{u"Sakin adı zorunludur."_s, u"Sakin soyadı zorunludur."_s, QString()};
         QTest::newRow("empty amount") << u"A"_s << u"B"_s << u""_s
                                       << QStringList{QString(), QString(), u"Tutar zorunludur"_s};

@@ -5,9 +5,7 @@
 #include "features/resident/portal/presentation/resident_iban_card.h"
 #include "features/resident/portal/presentation/resident_payment_page.h"
 #include "features/resident/portal/presentation/resident_payment_tile.h"
-#include "features/resident/workspace/domain/resident_portal.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "resident_page_fixture.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
@@ -15,7 +13,6 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/form_submission.h"
-#include "shared/widgets/snack_bar.h"
 #include "test_registry.h"
 #include "test_values.h"
 #include "unit_action_rows.h"
@@ -36,56 +33,45 @@ namespace {
 
 using namespace velmora::test_values;
 
-QStringList paymentPageSnacks(QWidget* window)
+ResidentPaymentArguments paymentArguments(const CompanyScope& scope, int units = 1)
 {
-    QStringList texts;
-    for (SnackBar* snack : window->findChildren<SnackBar*>())
-        texts.append(snack->text());
-    return texts;
+    QList<ResidentUnitModel> list;
+    for (int i = 0; i < units; ++i)
+        list.append(ResidentUnitModel::fromJson(residentUnit()));
+    return {.scope = scope,
+            .company = std::nullopt,
+            .units = list,
+            .bankAccounts = {BankAccountModel::fromJson(residentBankAccount())},
+            .tenantId = kMarmara,
+            .firstName = u"Mehmet"_s,
+            .lastName = u"Demir"_s};
 }
 
-} // namespace
+// The payment page on its fixture: the resident's two declarations, the file dialogs, and the
+// records the page hands on through the portal.
+struct PaymentFixture : ResidentPageFixture<ResidentPaymentPage> {
+    std::shared_ptr<FakeFileDialogs> dialogs = std::make_shared<FakeFileDialogs>();
+    QTemporaryDir files;
+    QList<DeclaredPaymentRedirect> declared;
 
-class TestResidentPaymentPage : public QObject {
-    Q_OBJECT
-
-private:
-    std::unique_ptr<RepositoryFixture> m_bench;
-    PageContextFixture m_pages;
-    std::shared_ptr<FakeFileDialogs> m_dialogs = std::make_shared<FakeFileDialogs>();
-    QWidget m_window;
-    QTemporaryDir m_files;
-    QList<DeclaredPaymentRedirect> m_declared;
-    ResidentPortal m_portal;
-
-    ResidentPaymentArguments arguments(int units = 1)
+    PaymentFixture()
     {
-        QList<ResidentUnitModel> list;
-        for (int i = 0; i < units; ++i)
-            list.append(ResidentUnitModel::fromJson(residentUnit()));
-        return {.scope = {.client = &m_bench->client(), .company = {}},
-                .company = std::nullopt,
-                .units = list,
-                .bankAccounts = {BankAccountModel::fromJson(residentBankAccount())},
-                .tenantId = kMarmara,
-                .firstName = u"Mehmet"_s,
-                .lastName = u"Demir"_s,
-                .portal = &m_portal};
+        window.resize(1200, 1000);
+        pages.platform.provide<FilePickerPlatform>(dialogs);
+        QObject::connect(
+            &portal, &ResidentPortal::paymentDeclared, &window,
+            [this](const DeclaredPaymentRedirect& record) { declared.append(record); });
+        repo.answer("GET", u"/resident/payments"_s,
+                    QJsonArray{residentPayment(), with(with(residentPayment(u"pay-2"_s),
+                                                            u"has_pending_edit_request"_s, false),
+                                                       u"pending_edit_request"_s, kNull)});
     }
 
-    std::unique_ptr<ResidentPaymentPage> open(int units = 1)
-    {
-        auto page = std::make_unique<ResidentPaymentPage>(
-            arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
-        page->resize(1100, 1400);
-        page->show();
-        waitUntil([&page] { return !page->load().isLoading(); }, "the payments did not load");
-        return page;
-    }
+    ResidentPaymentArguments arguments(int units = 1) { return paymentArguments(scope(), units); }
 
     QString file(const QString& name, const QByteArray& bytes)
     {
-        QFile out(m_files.filePath(name));
+        QFile out(files.filePath(name));
         out.open(QIODevice::WriteOnly);
         out.write(bytes);
         return out.fileName();
@@ -93,40 +79,26 @@ private:
 
     qsizetype paymentLoads() const
     {
-        return m_bench->service().requestsTo("GET", u"/resident/payments"_s).size();
+        return repo.service().requestsTo("GET", u"/resident/payments"_s).size();
     }
+    QList<ResidentPaymentTile*> tiles() const { return page->findChildren<ResidentPaymentTile*>(); }
+    DeclarePaymentForm* form() const { return window.findChild<DeclarePaymentForm*>(); }
+    AppButton* declareButton() const { return page->frame()->header()->actionButton(); }
+};
+
+} // namespace
+
+class TestResidentPaymentPage : public QObject {
+    Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
-        m_pages.platform.provide<FilePickerPlatform>(m_dialogs);
-        connect(&m_portal, &ResidentPortal::paymentDeclared, this,
-                [this](const DeclaredPaymentRedirect& record) { m_declared.append(record); });
-        m_window.resize(1200, 1400);
-        m_window.show();
-    }
-    void init()
-    {
-        m_bench = std::make_unique<RepositoryFixture>();
-        m_declared.clear();
-        m_bench->answer(
-            "GET", u"/resident/payments"_s,
-            QJsonArray{residentPayment(),
-                       with(with(residentPayment(u"pay-2"_s), u"has_pending_edit_request"_s, false),
-                            u"pending_edit_request"_s, kNull)});
-    }
-    void cleanup()
-    {
-        for (auto* snack : m_window.findChildren<SnackBar*>())
-            delete snack;
-        m_bench.reset();
-    }
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
 
     void tiles_showTheirEditState()
     {
-        auto page = open();
-        const auto tiles = page->findChildren<ResidentPaymentTile*>();
+        PaymentFixture f;
+        QVERIFY(f.open(f.arguments()));
+        const auto tiles = f.tiles();
         QCOMPARE(tiles.size(), 2);
         QVERIFY(tiles.at(0)->isAmberFramed());
         QCOMPARE(tiles.at(0)->editChip()->label(), u"Düzenleme Talebi İncelemede"_s);
@@ -136,38 +108,37 @@ private slots:
         QVERIFY(!tiles.at(1)->isAmberFramed());
         QVERIFY(tiles.at(1)->editButton()->isEnabled());
         QCOMPARE(tiles.at(0)->statusChip()->label(), u"İnceleme bekliyor"_s);
-        QVERIFY(page->frame()->header()->actionButton()->isEnabled());
+        QVERIFY(f.declareButton()->isEnabled());
     }
 
     void withoutUnits_declaringIsOff_butAccountsAndPaymentsShow()
     {
-        auto page = std::make_unique<ResidentPaymentPage>(
-            arguments(0), m_pages.context(m_bench->client(), &m_window), &m_window);
-        page->show();
-        QTRY_VERIFY(!page->load().isLoading());
-        QVERIFY(!page->frame()->header()->actionButton()->isEnabled());
-        QCOMPARE(page->findChildren<ResidentIbanCard*>().size(), 1);
-        QCOMPARE(page->findChildren<ResidentPaymentTile*>().size(), 2);
+        PaymentFixture f;
+        QVERIFY(f.open(f.arguments(0)));
+        QVERIFY(!f.declareButton()->isEnabled());
+        QCOMPARE(f.page->findChildren<ResidentIbanCard*>().size(), 1);
+        QCOMPARE(f.tiles().size(), 2);
         // An edit is asked for one of the resident's units: "Düzenle" waits for one too.
-        ResidentPaymentTile* editable = page->findChildren<ResidentPaymentTile*>().at(1);
+        ResidentPaymentTile* editable = f.tiles().at(1);
         QCOMPARE(editable->editButton()->text(), u"Düzenle"_s);
         QVERIFY(!editable->editButton()->isEnabled());
         QTest::mouseClick(editable->editButton(), Qt::LeftButton);
-        QVERIFY(!m_window.findChild<DeclarePaymentForm*>());
+        QVERIFY(!f.form());
 
         // The units arrive: both actions come back, on the tiles already shown.
-        page->setArguments(arguments(1));
-        QVERIFY(page->frame()->header()->actionButton()->isEnabled());
+        f.page->setArguments(f.arguments(1));
+        QVERIFY(f.declareButton()->isEnabled());
         QVERIFY(editable->editButton()->isEnabled());
-        QVERIFY(!page->findChildren<ResidentPaymentTile*>().at(0)->editButton()->isEnabled());
+        QVERIFY(!f.tiles().at(0)->editButton()->isEnabled());
     }
 
     // "Medya Ekle" is outlined and stands on the right with the filled edit button, after the
     // amount and its chips.
     void tile_putsMediaOutlined_besideEdit_onTheRight()
     {
-        auto page = open();
-        for (ResidentPaymentTile* tile : page->findChildren<ResidentPaymentTile*>()) {
+        PaymentFixture f;
+        QVERIFY(f.open(f.arguments()));
+        for (ResidentPaymentTile* tile : f.tiles()) {
             AppButton* attach = tile->attachButton();
             AppButton* edit = tile->editButton();
             QCOMPARE(attach->look(), ActionButton::Look::Outlined);
@@ -199,174 +170,179 @@ private slots:
         QFETCH(int, units);
         QFETCH(int, listStatus);
         QFETCH(bool, enabled);
+        PaymentFixture f;
         if (listStatus == 0)
-            m_bench->service().hang("GET", u"/resident/payments"_s);
+            f.repo.service().hang("GET", u"/resident/payments"_s);
         else if (listStatus != 200)
-            m_bench->answer("GET", u"/resident/payments"_s,
-                            QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, listStatus);
-        auto page = std::make_unique<ResidentPaymentPage>(
-            arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
-        page->resize(1100, 1400);
-        page->show();
+            f.repo.answer("GET", u"/resident/payments"_s,
+                          QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, listStatus);
+        f.build(f.arguments(units));
         if (listStatus == 0)
-            QVERIFY(m_bench->delivered());
+            QVERIFY(f.repo.delivered());
         else
-            QTRY_VERIFY(!page->load().isLoading());
-        QCOMPARE(page->load().error().has_value(), listStatus != 200 && listStatus != 0);
+            QVERIFY(f.firstLoadSettled());
+        QCOMPARE(f.page->load().error().has_value(), listStatus != 200 && listStatus != 0);
 
-        AppButton* declare = page->frame()->header()->actionButton();
-        QCOMPARE(declare->isEnabled(), enabled);
-        QTest::mouseClick(declare, Qt::LeftButton);
-        auto* form = m_window.findChild<DeclarePaymentForm*>();
-        QCOMPARE(form != nullptr, enabled);
-        if (form)
-            AppModal::dismiss(form);
-        QTRY_VERIFY(!m_window.findChild<DeclarePaymentForm*>());
+        QCOMPARE(f.declareButton()->isEnabled(), enabled);
+        QTest::mouseClick(f.declareButton(), Qt::LeftButton);
+        QCOMPARE(f.form() != nullptr, enabled);
+        if (f.form())
+            AppModal::dismiss(f.form());
+        QTRY_VERIFY(!f.form());
     }
 
     void copy_putsTheStoredIbanOnTheClipboard()
     {
-        auto page = open();
-        auto* card = page->findChild<ResidentIbanCard*>();
+        PaymentFixture f;
+        QVERIFY(f.open(f.arguments()));
+        auto* card = f.page->findChild<ResidentIbanCard*>();
         QCOMPARE(card->iban(), u"TR83 0001 0009 1234 5678 0150 01"_s);
         QTest::mouseClick(card->copyButton(), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"TR830001000912345678015001"_s);
-        QTRY_VERIFY(paymentPageSnacks(&m_window).contains(u"IBAN kopyalandı."_s));
+        QTRY_COMPARE(f.snacks.texts(), QStringList{u"IBAN kopyalandı."_s});
     }
 
     void declaration_reloadsFirst_thenHandsTheRecordOnOnce()
     {
-        m_bench->answer("POST", u"/resident/payments"_s, QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
-                        201);
-        auto page = open();
-        const qsizetype loads = paymentLoads();
-        page->declare();
-        auto* form = m_window.findChild<DeclarePaymentForm*>();
-        QVERIFY(form);
-        form->submission()->submit();
-        QTRY_COMPARE(m_declared.size(), 1);
-        QCOMPARE(paymentLoads(), loads + 1);
-        QCOMPARE(m_declared.first()->unitLabel, u"Lale Bahçesi Sitesi · A Blok · No 5"_s);
-        QVERIFY(m_bench->settle());
-        QCOMPARE(m_declared.size(), 1);
+        PaymentFixture f;
+        f.repo.answer("POST", u"/resident/payments"_s, QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
+                      201);
+        QVERIFY(f.open(f.arguments()));
+        const qsizetype loads = f.paymentLoads();
+        QTest::mouseClick(f.declareButton(), Qt::LeftButton);
+        QVERIFY(f.form());
+        f.form()->submission()->submit();
+        QTRY_COMPARE(f.declared.size(), 1);
+        QCOMPARE(f.paymentLoads(), loads + 1);
+        QCOMPARE(f.declared.first()->unitLabel, u"Lale Bahçesi Sitesi · A Blok · No 5"_s);
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.declared.size(), 1);
+        // No snack bar says it: the record is handed on.
+        QVERIFY(f.snacks.texts().isEmpty());
     }
 
     void declaration_withThePageGoneBeforeItsReload_handsNothingOn()
     {
-        m_bench->answer("POST", u"/resident/payments"_s, QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
-                        201);
-        auto page = open();
-        m_bench->service().hang("GET", u"/resident/payments"_s);
-        page->declare();
-        m_window.findChild<DeclarePaymentForm*>()->submission()->submit();
-        QTRY_VERIFY(!m_window.findChild<DeclarePaymentForm*>());
-        QTRY_VERIFY(page->load().isLoading());
-        page.reset();
-        QVERIFY(m_bench->delivered());
-        QVERIFY(m_declared.isEmpty());
+        PaymentFixture f;
+        f.repo.answer("POST", u"/resident/payments"_s, QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
+                      201);
+        QVERIFY(f.open(f.arguments()));
+        f.repo.service().hang("GET", u"/resident/payments"_s);
+        QTest::mouseClick(f.declareButton(), Qt::LeftButton);
+        f.form()->submission()->submit();
+        QTRY_VERIFY(!f.form());
+        QTRY_VERIFY(f.page->load().isLoading());
+        delete std::exchange(f.page, nullptr);
+        QVERIFY(f.repo.delivered());
+        QVERIFY(f.declared.isEmpty());
     }
 
     // A second declaration while the first one's reload still runs: each record is handed on
     // once, after the reload, none lost.
     void twoDeclarations_duringOneReload_handBothRecordsOn()
     {
-        m_bench->answer("POST", u"/resident/payments"_s, QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
-                        201);
-        auto page = open();
+        PaymentFixture f;
+        f.repo.answer("POST", u"/resident/payments"_s, QJsonObject{{u"payment_id"_s, u"pay-9"_s}},
+                      201);
+        QVERIFY(f.open(f.arguments()));
         std::deque<devservice::Responder> held;
-        m_bench->service().handle(
+        f.repo.service().handle(
             "GET", u"/resident/payments"_s,
             [&held](const devservice::RecordedRequest&, devservice::Responder responder) {
                 held.push_back(std::move(responder));
             });
         for (int declaration = 1; declaration <= 2; ++declaration) {
-            page->declare();
-            auto* form = m_window.findChild<DeclarePaymentForm*>();
-            QVERIFY(form);
-            form->submission()->submit();
-            QTRY_VERIFY(!m_window.findChild<DeclarePaymentForm*>());
+            QTest::mouseClick(f.declareButton(), Qt::LeftButton);
+            QVERIFY(f.form());
+            f.form()->submission()->submit();
+            QTRY_VERIFY(!f.form());
             QTRY_COMPARE(held.size(), std::size_t(declaration));
         }
-        QVERIFY(m_declared.isEmpty());
+        QVERIFY(f.declared.isEmpty());
         // The newer reload answers first; the older one's answer comes too late to count.
         held.back().json(QJsonArray{residentPayment()});
-        QTRY_COMPARE(m_declared.size(), 2);
+        QTRY_COMPARE(f.declared.size(), 2);
         held.front().json(QJsonArray{});
-        QVERIFY(m_bench->settle());
-        QCOMPARE(m_declared.size(), 2);
-        QCOMPARE(page->findChildren<ResidentPaymentTile*>().size(), 1);
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.declared.size(), 2);
+        QCOMPARE(f.tiles().size(), 1);
     }
 
     void noPayments_isSaidOnlyWhileNoLoadRuns()
     {
-        m_bench->answer("GET", u"/resident/payments"_s, QJsonArray{});
-        auto page = open();
-        auto* none = page->findChild<QLabel*>(u"residentNoPayments"_s);
+        PaymentFixture f;
+        f.repo.answer("GET", u"/resident/payments"_s, QJsonArray{});
+        QVERIFY(f.open(f.arguments()));
+        auto* none = f.page->findChild<QLabel*>(u"residentNoPayments"_s);
         QVERIFY(none);
         QVERIFY(none->isVisible());
-        m_bench->service().hang("GET", u"/resident/payments"_s);
-        QTest::mouseClick(page->frame()->header()->refreshButton(), Qt::LeftButton);
-        QVERIFY(page->load().isLoading());
-        QVERIFY(page->frame()->isLoadingLineShown());
+        f.repo.service().hang("GET", u"/resident/payments"_s);
+        QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(f.page->load().isLoading());
+        QVERIFY(f.page->frame()->isLoadingLineShown());
         QVERIFY(!none->isVisible());
+    }
 
-        // Before the first load has ended there is only the loading line.
-        auto first = std::make_unique<ResidentPaymentPage>(
-            arguments(), m_pages.context(m_bench->client(), &m_window), &m_window);
-        first->show();
-        QVERIFY(m_bench->delivered());
-        QVERIFY(first->frame()->isLoadingLineShown());
-        QVERIFY(!first->frame()->content()->isVisible());
+    // Before the first load has ended there is only the loading line.
+    void firstLoad_showsOnlyTheLoadingLine()
+    {
+        PaymentFixture f;
+        f.repo.service().hang("GET", u"/resident/payments"_s);
+        f.build(f.arguments());
+        QVERIFY(f.repo.delivered());
+        QVERIFY(f.page->frame()->isLoadingLineShown());
+        QVERIFY(!f.page->frame()->content()->isVisible());
     }
 
     // A refresh pressed while a load runs starts a newer one; the newest answer is the one shown.
     void refresh_duringALoad_startsANewerOne_theNewestWins()
     {
-        auto page = open();
+        PaymentFixture f;
+        QVERIFY(f.open(f.arguments()));
         std::deque<devservice::Responder> held;
-        m_bench->service().handle(
+        f.repo.service().handle(
             "GET", u"/resident/payments"_s,
             [&held](const devservice::RecordedRequest&, devservice::Responder responder) {
                 held.push_back(std::move(responder));
             });
-        ActionButton* refresh = page->frame()->header()->refreshButton();
+        ActionButton* refresh = f.page->frame()->header()->refreshButton();
         QTest::mouseClick(refresh, Qt::LeftButton);
         QTRY_COMPARE(held.size(), std::size_t(1));
-        QVERIFY(page->load().isLoading());
+        QVERIFY(f.page->load().isLoading());
         QVERIFY(refresh->isEnabled());
         QTest::mouseClick(refresh, Qt::LeftButton);
         QTRY_COMPARE(held.size(), std::size_t(2));
         held.back().json(QJsonArray{residentPayment(u"pay-new"_s)});
-        QTRY_VERIFY(!page->load().isLoading());
+        QVERIFY(f.loadSettled());
         held.front().json(QJsonArray{});
-        QVERIFY(m_bench->settle());
-        const auto tiles = page->findChildren<ResidentPaymentTile*>();
+        QVERIFY(f.repo.settle());
+        const auto tiles = f.tiles();
         QCOMPARE(tiles.size(), 1);
         QCOMPARE(tiles.first()->payment().id, u"pay-new"_s);
     }
 
     void editRequest_reloadsFirst_thenSaysItWasSent()
     {
-        m_bench->answer("POST", u"/finance/payments/{payment}/edit-requests"_s,
-                        residentEditRequest(), 201);
-        auto page = open();
-        const qsizetype loads = paymentLoads();
-        auto* pending = page->findChildren<ResidentPaymentTile*>().at(0);
-        page->editPayment(pending->payment()); // under review: nothing opens
-        QVERIFY(!m_window.findChild<DeclarePaymentForm*>());
-        page->editPayment(page->findChildren<ResidentPaymentTile*>().at(1)->payment());
-        auto* form = m_window.findChild<DeclarePaymentForm*>();
-        QVERIFY(form && form->isEditMode());
-        form->submission()->submit();
-        QTRY_VERIFY(paymentPageSnacks(&m_window).contains(
+        PaymentFixture f;
+        f.repo.answer("POST", u"/finance/payments/{payment}/edit-requests"_s, residentEditRequest(),
+                      201);
+        QVERIFY(f.open(f.arguments()));
+        const qsizetype loads = f.paymentLoads();
+        f.page->editPayment(f.tiles().at(0)->payment()); // under review: nothing opens
+        QVERIFY(!f.form());
+        QTest::mouseClick(f.tiles().at(1)->editButton(), Qt::LeftButton);
+        QVERIFY(f.form() && f.form()->isEditMode());
+        f.form()->submission()->submit();
+        QTRY_VERIFY(f.snacks.texts().contains(
             u"Düzenleme talebiniz yönetime iletildi ve incelemeye alındı."_s));
-        QCOMPARE(paymentLoads(), loads + 1);
+        QCOMPARE(f.paymentLoads(), loads + 1);
     }
 
     void attach_uploadsOneByOne_skipsEmpty_andStopsAtTheFirstFailure()
     {
+        PaymentFixture f;
         int uploads = 0;
-        m_bench->service().handle(
+        f.repo.service().handle(
             "POST", u"/finance/payments/{payment}/receipt"_s,
             [&uploads](const devservice::RecordedRequest&, devservice::Responder responder) {
                 if (++uploads == 2)
@@ -374,42 +350,43 @@ private slots:
                 else
                     responder.json(residentMedia(), 201);
             });
-        auto page = open();
-        const qsizetype loads = paymentLoads();
-        page->attachReceipts(u"pay-1"_s);
-        QTRY_VERIFY(m_dialogs->isOpen());
-        m_dialogs->choose({file(u"bos.pdf"_s, {}), file(u"a.pdf"_s, "%PDF a"),
-                           file(u"b.png"_s, "png"), file(u"c.png"_s, "png")});
-        QTRY_VERIFY(paymentPageSnacks(&m_window).contains(u"Dosya çok büyük."_s));
+        QVERIFY(f.open(f.arguments()));
+        const qsizetype loads = f.paymentLoads();
+        QTest::mouseClick(f.tiles().at(0)->attachButton(), Qt::LeftButton);
+        QTRY_VERIFY(f.dialogs->isOpen());
+        f.dialogs->choose({f.file(u"bos.pdf"_s, {}), f.file(u"a.pdf"_s, "%PDF a"),
+                           f.file(u"b.png"_s, "png"), f.file(u"c.png"_s, "png")});
+        QTRY_VERIFY(f.snacks.texts().contains(u"Dosya çok büyük."_s));
         QCOMPARE(uploads, 2);
-        QVERIFY(m_bench->settle());
-        QCOMPARE(paymentLoads(), loads);
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.paymentLoads(), loads);
     }
 
     void attach_ofOnlyEmptyFiles_reloadsAndCountsNone()
     {
-        auto page = open();
-        const qsizetype loads = paymentLoads();
-        page->attachReceipts(u"pay-1"_s);
-        QTRY_VERIFY(m_dialogs->isOpen());
-        m_dialogs->choose({file(u"bos.pdf"_s, {})});
-        QTRY_VERIFY(paymentPageSnacks(&m_window).contains(
-            u"0 medya dosyası yüklendi, incelemeye alındı."_s));
-        QCOMPARE(paymentLoads(), loads + 1);
+        PaymentFixture f;
+        QVERIFY(f.open(f.arguments()));
+        const qsizetype loads = f.paymentLoads();
+        QTest::mouseClick(f.tiles().at(0)->attachButton(), Qt::LeftButton);
+        QTRY_VERIFY(f.dialogs->isOpen());
+        f.dialogs->choose({f.file(u"bos.pdf"_s, {})});
+        QTRY_VERIFY(f.snacks.texts().contains(u"0 medya dosyası yüklendi, incelemeye alındı."_s));
+        QCOMPARE(f.paymentLoads(), loads + 1);
         QVERIFY(
-            m_bench->service().requestsTo("POST", u"/finance/payments/pay-1/receipt"_s).isEmpty());
+            f.repo.service().requestsTo("POST", u"/finance/payments/pay-1/receipt"_s).isEmpty());
     }
 
     void attach_cancelled_doesNothing()
     {
-        auto page = open();
-        const qsizetype loads = paymentLoads();
-        page->attachReceipts(u"pay-1"_s);
-        QTRY_VERIFY(m_dialogs->isOpen());
-        m_dialogs->cancel();
-        QVERIFY(m_bench->settle());
-        QCOMPARE(paymentLoads(), loads);
-        QVERIFY(paymentPageSnacks(&m_window).isEmpty());
+        PaymentFixture f;
+        QVERIFY(f.open(f.arguments()));
+        const qsizetype loads = f.paymentLoads();
+        QTest::mouseClick(f.tiles().at(0)->attachButton(), Qt::LeftButton);
+        QTRY_VERIFY(f.dialogs->isOpen());
+        f.dialogs->cancel();
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.paymentLoads(), loads);
+        QVERIFY(f.snacks.texts().isEmpty());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "../data/resident_fixtures.h"
+#include "await.h"
 #include "features/resident/portal/presentation/resident_announcements_page.h"
 #include "features/resident/portal/presentation/resident_balance_card.h"
 #include "features/resident/portal/presentation/resident_building_info_page.h"
@@ -6,9 +7,7 @@
 #include "features/resident/portal/presentation/shortcut_tile.h"
 #include "features/resident/portal/presentation/tinted_icon.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
-#include "features/resident/workspace/domain/resident_portal.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "resident_page_fixture.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
@@ -17,11 +16,13 @@
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
 #include "test_values.h"
 
+#include <deque>
 #include <QAccessible>
 #include <QLabel>
 #include <QtTest>
@@ -35,11 +36,18 @@ namespace {
 
 using namespace velmora::test_values;
 
-ResidentOverviewModel portalOverview(int units, int pendingPayments = 0, int announcements = 1)
+const QString kOverviewRoute = u"/resident/overview"_s;
+const QString kAnnouncementsRoute = u"/resident/announcements"_s;
+
+// The overview of a resident with `units` units (each of `property`), the pending payments and
+// as many latest announcements.
+QJsonObject portalOverview(int units, int pendingPayments = 0, int announcements = 1,
+                           const QString& property = u"Lale Bahçesi Sitesi"_s)
 {
     QJsonArray unitList;
     for (int i = 0; i < units; ++i)
-        unitList.append(residentUnit(u"u-"_s + QString::number(i)));
+        unitList.append(
+            with(residentUnit(u"u-"_s + QString::number(i)), u"property_name"_s, property));
     QJsonArray latest;
     for (int i = 0; i < announcements; ++i)
         latest.append(residentAnnouncement(u"an-"_s + QString::number(i)));
@@ -47,7 +55,12 @@ ResidentOverviewModel portalOverview(int units, int pendingPayments = 0, int ann
     json.insert(u"units"_s, unitList);
     json.insert(u"pending_payment_count"_s, pendingPayments);
     json.insert(u"latest_announcements"_s, latest);
-    return ResidentOverviewModel::fromJson(json, kNow);
+    return json;
+}
+
+QJsonArray announcementsOf(const QString& title)
+{
+    return {with(residentAnnouncement(), u"title"_s, title)};
 }
 
 QStringList portalTexts(QWidget* root, const QString& objectName)
@@ -60,38 +73,110 @@ QStringList portalTexts(QWidget* root, const QString& objectName)
     return texts;
 }
 
+// The three pages that show the portal's one load, for tables that run over them.
+enum class PortalPageKind { Overview, Announcements, BuildingInfo };
+constexpr int kOverviewKind = int(PortalPageKind::Overview);
+constexpr int kAnnouncementsKind = int(PortalPageKind::Announcements);
+constexpr int kBuildingInfoKind = int(PortalPageKind::BuildingInfo);
+
+// Runs `run.template operator()<Page>()` for the page of `kind`.
+template <typename Run> void onPortalPage(int kind, Run run)
+{
+    switch (PortalPageKind(kind)) {
+    case PortalPageKind::Overview:
+        run.template operator()<ResidentOverviewPage>();
+        break;
+    case PortalPageKind::Announcements:
+        run.template operator()<ResidentAnnouncementsPage>();
+        break;
+    case PortalPageKind::BuildingInfo:
+        run.template operator()<ResidentBuildingInfoPage>();
+        break;
+    }
+}
+
+// What a page shows of the portal's data: the place and the announcement it names (each load of
+// these tests names other ones).
+QString shownData(ResidentOverviewPage* page)
+{
+    return page->frame()->header()->subtitle();
+}
+QString shownData(ResidentAnnouncementsPage* page)
+{
+    return portalTexts(page, u"residentAnnouncementTitle"_s).join(u", ");
+}
+QString shownData(ResidentBuildingInfoPage* page)
+{
+    return portalTexts(page, u"residentInformationTitle"_s).join(u", ");
+}
+
+// The portal's page on the scripted service, whose portal load names `place` in the unit's
+// property and in the announcement's title.
+template <typename Page> struct PortalPageFixture : ResidentPageFixture<Page> {
+    std::deque<devservice::Responder> held;
+
+    PortalPageFixture() { answer(u"Lale"_s); }
+
+    void answer(const QString& place)
+    {
+        this->repo.answer("GET", kOverviewRoute,
+                          portalOverview(1, 0, 1, place + u" Bahçesi Sitesi"_s));
+        this->repo.answer("GET", kAnnouncementsRoute, announcementsOf(place + u" duyurusu"_s));
+    }
+    void fail() { this->repo.answer("GET", kOverviewRoute, serviceDown(), 503); }
+    // The overview's answers wait for release().
+    void hold()
+    {
+        this->repo.service().handle(
+            "GET", kOverviewRoute,
+            [this](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held.push_back(std::move(responder));
+            });
+    }
+    void release(const QString& place)
+    {
+        QTRY_VERIFY(!held.empty());
+        answer(place);
+        devservice::Responder responder = std::move(held.front());
+        held.pop_front();
+        responder.json(portalOverview(1, 0, 1, place + u" Bahçesi Sitesi"_s));
+    }
+    static QJsonObject serviceDown() { return {{u"detail"_s, u"Servis bakımda."_s}}; }
+
+    // The portal's load (the first one) has ended and the page shows how.
+    bool portalSettled()
+    {
+        return waitUntil([this] { return !this->portal.load().isLoading(); },
+                         "the portal's load did not end")
+               && this->loadSettled();
+    }
+    TenantPageFrame* frame() const { return this->page->frame(); }
+    bool emptyShown() const
+    {
+        return frame()->emptyState() && frame()->emptyState()->isVisibleTo(this->page);
+    }
+    bool contentShown() const { return frame()->content()->isVisibleTo(this->page); }
+    bool errorShown() const { return frame()->errorText()->isVisibleTo(this->page); }
+    QString data() const { return shownData(this->page); }
+    void refresh() const { QTest::mouseClick(frame()->header()->refreshButton(), Qt::LeftButton); }
+};
+
 } // namespace
 
 class TestResidentPortalPages : public QObject {
     Q_OBJECT
 
 private:
-    RepositoryFixture m_bench;
-    PageContextFixture m_pages;
     QWidget m_window;
-    ResidentPortal m_portal;
-    // The destinations the pages opened and how often they asked for the portal's load again.
-    QList<int>& m_selected = m_pages.opened;
-    int m_refreshes = 0;
 
-    ResidentOverviewArguments overviewArguments(const ResidentOverviewModel& overview,
-                                                bool loading = false,
-                                                std::optional<QString> error = std::nullopt)
+    // The overview page showing the portal's load of `overview`.
+    static bool openOverview(ResidentPageFixture<ResidentOverviewPage>& f,
+                             const QJsonObject& overview)
     {
-        return {.overview = overview,
-                .loading = loading,
-                .loaded = true,
-                .error = std::move(error),
-                .portal = &m_portal};
-    }
-
-    template <typename Page, typename Arguments> std::unique_ptr<Page> open(const Arguments& a)
-    {
-        auto page =
-            std::make_unique<Page>(a, m_pages.context(m_bench.client(), &m_window), &m_window);
-        page->resize(1100, 1400);
-        page->show();
-        return page;
+        f.repo.answer("GET", kOverviewRoute, overview);
+        f.repo.answer("GET", kAnnouncementsRoute, QJsonArray{});
+        f.portal.loadAfresh();
+        return f.open({});
     }
 
 private slots:
@@ -100,29 +185,224 @@ private slots:
         QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
         m_window.resize(1100, 1400);
         m_window.show();
-        connect(&m_portal, &ResidentPortal::reloadAsked, this, [this] { ++m_refreshes; });
     }
-    void init()
+
+    // The portal's first load: only the loading line while it runs, then its data, or only its
+    // error. The page sends no request of its own.
+    void page_firstLoad_showsOnlyTheLoadingLine_thenItsDataOrOnlyItsError_data()
     {
-        m_selected.clear();
-        m_refreshes = 0;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("fails");
+        for (const bool fails : {false, true}) {
+            QTest::addRow("overview, %s", fails ? "failed" : "answered") << kOverviewKind << fails;
+            QTest::addRow("announcements, %s", fails ? "failed" : "answered")
+                << kAnnouncementsKind << fails;
+            QTest::addRow("building information, %s", fails ? "failed" : "answered")
+                << kBuildingInfoKind << fails;
+        }
+    }
+    void page_firstLoad_showsOnlyTheLoadingLine_thenItsDataOrOnlyItsError()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, fails);
+        onPortalPage(kind, [fails]<typename Page>() {
+            PortalPageFixture<Page> f;
+            f.hold();
+            f.portal.loadAfresh();
+            f.build({});
+            QVERIFY(f.frame()->isLoadingLineShown());
+            QVERIFY(!f.contentShown());
+            QVERIFY(!f.emptyShown());
+            QVERIFY(!f.errorShown());
+
+            if (fails) {
+                QTRY_VERIFY(!f.held.empty());
+                f.held.front().detail(503, u"Servis bakımda."_s);
+                f.held.pop_front();
+            } else {
+                f.release(u"Lale"_s);
+            }
+            QVERIFY(f.portalSettled());
+            QVERIFY(!f.frame()->isLoadingLineShown());
+            QCOMPARE(f.errorShown(), fails);
+            QCOMPARE(f.contentShown(), !fails);
+            QVERIFY(!f.emptyShown());
+            QTRY_COMPARE(f.data().contains(u"Lale"_s), !fails);
+            QCOMPARE(f.portalLoads(), 1);
+        });
+    }
+
+    // A reload keeps the data on screen: under the loading line and then the error line where the
+    // page shows them, with neither on the building information (its data only changes).
+    void page_reload_keepsItsData_underTheLinesThePageShows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("linesShown");
+        QTest::newRow("overview") << kOverviewKind << true;
+        QTest::newRow("announcements") << kAnnouncementsKind << true;
+        QTest::newRow("building information") << kBuildingInfoKind << false;
+    }
+    void page_reload_keepsItsData_underTheLinesThePageShows()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, linesShown);
+        onPortalPage(kind, [linesShown]<typename Page>() {
+            PortalPageFixture<Page> f;
+            f.portal.loadAfresh();
+            QVERIFY(f.open({}));
+            f.hold();
+            f.refresh();
+            QTRY_COMPARE(f.held.size(), std::size_t(1));
+            QCOMPARE(f.frame()->isLoadingLineShown(), linesShown);
+            QVERIFY(f.contentShown());
+            QTRY_VERIFY(f.data().contains(u"Lale"_s));
+
+            f.held.front().detail(503, u"Servis bakımda."_s);
+            f.held.pop_front();
+            QVERIFY(f.portalSettled());
+            QVERIFY(!f.frame()->isLoadingLineShown());
+            QCOMPARE(f.errorShown(), linesShown);
+            if (linesShown)
+                QCOMPARE(f.frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
+            QVERIFY(f.contentShown());
+            QTRY_VERIFY(f.data().contains(u"Lale"_s));
+
+            // The next load clears the error and brings its own data.
+            f.answer(u"Gül"_s);
+            f.refresh();
+            QVERIFY(f.portalSettled());
+            QVERIFY(!f.errorShown());
+            QTRY_VERIFY2(f.data().contains(u"Gül"_s), qPrintable(f.data()));
+            QCOMPARE(f.portalLoads(), 3);
+        });
+    }
+
+    // Another company: what the page showed of the one before goes at once, whatever the new
+    // load does; its failure shows as a first load's, only the error (on every page).
+    void page_anotherCompany_dropsItsDataAtOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("fails");
+        for (const bool fails : {false, true}) {
+            QTest::addRow("overview, %s", fails ? "failed" : "answered") << kOverviewKind << fails;
+            QTest::addRow("announcements, %s", fails ? "failed" : "answered")
+                << kAnnouncementsKind << fails;
+            QTest::addRow("building information, %s", fails ? "failed" : "answered")
+                << kBuildingInfoKind << fails;
+        }
+    }
+    void page_anotherCompany_dropsItsDataAtOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, fails);
+        onPortalPage(kind, [fails]<typename Page>() {
+            PortalPageFixture<Page> f;
+            f.portal.loadAfresh();
+            QVERIFY(f.open({}));
+            f.hold();
+            f.portal.loadAfresh();
+            QVERIFY(!f.contentShown());
+            QVERIFY(!f.emptyShown());
+            QVERIFY(f.frame()->isLoadingLineShown());
+            QVERIFY(!f.data().contains(u"Lale"_s));
+
+            if (fails) {
+                QTRY_VERIFY(!f.held.empty());
+                f.held.front().detail(503, u"Servis bakımda."_s);
+                f.held.pop_front();
+            } else {
+                f.release(u"Gül"_s);
+            }
+            QVERIFY(f.portalSettled());
+            QCOMPARE(f.errorShown(), fails);
+            QCOMPARE(f.contentShown(), !fails);
+            if (!fails)
+                QTRY_VERIFY(f.data().contains(u"Gül"_s));
+        });
+    }
+
+    // A page built after the portal's load ended (the pages built ahead, one opened later) shows
+    // how it ended as it is built, and reads nothing itself.
+    void page_builtAfterTheLoadEnded_showsHowItEndedAtOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("reloadFailed");
+        QTest::addColumn<bool>("errorShown");
+        QTest::newRow("overview, stored") << kOverviewKind << false << false;
+        QTest::newRow("overview, a reload failed") << kOverviewKind << true << true;
+        QTest::newRow("announcements, stored") << kAnnouncementsKind << false << false;
+        QTest::newRow("announcements, a reload failed") << kAnnouncementsKind << true << true;
+        QTest::newRow("building information, stored") << kBuildingInfoKind << false << false;
+        QTest::newRow("building information, a reload failed")
+            << kBuildingInfoKind << true << false;
+    }
+    void page_builtAfterTheLoadEnded_showsHowItEndedAtOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, reloadFailed);
+        QFETCH(bool, errorShown);
+        onPortalPage(kind, [reloadFailed, errorShown]<typename Page>() {
+            PortalPageFixture<Page> f;
+            f.portal.loadAfresh();
+            QVERIFY(waitUntil([&f] { return !f.portal.load().isLoading(); }, "no first load"));
+            if (reloadFailed) {
+                f.fail();
+                f.portal.reload();
+                QVERIFY(waitUntil([&f] { return !f.portal.load().isLoading(); }, "no reload"));
+            }
+            const qsizetype loads = f.portalLoads();
+            f.build({});
+            QVERIFY(f.frame()->isSettled());
+            QVERIFY(!f.frame()->isLoadingLineShown());
+            QVERIFY(f.contentShown());
+            QTRY_VERIFY(f.data().contains(u"Lale"_s));
+            QCOMPARE(f.errorShown(), errorShown);
+            QVERIFY(f.repo.settle());
+            QCOMPARE(f.portalLoads(), loads);
+        });
+    }
+
+    // The pages share the portal's load: a refresh on one reads the overview once, and every
+    // page shows what it brought.
+    void pages_shareOneReload()
+    {
+        PortalPageFixture<ResidentOverviewPage> f;
+        f.portal.loadAfresh();
+        QVERIFY(f.open({}));
+        auto* announcements = new ResidentAnnouncementsPage({}, f.context(), &f.window);
+        auto* building = new ResidentBuildingInfoPage({}, f.context(), &f.window);
+        f.window.layout()->addWidget(announcements);
+        f.window.layout()->addWidget(building);
+        QTRY_VERIFY(shownData(announcements).contains(u"Lale"_s));
+
+        f.answer(u"Gül"_s);
+        QTest::mouseClick(announcements->frame()->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(f.portalSettled());
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.portalLoads(), 2);
+        QCOMPARE(f.repo.service().requestsTo("GET", kAnnouncementsRoute).size(), 2);
+        QTRY_VERIFY(f.data().contains(u"Gül"_s));
+        QTRY_VERIFY(shownData(announcements).contains(u"Gül"_s));
+        QTRY_VERIFY(shownData(building).contains(u"Gül"_s));
     }
 
     void overview_withoutUnits_showsTheEmptyStateAndNoAction()
     {
-        auto page = open<ResidentOverviewPage>(overviewArguments(portalOverview(0)));
-        TenantPageFrame* frame = page->frame();
+        ResidentPageFixture<ResidentOverviewPage> f;
+        QVERIFY(openOverview(f, portalOverview(0)));
+        TenantPageFrame* frame = f.page->frame();
         QCOMPARE(frame->header()->title(), u"Merhaba, Mehmet Demir"_s);
         QCOMPARE(frame->header()->subtitle(),
                  u"Henüz bir bağımsız bölüme bağlı görünmüyorsunuz."_s);
         QVERIFY(!frame->header()->actionButton()->isEnabled());
         QVERIFY(frame->emptyState()->isVisible());
         QCOMPARE(frame->emptyState()->title(), u"Bağlı bağımsız bölüm bulunamadı"_s);
-        QVERIFY(!page->balanceCard());
-        QVERIFY(page->findChildren<ShortcutTile*>().isEmpty());
+        QVERIFY(!f.page->balanceCard());
+        QVERIFY(f.page->findChildren<ShortcutTile*>().isEmpty());
 
-        // While the overview loads there is no empty state yet, only the loading line.
-        page->setArguments(overviewArguments(portalOverview(0), true));
+        // While the overview loads again there is no empty state, only the loading line.
+        f.repo.service().hang("GET", kOverviewRoute);
+        QTest::mouseClick(frame->header()->refreshButton(), Qt::LeftButton);
         QVERIFY(!frame->emptyState()->isVisible());
         QVERIFY(frame->isLoadingLineShown());
     }
@@ -140,12 +420,13 @@ private slots:
         QFETCH(int, units);
         QFETCH(QString, title);
         QFETCH(int, panels);
-        auto page = open<ResidentOverviewPage>(overviewArguments(portalOverview(units)));
-        QVERIFY(page->balanceCard());
-        QCOMPARE(page->balanceCard()->title(), title);
-        QCOMPARE(portalTexts(page.get(), u"residentUnitTitle"_s).size(), panels);
-        QVERIFY(page->frame()->header()->actionButton()->isEnabled());
-        QCOMPARE(page->frame()->header()->subtitle(),
+        ResidentPageFixture<ResidentOverviewPage> f;
+        QVERIFY(openOverview(f, portalOverview(units)));
+        QVERIFY(f.page->balanceCard());
+        QCOMPARE(f.page->balanceCard()->title(), title);
+        QCOMPARE(portalTexts(f.page, u"residentUnitTitle"_s).size(), panels);
+        QVERIFY(f.page->frame()->header()->actionButton()->isEnabled());
+        QCOMPARE(f.page->frame()->header()->subtitle(),
                  u"Lale Bahçesi Sitesi · A Blok · No 5 · Ev sahibi oturuyor"_s);
     }
 
@@ -160,8 +441,10 @@ private slots:
     {
         QFETCH(int, pending);
         QFETCH(QString, paymentSubtitle);
-        auto page = open<ResidentOverviewPage>(overviewArguments(portalOverview(1, pending)));
-        const auto tiles = page->findChildren<ShortcutTile*>();
+        ResidentPageFixture<ResidentOverviewPage> f;
+        QVERIFY(openOverview(f, portalOverview(1, pending)));
+        QList<int>& opened = f.pages.opened;
+        const auto tiles = f.page->findChildren<ShortcutTile*>();
         QCOMPARE(tiles.size(), 4);
         QStringList titles;
         QStringList subtitles;
@@ -174,10 +457,10 @@ private slots:
                                       u"Taleplerim"_s}));
         QCOMPARE(subtitles, (QStringList{u"Borç ve ödeme dökümü"_s, paymentSubtitle,
                                          u"4 aktif duyuru"_s, u"2 açık talep"_s}));
-        QCOMPARE(m_selected, (QList<int>{1, 2, 3, 4}));
+        QCOMPARE(opened, (QList<int>{1, 2, 3, 4}));
 
         // A screen reader finds each tile as a button and can press it.
-        m_selected.clear();
+        opened.clear();
         for (ShortcutTile* tile : tiles) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tile);
             QCOMPARE(accessible->role(), QAccessible::Button);
@@ -186,51 +469,57 @@ private slots:
                 QAccessibleActionInterface::pressAction()));
             accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         }
-        QCOMPARE(m_selected, (QList<int>{1, 2, 3, 4}));
-        QTest::mouseClick(page->frame()->header()->actionButton(), Qt::LeftButton);
-        QCOMPARE(m_selected.last(), int(ResidentDestinations::Payments));
+        QCOMPARE(opened, (QList<int>{1, 2, 3, 4}));
+        QTest::mouseClick(f.page->frame()->header()->actionButton(), Qt::LeftButton);
+        QCOMPARE(opened.last(), int(ResidentDestinations::Payments));
     }
 
+    void overview_listsTheFirstThreeLatestAnnouncements_data()
+    {
+        QTest::addColumn<int>("latest");
+        QTest::addColumn<int>("rows"); // -1: no panel
+        QTest::newRow("five: the first three") << 5 << 3;
+        QTest::newRow("none: no panel") << 0 << -1;
+    }
     void overview_listsTheFirstThreeLatestAnnouncements()
     {
-        auto page = open<ResidentOverviewPage>(overviewArguments(portalOverview(1, 0, 5)));
-        QCOMPARE(portalTexts(page.get(), u"residentLatestAnnouncementTitle"_s).size(), 3);
-        auto page2 = open<ResidentOverviewPage>(overviewArguments(portalOverview(1, 0, 0)));
-        QVERIFY(!page2->findChild<QWidget*>(u"residentLatestAnnouncements"_s));
+        QFETCH(int, latest);
+        QFETCH(int, rows);
+        ResidentPageFixture<ResidentOverviewPage> f;
+        QVERIFY(openOverview(f, portalOverview(1, 0, latest)));
+        auto* panel = f.page->findChild<QWidget*>(u"residentLatestAnnouncements"_s);
+        QCOMPARE(panel != nullptr, rows >= 0);
+        if (panel)
+            QCOMPARE(portalTexts(f.page, u"residentLatestAnnouncementTitle"_s).size(), rows);
     }
 
-    void overview_error_showsOverTheDataItKeeps()
+    // Until an overview is stored nothing is known of the units: the header says nothing of
+    // them and "Ödeme bildir" stays off, while the first load runs and after it failed.
+    void overview_beforeAnOverviewIsStored_saysNothingOfTheUnits()
     {
-        auto page = open<ResidentOverviewPage>(
-            overviewArguments(portalOverview(1), false, u"Servis bakımda."_s));
-        QVERIFY(page->frame()->errorText()->isVisible());
-        QVERIFY(page->balanceCard()->isVisible());
-    }
-
-    void overview_beforeItsFirstLoad_showsOnlyTheLoadOrItsError()
-    {
-        ResidentOverviewArguments arguments = overviewArguments(portalOverview(0), true);
-        arguments.loaded = false;
-        auto page = open<ResidentOverviewPage>(arguments);
-        QVERIFY(page->frame()->isLoadingLineShown());
-        QVERIFY(!page->frame()->emptyState()->isVisible());
-        // Nothing is said of units not known yet.
-        QVERIFY(page->frame()->header()->subtitle().isEmpty());
-        arguments.loading = false;
-        arguments.error = u"Servis bakımda."_s;
-        page->setArguments(arguments);
-        QVERIFY(page->frame()->errorText()->isVisible());
-        QVERIFY(!page->frame()->emptyState()->isVisible());
-        QVERIFY(!page->frame()->content()->isVisible());
-        QVERIFY(page->frame()->header()->subtitle().isEmpty());
-        QVERIFY(!page->frame()->header()->actionButton()->isEnabled());
+        PortalPageFixture<ResidentOverviewPage> f;
+        f.hold();
+        f.portal.loadAfresh();
+        f.build({});
+        QVERIFY(f.frame()->isLoadingLineShown());
+        QVERIFY(f.page->frame()->header()->subtitle().isEmpty());
+        QVERIFY(!f.page->frame()->header()->actionButton()->isEnabled());
+        QTRY_VERIFY(!f.held.empty());
+        f.held.front().detail(503, u"Servis bakımda."_s);
+        f.held.pop_front();
+        QVERIFY(f.portalSettled());
+        QVERIFY(f.errorShown());
+        QVERIFY(!f.emptyShown());
+        QVERIFY(f.page->frame()->header()->subtitle().isEmpty());
+        QVERIFY(!f.page->frame()->header()->actionButton()->isEnabled());
 
         // Once an overview without units is stored, the header says so.
-        arguments.loaded = true;
-        arguments.error.reset();
-        page->setArguments(arguments);
-        QCOMPARE(page->frame()->header()->subtitle(),
+        f.repo.answer("GET", kOverviewRoute, portalOverview(0));
+        f.refresh();
+        QVERIFY(f.portalSettled());
+        QCOMPARE(f.page->frame()->header()->subtitle(),
                  u"Henüz bir bağımsız bölüme bağlı görünmüyorsunuz."_s);
+        QVERIFY(f.emptyShown());
     }
 
     void balanceCard_showsTheAmountItsMeaningAndChip()
@@ -262,65 +551,57 @@ private slots:
 
     void announcements_showCardsWithTheirCategory_orTheEmptyState()
     {
-        AnnouncementModel urgent = AnnouncementModel::fromJson(
-            with(residentAnnouncement(), u"category"_s, u"URGENT"_s), kNow);
-        AnnouncementModel other = AnnouncementModel::fromJson(
-            with(with(residentAnnouncement(u"an-2"_s), u"category"_s, u"X"_s), u"is_pinned"_s,
-                 false),
-            kNow);
-        auto page = open<ResidentAnnouncementsPage>(
-            ResidentAnnouncementsArguments{.announcements = {urgent, other},
-                                           .loading = false,
-                                           .loaded = true,
-                                           .error = std::nullopt,
-                                           .portal = &m_portal});
-        const auto chips = page->findChildren<StatusChip*>(u"residentAnnouncementCategory"_s);
+        ResidentPageFixture<ResidentAnnouncementsPage> f;
+        f.repo.answer("GET", kOverviewRoute, portalOverview(1));
+        f.repo.answer("GET", kAnnouncementsRoute,
+                      QJsonArray{with(residentAnnouncement(), u"category"_s, u"URGENT"_s),
+                                 with(with(residentAnnouncement(u"an-2"_s), u"category"_s, u"X"_s),
+                                      u"is_pinned"_s, false)});
+        f.portal.loadAfresh();
+        QVERIFY(f.open({}));
+        const auto chips = f.page->findChildren<StatusChip*>(u"residentAnnouncementCategory"_s);
         QCOMPARE(chips.size(), 2);
         QCOMPARE(chips.at(0)->label(), u"Acil"_s);
         QCOMPARE(chips.at(0)->tone(), StatusTone::danger);
         QCOMPARE(chips.at(1)->label(), u"X"_s);
         QCOMPARE(chips.at(1)->tone(), StatusTone::neutral);
-        QCOMPARE(page->findChildren<QWidget*>(u"residentAnnouncementPin"_s).size(), 1);
-        QVERIFY(!page->frame()->emptyState()->isVisible());
-        QTest::mouseClick(page->frame()->header()->refreshButton(), Qt::LeftButton);
-        QCOMPARE(m_refreshes, 1);
+        QCOMPARE(f.page->findChildren<QWidget*>(u"residentAnnouncementPin"_s).size(), 1);
+        QVERIFY(!f.page->frame()->emptyState()->isVisible());
+        // The announcements of the first unit's property.
+        QCOMPARE(f.repo.service().last().queryValue(u"property_id"_s), u"p-lale"_s);
 
-        page->setArguments({.announcements = {},
-                            .loading = false,
-                            .loaded = true,
-                            .error = std::nullopt,
-                            .portal = nullptr});
-        QVERIFY(page->frame()->emptyState()->isVisible());
-        QCOMPARE(page->frame()->emptyState()->title(), u"Aktif duyuru yok"_s);
+        f.repo.answer("GET", kAnnouncementsRoute, QJsonArray{});
+        QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(f.loadSettled());
+        QCOMPARE(f.portalLoads(), 2);
+        QVERIFY(f.page->frame()->emptyState()->isVisible());
+        QCOMPARE(f.page->frame()->emptyState()->title(), u"Aktif duyuru yok"_s);
     }
 
     void buildingInfo_listsUnits_andEveryAccount()
     {
+        ResidentPageFixture<ResidentBuildingInfoPage> f;
         QJsonObject json = residentOverview();
         json.insert(u"bank_accounts"_s, QJsonArray{residentBankAccount(u"ba-1"_s),
                                                    with(residentBankAccount(u"ba-2"_s), u"iban"_s,
                                                         u"TR330001000912345678015099"_s)});
-        auto page = open<ResidentBuildingInfoPage>(
-            ResidentBuildingInfoArguments{.overview = ResidentOverviewModel::fromJson(json, kNow),
-                                          .loading = false,
-                                          .loaded = true,
-                                          .error = std::nullopt,
-                                          .portal = nullptr});
+        f.repo.answer("GET", kOverviewRoute, json);
+        f.repo.answer("GET", kAnnouncementsRoute, QJsonArray{});
+        f.portal.loadAfresh();
+        QVERIFY(f.open({}));
         QCOMPARE(
-            portalTexts(page.get(), u"residentInformationTitle"_s),
+            portalTexts(f.page, u"residentInformationTitle"_s),
             (QStringList{u"Lale Bahçesi Sitesi · A Blok · No 5"_s, u"Ödeme yapılacak hesaplar"_s}));
-        const QStringList labels = portalTexts(page.get(), u"residentInformationLabel"_s);
+        const QStringList labels = portalTexts(f.page, u"residentInformationLabel"_s);
         QCOMPARE(labels.count(u"T.C. Ziraat Bankası"_s), 2);
-        QVERIFY(portalTexts(page.get(), u"residentInformationValue"_s)
+        QVERIFY(portalTexts(f.page, u"residentInformationValue"_s)
                     .contains(u"TR33 0001 0009 1234 5678 0150 99"_s));
-        QVERIFY(!page->findChild<TenantEmptyState*>(u"residentBuildingInfoEmpty"_s));
+        QVERIFY(!f.page->findChild<TenantEmptyState*>(u"residentBuildingInfoEmpty"_s));
 
-        page->setArguments({.overview = portalOverview(0),
-                            .loading = false,
-                            .loaded = true,
-                            .error = std::nullopt,
-                            .portal = nullptr});
-        auto* empty = page->findChild<TenantEmptyState*>(u"residentBuildingInfoEmpty"_s);
+        f.repo.answer("GET", kOverviewRoute, portalOverview(0));
+        QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(waitUntil([&f] { return !f.portal.load().isLoading(); }, "no reload"));
+        auto* empty = f.page->findChild<TenantEmptyState*>(u"residentBuildingInfoEmpty"_s);
         QVERIFY(empty);
         QTRY_VERIFY(empty->isVisible());
         QCOMPARE(empty->title(), u"Bağlı bölüm bulunamadı"_s);

@@ -4,9 +4,9 @@
 #include "features/resident/portal/presentation/resident_request_card.h"
 #include "features/resident/portal/presentation/resident_request_detail.h"
 #include "features/resident/portal/presentation/resident_requests_page.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "machine_zone.h"
 #include "request_body.h"
+#include "resident_page_fixture.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
@@ -23,6 +23,8 @@
 #include "test_registry.h"
 #include "test_values.h"
 #include "unit_action_rows.h"
+
+#include <optional>
 
 #include <QLabel>
 #include <QtTest>
@@ -72,17 +74,22 @@ QString residentLabelText(QWidget* parent, const QString& name)
     return label ? label->text() : QString();
 }
 
-} // namespace
+// The requests page on its fixture: the resident's two requests, the first one's detail and
+// its messages, and a request created.
+struct RequestsFixture : ResidentPageFixture<ResidentRequestsPage> {
+    RequestsFixture()
+    {
+        window.resize(1200, 1000);
+        repo.answer("GET", kRequestsRoute,
+                    QJsonArray{requestsPageRecord(u"r-1"_s),
+                               requestsPageRecord(u"r-2"_s, u"Asansör arızası"_s,
+                                                  u"Servis parçayı değiştirdi."_s)});
+        repo.answer("GET", kRequestsRoute + u"/{id}"_s, requestsPageRecord(u"r-1"_s));
+        repo.answer("POST", kRequestsRoute + u"/{id}/messages"_s, QJsonObject{}, 201);
+        repo.answer("POST", kRequestsRoute, requestsPageRecord(u"r-9"_s), 201);
+    }
 
-class TestResidentRequestsPage : public QObject {
-    Q_OBJECT
-
-private:
-    std::unique_ptr<RepositoryFixture> m_bench;
-    PageContextFixture m_pages;
-    QWidget m_window;
-
-    ResidentRequestsArguments arguments(int units)
+    ResidentRequestsArguments arguments(int units = 1)
     {
         QList<ResidentUnitModel> list;
         if (units >= 1)
@@ -93,40 +100,27 @@ private:
             gul.insert(u"unit_number"_s, u"3"_s);
             list.append(ResidentUnitModel::fromJson(gul));
         }
-        return {.scope = {.client = &m_bench->client(), .company = {}},
-                .company = std::nullopt,
-                .units = list};
+        return {.scope = scope(), .company = std::nullopt, .units = list};
     }
 
-    std::unique_ptr<ResidentRequestsPage> open(int units = 1)
-    {
-        auto page = std::make_unique<ResidentRequestsPage>(
-            arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
-        page->resize(1100, 900);
-        page->show();
-        waitUntil([&page] { return !page->load().isLoading(); }, "the requests did not load");
-        return page;
-    }
-
-    qsizetype listLoads() const
-    {
-        return m_bench->service().requestsTo("GET", kRequestsRoute).size();
-    }
+    qsizetype listLoads() const { return repo.service().requestsTo("GET", kRequestsRoute).size(); }
     qsizetype detailLoads() const
     {
-        return m_bench->service().requestsTo("GET", kRequestsRoute + u"/r-1"_s).size();
+        return repo.service().requestsTo("GET", kRequestsRoute + u"/r-1"_s).size();
     }
-    CreateRequestForm* form() const { return m_window.findChild<CreateRequestForm*>(); }
-    ResidentRequestDetail* detail() const { return m_window.findChild<ResidentRequestDetail*>(); }
+    AppButton* newRequestButton() const { return page->frame()->header()->actionButton(); }
+    CreateRequestForm* form() const { return window.findChild<CreateRequestForm*>(); }
+    ResidentRequestDetail* detail() const { return window.findChild<ResidentRequestDetail*>(); }
     AppTextField* formField(const QString& name) const
     {
         return form()->findChild<AppTextField*>(name);
     }
 
-    // Opens the detail of "r-1" and waits until it is read.
-    ResidentRequestDetail* openDetail(ResidentRequestsPage& page)
+    // Opens the detail of "r-1" with a click on its card and waits until it is read.
+    ResidentRequestDetail* openDetail()
     {
-        page.openDetail(u"r-1"_s);
+        auto* card = page->findChild<ResidentRequestCard*>(u"residentRequestCard-r-1"_s);
+        QTest::mouseClick(card, Qt::LeftButton);
         waitUntil([this] { return detail() && detail()->request().has_value(); },
                   "the request did not load");
         return detail();
@@ -137,57 +131,51 @@ private:
         detail()->findChild<AppTextField*>(u"residentMessageField"_s)->setText(text);
         detail()->send();
     }
+};
+
+} // namespace
+
+class TestResidentRequestsPage : public QObject {
+    Q_OBJECT
+
+    // The texts below are of Istanbul's wall clock: the machine is set to it for this object.
+    std::optional<MachineZone> m_zone;
 
 private slots:
     void initTestCase()
     {
+        m_zone.emplace(kIstanbulMachineZone);
         QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
-        m_window.resize(1200, 1000);
-        m_window.show();
     }
-    void init()
-    {
-        m_bench = std::make_unique<RepositoryFixture>();
-        m_bench->answer("GET", kRequestsRoute,
-                        QJsonArray{requestsPageRecord(u"r-1"_s),
-                                   requestsPageRecord(u"r-2"_s, u"Asansör arızası"_s,
-                                                      u"Servis parçayı değiştirdi."_s)});
-        m_bench->answer("GET", kRequestsRoute + u"/{id}"_s, requestsPageRecord(u"r-1"_s));
-        m_bench->answer("POST", kRequestsRoute + u"/{id}/messages"_s, QJsonObject{}, 201);
-        m_bench->answer("POST", kRequestsRoute, requestsPageRecord(u"r-9"_s), 201);
-    }
-    void cleanup()
-    {
-        for (auto* barrier : m_window.findChildren<ModalBarrier*>())
-            delete barrier;
-        m_bench.reset();
-    }
+    void cleanupTestCase() { m_zone.reset(); }
 
     void list_showsACardPerRequest_withItsLineAndTheManagementsNote()
     {
-        auto page = open();
-        const auto cards = page->findChildren<ResidentRequestCard*>();
+        RequestsFixture f;
+        QVERIFY(f.open(f.arguments()));
+        const auto cards = f.page->findChildren<ResidentRequestCard*>();
         QCOMPARE(cards.size(), 2);
-        auto* first = page->findChild<ResidentRequestCard*>(u"residentRequestCard-r-1"_s);
+        auto* first = f.page->findChild<ResidentRequestCard*>(u"residentRequestCard-r-1"_s);
         QCOMPARE(residentLabelText(first, u"residentRequestTitle"_s), u"Kalorifer ısıtmıyor"_s);
         QCOMPARE(residentLabelText(first, u"residentRequestLine"_s),
                  u"TLP-2026-0004 · Arıza · 12.12.2026"_s);
         QCOMPARE(first->findChild<StatusChip*>(u"residentRequestStatus"_s)->label(), u"Açık"_s);
         QVERIFY(!first->findChild<QLabel*>(u"residentRequestNote"_s));
-        auto* second = page->findChild<ResidentRequestCard*>(u"residentRequestCard-r-2"_s);
+        auto* second = f.page->findChild<ResidentRequestCard*>(u"residentRequestCard-r-2"_s);
         QCOMPARE(residentLabelText(second, u"residentRequestNote"_s),
                  u"Yönetim: Servis parçayı değiştirdi."_s);
-        QVERIFY(page->frame()->emptyState()->isHidden());
-        QVERIFY(page->frame()->header()->actionButton()->isEnabled());
+        QVERIFY(f.page->frame()->emptyState()->isHidden());
+        QVERIFY(f.page->frame()->header()->actionButton()->isEnabled());
     }
 
     void noUnit_disablesNewRequest_butTheListStillLoads()
     {
-        auto page = open(0);
-        QCOMPARE(page->findChildren<ResidentRequestCard*>().size(), 2);
-        QVERIFY(!page->frame()->header()->actionButton()->isEnabled());
-        page->create();
-        QVERIFY(!form());
+        RequestsFixture f;
+        QVERIFY(f.open(f.arguments(0)));
+        QCOMPARE(f.page->findChildren<ResidentRequestCard*>().size(), 2);
+        QVERIFY(!f.newRequestButton()->isEnabled());
+        f.page->create(); // what a press would do: nothing opens
+        QVERIFY(!f.form());
     }
 
     // "Yeni talep" needs a unit, not the list: a list that failed or is still on its way
@@ -195,43 +183,41 @@ private slots:
     void newRequest_followsTheUnits_whateverTheListDoes_data() { testing::addUnitActionRows(); }
     void newRequest_followsTheUnits_whateverTheListDoes()
     {
+        RequestsFixture f;
         QFETCH(int, units);
         QFETCH(int, listStatus);
         QFETCH(bool, enabled);
         if (listStatus == 0)
-            m_bench->service().hang("GET", kRequestsRoute);
+            f.repo.service().hang("GET", kRequestsRoute);
         else if (listStatus != 200)
-            m_bench->answer("GET", kRequestsRoute, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
-                            listStatus);
-        auto page = std::make_unique<ResidentRequestsPage>(
-            arguments(units), m_pages.context(m_bench->client(), &m_window), &m_window);
-        page->resize(1100, 900);
-        page->show();
+            f.repo.answer("GET", kRequestsRoute, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
+                          listStatus);
+        f.build(f.arguments(units));
         if (listStatus == 0)
-            QVERIFY(m_bench->delivered());
+            QVERIFY(f.repo.delivered());
         else
-            QTRY_VERIFY(!page->load().isLoading());
-        QCOMPARE(page->load().error().has_value(), listStatus != 200 && listStatus != 0);
+            QVERIFY(f.firstLoadSettled());
+        QCOMPARE(f.page->load().error().has_value(), listStatus != 200 && listStatus != 0);
 
-        AppButton* create = page->frame()->header()->actionButton();
+        AppButton* create = f.newRequestButton();
         QCOMPARE(create->isEnabled(), enabled);
         QTest::mouseClick(create, Qt::LeftButton);
-        QCOMPARE(form() != nullptr, enabled);
+        QCOMPARE(f.form() != nullptr, enabled);
     }
 
     void emptyList_showsTheEmptyState_aFailedLoadOnlyTheError()
     {
-        m_bench->answer("GET", kRequestsRoute, QJsonArray{});
-        auto page = open();
-        QVERIFY(!page->frame()->emptyState()->isHidden());
-        QCOMPARE(page->frame()->emptyState()->title(), u"Henüz talebiniz yok"_s);
+        RequestsFixture f;
+        f.repo.answer("GET", kRequestsRoute, QJsonArray{});
+        QVERIFY(f.open(f.arguments()));
+        QVERIFY(!f.page->frame()->emptyState()->isHidden());
+        QCOMPARE(f.page->frame()->emptyState()->title(), u"Henüz talebiniz yok"_s);
 
-        m_bench->answer("GET", kRequestsRoute, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
-                        503);
-        page->reload();
-        QTRY_VERIFY(!page->load().isLoading());
-        QCOMPARE(page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
-        QVERIFY(page->frame()->emptyState()->isHidden());
+        f.repo.answer("GET", kRequestsRoute, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(f.loadSettled());
+        QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
+        QVERIFY(f.page->frame()->emptyState()->isHidden());
     }
 
     void create_checksItsTextsAndSendsTheChoices_data()
@@ -255,66 +241,72 @@ private slots:
             << QString();
         QTest::newRow("both empty") << QString() << u"   "_s << u"En az 3 karakter girin."_s
                                     << u"Sorunu kısaca anlatın."_s << QString() << QString();
+        QTest::newRow("both of zero-width spaces")
+            << u"\u200B\u200B\u200B"_s << u"\uFEFF\u2060\u200D\u200C"_s
+            << u"En az 3 karakter girin."_s << u"Sorunu kısaca anlatın."_s << QString()
+            << QString();
     }
     void create_checksItsTextsAndSendsTheChoices()
     {
+        RequestsFixture f;
         QFETCH(QString, title);
         QFETCH(QString, description);
         QFETCH(QString, titleError);
         QFETCH(QString, descriptionError);
         QFETCH(QString, sentTitle);
         QFETCH(QString, sentDescription);
-        auto page = open();
-        page->frame()->header()->actionButton()->click();
-        QVERIFY(form());
+        QVERIFY(f.open(f.arguments()));
+        QTest::mouseClick(f.newRequestButton(), Qt::LeftButton);
+        QVERIFY(f.form());
         // One unit: nothing to choose, the request is that unit's.
-        QVERIFY(!form()->findChild<AppDropdownFormField*>(u"requestUnitField"_s));
-        formField(u"requestTitleField"_s)->setText(title);
-        formField(u"requestDescriptionField"_s)->setText(description);
-        form()->save();
+        QVERIFY(!f.form()->findChild<AppDropdownFormField*>(u"requestUnitField"_s));
+        f.formField(u"requestTitleField"_s)->setText(title);
+        f.formField(u"requestDescriptionField"_s)->setText(description);
+        f.form()->save();
 
-        const auto errorOf = [this](const QString& name) {
-            return formField(name)->errorText().value_or(QString());
+        const auto errorOf = [&f](const QString& name) {
+            return f.formField(name)->errorText().value_or(QString());
         };
         if (sentTitle.isEmpty()) {
             QCOMPARE(errorOf(u"requestTitleField"_s), titleError);
             QCOMPARE(errorOf(u"requestDescriptionField"_s), descriptionError);
-            QVERIFY(m_bench->service().requestsTo("POST", kRequestsRoute).isEmpty());
+            QVERIFY(f.repo.service().requestsTo("POST", kRequestsRoute).isEmpty());
             return;
         }
-        QTRY_VERIFY(!form());
-        const auto posts = m_bench->service().requestsTo("POST", kRequestsRoute);
+        QTRY_VERIFY(!f.form());
+        const auto posts = f.repo.service().requestsTo("POST", kRequestsRoute);
         QCOMPARE(posts.size(), 1);
         QCOMPARE(bodyOf(posts.first()), (QJsonObject{{u"unit_id"_s, u"u-lale-a-5"_s},
                                                      {u"title"_s, sentTitle},
                                                      {u"description"_s, sentDescription},
                                                      {u"category"_s, u"FAULT"_s},
                                                      {u"priority"_s, u"NORMAL"_s}}));
-        QTRY_COMPARE(listLoads(), 2);
+        QTRY_COMPARE(f.listLoads(), 2);
     }
 
     void create_twoUnits_offersTheUnitAndSendsTheOneChosen()
     {
-        auto page = open(2);
-        page->create();
-        auto* unit = form()->findChild<AppDropdownFormField*>(u"requestUnitField"_s);
+        RequestsFixture f;
+        QVERIFY(f.open(f.arguments(2)));
+        QTest::mouseClick(f.newRequestButton(), Qt::LeftButton);
+        auto* unit = f.form()->findChild<AppDropdownFormField*>(u"requestUnitField"_s);
         QVERIFY(unit);
         QCOMPARE(unit->count(), 2);
         QCOMPARE(unit->currentIndex(), 0);
         QVERIFY(unit->itemText(1).startsWith(u"Gül Apartmanı · "_s));
         unit->setCurrentIndex(1);
-        auto* category = form()->findChild<AppDropdownFormField*>(u"requestCategoryField"_s);
+        auto* category = f.form()->findChild<AppDropdownFormField*>(u"requestCategoryField"_s);
         QCOMPARE(category->currentText(), u"Arıza"_s);
         category->setCurrentIndex(category->findText(u"Gürültü"_s));
-        auto* priority = form()->findChild<AppDropdownFormField*>(u"requestPriorityField"_s);
+        auto* priority = f.form()->findChild<AppDropdownFormField*>(u"requestPriorityField"_s);
         QCOMPARE(priority->currentText(), u"Normal"_s);
         priority->setCurrentIndex(priority->findText(u"Acil"_s));
-        formField(u"requestTitleField"_s)->setText(u"Otopark aydınlatması"_s);
-        formField(u"requestDescriptionField"_s)->setText(u"Otoparkın lambaları yanmıyor."_s);
-        form()->save();
-        QTRY_VERIFY(!form());
+        f.formField(u"requestTitleField"_s)->setText(u"Otopark aydınlatması"_s);
+        f.formField(u"requestDescriptionField"_s)->setText(u"Otoparkın lambaları yanmıyor."_s);
+        f.form()->save();
+        QTRY_VERIFY(!f.form());
         const QJsonObject body =
-            bodyOf(m_bench->service().requestsTo("POST", kRequestsRoute).first());
+            bodyOf(f.repo.service().requestsTo("POST", kRequestsRoute).first());
         QCOMPARE(body.value(u"unit_id"_s).toString(), u"u-gul-3"_s);
         QCOMPARE(body.value(u"category"_s).toString(), u"NOISE"_s);
         QCOMPARE(body.value(u"priority"_s).toString(), u"URGENT"_s);
@@ -322,50 +314,52 @@ private slots:
 
     void create_failure_staysInTheDialogWithItsInputs_andTheListIsNotReloaded()
     {
-        m_bench->answer("POST", kRequestsRoute,
-                        QJsonObject{{u"detail"_s, u"Bağımsız bölüm bulunamadı."_s}}, 404);
-        auto page = open();
-        page->create();
-        formField(u"requestTitleField"_s)->setText(u"Otopark aydınlatması"_s);
-        formField(u"requestDescriptionField"_s)->setText(u"Lambalar yanmıyor."_s);
-        form()->save();
-        QTRY_COMPARE(form()->submission()->errorLine()->message(),
+        RequestsFixture f;
+        f.repo.answer("POST", kRequestsRoute,
+                      QJsonObject{{u"detail"_s, u"Bağımsız bölüm bulunamadı."_s}}, 404);
+        QVERIFY(f.open(f.arguments()));
+        QTest::mouseClick(f.newRequestButton(), Qt::LeftButton);
+        f.formField(u"requestTitleField"_s)->setText(u"Otopark aydınlatması"_s);
+        f.formField(u"requestDescriptionField"_s)->setText(u"Lambalar yanmıyor."_s);
+        f.form()->save();
+        QTRY_COMPARE(f.form()->submission()->errorLine()->message(),
                      std::optional(u"Bağımsız bölüm bulunamadı."_s));
-        QVERIFY(!form()->submission()->isRunning());
-        QCOMPARE(formField(u"requestTitleField"_s)->text(), u"Otopark aydınlatması"_s);
-        QCOMPARE(listLoads(), 1);
+        QVERIFY(!f.form()->submission()->isRunning());
+        QCOMPARE(f.formField(u"requestTitleField"_s)->text(), u"Otopark aydınlatması"_s);
+        QCOMPARE(f.listLoads(), 1);
     }
 
     void detail_blankMessage_sendsNothing()
     {
-        auto page = open();
-        openDetail(*page);
-        sendMessage(u"   "_s);
-        QVERIFY(!detail()->isSending());
-        QVERIFY(
-            m_bench->service().requestsTo("POST", kRequestsRoute + u"/r-1/messages"_s).isEmpty());
-        QVERIFY(!detail()->findChild<TenantErrorText*>(u"residentRequestError"_s)->message());
+        RequestsFixture f;
+        QVERIFY(f.open(f.arguments()));
+        f.openDetail();
+        f.sendMessage(u"   "_s);
+        QVERIFY(!f.detail()->isSending());
+        QVERIFY(f.repo.service().requestsTo("POST", kRequestsRoute + u"/r-1/messages"_s).isEmpty());
+        QVERIFY(!f.detail()->findChild<TenantErrorText*>(u"residentRequestError"_s)->message());
     }
 
     void detail_sentMessage_clearsTheField_readsAgain_andKapatReloadsTheList()
     {
-        auto page = open();
-        openDetail(*page);
-        QCOMPARE(detailLoads(), 1);
-        sendMessage(u"  Teşekkürler, bekliyorum. "_s);
-        QTRY_VERIFY(!detail()->isSending());
-        const auto posts =
-            m_bench->service().requestsTo("POST", kRequestsRoute + u"/r-1/messages"_s);
+        RequestsFixture f;
+        QVERIFY(f.open(f.arguments()));
+        f.openDetail();
+        QCOMPARE(f.detailLoads(), 1);
+        f.sendMessage(u"  Teşekkürler, bekliyorum. "_s);
+        QTRY_VERIFY(!f.detail()->isSending());
+        const auto posts = f.repo.service().requestsTo("POST", kRequestsRoute + u"/r-1/messages"_s);
         QCOMPARE(posts.size(), 1);
         QCOMPARE(bodyOf(posts.first()), (QJsonObject{{u"body"_s, u"Teşekkürler, bekliyorum."_s},
                                                      {u"is_internal"_s, false}}));
-        QCOMPARE(detail()->findChild<AppTextField*>(u"residentMessageField"_s)->text(), QString());
-        QCOMPARE(detailLoads(), 2);
-        QVERIFY(detail()->changed());
+        QCOMPARE(f.detail()->findChild<AppTextField*>(u"residentMessageField"_s)->text(),
+                 QString());
+        QCOMPARE(f.detailLoads(), 2);
+        QVERIFY(f.detail()->changed());
 
-        m_window.findChild<TextButton*>(u"closeResidentRequest"_s)->click();
-        QTRY_VERIFY(!detail());
-        QTRY_COMPARE(listLoads(), 2);
+        f.window.findChild<TextButton*>(u"closeResidentRequest"_s)->click();
+        QTRY_VERIFY(!f.detail());
+        QTRY_COMPARE(f.listLoads(), 2);
     }
 
     void detail_closedWithoutAMessage_orBesideIt_doesNotReloadTheList_data()
@@ -379,48 +373,50 @@ private slots:
     }
     void detail_closedWithoutAMessage_orBesideIt_doesNotReloadTheList()
     {
+        RequestsFixture f;
         QFETCH(bool, sendFirst);
         QFETCH(QString, way);
-        auto page = open();
-        openDetail(*page);
+        QVERIFY(f.open(f.arguments()));
+        f.openDetail();
         if (sendFirst) {
-            sendMessage(u"Ne zaman gelinir?"_s);
-            QTRY_VERIFY(detail()->changed() && !detail()->isSending());
+            f.sendMessage(u"Ne zaman gelinir?"_s);
+            QTRY_VERIFY(f.detail()->changed() && !f.detail()->isSending());
         }
         ModalBarrier* barrier = nullptr;
-        for (auto* candidate : m_window.findChildren<ModalBarrier*>())
+        for (auto* candidate : f.window.findChildren<ModalBarrier*>())
             barrier = candidate;
         QVERIFY(barrier);
         if (way == u"kapat")
-            m_window.findChild<TextButton*>(u"closeResidentRequest"_s)->click();
+            f.window.findChild<TextButton*>(u"closeResidentRequest"_s)->click();
         else if (way == u"icon")
             barrier->findChild<ActionButton*>(u"appModalClose"_s)->click();
         else
             QTest::mouseClick(barrier, Qt::LeftButton, {}, QPoint(4, 4));
-        QTRY_VERIFY(!detail());
+        QTRY_VERIFY(!f.detail());
         QCoreApplication::processEvents();
-        QVERIFY(!page->load().isLoading());
-        QCOMPARE(listLoads(), 1);
+        QVERIFY(!f.page->load().isLoading());
+        QCOMPARE(f.listLoads(), 1);
     }
 
     void detail_failedThenSuccessfulSend_keepsTheFirstError()
     {
-        auto page = open();
-        openDetail(*page);
-        m_bench->answer("POST", kRequestsRoute + u"/{id}/messages"_s,
-                        QJsonObject{{u"detail"_s, u"Talep kapatılmış."_s}}, 409);
-        sendMessage(u"Bir sorum var."_s);
-        QTRY_VERIFY(!detail()->isSending());
-        auto* error = detail()->findChild<TenantErrorText*>(u"residentRequestError"_s);
+        RequestsFixture f;
+        QVERIFY(f.open(f.arguments()));
+        f.openDetail();
+        f.repo.answer("POST", kRequestsRoute + u"/{id}/messages"_s,
+                      QJsonObject{{u"detail"_s, u"Talep kapatılmış."_s}}, 409);
+        f.sendMessage(u"Bir sorum var."_s);
+        QTRY_VERIFY(!f.detail()->isSending());
+        auto* error = f.detail()->findChild<TenantErrorText*>(u"residentRequestError"_s);
         QCOMPARE(error->message(), std::optional(u"Talep kapatılmış."_s));
         // The failed message stays in the field.
-        QCOMPARE(detail()->findChild<AppTextField*>(u"residentMessageField"_s)->text(),
+        QCOMPARE(f.detail()->findChild<AppTextField*>(u"residentMessageField"_s)->text(),
                  u"Bir sorum var."_s);
 
-        m_bench->answer("POST", kRequestsRoute + u"/{id}/messages"_s, QJsonObject{}, 201);
-        detail()->send();
-        QTRY_VERIFY(detail()->changed() && !detail()->isSending() && !detail()->isLoading());
-        QCOMPARE(detailLoads(), 2);
+        f.repo.answer("POST", kRequestsRoute + u"/{id}/messages"_s, QJsonObject{}, 201);
+        f.detail()->send();
+        QTRY_VERIFY(f.detail()->changed() && !f.detail()->isSending() && !f.detail()->isLoading());
+        QCOMPARE(f.detailLoads(), 2);
         QCOMPARE(error->message(), std::optional(u"Talep kapatılmış."_s));
     }
 
@@ -441,27 +437,28 @@ private slots:
     }
     void detail_showsTheResidentsConversation_withoutInternalNotes()
     {
+        RequestsFixture f;
         QFETCH(QJsonArray, messages);
         QFETCH(QStringList, shownBodies);
-        m_bench->answer(
+        f.repo.answer(
             "GET", kRequestsRoute + u"/{id}"_s,
             requestsPageRecord(u"r-1"_s, u"Kalorifer ısıtmıyor"_s, QJsonValue::Null, messages));
-        auto page = open();
-        openDetail(*page);
+        QVERIFY(f.open(f.arguments()));
+        f.openDetail();
         QStringList bodies;
         for (int i = 0;; ++i) {
             auto* box =
-                detail()->findChild<QWidget*>(u"residentRequestMessage-"_s + QString::number(i));
+                f.detail()->findChild<QWidget*>(u"residentRequestMessage-"_s + QString::number(i));
             if (!box)
                 break;
             bodies.append(residentLabelText(box, u"messageBody"_s));
         }
         QCOMPARE(bodies, shownBodies);
-        QCOMPARE(detail()->findChild<QLabel*>(u"residentNoMessages"_s) != nullptr,
+        QCOMPARE(f.detail()->findChild<QLabel*>(u"residentNoMessages"_s) != nullptr,
                  shownBodies.isEmpty());
         // The field is offered either way.
-        QTRY_VERIFY(detail()->findChild<AppTextField*>(u"residentMessageField"_s)->isVisible());
-        QCOMPARE(AppModal::containing(detail())->title(), u"Kalorifer ısıtmıyor"_s);
+        QTRY_VERIFY(f.detail()->findChild<AppTextField*>(u"residentMessageField"_s)->isVisible());
+        QCOMPARE(AppModal::containing(f.detail())->title(), u"Kalorifer ısıtmıyor"_s);
     }
 };
 

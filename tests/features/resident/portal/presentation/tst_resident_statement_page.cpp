@@ -2,9 +2,7 @@
 #include "features/resident/portal/presentation/resident_balance_card.h"
 #include "features/resident/portal/presentation/resident_statement_page.h"
 #include "features/resident/portal/presentation/tinted_icon.h"
-#include "features/resident/workspace/domain/resident_portal.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "resident_page_fixture.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -45,93 +43,78 @@ QJsonObject statementLineJson(const QString& id, const QString& amount)
             {u"occurred_at"_s, u"2026-12-01T09:00:00Z"_s}};
 }
 
-} // namespace
-
-class TestResidentStatementPage : public QObject {
-    Q_OBJECT
-
-private:
-    std::unique_ptr<RepositoryFixture> m_bench;
-    PageContextFixture m_pages;
-    QWidget m_window;
+// The statement page on its fixture, every statement answered but those of `failing` (not
+// found).
+struct StatementFixture : ResidentPageFixture<ResidentStatementPage> {
+    explicit StatementFixture(const QJsonObject& statement = residentStatement(),
+                              const QString& failing = {})
+    {
+        window.resize(1000, 1400);
+        repo.service().handle("GET", kStatementRoute,
+                              [statement, failing](const devservice::RecordedRequest& request,
+                                                   devservice::Responder responder) {
+                                  if (request.params.value(u"unit"_s) == failing)
+                                      responder.detail(404, u"Bağımsız bölüm bulunamadı."_s);
+                                  else
+                                      responder.json(statement);
+                              });
+        repo.answer("GET", u"/resident/overview"_s, residentOverview());
+        repo.answer("GET", u"/resident/announcements"_s, QJsonArray{});
+    }
 
     ResidentStatementArguments arguments(QList<ResidentUnitModel> units)
     {
-        return {.scope = {.client = &m_bench->client(), .company = {}},
+        return {.scope = scope(),
                 .units = std::move(units),
                 .portalLoading = false,
                 .portalError = std::nullopt};
     }
 
-    std::unique_ptr<ResidentStatementPage> open(QList<ResidentUnitModel> units)
-    {
-        auto page = std::make_unique<ResidentStatementPage>(
-            arguments(std::move(units)), m_pages.context(m_bench->client(), &m_window), &m_window);
-        page->resize(1000, 1400);
-        page->show();
-        return page;
-    }
-
     qsizetype statementRequests() const
     {
         qsizetype count = 0;
-        for (const auto& request : m_bench->service().requests())
+        for (const auto& request : repo.service().requests())
             count += request.path.endsWith(u"/statement"_s);
         return count;
     }
+};
 
-    // Every statement but those of `failing`, which are not found.
-    void answerStatements(const QJsonObject& statement = residentStatement(),
-                          const QString& failing = {})
-    {
-        m_bench->service().handle("GET", kStatementRoute,
-                                  [statement, failing](const devservice::RecordedRequest& request,
-                                                       devservice::Responder responder) {
-                                      if (request.params.value(u"unit"_s) == failing)
-                                          responder.detail(404, u"Bağımsız bölüm bulunamadı."_s);
-                                      else
-                                          responder.json(statement);
-                                  });
-    }
+} // namespace
+
+class TestResidentStatementPage : public QObject {
+    Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
-        m_window.resize(1000, 1400);
-        m_window.show();
-    }
-    void init() { m_bench = std::make_unique<RepositoryFixture>(); }
-    void cleanup() { m_bench.reset(); }
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
 
     void oneUnit_loadsAtOnce_withoutPicker()
     {
-        answerStatements();
-        auto page = open({statementUnit(u"u-lale-a-5"_s)});
-        QTRY_VERIFY(page->showsStatement());
-        QCOMPARE(statementRequests(), 1);
-        QCOMPARE(m_bench->service().last().path, u"/api/v1/resident/units/u-lale-a-5/statement"_s);
-        QVERIFY(m_bench->service().last().query.isEmpty());
-        QVERIFY(!page->picker()->isVisibleTo(page.get()));
-        auto* card = page->findChild<ResidentBalanceCard*>();
+        StatementFixture f;
+        QVERIFY(f.open(f.arguments({statementUnit(u"u-lale-a-5"_s)})));
+        QVERIFY(f.page->showsStatement());
+        QCOMPARE(f.statementRequests(), 1);
+        QCOMPARE(f.repo.service().last().path, u"/api/v1/resident/units/u-lale-a-5/statement"_s);
+        QVERIFY(f.repo.service().last().query.isEmpty());
+        QVERIFY(!f.page->picker()->isVisibleTo(f.page));
+        auto* card = f.page->findChild<ResidentBalanceCard*>();
         QCOMPARE(card->title(), u"Lale Bahçesi Sitesi · A Blok · No 5"_s);
         // No due date on the statement's card: its only chip is the overdue one.
         QVERIFY(card->chip());
         QCOMPARE(card->chip()->label(), u"₺1.250,00 vadesi geçmiş"_s);
-        QVERIFY(page->findChild<QWidget*>(u"residentPrivacyNote"_s));
-        QVERIFY(page->findChild<QLabel*>(u"residentNoMovements"_s));
+        QVERIFY(f.page->findChild<QWidget*>(u"residentPrivacyNote"_s));
+        QVERIFY(f.page->findChild<QLabel*>(u"residentNoMovements"_s));
     }
 
     void noUnits_showsTheHeaderOnly_andAsksNothing()
     {
-        answerStatements();
-        auto page = open({});
-        QVERIFY(m_bench->settle());
-        QCOMPARE(statementRequests(), 0);
-        QVERIFY(!page->picker()->isVisibleTo(page.get()));
-        QVERIFY(!page->frame()->isLoadingLineShown());
-        QVERIFY(!page->showsStatement());
-        QVERIFY(!page->frame()->content()->isVisibleTo(page.get()));
+        StatementFixture f;
+        QVERIFY(f.open(f.arguments({})));
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.statementRequests(), 0);
+        QVERIFY(!f.page->picker()->isVisibleTo(f.page));
+        QVERIFY(!f.page->frame()->isLoadingLineShown());
+        QVERIFY(!f.page->showsStatement());
+        QVERIFY(!f.page->frame()->content()->isVisibleTo(f.page));
     }
 
     // "Yenile" retries what the page shows: the portal's load while it stands in for the units,
@@ -139,85 +122,89 @@ private slots:
     void refresh_retriesWhatThePageShows_data()
     {
         QTest::addColumn<int>("units");
-        QTest::addColumn<bool>("portalLoading");
         QTest::addColumn<QString>("portalError"); // empty: none
         QTest::addColumn<int>("portalLoads");
         QTest::addColumn<int>("statementLoads");
-        QTest::newRow("portal failed, units not known")
-            << 0 << false << u"Servis bakımda."_s << 1 << 0;
-        QTest::newRow("portal failed again, a unit known")
-            << 1 << false << u"Servis bakımda."_s << 0 << 2;
-        QTest::newRow("portal loaded, no unit") << 0 << false << QString() << 0 << 0;
-        QTest::newRow("a unit chosen") << 1 << false << QString() << 0 << 2;
+        QTest::newRow("portal failed, units not known") << 0 << u"Servis bakımda."_s << 1 << 0;
+        QTest::newRow("portal failed again, a unit known") << 1 << u"Servis bakımda."_s << 0 << 2;
+        QTest::newRow("portal loaded, no unit") << 0 << QString() << 0 << 0;
+        QTest::newRow("a unit chosen") << 1 << QString() << 0 << 2;
     }
     void refresh_retriesWhatThePageShows()
     {
         QFETCH(int, units);
-        QFETCH(bool, portalLoading);
         QFETCH(QString, portalError);
         QFETCH(int, portalLoads);
         QFETCH(int, statementLoads);
-        answerStatements();
-        ResidentPortal portal;
-        QSignalSpy asked(&portal, &ResidentPortal::reloadAsked);
-        ResidentStatementArguments given = arguments({});
+        StatementFixture f;
+        ResidentStatementArguments given = f.arguments({});
         if (units > 0)
             given.units = {statementUnit(u"u-1"_s)};
-        given.portalLoading = portalLoading;
         if (!portalError.isEmpty())
             given.portalError = portalError;
-        given.portal = &portal;
-        auto page = std::make_unique<ResidentStatementPage>(
-            given, m_pages.context(m_bench->client(), &m_window), &m_window);
-        page->resize(1000, 1400);
-        page->show();
-        QVERIFY(m_bench->settle());
+        QVERIFY(f.open(given));
+        QVERIFY(f.repo.settle());
         if (units == 0)
-            QCOMPARE(page->frame()->errorText()->isVisible(), !portalError.isEmpty());
+            QCOMPARE(f.page->frame()->errorText()->isVisible(), !portalError.isEmpty());
 
-        QTest::mouseClick(page->frame()->header()->refreshButton(), Qt::LeftButton);
-        QVERIFY(m_bench->settle());
-        QCOMPARE(asked.count(), portalLoads);
-        QCOMPARE(statementRequests(), statementLoads);
+        QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.portalLoads(), portalLoads);
+        QCOMPARE(f.statementRequests(), statementLoads);
+    }
+
+    // While the portal's first load runs the page shows its loading line, without a unit to read.
+    void unitsNotKnownYet_showsThePortalsLoad()
+    {
+        StatementFixture f;
+        ResidentStatementArguments given = f.arguments({});
+        given.portalLoading = true;
+        f.build(given);
+        QVERIFY(f.page->frame()->isLoadingLineShown());
+        QVERIFY(!f.page->frame()->content()->isVisibleTo(f.page));
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.statementRequests(), 0);
     }
 
     void builtBeforeTheOverview_loadsWhenTheUnitsArrive_andNotForTheSameUnitsAgain()
     {
-        answerStatements();
-        auto page = open({});
-        page->setArguments(arguments({statementUnit(u"u-1"_s), statementUnit(u"u-2"_s)}));
-        QTRY_VERIFY(page->showsStatement());
-        QCOMPARE(statementRequests(), 1);
-        QCOMPARE(page->selectedUnit(), std::optional<QString>(u"u-1"_s));
-        QVERIFY(page->picker()->isVisibleTo(page.get()));
-        QCOMPARE(page->picker()->count(), 2);
+        StatementFixture f;
+        QVERIFY(f.open(f.arguments({})));
+        f.page->setArguments(f.arguments({statementUnit(u"u-1"_s), statementUnit(u"u-2"_s)}));
+        QVERIFY(f.loadSettled());
+        QVERIFY(f.page->showsStatement());
+        QCOMPARE(f.statementRequests(), 1);
+        QCOMPARE(f.page->selectedUnit(), std::optional<QString>(u"u-1"_s));
+        QVERIFY(f.page->picker()->isVisibleTo(f.page));
+        QCOMPARE(f.page->picker()->count(), 2);
 
-        page->setArguments(arguments({statementUnit(u"u-1"_s), statementUnit(u"u-2"_s)}));
-        QVERIFY(m_bench->settle());
-        QCOMPARE(statementRequests(), 1);
+        f.page->setArguments(f.arguments({statementUnit(u"u-1"_s), statementUnit(u"u-2"_s)}));
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.statementRequests(), 1);
 
         // The chosen unit left: the first of the new list is read.
-        page->setArguments(arguments({statementUnit(u"u-3"_s)}));
-        QTRY_COMPARE(statementRequests(), 2);
-        QCOMPARE(m_bench->service().last().path, u"/api/v1/resident/units/u-3/statement"_s);
+        f.page->setArguments(f.arguments({statementUnit(u"u-3"_s)}));
+        QTRY_COMPARE(f.statementRequests(), 2);
+        QCOMPARE(f.repo.service().last().path, u"/api/v1/resident/units/u-3/statement"_s);
 
         // No unit left: nothing of the statement stays.
-        page->setArguments(arguments({}));
-        QVERIFY(!page->showsStatement());
-        QVERIFY(!page->frame()->content()->isVisibleTo(page.get()));
+        f.page->setArguments(f.arguments({}));
+        QVERIFY(!f.page->showsStatement());
+        QVERIFY(!f.page->frame()->content()->isVisibleTo(f.page));
     }
 
     void failedSwitch_keepsTheFirstStatement_thePickerOnTheSecond_andTheError()
     {
-        answerStatements(residentStatement(), u"u-2"_s);
-        auto page = open({statementUnit(u"u-1"_s), statementUnit(u"u-2"_s, u"Gül Apartmanı"_s)});
-        QTRY_VERIFY(page->showsStatement());
-        page->chooseUnit(u"u-2"_s);
-        QTRY_VERIFY(!page->load().isLoading());
-        QCOMPARE(page->picker()->value<QString>(), std::optional<QString>(u"u-2"_s));
-        QVERIFY(page->frame()->errorText()->isVisible());
-        QVERIFY(page->showsStatement());
-        QCOMPARE(page->findChild<ResidentBalanceCard*>()->title(),
+        StatementFixture f(residentStatement(), u"u-2"_s);
+        QVERIFY(f.open(
+            f.arguments({statementUnit(u"u-1"_s), statementUnit(u"u-2"_s, u"Gül Apartmanı"_s)})));
+        QVERIFY(f.page->showsStatement());
+        f.page->chooseUnit(u"u-2"_s);
+        QVERIFY(f.loadSettled());
+        QCOMPARE(f.page->picker()->value<QString>(), std::optional<QString>(u"u-2"_s));
+        QVERIFY(f.page->frame()->errorText()->isVisible());
+        QVERIFY(f.page->showsStatement());
+        QCOMPARE(f.page->findChild<ResidentBalanceCard*>()->title(),
                  u"Lale Bahçesi Sitesi · A Blok · No 5"_s);
     }
 
@@ -234,19 +221,19 @@ private slots:
                                                 {u"paid_amount"_s, u"0.00"_s},
                                                 {u"open_amount"_s, u"1250.00"_s},
                                                 {u"is_overdue"_s, true}}});
-        answerStatements(statement);
-        auto page = open({statementUnit(u"u-1"_s)});
-        QTRY_VERIFY(page->showsStatement());
-        const auto arrows = page->findChildren<TintedIcon*>(u"residentMovementArrow"_s);
+        StatementFixture f(statement);
+        QVERIFY(f.open(f.arguments({statementUnit(u"u-1"_s)})));
+        QVERIFY(f.page->showsStatement());
+        const auto arrows = f.page->findChildren<TintedIcon*>(u"residentMovementArrow"_s);
         QCOMPARE(arrows.size(), 2);
         QCOMPARE(arrows.at(0)->name(), u"call_received"_s);
         QCOMPARE(arrows.at(0)->color(), QColor::fromRgba(kPositiveToneRgb));
         QCOMPARE(arrows.at(1)->name(), u"call_made"_s);
-        QCOMPARE(arrows.at(1)->color(), velmoraTokens(page.get()).accent);
-        const auto amounts = page->findChildren<QLabel*>(u"residentMovementAmount"_s);
+        QCOMPARE(arrows.at(1)->color(), velmoraTokens(f.page).accent);
+        const auto amounts = f.page->findChildren<QLabel*>(u"residentMovementAmount"_s);
         QCOMPARE(amounts.at(0)->text(), u"-₺500,00"_s);
-        QCOMPARE(page->findChild<QLabel*>(u"residentOpenChargeDue"_s)->text(), u"Son ödeme —"_s);
-        QVERIFY(page->findChild<QWidget*>(u"residentOpenChargeOverdue"_s));
+        QCOMPARE(f.page->findChild<QLabel*>(u"residentOpenChargeDue"_s)->text(), u"Son ödeme —"_s);
+        QVERIFY(f.page->findChild<QWidget*>(u"residentOpenChargeOverdue"_s));
     }
 };
 

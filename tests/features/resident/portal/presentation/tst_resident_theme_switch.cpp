@@ -1,9 +1,8 @@
 #include "../data/resident_fixtures.h"
 #include "features/resident/portal/presentation/resident_payment_tile.h"
 #include "features/resident/portal/presentation/resident_statement_page.h"
-#include "page_context_fixture.h"
 #include "painted_text.h"
-#include "repository_fixture.h"
+#include "resident_page_fixture.h"
 #include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
 #include "test_registry.h"
@@ -135,7 +134,7 @@ private slots:
         QFETCH(ThemeMode, from);
         QFETCH(ThemeMode, to);
         applyThemeForTest(from);
-        RepositoryFixture bench;
+        ResidentPageFixture<ResidentStatementPage> f;
         QJsonObject statement = residentStatement();
         statement.insert(u"open_charges"_s,
                          QJsonArray{QJsonObject{{u"id"_s, u"ch-1"_s},
@@ -146,30 +145,22 @@ private slots:
                                                 {u"open_amount"_s, u"1250.00"_s},
                                                 {u"due_at"_s, u"2026-11-10"_s},
                                                 {u"is_overdue"_s, true}}});
-        bench.answer("GET", u"/resident/units/{unit}/statement"_s, statement);
-        PageContextFixture pages;
-        QWidget window;
-        auto* column = new QVBoxLayout(&window);
-        auto* page =
-            new ResidentStatementPage({.scope = {.client = &bench.client(), .company = {}},
-                                       .units = {ResidentUnitModel::fromJson(residentUnit())},
-                                       .portalLoading = false,
-                                       .portalError = std::nullopt,
-                                       .portal = nullptr},
-                                      pages.context(bench.client(), &window), &window);
-        column->addWidget(page);
-        window.resize(1000, 900);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(page->showsStatement());
+        f.repo.answer("GET", u"/resident/units/{unit}/statement"_s, statement);
+        f.window.resize(1000, 900);
+        QVERIFY(f.open({.scope = f.scope(),
+                        .units = {ResidentUnitModel::fromJson(residentUnit())},
+                        .portalLoading = false,
+                        .portalError = std::nullopt}));
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QVERIFY(f.page->showsStatement());
 
         applyThemeForTest(to);
         QCoreApplication::processEvents();
-        auto* chip = page->findChild<StatusChip*>(u"residentOpenChargeOverdue"_s);
+        auto* chip = f.page->findChild<StatusChip*>(u"residentOpenChargeOverdue"_s);
         QVERIFY(chip);
         QCOMPARE(chip->label(), u"Gecikmiş"_s);
-        const QImage painted = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        const QRect area = rectIn(chip, &window);
+        const QImage painted = f.window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect area = rectIn(chip, &f.window);
         const QRect label = area.adjusted(StatusChip::kPaddingH, 0, -StatusChip::kPaddingH, 0);
         const testing::PaintedText seen = testing::measurePaintedText(
             painted, QPoint(area.left() + StatusChip::kPaddingH / 2, area.center().y()), label);

@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(f.shell->pageStack()->currentPage()->objectName(), u"residentRequestsPage"_s);
     }
 
-    // The sidebar lists the Part's six destinations with their icons, and no section headings.
+    // The sidebar lists the portal's six destinations with their icons, and no section headings.
     void sidebar_listsTheDestinations_withoutSectionHeadings()
     {
         PortalFixture f;
@@ -261,7 +261,7 @@ private slots:
                                         .amount = Money::fromKurus(125000),
                                         .paidAt = {},
                                         .declaredAt = {}});
-        f.shell->state().portal->handOn(record);
+        f.shell->portal().handOn(record);
         QCOMPARE(declared, (QList<DeclaredPaymentRedirect>{record}));
     }
 

@@ -1,33 +1,31 @@
+#include "../../console_failure_panel.h"
 #include "features/super_admin/health/data/system_health_repository.h"
 #include "features/super_admin/health/data/system_health_state.h"
 #include "features/super_admin/health/domain/system_health_display.h"
 #include "features/super_admin/health/presentation/system_health_page.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "page_fixture.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
-#include "snack_recorder.h"
 #include "test_registry.h"
 
 #include <memory>
 #include <QBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QtTest>
 #include <vector>
 
 using namespace velmora;
 using namespace velmora::testing;
+using namespace velmora::testing::console_fixtures;
 using namespace Qt::StringLiterals;
 namespace display = velmora::system_health_display;
 
 namespace {
 
 const QDateTime kHealthPageNow(QDate(2026, 12, 15), QTime(9, 41, 7), Qt::LocalTime);
-const QString kHealthRetryRoute = u"/health/admin/notification-deliveries/{id}/retry"_s;
 
 QJsonObject healthPageFailure(const QString& id, const QString& channel,
                               const QString& status = u"FAILED"_s)
@@ -39,28 +37,20 @@ QJsonObject healthPageFailure(const QString& id, const QString& channel,
             {u"attempt_count"_s, 3}};
 }
 
-// The page in a window of its own (its snack bars show there), over a report state that reads
-// from the scripted service and dates reports by a fixed clock.
-struct HealthPageBench {
-    RepositoryFixture service;
-    PageContextFixture context;
-    QWidget window;
-    SnackRecorder snacks{window};
+// The page on its own window (its snack bars show there), over the console's report state, which
+// reads from the scripted service and dates reports by a fixed clock.
+struct HealthPageFixture : PageFixture<SystemHealthPage> {
     SystemHealthState health{
-        [this] { return SystemHealthRepository(service.client(), [] { return kHealthPageNow; }); }};
-    SystemHealthPage* page = nullptr;
+        [this] { return SystemHealthRepository(repo.client(), [] { return kHealthPageNow; }); }};
 
-    void open(const QJsonValue& report, int width = 1280, int status = 200)
+    HealthPageFixture() { share(health); }
+
+    // Opens the page `width` wide over what GET /health/admin answers; true once it settled.
+    bool openWith(const QJsonValue& report, int width = 1280, int status = 200)
     {
-        service.answer("GET", u"/health/admin"_s, report, status);
+        repo.answer("GET", u"/health/admin"_s, report, status);
         window.resize(width, 900);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        page = new SystemHealthPage(SystemHealthArguments{&health},
-                                    context.context(service.client(), &window));
-        layout->addWidget(page);
-        window.show();
-        QTRY_VERIFY(!health.isLoading());
+        return open({});
     }
 
     QString text(const QString& name) const
@@ -81,7 +71,16 @@ struct HealthPageBench {
         return page->findChildren<ActionButton*>(u"healthRetry"_s);
     }
     bool showsError() const { return page->findChild<QWidget*>(u"healthError"_s)->isVisible(); }
-    qsizetype fetches() { return service.service().requestsTo("GET", u"/health/admin"_s).size(); }
+    void press(const QString& name) const
+    {
+        auto* button = page->findChild<QAbstractButton*>(name);
+        QVERIFY2(button && button->isVisible(), qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    qsizetype fetches() const
+    {
+        return repo.service().requestsTo("GET", u"/health/admin"_s).size();
+    }
 };
 
 } // namespace
@@ -96,8 +95,8 @@ private slots:
 
     void emptyReport_showsEveryDefault()
     {
-        HealthPageBench bench;
-        bench.open(QJsonObject());
+        HealthPageFixture bench;
+        QVERIFY(bench.openWith(QJsonObject()));
         QTRY_VERIFY(!bench.text(u"healthTitle"_s).isEmpty());
         QCOMPARE(bench.text(u"healthTitle"_s), u"Kontrol edilmesi gereken servis var"_s);
         QCOMPARE(bench.icon(u"healthStatusIcon"_s)->color(),
@@ -116,8 +115,8 @@ private slots:
 
     void fullReport_showsItsValues()
     {
-        HealthPageBench bench;
-        bench.open(QJsonObject{
+        HealthPageFixture bench;
+        QVERIFY(bench.openWith(QJsonObject{
             {u"status"_s, u"healthy"_s},
             {u"uptime_seconds"_s, 90000},
             {u"migration_revision"_s, u"rev-42"_s},
@@ -128,7 +127,7 @@ private slots:
              QJsonArray{QJsonObject{{u"name"_s, u"PostgreSQL"_s},
                                     {u"status"_s, u"healthy"_s},
                                     {u"latency_ms"_s, 2.37}},
-                        QJsonObject{{u"name"_s, u"Redis"_s}, {u"status"_s, u"Healthy"_s}}}}});
+                        QJsonObject{{u"name"_s, u"Redis"_s}, {u"status"_s, u"Healthy"_s}}}}}));
         QTRY_COMPARE(bench.text(u"healthTitle"_s), u"Tüm sistemler çalışıyor"_s);
         QCOMPARE(bench.icon(u"healthStatusIcon"_s)->color(),
                  QColor::fromRgba(console_palette::kGreen));
@@ -152,17 +151,17 @@ private slots:
     // A service gone wrong: figures near 9e18 and beyond keep the tiles and rows readable.
     void hugeFigures_showTheCapWithAPlus()
     {
-        HealthPageBench bench;
+        HealthPageFixture bench;
         QJsonObject failure = healthPageFailure(u"d1"_s, u"EMAIL"_s);
         failure.insert(u"attempt_count"_s, 9.2e18);
-        bench.open(QJsonObject{
+        QVERIFY(bench.openWith(QJsonObject{
             {u"uptime_seconds"_s, 1e308},
             {u"metrics"_s, QJsonObject{{u"total_tenants"_s, 9.2e18},
                                        {u"active_sessions"_s, 1e308},
                                        {u"pending_emails"_s, 999999999}}},
             {u"components"_s,
              QJsonArray{QJsonObject{{u"name"_s, u"PostgreSQL"_s}, {u"latency_ms"_s, 9e18}}}},
-            {u"notification_failures"_s, QJsonArray{failure}}});
+            {u"notification_failures"_s, QJsonArray{failure}}}));
         QTRY_COMPARE(bench.text(u"healthUptime"_s), u"999999999+ gün"_s);
         QCOMPARE(bench.text(u"healthMetricValue_total_tenants"_s), u"999999999+"_s);
         QCOMPARE(bench.text(u"healthMetricValue_active_sessions"_s), u"999999999+"_s);
@@ -185,8 +184,9 @@ private slots:
     {
         QFETCH(int, failed);
         QFETCH(bool, red);
-        HealthPageBench bench;
-        bench.open(QJsonObject{{u"metrics"_s, QJsonObject{{u"failed_emails"_s, failed}}}});
+        HealthPageFixture bench;
+        QVERIFY(
+            bench.openWith(QJsonObject{{u"metrics"_s, QJsonObject{{u"failed_emails"_s, failed}}}}));
         QTRY_VERIFY(bench.icon(u"healthMetricIcon_failed_emails"_s));
         QCOMPARE(bench.icon(u"healthMetricIcon_failed_emails"_s)->color()
                      == QColor::fromRgba(console_palette::kRed),
@@ -196,24 +196,68 @@ private slots:
 
     void unreadableReport_showsTheErrorView_andTryAgainLoads()
     {
-        HealthPageBench bench;
-        bench.open(QJsonObject{{u"metrics"_s, QJsonObject{{u"failed_emails"_s, u"3"_s}}}});
+        HealthPageFixture bench;
+        QVERIFY(
+            bench.openWith(QJsonObject{{u"metrics"_s, QJsonObject{{u"failed_emails"_s, u"3"_s}}}}));
         QTRY_VERIFY(bench.showsError());
         QVERIFY(!bench.page->findChild<QLabel*>(u"healthErrorText"_s)->text().isEmpty());
-        QVERIFY(!bench.page->findChild<QWidget*>(u"healthContent"_s));
-        bench.service.answer("GET", u"/health/admin"_s, QJsonObject{{u"status"_s, u"critical"_s}});
-        bench.page->findChild<QAbstractButton*>(u"healthTryAgain"_s)->click();
+        QVERIFY(!bench.page->findChild<QWidget*>(u"healthContent"_s)->isVisible());
+        QCOMPARE(bench.text(u"healthErrorTitle"_s), u"Sistem sağlık bilgileri alınamadı"_s);
+        bench.repo.answer("GET", u"/health/admin"_s, QJsonObject{{u"status"_s, u"critical"_s}});
+        bench.press(u"healthTryAgain"_s);
         QTRY_COMPARE(bench.text(u"healthTitle"_s), u"Kritik servis sorunu"_s);
         QCOMPARE(bench.fetches(), 2);
     }
 
     void refusedReport_showsTheServiceText()
     {
-        HealthPageBench bench;
-        bench.open(QJsonObject{{u"detail"_s, u"Bu işlem için yetkiniz yok."_s}}, 1280, 403);
+        HealthPageFixture bench;
+        QVERIFY(bench.openWith(QJsonObject{{u"detail"_s, u"Bu işlem için yetkiniz yok."_s}}, 1280,
+                               403));
         QTRY_VERIFY(bench.showsError());
         QCOMPARE(bench.page->findChild<QLabel*>(u"healthErrorText"_s)->text(),
                  u"Bu işlem için yetkiniz yok."_s);
+    }
+
+    // The failure panel stands centred in the page, as wide as the page lets it up to 560, and
+    // its title shows whole, on every line it takes (a panel as narrow as its texts' first guess
+    // wrapped "Sistem sağlık bilgileri / alınamadı" and lost the second line).
+    void failure_panelIsCentredAtMost560Wide_andShowsItsWholeTitle_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("titleLines");
+        QTest::newRow("1600 wide: 560, one line") << 1600 << 1;
+        QTest::newRow("700 wide: 560, one line") << 700 << 1;
+        QTest::newRow("300 wide: narrower, both lines") << 300 << 2;
+    }
+    void failure_panelIsCentredAtMost560Wide_andShowsItsWholeTitle()
+    {
+        QFETCH(int, width);
+        QFETCH(int, titleLines);
+        HealthPageFixture bench;
+        QVERIFY(bench.openWith(QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, width, 503));
+        QCOMPARE(failurePanelFault(
+                     bench.window, bench.page, bench.page->findChild<QWidget*>(u"healthError"_s),
+                     bench.page->findChild<QLabel*>(u"healthErrorTitle"_s), titleLines),
+                 QString());
+    }
+
+    void refresh_failing_replacesTheReportWithThePanel_andTryAgainBringsItBack()
+    {
+        HealthPageFixture bench;
+        QVERIFY(bench.openWith(QJsonObject{{u"status"_s, u"healthy"_s}}));
+        bench.repo.answer("GET", u"/health/admin"_s,
+                          QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        bench.press(u"healthRefresh"_s);
+        QTRY_VERIFY(bench.showsError());
+        QCOMPARE(bench.text(u"healthErrorText"_s), u"Servis bakımda."_s);
+        // The earlier report is not shown with it.
+        QCOMPARE(bench.text(u"healthTitle"_s), QString());
+        bench.repo.answer("GET", u"/health/admin"_s, QJsonObject{{u"status"_s, u"healthy"_s}});
+        bench.press(u"healthTryAgain"_s);
+        QTRY_COMPARE(bench.text(u"healthTitle"_s), u"Tüm sistemler çalışıyor"_s);
+        QVERIFY(!bench.showsError());
+        QCOMPARE(bench.fetches(), 3);
     }
 
     void cards_standSideBySideFrom900_data()
@@ -227,8 +271,8 @@ private slots:
     {
         QFETCH(int, available);
         QFETCH(int, direction);
-        HealthPageBench bench;
-        bench.open(QJsonObject(), available + 2 * SystemHealthPage::kSideMargin);
+        HealthPageFixture bench;
+        QVERIFY(bench.openWith(QJsonObject(), available + 2 * SystemHealthPage::kSideMargin));
         QTRY_VERIFY(bench.page->findChild<QWidget*>(u"healthCards"_s));
         auto* cards =
             qobject_cast<QBoxLayout*>(bench.page->findChild<QWidget*>(u"healthCards"_s)->layout());
@@ -237,12 +281,12 @@ private slots:
 
     void retry_onlyForExactlyEmail()
     {
-        HealthPageBench bench;
-        bench.open(QJsonObject{
+        HealthPageFixture bench;
+        QVERIFY(bench.openWith(QJsonObject{
             {u"notification_failures"_s,
              QJsonArray{healthPageFailure(u"a"_s, u"EMAIL"_s, u"DEAD_LETTER"_s),
                         healthPageFailure(u"b"_s, u"email"_s), healthPageFailure(u"c"_s, u"SMS"_s),
-                        healthPageFailure(u"d"_s, u"PUSH"_s)}}});
+                        healthPageFailure(u"d"_s, u"PUSH"_s)}}}));
         QTRY_COMPARE(bench.page->findChildren<QWidget*>(u"healthFailureRow"_s).size(), 4);
         QCOMPARE(bench.retryButtons().size(), 1);
         QCOMPARE(bench.retryButtons().first()->property("deliveryId").toString(), u"a"_s);
@@ -269,19 +313,19 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, snack);
         QFETCH(int, fetchesAfter);
-        HealthPageBench bench;
+        HealthPageFixture bench;
         const QJsonObject report{
             {u"notification_failures"_s, QJsonArray{healthPageFailure(u"a"_s, u"EMAIL"_s),
                                                     healthPageFailure(u"b"_s, u"EMAIL"_s)}}};
-        bench.open(report);
+        QVERIFY(bench.openWith(report));
         QTRY_COMPARE(bench.retryButtons().size(), 2);
         auto held = std::make_shared<std::vector<devservice::Responder>>();
-        bench.service.service().server().route(
+        bench.repo.service().server().route(
             "POST", u"/api/v1/health/admin/notification-deliveries/{id}/retry"_s,
             [held](const devservice::RecordedRequest&, devservice::Responder responder) {
                 held->push_back(std::move(responder));
             });
-        bench.retryButtons().at(1)->click();
+        QTest::mouseClick(bench.retryButtons().at(1), Qt::LeftButton);
         QTRY_COMPARE(held->size(), std::size_t(1));
         const auto buttons = bench.retryButtons();
         QVERIFY(!buttons.at(0)->isEnabled());
@@ -289,12 +333,12 @@ private slots:
         QVERIFY(!buttons.at(0)->isLoading());
         QVERIFY(buttons.at(1)->isLoading());
         // A second press while one runs sends nothing.
-        buttons.at(0)->click();
-        QCOMPARE(bench.service.service()
+        QTest::mouseClick(buttons.at(0), Qt::LeftButton);
+        QCOMPARE(bench.repo.service()
                      .requestsTo("POST", u"/health/admin/notification-deliveries/b/retry"_s)
                      .size(),
                  1);
-        QCOMPARE(bench.service.service()
+        QCOMPARE(bench.repo.service()
                      .requestsTo("POST", u"/health/admin/notification-deliveries/a/retry"_s)
                      .size(),
                  0);
@@ -314,13 +358,13 @@ private slots:
 
     void leavingAndComingBack_asksNothing()
     {
-        HealthPageBench bench;
-        bench.open(QJsonObject());
+        HealthPageFixture bench;
+        QVERIFY(bench.openWith(QJsonObject()));
         QTRY_VERIFY(!bench.text(u"healthTitle"_s).isEmpty());
         bench.page->setShown(false);
         bench.page->setShown(true);
         QCOMPARE(bench.fetches(), 1);
-        bench.page->findChild<QAbstractButton*>(u"healthRefresh"_s)->click();
+        bench.press(u"healthRefresh"_s);
         QTRY_COMPARE(bench.fetches(), 2);
         QTRY_VERIFY(!bench.text(u"healthTitle"_s).isEmpty());
     }

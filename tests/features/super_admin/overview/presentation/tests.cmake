@@ -1,1 +1,1 @@
-velmora_add_test(tests_super_admin tst_super_admin_overview_page SOURCES ${AREA_DIR}/tst_super_admin_overview_page.cpp ${AREA_DIR}/../../console_tenant_fixtures.h)
+velmora_add_test(tests_super_admin tst_super_admin_overview_page SOURCES ${AREA_DIR}/tst_super_admin_overview_page.cpp ${AREA_DIR}/../../console_tenant_fixtures.h ${AREA_DIR}/../../console_failure_panel.h)

@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(await(TenantAdminRepository(m_demo->client()).listTenants()).size(), 8);
     }
 
-    void create_addsAPendingCompany_whoseOwnerSignsInWithTheTemporaryPassword()
+    void create_addsAPendingCompany_whoseOwnerWaitsForTheFirstPayment()
     {
         m_demo->signIn(u"admin@velmora.test"_s);
         TenantCreationInput input;
@@ -184,9 +184,15 @@ private slots:
         QCOMPARE(result.temporaryPassword.size(), 14);
         QCOMPARE(await(TenantAdminRepository(m_demo->client()).listTenants()).size(), 9);
 
-        m_demo->signIn(u"ali@likya.test"_s, result.temporaryPassword);
-        const QJsonObject me = await(m_demo->client().get(u"/users/me"_s)).object();
-        QVERIFY(me.value(u"must_change_password"_s).toBool());
+        // The temporary password is the owner's (a wrong one is 401), but until the first
+        // payment nobody of the company signs in.
+        m_demo->client().setAccessToken(std::nullopt);
+        const HttpError refused = awaitFailure<HttpError>(m_demo->client().post(
+            u"/auth/login"_s, QJsonObject{{u"email"_s, u"ali@likya.test"_s},
+                                          {u"password"_s, result.temporaryPassword}}));
+        QCOMPARE(refused.status(), 403);
+        QCOMPARE(refused.jsonObjectBody()->value(u"detail"_s).toString(),
+                 u"User account is inactive"_s);
     }
 
     void toggleLock_swapsActiveAndSuspended_only_data()
@@ -237,23 +243,25 @@ private slots:
 
     void reissue_givesANewPassword_andSignsTheOwnerOut()
     {
+        // An open company's owner: the owners of closed companies cannot sign in at all.
         ApiClient ownerClient(m_demo->client().baseUrl(), std::make_shared<QtHttpTransport>());
-        m_demo->signIn(u"elif.sahin@anadolusite.com.tr"_s);
+        m_demo->signIn(u"murat.aksoy@egeprofesyonel.com.tr"_s);
         const QByteArray ownerBearer = m_demo->client().defaultHeader("Authorization");
         QVERIFY(!ownerBearer.isEmpty());
+        ownerClient.setDefaultHeader("Authorization", ownerBearer);
+        QVERIFY(await(ownerClient.get(u"/users/me"_s)).object().contains(u"id"_s));
 
         m_demo->signIn(u"admin@velmora.test"_s);
         const auto result = await(
-            TenantAdminRepository(m_demo->client()).reissueOwnerTemporaryPassword(u"t-anadolu"_s));
-        QCOMPARE(result.ownerEmail, u"elif.sahin@anadolusite.com.tr"_s);
+            TenantAdminRepository(m_demo->client()).reissueOwnerTemporaryPassword(u"t-ege"_s));
+        QCOMPARE(result.ownerEmail, u"murat.aksoy@egeprofesyonel.com.tr"_s);
         QCOMPARE(result.temporaryPassword.size(), 14);
         const auto tenant =
-            await(TenantAdminRepository(m_demo->client()).getTenantDetail(u"t-anadolu"_s));
+            await(TenantAdminRepository(m_demo->client()).getTenantDetail(u"t-ege"_s));
         QVERIFY(tenant.owner->hasTemporaryPassword);
 
-        ownerClient.setDefaultHeader("Authorization", ownerBearer);
         QCOMPARE(awaitFailure<HttpError>(ownerClient.get(u"/users/me"_s)).status(), 401);
-        m_demo->signIn(u"elif.sahin@anadolusite.com.tr"_s, result.temporaryPassword);
+        m_demo->signIn(u"murat.aksoy@egeprofesyonel.com.tr"_s, result.temporaryPassword);
         QVERIFY(await(m_demo->client().get(u"/users/me"_s))
                     .object()
                     .value(u"must_change_password"_s)
@@ -295,11 +303,11 @@ private slots:
         const TenantAdminRepository repository(m_demo->client());
         const auto ege = await(repository.getTenantDetail(u"t-ege"_s));
         QVERIFY(ege.whiteLabelConfig);
-        QCOMPARE(ege.formatSetupTotal(), u"40000.00 ₺ + 12000.00 $"_s);
-        QCOMPARE(ege.formatOneTimeRemainingDebt(), u"20000.00 ₺ + 6000.00 $"_s);
-        QVERIFY(ege.activePlanForFeeItem(u"WEBSITE_FEE"_s));
-        QCOMPARE(ege.activePlanForFeeItem(u"WEBSITE_FEE"_s)->installments.size(), 4);
-        QVERIFY(ege.ledgerForFeeItem(u"BRANDING_SOFTWARE_FEE"_s));
+        QCOMPARE(ege.formatSetupTotal(), u"52000.00 ₺"_s);
+        QCOMPARE(ege.formatOneTimeRemainingDebt(), u"20000.00 ₺ + 1000.00 $"_s);
+        QVERIFY(ege.activePlanForFeeItem(u"ANNUAL_MAINTENANCE"_s));
+        QCOMPARE(ege.activePlanForFeeItem(u"ANNUAL_MAINTENANCE"_s)->installments.size(), 3);
+        QVERIFY(ege.ledgerForFeeItem(u"SETUP_FEE"_s));
         QVERIFY(!ege.manualPayments.isEmpty());
 
         const auto media = await(repository.listWhiteLabelMedia(u"t-ege"_s));

@@ -8,6 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The planner's moment; the plans below give their first due date, so it only dates them.
+const QDateTime kInstallmentPreviewNow(QDate(2026, 1, 10), QTime(11, 0));
+
 InstallmentPreviewInput previewInput(qint64 principalKurus, double rate, InterestMethod method,
                                      int count)
 {
@@ -78,7 +81,8 @@ private slots:
         QFETCH(qint64, interest);
         QFETCH(QList<qint64>, installments);
         const auto plan = installment_preview::calculateLocalPreview(
-                              previewInput(principal, rate, InterestMethod::Value(method), count))
+                              previewInput(principal, rate, InterestMethod::Value(method), count),
+                              kInstallmentPreviewNow)
                               .value();
         QCOMPARE(plan.totalInterestAmount.kurus(), interest);
         QCOMPARE(plan.totalRepaymentAmount, plan.principalAmount + plan.totalInterestAmount);
@@ -119,7 +123,8 @@ private slots:
         QFETCH(int, method);
         QFETCH(bool, made);
         const auto plan = installment_preview::calculateLocalPreview(
-            previewInput(principal, rate, InterestMethod::Value(method), 2));
+            previewInput(principal, rate, InterestMethod::Value(method), 2),
+            kInstallmentPreviewNow);
         QCOMPARE(plan.has_value(), made);
         if (plan) {
             QVERIFY(Money::isWithinLimit(plan->totalRepaymentAmount.kurus()));
@@ -140,7 +145,8 @@ private slots:
         QFETCH(int, asked);
         QFETCH(int, used);
         const auto plan = installment_preview::calculateLocalPreview(
-                              previewInput(100000, 0, InterestMethod::InterestFree, asked))
+                              previewInput(100000, 0, InterestMethod::InterestFree, asked),
+                              kInstallmentPreviewNow)
                               .value();
         QCOMPARE(plan.installmentCount, used);
         QCOMPARE(plan.installments.size(), used);
@@ -176,7 +182,8 @@ private slots:
         input.firstDueDate = first;
         input.interval = InstallmentInterval::Value(interval);
         QList<QDate> actual;
-        const auto plan = installment_preview::calculateLocalPreview(input).value();
+        const auto plan =
+            installment_preview::calculateLocalPreview(input, kInstallmentPreviewNow).value();
         for (const auto& item : plan.installments)
             actual.append(item.dueDate.date());
         QCOMPARE(actual, days);

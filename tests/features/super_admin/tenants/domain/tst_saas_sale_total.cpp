@@ -6,8 +6,8 @@
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
-// The create form's SaaS total as the administrator types: the yearly discount counts only for
-// the yearly cycle, the quota must be a whole number of at least one.
+// The create form's SaaS total as the administrator types: the discount counts in both cycles,
+// the formula shows for the yearly one, the quota must be a whole number of at least one.
 class TestSaasSaleTotal : public QObject {
     Q_OBJECT
 
@@ -28,8 +28,14 @@ private slots:
         QTest::newRow("yearly with 10 %")
             << u"10"_s << u"12,00"_s << u"10"_s << yearly << lira << u"1296.00 ₺ / yıl"_s
             << u"(10 Daire × 12.0 ₺ × 12 Ay - %10.0 İndirim)"_s << 10.0;
-        QTest::newRow("back to monthly: no discount")
-            << u"10"_s << u"12,00"_s << u"10"_s << monthly << lira << u"120.00 ₺ / ay"_s
+        QTest::newRow("back to monthly: the discount still counts, no formula")
+            << u"10"_s << u"12,00"_s << u"10"_s << monthly << lira << u"108.00 ₺ / ay"_s
+            << QString() << 10.0;
+        QTest::newRow("monthly, 100 units at 12,00 less 10 %")
+            << u"100"_s << u"12,00"_s << u"10"_s << monthly << lira << u"1080.00 ₺ / ay"_s
+            << QString() << 10.0;
+        QTest::newRow("monthly, a discount of 150 counts as none")
+            << u"10"_s << u"12,00"_s << u"150"_s << monthly << lira << u"120.00 ₺ / ay"_s
             << QString() << 0.0;
         QTest::newRow("a fractional quota reads as none")
             << u"10,5"_s << u"12,00"_s << u"0"_s << monthly << lira << u"0.00 ₺ / ay"_s << QString()

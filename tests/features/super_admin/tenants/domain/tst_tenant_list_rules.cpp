@@ -1,10 +1,12 @@
 #include "../../console_tenant_fixtures.h"
 #include "features/super_admin/tenants/domain/tenant_list_rules.h"
+#include "machine_zone.h"
 #include "test_registry.h"
 
 #include <QtTest>
 
 using namespace velmora;
+using namespace velmora::testing;
 using namespace velmora::testing::console_fixtures;
 using namespace Qt::StringLiterals;
 
@@ -205,6 +207,51 @@ private slots:
             tenant.currentPeriodEnd = listRulesDaysOn(endDays);
         QCOMPARE(tenant_list_rules::renewalText(tenant, kListRulesNow), text);
         QCOMPARE(int(tenant_list_rules::renewalTone(tenant, kListRulesNow)), tone);
+    }
+
+    // The days left are days of the computer's calendar: a day the clocks moved on (Los
+    // Angeles, 8 March and 1 November 2026) still counts as one; the instants come as the
+    // service sends them, in UTC.
+    void renewal_countsTheLocalCalendarsDays_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QString>("periodEnd");
+        QTest::addColumn<QString>("text");
+        const QByteArray losAngeles("America/Los_Angeles");
+        QTest::newRow("Istanbul, five days")
+            << QByteArray(kIstanbulMachineZone) << u"2026-03-05T07:00:00Z"_s
+            << u"2026-03-09T21:00:00Z"_s << u"5 Gün Kaldı"_s;
+        QTest::newRow("Los Angeles, five days over the spring change")
+            << losAngeles << u"2026-03-05T18:00:00Z"_s << u"2026-03-10T07:00:00Z"_s
+            << u"5 Gün Kaldı"_s;
+        QTest::newRow("Los Angeles, the day of the spring change")
+            << losAngeles << u"2026-03-08T18:00:00Z"_s << u"2026-03-10T07:00:00Z"_s
+            << u"2 Gün Kaldı"_s;
+        QTest::newRow("Los Angeles, four days over the autumn change")
+            << losAngeles << u"2026-10-30T17:00:00Z"_s << u"2026-11-03T08:00:00Z"_s
+            << u"4 Gün Kaldı"_s;
+        QTest::newRow("Los Angeles, ended 36 hours before today's midnight")
+            << losAngeles << u"2026-03-09T17:00:00Z"_s << u"2026-03-07T20:00:00Z"_s
+            << u"1 Gün Gecikti"_s;
+        QTest::newRow("Los Angeles, ended 20 hours before today's midnight")
+            << losAngeles << u"2026-03-09T17:00:00Z"_s << u"2026-03-08T11:00:00Z"_s
+            << u"0 Gün Kaldı"_s;
+        QTest::newRow("Kiritimati, the renewal day")
+            << QByteArray("Pacific/Kiritimati") << u"2026-03-04T20:00:00Z"_s
+            << u"2026-03-04T23:00:00Z"_s << u"0 Gün Kaldı"_s;
+    }
+    void renewal_countsTheLocalCalendarsDays()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, now);
+        QFETCH(QString, periodEnd);
+        QFETCH(QString, text);
+        const MachineZone machine(zone.constData());
+        auto tenant = company(u"t-1"_s, TenantAccessStatus::Active);
+        tenant.currentPeriodEnd = QDateTime::fromString(periodEnd, Qt::ISODate);
+        QCOMPARE(tenant_list_rules::renewalText(tenant, QDateTime::fromString(now, Qt::ISODate)),
+                 text);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/presentation/record_payment_form.h"
+#include "machine_zone.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -123,8 +124,16 @@ struct PaymentBench {
 class TestRecordPaymentForm : public QObject {
     Q_OBJECT
 
+    // The texts below are of Istanbul's wall clock: the machine is set to it for this object.
+    std::optional<MachineZone> m_zone;
+
 private slots:
-    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+    void initTestCase()
+    {
+        m_zone.emplace(kIstanbulMachineZone);
+        QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR")));
+    }
+    void cleanupTestCase() { m_zone.reset(); }
 
     void amount_isHeldToTheRemainingDebt_data()
     {

@@ -5,19 +5,23 @@
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "page_fixture.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
+#include "shared/widgets/dropdown_menu.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/tappable_surface.h"
 #include "test_registry.h"
 
+#include <memory>
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QtTest>
+#include <vector>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -35,21 +39,23 @@ QString tenantPageEnd(int days)
         .toString(Qt::ISODate);
 }
 
-struct TenantPageBench {
-    RepositoryFixture service;
-    PageContextFixture context;
-    TenantsListState tenants{[this] { return TenantAdminRepository(service.client()); }};
-    std::unique_ptr<TenantAdminPage> page;
+// The company list on its own window over the console's list of companies, which reads from the
+// scripted service, at a fixed moment.
+struct TenantPageFixture : PageFixture<TenantAdminPage> {
+    TenantsListState tenants{[this] { return TenantAdminRepository(repo.client()); }};
 
-    void open(const QJsonArray& companies, int width = 1280)
+    TenantPageFixture()
     {
-        service.answer("GET", u"/tenants"_s, companies);
-        context.now = kTenantPageNow;
-        page = std::make_unique<TenantAdminPage>(TenantAdminArguments{&tenants},
-                                                 context.context(service.client(), nullptr));
-        page->resize(width, 900);
-        page->show();
-        QTRY_COMPARE(tenants.phase(), TenantsListState::Phase::Ready);
+        share(tenants);
+        pages.now = kTenantPageNow;
+    }
+
+    // Opens the page `width` wide over what GET /tenants answers; true once it settled.
+    bool openWith(const QJsonValue& companies, int width = 1280, int status = 200)
+    {
+        repo.answer("GET", u"/tenants"_s, companies, status);
+        window.resize(width, 900);
+        return open({});
     }
 
     QList<TenantCard*> cards() const
@@ -82,6 +88,28 @@ struct TenantPageBench {
         line->setFocus();
         line->selectAll();
         QTest::keyClicks(line, text);
+    }
+
+    // Opens the status filter with a click and clicks the entry of `status`.
+    void chooseStatus(const QString& status)
+    {
+        auto* filter = page->findChild<AppDropdownFormField*>(u"tenantStatusFilter"_s);
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QTRY_VERIFY(filter->menu() && filter->menu()->isVisible());
+        const int row = filter->findData(status);
+        QVERIFY2(row >= 0, qPrintable(status));
+        QListView* list = filter->menu()->list();
+        const QModelIndex entry = list->model()->index(row, 0);
+        list->scrollTo(entry);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
+        QTRY_VERIFY(!filter->menu());
+    }
+
+    void press(const QString& name) const
+    {
+        auto* button = page->findChild<QAbstractButton*>(name);
+        QVERIFY2(button && button->isVisible(), qPrintable(name));
+        QTest::mouseClick(button, Qt::LeftButton);
     }
 };
 
@@ -127,33 +155,58 @@ private slots:
 
     void load_failing_showsTheErrorView_andRetryLoadsTheList()
     {
-        TenantPageBench bench;
-        bench.service.answer("GET", u"/tenants"_s, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
-                             503);
-        bench.context.now = kTenantPageNow;
-        bench.page = std::make_unique<TenantAdminPage>(
-            TenantAdminArguments{&bench.tenants},
-            bench.context.context(bench.service.client(), nullptr));
-        bench.page->resize(1280, 900);
-        bench.page->show();
-        QTRY_COMPARE(bench.tenants.phase(), TenantsListState::Phase::Failed);
-        QTRY_VERIFY(bench.page->findChild<QWidget*>(u"tenantListErrorPanel"_s)->isVisible());
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 1280, 503));
+        QCOMPARE(bench.tenants.phase(), TenantsListState::Phase::Failed);
+        QVERIFY(bench.page->findChild<QWidget*>(u"tenantListErrorPanel"_s)->isVisible());
         QCOMPARE(bench.page->findChild<QLabel*>(u"tenantListError"_s)->text(),
                  u"Yönetim şirketleri yüklenirken bir hata oluştu: Servis bakımda."_s);
         QVERIFY(bench.cards().isEmpty());
+        QVERIFY(!bench.page->findChild<QWidget*>(u"tenantControls"_s)->isVisible());
 
-        bench.service.answer("GET", u"/tenants"_s, tenantPageCompanies());
-        bench.page->findChild<QAbstractButton*>(u"tenantListRetry"_s)->click();
+        bench.repo.answer("GET", u"/tenants"_s, tenantPageCompanies());
+        bench.press(u"tenantListRetry"_s);
         QTRY_COMPARE(bench.tenants.phase(), TenantsListState::Phase::Ready);
         QTRY_COMPARE(bench.cards().size(), 4);
         QVERIFY(!bench.page->findChild<QWidget*>(u"tenantListErrorPanel"_s)->isVisible());
-        QCOMPARE(bench.service.service().requestsTo("GET", u"/tenants"_s).size(), 2);
+        QCOMPARE(bench.repo.service().requestsTo("GET", u"/tenants"_s).size(), 2);
+    }
+
+    // A quota warning closed reloads the list: a spinner stands in the list's place until it is
+    // back, with the tab as it was.
+    void reload_showsTheSpinnerInTheListsPlace_thenTheListWithItsTab()
+    {
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(tenantPageCompanies()));
+        bench.press(u"tenantTab-WHITE_LABEL"_s);
+        QCOMPARE(bench.cards().size(), 1);
+        bench.repo.answer("POST", u"/tenants/{id}/dismiss-quota-warning"_s,
+                          companyJson(u"t-ege"_s));
+        auto held = std::make_shared<std::vector<devservice::Responder>>();
+        bench.repo.service().server().route(
+            "GET", u"/api/v1/tenants"_s,
+            [held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held->push_back(std::move(responder));
+            });
+        QTest::mouseClick(
+            bench.card(u"t-ege"_s)->findChild<QAbstractButton*>(u"tenantQuotaDismiss"_s),
+            Qt::LeftButton);
+        QTRY_COMPARE(held->size(), std::size_t(1));
+        QVERIFY(bench.page->findChild<QWidget*>(u"tenantListSpinner"_s)->isVisible());
+        QVERIFY(bench.cards().isEmpty());
+        QVERIFY(!bench.page->findChild<QWidget*>(u"tenantFigures"_s)->isVisible());
+        QVERIFY(bench.page->frame()->isLoadingLineShown());
+
+        (*held)[0].json(tenantPageCompanies());
+        QTRY_COMPARE(bench.cards().size(), 1);
+        QCOMPARE(bench.page->filter().serviceTab, u"WHITE_LABEL"_s);
+        QVERIFY(!bench.page->findChild<QWidget*>(u"tenantListSpinner"_s)->isVisible());
     }
 
     void figures_countTheWholeList_whateverTheFilter()
     {
-        TenantPageBench bench;
-        bench.open(tenantPageCompanies());
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(tenantPageCompanies()));
         const QStringList names = {u"figureWhiteLabel"_s,     u"figureSaas"_s,
                                    u"figureSaasUnits"_s,      u"figureQuota"_s,
                                    u"figureSaasMonthlyDue"_s, u"figureSaasYearlyDue"_s,
@@ -181,12 +234,12 @@ private slots:
     // Unit counts at the edge of what a company record reads: their sum keeps the card short.
     void figures_pastTheShownCap_readTheCapWithAPlus()
     {
-        TenantPageBench bench;
+        TenantPageFixture bench;
         QJsonArray companies;
         for (const QString& id : {u"t-1"_s, u"t-2"_s})
             companies.append(
                 companyJson(id, {{u"unit_quota"_s, 2147483647}, {u"used_units"_s, 2147483647}}));
-        bench.open(companies);
+        QVERIFY(bench.openWith(companies));
         QCOMPARE(bench.figure(u"figureSaasUnits"_s), u"999999999+ Daire"_s);
         QCOMPARE(bench.page->findChild<QLabel*>(u"figureSaasUnitsSubtitle"_s)->text(),
                  u"Kota: 999999999+ Daire"_s);
@@ -213,13 +266,12 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, search);
         QFETCH(QStringList, shown);
-        TenantPageBench bench;
-        bench.open(tenantPageCompanies());
-        bench.page->findChild<QAbstractButton*>(u"tenantTab-"_s + tab)->click();
-        auto* combo = bench.page->findChild<QComboBox*>(u"tenantStatusFilter"_s);
-        const int index = combo->findData(status);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(tenantPageCompanies()));
+        bench.press(u"tenantTab-"_s + tab);
+        bench.chooseStatus(status);
+        auto* filter = bench.page->findChild<AppDropdownFormField*>(u"tenantStatusFilter"_s);
+        QCOMPARE(filter->value<QString>(), std::optional(status));
         if (!search.isEmpty())
             bench.search(search);
         QStringList ids;
@@ -229,6 +281,92 @@ private slots:
         auto* noResult = bench.page->findChild<QLabel*>(u"tenantListNoResult"_s);
         QCOMPARE(noResult->isVisible(), shown.isEmpty());
         QCOMPARE(noResult->text(), u"Arama veya sekme kriterlerine uygun müşteri bulunamadı."_s);
+    }
+
+    // The status filter is the kit's drop-down (its chevron, its rounded menu), as high as the
+    // search field beside it and level with it, in a wide window and a narrow one.
+    void statusFilter_isTheKitsDropDown_levelWithTheSearchField_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1600 wide") << 1600;
+        QTest::newRow("700 wide") << 700;
+    }
+    void statusFilter_isTheKitsDropDown_levelWithTheSearchField()
+    {
+        QFETCH(int, width);
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(tenantPageCompanies(), width));
+        auto* filter = bench.page->findChild<AppDropdownFormField*>(u"tenantStatusFilter"_s);
+        auto* search = bench.page->findChild<AppTextField*>(u"tenantSearch"_s);
+        QVERIFY(filter && filter->isVisible());
+        QCOMPARE(filter->accessibleName(), u"Durum"_s);
+        QCOMPARE(filter->currentText(), u"Tüm Durumlar"_s);
+        const QRect filterBox(filter->mapTo(&bench.window, QPoint()), filter->size());
+        const QRect searchBox(search->mapTo(&bench.window, QPoint()), search->size());
+        QCOMPARE(filterBox.height(), searchBox.height());
+        QCOMPARE(filterBox.top(), searchBox.top());
+        QVERIFY(filterBox.left() > searchBox.right());
+        QVERIFY(bench.window.rect().contains(filterBox));
+        // Its menu lists the seven statuses.
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QTRY_VERIFY(filter->menu() && filter->menu()->isVisible());
+        QCOMPARE(filter->menu()->list()->model()->rowCount(), 7);
+        filter->hidePopup();
+    }
+
+    // A company's texts too long for its card are cut on their line with an ellipsis, never
+    // mid-letter at the card's edge; screen readers get the whole text.
+    // A company's texts too long for its card are cut on their line with an ellipsis, never
+    // mid-letter at the card's edge ("Akdeniz Bağımsız Site Yöneti"); screen readers get the
+    // whole text. At 800 pixels the cards stand two a row, at their narrowest.
+    void cards_cutLongTextsWithAnEllipsis_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        const QString name = u"Akdeniz Bağımsız Site Yönetimi ve Tesis Hizmetleri A.Ş."_s;
+        QTest::newRow("the demo's name, 800 wide")
+            << 800 << u"tenantCardName"_s << u"Akdeniz Bağımsız Site Yönetimi"_s;
+        QTest::newRow("a long name, 1600 wide") << 1600 << u"tenantCardName"_s << name;
+        QTest::newRow("domain, 800 wide")
+            << 800 << u"tenantCardDomain"_s
+            << u"panel.yonetim.akdeniz-bagimsiz-site-hizmetleri.com.tr"_s;
+        QTest::newRow("owner e-mail, 800 wide")
+            << 800 << u"tenantCardOwnerEmail"_s
+            << u"bilgi.islem.sorumlusu@akdeniz-bagimsiz-site-hizmetleri.com.tr"_s;
+    }
+    void cards_cutLongTextsWithAnEllipsis()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QJsonObject company{{u"name"_s, u"Akdeniz Bağımsız Site Yönetimi"_s},
+                            {u"access_status"_s, u"PAYMENT_PENDING"_s},
+                            {u"owner"_s, QJsonObject{{u"full_name"_s, u"Deniz Aksoy"_s},
+                                                     {u"email"_s, u"deniz@akdeniz.org"_s}}}};
+        if (label == u"tenantCardName")
+            company.insert(u"name"_s, text);
+        else if (label == u"tenantCardDomain")
+            company.insert(u"custom_domain"_s, text);
+        else
+            company.insert(u"owner"_s,
+                           QJsonObject{{u"full_name"_s, u"Deniz Aksoy"_s}, {u"email"_s, text}});
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(
+            QJsonArray{companyJson(u"t-akdeniz"_s, company), companyJson(u"t-ege"_s)}, width));
+        TenantCard* card = bench.card(u"t-akdeniz"_s);
+        QVERIFY(card);
+        auto* shownLabel = card->findChild<ElidedLabel*>(label);
+        QVERIFY(shownLabel && shownLabel->isVisible());
+        QCOMPARE(shownLabel->text(), text);
+        const QString shown = shownLabel->shownText();
+        QVERIFY2(shown.endsWith(u'…') && shown.size() < text.size(), qPrintable(shown));
+        QVERIFY(text.startsWith(shown.chopped(1)));
+        QVERIFY(QFontMetrics(shownLabel->textFont()).horizontalAdvance(shown)
+                <= shownLabel->width());
+        // The label lies inside the card, as laid out.
+        const QRect box(shownLabel->mapTo(card, QPoint()), shownLabel->size());
+        QVERIFY(card->rect().contains(box));
     }
 
     void cards_showQuotaAndRenewalInTheirColours_data()
@@ -254,8 +392,8 @@ private slots:
         QFETCH(QColor, bar);
         QFETCH(QString, renewal);
         QFETCH(QColor, renewalColour);
-        TenantPageBench bench;
-        bench.open(tenantPageCompanies());
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(tenantPageCompanies()));
         TenantCard* card = bench.card(id);
         QVERIFY(card);
         auto* quota = card->findChild<ConsoleShareBar*>(u"tenantCardQuotaBar"_s);
@@ -267,8 +405,8 @@ private slots:
 
     void ownerLine_saysAPasswordIsOutstanding_neverWhich()
     {
-        TenantPageBench bench;
-        bench.open(tenantPageCompanies());
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(tenantPageCompanies()));
         TenantCard* card = bench.card(u"t-karadeniz"_s);
         QCOMPARE(card->findChild<QLabel*>(u"tenantCardOwnerPassword"_s)->text(),
                  u"Geçici Şifre: İlk giriş bekleniyor · 05.03.2026"_s);
@@ -278,32 +416,32 @@ private slots:
 
     void quotaWarning_isDismissedWithoutWaiting()
     {
-        TenantPageBench bench;
-        bench.open(tenantPageCompanies());
-        bench.service.answer("POST", u"/tenants/{id}/dismiss-quota-warning"_s,
-                             companyJson(u"t-ege"_s));
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(tenantPageCompanies()));
+        bench.repo.answer("POST", u"/tenants/{id}/dismiss-quota-warning"_s,
+                          companyJson(u"t-ege"_s));
         auto* dismiss =
             bench.card(u"t-ege"_s)->findChild<QAbstractButton*>(u"tenantQuotaDismiss"_s);
         QVERIFY(dismiss);
         QCOMPARE(bench.cards().size(), 4);
-        dismiss->click();
-        QTRY_COMPARE(bench.service.service()
+        QTest::mouseClick(dismiss, Qt::LeftButton);
+        QTRY_COMPARE(bench.repo.service()
                          .requestsTo("POST", u"/tenants/t-ege/dismiss-quota-warning"_s)
                          .size(),
                      1);
         // The list reloads after the dismissal.
-        QTRY_COMPARE(bench.service.service().requestsTo("GET", u"/tenants"_s).size(), 2);
+        QTRY_COMPARE(bench.repo.service().requestsTo("GET", u"/tenants"_s).size(), 2);
     }
 
     void backFromACompany_restoresTabSearchAndFilter()
     {
-        TenantPageBench bench;
-        bench.open(tenantPageCompanies());
-        bench.page->findChild<QAbstractButton*>(u"tenantTab-SAAS"_s)->click();
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(tenantPageCompanies()));
+        bench.press(u"tenantTab-SAAS"_s);
         bench.search(u"site"_s);
         QCOMPARE(bench.cards().size(), 1);
-        bench.service.answer("GET", u"/tenants/{id}"_s, tenantPageCompanies().at(1));
-        bench.service.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
+        bench.repo.answer("GET", u"/tenants/{id}"_s, tenantPageCompanies().at(1));
+        bench.repo.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
         QTest::mouseClick(bench.card(u"t-anadolu"_s)->findChild<TappableSurface*>(),
                           Qt::LeftButton);
         QCOMPARE(bench.page->selectedTenantId(), std::optional<QString>(u"t-anadolu"_s));
@@ -311,7 +449,7 @@ private slots:
         auto* back = bench.page->findChild<QAbstractButton*>(u"tenantDetailBack"_s);
         QTRY_VERIFY(back->isVisible());
         QVERIFY(bench.cards().isEmpty());
-        back->click();
+        QTest::mouseClick(back, Qt::LeftButton);
         QCOMPARE(bench.page->selectedTenantId(), std::optional<QString>());
         QCOMPARE(bench.page->filter().serviceTab, u"SAAS"_s);
         QCOMPARE(bench.page->filter().searchQuery, u"site"_s);
@@ -321,8 +459,8 @@ private slots:
 
     void themeChange_redrawsTheCards_andPressesReplaceTheirOwnCard()
     {
-        TenantPageBench bench;
-        bench.open(tenantPageCompanies());
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(tenantPageCompanies()));
         QPalette palette = bench.page->palette();
         palette.setColor(QPalette::Window, Qt::black);
         bench.page->setPalette(palette);

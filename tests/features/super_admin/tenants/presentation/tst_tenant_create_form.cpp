@@ -5,8 +5,8 @@
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "features/super_admin/workspace/presentation/kit/console_field_row.h"
+#include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/theme/app_fonts.h"
@@ -165,8 +165,11 @@ private slots:
         QTest::newRow("yearly, a comma is unreadable")
             << u"YEARLY"_s << u"10,5"_s << u"Yıllık Tahsil Edilecek Tutar:"_s
             << u"1440.00 ₺ / yıl"_s << QString() << 0.0;
-        QTest::newRow("back to monthly: the typed discount does not count")
-            << u"MONTHLY"_s << u"10"_s << u"Aylık Tahsil Edilecek Tutar:"_s << u"120.00 ₺ / ay"_s
+        QTest::newRow("back to monthly: the hidden discount still counts")
+            << u"MONTHLY"_s << u"10"_s << u"Aylık Tahsil Edilecek Tutar:"_s << u"108.00 ₺ / ay"_s
+            << QString() << 10.0;
+        QTest::newRow("back to monthly: a hidden 150 counts as none and stops nothing")
+            << u"MONTHLY"_s << u"150"_s << u"Aylık Tahsil Edilecek Tutar:"_s << u"120.00 ₺ / ay"_s
             << QString() << 0.0;
     }
     void saasTotal_followsTheTypedTerms()
@@ -202,6 +205,44 @@ private slots:
         QCOMPARE(body.value(u"unit_quota"_s).toInt(), 10);
     }
 
+    // Every field's label shows whole: the rows stand their fields side by side where the
+    // labels fit ("Bağımsız Bölüm Kontenjanı (Kota) *" was cut at 700 pixels) and one under the
+    // other where they would not.
+    void rows_showEveryLabelWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("pricesStacked");
+        QTest::newRow("1600 wide: side by side") << 1600 << false;
+        QTest::newRow("700 wide: one under the other") << 700 << true;
+    }
+    void rows_showEveryLabelWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, pricesStacked);
+        CreateBench bench;
+        bench.window.resize(width, 900);
+        bench.open();
+        auto* quota = bench.field(u"quotaField"_s);
+        QVERIFY(quota && quota->isVisible());
+        auto* prices = qobject_cast<ConsoleFieldRow*>(quota->parentWidget());
+        QVERIFY(prices);
+        QTRY_COMPARE(prices->isStacked(), pricesStacked);
+        auto* unitPrice = bench.field(u"unitPriceField"_s);
+        if (pricesStacked)
+            QVERIFY(unitPrice->y() > quota->y());
+        else
+            QCOMPARE(unitPrice->y(), quota->y());
+        for (auto* row : bench.barrier()->findChildren<ConsoleFieldRow*>()) {
+            if (!row->isVisible())
+                continue;
+            for (auto* field : row->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (field->isVisible())
+                    QVERIFY2(field->width() >= row->labelRoom(field),
+                             qPrintable(field->objectName()));
+            }
+        }
+    }
+
     void rules_refuseTheShownSection_andSendNothing_data()
     {
         QTest::addColumn<bool>("whiteLabel");
@@ -216,6 +257,8 @@ private slots:
             << false << u"passwordField"_s << u" Ab3!xyz "_s << u"Parola en az 8 karakter olmalı"_s;
         QTest::newRow("blank company")
             << true << u"companyNameField"_s << u""_s << u"Firma adı zorunludur"_s;
+        QTest::newRow("company of zero-width spaces")
+            << false << u"companyNameField"_s << u"\u200B\u200B"_s << u"Firma adı zorunludur"_s;
         QTest::newRow("empty mobile fee, app not included")
             << true << u"wl_mobile_fee"_s << u""_s << u"Tutar zorunludur"_s;
     }
@@ -445,19 +488,16 @@ private slots:
 
     void createdFromTheList_showsTheLoginOnce_closedOnlyByTamam()
     {
-        RepositoryFixture service;
-        PageContextFixture pages;
-        TenantsListState tenants{[&service] { return TenantAdminRepository(service.client()); }};
-        service.answer("GET", u"/tenants"_s, QJsonArray());
-        service.answer("POST", u"/tenants"_s, createdAnswer(), 201);
-        QWidget window;
-        window.resize(1280, 900);
-        auto* page = new TenantAdminPage(TenantAdminArguments{&tenants},
-                                         pages.context(service.client(), &window), &window);
-        page->resize(1280, 900);
-        window.show();
-        QTRY_COMPARE(tenants.phase(), TenantsListState::Phase::Ready);
-        page->findChild<QAbstractButton*>(u"tenantCreate"_s)->click();
+        PageFixture<TenantAdminPage> list;
+        TenantsListState tenants{[&list] { return TenantAdminRepository(list.repo.client()); }};
+        list.share(tenants);
+        list.repo.answer("GET", u"/tenants"_s, QJsonArray());
+        list.repo.answer("POST", u"/tenants"_s, createdAnswer(), 201);
+        list.window.resize(1280, 900);
+        QVERIFY(list.open({}));
+        QTest::mouseClick(list.page->findChild<QAbstractButton*>(u"tenantCreate"_s),
+                          Qt::LeftButton);
+        QWidget& window = list.window;
         const auto top = [&window] {
             ModalBarrier* found = nullptr;
             for (ModalBarrier* candidate : window.findChildren<ModalBarrier*>()) {
@@ -499,7 +539,7 @@ private slots:
         result->findChild<QAbstractButton*>(u"tenantCreatedDone"_s)->click();
         QTRY_VERIFY(!result);
         // The list was reloaded after the creation.
-        QCOMPARE(service.service().requestsTo("GET", u"/tenants"_s).size(), 2);
+        QCOMPARE(list.repo.service().requestsTo("GET", u"/tenants"_s).size(), 2);
     }
 };
 

@@ -6,8 +6,7 @@
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "page_fixture.h"
 #include "shared/kit/readable_ink.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/theme/app_fonts.h"
@@ -19,15 +18,16 @@
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/question.h"
 #include "shared/widgets/token_label.h"
-#include "snack_recorder.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <memory>
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QtTest>
+#include <vector>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -36,34 +36,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The detail page in a window of its own (its snack bars and dialogs show there), over the
-// scripted service; questions are answered by the test.
-struct DetailBench {
-    RepositoryFixture service;
-    PageContextFixture context;
-    QWidget window;
-    SnackRecorder snacks{window};
-    TenantsListState tenants{[this] { return TenantAdminRepository(service.client()); }};
-    TenantDetailPage* page = nullptr;
+// The detail page on its own window (its snack bars and dialogs show there), over the scripted
+// service and the console's list of companies; questions are answered by the test.
+struct DetailFixture : PageFixture<TenantDetailPage> {
+    TenantsListState tenants{[this] { return TenantAdminRepository(repo.client()); }};
     int backs = 0;
     bool answer = true;
     QJsonArray mediaAnswer;
 
-    void open(const QJsonObject& tenant, int width = 1280)
+    DetailFixture() { share(tenants); }
+
+    // Opens the page of `tenant`, `width` wide; true once its record is shown.
+    bool openWith(const QJsonObject& tenant, int width = 1280)
     {
-        service.answer("GET", u"/tenants/{id}"_s, tenant);
-        service.answer("GET", u"/tenants/{id}/white-label/media"_s, mediaAnswer);
-        service.answer("GET", u"/tenants"_s, QJsonArray{tenant});
+        repo.answer("GET", u"/tenants/{id}"_s, tenant);
+        repo.answer("GET", u"/tenants/{id}/white-label/media"_s, mediaAnswer);
+        repo.answer("GET", u"/tenants"_s, QJsonArray{tenant});
         window.resize(width, 900);
-        auto* layout = new QVBoxLayout(&window);
-        layout->setContentsMargins(0, 0, 0, 0);
-        context.answers = {answer};
-        page = new TenantDetailPage(tenant.value(u"id"_s).toString(),
-                                    context.context(service.client(), &window), &tenants,
-                                    [this] { ++backs; });
-        layout->addWidget(page);
-        window.show();
-        QTRY_VERIFY(page->tenant());
+        pages.answers = {answer};
+        return open({tenant.value(u"id"_s).toString()}, [this] { ++backs; })
+               && page->tenant() != nullptr;
     }
 
     QString text(const QString& name) const
@@ -71,13 +63,25 @@ struct DetailBench {
         auto* label = page->findChild<QLabel*>(name);
         return label ? label->text() : QString();
     }
+    // The button `name` shown, else the first of that name.
     QAbstractButton* button(const QString& name) const
     {
-        return page->findChild<QAbstractButton*>(name);
+        const QList<QAbstractButton*> all = page->findChildren<QAbstractButton*>(name);
+        for (QAbstractButton* candidate : all) {
+            if (candidate->isVisible())
+                return candidate;
+        }
+        return all.isEmpty() ? nullptr : all.constFirst();
     }
-    qsizetype requests(const QByteArray& method, const QString& path)
+    // Presses the button `name` at its centre, as a person does.
+    void press(const QString& name) const
     {
-        return service.service().requestsTo(method, path).size();
+        QTRY_VERIFY2(button(name) && button(name)->isVisible(), qPrintable(name));
+        QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+    qsizetype requests(const QByteArray& method, const QString& path) const
+    {
+        return repo.service().requestsTo(method, path).size();
     }
 };
 
@@ -141,7 +145,7 @@ private slots:
     {
         QFETCH(QString, serviceType);
         QFETCH(bool, sectionShown);
-        DetailBench bench;
+        DetailFixture bench;
         const QJsonObject company =
             detailCompany(u"ACTIVE"_s, QJsonObject{{u"service_type"_s, serviceType}});
         const QJsonObject logo{
@@ -149,7 +153,7 @@ private slots:
             {u"title"_s, u"Logo"_s},          {u"original_filename"_s, u"logo.png"_s},
             {u"file_extension"_s, u".png"_s}, {u"size_bytes"_s, 2048}};
         bench.mediaAnswer = QJsonArray{logo};
-        bench.open(company);
+        QVERIFY(bench.openWith(company));
         const QString mediaPath = u"/tenants/t-karadeniz/white-label/media"_s;
         QTRY_COMPARE(bench.requests("GET", mediaPath), 1);
 
@@ -174,15 +178,15 @@ private slots:
     void reload_keepsTheQueueAndTheFilter_andReloadsRecordMediaAndList()
     {
         QFETCH(QString, trigger);
-        DetailBench bench;
+        DetailFixture bench;
         bench.mediaAnswer = QJsonArray{detailMedia(u"m-logo"_s, u"LOGO"_s, u".png"_s),
                                        detailMedia(u"m-doc"_s, u"SETUP_DOCUMENT"_s, u".pdf"_s)};
         const QJsonObject company =
             detailCompany(u"ACTIVE"_s, {{u"service_type"_s, u"WHITE_LABEL"_s}});
-        bench.open(company);
-        bench.service.answer("POST", u"/tenants/{id}/white-label/media/{media}/bind"_s, company);
-        bench.service.answer("PATCH", u"/tenants/{id}/toggle-lock"_s,
-                             detailCompany(u"MANUALLY_SUSPENDED"_s));
+        QVERIFY(bench.openWith(company));
+        bench.repo.answer("POST", u"/tenants/{id}/white-label/media/{media}/bind"_s, company);
+        bench.repo.answer("PATCH", u"/tenants/{id}/toggle-lock"_s,
+                          detailCompany(u"MANUALLY_SUSPENDED"_s));
         bench.tenants.watch();
         QTRY_VERIFY(!bench.tenants.isStale() && !bench.tenants.isLoading());
         auto* section = bench.page->findChild<WhiteLabelMediaSection*>();
@@ -192,7 +196,7 @@ private slots:
                              {u"logo.png"_s, QByteArray("png")}});
         section->setFilter(WhiteLabelMediaCategory::Logo);
 
-        bench.button(trigger)->click();
+        bench.press(trigger);
         const QString recordPath = u"/tenants/t-karadeniz"_s;
         QTRY_COMPARE(bench.requests("GET", recordPath), 2);
         QTRY_COMPARE(bench.requests("GET", recordPath + u"/white-label/media"_s), 2);
@@ -210,22 +214,60 @@ private slots:
 
     void load_failing_showsTheFailureWithTheWayBack()
     {
-        DetailBench bench;
-        bench.service.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
-        bench.service.answer("GET", u"/tenants/{id}"_s, refusal(u"Firma bulunamadı."_s), 404);
+        DetailFixture bench;
+        bench.repo.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
+        bench.repo.answer("GET", u"/tenants/{id}"_s, refusal(u"Firma bulunamadı."_s), 404);
         bench.window.resize(1280, 900);
-        auto* layout = new QVBoxLayout(&bench.window);
-        bench.page = new TenantDetailPage(
-            u"t-yok"_s, bench.context.context(bench.service.client(), &bench.window),
-            &bench.tenants, [&bench] { ++bench.backs; });
-        layout->addWidget(bench.page);
-        bench.window.show();
-        QTRY_VERIFY(bench.page->findChild<QWidget*>(u"tenantDetailFailurePanel"_s)->isVisible());
+        QVERIFY(bench.open({u"t-yok"_s}, [&bench] { ++bench.backs; }));
+        QVERIFY(bench.page->findChild<QWidget*>(u"tenantDetailFailurePanel"_s)->isVisible());
         QCOMPARE(bench.text(u"tenantDetailFailure"_s),
                  u"Müşteri kartı yüklenemedi: Firma bulunamadı."_s);
         QVERIFY(!bench.page->tenant());
-        bench.button(u"tenantDetailFailureBack"_s)->click();
+        QVERIFY(!bench.page->findChild<QWidget*>(u"tenantDetailRecord"_s)->isVisible());
+        bench.press(u"tenantDetailFailureBack"_s);
         QCOMPARE(bench.backs, 1);
+    }
+
+    // Every reload, the first included, shows only the spinner in the page's place until the
+    // company is back; a reload that fails drops the record it replaces and offers the way back.
+    void reload_showsOnlyTheSpinner_andAFailedOneTheWayBack()
+    {
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
+        bench.repo.answer("PATCH", u"/tenants/{id}/toggle-lock"_s,
+                          detailCompany(u"MANUALLY_SUSPENDED"_s));
+        auto held = std::make_shared<std::vector<devservice::Responder>>();
+        bench.repo.service().server().route(
+            "GET", u"/api/v1/tenants/{id}"_s,
+            [held](const devservice::RecordedRequest&, devservice::Responder responder) {
+                held->push_back(std::move(responder));
+            });
+        bench.press(u"tenantDangerLock"_s);
+        QTRY_COMPARE(held->size(), std::size_t(1));
+        QVERIFY(bench.page->findChild<QWidget*>(u"tenantDetailSpinner"_s)->isVisible());
+        QVERIFY(!bench.page->findChild<QWidget*>(u"tenantDetailRecord"_s)->isVisible());
+        QVERIFY(!bench.button(u"tenantDangerLock"_s)->isVisible());
+
+        (*held)[0].detail(503, u"Servis bakımda."_s);
+        QTRY_VERIFY(bench.page->findChild<QWidget*>(u"tenantDetailFailurePanel"_s)->isVisible());
+        QCOMPARE(bench.text(u"tenantDetailFailure"_s),
+                 u"Müşteri kartı yüklenemedi: Servis bakımda."_s);
+        QVERIFY(!bench.page->tenant());
+        QVERIFY(!bench.page->findChild<QWidget*>(u"tenantDetailRecord"_s)->isVisible());
+        bench.press(u"tenantDetailFailureBack"_s);
+        QCOMPARE(bench.backs, 1);
+    }
+
+    // The renewal's day count counts from the page's now, not the machine's.
+    void renewal_countsDaysFromThePagesNow()
+    {
+        DetailFixture bench;
+        bench.pages.now = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+        QVERIFY(bench.openWith(detailCompany(
+            u"ACTIVE"_s,
+            {{u"current_period_end"_s,
+              QDateTime(QDate(2026, 3, 2), QTime(0, 0)).toUTC().toString(Qt::ISODate)}})));
+        QVERIFY(bench.text(u"tenantDetailRenewal"_s).endsWith(u" (3 Gün Gecikti)"_s));
     }
 
     void action_failing_saysSo_andKeepsThePage_data()
@@ -251,10 +293,10 @@ private slots:
         QFETCH(QString, route);
         QFETCH(QString, button);
         QFETCH(QString, message);
-        DetailBench bench;
-        bench.open(detailCompany(u"ACTIVE"_s));
-        bench.service.answer(method, route, refusal(u"Kilit değiştirilemedi."_s), 422);
-        bench.button(button)->click();
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
+        bench.repo.answer(method, route, refusal(u"Kilit değiştirilemedi."_s), 422);
+        bench.press(button);
         QTRY_COMPARE(bench.snacks.last(), message);
         QCOMPARE(bench.backs, 0);
         QVERIFY(!bench.window.findChild<QLabel*>(u"reissuedPassword"_s));
@@ -266,11 +308,11 @@ private slots:
 
     void reissue_answerWithoutPassword_showsAnEmptyBox()
     {
-        DetailBench bench;
-        bench.open(detailCompany(u"ACTIVE"_s));
-        bench.service.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
-                             QJsonObject{{u"owner_email"_s, u"hasan@karadeniz.org"_s}});
-        bench.button(u"tenantReissue"_s)->click();
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
+        bench.repo.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
+                          QJsonObject{{u"owner_email"_s, u"hasan@karadeniz.org"_s}});
+        bench.press(u"tenantReissue"_s);
         QTRY_VERIFY(bench.window.findChild<QLabel*>(u"reissuedPassword"_s));
         QCOMPARE(bench.window.findChild<QLabel*>(u"reissuedPassword"_s)->text(), QString());
         QCOMPARE(bench.window.findChild<QLabel*>(u"reissuedEmail"_s)->text(),
@@ -286,18 +328,18 @@ private slots:
     void reissueResult_closed_wipesThePassword()
     {
         QFETCH(QString, button);
-        DetailBench bench;
-        bench.open(detailCompany(u"ACTIVE"_s));
-        bench.service.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
-                             QJsonObject{{u"owner_email"_s, u"hasan@karadeniz.org"_s},
-                                         {u"temporary_password"_s, u"Xy7!pass9Qw#Er"_s}});
-        bench.button(u"tenantReissue"_s)->click();
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
+        bench.repo.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
+                          QJsonObject{{u"owner_email"_s, u"hasan@karadeniz.org"_s},
+                                      {u"temporary_password"_s, u"Xy7!pass9Qw#Er"_s}});
+        bench.press(u"tenantReissue"_s);
         QTRY_VERIFY(bench.window.findChild<QLabel*>(u"reissuedPassword"_s));
         QPointer<QLabel> secret = bench.window.findChild<QLabel*>(u"reissuedPassword"_s);
         auto* close = bench.window.findChild<QAbstractButton*>(button);
         QVERIFY(close);
         QVERIFY(close->isVisible());
-        close->click();
+        QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(secret);
         QCOMPARE(secret->text(), QString());
         QTRY_VERIFY(!bench.window.findChild<AppModal*>());
@@ -305,10 +347,10 @@ private slots:
 
     void companyWithoutOwner_showsTheFallback_andOffersNoReissue()
     {
-        DetailBench bench;
+        DetailFixture bench;
         QJsonObject company = detailCompany(u"ACTIVE"_s);
         company.remove(u"owner"_s);
-        bench.open(company);
+        QVERIFY(bench.openWith(company));
         QCOMPARE(bench.text(u"tenantOwnerMissing"_s), u"Firma sahibi bilgisi bulunamadı."_s);
         QVERIFY(!bench.button(u"tenantReissue"_s));
         QVERIFY(!bench.page->findChild<QWidget*>(u"tenantCredentialBox"_s));
@@ -316,14 +358,15 @@ private slots:
 
     void paymentRecording_failing_saysSoAndReloadsNothing()
     {
-        DetailBench bench;
-        bench.open(detailCompany(u"ACTIVE"_s));
-        bench.service.answer("POST", u"/tenants/{id}/record-payment"_s,
-                             refusal(u"Dönem zaten kapalı."_s), 422);
-        bench.button(u"tenantDetailPayment"_s)->click();
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
+        bench.repo.answer("POST", u"/tenants/{id}/record-payment"_s,
+                          refusal(u"Dönem zaten kapalı."_s), 422);
+        bench.press(u"tenantDetailPayment"_s);
         QTRY_VERIFY(bench.window.findChild<AppTextField*>(u"payment_amount_input"_s));
         bench.window.findChild<AppTextField*>(u"payment_amount_input"_s)->setText(u"100"_s);
-        bench.window.findChild<QAbstractButton*>(u"confirm_record_payment_btn"_s)->click();
+        QTest::mouseClick(bench.window.findChild<QAbstractButton*>(u"confirm_record_payment_btn"_s),
+                          Qt::LeftButton);
         QTRY_COMPARE(bench.snacks.last(), u"Ödeme kaydedilemedi: Dönem zaten kapalı."_s);
         QCOMPARE(bench.requests("POST", u"/tenants/t-karadeniz/record-payment"_s), 1);
         QCOMPARE(bench.requests("GET", u"/tenants/t-karadeniz"_s), 1);
@@ -341,9 +384,10 @@ private slots:
         QFETCH(ThemeMode, from);
         QFETCH(ThemeMode, to);
         applyThemeForTest(from);
-        DetailBench bench;
+        DetailFixture bench;
         bench.mediaAnswer = QJsonArray{detailMedia(u"m-logo"_s, u"LOGO"_s, u".png"_s)};
-        bench.open(detailCompany(u"ACTIVE"_s, {{u"service_type"_s, u"WHITE_LABEL"_s}}));
+        QVERIFY(
+            bench.openWith(detailCompany(u"ACTIVE"_s, {{u"service_type"_s, u"WHITE_LABEL"_s}})));
         auto* section = bench.page->findChild<WhiteLabelMediaSection*>();
         QTRY_VERIFY(!section->isLoading());
         const auto shownLabel = [&bench](const QString& name) -> QLabel* {
@@ -401,8 +445,8 @@ private slots:
         QFETCH(QString, lock);
         QFETCH(bool, enabled);
         QFETCH(QString, danger);
-        DetailBench bench;
-        bench.open(detailCompany(access));
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(access)));
         for (const auto& name : {u"tenantDetailLock"_s, u"tenantDangerLock"_s}) {
             QCOMPARE(bench.button(name)->text(), lock);
             QCOMPARE(bench.button(name)->isEnabled(), enabled);
@@ -450,8 +494,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(bool, outlined);
         QFETCH(QColor, family);
-        DetailBench bench;
-        bench.open(detailCompany(access));
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(access)));
         auto* shown = bench.button(button);
         QVERIFY(shown);
         if (outlined) {
@@ -492,8 +536,9 @@ private slots:
     {
         QFETCH(QString, row);
         QFETCH(bool, emphasised);
-        DetailBench bench;
-        bench.open(detailCompany(u"ACTIVE"_s, {{u"custom_domain"_s, u"yonetim.karadeniz.org"_s}}));
+        DetailFixture bench;
+        QVERIFY(bench.openWith(
+            detailCompany(u"ACTIVE"_s, {{u"custom_domain"_s, u"yonetim.karadeniz.org"_s}})));
         auto* value = bench.page->findChild<TokenLabel*>(row);
         QVERIFY(value);
         QCOMPARE(value->role() == TokenLabel::Role::Accent, emphasised);
@@ -503,23 +548,23 @@ private slots:
 
     void suspend_notConfirmed_sendsNothing()
     {
-        DetailBench bench;
+        DetailFixture bench;
         bench.answer = false;
-        bench.open(detailCompany(u"ACTIVE"_s));
-        bench.button(u"tenantDetailLock"_s)->click();
-        QCOMPARE(bench.context.asked.size(), 1);
-        QCOMPARE(bench.context.asked.first().title, u"Yönetim Şirketini Askıya Al"_s);
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
+        bench.press(u"tenantDetailLock"_s);
+        QCOMPARE(bench.pages.asked.size(), 1);
+        QCOMPARE(bench.pages.asked.first().title, u"Yönetim Şirketini Askıya Al"_s);
         QCoreApplication::processEvents();
         QCOMPARE(bench.requests("PATCH", u"/tenants/t-karadeniz/toggle-lock"_s), 0);
     }
 
     void suspend_confirmed_sendsOnePatch_andSaysWhatTheServiceDid()
     {
-        DetailBench bench;
-        bench.open(detailCompany(u"ACTIVE"_s));
-        bench.service.answer("PATCH", u"/tenants/{id}/toggle-lock"_s,
-                             detailCompany(u"MANUALLY_SUSPENDED"_s));
-        bench.button(u"tenantDangerLock"_s)->click();
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
+        bench.repo.answer("PATCH", u"/tenants/{id}/toggle-lock"_s,
+                          detailCompany(u"MANUALLY_SUSPENDED"_s));
+        bench.press(u"tenantDangerLock"_s);
         QTRY_COMPARE(bench.snacks.last(), u"Yönetim şirketi başarıyla askıya alındı."_s);
         QCOMPARE(bench.requests("PATCH", u"/tenants/t-karadeniz/toggle-lock"_s), 1);
         // The page loads the company again.
@@ -553,12 +598,12 @@ private slots:
         QFETCH(Question::Tone, confirmTone);
         QFETCH(int, box);
         QFETCH(QString, icon);
-        DetailBench bench;
+        DetailFixture bench;
         bench.answer = false;
-        bench.open(detailCompany(access));
-        bench.button(button)->click();
-        QCOMPARE(bench.context.asked.size(), 1);
-        const Question& asked = bench.context.asked.first();
+        QVERIFY(bench.openWith(detailCompany(access)));
+        bench.press(button);
+        QCOMPARE(bench.pages.asked.size(), 1);
+        const Question& asked = bench.pages.asked.first();
         QCOMPARE(asked.tone, confirmTone);
         QCOMPARE(asked.textBox.has_value(), box >= 0);
         if (box >= 0)
@@ -568,24 +613,24 @@ private slots:
 
     void archive_confirmed_saysSo_andGoesBack()
     {
-        DetailBench bench;
-        bench.open(detailCompany(u"ACTIVE"_s));
-        bench.service.answer("DELETE", u"/tenants/{id}"_s, QJsonObject());
-        bench.button(u"tenantDangerDelete"_s)->click();
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
+        bench.repo.answer("DELETE", u"/tenants/{id}"_s, QJsonObject());
+        bench.press(u"tenantDangerDelete"_s);
         QTRY_COMPARE(bench.backs, 1);
         QCOMPARE(bench.snacks.last(), u"Karadeniz Apartman başarıyla arşivlendi."_s);
-        QCOMPARE(bench.context.asked.first().confirmText, u"Evet, Arşivle"_s);
+        QCOMPARE(bench.pages.asked.first().confirmText, u"Evet, Arşivle"_s);
     }
 
     void reissue_showsThePasswordOnce_neverOnTheOwnerCard()
     {
-        DetailBench bench;
-        bench.open(detailCompany(u"ACTIVE"_s));
+        DetailFixture bench;
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s)));
         QCOMPARE(bench.text(u"tenantCredentialIssued"_s), u"Oluşturulma: 05.03.2026 14:07"_s);
-        bench.service.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
-                             QJsonObject{{u"owner_email"_s, u"hasan@karadeniz.org"_s},
-                                         {u"temporary_password"_s, u"Xy7!pass9Qw#Er"_s}});
-        bench.button(u"tenantReissue"_s)->click();
+        bench.repo.answer("POST", u"/tenants/{id}/owner/reissue-temporary-password"_s,
+                          QJsonObject{{u"owner_email"_s, u"hasan@karadeniz.org"_s},
+                                      {u"temporary_password"_s, u"Xy7!pass9Qw#Er"_s}});
+        bench.press(u"tenantReissue"_s);
         QTRY_VERIFY(bench.window.findChild<QLabel*>(u"reissuedPassword"_s));
         QCOMPARE(bench.window.findChild<QLabel*>(u"reissuedPassword"_s)->text(),
                  u"Xy7!pass9Qw#Er"_s);
@@ -619,8 +664,9 @@ private slots:
 
     void quotaZero_isZeroPercent_green()
     {
-        DetailBench bench;
-        bench.open(detailCompany(u"ACTIVE"_s, {{u"unit_quota"_s, 0}, {u"used_units"_s, 7}}));
+        DetailFixture bench;
+        QVERIFY(bench.openWith(
+            detailCompany(u"ACTIVE"_s, {{u"unit_quota"_s, 0}, {u"used_units"_s, 7}})));
         QCOMPARE(bench.text(u"tenantDetailOccupancy"_s), u"7 / 0 Daire (0% Doluluk)"_s);
         auto* bar = bench.page->findChild<ConsoleShareBar*>(u"tenantDetailOccupancyBar"_s);
         QCOMPARE(bar->share(), 0.0);
@@ -638,7 +684,7 @@ private slots:
     {
         QFETCH(int, width);
         QFETCH(bool, sideBySide);
-        DetailBench bench;
+        DetailFixture bench;
         // The company card's width at each of its paints: the record's first frame already
         // shows the columns it keeps.
         QList<int> paintedWidths;
@@ -646,7 +692,7 @@ private slots:
             if (event->type() == QEvent::Paint && watched->objectName() == u"tenantCompanyCard"_s)
                 paintedWidths.append(static_cast<QWidget*>(watched)->width());
         });
-        bench.open(detailCompany(u"ACTIVE"_s), width);
+        QVERIFY(bench.openWith(detailCompany(u"ACTIVE"_s), width));
         auto* company = bench.page->findChild<QWidget*>(u"tenantCompanyCard"_s);
         auto* saas = bench.page->findChild<QWidget*>(u"tenantSaasCard"_s);
         QTRY_VERIFY(company->width() > 0 && saas->width() > 0);

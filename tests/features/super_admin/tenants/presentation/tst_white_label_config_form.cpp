@@ -1,6 +1,7 @@
 #include "../../../../support/await.h"
 #include "../../console_billing_fixtures.h"
 #include "features/super_admin/tenants/presentation/white_label_config_form.h"
+#include "features/super_admin/workspace/presentation/kit/console_field_row.h"
 #include "page_context_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QtTest>
 
@@ -142,6 +144,48 @@ private slots:
         QCOMPARE(config.value(u"setup_fee_paid"_s).toBool(), true);
         QCOMPARE(config.value(u"website_fee_tl"_s).toDouble(), 18000.0);
         QCOMPARE(bench.service.service().requestsTo("GET", u"/tenants/t-bogazici"_s).size(), 1);
+    }
+
+    // A stored text opens on its start (a field left on its end showed the last words with the
+    // first letter cut), and every label of the rows shows whole, in a wide window and a narrow
+    // one.
+    void storedTexts_showTheirStart_andEveryLabelWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1600 wide") << 1600;
+        QTest::newRow("700 wide") << 700;
+    }
+    void storedTexts_showTheirStart_andEveryLabelWhole()
+    {
+        QFETCH(int, width);
+        ConfigBench bench;
+        bench.window.resize(width, 900);
+        const QJsonObject configured{
+            {u"custom_brand_name"_s, u"BoğaziçiPlus Site ve Tesis Yönetim Uygulaması"_s},
+            {u"other_services_description"_s,
+             u"Veri taşıma, personel eğitimi ve yerinde kurulum desteği"_s}};
+        const QJsonObject company = billedCompanyJson({{u"white_label_config"_s, configured}});
+        bench.open(company, company);
+        for (const QString& name :
+             {u"wl_config_other_services_desc_input"_s, u"wl_config_brand_input"_s}) {
+            auto* line = qobject_cast<QLineEdit*>(bench.field(name)->editor());
+            QVERIFY(line && line->isVisible());
+            QCOMPARE(line->cursorPosition(), 0);
+            // The cursor, before the first letter, is in view at the field's start.
+            const QRect cursor = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY(cursor.center().x() >= 0);
+            QVERIFY(cursor.center().x() < line->width() / 4);
+        }
+        for (const QString& name :
+             {u"wl_config_monthly_fee_input"_s, u"wl_config_other_services_desc_input"_s,
+              u"wl_config_other_services_fee_input"_s, u"wl_config_monthly_currency_dropdown"_s,
+              u"wl_config_other_currency_dropdown"_s}) {
+            QWidget* field = bench.top()->findChild<QWidget*>(name);
+            QVERIFY2(field && field->isVisible(), qPrintable(name));
+            auto* row = qobject_cast<ConsoleFieldRow*>(field->parentWidget());
+            QVERIFY2(row, qPrintable(name));
+            QVERIFY2(field->width() >= row->labelRoom(field), qPrintable(name));
+        }
     }
 
     void failure_keepsTheDialogAndSaysWhy()

@@ -1,12 +1,11 @@
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
+#include "features/super_admin/workspace/presentation/kit/console_page_body.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
-#include "features/super_admin/workspace/presentation/kit/console_state_view.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
-#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
@@ -29,8 +28,7 @@ QColor sheetColour(const QWidget* widget, const QString& property)
 
 } // namespace
 
-// The console's kit: its colours follow a theme switch, and its state view shows one of the
-// spinner, the error panel and the content.
+// The console's kit: its colours follow a theme switch, and a page's body is replaced whole.
 class TestConsoleKit : public QObject {
     Q_OBJECT
 
@@ -75,55 +73,34 @@ private slots:
         QTRY_COMPARE(sheetColour(frame, u"border-color"_s).name(), tokensOf(to).textMuted.name());
     }
 
-    void stateView_showsOneViewAtATime_andItsActionRuns()
+    // The body shown is replaced whole: the old one leaves the page at once and is deleted later
+    // (its own press or theme change may be what replaced it); what the new body took over from
+    // it stays.
+    void pageBody_replacesItsBody_andDeletesTheOldOneLater()
     {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
-        int actions = 0;
-        auto* view = new ConsoleStateView({.icon = u"cloud_off"_s,
-                                           .title = u"Platform özeti yüklenemedi"_s,
-                                           .action = u"Tekrar dene"_s,
-                                           .actionIcon = u"refresh"_s,
-                                           .onAction = [&actions] { ++actions; }},
-                                          {.spinner = u"kitSpinner"_s,
-                                           .panel = u"kitPanel"_s,
-                                           .title = u"kitTitle"_s,
-                                           .text = u"kitText"_s,
-                                           .action = u"kitAction"_s});
-        layout->addWidget(view);
+        auto* body = new ConsolePageBody;
+        layout->addWidget(body);
         window.show();
-        const auto shown = [view](const QString& name) {
-            return view->findChild<QWidget*>(name)->isVisible();
-        };
-
-        view->showLoading();
-        QVERIFY(shown(u"kitSpinner"_s));
-        QVERIFY(!shown(u"kitPanel"_s));
-
-        view->showError(u"Sunucuya ulaşılamadı."_s);
-        QVERIFY(!shown(u"kitSpinner"_s));
-        QVERIFY(shown(u"kitPanel"_s));
-        QCOMPARE(view->findChild<QLabel*>(u"kitTitle"_s)->text(), u"Platform özeti yüklenemedi"_s);
-        QCOMPARE(view->findChild<QLabel*>(u"kitText"_s)->text(), u"Sunucuya ulaşılamadı."_s);
-        view->findChild<QAbstractButton*>(u"kitAction"_s)->click();
-        QCOMPARE(actions, 1);
-
         QPointer<QWidget> first = new QLabel(u"ilk"_s);
-        view->showContent(first);
+        auto* kept = new QLabel(u"devralınan"_s, first);
+        body->setBody(first);
         QVERIFY(first->isVisible());
-        QVERIFY(view->showsContent());
-        QVERIFY(!shown(u"kitPanel"_s));
+        body->setBody(first); // the same body again is kept
+        QCOMPARE(body->body(), first.data());
 
-        view->showLoading();
-        QVERIFY(!view->showsContent());
-        view->showContent(first); // the same content again is kept
-        QVERIFY(first->isVisible());
-
-        auto* second = new QLabel(u"ikinci"_s);
-        view->showContent(second);
-        QVERIFY(second->isVisible());
-        QCOMPARE(view->content(), second);
-        QTRY_VERIFY(!first); // the replaced content is deleted
+        auto* second = new QWidget;
+        auto* secondLayout = new QVBoxLayout(second);
+        secondLayout->addWidget(kept);
+        body->setBody(second);
+        QVERIFY(first);
+        QVERIFY(!first->isVisible());
+        QCOMPARE(first->parentWidget(), nullptr);
+        QCOMPARE(body->body(), second);
+        QVERIFY(second->isVisible() && kept->isVisible());
+        QTRY_VERIFY(!first);
+        QVERIFY(kept->isVisible());
     }
 };
 

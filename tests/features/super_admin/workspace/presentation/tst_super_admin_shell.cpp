@@ -1,12 +1,15 @@
 #include "app/app_services.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/notifications/data/push_notification_service.h"
+#include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/workspace/presentation/super_admin_shell.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/workspace/bottom_bar_entry.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "shared/workspace/mobile_navigation_bar.h"
 #include "shared/workspace/velmora_app_shell.h"
+#include "shared/workspace/workspace_sidebar.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -92,6 +95,7 @@ private slots:
         QTest::newRow("4") << 4 << u"Sistem sağlığı"_s << u"Sistem & Sunucu Sağlığı"_s;
         QTest::newRow("5") << 5 << u"Denetim kayıtları"_s << u"Denetim Kayıtları"_s;
     }
+    // A label, an icon and a title each, and no section heading over any of them in the sidebar.
     void destinations_carryTheirLabelsAndTitles()
     {
         QFETCH(int, index);
@@ -99,9 +103,51 @@ private slots:
         QFETCH(QString, title);
         ConsoleFixture f;
         f.start();
-        QCOMPARE(f.shell->frame()->config().items.at(index).label, label);
+        const AppNavItem& item = f.shell->frame()->config().items.at(index);
+        QCOMPARE(item.label, label);
+        QVERIFY(!item.icon.isEmpty());
+        QCOMPARE(item.section, std::nullopt);
+        QVERIFY(!f.shell->frame()->sidebar()->findChild<QWidget*>(u"sidebarSection-"_s
+                                                                  + QString::number(index)));
         f.shell->selectDestination(index);
         QCOMPARE(f.shell->frame()->title(), title);
+    }
+
+    // The sidebar lists the six destinations and nothing else: no heading over any group.
+    void sidebar_showsNoSectionHeadings()
+    {
+        ConsoleFixture f;
+        f.start(1600);
+        WorkspaceSidebar* sidebar = f.shell->frame()->sidebar();
+        QVERIFY(sidebar && sidebar->isVisible());
+        QStringList texts;
+        for (auto* label : sidebar->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty())
+                texts.append(label->text());
+        }
+        for (const QString& heading :
+             {u"GENEL"_s, u"PLATFORM"_s, u"EKİP"_s, u"MARKA"_s, u"SİSTEM"_s})
+            QVERIFY2(!texts.contains(heading), qPrintable(texts.join(u", "_s)));
+    }
+
+    // The pages find the console's shared states in their context: the overview and the company
+    // list show the one list the shell owns.
+    void pages_shareTheConsolesListThroughTheirContext()
+    {
+        ConsoleFixture f;
+        f.start();
+        f.timers.drawFrame();
+        QWidget* overview = f.shell->pageStack()->page(0);
+        QWidget* companies = f.shell->pageStack()->page(1);
+        QVERIFY(overview && companies);
+        auto* overviewFrame = overview->findChild<TenantPageFrame*>();
+        auto* companiesFrame = companies->findChild<TenantPageFrame*>();
+        QVERIFY(overviewFrame && companiesFrame);
+        // No service answers here: the one load of the shell's list fails, and both show it.
+        QTRY_VERIFY(!f.shell->tenants().load().isLoading());
+        QVERIFY(f.shell->tenants().load().error().has_value());
+        QTRY_VERIFY(overviewFrame->isFailurePanelShown());
+        QTRY_VERIFY(companiesFrame->isFailurePanelShown());
     }
 
     void modulesToCome_sayNextInLine_data()

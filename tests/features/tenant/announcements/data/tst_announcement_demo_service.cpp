@@ -72,7 +72,7 @@ private slots:
 
     void changes_withoutTheRight_areRefused()
     {
-        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         const auto refusal = [](const auto& future) {
             const HttpError failure = awaitFailure<HttpError>(future);
             QCOMPARE(failure.status(), 403);

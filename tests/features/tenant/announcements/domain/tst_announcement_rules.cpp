@@ -89,6 +89,9 @@ private slots:
         QTest::newRow("two letters in blanks") << u"  ab  "_s << false;
         QTest::newRow("blanks only") << u"      "_s << false;
         QTest::newRow("three letters in blanks") << u" abc "_s << true;
+        QTest::newRow("zero-width spaces only") << u"\u200B\u200B\u200B"_s << false;
+        QTest::newRow("two letters in invisible characters") << u"\uFEFFab\u2060\u200D"_s << false;
+        QTest::newRow("three letters in invisible characters") << u"\u200Babc\u200B"_s << true;
     }
     void texts_needThreeCharactersOnceTrimmed()
     {

@@ -59,6 +59,10 @@ private slots:
         QTest::newRow("one letter in blanks") << u"  Z  "_s << false;
         QTest::newRow("two letters") << u"İş"_s << true;
         QTest::newRow("empty") << QString() << false;
+        QTest::newRow("zero-width spaces") << u"\u200B\u200B\u200B"_s << false;
+        QTest::newRow("word joiner and byte order mark") << u"\u2060\uFEFF"_s << false;
+        QTest::newRow("one letter in invisible characters") << u"\u200CZ\u200D"_s << false;
+        QTest::newRow("two letters in no-break spaces") << u"\u00A0İş\u202F"_s << true;
     }
 
     void names_needTwoCharactersAfterTrimming()

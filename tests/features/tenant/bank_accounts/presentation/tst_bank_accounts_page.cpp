@@ -15,6 +15,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
+#include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
@@ -97,6 +98,23 @@ struct BankAccountsFixture : PageFixture<BankAccountsPage> {
         auto* button = parent->findChild<QAbstractButton*>(name);
         QVERIFY2(button, qPrintable(name));
         button->click();
+    }
+    // A press of the mouse in the middle of `widget`, as a person clicks it.
+    static void clickAtCentre(QWidget* widget)
+    {
+        QVERIFY(widget && widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    // Characters a keyboard layout types without a key of their own (a Persian layout gives the
+    // zero-width non-joiner on Shift+Space), one key press each.
+    static void typeKeys(QWidget* editor, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), {});
+    }
+    TenantErrorText* errorLine() const
+    {
+        return form()->findChild<TenantErrorText*>(u"dialogErrorText"_s);
     }
 };
 
@@ -319,6 +337,95 @@ private slots:
         QVERIFY(!f.form()->saveButton()->isLoading());
         QVERIFY(f.form()->cancelButton()->isEnabled());
         QCOMPARE(f.loads(), 1); // no reload
+    }
+
+    void newAccount_typedAsInvisibleCharacters_isRefusedLikeAnEmptyName()
+    {
+        BankAccountsFixture f(QJsonArray{});
+        f.repo.answer("POST", kAccounts, account(u"b-9"_s, u"Garanti BBVA"_s));
+        f.clickAtCentre(f.page->frame()->header()->actionButton());
+        QVERIFY(f.form());
+
+        QWidget* bankName = f.field(u"bankNameField"_s)->editor();
+        f.typeKeys(bankName, u"\u200C\u200C\u2060"_s);
+        QCOMPARE(f.field(u"bankNameField"_s)->text(), u"\u200C\u200C\u2060"_s);
+        QTest::keyClicks(f.field(u"holderField"_s)->editor(), u"Lale Sitesi Yonetimi"_s);
+        QTest::keyClicks(f.field(u"ibanField"_s)->editor(), u"TR330006100519786457841326"_s);
+        f.clickAtCentre(f.form()->saveButton());
+        QCOMPARE(f.field(u"bankNameField"_s)->errorText(), std::optional(u"Banka adı girin."_s));
+        QVERIFY(f.repo.settle());
+        QVERIFY(f.repo.service().requestsTo("POST", kAccounts).isEmpty());
+
+        // A letter among them is still one character.
+        QTest::keyClicks(bankName, u"G"_s);
+        f.clickAtCentre(f.form()->saveButton());
+        QCOMPARE(f.field(u"bankNameField"_s)->errorText(), std::optional(u"Banka adı girin."_s));
+        QVERIFY(f.repo.service().requestsTo("POST", kAccounts).isEmpty());
+
+        // The person selects what is there and types the name over it.
+        QTest::keyClick(bankName, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(bankName, u"Garanti BBVA"_s);
+        f.clickAtCentre(f.form()->saveButton());
+        QTRY_VERIFY(!f.form());
+        const auto posts = f.repo.service().requestsTo("POST", kAccounts);
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(bodyOf(posts.first()).value(u"bank_name"_s).toString(), u"Garanti BBVA"_s);
+        QCOMPARE(bodyOf(posts.first()).value(u"account_holder"_s).toString(),
+                 u"Lale Sitesi Yonetimi"_s);
+    }
+
+    // A save whose answer was lost made the account at the service; the next press meets it as a
+    // duplicate. However the dialog is left then, the page reads the list again and shows it.
+    void leavingAfterAFailedSave_readsTheListAgain_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("escape"); // else "Vazgeç"
+        QTest::addColumn<int>("loads");
+        QTest::newRow("Vazgeç after a lost answer and the duplicate") << 2 << false << 2;
+        QTest::newRow("Esc after a lost answer and the duplicate") << 2 << true << 2;
+        QTest::newRow("Vazgeç after a lost answer") << 1 << false << 2;
+        QTest::newRow("Vazgeç before any save") << 0 << false << 1;
+        QTest::newRow("Esc before any save") << 0 << true << 1;
+    }
+    void leavingAfterAFailedSave_readsTheListAgain()
+    {
+        QFETCH(int, presses);
+        QFETCH(bool, escape);
+        QFETCH(int, loads);
+        BankAccountsFixture f(QJsonArray{});
+        f.repo.service().resetConnection("POST", kAccounts);
+        f.clickAtCentre(f.page->frame()->header()->actionButton());
+        QVERIFY(f.form());
+        f.field(u"bankNameField"_s)->setText(u"Garanti BBVA"_s);
+        f.field(u"holderField"_s)->setText(u"Lale Sitesi Yönetimi"_s);
+        f.field(u"ibanField"_s)->setText(u"TR33 0006 1005 1978 6457 8413 26"_s);
+        if (presses >= 1) {
+            f.clickAtCentre(f.form()->saveButton());
+            QTRY_VERIFY(f.errorLine() && f.errorLine()->message());
+            QVERIFY(f.form()->cancelButton()->isEnabled());
+        }
+        if (presses >= 2) {
+            f.repo.answer("POST", kAccounts,
+                          QJsonObject{{u"detail"_s, u"Bu IBAN zaten kayıtlı."_s}}, 422);
+            f.clickAtCentre(f.form()->saveButton());
+            QTRY_COMPARE(f.errorLine()->message(), std::optional(u"Bu IBAN zaten kayıtlı."_s));
+        }
+        QCOMPARE(f.repo.service().requestsTo("POST", kAccounts).size(), presses);
+        QCOMPARE(f.loads(), 1);
+
+        f.repo.answer("GET", kAccounts, QJsonArray{account(u"b-9"_s, u"Garanti BBVA"_s)});
+        if (escape) {
+            auto* barrier = f.window.findChild<ModalBarrier*>();
+            QVERIFY(barrier);
+            QTest::keyClick(barrier, Qt::Key_Escape);
+        } else {
+            f.clickAtCentre(f.form()->cancelButton());
+        }
+        QTRY_VERIFY(!f.form());
+        QTRY_COMPARE(f.loads(), loads);
+        QVERIFY(f.repo.settle());
+        QCOMPARE(f.loads(), loads);
+        QCOMPARE(f.card(u"b-9"_s) != nullptr, loads == 2);
     }
 
     void copy_putsTheStoredIbanOnTheClipboard()

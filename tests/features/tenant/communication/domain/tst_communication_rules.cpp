@@ -84,6 +84,15 @@ private slots:
         QTest::newRow("app title ab only once a message is there")
             << u"APP"_s << u"ALL_RESIDENTS"_s << false << u""_s << u"Metin"_s << u" ab "_s
             << u"Bildirim başlığı en az 3 karakter olmalıdır"_s;
+        QTest::newRow("message of zero-width spaces")
+            << u"SMS"_s << selected << false << u"+905321234567"_s << u"\u200B\u2060\uFEFF"_s
+            << u""_s << u"Mesaj metni boş olamaz"_s;
+        QTest::newRow("contact of zero-width spaces")
+            << u"SMS"_s << selected << false << u"\u200B\u200B"_s << u"Metin"_s << u""_s
+            << u"Lütfen bir alıcı seçin veya iletişim bilgisi girin"_s;
+        QTest::newRow("app title ab in invisible characters")
+            << u"APP"_s << u"ALL_RESIDENTS"_s << false << u""_s << u"Metin"_s << u"\u200Bab\u200C"_s
+            << u"Bildirim başlığı en az 3 karakter olmalıdır"_s;
         QTest::newRow("app title ab without a message")
             << u"APP"_s << u"ALL_RESIDENTS"_s << false << u""_s << u""_s << u"ab"_s
             << u"Mesaj metni boş olamaz"_s;

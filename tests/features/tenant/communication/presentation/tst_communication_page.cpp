@@ -168,6 +168,8 @@ private slots:
         f.field(u"subjectField"_s)->setText(subject);
         f.pressSend();
         QTRY_COMPARE(f.snacks.last(), snack);
+        // A note on the input, on the theme's surface: only the send's outcome is coloured.
+        QVERIFY(!f.window.findChild<SnackBar*>()->fill());
         QVERIFY(f.sent(kSendManual).isEmpty());
         QVERIFY(f.sent(kSendApp).isEmpty());
     }
@@ -377,45 +379,42 @@ private slots:
                  QByteArray("t-bogazici"));
     }
 
-    void failedRead_keepsTheFormUsable_andTheRetriesReadAgain_data()
+    // A failed read of the recipients or templates says nothing: the form stays usable with
+    // manual contacts and free text, and picking the tab again reads again.
+    void failedRead_saysNothing_keepsTheFormUsable_andPickingTheTabReadsAgain_data()
     {
-        QTest::addColumn<bool>("byRefresh"); // the header's "Yenile", else the tab picked again
-        QTest::newRow("header refresh") << true;
-        QTest::newRow("tab picked again") << false;
+        QTest::addColumn<QString>("route");
+        QTest::newRow("recipients") << u"/communication/recipients"_s;
+        QTest::newRow("templates") << u"/communication/templates"_s;
     }
-    void failedRead_keepsTheFormUsable_andTheRetriesReadAgain()
+    void failedRead_saysNothing_keepsTheFormUsable_andPickingTheTabReadsAgain()
     {
-        QFETCH(bool, byRefresh);
+        QFETCH(QString, route);
         CommunicationPageFixture f;
-        f.repo.answer("GET", u"/communication/templates"_s,
-                      QJsonObject{{u"detail"_s, u"Şablonlar okunamadı"_s}}, 503);
-        f.repo.activeTenant().set(u"t-bogazici"_s);
-        f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
+        f.repo.answer("GET", route, QJsonObject{{u"detail"_s, u"Liste okunamadı"_s}}, 503);
+        f.switchCompany();
         QTRY_VERIFY(!f.tab()->isLoading());
         QVERIFY(f.tab()->loadFailed());
-        // Manual contacts and free text need no list: the form stays usable under the error.
+        QTRY_VERIFY(f.page->frame()->isSettled());
         auto* send = f.tab()->findChild<AppButton*>(u"sendMessageButton"_s);
         QVERIFY(send->isVisible());
         QVERIFY(send->isEnabled());
         QVERIFY(f.field(u"messageField"_s)->isVisible());
         QVERIFY(f.field(u"messageField"_s)->isEnabled());
-        QCOMPARE(f.page->frame()->errorText()->message(),
-                 std::optional<QString>(u"Şablonlar okunamadı"_s));
         QCOMPARE(f.items(u"templateField"_s), QStringList{u"Serbest Metin (Şablonsuz)"_s});
         QCOMPARE(f.items(u"recipientField"_s), QStringList{u"Listeden Seçilmedi"_s});
+        // No message anywhere on the page, and no snack bar.
+        for (TenantErrorText* line : f.page->findChildren<TenantErrorText*>())
+            QVERIFY2(!line->isVisible(), qPrintable(line->objectName()));
+        QVERIFY(!f.window.findChild<SnackBar*>());
 
-        const qsizetype reads = f.reads(u"/communication/templates"_s);
-        f.repo.answer("GET", u"/communication/templates"_s, QJsonArray());
-        if (byRefresh)
-            f.page->frame()->header()->refreshButton()->click();
-        else
-            f.page->tabBar()->tab(CommunicationPage::Send)->click();
-        QTRY_COMPARE(f.reads(u"/communication/templates"_s), reads + 1);
+        const qsizetype reads = f.reads(route);
+        f.repo.answer("GET", route, QJsonArray());
+        f.page->tabBar()->tab(CommunicationPage::Send)->click();
+        QTRY_COMPARE(f.reads(route), reads + 1);
         QTRY_VERIFY(!f.tab()->isLoading());
         QVERIFY(!f.tab()->loadFailed());
         QVERIFY(send->isEnabled());
-        QVERIFY(!f.page->frame()->errorText()->message());
-        QVERIFY(!f.tab()->findChild<TenantErrorText*>(u"sendTabLoadError"_s)->message());
     }
 
     void anotherCompany_rebuildsTheTabs_withNothingOfTheOldOne()
@@ -465,16 +464,16 @@ private slots:
         QVERIFY(!f.page->frame()->isLoadingLineShown());
     }
 
-    void sendTabsFailedFirstRead_isSaidAboveTheUsableForm_andTheOtherTabsStillOpen()
+    void sendTabsFailedFirstRead_showsTheUsableFormAlone_andTheOtherTabsStillOpen()
     {
         CommunicationPageFixture f;
         f.repo.answer("GET", u"/communication/recipients"_s,
                       QJsonObject{{u"detail"_s, u"Kişiler okunamadı"_s}}, 503);
         f.switchCompany();
         QTRY_VERIFY(f.page->frame()->isSettled());
-        QCOMPARE(f.page->frame()->errorText()->message(),
-                 std::optional<QString>(u"Kişiler okunamadı"_s));
-        // Manual contacts and free text need no list: the form stays under the error.
+        QVERIFY(!f.page->frame()->errorText()->message());
+        QVERIFY(!f.page->frame()->isLoadingLineShown());
+        // Manual contacts and free text need no list: the form shows, and nothing over it.
         QVERIFY(f.page->frame()->content()->isVisible());
         QVERIFY(f.field(u"messageField"_s)->isVisible());
         QVERIFY(f.field(u"messageField"_s)->isEnabled());
@@ -511,37 +510,24 @@ private slots:
         QTRY_VERIFY(!f.tab()->isLoading());
     }
 
-    void refresh_readsTheShownTabAgain_data()
+    // The page's header has its title and subtitle only: each tab reads when first shown and
+    // on its own triggers, the history on its own refresh button.
+    void header_hasNoRefresh_theHistoryReadsAgainByItsOwnButton()
     {
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("route");
-        QTest::newRow("send") << int(CommunicationPage::Send) << u"/communication/recipients"_s;
-        QTest::newRow("templates")
-            << int(CommunicationPage::Templates) << u"/communication/templates"_s;
-        QTest::newRow("automations")
-            << int(CommunicationPage::Automations) << u"/communication/automations"_s;
-        QTest::newRow("history") << int(CommunicationPage::History)
-                                 << u"/communication/messages/history"_s;
-        QTest::newRow("channels") << int(CommunicationPage::Channels)
-                                  << u"/communication/channels"_s;
-    }
-    void refresh_readsTheShownTabAgain()
-    {
-        QFETCH(int, tab);
-        QFETCH(QString, route);
         CommunicationPageFixture f;
-        for (const QString& list :
-             {u"/communication/automations"_s, u"/communication/messages/history"_s,
-              u"/communication/channels"_s})
-            f.repo.answer("GET", list, QJsonArray());
-        f.page->tabBar()->tab(tab)->click();
+        QVERIFY(!f.page->frame()->header()->refreshButton());
+        for (QAbstractButton* button : f.page->frame()->header()->findChildren<QAbstractButton*>())
+            QVERIFY2(!button->isVisible(), qPrintable(button->objectName()));
+        f.repo.answer("GET", u"/communication/messages/history"_s, QJsonArray());
+        f.page->tabBar()->tab(CommunicationPage::History)->click();
         QTRY_VERIFY(f.page->frame()->isSettled());
-        const qsizetype before = f.reads(route);
-        QVERIFY(before > 0);
-        QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
-        QTRY_COMPARE(f.reads(route), before + 1);
+        const qsizetype before = f.reads(u"/communication/messages/history"_s);
+        QCOMPARE(before, 1);
+        auto* refresh = f.page->currentTab()->findChild<QAbstractButton*>(u"historyRefresh"_s);
+        QVERIFY(refresh);
+        QTest::mouseClick(refresh, Qt::LeftButton, {}, refresh->rect().center());
+        QTRY_COMPARE(f.reads(u"/communication/messages/history"_s), before + 1);
         QTRY_VERIFY(f.page->frame()->isSettled());
-        QVERIFY(!f.page->frame()->errorText()->message());
         QVERIFY(f.page->frame()->content()->isVisible());
     }
 };

@@ -233,6 +233,38 @@ private slots:
         QVERIFY(f.sent("POST", kTabsTemplates).isEmpty());
     }
 
+    // Each channel of the template and rule dialogs is a segment with its icon before its label:
+    // the envelope, the chat bubble and the SMS icon.
+    void channelSegments_ofBothDialogs_showTheChannelsIcons_data()
+    {
+        QTest::addColumn<bool>("rule");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("template dialog") << false << u"templateChannel"_s;
+        QTest::newRow("rule dialog") << true << u"automationChannel"_s;
+    }
+    void channelSegments_ofBothDialogs_showTheChannelsIcons()
+    {
+        QFETCH(bool, rule);
+        QFETCH(QString, control);
+        TabsFixture f;
+        f.repo.answer("GET", kTabsTemplates,
+                      QJsonArray{tabsTemplate(u"tpl-1"_s, u"EMAIL"_s, QJsonValue::Null)});
+        f.repo.answer("GET", kTabsAutomations, QJsonArray{});
+        if (rule)
+            f.open<AutomationsTab>()->openNewAutomation();
+        else
+            f.open<TemplatesTab>()->openTemplate(std::nullopt);
+        QTRY_VERIFY(f.dialog());
+        auto* channels = f.inDialog<SegmentedControl>(control);
+        QVERIFY(channels);
+        const QStringList labels{u"E-posta"_s, u"WhatsApp"_s, u"SMS"_s};
+        const QStringList icons{u"mail_outline"_s, u"chat_bubble_outline"_s, u"sms"_s};
+        for (int index = 0; index < labels.size(); ++index) {
+            QCOMPARE(channels->segment(index)->text(), labels.at(index));
+            QCOMPARE(channels->iconName(index), icons.at(index));
+        }
+    }
+
     void newTemplate_isCreatedTrimmed_thenListed()
     {
         TabsFixture f;

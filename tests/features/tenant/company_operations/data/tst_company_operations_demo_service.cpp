@@ -4,6 +4,7 @@
 #include "demo_service_fixture.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
 #include "features/tenant/office_expenses/domain/company_operations_labels.h"
+#include "features/tenant/personnel/domain/employee_form_rules.h"
 #include "features/tenant/staff_calendar/data/employee_calendar_repository.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace velmora;
@@ -28,6 +30,21 @@ std::optional<T> companyOperationsRecord(const QList<T>& records, const QString&
     const auto it = std::find_if(records.cbegin(), records.cend(),
                                  [&](const T& record) { return record.id == id; });
     return it == records.cend() ? std::nullopt : std::optional<T>(*it);
+}
+
+// A body as it is, straight to the stand-in: what the repository's input records never send
+// (the service's own keys, another period than the payment's), for the stand-in's rules on it.
+template <typename T>
+T companyOperationsPost(DemoServiceFixture& demo, const QString& company, const QString& path,
+                        const QJsonObject& body, const QByteArray& method = "POST")
+{
+    const CompanyScope scope{&demo.client(), company};
+    QFuture<ApiResponse> answer = method == "PUT" ? demo.client().put(path, body, scope.query())
+                                                  : demo.client().post(path, body, scope.query());
+    if constexpr (std::is_same_v<T, QJsonObject>)
+        return await(response_decoding::jsonObject(std::move(answer)));
+    else
+        return await(response_decoding::objectOf<T>(std::move(answer)));
 }
 
 QStringList companyOperationsIds(const QList<EmployeeModel>& employees)
@@ -100,21 +117,27 @@ private slots:
         QVERIFY(subscriptions.size() >= 4);
         QVERIFY(std::all_of(subscriptions.cbegin(), subscriptions.cend(),
                             [](const auto& s) { return s.billCount > 0 && s.lastBillAmount; }));
-        QVERIFY(!await(repository.bills()).isEmpty());
+        const QList<SubscriptionBillModel> bills = await(repository.bills());
+        QVERIFY(!bills.isEmpty());
+        QVERIFY(std::all_of(bills.cbegin(), bills.cend(),
+                            [](const auto& bill) { return bill.periodMonth.has_value(); }));
 
         const auto vehicles = await(repository.vehicles());
         QCOMPARE(vehicles.size(), 2);
         QVERIFY(vehicles.at(0).totalFuelCost > Money());
-        const QJsonObject history = await(repository.vehicleHistory(vehicles.at(0).id));
-        QVERIFY(!history.value(u"fuel").toArray().isEmpty());
-        QVERIFY(!history.value(u"maintenance").toArray().isEmpty());
+        const VehicleHistory history = await(repository.vehicleHistory(vehicles.at(0).id));
+        QVERIFY(!history.fuel.isEmpty());
+        QVERIFY(!history.maintenance.isEmpty());
 
         // The vendors are the counterparties of the company's expenses, with their contracts.
         const auto vendors = await(repository.vendors());
         QSet<QString> vendorNames;
         for (const auto& vendor : vendors)
             vendorNames.insert(vendor.name);
-        QVERIFY(!await(repository.vendorContracts()).isEmpty());
+        const QList<VendorContractModel> contracts = await(repository.vendorContracts());
+        QVERIFY(!contracts.isEmpty());
+        QVERIFY(std::all_of(contracts.cbegin(), contracts.cend(),
+                            [](const auto& contract) { return contract.title.has_value(); }));
         QVERIFY(!await(repository.assets()).isEmpty());
 
         const auto expenses = await(repository.expenses(false));
@@ -215,7 +238,7 @@ private slots:
         QCOMPARE(refused.status(), 403);
         QCOMPARE(tenantApiMessage(refused), u"Bu firmaya erişim yetkiniz yok."_s);
 
-        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         CompanyOperationsRepository asNewStaff({&m_demo->client(), kMarmara});
         const auto employees = await(asNewStaff.employees());
         const auto denied = awaitFailure<HttpError>(
@@ -231,13 +254,14 @@ private slots:
     {
         CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
         const int before = int(await(repository.employees()).size());
-        const EmployeeCreated created =
-            await(repository.createEmployee({{u"email"_s, u"Yeni.Personel@Ornek.com"_s},
-                                             {u"employee_code"_s, u""_s},
-                                             {u"first_name"_s, u"Deniz"_s},
-                                             {u"last_name"_s, u"Ak"_s},
-                                             {u"job_title"_s, u""_s},
-                                             {u"status"_s, u"LEFT"_s}}));
+        const EmployeeCreated created = companyOperationsPost<EmployeeCreated>(
+            *m_demo, kMarmara, u"/company-operations/employees"_s,
+            {{u"email"_s, u"Yeni.Personel@Ornek.com"_s},
+             {u"employee_code"_s, u""_s},
+             {u"first_name"_s, u"Deniz"_s},
+             {u"last_name"_s, u"Ak"_s},
+             {u"job_title"_s, u""_s},
+             {u"status"_s, u"LEFT"_s}});
         QVERIFY(created.temporaryPassword && created.temporaryPassword->size() >= 8);
         QCOMPARE(created.employee.email, std::optional(u"yeni.personel@ornek.com"_s));
         // An empty code is made by the service, unlike any other of the company's.
@@ -259,7 +283,9 @@ private slots:
                            {u"last_name"_s, u"Akın"_s},
                            {u"status"_s, u"LEFT"_s},
                            {u"user_id"_s, u"u-baska"_s}};
-        const EmployeeModel changed = await(repository.updateEmployee(created.employee.id, change));
+        const EmployeeModel changed = companyOperationsPost<EmployeeModel>(
+            *m_demo, kMarmara, u"/company-operations/employees/"_s + created.employee.id, change,
+            "PUT");
         QCOMPARE(changed.fullName, u"Deniz Akın"_s);
         QCOMPARE(changed.status, u"ACTIVE"_s);
 
@@ -268,17 +294,23 @@ private slots:
             companyOperationsRecord(await(repository.employees()), created.employee.id);
         QVERIFY(listed && listed->mustChangePassword);
         m_demo->signIn(u"yeni.personel@ornek.com"_s, password);
-        CompanyOperationsRepository asNewEmployee({&m_demo->client(), kMarmara});
-        QCOMPARE(int(await(asNewEmployee.employees()).size()), before + 1);
-        const auto denied =
-            awaitFailure<HttpError>(asNewEmployee.createEmployeeCategory(u"Teknik ekip"_s));
-        QCOMPARE(denied.status(), 403);
         bool mustChange = false;
         for (const auto& value : m_demo->state().collection(u"users"_s)) {
             if (value.toObject().value(u"email"_s).toString() == u"yeni.personel@ornek.com")
                 mustChange = value.toObject().value(u"must_change_password"_s).toBool();
         }
         QVERIFY(mustChange);
+        CompanyOperationsRepository asNewEmployee({&m_demo->client(), kMarmara});
+        // Until the password is changed the login reaches only the activation page's routes.
+        const auto early = awaitFailure<HttpError>(asNewEmployee.employees());
+        QCOMPARE(early.status(), 403);
+        QCOMPARE(tenantApiMessage(early), u"Önce geçici şifrenizi değiştirmeniz gerekiyor."_s);
+
+        m_demo->signInActivated(u"yeni.personel@ornek.com"_s, password);
+        QCOMPARE(int(await(asNewEmployee.employees()).size()), before + 1);
+        const auto denied =
+            awaitFailure<HttpError>(asNewEmployee.createEmployeeCategory(u"Teknik ekip"_s));
+        QCOMPARE(denied.status(), 403);
     }
 
     void employeeAndCategoryWrites_refuseWhatTheServiceRefuses_data()
@@ -302,7 +334,7 @@ private slots:
         const QString value = what.section(u':', 1);
         const HttpError error =
             what.startsWith(u"employee")
-                ? awaitFailure<HttpError>(repository.createEmployee({{u"email"_s, value}}))
+                ? awaitFailure<HttpError>(repository.createEmployee({.email = value}))
                 : awaitFailure<HttpError>(repository.createEmployeeCategory(value));
         QCOMPARE(error.status(), status);
         QCOMPARE(tenantApiMessage(error), message);
@@ -311,37 +343,26 @@ private slots:
     void employeeHistoryWrites_refuseWhatTheServiceRefuses_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("message");
-        QTest::newRow("zero cost") << u"costs"_s
-                                   << QJsonObject{{u"cost_type"_s, u"SALARY"_s},
-                                                  {u"amount"_s, u"0.00"_s},
-                                                  {u"occurred_on"_s, u"2026-11-30"_s}}
-                                   << u"Tutar sıfırdan büyük olmalıdır."_s;
+        QTest::newRow("zero cost") << u"costs"_s << u"Tutar sıfırdan büyük olmalıdır."_s;
         QTest::newRow("leave ending before it starts")
-            << u"leaves"_s
-            << QJsonObject{{u"leave_type"_s, u"ANNUAL"_s},
-                           {u"starts_on"_s, u"2026-12-10"_s},
-                           {u"ends_on"_s, u"2026-12-09"_s}}
-            << u"Bitiş tarihi başlangıçtan önce olamaz."_s;
+            << u"leaves"_s << u"Bitiş tarihi başlangıçtan önce olamaz."_s;
         QTest::newRow("leaving before the hire day")
-            << u"terminate"_s
-            << QJsonObject{{u"termination_date"_s, u"2023-02-28"_s}, {u"reason"_s, u"Taşınma"_s}}
-            << u"Çıkış tarihi işe giriş tarihinden önce olamaz."_s;
+            << u"terminate"_s << u"Çıkış tarihi işe giriş tarihinden önce olamaz."_s;
     }
     void employeeHistoryWrites_refuseWhatTheServiceRefuses()
     {
         QFETCH(QString, what);
-        QFETCH(QJsonObject, body);
         QFETCH(QString, message);
         CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
         const QString employee = u"emp-m-01"_s;
         const HttpError error =
-            what == u"costs"_s
-                ? awaitFailure<HttpError>(repository.createEmployeeCost(employee, body))
-            : what == u"leaves"_s
-                ? awaitFailure<HttpError>(repository.createEmployeeLeave(employee, body))
-                : awaitFailure<HttpError>(repository.terminateEmployee(employee, body));
+            what == u"costs"_s    ? awaitFailure<HttpError>(repository.createEmployeeCost(
+                   employee, {.paidOn = QDate(2026, 11, 30), .amount = Money()}))
+            : what == u"leaves"_s ? awaitFailure<HttpError>(repository.createEmployeeLeave(
+                  employee, {.startsOn = QDate(2026, 12, 10), .endsOn = QDate(2026, 12, 9)}))
+                                  : awaitFailure<HttpError>(repository.terminateEmployee(
+                                      employee, {QDate(2023, 2, 28), u"Taşınma"_s}));
         QCOMPARE(error.status(), 422);
         QCOMPARE(tenantApiMessage(error), message);
     }
@@ -350,14 +371,9 @@ private slots:
     {
         CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
         const qsizetype expensesBefore = m_demo->state().collection(u"company_expenses"_s).size();
-        await(repository.createEmployeeCost(u"emp-m-01"_s, {{u"cost_type"_s, u"BONUS"_s},
-                                                            {u"period_year"_s, 2026},
-                                                            {u"period_month"_s, 11},
-                                                            {u"amount"_s, u"1234.56"_s},
-                                                            {u"occurred_on"_s, u"2026-11-30"_s},
-                                                            {u"description"_s, QJsonValue::Null},
-                                                            {u"create_expense"_s, true},
-                                                            {u"payment_status"_s, u"PAID"_s}}));
+        await(repository.createEmployeeCost(u"emp-m-01"_s, {.costType = u"BONUS"_s,
+                                                            .paidOn = QDate(2026, 11, 30),
+                                                            .amount = Money::fromKurus(123456)}));
         const auto& expenses = m_demo->state().collection(u"company_expenses"_s);
         QCOMPARE(expenses.size(), expensesBefore + 1);
         QCOMPARE(expenses.last().toObject().value(u"category"_s).toString(), u"PERSONNEL"_s);
@@ -367,8 +383,7 @@ private slots:
                  expenses.last().toObject().value(u"id"_s));
 
         const EmployeeModel left = await(
-            repository.terminateEmployee(u"emp-m-01"_s, {{u"termination_date"_s, u"2026-12-01"_s},
-                                                         {u"reason"_s, u"Emeklilik"_s}}));
+            repository.terminateEmployee(u"emp-m-01"_s, {QDate(2026, 12, 1), u"Emeklilik"_s}));
         QCOMPARE(left.status, u"LEFT"_s);
         QCOMPARE(left.terminationDate, std::optional(QDate(2026, 12, 1)));
     }
@@ -394,19 +409,19 @@ private slots:
         QCOMPARE(seededCosts.first().value(u"period_month"_s), QJsonValue(11));
         QCOMPARE(seededCosts.first().value(u"period_year"_s), QJsonValue(2026));
 
-        await(repository.createEmployeeCost(u"emp-m-01"_s, {{u"cost_type"_s, u"ADVANCE"_s},
-                                                            {u"period_year"_s, 2026},
-                                                            {u"period_month"_s, 10},
-                                                            {u"amount"_s, u"750.00"_s},
-                                                            {u"occurred_on"_s, u"2026-12-02"_s},
-                                                            {u"description"_s, QJsonValue::Null},
-                                                            {u"create_expense"_s, false},
-                                                            {u"payment_status"_s, u"PAID"_s}}));
-        await(repository.createEmployeeLeave(u"emp-m-01"_s, {{u"leave_type"_s, u"SICK"_s},
-                                                             {u"starts_on"_s, u"2026-12-07"_s},
-                                                             {u"ends_on"_s, u"2026-12-09"_s},
-                                                             {u"approved"_s, true},
-                                                             {u"notes"_s, u"Rapor"_s}}));
+        companyOperationsPost<QJsonObject>(*m_demo, kMarmara, path + u"costs"_s,
+                                           {{u"cost_type"_s, u"ADVANCE"_s},
+                                            {u"period_year"_s, 2026},
+                                            {u"period_month"_s, 10},
+                                            {u"amount"_s, u"750.00"_s},
+                                            {u"occurred_on"_s, u"2026-12-02"_s},
+                                            {u"description"_s, QJsonValue::Null},
+                                            {u"create_expense"_s, false},
+                                            {u"payment_status"_s, u"PAID"_s}});
+        await(repository.createEmployeeLeave(u"emp-m-01"_s, {.leaveType = u"SICK"_s,
+                                                             .startsOn = QDate(2026, 12, 7),
+                                                             .endsOn = QDate(2026, 12, 9),
+                                                             .notes = u"Rapor"_s}));
         const QList<QJsonObject> costs = read(u"costs"_s);
         QCOMPARE(costs.size(), seededCosts.size() + 1);
         const QJsonObject cost = costs.last();
@@ -423,6 +438,17 @@ private slots:
         QCOMPARE(leave.value(u"approved"_s), QJsonValue(true));
         QCOMPARE(leave.value(u"notes"_s).toString(), u"Rapor"_s);
 
+        // The file reads them through the repository, as they came.
+        const QList<EmployeeCostModel> typed = await(repository.employeeCosts(u"emp-m-01"_s));
+        QCOMPARE(typed.size(), costs.size());
+        QCOMPARE(typed.last().costType, u"ADVANCE"_s);
+        QCOMPARE(typed.last().periodMonth, std::optional(u"10"_s));
+        QCOMPARE(typed.last().paidOn, std::optional(u"2026-12-02"_s));
+        QVERIFY(typed.last().createdAt);
+        const QList<EmployeeLeaveModel> leaves = await(repository.employeeLeaves(u"emp-m-01"_s));
+        QCOMPARE(leaves.last().totalDays, std::optional(u"3"_s));
+        QVERIFY(leaves.last().approved);
+
         // Another company's employee is not found, and lends none of its entries.
         const CompanyScope bogazici{&m_demo->client(), kBogazici};
         const auto error = awaitFailure<HttpError>(response_decoding::jsonObjects(
@@ -435,17 +461,12 @@ private slots:
     void employeeEdit_keepsTheManager()
     {
         CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
-        const CompanyScope scope{&m_demo->client(), kMarmara};
-        const QList<QJsonObject> listed = await(response_decoding::jsonObjects(
-            m_demo->client().get(u"/company-operations/employees"_s, scope.query())));
-        const auto record = std::find_if(listed.begin(), listed.end(), [](const QJsonObject& e) {
-            return e.value(u"id"_s).toString() == u"emp-m-02"_s;
-        });
-        QVERIFY(record != listed.end());
-        QCOMPARE(record->value(u"manager_employee_id"_s).toString(), u"emp-m-01"_s);
-        QJsonObject body = *record;
-        body.insert(u"job_title"_s, u"Muhasebe şefi"_s);
-        const EmployeeModel saved = await(repository.updateEmployee(u"emp-m-02"_s, body));
+        const EditableEmployee record = await(repository.editableEmployee(u"emp-m-02"_s));
+        QCOMPARE(record.managerId, std::optional(u"emp-m-01"_s));
+        employee_form_rules::EmployeeFormValues values = employee_form_rules::storedValues(record);
+        values.texts.insert(u"job_title"_s, u"Muhasebe şefi"_s);
+        const EmployeeModel saved =
+            await(repository.updateEmployee(record, employee_form_rules::employeeDraft(values)));
         QCOMPARE(saved.jobTitle, u"Muhasebe şefi"_s);
         QCOMPARE(saved.managerName, std::optional(u"Elif Şahin"_s));
     }
@@ -463,7 +484,9 @@ private slots:
     void calendar_listsSeededEventsAndDerivedWorkingDays()
     {
         CompanyOperationsRepository repository({&m_demo->client(), kMarmara});
-        EmployeeCalendarRepository calendar({&m_demo->client(), kMarmara});
+        // The stand-in derives its working days on Istanbul's wall clock; read there, whatever
+        // the machine's zone, they fall on its weekdays.
+        EmployeeCalendarRepository calendar({&m_demo->client(), kMarmara}, QTimeZone(3 * 3600));
         const QDate today = QDateTime::currentDateTimeUtc().toOffsetFromUtc(3 * 3600).date();
         const QDateTime from(today.addDays(-14), QTime(0, 0), calendar.zone());
         const QDateTime to(today.addDays(14), QTime(0, 0), calendar.zone());

@@ -170,7 +170,7 @@ private slots:
                    std::optional(u"Kadıköy"_s))
             .reads(u"deposit"_s, rented, &CompanyOfficeModel::depositAmount,
                    std::optional(lira(2800000)))
-            .reads(u"deposit with a comma: left out"_s,
+            .reads(u"deposit with a comma: no amount"_s,
                    with(rented, u"deposit_amount"_s, u"28.000,00"_s),
                    &CompanyOfficeModel::depositAmount, std::optional<Money>())
             .reads(u"payment day as a number"_s, rented, &CompanyOfficeModel::rentPaymentDay,
@@ -222,9 +222,11 @@ private slots:
     }
     void typedKeys_read() { runDecodeCheck(); }
 
-    // A count the service gets wrong is as unreadable as a word: the strict keys fail their
-    // record, the lenient ones read their default.
-    void outOfRange_readsAsUnreadable_data()
+    // A count that no record can have below 0 is as unreadable as a word: the strict keys fail
+    // their record, the lenient ones read their default. A value the forms themselves may send
+    // (a negative break or grace, a day outside 1–7, an odd leave entitlement, an end before the
+    // start) is read as it came, so one such record never fails the personnel page's load.
+    void oddValues_readAsTheirKeysSay_data()
     {
         addDecodeColumn();
         ModelTable<CompanyOperationsSummary>(u"CompanyOperationsSummary"_s)
@@ -234,12 +236,19 @@ private slots:
             .reads(u"no offices"_s, with(summary(), u"office_count"_s, 0),
                    &CompanyOperationsSummary::officeCount, 0);
         ModelTable<EmployeeShiftModel>(u"EmployeeShiftModel"_s)
-            .fails(u"break -30"_s, with(shift(), u"break_minutes"_s, -30))
-            .fails(u"grace -10"_s, with(shift(), u"grace_minutes"_s, -10))
-            .fails(u"work day 0"_s, with(shift(), u"work_days"_s, QJsonArray{0, 1}))
-            .fails(u"work day 8"_s, with(shift(), u"work_days"_s, QJsonArray{1, 8}))
-            .fails(u"work day -1"_s, with(shift(), u"work_days"_s, QJsonArray{-1}))
+            .reads(u"break -30, as the shift form sends it"_s,
+                   with(shift(), u"break_minutes"_s, -30), &EmployeeShiftModel::breakMinutes, -30)
+            .reads(u"grace -10, as the shift form sends it"_s,
+                   with(shift(), u"grace_minutes"_s, -10), &EmployeeShiftModel::graceMinutes, -10)
+            .reads(u"work day 0"_s, with(shift(), u"work_days"_s, QJsonArray{0, 1}),
+                   &EmployeeShiftModel::workDays, QList<int>{0, 1})
+            .reads(u"work day 8"_s, with(shift(), u"work_days"_s, QJsonArray{1, 8}),
+                   &EmployeeShiftModel::workDays, QList<int>{1, 8})
+            .reads(u"work day -1"_s, with(shift(), u"work_days"_s, QJsonArray{-1}),
+                   &EmployeeShiftModel::workDays, QList<int>{-1})
             .fails(u"work day 1e300"_s, with(shift(), u"work_days"_s, QJsonArray{1e300}))
+            .fails(u"break 1e10"_s, with(shift(), u"break_minutes"_s, 1e10))
+            .fails(u"grace 2.5"_s, with(shift(), u"grace_minutes"_s, 2.5))
             .reads(u"Sunday is 7"_s, with(shift(), u"work_days"_s, QJsonArray{6, 7}),
                    &EmployeeShiftModel::workDays, QList<int>{6, 7});
         ModelTable<CompanyVehicleModel>(u"CompanyVehicleModel"_s)
@@ -250,7 +259,11 @@ private slots:
                    with(vehicle(), u"oil_change_remaining_km"_s, -1750),
                    &CompanyVehicleModel::oilChangeRemainingKm, std::optional(-1750));
         ModelTable<EmployeeModel>(u"EmployeeModel"_s)
-            .fails(u"annual leave -5"_s, with(employee(), u"annual_leave_days"_s, -5))
+            .reads(u"annual leave -5"_s, with(employee(), u"annual_leave_days"_s, -5),
+                   &EmployeeModel::annualLeaveDays, -5)
+            .reads(u"annual leave 400"_s, with(employee(), u"annual_leave_days"_s, 400),
+                   &EmployeeModel::annualLeaveDays, 400)
+            .fails(u"annual leave 1e10"_s, with(employee(), u"annual_leave_days"_s, 1e10))
             .reads(u"weekly hours 1e308: 0"_s, with(employee(), u"weekly_hours"_s, 1e308),
                    &EmployeeModel::weeklyHours, 0.0)
             .reads(u"weekly hours -40: 0"_s, with(employee(), u"weekly_hours"_s, -40),
@@ -258,13 +271,94 @@ private slots:
             .reads(u"weekly hours 168"_s, with(employee(), u"weekly_hours"_s, 168),
                    &EmployeeModel::weeklyHours, 168.0);
         ModelTable<ShiftAssignmentModel>(u"ShiftAssignmentModel"_s)
-            .reads(u"ending before it begins: no end"_s,
+            .reads(u"ending before it begins: its end as it came"_s,
                    with(assignment(), u"ends_on"_s, u"2026-01-04"_s), &ShiftAssignmentModel::endsOn,
-                   std::optional<QDate>())
+                   std::optional(QDate(2026, 1, 4)))
             .reads(u"ending the day it begins"_s, with(assignment(), u"ends_on"_s, u"2026-01-05"_s),
                    &ShiftAssignmentModel::endsOn, std::optional(QDate(2026, 1, 5)));
     }
-    void outOfRange_readsAsUnreadable() { runDecodeCheck(); }
+    void oddValues_readAsTheirKeysSay() { runDecodeCheck(); }
+
+    // The one count of the back office's records the count rule had missed.
+    void billCount_belowZero_failsTheSubscription_data()
+    {
+        addDecodeColumn();
+        ModelTable<OfficeSubscriptionModel>(u"OfficeSubscriptionModel"_s)
+            .fails(u"bills -2"_s, with(subscription(), u"bill_count"_s, -2))
+            .fails(u"bills -2147483648"_s, with(subscription(), u"bill_count"_s, -2147483648.0))
+            .fails(u"bills 2.5"_s, with(subscription(), u"bill_count"_s, 2.5))
+            .reads(u"no bills"_s, with(subscription(), u"bill_count"_s, 0),
+                   &OfficeSubscriptionModel::billCount, 0)
+            .reads(u"the largest count"_s, with(subscription(), u"bill_count"_s, 2147483647),
+                   &OfficeSubscriptionModel::billCount, 2147483647);
+    }
+    void billCount_belowZero_failsTheSubscription() { runDecodeCheck(); }
+
+    // An office keeps whether its deposit came as something that is no amount: its detail then
+    // fails instead of leaving the row out.
+    void officeDeposit_readsAsAnAmountOrAsUnreadable_data()
+    {
+        QTest::addColumn<QJsonValue>("deposit");
+        QTest::addColumn<std::optional<Money>>("amount");
+        QTest::addColumn<bool>("unreadable");
+        const std::optional<Money> none;
+        QTest::newRow("point text")
+            << QJsonValue(u"28000.00"_s) << std::optional(lira(2800000)) << false;
+        QTest::newRow("number") << QJsonValue(28000) << std::optional(lira(2800000)) << false;
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << none << false;
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << none << false;
+        QTest::newRow("decimal comma") << QJsonValue(u"28.000,00"_s) << none << true;
+        QTest::newRow("a word") << QJsonValue(u"depozito"_s) << none << true;
+        QTest::newRow("a flag") << QJsonValue(true) << none << true;
+        QTest::newRow("beyond any amount") << QJsonValue(1e300) << none << true;
+    }
+    void officeDeposit_readsAsAnAmountOrAsUnreadable()
+    {
+        QFETCH(QJsonValue, deposit);
+        QFETCH(std::optional<Money>, amount);
+        QFETCH(bool, unreadable);
+        QJsonObject json = office();
+        if (deposit.isUndefined())
+            json.remove(u"deposit_amount"_s);
+        else
+            json.insert(u"deposit_amount"_s, deposit);
+        const CompanyOfficeModel read = CompanyOfficeModel::fromJson(json);
+        QCOMPARE(read.depositAmount, amount);
+        QCOMPARE(read.depositUnreadable, unreadable);
+    }
+
+    // Categories are read one by one as they came: one that names no id (or cannot be read) is
+    // left out, and the others still list.
+    void categories_leaveOutWhatNamesNothing_data()
+    {
+        QTest::addColumn<QJsonArray>("answer");
+        QTest::addColumn<QStringList>("ids");
+        const QJsonObject security{{u"id"_s, u"c-1"_s}, {u"name"_s, u"Güvenlik"_s}};
+        const QJsonObject cleaning{{u"id"_s, u"c-2"_s}, {u"name"_s, u"Temizlik"_s}};
+        QTest::newRow("both") << QJsonArray{security, cleaning} << QStringList{u"c-1"_s, u"c-2"_s};
+        QTest::newRow("one without an id")
+            << QJsonArray{security, QJsonObject{{u"name"_s, u"Teknik"_s}}, cleaning}
+            << QStringList{u"c-1"_s, u"c-2"_s};
+        QTest::newRow("an empty id")
+            << QJsonArray{with(security, u"id"_s, u""_s), cleaning} << QStringList{u"c-2"_s};
+        QTest::newRow("a null id")
+            << QJsonArray{with(security, u"id"_s, kNull), cleaning} << QStringList{u"c-2"_s};
+        QTest::newRow("an id of another type")
+            << QJsonArray{with(security, u"id"_s, 7), cleaning} << QStringList{u"c-2"_s};
+        QTest::newRow("a name of another type")
+            << QJsonArray{security, with(cleaning, u"name"_s, 3)} << QStringList{u"c-1"_s};
+        QTest::newRow("no name: listed, empty")
+            << QJsonArray{without(security, u"name"_s)} << QStringList{u"c-1"_s};
+    }
+    void categories_leaveOutWhatNamesNothing()
+    {
+        QFETCH(QJsonArray, answer);
+        QFETCH(QStringList, ids);
+        QStringList read;
+        for (const EmployeeCategoryModel& category : EmployeeCategoryModel::listFromJson(answer))
+            read.append(category.id);
+        QCOMPARE(read, ids);
+    }
 };
 
 VELMORA_GUILESS_TEST(TestCompanyOperationsModels)

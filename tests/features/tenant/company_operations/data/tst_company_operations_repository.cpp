@@ -1,6 +1,8 @@
 #include "../company_operations_fixtures.h"
 #include "await.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
+#include "features/tenant/company_operations/data/office_record_bodies.h"
+#include "features/tenant/company_operations/data/personnel_bodies.h"
 #include "repository_fixture.h"
 #include "test_registry.h"
 #include "test_values.h"
@@ -27,8 +29,7 @@ QueryPairs companyOperationsQuery(QueryPairs more)
     return kCompanyOperationsScoped + more;
 }
 
-const QJsonObject kCompanyOperationsBody{
-    {u"note"_s, u"Şubat bordrosu"_s}, {u"amount"_s, u"1250.50"_s}, {u"office_id"_s, kNull}};
+namespace bodies = company_operations_bodies;
 
 } // namespace
 
@@ -137,8 +138,19 @@ private slots:
                                            {u"ends_at"_s, u"0999-12-31"_s}}));
         QTest::newRow("vehicle history")
             << CompanyOperationsCall([](auto& r) { return settled(r.vehicleHistory(u"v-1"_s)); })
-            << QJsonValue(QJsonObject{{u"fuel"_s, QJsonArray{}}})
+            << QJsonValue(QJsonObject{{u"fuel"_s, QJsonArray{}}, {u"maintenance"_s, QJsonArray{}}})
             << get(u"/company-operations/vehicles/v-1/history"_s, kCompanyOperationsScoped);
+        QTest::newRow("an employee's costs")
+            << CompanyOperationsCall([](auto& r) { return settled(r.employeeCosts(u"e-1"_s)); })
+            << list << get(u"/company-operations/employees/e-1/costs"_s, kCompanyOperationsScoped);
+        QTest::newRow("an employee's leaves")
+            << CompanyOperationsCall([](auto& r) { return settled(r.employeeLeaves(u"e-1"_s)); })
+            << list << get(u"/company-operations/employees/e-1/leaves"_s, kCompanyOperationsScoped);
+        QTest::newRow("an employee to change reads the live list")
+            << CompanyOperationsCall(
+                   [](auto& r) { return settled(r.editableEmployee(u"emp-1"_s)); })
+            << QJsonValue(QJsonArray{employee()})
+            << get(u"/company-operations/employees"_s, kCompanyOperationsScoped);
     }
     void read_sendsItsRequest()
     {
@@ -152,80 +164,135 @@ private slots:
         m_bench->verifyOnlyRequest(expected);
     }
 
-    void write_sendsTheCallersBodyUnchanged_data()
+    // Each write sends its input record as the body its writer makes, to its path; a change
+    // sends the record it changes back under the form's keys.
+    void write_sendsItsBodyToItsPath_data()
     {
         QTest::addColumn<CompanyOperationsCall>("call");
         QTest::addColumn<QJsonValue>("answer");
         QTest::addColumn<ExpectedRequest>("expected");
-        const QJsonValue body = kCompanyOperationsBody;
         const QJsonValue object = QJsonObject{};
-        const auto row = [&](const char* name, CompanyOperationsCall call, QJsonValue answer,
-                             QByteArray method, QString path) {
+        const auto row = [](const char* name, CompanyOperationsCall call, QJsonValue answer,
+                            QByteArray method, QString path, QJsonObject body) {
             QTest::newRow(name) << call << answer
                                 << ExpectedRequest{method, path, kCompanyOperationsScoped, body};
         };
-        const auto b = kCompanyOperationsBody;
+        const EmployeeDraft person{.firstName = u"Elif"_s, .email = u"elif@ornek.com"_s};
+        const QJsonObject record = with(employee(u"e-1"_s), u"badge"_s, u"mavi"_s);
+        const EditableEmployee stored = EditableEmployee::fromJson(record);
+        QJsonObject sentBack = record;
+        for (const QString& key : {u"id"_s, u"status"_s, u"must_change_password"_s, u"user_id"_s})
+            sentBack.remove(key);
+        const EmployeeCostDraft cost{.paidOn = QDate(2026, 2, 27),
+                                     .amount = Money::fromKurus(125050)};
+        const EmployeeLeaveDraft leave{.startsOn = QDate(2026, 3, 2), .endsOn = QDate(2026, 3, 6)};
+        const EmployeeTermination termination{QDate(2026, 3, 31), u" İstifa "_s};
+        const ShiftDraft shiftDraft{u"Gece"_s, QTime(22, 0), QTime(6, 0), 30,
+                                    5,         {5, 1, 1},    u"#B97828"_s};
+        const ShiftAssignmentDraft planned{u"e-1"_s, u"sh-1"_s, std::nullopt, QDate(2026, 3, 1),
+                                           std::nullopt};
+        const OfficeDraft officeDraft{
+            .name = u"Moda"_s, .rented = true, .monthlyRent = Money::fromKurus(1200000)};
+        const CompanyOfficeModel storedOffice =
+            CompanyOfficeModel::fromJson(with(office(), u"floor"_s, 3));
+        const SubscriptionDraft water{.type = u"WATER"_s, .startsOn = QDate(2026, 1, 1)};
+        const BillDraft bill{.year = 2026, .month = 2, .total = Money::fromKurus(45000)};
+        const ExpenseDraft expenseDraft{.category = u"OTHER"_s, .customCategory = u"Çay"_s};
+        const CompanyExpenseModel storedExpense = CompanyExpenseModel::fromJson(expense());
+        const ExpensePayment payment{QDate(2026, 3, 9), u"CARD"_s};
+        const VehicleDraft car{.plate = u"34 ABC 12"_s, .oilChangeIntervalKm = 10000};
+        const FuelPurchaseDraft fuel{.purchasedAt = QDateTime(QDate(2026, 3, 7), QTime(14, 5)),
+                                     .litres = Money::fromKurus(4000),
+                                     .kilometre = 45200};
+        const MaintenanceDraft repair{.kind = u"OIL_CHANGE"_s, .type = u"Yağ değişimi"_s};
+        const VendorDraft supplier{.name = u"Deniz Mali"_s, .email = u"info@deniz.com"_s};
+        const VendorContractDraft contract{.vendorId = u"vd-1"_s, .paymentDay = 5};
+        const FixedAssetDraft asset{.code = u"DMB-1"_s, .amount = Money::fromKurus(500000)};
         row(
-            "create employee", [b](auto& r) { return settled(r.createEmployee(b)); }, employee(),
-            "POST", u"/company-operations/employees"_s);
+            "create employee", [person](auto& r) { return settled(r.createEmployee(person)); },
+            employee(), "POST", u"/company-operations/employees"_s, bodies::employeeBody(person));
         row(
-            "update employee", [b](auto& r) { return settled(r.updateEmployee(u"e-1"_s, b)); },
-            employee(), "PUT", u"/company-operations/employees/e-1"_s);
+            "update employee: the record's own keys go back, the service's stay out",
+            [person, stored](auto& r) { return settled(r.updateEmployee(stored, person)); },
+            employee(), "PUT", u"/company-operations/employees/e-1"_s,
+            bodies::employeeBody(person, sentBack));
         row(
             "terminate employee",
-            [b](auto& r) { return settled(r.terminateEmployee(u"e-1"_s, b)); }, employee(), "POST",
-            u"/company-operations/employees/e-1/terminate"_s);
+            [termination](auto& r) { return settled(r.terminateEmployee(u"e-1"_s, termination)); },
+            employee(), "POST", u"/company-operations/employees/e-1/terminate"_s,
+            QJsonObject{{u"termination_date"_s, u"2026-03-31"_s}, {u"reason"_s, u"İstifa"_s}});
         row(
-            "employee cost", [b](auto& r) { return settled(r.createEmployeeCost(u"e-1"_s, b)); },
-            object, "POST", u"/company-operations/employees/e-1/costs"_s);
+            "employee cost",
+            [cost](auto& r) { return settled(r.createEmployeeCost(u"e-1"_s, cost)); }, object,
+            "POST", u"/company-operations/employees/e-1/costs"_s, bodies::employeeCostBody(cost));
         row(
-            "employee leave", [b](auto& r) { return settled(r.createEmployeeLeave(u"e-1"_s, b)); },
-            object, "POST", u"/company-operations/employees/e-1/leaves"_s);
+            "employee leave",
+            [leave](auto& r) { return settled(r.createEmployeeLeave(u"e-1"_s, leave)); }, object,
+            "POST", u"/company-operations/employees/e-1/leaves"_s,
+            bodies::employeeLeaveBody(leave));
         row(
-            "shift", [b](auto& r) { return settled(r.createShift(b)); }, shift(), "POST",
-            u"/company-operations/employee-shifts"_s);
+            "shift", [shiftDraft](auto& r) { return settled(r.createShift(shiftDraft)); }, shift(),
+            "POST", u"/company-operations/employee-shifts"_s, bodies::shiftBody(shiftDraft));
         row(
-            "shift assignment", [b](auto& r) { return settled(r.createShiftAssignment(b)); },
-            assignment(), "POST", u"/company-operations/shift-assignments"_s);
+            "shift assignment",
+            [planned](auto& r) { return settled(r.createShiftAssignment(planned)); }, assignment(),
+            "POST", u"/company-operations/shift-assignments"_s,
+            bodies::shiftAssignmentBody(planned));
         row(
-            "office", [b](auto& r) { return settled(r.createOffice(b)); }, office(), "POST",
-            u"/company-operations/offices"_s);
+            "office", [officeDraft](auto& r) { return settled(r.createOffice(officeDraft)); },
+            office(), "POST", u"/company-operations/offices"_s, bodies::officeBody(officeDraft));
         row(
-            "update office", [b](auto& r) { return settled(r.updateOffice(u"of-1"_s, b)); }, object,
-            "PUT", u"/company-operations/offices/of-1"_s);
+            "update office: the office as it came under the form's keys",
+            [storedOffice, officeDraft](auto& r) {
+                return settled(r.updateOffice(storedOffice, officeDraft));
+            },
+            object, "PUT", u"/company-operations/offices/"_s + storedOffice.id,
+            bodies::officeBody(officeDraft, with(office(), u"floor"_s, 3)));
         row(
-            "subscription", [b](auto& r) { return settled(r.createSubscription(b)); },
-            subscription(), "POST", u"/company-operations/subscriptions"_s);
+            "subscription", [water](auto& r) { return settled(r.createSubscription(water)); },
+            subscription(), "POST", u"/company-operations/subscriptions"_s,
+            bodies::subscriptionBody(water));
         row(
-            "bill", [b](auto& r) { return settled(r.createBill(u"sub-1"_s, b)); }, object, "POST",
-            u"/company-operations/subscriptions/sub-1/bills"_s);
+            "bill", [bill](auto& r) { return settled(r.createBill(u"sub-1"_s, bill)); }, object,
+            "POST", u"/company-operations/subscriptions/sub-1/bills"_s, bodies::billBody(bill));
         row(
-            "expense", [b](auto& r) { return settled(r.createExpense(b)); }, expense(), "POST",
-            u"/company-operations/expenses"_s);
+            "expense", [expenseDraft](auto& r) { return settled(r.createExpense(expenseDraft)); },
+            expense(), "POST", u"/company-operations/expenses"_s,
+            bodies::expenseBody(expenseDraft));
         row(
-            "update expense", [b](auto& r) { return settled(r.updateExpense(u"ce-1"_s, b)); },
-            object, "PUT", u"/company-operations/expenses/ce-1"_s);
+            "update expense: the expense as it came under the form's keys",
+            [storedExpense, expenseDraft](auto& r) {
+                return settled(r.updateExpense(storedExpense, expenseDraft));
+            },
+            object, "PUT", u"/company-operations/expenses/"_s + storedExpense.id,
+            bodies::expenseBody(expenseDraft, expense()));
         row(
-            "pay expense", [b](auto& r) { return settled(r.payExpense(u"ce-1"_s, b)); }, object,
-            "POST", u"/company-operations/expenses/ce-1/payment"_s);
+            "pay expense", [payment](auto& r) { return settled(r.payExpense(u"ce-1"_s, payment)); },
+            object, "POST", u"/company-operations/expenses/ce-1/payment"_s,
+            QJsonObject{{u"paid_on"_s, u"2026-03-09"_s}, {u"payment_method"_s, u"CARD"_s}});
         row(
-            "vehicle", [b](auto& r) { return settled(r.createVehicle(b)); }, vehicle(), "POST",
-            u"/company-operations/vehicles"_s);
+            "vehicle", [car](auto& r) { return settled(r.createVehicle(car)); }, vehicle(), "POST",
+            u"/company-operations/vehicles"_s, bodies::vehicleBody(car));
         row(
-            "fuel", [b](auto& r) { return settled(r.createFuel(u"v-1"_s, b)); }, object, "POST",
-            u"/company-operations/vehicles/v-1/fuel"_s);
+            "fuel", [fuel](auto& r) { return settled(r.createFuel(u"v-1"_s, fuel)); }, object,
+            "POST", u"/company-operations/vehicles/v-1/fuel"_s, bodies::fuelPurchaseBody(fuel));
         row(
-            "maintenance", [b](auto& r) { return settled(r.createMaintenance(u"v-1"_s, b)); },
-            object, "POST", u"/company-operations/vehicles/v-1/maintenance"_s);
+            "maintenance",
+            [repair](auto& r) { return settled(r.createMaintenance(u"v-1"_s, repair)); }, object,
+            "POST", u"/company-operations/vehicles/v-1/maintenance"_s,
+            bodies::maintenanceBody(repair));
         row(
-            "vendor", [b](auto& r) { return settled(r.createVendor(b)); }, vendor(), "POST",
-            u"/company-operations/vendors"_s);
+            "vendor", [supplier](auto& r) { return settled(r.createVendor(supplier)); }, vendor(),
+            "POST", u"/company-operations/vendors"_s, bodies::vendorBody(supplier));
         row(
-            "vendor contract", [b](auto& r) { return settled(r.createVendorContract(b)); }, object,
-            "POST", u"/company-operations/vendor-contracts"_s);
+            "vendor contract",
+            [contract](auto& r) { return settled(r.createVendorContract(contract)); }, object,
+            "POST", u"/company-operations/vendor-contracts"_s,
+            bodies::vendorContractBody(contract));
         row(
-            "asset", [b](auto& r) { return settled(r.createAsset(b)); }, asset(), "POST",
-            u"/company-operations/assets"_s);
+            "asset", [asset](auto& r) { return settled(r.createAsset(asset)); },
+            company_operations_fixtures::asset(), "POST", u"/company-operations/assets"_s,
+            bodies::fixedAssetBody(asset));
         QTest::newRow("category: the name alone, unchanged")
             << CompanyOperationsCall(
                    [](auto& r) { return settled(r.createEmployeeCategory(u" Saha ekibi"_s)); })
@@ -234,7 +301,7 @@ private slots:
                                kCompanyOperationsScoped,
                                QJsonObject{{u"name"_s, u" Saha ekibi"_s}}};
     }
-    void write_sendsTheCallersBodyUnchanged()
+    void write_sendsItsBodyToItsPath()
     {
         QFETCH(CompanyOperationsCall, call);
         QFETCH(QJsonValue, answer);
@@ -297,9 +364,11 @@ private slots:
         QCOMPARE(employees.at(0).id, u"emp-2"_s);
 
         m_bench->answer("GET", u"/company-operations/bills"_s,
-                        QJsonArray{QJsonObject{{u"id"_s, u"bl-1"_s}, {u"extra"_s, 5}}});
+                        QJsonArray{QJsonObject{{u"subscription_id"_s, u"sub-2"_s}},
+                                   QJsonObject{{u"subscription_id"_s, u"sub-1"_s}}});
         const auto bills = await(m_repository->bills());
-        QCOMPARE(bills, (QList<QJsonObject>{{{u"id"_s, u"bl-1"_s}, {u"extra"_s, 5}}}));
+        QCOMPARE(bills.size(), 2);
+        QCOMPARE(bills.at(0).subscriptionId, std::optional(u"sub-2"_s));
 
         m_bench->answer("GET", u"/company-operations/offices"_s, QJsonArray{});
         QVERIFY(await(m_repository->offices()).isEmpty());
@@ -309,7 +378,7 @@ private slots:
     {
         m_bench->answer("POST", u"/company-operations/employees"_s,
                         with(employee(), u"temporary_password"_s, u"Gc7-xq2P"_s), 201);
-        const EmployeeCreated created = await(m_repository->createEmployee({}));
+        const EmployeeCreated created = await(m_repository->createEmployee(EmployeeDraft{}));
         QCOMPARE(created.temporaryPassword, std::optional(u"Gc7-xq2P"_s));
         QCOMPARE(created.employee.fullName, u"Elif Şahin"_s);
     }
@@ -325,7 +394,7 @@ private slots:
         const auto categories =
             CompanyOperationsCall([](auto& r) { return settled(r.employeeCategories()); });
         const auto cost = CompanyOperationsCall(
-            [](auto& r) { return r.createEmployeeCost(u"e-1"_s, QJsonObject{}); });
+            [](auto& r) { return r.createEmployeeCost(u"e-1"_s, EmployeeCostDraft{}); });
         const QString employeesPath = u"/company-operations/employees"_s;
         const QString categoriesPath = u"/company-operations/employee-categories"_s;
         const QString costPath = u"/company-operations/employees/e-1/costs"_s;
@@ -358,16 +427,36 @@ private slots:
         awaitFailure<DecodeError>(call(*m_repository));
     }
 
+    // The employee a change starts from is the one of that id in a fresh list; a list without it
+    // fails the read, and so does a list the service cannot give.
+    void editableEmployee_isTheListedRecordOfItsId()
+    {
+        const QString path = u"/company-operations/employees"_s;
+        QJsonObject wanted = with(employee(u"emp-2"_s), u"temporary_password"_s, u"Gizli.1"_s);
+        wanted.insert(u"weekly_hours"_s, 37.5);
+        m_bench->answer("GET", path, QJsonArray{employee(u"emp-1"_s), wanted});
+        const EditableEmployee found = await(m_repository->editableEmployee(u"emp-2"_s));
+        QCOMPARE(found.id, u"emp-2"_s);
+        QCOMPARE(found.weeklyHours, u"37.5"_s);
+        QVERIFY(!found.sentBack.contains(u"temporary_password"_s));
+        QVERIFY(!found.sentBack.contains(u"id"_s));
+
+        awaitFailure<StateError>(m_repository->editableEmployee(u"emp-9"_s));
+        m_bench->answerRaw("GET", path, QByteArray("{}"));
+        awaitFailure<DecodeError>(m_repository->editableEmployee(u"emp-1"_s));
+    }
+
     // A write whose answer is not used is a success with no body, and with an object.
     void writeWithoutResult_acceptsNoBodyOrAnObject()
     {
         const QString path = u"/company-operations/employees/e-1/costs"_s;
         m_bench->answerRaw("POST", path, QByteArray(), 204, "text/plain");
-        await(m_repository->createEmployeeCost(u"e-1"_s, {}));
+        await(m_repository->createEmployeeCost(u"e-1"_s, EmployeeCostDraft{}));
         m_bench->answer("POST", path, QJsonObject{{u"id"_s, u"cost-1"_s}}, 201);
-        await(m_repository->createEmployeeCost(u"e-1"_s, {}));
-        m_bench->answerRaw("PUT", u"/company-operations/offices/of-1"_s, QByteArray(), 200);
-        await(m_repository->updateOffice(u"of-1"_s, {}));
+        await(m_repository->createEmployeeCost(u"e-1"_s, EmployeeCostDraft{}));
+        const CompanyOfficeModel stored = CompanyOfficeModel::fromJson(office());
+        m_bench->answerRaw("PUT", u"/company-operations/offices/"_s + stored.id, QByteArray(), 200);
+        await(m_repository->updateOffice(stored, OfficeDraft{}));
     }
 };
 

@@ -503,7 +503,7 @@ private slots:
                  403);
 
         // The accountant reads the dues but may not change them.
-        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         QVERIFY(await(dues.summary()).unitCount > 0);
         const auto readOnly =
             awaitFailure<HttpError>(dues.recordCollection({.unitId = u"u-gul-6"_s,

@@ -3,6 +3,7 @@
 #include "features/tenant/dues/presentation/collection_form.h"
 #include "features/tenant/dues/presentation/dues_line_list.h"
 #include "features/tenant/dues/presentation/unit_statement_dialog.h"
+#include "machine_zone.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
@@ -153,8 +154,16 @@ struct Fixture {
 class TestUnitStatementDialog : public QObject {
     Q_OBJECT
 
+    // The texts below are of Istanbul's wall clock: the machine is set to it for this object.
+    std::optional<MachineZone> m_zone;
+
 private slots:
-    void initTestCase() { applyThemeForTest(); }
+    void initTestCase()
+    {
+        m_zone.emplace(kIstanbulMachineZone);
+        applyThemeForTest();
+    }
+    void cleanupTestCase() { m_zone.reset(); }
 
     void statement_showsItsFiguresOpenChargesAndMovementsNewestFirst()
     {

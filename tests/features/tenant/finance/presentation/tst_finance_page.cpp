@@ -457,6 +457,9 @@ private slots:
         f.repo.answer("POST", kFinancePageSend,
                       QJsonObject{{u"detail"_s, u"Servis şu an yanıt vermiyor."_s}}, 503);
         f.startLoaded();
+        // The key is made from the page's clock when the reminder opens.
+        const QDateTime opened(QDate(2026, 3, 9), QTime(9, 30), Qt::UTC);
+        f.pages.now = opened;
         f.remind();
         QTRY_VERIFY(f.reminder());
         // A second press while the flow is open starts nothing.
@@ -477,7 +480,7 @@ private slots:
 
         const auto sends = f.repo.service().requestsTo("POST", kFinancePageSend);
         QCOMPARE(sends.size(), 2);
-        QVERIFY(QRegularExpression(u"^remind-\\d+$"_s).match(keyOf(sends.at(0))).hasMatch());
+        QCOMPARE(keyOf(sends.at(0)), u"remind-"_s + QString::number(opened.toMSecsSinceEpoch()));
         QCOMPARE(keyOf(sends.at(1)), keyOf(sends.at(0)));
         for (const auto& send : sends) {
             QCOMPARE(send.header("X-Tenant-ID"), kFinancePageCompany.toUtf8());
@@ -488,13 +491,13 @@ private slots:
         QVERIFY(!f.page->isReminding());
 
         // The next reminder is another one, with a key of its own.
+        f.pages.now = opened.addMSecs(1);
         f.remind();
         QTRY_VERIFY(f.reminder());
-        QTest::qWait(2); // at least a millisecond later
         f.reminder()->sendButton()->click();
         QTRY_COMPARE(f.repo.service().requestsTo("POST", kFinancePageSend).size(), 3);
-        QVERIFY(keyOf(f.repo.service().requestsTo("POST", kFinancePageSend).last())
-                != keyOf(sends.at(0)));
+        QCOMPARE(keyOf(f.repo.service().requestsTo("POST", kFinancePageSend).last()),
+                 u"remind-"_s + QString::number(opened.toMSecsSinceEpoch() + 1));
     }
 
     void reminder_failedPreview_showsItsMessage_andAllowsAnotherTry()

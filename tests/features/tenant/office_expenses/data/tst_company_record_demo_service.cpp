@@ -3,7 +3,7 @@
 #include "core/network/http_error.h"
 #include "demo_service_fixture.h"
 #include "features/tenant/company_operations/data/company_operations_repository.h"
-#include "features/tenant/office_expenses/domain/company_record_bodies.h"
+#include "features/tenant/office_expenses/domain/company_record_drafts.h"
 #include "features/tenant/office_expenses/domain/office_expense_rules.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
@@ -30,8 +30,8 @@ template <typename T> std::optional<T> recordDemoFind(const QList<T>& records, c
 
 } // namespace
 
-// The stand-in's writes of the office records, through the client's repository and the bodies
-// the record dialog builds.
+// The stand-in's writes of the office records, through the client's repository and the drafts
+// the record dialog makes.
 class TestCompanyRecordDemoService : public QObject {
     Q_OBJECT
 
@@ -54,25 +54,25 @@ private slots:
     void office_createdOwned_thenEditedRented()
     {
         CompanyOperationsRepository repository = marmara();
-        const CompanyOfficeModel created = await(repository.createOffice(
-            recordDemoRules::officeBody({}, {.name = u"Moda ofis"_s,
-                                             .addressLine = u"Moda Cad. 12"_s,
-                                             .city = u"İstanbul"_s,
-                                             .monthlyRent = u"9.000"_s})));
+        const CompanyOfficeModel created = await(
+            repository.createOffice(recordDemoRules::officeDraft({.name = u"Moda ofis"_s,
+                                                                  .addressLine = u"Moda Cad. 12"_s,
+                                                                  .city = u"İstanbul"_s,
+                                                                  .monthlyRent = u"9.000"_s})));
         QCOMPARE(created.occupancyType, u"OWNED"_s);
         QVERIFY(!created.monthlyRent);
         await(repository.updateOffice(
-            created.id, recordDemoRules::officeBody(created.raw, {.name = u"Moda ofis"_s,
-                                                                  .addressLine = u"Moda Cad. 12"_s,
-                                                                  .city = u"İstanbul"_s,
-                                                                  .rented = true,
-                                                                  .monthlyRent = u"9000"_s,
-                                                                  .paymentDay = u"5"_s})));
+            created, recordDemoRules::officeDraft({.name = u"Moda ofis"_s,
+                                                   .addressLine = u"Moda Cad. 12"_s,
+                                                   .city = u"İstanbul"_s,
+                                                   .rented = true,
+                                                   .monthlyRent = u"9000"_s,
+                                                   .paymentDay = u"5"_s})));
         const auto edited = recordDemoFind(await(repository.offices()), created.id);
         QVERIFY(edited);
         QCOMPARE(edited->occupancyType, u"RENTED"_s);
         QCOMPARE(edited->monthlyRent, std::optional(Money::fromKurus(900000)));
-        QCOMPARE(edited->raw.value(u"rent_payment_day"_s).toInt(), 5);
+        QCOMPARE(edited->rentPaymentDay, std::optional(u"5"_s));
     }
 
     void paidBill_raisesTheCountAndBooksItsExpense()
@@ -82,7 +82,7 @@ private slots:
         const int expenses = int(await(repository.expenses(false)).size());
         await(repository.createBill(
             before.id,
-            recordDemoRules::billBody(
+            recordDemoRules::billDraft(
                 {.year = 2026,
                  .month = 11,
                  .invoiceDate = QDate(2026, 11, 5),
@@ -106,7 +106,7 @@ private slots:
         CompanyOperationsRepository repository = marmara();
         await(repository.createBill(
             u"sub-m-1"_s,
-            recordDemoRules::billBody(
+            recordDemoRules::billDraft(
                 {.year = 2026,
                  .month = 3,
                  .invoiceDate = QDate(2026, 3, 5),
@@ -119,30 +119,30 @@ private slots:
                  .payment = {.paid = true, .paidOn = QDate(2026, 3, 18), .method = u"CARD"_s}})));
         await(repository.createFuel(
             u"veh-m-1"_s,
-            recordDemoRules::fuelBody({.purchasedAt = QDateTime(QDate(2026, 1, 10), QTime(9, 0)),
-                                       .station = u"Opet Kadıköy"_s,
-                                       .fuelType = u"Dizel"_s,
-                                       .litres = u"40"_s,
-                                       .unitPrice = u"45,50"_s,
-                                       .total = u"1820"_s,
-                                       .kilometre = u"44000"_s})));
+            recordDemoRules::fuelDraft({.purchasedAt = QDateTime(QDate(2026, 1, 10), QTime(9, 0)),
+                                        .station = u"Opet Kadıköy"_s,
+                                        .fuelType = u"Dizel"_s,
+                                        .litres = u"40"_s,
+                                        .unitPrice = u"45,50"_s,
+                                        .total = u"1820"_s,
+                                        .kilometre = u"44000"_s})));
         await(repository.createMaintenance(
-            u"veh-m-1"_s, recordDemoRules::maintenanceBody({.kind = u"PERIODIC_MAINTENANCE"_s,
-                                                            .servicedOn = QDate(2026, 1, 15),
-                                                            .description = u"Fren kontrolü"_s,
-                                                            .parts = u"1000"_s,
-                                                            .labour = u"250"_s,
-                                                            .kilometre = u"44100"_s,
-                                                            .nextKilometre = u"59100"_s,
-                                                            .nextDate = QDate(2027, 1, 15)})));
+            u"veh-m-1"_s, recordDemoRules::maintenanceDraft({.kind = u"PERIODIC_MAINTENANCE"_s,
+                                                             .servicedOn = QDate(2026, 1, 15),
+                                                             .description = u"Fren kontrolü"_s,
+                                                             .parts = u"1000"_s,
+                                                             .labour = u"250"_s,
+                                                             .kilometre = u"44100"_s,
+                                                             .nextKilometre = u"59100"_s,
+                                                             .nextDate = QDate(2027, 1, 15)})));
         await(repository.createVendorContract(
-            recordDemoRules::vendorContractBody({.vendorId = u"vnd-m-1"_s,
-                                                 .officeId = u"of-m-merkez"_s,
-                                                 .title = u"Temizlik sözleşmesi"_s,
-                                                 .serviceType = u"Ofis temizliği"_s,
-                                                 .fee = u"2500"_s,
-                                                 .paymentDay = u"10"_s,
-                                                 .startsOn = QDate(2025, 6, 1)})));
+            recordDemoRules::vendorContractDraft({.vendorId = u"vnd-m-1"_s,
+                                                  .officeId = u"of-m-merkez"_s,
+                                                  .title = u"Temizlik sözleşmesi"_s,
+                                                  .serviceType = u"Ofis temizliği"_s,
+                                                  .fee = u"2500"_s,
+                                                  .paymentDay = u"10"_s,
+                                                  .startsOn = QDate(2025, 6, 1)})));
 
         OfficeSubscriptionModel subscription;
         subscription.id = u"sub-m-1"_s;
@@ -159,10 +159,10 @@ private slots:
                                                      {u"Fatura numarası"_s, std::nullopt}}}));
         QCOMPARE(bills->at(2).title, u"Temmuz 2026"_s);
 
-        const QJsonObject history = await(repository.vehicleHistory(u"veh-m-1"_s));
-        const auto vehicle = office_expense_rules::vehicleDetail(CompanyVehicleModel(), history);
-        QVERIFY(vehicle);
-        const qsizetype fuel = history.value(u"fuel").toArray().size();
+        const VehicleHistory history = await(repository.vehicleHistory(u"veh-m-1"_s));
+        const auto vehicle =
+            std::optional(office_expense_rules::vehicleDetail(CompanyVehicleModel(), history));
+        const qsizetype fuel = history.fuel.size();
         QCOMPARE(vehicle->at(1).title, u"Yakıt · 10.01.2026"_s);
         QCOMPARE(vehicle->at(1).rows.at(0).second, std::optional(u"Opet Kadıköy"_s));
         QCOMPARE(vehicle->at(1).rows.at(2).second, std::optional(u"40.000 L × ₺45,50"_s));
@@ -202,10 +202,10 @@ private slots:
         QFETCH(QString, provider);
         QFETCH(QString, type);
         const auto error = awaitFailure<HttpError>(marmara().createSubscription(
-            recordDemoRules::subscriptionBody({.type = type,
-                                               .name = u"Yeni hat"_s,
-                                               .provider = provider,
-                                               .startsOn = QDate(2026, 12, 1)})));
+            recordDemoRules::subscriptionDraft({.type = type,
+                                                .name = u"Yeni hat"_s,
+                                                .provider = provider,
+                                                .startsOn = QDate(2026, 12, 1)})));
         QCOMPARE(error.status(), 422);
     }
 
@@ -216,14 +216,14 @@ private slots:
         const auto paid = std::find_if(expenses.cbegin(), expenses.cend(),
                                        [](const auto& e) { return e.paymentStatus == u"PAID"; });
         QVERIFY(paid != expenses.cend());
-        const auto twice = awaitFailure<HttpError>(repository.payExpense(
-            paid->id, recordDemoRules::paymentBody(QDate(2026, 12, 1), u"CASH"_s)));
+        const auto twice = awaitFailure<HttpError>(
+            repository.payExpense(paid->id, ExpensePayment{QDate(2026, 12, 1), u"CASH"_s}));
         QCOMPARE(twice.status(), 409);
         QCOMPARE(tenantApiMessage(twice), u"Gider zaten ödenmiş."_s);
 
         await(repository.createBill(
             await(repository.subscriptions()).first().id,
-            recordDemoRules::billBody(
+            recordDemoRules::billDraft(
                 {.year = 2026,
                  .month = 10,
                  .invoiceDate = QDate(2026, 10, 5),
@@ -237,14 +237,13 @@ private slots:
             std::find_if(after.cbegin(), after.cend(), [](const auto& e) { return !e.isManual(); });
         QVERIFY(generated != after.cend());
         const auto refused = awaitFailure<HttpError>(repository.updateExpense(
-            generated->id,
-            recordDemoRules::expenseBody(generated->raw, {.category = u"UTILITIES"_s,
-                                                          .title = u"Elektrik"_s,
-                                                          .expenseDate = QDate(2026, 10, 5),
-                                                          .net = u"100"_s,
-                                                          .tax = u"0"_s,
-                                                          .total = u"100"_s,
-                                                          .payment = {.paid = false}})));
+            *generated, recordDemoRules::expenseDraft({.category = u"UTILITIES"_s,
+                                                       .title = u"Elektrik"_s,
+                                                       .expenseDate = QDate(2026, 10, 5),
+                                                       .net = u"100"_s,
+                                                       .tax = u"0"_s,
+                                                       .total = u"100"_s,
+                                                       .payment = {.paid = false}})));
         QCOMPARE(refused.status(), 409);
         QCOMPARE(tenantApiMessage(refused), u"Otomatik oluşan gider düzenlenemez."_s);
     }
@@ -254,11 +253,11 @@ private slots:
         CompanyOperationsRepository repository = marmara();
         const QString plate = await(repository.vehicles()).first().plate;
         const auto error = awaitFailure<HttpError>(repository.createVehicle(
-            recordDemoRules::vehicleBody({.plate = plate,
-                                          .brand = u"Fiat"_s,
-                                          .model = u"Doblo"_s,
-                                          .nextOilChange = u"20000"_s,
-                                          .currentKilometre = u"12000"_s})));
+            recordDemoRules::vehicleDraft({.plate = plate,
+                                           .brand = u"Fiat"_s,
+                                           .model = u"Doblo"_s,
+                                           .nextOilChange = u"20000"_s,
+                                           .currentKilometre = u"12000"_s})));
         QCOMPARE(error.status(), 409);
         QCOMPARE(tenantApiMessage(error), u"Bu plaka ile kayıtlı bir araç var."_s);
     }
@@ -267,19 +266,19 @@ private slots:
     {
         CompanyOperationsRepository repository = marmara();
         const CompanyVehicleModel vehicle = await(repository.createVehicle(
-            recordDemoRules::vehicleBody({.plate = u"34 TEST 01"_s,
-                                          .brand = u"Fiat"_s,
-                                          .model = u"Egea"_s,
-                                          .nextOilChange = u"50000"_s,
-                                          .interval = 10000,
-                                          .currentKilometre = u"44000"_s})));
+            recordDemoRules::vehicleDraft({.plate = u"34 TEST 01"_s,
+                                           .brand = u"Fiat"_s,
+                                           .model = u"Egea"_s,
+                                           .nextOilChange = u"50000"_s,
+                                           .interval = 10000,
+                                           .currentKilometre = u"44000"_s})));
         await(repository.createMaintenance(
-            vehicle.id, recordDemoRules::maintenanceBody({.kind = u"OIL_CHANGE"_s,
-                                                          .servicedOn = QDate(2026, 12, 1),
-                                                          .description = u"Yağ değişti"_s,
-                                                          .parts = u"1000"_s,
-                                                          .labour = u"250"_s,
-                                                          .kilometre = u"61000"_s})));
+            vehicle.id, recordDemoRules::maintenanceDraft({.kind = u"OIL_CHANGE"_s,
+                                                           .servicedOn = QDate(2026, 12, 1),
+                                                           .description = u"Yağ değişti"_s,
+                                                           .parts = u"1000"_s,
+                                                           .labour = u"250"_s,
+                                                           .kilometre = u"61000"_s})));
         const auto after = recordDemoFind(await(repository.vehicles()), vehicle.id);
         QVERIFY(after);
         QCOMPARE(after->oilChangeDueKm, std::optional(70000));

@@ -1,11 +1,13 @@
 #include "core/json/json_reader.h"
 #include "features/tenant/company_operations/data/company_expense_model.h"
-#include "features/tenant/office_expenses/domain/company_record_bodies.h"
+#include "features/tenant/company_operations/data/office_record_bodies.h"
+#include "features/tenant/office_expenses/domain/company_record_drafts.h"
 #include "features/tenant/office_expenses/domain/company_record_fields.h"
 #include "features/tenant/office_expenses/domain/company_record_vehicle_figures.h"
 #include "shared/format/date_formats.h"
 #include "test_registry.h"
 
+#include <limits>
 #include <QJsonArray>
 #include <QtTest>
 
@@ -13,12 +15,55 @@ using namespace velmora;
 using namespace Qt::StringLiterals;
 
 namespace record_rules = velmora::company_record_rules;
+namespace record_bodies = velmora::company_operations_bodies;
 
 namespace {
 
 const QJsonValue kRecordRulesNull(QJsonValue::Null);
 
-record_rules::OfficeDraft rentedOffice()
+// What the dialog sends for what was typed: the repository's body of the entry's draft.
+QJsonObject officeSent(const QJsonObject& raw, const record_rules::OfficeEntry& entry)
+{
+    return record_bodies::officeBody(record_rules::officeDraft(entry), raw);
+}
+QJsonObject subscriptionSent(const record_rules::SubscriptionEntry& entry)
+{
+    return record_bodies::subscriptionBody(record_rules::subscriptionDraft(entry));
+}
+QJsonObject billSent(const record_rules::BillEntry& entry)
+{
+    return record_bodies::billBody(record_rules::billDraft(entry));
+}
+QJsonObject expenseSent(const QJsonObject& raw, const record_rules::ExpenseEntry& entry)
+{
+    return record_bodies::expenseBody(record_rules::expenseDraft(entry), raw);
+}
+QJsonObject fuelSent(const record_rules::FuelEntry& entry)
+{
+    return record_bodies::fuelPurchaseBody(record_rules::fuelDraft(entry));
+}
+QJsonObject maintenanceSent(const record_rules::MaintenanceEntry& entry)
+{
+    return record_bodies::maintenanceBody(record_rules::maintenanceDraft(entry));
+}
+QJsonObject vehicleSent(const record_rules::VehicleEntry& entry)
+{
+    return record_bodies::vehicleBody(record_rules::vehicleDraft(entry));
+}
+QJsonObject vendorSent(const record_rules::VendorEntry& entry)
+{
+    return record_bodies::vendorBody(record_rules::vendorDraft(entry));
+}
+QJsonObject vendorContractSent(const record_rules::VendorContractEntry& entry)
+{
+    return record_bodies::vendorContractBody(record_rules::vendorContractDraft(entry));
+}
+QJsonObject assetSent(const record_rules::AssetEntry& entry)
+{
+    return record_bodies::fixedAssetBody(record_rules::assetDraft(entry));
+}
+
+record_rules::OfficeEntry rentedOffice()
 {
     return {.name = u" Kadıköy şube "_s,
             .addressLine = u"Moda Cad. 12"_s,
@@ -71,7 +116,7 @@ private slots:
                  text);
     }
 
-    void moneyValue_andValue_readTheTurkishInput_data()
+    void amount_andValue_readTheTurkishInput_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("wire"); // empty: none
@@ -83,15 +128,15 @@ private slots:
         QTest::newRow("blank") << u"   "_s << QString() << qint64(0);
         QTest::newRow("letters") << u"abc"_s << QString() << qint64(0);
     }
-    void moneyValue_andValue_readTheTurkishInput()
+    void amount_andValue_readTheTurkishInput()
     {
         QFETCH(QString, typed);
         QFETCH(QString, wire);
         QFETCH(qint64, kurus);
-        const std::optional<QString> value = record_rules::moneyValue(typed);
-        QCOMPARE(value.has_value(), !wire.isEmpty());
-        if (value)
-            QCOMPARE(*value, wire);
+        const std::optional<Money> amount = record_rules::amount(typed);
+        QCOMPARE(amount.has_value(), !wire.isEmpty());
+        if (amount)
+            QCOMPARE(amount->toWireText(), wire);
         QCOMPARE(record_rules::value(typed).kurus(), kurus);
     }
 
@@ -196,7 +241,7 @@ private slots:
 
     void office_rentedSendsTheRentKeys()
     {
-        const QJsonObject body = record_rules::officeBody({}, rentedOffice());
+        const QJsonObject body = officeSent({}, rentedOffice());
         QCOMPARE(body, (QJsonObject{{u"name"_s, u"Kadıköy şube"_s},
                                     {u"address_line"_s, u"Moda Cad. 12"_s},
                                     {u"district"_s, kRecordRulesNull},
@@ -211,9 +256,9 @@ private slots:
 
     void office_ownedSendsNullForTheFourRentKeys()
     {
-        record_rules::OfficeDraft draft = rentedOffice();
+        record_rules::OfficeEntry draft = rentedOffice();
         draft.rented = false;
-        const QJsonObject body = record_rules::officeBody({}, draft);
+        const QJsonObject body = officeSent({}, draft);
         QCOMPARE(body.value(u"occupancy_type"_s), QJsonValue(u"OWNED"_s));
         for (const QString& key :
              {u"monthly_rent"_s, u"landlord_name"_s, u"deposit_amount"_s, u"rent_payment_day"_s}) {
@@ -229,10 +274,10 @@ private slots:
                               {u"phone_e164"_s, u"+902165550101"_s},
                               {u"name"_s, u"Eski ad"_s},
                               {u"archived_at"_s, kRecordRulesNull}};
-        record_rules::OfficeDraft draft = rentedOffice();
+        record_rules::OfficeEntry draft = rentedOffice();
         draft.paymentDay = QString();
         draft.deposit = QString();
-        const QJsonObject body = record_rules::officeBody(raw, draft);
+        const QJsonObject body = officeSent(raw, draft);
         QVERIFY(!body.contains(u"id"_s));
         QVERIFY(!body.contains(u"created_at"_s));
         QCOMPARE(body.value(u"phone_e164"_s), QJsonValue(u"+902165550101"_s));
@@ -262,12 +307,12 @@ private slots:
         QFETCH(QString, scope);
         QFETCH(bool, needsOffice);
         QCOMPARE(record_rules::subscriptionNeedsOffice(type), needsOffice);
-        const QJsonObject body = record_rules::subscriptionBody(
-            {.type = type,
-             .name = u" Merkez hat "_s,
-             .provider = u"Turkcell"_s,
-             .officeId = office.isEmpty() ? std::nullopt : std::optional(office),
-             .startsOn = QDate(2026, 12, 25)});
+        const QJsonObject body =
+            subscriptionSent({.type = type,
+                              .name = u" Merkez hat "_s,
+                              .provider = u"Turkcell"_s,
+                              .officeId = office.isEmpty() ? std::nullopt : std::optional(office),
+                              .startsOn = QDate(2026, 12, 25)});
         QCOMPARE(body.value(u"scope"_s).toString(), scope);
         QCOMPARE(body.value(u"office_id"_s),
                  office.isEmpty() ? kRecordRulesNull : QJsonValue(office));
@@ -278,21 +323,21 @@ private slots:
 
     void subscription_identifiersHoldOnlyFilledKeys()
     {
-        const QJsonObject body = record_rules::subscriptionBody({.type = u"WATER"_s,
-                                                                 .name = u"Su"_s,
-                                                                 .provider = u"İSKİ"_s,
-                                                                 .officeId = u"of-1"_s,
-                                                                 .contractNumber = u"  "_s,
-                                                                 .installationNumber = u" 7788 "_s,
-                                                                 .meterNumber = QString(),
-                                                                 .startsOn = QDate(2026, 1, 2)});
+        const QJsonObject body = subscriptionSent({.type = u"WATER"_s,
+                                                   .name = u"Su"_s,
+                                                   .provider = u"İSKİ"_s,
+                                                   .officeId = u"of-1"_s,
+                                                   .contractNumber = u"  "_s,
+                                                   .installationNumber = u" 7788 "_s,
+                                                   .meterNumber = QString(),
+                                                   .startsOn = QDate(2026, 1, 2)});
         QCOMPARE(body.value(u"identifiers"_s),
                  QJsonValue(QJsonObject{{u"abone_tesisat_no"_s, u"7788"_s}}));
     }
 
     void bill_paidAndPending()
     {
-        record_rules::BillDraft draft{
+        record_rules::BillEntry draft{
             .year = 2026,
             .month = 12,
             .invoiceDate = QDate(2026, 12, 25),
@@ -303,22 +348,22 @@ private slots:
             .consumption = u"12,5"_s,
             .unit = u" kWh "_s,
             .payment = {.paid = true, .paidOn = QDate(2026, 12, 24), .method = u"CARD"_s}};
-        QCOMPARE(record_rules::billBody(draft), (QJsonObject{{u"period_year"_s, 2026},
-                                                             {u"period_month"_s, 12},
-                                                             {u"invoice_date"_s, u"2026-12-25"_s},
-                                                             {u"due_date"_s, u"2027-01-04"_s},
-                                                             {u"net_amount"_s, u"1000.00"_s},
-                                                             {u"tax_amount"_s, u"200.00"_s},
-                                                             {u"total_amount"_s, u"1200.00"_s},
-                                                             {u"consumption_amount"_s, u"12.5"_s},
-                                                             {u"consumption_unit"_s, u"kWh"_s},
-                                                             {u"payment_status"_s, u"PAID"_s},
-                                                             {u"paid_on"_s, u"2026-12-24"_s},
-                                                             {u"payment_method"_s, u"CARD"_s}}));
+        QCOMPARE(billSent(draft), (QJsonObject{{u"period_year"_s, 2026},
+                                               {u"period_month"_s, 12},
+                                               {u"invoice_date"_s, u"2026-12-25"_s},
+                                               {u"due_date"_s, u"2027-01-04"_s},
+                                               {u"net_amount"_s, u"1000.00"_s},
+                                               {u"tax_amount"_s, u"200.00"_s},
+                                               {u"total_amount"_s, u"1200.00"_s},
+                                               {u"consumption_amount"_s, u"12.5"_s},
+                                               {u"consumption_unit"_s, u"kWh"_s},
+                                               {u"payment_status"_s, u"PAID"_s},
+                                               {u"paid_on"_s, u"2026-12-24"_s},
+                                               {u"payment_method"_s, u"CARD"_s}}));
         draft.payment.paid = false;
         draft.consumption = QString();
         draft.unit = QString();
-        const QJsonObject pending = record_rules::billBody(draft);
+        const QJsonObject pending = billSent(draft);
         QCOMPARE(pending.value(u"payment_status"_s), QJsonValue(u"PENDING"_s));
         for (const QString& key :
              {u"paid_on"_s, u"payment_method"_s, u"consumption_amount"_s, u"consumption_unit"_s}) {
@@ -339,15 +384,15 @@ private slots:
                               {u"archived_at"_s, kRecordRulesNull},
                               {u"vendor_id"_s, u"vd-4"_s},
                               {u"category"_s, u"VEHICLE_FUEL"_s}};
-        const QJsonObject body = record_rules::expenseBody(raw, {.officeId = std::nullopt,
-                                                                 .category = u"VEHICLE_FUEL"_s,
-                                                                 .customCategory = u"kargo"_s,
-                                                                 .title = u" Yakıt "_s,
-                                                                 .expenseDate = QDate(2026, 3, 1),
-                                                                 .net = u"1.234,56"_s,
-                                                                 .tax = u"0,00"_s,
-                                                                 .total = u"1234,56"_s,
-                                                                 .payment = {.paid = false}});
+        const QJsonObject body = expenseSent(raw, {.officeId = std::nullopt,
+                                                   .category = u"VEHICLE_FUEL"_s,
+                                                   .customCategory = u"kargo"_s,
+                                                   .title = u" Yakıt "_s,
+                                                   .expenseDate = QDate(2026, 3, 1),
+                                                   .net = u"1.234,56"_s,
+                                                   .tax = u"0,00"_s,
+                                                   .total = u"1234,56"_s,
+                                                   .payment = {.paid = false}});
         for (const QString& key : {u"id"_s, u"source_type"_s, u"office_name"_s, u"employee_name"_s,
                                    u"vehicle_plate"_s, u"vendor_name"_s, u"created_at"_s})
             QVERIFY2(!body.contains(key), qPrintable(key));
@@ -367,7 +412,7 @@ private slots:
 
     void expense_otherSendsItsOwnKind()
     {
-        const QJsonObject body = record_rules::expenseBody(
+        const QJsonObject body = expenseSent(
             {}, {.officeId = u"of-2"_s,
                  .category = u"OTHER"_s,
                  .customCategory = u" kargo "_s,
@@ -514,6 +559,61 @@ private slots:
                      u"Yeni hedef otomatik: "_s + record_rules::kilometres(next) + u" km"_s);
     }
 
+    // The rule takes any target, interval and kilometre its types hold: a next target beyond the
+    // type is none, never a wrapped number (the readers and forms cap what reaches it today).
+    void nextOilTarget_atTheEndsOfItsTypes_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("target");
+        QTest::addColumn<std::optional<qint64>>("interval");
+        QTest::addColumn<qint64>("serviceKm");
+        QTest::addColumn<std::optional<qint64>>("next");
+        constexpr qint64 most = std::numeric_limits<qint64>::max();
+        constexpr qint64 least = std::numeric_limits<qint64>::min();
+        const std::optional<qint64> none;
+        QTest::newRow("the highest target moves past the type")
+            << std::optional(most) << std::optional<qint64>(1) << qint64(0) << none;
+        QTest::newRow("the highest interval from the lowest target")
+            << std::optional(least) << std::optional(most) << qint64(0)
+            << std::optional<qint64>(-1 + most);
+        QTest::newRow("from the lowest target past the highest kilometre")
+            << std::optional(least) << std::optional<qint64>(1) << most << none;
+        QTest::newRow("from the lowest target to the highest one")
+            << std::optional(least) << std::optional<qint64>(1) << most - 1 << std::optional(most);
+        QTest::newRow("the highest interval past the highest kilometre")
+            << std::optional(least) << std::optional(most) << most << none;
+        QTest::newRow("the lowest kilometre")
+            << std::optional<qint64>(50000) << std::optional<qint64>(10000) << least
+            << std::optional<qint64>(60000);
+        QTest::newRow("a target below zero")
+            << std::optional<qint64>(-10) << std::optional<qint64>(3) << qint64(5)
+            << std::optional<qint64>(8);
+        QTest::newRow("the lowest interval")
+            << std::optional<qint64>(50000) << std::optional(least) << qint64(0) << none;
+    }
+    void nextOilTarget_atTheEndsOfItsTypes()
+    {
+        QFETCH(std::optional<qint64>, target);
+        QFETCH(std::optional<qint64>, interval);
+        QFETCH(qint64, serviceKm);
+        QFETCH(std::optional<qint64>, next);
+        QCOMPARE(record_rules::nextOilTarget(target, interval, serviceKm), next);
+        const record_rules::OilTargetPanel panel =
+            record_rules::automaticOilTarget(target, interval, serviceKm);
+        QCOMPARE(panel.hasPlan, next.has_value());
+        if (next)
+            QCOMPARE(panel.text.title,
+                     u"Yeni hedef otomatik: "_s + record_rules::kilometres(*next) + u" km"_s);
+    }
+
+    void kilometres_atTheEndsOfTheType()
+    {
+        QCOMPARE(record_rules::kilometres(std::numeric_limits<qint64>::max()),
+                 u"9.223.372.036.854.775.807"_s);
+        QCOMPARE(record_rules::kilometres(std::numeric_limits<qint64>::min()),
+                 u"-9.223.372.036.854.775.808"_s);
+        QCOMPARE(record_rules::kilometres(-1750), u"-1.750"_s);
+    }
+
     void fuel_totalIsTheExactProduct_data()
     {
         QTest::addColumn<QString>("litres");
@@ -537,15 +637,15 @@ private slots:
 
     void fuel_body()
     {
-        const QJsonObject body = record_rules::fuelBody(
-            {.purchasedAt = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9, 123)),
-             .station = u" Opet Kadıköy "_s,
-             .fuelType = u"Dizel"_s,
-             .litres = u"40"_s,
-             .unitPrice = u"42,5"_s,
-             .total = u"1700,00"_s,
-             .kilometre = u""_s,
-             .vehicleKilometre = 48250});
+        const QJsonObject body =
+            fuelSent({.purchasedAt = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9, 123)),
+                      .station = u" Opet Kadıköy "_s,
+                      .fuelType = u"Dizel"_s,
+                      .litres = u"40"_s,
+                      .unitPrice = u"42,5"_s,
+                      .total = u"1700,00"_s,
+                      .kilometre = u""_s,
+                      .vehicleKilometre = 48250});
         QCOMPARE(body, (QJsonObject{{u"purchased_at"_s, u"2026-03-07T14:05:09.123"_s},
                                     {u"station_name"_s, u"Opet Kadıköy"_s},
                                     {u"fuel_type"_s, u"Dizel"_s},
@@ -571,15 +671,15 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, type);
         QFETCH(bool, nextKeys);
-        const QJsonObject body = record_rules::maintenanceBody({.kind = kind,
-                                                                .customKind = u" Cam filmi "_s,
-                                                                .servicedOn = QDate(2026, 3, 7),
-                                                                .description = u"Bakım"_s,
-                                                                .parts = u"1.000"_s,
-                                                                .labour = u"250"_s,
-                                                                .kilometre = u"48250"_s,
-                                                                .nextKilometre = u"58250"_s,
-                                                                .nextDate = QDate(2026, 3, 17)});
+        const QJsonObject body = maintenanceSent({.kind = kind,
+                                                  .customKind = u" Cam filmi "_s,
+                                                  .servicedOn = QDate(2026, 3, 7),
+                                                  .description = u"Bakım"_s,
+                                                  .parts = u"1.000"_s,
+                                                  .labour = u"250"_s,
+                                                  .kilometre = u"48250"_s,
+                                                  .nextKilometre = u"58250"_s,
+                                                  .nextDate = QDate(2026, 3, 17)});
         QCOMPARE(body.value(u"maintenance_type"_s), QJsonValue(type));
         QCOMPARE(body.value(u"parts_amount"_s), QJsonValue(u"1000.00"_s));
         QCOMPARE(body.value(u"kilometer"_s), QJsonValue(48250));
@@ -593,13 +693,13 @@ private slots:
 
     void vehicle_body()
     {
-        const QJsonObject body = record_rules::vehicleBody({.plate = u" 34 ABC 12 "_s,
-                                                            .brand = u"Fiat"_s,
-                                                            .model = u"Doblo"_s,
-                                                            .modelYear = u"2019a"_s,
-                                                            .nextOilChange = u"15000"_s,
-                                                            .interval = 7500,
-                                                            .currentKilometre = u"12000"_s});
+        const QJsonObject body = vehicleSent({.plate = u" 34 ABC 12 "_s,
+                                              .brand = u"Fiat"_s,
+                                              .model = u"Doblo"_s,
+                                              .modelYear = u"2019a"_s,
+                                              .nextOilChange = u"15000"_s,
+                                              .interval = 7500,
+                                              .currentKilometre = u"12000"_s});
         QCOMPARE(body.value(u"model_year"_s), QJsonValue(QJsonValue::Null));
         QCOMPARE(body.value(u"ownership_type"_s), QJsonValue(u"OWNED"_s));
         QCOMPARE(body.value(u"plate"_s), QJsonValue(u"34 ABC 12"_s));
@@ -629,7 +729,7 @@ private slots:
         QFETCH(QJsonValue, sentEmail);
         QFETCH(QJsonValue, sentPhone);
         const QJsonObject body =
-            record_rules::vendorBody({.name = u"Deniz Mali"_s, .email = email, .phone = phone});
+            vendorSent({.name = u"Deniz Mali"_s, .email = email, .phone = phone});
         QCOMPARE(body.value(u"email"_s), sentEmail);
         QCOMPARE(body.value(u"phone_e164"_s), sentPhone);
         QCOMPARE(body.value(u"category"_s), QJsonValue(QJsonValue::Null));
@@ -648,12 +748,12 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QJsonValue, sent);
-        const QJsonObject body = record_rules::vendorContractBody({.vendorId = u"vd-1"_s,
-                                                                   .title = u"Muhasebe"_s,
-                                                                   .serviceType = u"Müşavirlik"_s,
-                                                                   .fee = u"3.000"_s,
-                                                                   .paymentDay = typed,
-                                                                   .startsOn = QDate(2026, 3, 7)});
+        const QJsonObject body = vendorContractSent({.vendorId = u"vd-1"_s,
+                                                     .title = u"Muhasebe"_s,
+                                                     .serviceType = u"Müşavirlik"_s,
+                                                     .fee = u"3.000"_s,
+                                                     .paymentDay = typed,
+                                                     .startsOn = QDate(2026, 3, 7)});
         QCOMPARE(body.value(u"payment_day"_s), sent);
         QCOMPARE(body.value(u"ends_on"_s), QJsonValue(QJsonValue::Null));
         QCOMPARE(body.value(u"starts_on"_s), QJsonValue(u"2026-03-07"_s));
@@ -662,12 +762,12 @@ private slots:
 
     void asset_body()
     {
-        const QJsonObject body = record_rules::assetBody({.employeeId = u"emp-1"_s,
-                                                          .code = u"DMR-9"_s,
-                                                          .name = u"Yazıcı"_s,
-                                                          .category = u"BT"_s,
-                                                          .amount = u"12.500"_s,
-                                                          .purchasedOn = QDate(2026, 3, 7)});
+        const QJsonObject body = assetSent({.employeeId = u"emp-1"_s,
+                                            .code = u"DMR-9"_s,
+                                            .name = u"Yazıcı"_s,
+                                            .category = u"BT"_s,
+                                            .amount = u"12.500"_s,
+                                            .purchasedOn = QDate(2026, 3, 7)});
         QCOMPARE(body.value(u"warranty_end"_s), QJsonValue(QJsonValue::Null));
         QCOMPARE(body.value(u"assigned_employee_id"_s), QJsonValue(u"emp-1"_s));
         QCOMPARE(body.value(u"purchase_amount"_s), QJsonValue(u"12500.00"_s));
@@ -676,7 +776,7 @@ private slots:
 
     void payment_sendsDayAndMethod()
     {
-        QCOMPARE(record_rules::paymentBody(QDate(2026, 3, 9), u"CARD"_s),
+        QCOMPARE(record_bodies::expensePaymentBody({QDate(2026, 3, 9), u"CARD"_s}),
                  (QJsonObject{{u"paid_on"_s, u"2026-03-09"_s}, {u"payment_method"_s, u"CARD"_s}}));
     }
 };

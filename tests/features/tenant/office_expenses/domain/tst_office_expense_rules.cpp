@@ -1,3 +1,4 @@
+#include "core/network/http_error.h"
 #include "features/tenant/office_expenses/domain/office_expense_rules.h"
 #include "test_registry.h"
 
@@ -10,6 +11,15 @@ using namespace Qt::StringLiterals;
 namespace rules = velmora::office_expense_rules;
 
 namespace {
+
+// The records of answers as the service sends them.
+template <typename T> QList<T> officeRulesRecords(const QList<QJsonObject>& objects)
+{
+    QList<T> records;
+    for (const QJsonObject& object : objects)
+        records.append(T::fromJson(object));
+    return records;
+}
 
 CompanyExpenseModel officeRulesExpense(const QString& id, const QString& category, QDate day,
                                        qint64 kurus, QJsonObject extra = {})
@@ -99,13 +109,20 @@ private slots:
         QTest::newRow("amount number") << QJsonValue(99) << u"—"_s << u"₺99,00"_s;
         QTest::newRow("not a number") << QJsonValue(u"abc"_s) << u"—"_s << u"₺0,00"_s;
     }
+    // A detail's day and amount as a bill brings them.
     void displayFormats()
     {
         QFETCH(QJsonValue, value);
         QFETCH(QString, date);
         QFETCH(QString, money);
-        QCOMPARE(rules::displayDate(value), date);
-        QCOMPARE(rules::displayMoney(value), money);
+        QJsonObject bill;
+        if (!value.isUndefined()) {
+            bill.insert(u"invoice_date"_s, value);
+            bill.insert(u"total_amount"_s, value);
+        }
+        const SubscriptionBillModel read = SubscriptionBillModel::fromJson(bill);
+        QCOMPARE(rules::displayDate(read.invoiceDate), date);
+        QCOMPARE(read.totalAmount.toDisplayText(), money);
     }
 
     void km_groupsTheTurkishWay()
@@ -368,14 +385,23 @@ private slots:
     void officeDetail_data()
     {
         QTest::addColumn<QJsonValue>("deposit");
+        QTest::addColumn<bool>("fails");
         QTest::addColumn<QString>("depositRow"); // empty: left out
-        QTest::newRow("amount") << QJsonValue(u"28000"_s) << u"Depozito: ₺28.000,00"_s;
-        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QString();
-        QTest::newRow("not a number") << QJsonValue(u"abc"_s) << QString();
+        QTest::newRow("amount") << QJsonValue(u"28000"_s) << false << u"Depozito: ₺28.000,00"_s;
+        QTest::newRow("a number") << QJsonValue(28000.5) << false << u"Depozito: ₺28.000,50"_s;
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << false << QString();
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false << QString();
+        QTest::newRow("not a number: the detail fails")
+            << QJsonValue(u"abc"_s) << true << QString();
+        QTest::newRow("a decimal comma: the detail fails")
+            << QJsonValue(u"28.000,00"_s) << true << QString();
+        QTest::newRow("beyond any amount: the detail fails")
+            << QJsonValue(1e300) << true << QString();
     }
     void officeDetail()
     {
         QFETCH(QJsonValue, deposit);
+        QFETCH(bool, fails);
         QFETCH(QString, depositRow);
         QJsonObject json{{u"id"_s, u"of-1"_s},
                          {u"name"_s, u"Merkez ofis"_s},
@@ -395,7 +421,11 @@ private slots:
                                {{u"office_id"_s, u"of-2"_s}}),
             officeRulesExpense(u"c"_s, u"UTILITIES"_s, QDate(2026, 3, 3), 30000,
                                {{u"office_id"_s, u"of-1"_s}})};
-        const auto sections = rules::officeDetail(CompanyOfficeModel::fromJson(json), expenses);
+        const auto detail = rules::officeDetail(CompanyOfficeModel::fromJson(json), expenses);
+        QCOMPARE(!detail, fails);
+        if (fails)
+            return;
+        const QList<OfficeDetailSection>& sections = *detail;
         QCOMPARE(sections.size(), 3);
         QStringList expected{u"Adres: Bağdat Cad. 210"_s, u"Şehir: İstanbul"_s,
                              u"Kullanım: Kiralık"_s, u"Aylık kira: ₺14.000,00"_s};
@@ -424,25 +454,25 @@ private slots:
              {u"identifiers"_s, QJsonObject{{u"hesap_sozlesme_no"_s, u"40012"_s}}},
              {u"bill_count"_s, 2},
              {u"automatic_payment"_s, false}});
-        const QList<QJsonObject> bills{
-            {{u"subscription_id"_s, u"sub-1"_s},
-             {u"period_month"_s, 2},
-             {u"period_year"_s, 2026},
-             {u"invoice_date"_s, u"2026-03-01"_s},
-             {u"due_date"_s, u"2026-03-15"_s},
-             {u"net_amount"_s, u"1000.00"_s},
-             {u"tax_amount"_s, u"200.00"_s},
-             {u"total_amount"_s, u"1200.00"_s},
-             {u"consumption_amount"_s, 410},
-             {u"consumption_unit"_s, u"kWh"_s},
-             {u"payment_status"_s, u"PAID"_s},
-             {u"paid_on"_s, u"2026-03-10"_s},
-             {u"invoice_number"_s, u"EA-1"_s}},
-            {{u"subscription_id"_s, u"sub-2"_s}, {u"period_month"_s, 13}},
-            {{u"subscription_id"_s, u"sub-1"_s},
-             {u"period_month"_s, 3},
-             {u"period_year"_s, 2026},
-             {u"payment_status"_s, u"PENDING"_s}}};
+        const QList<SubscriptionBillModel> bills = officeRulesRecords<SubscriptionBillModel>(
+            {{{u"subscription_id"_s, u"sub-1"_s},
+              {u"period_month"_s, 2},
+              {u"period_year"_s, 2026},
+              {u"invoice_date"_s, u"2026-03-01"_s},
+              {u"due_date"_s, u"2026-03-15"_s},
+              {u"net_amount"_s, u"1000.00"_s},
+              {u"tax_amount"_s, u"200.00"_s},
+              {u"total_amount"_s, u"1200.00"_s},
+              {u"consumption_amount"_s, 410},
+              {u"consumption_unit"_s, u"kWh"_s},
+              {u"payment_status"_s, u"PAID"_s},
+              {u"paid_on"_s, u"2026-03-10"_s},
+              {u"invoice_number"_s, u"EA-1"_s}},
+             {{u"subscription_id"_s, u"sub-2"_s}, {u"period_month"_s, 13}},
+             {{u"subscription_id"_s, u"sub-1"_s},
+              {u"period_month"_s, 3},
+              {u"period_year"_s, 2026},
+              {u"payment_status"_s, u"PENDING"_s}}});
         const auto sections = rules::subscriptionDetail(subscription, bills);
         QVERIFY(sections);
         QCOMPARE(sections->size(), 3);
@@ -483,12 +513,12 @@ private slots:
         QJsonObject bill{{u"subscription_id"_s, u"sub-1"_s}, {u"period_year"_s, 2026}};
         if (!month.isUndefined())
             bill.insert(u"period_month"_s, month);
-        QVERIFY(!rules::subscriptionDetail(subscription, {bill}));
+        QVERIFY(!rules::subscriptionDetail(subscription, {SubscriptionBillModel::fromJson(bill)}));
     }
 
     void vehicleDetail_groupsTheKilometreAndListsTheHistory()
     {
-        const QJsonObject history{
+        const VehicleHistory history = VehicleHistory::fromJson(QJsonObject{
             {u"fuel"_s, QJsonArray{QJsonObject{{u"purchased_at"_s, u"2026-03-04"_s},
                                                {u"station_name"_s, u"Opet Moda"_s},
                                                {u"fuel_type"_s, u"Dizel"_s},
@@ -501,9 +531,9 @@ private slots:
                                                       {u"description"_s, u" "_s},
                                                       {u"total_amount"_s, u"3500"_s},
                                                       {u"kilometer"_s, 40000},
-                                                      {u"next_service_km"_s, QJsonValue::Null}}}}};
-        const auto sections = rules::vehicleDetail(officeRulesVehicle(-1250), history);
-        QVERIFY(sections);
+                                                      {u"next_service_km"_s, QJsonValue::Null}}}}});
+        const auto sections =
+            std::optional(rules::vehicleDetail(officeRulesVehicle(-1250), history));
         QCOMPARE(sections->size(), 3);
         QCOMPARE(officeRulesShown(sections->at(0)),
                  (QStringList{u"Marka / model: Fiat Doblo"_s, u"Kilometre: 45.200 km"_s,
@@ -527,26 +557,29 @@ private slots:
         QTest::newRow("maintenance not a list")
             << QJsonObject{{u"fuel"_s, QJsonArray{}}, {u"maintenance"_s, u"yok"_s}};
     }
+    // A history without both lists is no history: its answer fails; with both, even empty, the
+    // detail shows the vehicle alone.
     void vehicleDetail_needsBothLists()
     {
         QFETCH(QJsonObject, history);
-        QVERIFY(!rules::vehicleDetail(officeRulesVehicle(100), history));
-        QVERIFY(rules::vehicleDetail(officeRulesVehicle(100), {{u"fuel"_s, QJsonArray{}},
-                                                               {u"maintenance"_s, QJsonArray{}}}));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, VehicleHistory::fromJson(history));
+        const VehicleHistory empty =
+            VehicleHistory::fromJson({{u"fuel"_s, QJsonArray{}}, {u"maintenance"_s, QJsonArray{}}});
+        QCOMPARE(rules::vehicleDetail(officeRulesVehicle(100), empty).size(), 1);
     }
 
     void vendorDetail_keepsItsOwnContracts()
     {
         const auto vendor =
             VendorModel::fromJson({{u"id"_s, u"ven-1"_s}, {u"name"_s, u"Ak Muhasebe"_s}});
-        const QList<QJsonObject> contracts{
-            {{u"vendor_id"_s, u"ven-2"_s}, {u"title"_s, u"Başkasının"_s}},
-            {{u"vendor_id"_s, u"ven-1"_s},
-             {u"title"_s, u"Aylık muhasebe"_s},
-             {u"service_type"_s, u"Muhasebe"_s},
-             {u"periodic_fee"_s, u"7500"_s},
-             {u"starts_on"_s, u"2026-01-01"_s},
-             {u"payment_day"_s, 10}}};
+        const QList<VendorContractModel> contracts = officeRulesRecords<VendorContractModel>(
+            {{{u"vendor_id"_s, u"ven-2"_s}, {u"title"_s, u"Başkasının"_s}},
+             {{u"vendor_id"_s, u"ven-1"_s},
+              {u"title"_s, u"Aylık muhasebe"_s},
+              {u"service_type"_s, u"Muhasebe"_s},
+              {u"periodic_fee"_s, u"7500"_s},
+              {u"starts_on"_s, u"2026-01-01"_s},
+              {u"payment_day"_s, 10}}});
         const auto sections = rules::vendorDetail(vendor, contracts);
         QVERIFY(sections);
         QCOMPARE(sections->size(), 1);
@@ -559,7 +592,9 @@ private slots:
         QVERIFY(none);
         QVERIFY(none->isEmpty());
         // A contract of this vendor without a text title fails the whole detail.
-        QVERIFY(!rules::vendorDetail(vendor, {{{u"vendor_id"_s, u"ven-1"_s}, {u"title"_s, 7}}}));
+        QVERIFY(!rules::vendorDetail(
+            vendor,
+            {VendorContractModel::fromJson({{u"vendor_id"_s, u"ven-1"_s}, {u"title"_s, 7}})}));
     }
 };
 

@@ -56,7 +56,7 @@ struct RecordDialogFixture {
             CompanyOfficeModel::fromJson(with(with(recordFixtures::office(), u"id"_s, u"of-2"_s),
                                               u"name"_s, u"Kadıköy şube"_s))};
         input.vendors = {VendorModel::fromJson(recordFixtures::vendor())};
-        input.now = [] { return kRecordNow; };
+        input.now = kRecordNow;
         return input;
     }
 
@@ -555,7 +555,7 @@ private slots:
         RecordDialogFixture f;
         f.repo.answer("POST", u"/company-operations/expenses"_s, recordFixtures::expense(), 201);
         RecordDialogInput input = f.input(CompanyRecordKind::Expense);
-        input.now = [] { return QDateTime(QDate(2026, 3, 14), QTime(9, 0)); };
+        input.now = QDateTime(QDate(2026, 3, 14), QTime(9, 0));
         input.office = CompanyOfficeModel::fromJson(
             with(recordFixtures::office(), u"name"_s, u"Merkez Ofis"_s));
         f.open(input);
@@ -641,7 +641,7 @@ private slots:
         f.repo.answer("POST", u"/company-operations/vehicles/v-1/fuel"_s, QJsonObject{}, 201);
         RecordDialogInput input = f.input(CompanyRecordKind::Fuel);
         input.vehicle = CompanyVehicleModel::fromJson(recordFixtures::vehicle());
-        input.now = [] { return QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9, 123)); };
+        input.now = QDateTime(QDate(2026, 3, 7), QTime(14, 5, 9, 123));
         f.open(input);
         QCOMPARE(f.field(u"recordFuelKilometre"_s)->text(), u"48250"_s);
         QVERIFY(f.showsText(u"Mevcut kilometre: 48250 km"_s));

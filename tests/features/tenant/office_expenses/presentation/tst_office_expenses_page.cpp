@@ -1,14 +1,18 @@
 #include "features/tenant/office_expenses/presentation/office_expenses_page.h"
 #include "features/tenant/office_expenses/presentation/office_record_detail.h"
 #include "features/tenant/office_expenses/presentation/office_record_tile.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "model_table.h"
+#include "page_fixture.h"
+#include "shared/kit/status_chip.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
@@ -59,25 +63,30 @@ QJsonObject officePageExpense(const QString& id, const QString& date, const QStr
             {u"payment_status"_s, u"PENDING"_s}};
 }
 
-struct OfficePageFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    OfficeExpensesPage* page = nullptr;
+struct OfficePageFixture : PageFixture<OfficeExpensesPage> {
+    // A first load that fails: the summary answers with an error.
+    enum class FirstLoad { Answered, Fails };
 
-    explicit OfficePageFixture(bool canManage = true, QJsonValue summaryTotal = u"1500.00"_s)
+    explicit OfficePageFixture(bool canManage = true, QJsonValue summaryTotal = u"1500.00"_s,
+                               QJsonArray offices = {officePageOffice(u"of-1"_s, u"RENTED"_s),
+                                                     officePageOffice(u"of-2"_s, u"OWNED"_s)},
+                               QJsonArray subscriptions = {},
+                               FirstLoad first = FirstLoad::Answered)
     {
         repo.activeTenant().set(kOfficePageCompany);
-        repo.answer("GET", kOfficePageReads.at(0),
-                    QJsonObject{{u"office_count"_s, 2},
-                                {u"active_subscription_count"_s, 1},
-                                {u"vehicle_count"_s, 0},
-                                {u"current_month_expense"_s, summaryTotal}});
-        repo.answer("GET", kOfficePageReads.at(1),
-                    QJsonArray{officePageOffice(u"of-1"_s, u"RENTED"_s),
-                               officePageOffice(u"of-2"_s, u"OWNED"_s)});
+        if (first == FirstLoad::Fails)
+            repo.answer("GET", kOfficePageReads.at(0),
+                        QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        else
+            repo.answer("GET", kOfficePageReads.at(0),
+                        QJsonObject{{u"office_count"_s, 2},
+                                    {u"active_subscription_count"_s, 1},
+                                    {u"vehicle_count"_s, 0},
+                                    {u"current_month_expense"_s, summaryTotal}});
+        repo.answer("GET", kOfficePageReads.at(1), offices);
         for (const QString& path : kOfficePageReads.mid(2))
             repo.answer("GET", path, QJsonArray());
+        repo.answer("GET", kOfficePageReads.at(3), subscriptions);
         repo.answer(
             "GET", kOfficePageReads.at(5),
             QJsonArray{officePageExpense(u"a"_s, u"2026-03-02"_s, u"500.00"_s, u"STATIONERY"_s),
@@ -88,14 +97,10 @@ struct OfficePageFixture {
         pages.now = QDateTime(QDate(2026, 3, 14), QTime(12, 0));
         // The record dialogs are recorded, not shown, and left without a save.
         pages.dialogAnswer = false;
-        page = new OfficeExpensesPage({{&repo.client(), kOfficePageCompany}, canManage},
-                                      pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
-        settle();
+        open({{&repo.client(), kOfficePageCompany}, canManage});
     }
 
-    void settle() const { QTRY_VERIFY(!page->load().isLoading()); }
+    void settle() { QVERIFY(loadSettled()); }
     // The kinds of the record dialogs the page opened, in order.
     QList<CompanyRecordKind> opened() const
     {
@@ -220,7 +225,6 @@ private slots:
     {
         OfficePageFixture f;
         f.window.resize(1600, 900);
-        f.page->resize(1600, 900);
         const auto cards = f.page->findChildren<TenantMetricCard*>();
         QCOMPARE(cards.size(), 3);
         for (TenantMetricCard* card : cards) {
@@ -343,6 +347,82 @@ private slots:
         QCOMPARE(f.page->listedExpenses().size(), 4);
     }
 
+    // A failed first load shows each section all the same, as of an empty company: the
+    // registers' empty states, the expense list's with its filters shown and taking input, and
+    // the overview nothing without its figures; only the error line says what went wrong.
+    void failedFirstLoad_showsTheSectionsEmpty_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("empty"); // none: the section shows nothing
+        QTest::newRow("overview") << int(OfficeExpensesPage::Overview) << QString();
+        QTest::newRow("offices") << int(OfficeExpensesPage::Offices) << u"Henüz şirket ofisi yok"_s;
+        QTest::newRow("subscriptions")
+            << int(OfficeExpensesPage::Subscriptions) << u"Henüz abonelik yok"_s;
+        QTest::newRow("vehicles") << int(OfficeExpensesPage::Vehicles) << u"Henüz araç kaydı yok"_s;
+        QTest::newRow("expenses, with their filters")
+            << int(OfficeExpensesPage::Expenses) << u"Gösterilecek gider bulunamadı"_s;
+        QTest::newRow("vendors") << int(OfficeExpensesPage::Vendors) << u"Henüz tedarikçi yok"_s;
+        QTest::newRow("assets") << int(OfficeExpensesPage::Assets) << u"Henüz demirbaş yok"_s;
+    }
+    void failedFirstLoad_showsTheSectionsEmpty()
+    {
+        QFETCH(int, section);
+        QFETCH(QString, empty);
+        OfficePageFixture f(true, u"1500.00"_s,
+                            {officePageOffice(u"of-1"_s, u"RENTED"_s),
+                             officePageOffice(u"of-2"_s, u"OWNED"_s)},
+                            {}, OfficePageFixture::FirstLoad::Fails);
+        QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
+        f.page->showSection(section);
+        QVERIFY(f.page->frame()->content()->isVisible());
+        const auto shown = [&f] {
+            QStringList titles;
+            for (const TenantEmptyState* state : f.page->findChildren<TenantEmptyState*>()) {
+                if (state->isVisible())
+                    titles.append(state->title());
+            }
+            return titles;
+        };
+        QTRY_COMPARE(shown(), empty.isEmpty() ? QStringList() : QStringList{empty});
+        // Nothing of a record: no tile, and the overview without its figures.
+        QVERIFY(f.page->findChildren<OfficeRecordTile*>().isEmpty());
+        QVERIFY(f.page->findChildren<TenantMetricCard*>().isEmpty());
+
+        auto* search = f.page->findChild<AppTextField*>(u"officeExpenseSearch"_s);
+        const bool filters = section == OfficeExpensesPage::Expenses;
+        QCOMPARE(search->isVisibleTo(&f.window), filters);
+        if (!filters)
+            return;
+        for (const QString& name : {u"officeExpenseOffice"_s, u"officeExpenseCategory"_s}) {
+            auto* picker = f.page->findChild<AppDropdownFormField*>(name);
+            QVERIFY2(picker->isVisibleTo(&f.window) && picker->isEnabled(), qPrintable(name));
+        }
+        QTRY_VERIFY(search->isVisible());
+        QTest::mouseClick(search->editor(), Qt::LeftButton, {}, search->editor()->rect().center());
+        QTest::keyClicks(search->editor(), u"kira"_s);
+        QCOMPARE(search->text(), u"kira"_s);
+        QTRY_VERIFY(f.texts().contains(u"Gösterilecek gider bulunamadı"_s));
+        QVERIFY(f.page->listedExpenses().isEmpty());
+    }
+
+    // Another company whose first load fails shows nothing of the one before: its sections
+    // stand empty.
+    void anotherCompany_whoseFirstLoadFails_showsNothingOfTheFormer()
+    {
+        OfficePageFixture f;
+        f.page->showSection(OfficeExpensesPage::Offices);
+        QTRY_COMPARE(f.page->findChildren<OfficeRecordTile*>().size(), 2);
+        f.repo.answer("GET", kOfficePageReads.at(1),
+                      QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        f.repo.activeTenant().set(u"t-ege"_s);
+        f.page->setArguments({{&f.repo.client(), u"t-ege"_s}, true});
+        f.settle();
+        QVERIFY(f.page->load().error());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.page->findChildren<OfficeRecordTile*>().isEmpty());
+        QVERIFY(f.texts().contains(u"Henüz şirket ofisi yok"_s));
+    }
+
     void twoRefreshes_applyOnlyTheSecond()
     {
         OfficePageFixture f;
@@ -424,6 +504,89 @@ private slots:
         });
         shown.start();
         QTRY_COMPARE(shown.shownTexts(), (QStringList{u"Ofis bilgileri"_s, u"Adres: Cad. 1"_s}));
+    }
+
+    // The office detail of a rented office: a deposit that is an amount is its row, one that is
+    // not fails the detail with the fixed message and "Tekrar dene" instead of going unsaid.
+    void officeDetail_showsTheDepositOrFails_data()
+    {
+        QTest::addColumn<QJsonValue>("deposit");
+        QTest::addColumn<QString>("shown"); // empty: the detail fails
+        QTest::newRow("an amount") << QJsonValue(u"28000.00"_s) << u"Depozito: ₺28.000,00"_s;
+        QTest::newRow("a number") << QJsonValue(9500) << u"Depozito: ₺9.500,00"_s;
+        QTest::newRow("a word") << QJsonValue(u"iki kira"_s) << QString();
+        QTest::newRow("a decimal comma") << QJsonValue(u"28.000,00"_s) << QString();
+        QTest::newRow("a flag") << QJsonValue(true) << QString();
+    }
+    void officeDetail_showsTheDepositOrFails()
+    {
+        QFETCH(QJsonValue, deposit);
+        QFETCH(QString, shown);
+        OfficePageFixture f(
+            true, u"1500.00"_s,
+            {with(officePageOffice(u"of-1"_s, u"RENTED"_s), u"deposit_amount"_s, deposit)});
+        f.page->showSection(OfficeExpensesPage::Offices);
+        QTRY_COMPARE(f.buttons(u"officeDetailOpen"_s), 1);
+        auto* open = f.page->findChild<QWidget*>(u"officeDetailOpen"_s);
+        QTest::mouseClick(open, Qt::LeftButton, {}, open->rect().center());
+        OfficeRecordDetail* detail = nullptr;
+        QTRY_VERIFY((detail = f.window.findChild<OfficeRecordDetail*>()) && detail->isVisible());
+        if (shown.isEmpty()) {
+            QTRY_VERIFY(detail->retryButton() && detail->retryButton()->isVisible());
+            QCOMPARE(detail->shownTexts(),
+                     (QStringList{u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s,
+                                  u"Tekrar dene"_s}));
+        } else {
+            QTRY_VERIFY(detail->shownTexts().contains(shown));
+            QVERIFY(!detail->retryButton());
+        }
+        AppModal::dismiss(detail);
+    }
+
+    // A subscription's count of bills is a count: one below 0 is refused as the count rule says,
+    // never shown as "-2 fatura".
+    void subscriptions_billCount_data()
+    {
+        QTest::addColumn<QJsonValue>("billCount");
+        QTest::addColumn<QString>("shown"); // empty: the load fails
+        QTest::newRow("two") << QJsonValue(2) << u"2 fatura"_s;
+        QTest::newRow("none") << QJsonValue(0) << u"0 fatura"_s;
+        QTest::newRow("-2") << QJsonValue(-2) << QString();
+        QTest::newRow("-2147483648") << QJsonValue(-2147483648.0) << QString();
+    }
+    void subscriptions_billCount()
+    {
+        QFETCH(QJsonValue, billCount);
+        QFETCH(QString, shown);
+        const QJsonObject subscription{{u"id"_s, u"sub-1"_s},
+                                       {u"name"_s, u"Merkez elektrik"_s},
+                                       {u"subscription_type"_s, u"ELECTRICITY"_s},
+                                       {u"scope"_s, u"OFFICE"_s},
+                                       {u"provider_name"_s, u"Enerjisa"_s},
+                                       {u"office_name"_s, u"Ofis of-1"_s},
+                                       {u"identifiers"_s, QJsonObject()},
+                                       {u"bill_count"_s, billCount},
+                                       {u"automatic_payment"_s, false}};
+        OfficePageFixture f(
+            true, u"1500.00"_s,
+            {officePageOffice(u"of-1"_s, u"RENTED"_s), officePageOffice(u"of-2"_s, u"OWNED"_s)},
+            {subscription});
+        f.page->showSection(OfficeExpensesPage::Subscriptions);
+        const auto chips = [&f] {
+            QStringList labels;
+            for (const StatusChip* chip : f.page->findChildren<StatusChip*>()) {
+                if (chip->isVisibleTo(f.page))
+                    labels << chip->label();
+            }
+            return labels;
+        };
+        if (shown.isEmpty()) {
+            QVERIFY(f.page->load().error());
+            QVERIFY(!chips().join(u'\n').contains(u"fatura"_s));
+        } else {
+            QVERIFY(!f.page->load().error());
+            QTRY_VERIFY(chips().contains(shown));
+        }
     }
 
     // Every shown value can be selected with the mouse and copied, in either arrangement.

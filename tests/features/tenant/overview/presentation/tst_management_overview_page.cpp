@@ -212,6 +212,44 @@ private slots:
         QCOMPARE(f.todoTitles().first(), u"3 ödeme bildirimi bekliyor"_s); // not 9
     }
 
+    // A failed first load shows the page under its error line with nothing read: the figures'
+    // empty values, the to-do and both sections with their texts, the links usable; after a
+    // company switch nothing of the company before stays.
+    void failedFirstLoad_showsTheEmptyValuesUnderTheErrorLine_data()
+    {
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("first opening") << false;
+        QTest::newRow("after a company switch") << true;
+    }
+    void failedFirstLoad_showsTheEmptyValuesUnderTheErrorLine()
+    {
+        QFETCH(bool, switched);
+        OverviewFixture f;
+        if (switched) {
+            f.open({}, true);
+            QCOMPARE(f.cardValues().first(), u"₺48.250"_s);
+        }
+        f.repo.answer("GET", u"/dues/summary"_s, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
+                      503);
+        if (switched) {
+            f.repo.activeTenant().set(kBogazici);
+            f.page->setArguments(f.arguments(kBogazici, {}, true));
+            f.waitForLoad();
+        } else {
+            f.open({}, true);
+        }
+        QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
+        QVERIFY(f.page->frame()->content()->isVisible());
+        QCOMPARE(f.cardValues(),
+                 (QStringList{u"₺0"_s, u"₺0"_s, u"0"_s, u"₺0"_s, u"₺0"_s, u"0/0"_s}));
+        QCOMPARE(f.todoTitles(), QStringList{u"Henüz IBAN tanımlamadınız"_s});
+        QCOMPARE(f.labelText(u"debtorsNote"_s), u"Borçlu bağımsız bölüm bulunmuyor. Tebrikler!"_s);
+        QCOMPARE(f.labelText(u"announcementsNote"_s), u"Yayında duyuru yok."_s);
+        QVERIFY(f.page->findChildren<QWidget*>(QRegularExpression(u"^debtor-u-"_s)).isEmpty());
+        auto* link = f.page->findChild<QAbstractButton*>(u"allAnnouncements"_s);
+        QVERIFY(link->isVisible() && link->isEnabled());
+    }
+
     void todosAndSectionLinks_moveTheWorkspace()
     {
         OverviewFixture f;

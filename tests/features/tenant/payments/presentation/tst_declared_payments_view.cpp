@@ -3,6 +3,7 @@
 #include "features/tenant/payments/presentation/payment_card.h"
 #include "features/tenant/payments/presentation/reject_payment_dialog.h"
 #include "features/tenant/payments/presentation/review_button.h"
+#include "machine_zone.h"
 #include "page_fixture.h"
 #include "payment_review_fixtures.h"
 #include "shared/kit/choice_pill.h"
@@ -157,8 +158,16 @@ struct ViewFixture : PageFixture<DeclaredPaymentsView> {
 class TestDeclaredPaymentsView : public QObject {
     Q_OBJECT
 
+    // The texts below are of Istanbul's wall clock: the machine is set to it for this object.
+    std::optional<MachineZone> m_zone;
+
 private slots:
-    void initTestCase() { applyThemeForTest(); }
+    void initTestCase()
+    {
+        m_zone.emplace(kIstanbulMachineZone);
+        applyThemeForTest();
+    }
+    void cleanupTestCase() { m_zone.reset(); }
 
     void load_asksForFiguresAndListTogether_andShowsThem()
     {

@@ -3,6 +3,7 @@
 #include "features/tenant/payments/presentation/payment_detail_dialog.h"
 #include "features/tenant/payments/presentation/payment_file_chip.h"
 #include "features/tenant/payments/presentation/review_button.h"
+#include "machine_zone.h"
 #include "payment_review_fixtures.h"
 #include "repository_fixture.h"
 #include "shared/kit/status_chip.h"
@@ -86,8 +87,16 @@ QJsonObject withReceipts(int count)
 class TestPaymentCard : public QObject {
     Q_OBJECT
 
+    // The texts below are of Istanbul's wall clock: the machine is set to it for this object.
+    std::optional<MachineZone> m_zone;
+
 private slots:
-    void initTestCase() { applyThemeForTest(); }
+    void initTestCase()
+    {
+        m_zone.emplace(kIstanbulMachineZone);
+        applyThemeForTest();
+    }
+    void cleanupTestCase() { m_zone.reset(); }
 
     void header_andMeta_showThePayment()
     {

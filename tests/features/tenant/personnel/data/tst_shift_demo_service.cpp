@@ -69,11 +69,11 @@ private:
     {
         return shiftDemoFailure([&] {
             const ShiftAssignmentModel made = await(repository().createShiftAssignment(
-                shift_rules::assignmentBody({.employeeId = kShiftDemoEmployee,
-                                             .shiftId = m_shiftId,
-                                             .officeId = std::nullopt,
-                                             .startsOn = first,
-                                             .endsOn = last})));
+                ShiftAssignmentDraft({.employeeId = kShiftDemoEmployee,
+                                      .shiftId = m_shiftId,
+                                      .officeId = std::nullopt,
+                                      .startsOn = first,
+                                      .endsOn = last})));
             if (id)
                 *id = made.id;
         });
@@ -90,7 +90,7 @@ private slots:
         entry.name = u"Her gün"_s;
         entry.days = {1, 2, 3, 4, 5, 6, 7};
         const EmployeeShiftModel shift =
-            await(repository().createShift(shift_rules::shiftBody(entry)));
+            await(repository().createShift(shift_rules::shiftDraft(entry)));
         m_shiftId = shift.id;
         QCOMPARE(shift.name, u"Her gün"_s);
         QCOMPARE(shift.workDays, (QList<int>{1, 2, 3, 4, 5, 6, 7}));
@@ -125,7 +125,7 @@ private slots:
         entry.breakText = breakText;
         const int before = int(await(repository().shifts()).size());
         QCOMPARE(shiftDemoFailure(
-                     [&] { await(repository().createShift(shift_rules::shiftBody(entry))); }),
+                     [&] { await(repository().createShift(shift_rules::shiftDraft(entry))); }),
                  message);
         QCOMPARE(int(await(repository().shifts()).size()), before);
     }
@@ -179,20 +179,20 @@ private slots:
     {
         QCOMPARE(shiftDemoFailure([&] {
                      await(repository().createShiftAssignment(
-                         shift_rules::assignmentBody({.employeeId = u"emp-m-09"_s,
-                                                      .shiftId = m_shiftId,
-                                                      .officeId = std::nullopt,
-                                                      .startsOn = shiftDemoToday(),
-                                                      .endsOn = std::nullopt})));
+                         ShiftAssignmentDraft({.employeeId = u"emp-m-09"_s,
+                                               .shiftId = m_shiftId,
+                                               .officeId = std::nullopt,
+                                               .startsOn = shiftDemoToday(),
+                                               .endsOn = std::nullopt})));
                  }),
                  u"Arşivlenmiş personele vardiya atanamaz."_s);
         QCOMPARE(shiftDemoFailure([&] {
                      await(repository().createShiftAssignment(
-                         shift_rules::assignmentBody({.employeeId = kShiftDemoEmployee,
-                                                      .shiftId = u"sh-b-gunduz"_s,
-                                                      .officeId = std::nullopt,
-                                                      .startsOn = shiftDemoToday(),
-                                                      .endsOn = std::nullopt})));
+                         ShiftAssignmentDraft({.employeeId = kShiftDemoEmployee,
+                                               .shiftId = u"sh-b-gunduz"_s,
+                                               .officeId = std::nullopt,
+                                               .startsOn = shiftDemoToday(),
+                                               .endsOn = std::nullopt})));
                  }),
                  u"Kayıt bulunamadı."_s);
     }

@@ -1,4 +1,5 @@
 #include "../../company_operations/company_operations_fixtures.h"
+#include "features/tenant/company_operations/data/personnel_bodies.h"
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "test_registry.h"
 
@@ -11,6 +12,7 @@ using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
 namespace file_rules = velmora::employee_file_rules;
+namespace file_bodies = velmora::company_operations_bodies;
 
 class TestEmployeeFileRules : public QObject {
     Q_OBJECT
@@ -235,8 +237,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, details);
         const QTimeZone istanbul("Europe/Istanbul");
-        QCOMPARE(file_rules::costHistoryTitle(cost), title);
-        QCOMPARE(file_rules::costHistoryDetails(cost, istanbul), details);
+        const EmployeeCostModel read = EmployeeCostModel::fromJson(cost);
+        QCOMPARE(file_rules::costHistoryTitle(read), title);
+        QCOMPARE(file_rules::costHistoryDetails(read, istanbul), details);
     }
 
     void leaveHistory_data()
@@ -267,7 +270,7 @@ private slots:
     {
         QFETCH(QJsonObject, leave);
         QFETCH(QString, line);
-        QCOMPARE(file_rules::leaveHistoryLine(leave), line);
+        QCOMPARE(file_rules::leaveHistoryLine(EmployeeLeaveModel::fromJson(leave)), line);
     }
 
     void cardTexts_data()
@@ -346,7 +349,7 @@ private slots:
                                           .amountText = u"1.234,56"_s,
                                           .description = u"   "_s};
         QVERIFY(!file_rules::costError(entry));
-        const QJsonObject body = file_rules::costBody(entry);
+        const QJsonObject body = file_bodies::employeeCostBody(file_rules::costDraft(entry));
         QCOMPARE(body.value(u"amount"_s).toString(), u"1234.56"_s);
         QCOMPARE(body.value(u"period_year"_s), QJsonValue(2025));
         QCOMPARE(body.value(u"period_month"_s), QJsonValue(1));
@@ -402,7 +405,7 @@ private slots:
             QCOMPARE(*error, u"Bitiş tarihi başlangıçtan önce olamaz."_s);
             return;
         }
-        const QJsonObject body = file_rules::leaveBody(entry);
+        const QJsonObject body = file_bodies::employeeLeaveBody(file_rules::leaveDraft(entry));
         QCOMPARE(body.value(u"starts_on"_s).toString(), start.toString(Qt::ISODate));
         QCOMPARE(body.value(u"ends_on"_s).toString(), end.toString(Qt::ISODate));
         QCOMPARE(body.value(u"notes"_s).toString(), u"rapor"_s);
@@ -429,7 +432,7 @@ private slots:
             QCOMPARE(*error, u"İşten çıkış gerekçesi zorunludur."_s);
             return;
         }
-        const QJsonObject body = file_rules::terminationBody(entry);
+        const QJsonObject body = file_bodies::terminationBody(file_rules::termination(entry));
         QCOMPARE(body.value(u"reason"_s).toString(), sent);
         QCOMPARE(body.value(u"termination_date"_s).toString(), u"2026-02-01"_s);
     }

@@ -1,4 +1,5 @@
 #include "../../company_operations/company_operations_fixtures.h"
+#include "features/tenant/company_operations/data/personnel_bodies.h"
 #include "features/tenant/personnel/domain/employee_form_rules.h"
 #include "test_registry.h"
 
@@ -10,6 +11,27 @@ using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
 namespace employee_rules = velmora::employee_form_rules;
+
+namespace {
+
+// What a save of these values sends: the repository's body of the form's draft.
+QJsonObject employeeFormSent(const employee_rules::EmployeeFormValues& values,
+                             const QJsonObject& base = {})
+{
+    return velmora::company_operations_bodies::employeeBody(employee_rules::employeeDraft(values),
+                                                            base);
+}
+
+// What an edit's field shows for a stored value.
+QString employeeFormShown(const QString& key, const QJsonValue& stored)
+{
+    QJsonObject record;
+    if (!stored.isUndefined())
+        record.insert(key, stored);
+    return employee_rules::storedValues(EditableEmployee::fromJson(record)).texts.value(key);
+}
+
+} // namespace
 
 namespace {
 
@@ -84,7 +106,9 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QJsonValue, sent);
-        QCOMPARE(employee_rules::currencyValue(text), sent);
+        employee_rules::EmployeeFormValues values;
+        values.texts.insert(u"monthly_net_salary"_s, text);
+        QCOMPARE(employeeFormSent(values).value(u"monthly_net_salary"_s), sent);
     }
 
     void storedFieldText_data()
@@ -108,7 +132,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QJsonValue, stored);
         QFETCH(QString, shown);
-        QCOMPARE(employee_rules::storedFieldText(key, stored), shown);
+        QCOMPARE(employeeFormShown(key, stored), shown);
     }
 
     void currencyEditing_data()
@@ -130,7 +154,7 @@ private slots:
     {
         QFETCH(QJsonValue, stored);
         QFETCH(QString, shown);
-        QCOMPARE(employee_rules::currencyEditingText(stored), shown);
+        QCOMPARE(employeeFormShown(u"monthly_salary"_s, stored), shown);
     }
 
     // A new form saved with only its e-mail: the starting values and null for the rest.
@@ -142,7 +166,7 @@ private slots:
                         {u"weekly_hours"_s, u"45"_s},
                         {u"annual_leave_days"_s, u"14"_s}};
         values.hireDate = QDate(2026, 3, 5);
-        const QJsonObject body = employee_rules::employeeBody(values);
+        const QJsonObject body = employeeFormSent(values);
         const QJsonObject expected{{u"office_id"_s, QJsonValue::Null},
                                    {u"category_id"_s, QJsonValue::Null},
                                    {u"employee_code"_s, u""_s},
@@ -210,7 +234,7 @@ private slots:
         employee_rules::EmployeeFormValues values;
         values.texts.insert(key, text);
         values.hireDate = QDate(2026, 3, 5);
-        QCOMPARE(employee_rules::employeeBody(values).value(key), sent);
+        QCOMPARE(employeeFormSent(values).value(key), sent);
     }
 
     // A change goes back with every key the form does not know, never with the service's own.
@@ -224,10 +248,12 @@ private slots:
         values.texts.insert(u"email"_s, u"elif@ornek.com"_s);
         values.hireDate = QDate(2024, 2, 1);
         const QJsonObject body =
-            employee_rules::employeeBody(values, employee_rules::editableRecord(record));
+            employeeFormSent(values, EditableEmployee::fromJson(record).sentBack);
         QCOMPARE(body.value(u"badge_colour"_s), QJsonValue(u"mavi"_s));
         QCOMPARE(body.value(u"category_name"_s), QJsonValue(u"Yönetim"_s));
-        for (const QString& key : employee_rules::serviceOwnedKeys())
+        for (const QString& key :
+             {u"id"_s, u"status"_s, u"termination_date"_s, u"user_id"_s, u"temporary_password"_s,
+              u"must_change_password"_s, u"created_at"_s})
             QVERIFY2(!body.contains(key), qPrintable(key));
         QCOMPARE(body.value(u"email"_s), QJsonValue(u"elif@ornek.com"_s));
     }
@@ -272,17 +298,15 @@ private slots:
         for (auto it = changes.begin(); it != changes.end(); ++it)
             record.insert(it.key(), it.value());
         record.insert(u"temporary_password"_s, u"Gizli.123"_s);
-        const employee_rules::StoredEmployee stored = employee_rules::storedEmployee(record);
+        const EditableEmployee stored = EditableEmployee::fromJson(record);
+        const employee_rules::EmployeeFormValues values = employee_rules::storedValues(stored);
         QCOMPARE(stored.id, u"emp-1"_s);
-        QCOMPARE(stored.values.hireDate, hireDate);
-        QCOMPARE(stored.values.birthDate, birthDate);
-        QCOMPARE(stored.values.officeId, officeId);
-        QCOMPARE(stored.values.gender, gender);
-        QCOMPARE(stored.values.texts.value(u"monthly_salary"_s), salaryText);
-        QVERIFY(!stored.editable.contains(u"temporary_password"_s));
-        QCOMPARE(employee_rules::recordOf({QJsonObject{{u"id"_s, u"x"_s}}, record}, u"emp-1"_s),
-                 std::optional(record));
-        QCOMPARE(employee_rules::recordOf({record}, u"x"_s), std::nullopt);
+        QCOMPARE(values.hireDate, hireDate);
+        QCOMPARE(values.birthDate, birthDate);
+        QCOMPARE(values.officeId, officeId);
+        QCOMPARE(values.gender, gender);
+        QCOMPARE(values.texts.value(u"monthly_salary"_s), salaryText);
+        QVERIFY(!stored.sentBack.contains(u"temporary_password"_s));
     }
 
     void managers_data()

@@ -1,4 +1,5 @@
 #include "../../company_operations/company_operations_fixtures.h"
+#include "features/tenant/company_operations/data/personnel_bodies.h"
 #include "features/tenant/personnel/domain/shift_rules.h"
 #include "test_registry.h"
 
@@ -11,6 +12,7 @@ using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
 namespace shift_table = velmora::shift_rules;
+namespace shift_bodies = velmora::company_operations_bodies;
 
 namespace {
 
@@ -76,11 +78,17 @@ private slots:
         QTest::newRow("midnight") << QTime(0, 0) << u"00:00:00"_s;
         QTest::newRow("seconds dropped") << QTime(23, 59, 41) << u"23:59:00"_s;
     }
+    // A shift's times as its body sends them.
     void timeValue()
     {
         QFETCH(QTime, time);
         QFETCH(QString, sent);
-        QCOMPARE(shift_table::timeValue(time), sent);
+        shift_table::ShiftEntry entry;
+        entry.start = time;
+        entry.end = time;
+        const QJsonObject body = shift_bodies::shiftBody(shift_table::shiftDraft(entry));
+        QCOMPARE(body.value(u"start_time"_s), QJsonValue(sent));
+        QCOMPARE(body.value(u"end_time"_s), QJsonValue(sent));
     }
 
     void wholeNumbers_data()
@@ -149,7 +157,7 @@ private slots:
         entry.name = u"  Gece güvenlik "_s;
         entry.breakText = breakText;
         entry.days = ticked;
-        const QJsonObject body = shift_table::shiftBody(entry);
+        const QJsonObject body = shift_bodies::shiftBody(shift_table::shiftDraft(entry));
         QCOMPARE(shiftRulesKeys(body),
                  (QStringList{u"break_minutes"_s, u"color"_s, u"end_time"_s, u"grace_minutes"_s,
                               u"name"_s, u"start_time"_s, u"work_days"_s}));
@@ -184,11 +192,11 @@ private slots:
         QFETCH(std::optional<QDate>, end);
         QFETCH(QJsonValue, officeSent);
         QFETCH(QJsonValue, endSent);
-        const QJsonObject body = shift_table::assignmentBody({.employeeId = u"emp-3"_s,
-                                                              .shiftId = u"sh-2"_s,
-                                                              .officeId = office,
-                                                              .startsOn = QDate(2026, 3, 5),
-                                                              .endsOn = end});
+        const QJsonObject body = shift_bodies::shiftAssignmentBody({.employeeId = u"emp-3"_s,
+                                                                    .shiftId = u"sh-2"_s,
+                                                                    .officeId = office,
+                                                                    .startsOn = QDate(2026, 3, 5),
+                                                                    .endsOn = end});
         QCOMPARE(body, (QJsonObject{{u"employee_id"_s, u"emp-3"_s},
                                     {u"shift_id"_s, u"sh-2"_s},
                                     {u"office_id"_s, officeSent},

@@ -67,7 +67,7 @@ struct EmployeeFormFixture {
                            employeeFormPerson(u"e-3"_s, u"Ece Kaya"_s, u"LEFT"_s),
                            employeeFormPerson(u"e-4"_s, u"Ozan Tan"_s, u"LEFT"_s)},
              .categories = {},
-             .record = std::move(record),
+             .record = record ? std::optional(EditableEmployee::fromJson(*record)) : std::nullopt,
              .today = QDate(2026, 3, 5)});
         form = window.findChild<EmployeeForm*>();
     }

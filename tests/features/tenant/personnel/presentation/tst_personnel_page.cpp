@@ -7,9 +7,10 @@
 #include "features/tenant/personnel/presentation/employee_profile_panel.h"
 #include "features/tenant/personnel/presentation/personnel_page.h"
 #include "features/tenant/staff_calendar/presentation/employee_calendar.h"
-#include "page_context_fixture.h"
-#include "repository_fixture.h"
+#include "page_fixture.h"
 #include "request_body.h"
+#include "shared/kit/choice_pill.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
@@ -76,35 +77,44 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
-struct PersonnelFixture {
-    RepositoryFixture repo;
-    PageContextFixture pages;
-    QWidget window;
-    PersonnelPage* page = nullptr;
+QJsonArray personnelStaff()
+{
+    return {personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s),
+            personnelEmployee(u"e-2"_s, u"Ayşe Işık"_s, QJsonValue::Null)};
+}
 
-    explicit PersonnelFixture(QJsonArray employees = {
-                                  personnelEmployee(u"e-1"_s, u"İSMAİL YILDIZ"_s),
-                                  personnelEmployee(u"e-2"_s, u"Ayşe Işık"_s, QJsonValue::Null)})
+QJsonArray personnelCategories()
+{
+    return {QJsonObject{{u"id"_s, u"cat-1"_s}, {u"name"_s, u"Güvenlik"_s}}};
+}
+
+struct PersonnelFixture : PageFixture<PersonnelPage> {
+    // A first load that fails: the employees answer with an error.
+    enum class FirstLoad { Answered, Fails };
+
+    explicit PersonnelFixture(QJsonArray employees = personnelStaff(),
+                              QJsonArray categories = personnelCategories(),
+                              QJsonArray calendar = {}, FirstLoad first = FirstLoad::Answered)
     {
         repo.activeTenant().set(kPersonnelCompany);
-        repo.answer("GET", kPersonnelEmployees, employees);
+        if (first == FirstLoad::Fails)
+            repo.answer("GET", kPersonnelEmployees,
+                        QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        else
+            repo.answer("GET", kPersonnelEmployees, employees);
         repo.answer("GET", u"/company-operations/offices"_s, QJsonArray());
         repo.answer("GET", u"/company-operations/employee-shifts"_s, QJsonArray());
         repo.answer("GET", u"/company-operations/shift-assignments"_s, QJsonArray());
-        repo.answer("GET", kPersonnelCategories,
-                    QJsonArray{QJsonObject{{u"id"_s, u"cat-1"_s}, {u"name"_s, u"Güvenlik"_s}}});
+        repo.answer("GET", kPersonnelCategories, categories);
+        repo.answer("GET", u"/company-operations/employees/{id}/calendar"_s, calendar);
         window.resize(1200, 900);
         pages.now = QDateTime(QDate(2026, 3, 5), QTime(12, 0));
-        page = new PersonnelPage({&repo.client(), kPersonnelCompany},
-                                 pages.context(repo.client(), &window), &window);
-        page->resize(window.size());
-        window.show();
+        open({&repo.client(), kPersonnelCompany});
         QApplication::setActiveWindow(&window);
-        settle();
     }
 
-    void settle() const { QTRY_VERIFY(!page->load().isLoading()); }
-    QList<devservice::RecordedRequest> sent(const QByteArray& method, const QString& path)
+    void settle() { QVERIFY(loadSettled()); }
+    QList<devservice::RecordedRequest> sent(const QByteArray& method, const QString& path) const
     {
         return repo.service().requestsTo(method, path);
     }
@@ -210,6 +220,59 @@ private slots:
         QVERIFY(!f.addShown());
         QVERIFY(!f.find(u"personnelSearch"_s)->isVisible());
         QVERIFY(f.page->planner() && f.page->planner()->isVisible());
+    }
+
+    // Records the readers once refused open the whole page now: a value a form itself may send
+    // is read as it came, and a category that names no id is left out of the chips instead of
+    // filtering out everyone.
+    void oddRecords_openTheWholePage_data()
+    {
+        QTest::addColumn<QJsonArray>("employees");
+        QTest::addColumn<QJsonArray>("categories");
+        QTest::addColumn<QJsonArray>("calendar");
+        QTest::addColumn<QStringList>("chips");
+        const QStringList usualChips{u"personnelCategory-all"_s, u"personnelCategory-none"_s,
+                                     u"personnelCategory-cat-1"_s};
+        QJsonArray oddLeave = personnelStaff();
+        oddLeave.replace(1, with(oddLeave.at(1).toObject(), u"annual_leave_days"_s, -5));
+        QTest::newRow("an annual leave of -5")
+            << oddLeave << personnelCategories() << QJsonArray() << usualChips;
+        QJsonArray withoutId = personnelCategories();
+        withoutId.append(QJsonObject{{u"name"_s, u"Teknik ekip"_s}});
+        withoutId.append(QJsonObject{{u"id"_s, u""_s}, {u"name"_s, u"Boş"_s}});
+        QTest::newRow("categories without an id")
+            << personnelStaff() << withoutId << QJsonArray() << usualChips;
+        QJsonObject event = company_operations_fixtures::calendarEvent();
+        event.insert(u"employee_id"_s, u"e-1"_s);
+        event.insert(u"break_minutes"_s, -5);
+        QTest::newRow("a planned break of -5")
+            << personnelStaff() << personnelCategories() << QJsonArray{event} << usualChips;
+    }
+    void oddRecords_openTheWholePage()
+    {
+        QFETCH(QJsonArray, employees);
+        QFETCH(QJsonArray, categories);
+        QFETCH(QJsonArray, calendar);
+        QFETCH(QStringList, chips);
+        PersonnelFixture f(employees, categories, calendar);
+        QVERIFY(!f.page->load().error());
+        QCOMPARE(f.cards(), (QStringList{u"e-1"_s, u"e-2"_s}));
+        QStringList shownChips;
+        for (const QAbstractButton* chip : f.window.findChildren<QAbstractButton*>()) {
+            if (chip->objectName().startsWith(u"personnelCategory-"_s))
+                shownChips.append(chip->objectName());
+        }
+        QCOMPARE(shownChips, chips);
+        f.click(u"personnelCategory-cat-1"_s);
+        QCOMPARE(f.cards(), QStringList{u"e-1"_s});
+
+        // The planning segment opens on the first employee and reads the month.
+        f.page->showSegment(PersonnelPage::Planning);
+        EmployeeCalendar* planner = f.page->planner();
+        QVERIFY(planner && planner->isVisible());
+        QTRY_VERIFY(!planner->isLoading());
+        QVERIFY(!planner->findChild<TenantErrorText*>(u"plannerError"_s));
+        QCOMPARE(planner->events().size(), calendar.size());
     }
 
     void searchAndCategories_filterTheCards()
@@ -391,6 +454,29 @@ private slots:
         QVERIFY(!f.topBarrier());
     }
 
+    // The category form has one action, "Oluştur": closing it any other way creates nothing.
+    void categoryDialog_offersCreateAlone()
+    {
+        PersonnelFixture f;
+        f.click(u"createEmployeeCategory"_s);
+        QWidget* footer = nullptr;
+        QTRY_VERIFY((footer = f.topBarrier()
+                                  ? f.topBarrier()->findChild<QWidget*>(u"appModalActions"_s)
+                                  : nullptr));
+        QTRY_VERIFY(footer->isVisible());
+        QStringList actions;
+        for (const QAbstractButton* button : footer->findChildren<QAbstractButton*>()) {
+            if (button->isVisible())
+                actions.append(button->text());
+        }
+        QCOMPARE(actions, QStringList{u"Oluştur"_s});
+        QVERIFY(!f.topBarrier()->findChild<QWidget*>(u"cancelButton"_s));
+        f.tapOutside();
+        QTRY_VERIFY(!f.topBarrier());
+        QVERIFY(f.sent("POST", kPersonnelCategories).isEmpty());
+        QCOMPARE(f.sent("GET", kPersonnelCategories).size(), 1);
+    }
+
     void category_isCheckedThenCreated()
     {
         PersonnelFixture f;
@@ -545,6 +631,76 @@ private slots:
         f.click(u"closeEmployeeFile"_s);
         QVERIFY(f.page->openedEmployeeId().isEmpty());
         QTRY_COMPARE(f.cards(), QStringList{u"e-1"_s});
+    }
+
+    // A failed first load shows every segment all the same, as of a company without records:
+    // the lists' empty states, and on the employees the search and the category chips, which
+    // take input. Only the error line says what went wrong.
+    void failedFirstLoad_showsTheSegmentsEmpty_data()
+    {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<QStringList>("empty");
+        QTest::newRow("employees, with their filters")
+            << int(PersonnelPage::Employees) << QStringList{u"Gösterilecek personel kaydı yok"_s};
+        QTest::newRow("planning") << int(PersonnelPage::Planning)
+                                  << QStringList{u"Önce personel ekleyin"_s};
+        QTest::newRow("shifts") << int(PersonnelPage::Shifts)
+                                << QStringList{u"Vardiya tanımı yok"_s, u"Vardiya ataması yok"_s};
+    }
+    void failedFirstLoad_showsTheSegmentsEmpty()
+    {
+        QFETCH(int, segment);
+        QFETCH(QStringList, empty);
+        PersonnelFixture f({}, personnelCategories(), {}, PersonnelFixture::FirstLoad::Fails);
+        QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
+        f.page->showSegment(PersonnelPage::Segment(segment));
+        QTRY_VERIFY(f.page->frame()->content()->isVisible());
+        const auto shown = [&f] {
+            QStringList titles;
+            for (const TenantEmptyState* state : f.page->findChildren<TenantEmptyState*>()) {
+                if (state->isVisible())
+                    titles.append(state->title());
+            }
+            return titles;
+        };
+        QTRY_COMPARE(shown(), empty);
+        QVERIFY(f.cards().isEmpty());
+
+        auto* search = f.find<AppTextField>(u"personnelSearch"_s);
+        const bool filters = segment == PersonnelPage::Employees;
+        QCOMPARE(search->isVisibleTo(&f.window), filters);
+        if (!filters)
+            return;
+        QTRY_VERIFY(search->isVisible());
+        QTest::mouseClick(search->editor(), Qt::LeftButton, {}, search->editor()->rect().center());
+        QTest::keyClicks(search->editor(), u"ali"_s);
+        QCOMPARE(search->text(), u"ali"_s);
+        QStringList chips;
+        for (const ChoicePill* chip : f.page->findChildren<ChoicePill*>()) {
+            if (chip->objectName().startsWith(u"personnelCategory-"_s) && chip->isVisible())
+                chips.append(chip->text());
+        }
+        QCOMPARE(chips, (QStringList{u"Tüm kategoriler"_s, u"Kategorisiz"_s}));
+        auto* none = f.find<QAbstractButton>(u"personnelCategory-none"_s);
+        QTest::mouseClick(none, Qt::LeftButton, {}, none->rect().center());
+        QCOMPARE(f.page->categoryFilter(), u"none"_s);
+        QVERIFY(f.find(u"personnelEmpty"_s)->isVisible());
+    }
+
+    // Another company whose first load fails shows nothing of the one before.
+    void anotherCompany_whoseFirstLoadFails_showsNothingOfTheFormer()
+    {
+        PersonnelFixture f;
+        QCOMPARE(f.cards().size(), 2);
+        f.repo.answer("GET", kPersonnelEmployees, QJsonObject{{u"detail"_s, u"Servis bakımda."_s}},
+                      503);
+        f.page->setArguments({&f.repo.client(), u"t-bogazici"_s});
+        f.settle();
+        QVERIFY(f.page->load().error());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.cards().isEmpty());
+        QVERIFY(!f.find<QAbstractButton>(u"personnelCategory-cat-1"_s));
+        QVERIFY(f.find(u"personnelEmpty"_s)->isVisible());
     }
 
     void file_closesWhenItsEmployeeIsNoLongerLoaded()

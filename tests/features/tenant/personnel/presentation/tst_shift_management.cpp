@@ -146,6 +146,55 @@ private slots:
         QVERIFY(f.headerActionShown());
     }
 
+    // Values the shift and assignment dialogs may send themselves are read and shown as they
+    // came: the page loads, and the cards say what the record holds.
+    void oddRecords_loadAndShowAsTheyCame_data()
+    {
+        QTest::addColumn<QJsonObject>("shift");
+        QTest::addColumn<QJsonObject>("assignment");
+        QTest::addColumn<QStringList>("shiftChips");
+        QTest::addColumn<QStringList>("assignmentChips");
+        const QJsonObject shift = company_operations_fixtures::shift();
+        const QJsonObject open = shiftTabOpenAssignment();
+        const QStringList usualShift{u"60 dk mola"_s, u"Pzt · Sal · Çar · Per · Cum"_s,
+                                     u"10 dk tolerans"_s};
+        const QStringList usualAssignment{u"Şirket geneli"_s, u"05.01.2026 – Süresiz"_s};
+        QTest::newRow("a break of -30")
+            << with(shift, u"break_minutes"_s, -30) << open
+            << QStringList{u"-30 dk mola"_s, u"Pzt · Sal · Çar · Per · Cum"_s, u"10 dk tolerans"_s}
+            << usualAssignment;
+        QTest::newRow("a grace of -10")
+            << with(shift, u"grace_minutes"_s, -10) << open
+            << QStringList{u"60 dk mola"_s, u"Pzt · Sal · Çar · Per · Cum"_s, u"-10 dk tolerans"_s}
+            << usualAssignment;
+        QTest::newRow("days 0 and 8 as their numbers")
+            << with(shift, u"work_days"_s, QJsonArray{0, 1, 8}) << open
+            << QStringList{u"60 dk mola"_s, u"0 · Pzt · 8"_s, u"10 dk tolerans"_s}
+            << usualAssignment;
+        QTest::newRow("an assignment that ends before it starts")
+            << shift << with(open, u"ends_on"_s, u"2026-01-04"_s) << usualShift
+            << QStringList{u"Şirket geneli"_s, u"05.01.2026 – 04.01.2026"_s};
+        QTest::newRow("an assignment of one day")
+            << shift << with(open, u"ends_on"_s, u"2026-01-05"_s) << usualShift
+            << QStringList{u"Şirket geneli"_s, u"05.01.2026 – 05.01.2026"_s};
+    }
+    void oddRecords_loadAndShowAsTheyCame()
+    {
+        QFETCH(QJsonObject, shift);
+        QFETCH(QJsonObject, assignment);
+        QFETCH(QStringList, shiftChips);
+        QFETCH(QStringList, assignmentChips);
+        ShiftTabFixture f({company_operations_fixtures::employee()}, {shift}, {assignment});
+        QVERIFY(!f.page->load().error());
+        QCOMPARE(f.pageError(), QString());
+        auto* shiftCard = f.find<PersonnelRecordCard>(u"shiftCard-sh-1"_s);
+        QVERIFY(shiftCard && shiftCard->isVisible());
+        QCOMPARE(shiftCard->chips(), shiftChips);
+        auto* assignmentCard = f.find<PersonnelRecordCard>(u"assignmentCard-sa-1"_s);
+        QVERIFY(assignmentCard && assignmentCard->isVisible());
+        QCOMPARE(assignmentCard->chips(), assignmentChips);
+    }
+
     // A load that lands while another segment is shown builds no shift cards; the segment shows
     // that load's records once opened.
     void loadOnAnotherSegment_isShownWhenTheShiftSegmentOpens()

@@ -1,6 +1,7 @@
 #include "await.h"
 #include "features/tenant/property_hub/presentation/unit_detail_sheet.h"
 #include "features/tenant/register/presentation/unit_edit_dialog.h"
+#include "machine_zone.h"
 #include "property_hub_fixture.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_metric_card.h"
@@ -133,8 +134,16 @@ struct SheetHeldAnswers {
 class TestUnitDetailSheet : public QObject {
     Q_OBJECT
 
+    // The texts below are of Istanbul's wall clock: the machine is set to it for this object.
+    std::optional<MachineZone> m_zone;
+
 private slots:
-    void initTestCase() { applyThemeForTest(); }
+    void initTestCase()
+    {
+        m_zone.emplace(kIstanbulMachineZone);
+        applyThemeForTest();
+    }
+    void cleanupTestCase() { m_zone.reset(); }
 
     void load_readsStatementRequestsAndUnitsTogether()
     {

@@ -92,8 +92,11 @@ private slots:
             .reads(u"the day as written"_s, recordCentreDecisionRecord(), &DecisionItem::decidedDay,
                    QDate(2026, 12, 7))
             .reads(
-                u"shown by its own fields"_s, recordCentreDecisionRecord(),
-                [](const DecisionItem& decision) { return decision.decidedOn.time().hour(); }, 22)
+                u"local midnight of Istanbul: the day it names"_s,
+                with(recordCentreDecisionRecord(), u"decided_on"_s, u"2026-03-05T00:00:00+03:00"_s),
+                &DecisionItem::decidedDay, QDate(2026, 3, 5))
+            .fails(u"a day followed by no time"_s,
+                   with(recordCentreDecisionRecord(), u"decided_on"_s, u"2026-03-05Tsabah"_s))
             .reads(u"a plain day"_s,
                    with(recordCentreDecisionRecord(), u"decided_on"_s, u"2026-11-05"_s),
                    &DecisionItem::decidedDay, QDate(2026, 11, 5))

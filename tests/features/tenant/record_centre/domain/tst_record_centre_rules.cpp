@@ -1,6 +1,7 @@
 #include "features/tenant/record_centre/domain/record_centre_rules.h"
 #include "test_registry.h"
 
+#include <limits>
 #include <QJsonArray>
 #include <QtTest>
 
@@ -32,6 +33,10 @@ private slots:
         QTest::newRow("reason of five") << u"reason"_s << u"abcde"_s << QString();
         QTest::newRow("blank number") << u"number"_s << u"   "_s << u"Karar numarası zorunludur."_s;
         QTest::newRow("number") << u"number"_s << u"1"_s << QString();
+        QTest::newRow("number of zero-width spaces")
+            << u"number"_s << u"\u200B\u200B"_s << u"Karar numarası zorunludur."_s;
+        QTest::newRow("reason of four in invisible characters")
+            << u"reason"_s << u"\u200Babcd\u2060"_s << kRecordRulesReasonMessage;
         QTest::newRow("one-letter title") << u"short"_s << u" A "_s << kRecordRulesShortMessage;
         QTest::newRow("two letters") << u"short"_s << u"Ab"_s << QString();
     }
@@ -79,6 +84,14 @@ private slots:
         QTest::newRow("511 bytes") << documentSizeText(511) << u"0 KB"_s;
         QTest::newRow("1535 bytes") << documentSizeText(1535) << u"1 KB"_s;
         QTest::newRow("1536 bytes") << documentSizeText(1536) << u"2 KB"_s;
+        QTest::newRow("no size below zero") << documentSizeText(-5) << u"0 KB"_s;
+        QTest::newRow("the largest size")
+            << documentSizeText(std::numeric_limits<qint64>::max()) << u"9007199254740992 KB"_s;
+        QTest::newRow("the largest size short of a half")
+            << documentSizeText(std::numeric_limits<qint64>::max() - 512)
+            << u"9007199254740991 KB"_s;
+        QTest::newRow("the smallest size")
+            << documentSizeText(std::numeric_limits<qint64>::min()) << u"0 KB"_s;
         QTest::newRow("title up to the first point")
             << proposedDocumentTitle(u"rapor.2024.pdf"_s) << u"rapor"_s;
         QTest::newRow("title without a point") << proposedDocumentTitle(u"README"_s) << u"README"_s;

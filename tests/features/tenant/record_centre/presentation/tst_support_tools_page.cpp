@@ -3,6 +3,8 @@
 #include "fake_file_dialogs.h"
 #include "features/tenant/record_centre/presentation/payroll_line_form.h"
 #include "features/tenant/record_centre/presentation/support_tools_page.h"
+#include "machine_zone.h"
+#include "model_table.h"
 #include "page_fixture.h"
 #include "recording_pdf_views.h"
 #include "repository_fixture.h"
@@ -387,6 +389,30 @@ private slots:
                  QJsonValue(sent.toDouble()));
     }
 
+    // A refused save scrolled past its error line says why in the footer, across the dialog.
+    void payrollLine_refusedSave_footerMessageSpansTheDialog()
+    {
+        SupportToolsFixture f(false);
+        f.window.resize(1100, 560);
+        f.open();
+        const QString lines = u"/support-tools/payroll/pp-1/lines"_s;
+        const QString refusal = u"Bu dönemin bordrosu onaylandığı için satır değiştirilemez."_s;
+        f.repo.answer("PUT", lines, QJsonObject{{u"detail"_s, refusal}}, 409);
+        f.showTab(SupportToolsPage::Payroll);
+        f.click(u"periodRow-pp-1"_s);
+        QTRY_VERIFY(f.window.findChild<PayrollLineForm*>());
+        f.click(u"saveButton"_s);
+        auto* beside = f.window.findChild<TenantErrorText*>(u"dialogFooterErrorText"_s);
+        QVERIFY(beside);
+        QTRY_VERIFY(beside->isVisible());
+        QCOMPARE(beside->message(), std::optional(refusal));
+        auto* footer = f.dialog()->findChild<QWidget*>(u"appModalActions"_s);
+        QTRY_COMPARE(beside->width(), footer->width() - 48);
+        auto* text = beside->findChild<QLabel*>(u"tenantErrorMessage"_s);
+        QVERIFY(text->height() < 2 * text->fontMetrics().lineSpacing());
+        QVERIFY(f.dialog());
+    }
+
     void payrollLine_untouched_sendsTheFirstEmployeeAndTenZeros()
     {
         SupportToolsFixture f;
@@ -524,11 +550,41 @@ private slots:
         QVERIFY(f.allLoadedTimes(2));
     }
 
+    // The day a decision's row shows is the day the service wrote, and an edit sends that same
+    // day back, in any zone the computer runs in.
+    void editingADraft_keepsItsDay_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("decidedOn");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("a plain day") << QByteArray(kIstanbulMachineZone) << u"2026-12-07"_s
+                                     << u"07.12.2026"_s << u"2026-12-07"_s;
+        for (const char* zone :
+             {kIstanbulMachineZone, "America/Los_Angeles", "Pacific/Kiritimati"}) {
+            QTest::addRow("Istanbul's midnight, machine in %s", zone)
+                << QByteArray(zone) << u"2026-03-05T00:00:00+03:00"_s << u"05.03.2026"_s
+                << u"2026-03-05"_s;
+            QTest::addRow("late in the UTC day, machine in %s", zone)
+                << QByteArray(zone) << u"2026-12-07T22:30:00Z"_s << u"07.12.2026"_s
+                << u"2026-12-07"_s;
+        }
+    }
     void editingADraft_keepsItsDay()
     {
-        SupportToolsFixture f;
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, decidedOn);
+        QFETCH(QString, shown);
+        QFETCH(QString, sent);
+        const MachineZone machine(zone.constData());
+        SupportToolsFixture f(false);
+        f.repo.answer("GET", kRecordsDecisions,
+                      QJsonArray{with(recordsPageDecision(u"dc-1"_s, u"DRAFT"_s), u"decided_on"_s,
+                                      decidedOn)});
+        f.open();
         f.repo.answer("PUT", u"/support-tools/decisions/dc-1"_s, QJsonObject{});
         f.showTab(SupportToolsPage::Decisions);
+        QCOMPARE(f.label(f.row(u"decisionRow-dc-1"_s), u"decisionDay"_s), shown);
         f.click(u"editDecision"_s, f.row(u"decisionRow-dc-1"_s));
         QTRY_VERIFY(f.field(u"decisionTitleField"_s));
         QCOMPARE(f.field(u"decisionTitleField"_s)->text(), u"Otopark aydınlatması"_s);
@@ -536,10 +592,10 @@ private slots:
         f.click(u"saveButton"_s);
         QTRY_COMPARE(f.repo.service().requestsTo("PUT", u"/support-tools/decisions/dc-1"_s).size(),
                      1);
-        const QJsonObject sent =
+        const QJsonObject body =
             bodyOf(f.repo.service().requestsTo("PUT", u"/support-tools/decisions/dc-1"_s).first());
-        QCOMPARE(sent.value(u"decided_on"_s).toString(), u"2026-12-07"_s);
-        QCOMPARE(sent.value(u"participants"_s).toString(), u"Deniz Yılmaz"_s);
+        QCOMPARE(body.value(u"decided_on"_s).toString(), sent);
+        QCOMPARE(body.value(u"participants"_s).toString(), u"Deniz Yılmaz"_s);
     }
 
     void upload_proposesTheTitle_refusesOneLetter_andSendsTheFile()

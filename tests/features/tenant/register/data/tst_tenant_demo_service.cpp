@@ -314,7 +314,7 @@ private slots:
         QCOMPARE(resident.status(), 403);
         QCOMPARE(tenantApiMessage(resident), u"Bu firmaya erişim yetkiniz yok."_s);
 
-        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         QVERIFY(!await(operations.listRequests()).isEmpty());
         const auto readOnly = awaitFailure<HttpError>(
             operations.updateRequest(u"sr-0142"_s, {u"CLOSED"_s, std::nullopt}));

@@ -37,6 +37,8 @@ private slots:
         QTest::newRow("empty") << QString() << kNameMessage;
         QTest::newRow("one letter") << u"A"_s << kNameMessage;
         QTest::newRow("one letter in blanks") << u"  A  "_s << kNameMessage;
+        QTest::newRow("zero-width spaces") << u"\u200B\u200B"_s << kNameMessage;
+        QTest::newRow("one letter and a byte order mark") << u"A\uFEFF"_s << kNameMessage;
         QTest::newRow("two letters in blanks pass") << u" Ak "_s << QString();
         QTest::newRow("a name") << u"Güneş Apartmanı"_s << QString();
     }
@@ -75,6 +77,7 @@ private slots:
         QCOMPARE(siteUnitCount({u"12"_s, u"8"_s, QString()}), 20);
         QCOMPARE(siteUnitCount({}), 0);
         QCOMPARE(validateBlockName(u"   "_s), std::optional(u"Blok adını girin."_s));
+        QCOMPARE(validateBlockName(u"\u200B\uFEFF"_s), std::optional(u"Blok adını girin."_s));
         QCOMPARE(validateBlockName(u"A Blok"_s), std::nullopt);
     }
 
@@ -84,6 +87,8 @@ private slots:
         QTest::addColumn<std::optional<QString>>("reason");
         QTest::newRow("two letters") << u"ab"_s << std::optional<QString>();
         QTest::newRow("two letters in blanks") << u"  ab  "_s << std::optional<QString>();
+        QTest::newRow("two letters in zero-width spaces")
+            << u"\u200Bab\u200B"_s << std::optional<QString>();
         QTest::newRow("three letters in blanks") << u"  abc "_s << std::optional(u"abc"_s);
         QTest::newRow("a sentence") << u"Yanlış kayıt"_s << std::optional(u"Yanlış kayıt"_s);
     }

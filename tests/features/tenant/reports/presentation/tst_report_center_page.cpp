@@ -12,6 +12,7 @@
 #include "recording_pdf_views.h"
 #include "repository_fixture.h"
 #include "request_body.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
@@ -86,7 +87,7 @@ struct ReportCenterFixture : PageFixture<ReportCenterPage> {
     std::shared_ptr<RecordingPdfViews> pdfViews = std::make_shared<RecordingPdfViews>();
 
     explicit ReportCenterFixture(QJsonArray jobs = {job(u"r-1"_s, u"READY"_s)},
-                                 bool canManage = true)
+                                 bool canManage = true, bool opened = true)
     {
         platform.provide<FilePickerPlatform>(dialogs);
         platform.provide<PdfViewFactory>(pdfViews);
@@ -96,7 +97,8 @@ struct ReportCenterFixture : PageFixture<ReportCenterPage> {
         repo.answer("GET", kReportCenterPageUnits, QJsonArray{fixtures::directoryUnit()});
         repo.answer("GET", kReportCenterPageProperties, QJsonArray{fixtures::propertyRecord()});
         window.resize(1100, 800);
-        open(arguments(canManage));
+        if (opened)
+            open(arguments(canManage));
     }
 
     ReportCenterPage::Arguments arguments(bool canManage)
@@ -174,6 +176,49 @@ private slots:
         QVERIFY(f.page->findChild<QWidget*>(u"reportSections"_s)->isVisible());
         QVERIFY(f.loadSettled());
         QVERIFY(!f.page->frame()->isLoadingLineShown());
+    }
+
+    // A first load that fails, on the first opening or for another company: the sections stand
+    // without data under the error line (the identity not read and not editable, ordering and
+    // the archive switch usable, the history's empty state), nothing of a company before.
+    void failedFirstLoad_showsTheSectionsWithoutData_data()
+    {
+        QTest::addColumn<bool>("switched");
+        QTest::newRow("first opening") << false;
+        QTest::newRow("after a company switch") << true;
+    }
+    void failedFirstLoad_showsTheSectionsWithoutData()
+    {
+        QFETCH(bool, switched);
+        ReportCenterFixture f({job(u"r-1"_s, u"READY"_s)}, true, switched);
+        const QJsonObject refusal{{u"detail"_s, u"Servis bakımda."_s}};
+        if (switched) {
+            QVERIFY(f.page->findChild<ReportJobRow*>(u"reportJobRow-r-1"_s));
+            f.repo.answer("GET", kBranding, refusal, 503);
+            const QString other = u"t-bogazici"_s;
+            f.repo.activeTenant().set(other);
+            f.page->setArguments({.scope = {&f.repo.client(), other}, .canManage = true});
+            QVERIFY(f.loadSettled());
+        } else {
+            f.repo.answer("GET", kBranding, refusal, 503);
+            QVERIFY(f.open(f.arguments(true)));
+        }
+        QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
+        QTRY_VERIFY(f.page->findChild<QWidget*>(u"reportSections"_s)->isVisible());
+        auto* identity = f.page->findChild<QWidget*>(u"reportIdentitySection"_s);
+        QCOMPARE(identity->findChild<QLabel*>(u"tenantSectionSubtitle"_s)->text(),
+                 u"Rapor kimliği yüklenemedi."_s);
+        QVERIFY(!f.page->findChild<QWidget*>(u"editBrandingButton"_s)->isVisible());
+        for (const QString& usable : {u"orderReportButton"_s, u"archivedViewButton"_s}) {
+            auto* button = f.page->findChild<QAbstractButton*>(usable);
+            QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(usable));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f.page->findChildren<ReportJobRow*>().isEmpty());
+        auto* empty = f.page->findChild<TenantEmptyState*>(u"reportHistoryEmpty"_s);
+        QVERIFY(empty);
+        QTRY_VERIFY(empty->isVisible());
+        QCOMPARE(empty->title(), u"Henüz rapor yok"_s);
     }
 
     void processingJob_reloadsSilentlyEvery6Seconds_untilHiddenOrReady()

@@ -38,6 +38,15 @@ class TestServiceContractDemoService : public QObject {
 private:
     std::optional<DemoServiceFixture> m_demo;
 
+    // The new accountant of the seed has a temporary password and reads only once activated.
+    void signInAs(const QString& user)
+    {
+        if (user.startsWith(u"yeni"_s))
+            m_demo->signInActivated(user, u"Gecici.2026"_s);
+        else
+            m_demo->signIn(user);
+    }
+
     ServiceContractRepository contracts(const QString& company = u"t-marmara"_s)
     {
         return ServiceContractRepository({&m_demo->client(), company});
@@ -135,7 +144,7 @@ private slots:
         QFETCH(QString, company);
         QFETCH(int, status);
         QFETCH(QString, text);
-        m_demo->signIn(user, user.startsWith(u"yeni"_s) ? u"Gecici.2026"_s : u"Velmora.2026"_s);
+        signInAs(user);
         const HttpError archive = awaitFailure<HttpError>(contracts(company).archive(id));
         QCOMPARE(archive.status(), status);
         QCOMPARE(tenantApiMessage(std::make_exception_ptr(archive)), text);
@@ -193,7 +202,7 @@ private slots:
         QFETCH(QJsonObject, body);
         QFETCH(int, status);
         QFETCH(QString, text);
-        m_demo->signIn(user, user.startsWith(u"yeni"_s) ? u"Gecici.2026"_s : u"Velmora.2026"_s);
+        signInAs(user);
         const HttpError failure = awaitFailure<HttpError>(contracts().create(body));
         QCOMPARE(failure.status(), status);
         QCOMPARE(tenantApiMessage(std::make_exception_ptr(failure)), text);
@@ -246,7 +255,7 @@ private slots:
 
     void requestChange_withoutTheRight_isRefused()
     {
-        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         OperationsRepository operations({&m_demo->client(), u"t-marmara"_s});
         const auto failure = awaitFailure<HttpError>(operations.updateRequest(
             u"sr-0142"_s, {.status = u"IN_PROGRESS"_s, .resolutionNote = {}}));

@@ -70,10 +70,11 @@ struct ContractsPageFixture : PageFixture<ServiceContractsPage> {
     std::shared_ptr<QJsonObject> changed = std::make_shared<QJsonObject>(serviceContract());
 
     explicit ContractsPageFixture(QJsonArray list = {serviceContract()},
-                                  const QString& type = u"SECURITY"_s, bool answerEmployees = true)
+                                  const QString& type = u"SECURITY"_s, bool answerEmployees = true,
+                                  int listStatus = 200)
     {
         repo.activeTenant().set(kContractsPageCompany);
-        repo.answer("GET", kContractList, list);
+        repo.answer("GET", kContractList, list, listStatus);
         repo.answer("GET", kContractTrash, QJsonArray());
         if (answerEmployees)
             repo.answer("GET", kContractEmployees,
@@ -180,6 +181,21 @@ private slots:
         ServiceContractCard* both = f.cards().value(1);
         QVERIFY(both);
         QCOMPARE(f.text(both, u"contractMonthlyFee"_s), u"₺8.000"_s);
+    }
+
+    // A first load that fails shows the figures of no contract under the error line, and
+    // neither an empty state nor a card.
+    void failedFirstLoad_showsTheFiguresOfNothing_underTheErrorLine()
+    {
+        ContractsPageFixture f({}, u"SECURITY"_s, true, 503);
+        QVERIFY(f.page->frame()->errorText()->message());
+        QCOMPARE(f.figure(u"activeContracts"_s), u"0"_s);
+        QCOMPARE(f.figure(u"monthlyFees"_s), u"₺0"_s);
+        QCOMPARE(f.figure(u"openBalance"_s), u"₺0"_s);
+        QVERIFY(f.page->findChild<QWidget*>(u"contractFigures"_s)->isVisible());
+        QVERIFY(!f.page->frame()->emptyState()->isVisible());
+        QVERIFY(f.cardIds().isEmpty());
+        QVERIFY(f.page->frame()->header()->actionButton()->isEnabled());
     }
 
     void cleaningPage_readsItsOwnTexts()

@@ -197,7 +197,7 @@ private slots:
 
     void writes_needTheRightToManage()
     {
-        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         const auto denied =
             awaitFailure<HttpError>(calendar().bulk({u"emp-m-06"_s}, QJsonArray{}, true, false));
         QCOMPARE(denied.status(), 403);

@@ -109,8 +109,9 @@ private slots:
         QTest::newRow("no kind") << without(calendarEvent(), u"kind"_s);
         QTest::newRow("ends before it starts")
             << with(calendarEvent(), u"ends_at"_s, u"2026-03-05T05:59:59Z"_s);
-        QTest::newRow("break minutes -15") << with(calendarEvent(), u"break_minutes"_s, -15);
         QTest::newRow("break minutes 1e12") << with(calendarEvent(), u"break_minutes"_s, 1e12);
+        QTest::newRow("break minutes 2.5") << with(calendarEvent(), u"break_minutes"_s, 2.5);
+        QTest::newRow("break minutes as text") << with(calendarEvent(), u"break_minutes"_s, u"5"_s);
     }
     void list_failsWholeOnOneBrokenEvent()
     {
@@ -119,6 +120,38 @@ private slots:
                         QJsonArray{calendarEvent(), broken});
         awaitFailure<DecodeError>(m_repository->list(u"emp-1"_s, calendarMidnight(2026, 3, 1),
                                                      calendarMidnight(2026, 4, 1)));
+    }
+
+    // The break goes back as the event form sent it: any whole number, a sign included, so a
+    // month that holds an odd one still opens.
+    void list_readsTheBreakAsSent_data()
+    {
+        QTest::addColumn<QJsonValue>("sent");
+        QTest::addColumn<int>("breakMinutes");
+        QTest::newRow("-5, as the form sends it") << QJsonValue(-5) << -5;
+        QTest::newRow("-15") << QJsonValue(-15) << -15;
+        QTest::newRow("0") << QJsonValue(0) << 0;
+        QTest::newRow("null reads 0") << QJsonValue(QJsonValue::Null) << 0;
+        QTest::newRow("absent reads 0") << QJsonValue(QJsonValue::Undefined) << 0;
+        QTest::newRow("the largest int") << QJsonValue(2147483647) << 2147483647;
+        QTest::newRow("the smallest int") << QJsonValue(-2147483647 - 1) << -2147483647 - 1;
+    }
+    void list_readsTheBreakAsSent()
+    {
+        QFETCH(QJsonValue, sent);
+        QFETCH(int, breakMinutes);
+        QJsonObject odd = calendarEvent(u"ev-2"_s);
+        if (sent.isUndefined())
+            odd.remove(u"break_minutes"_s);
+        else
+            odd.insert(u"break_minutes"_s, sent);
+        m_bench->answer("GET", u"/company-operations/employees/emp-1/calendar"_s,
+                        QJsonArray{calendarEvent(), odd});
+        const auto events = await(m_repository->list(u"emp-1"_s, calendarMidnight(2026, 3, 1),
+                                                     calendarMidnight(2026, 4, 1)));
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(events.at(0).breakMinutes, 60);
+        QCOMPARE(events.at(1).breakMinutes, breakMinutes);
     }
 
     // New York's clocks skip 02:00-03:00 on 8 March 2026. A wall time in that gap is a readable
@@ -168,10 +201,10 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QDateTime>("actualStart"); // UTC; invalid: none
         QTest::addColumn<std::optional<int>>("breakMinutes");
-        QTest::addColumn<std::optional<QDate>>("paidOn");
+        QTest::addColumn<std::optional<QString>>("paidOn");
         const QDateTime none;
         const std::optional<int> noBreak;
-        const std::optional<QDate> unpaid;
+        const std::optional<QString> unpaid;
         const auto start = [](const QJsonValue& value) {
             return QJsonObject{{u"state"_s, u"ACTUAL"_s}, {u"starts_at"_s, value}};
         };
@@ -196,12 +229,19 @@ private slots:
                                                            {u"break_minutes"_s, 15},
                                                            {u"paid_on"_s, u"2026-03-12"_s}}
                                             << true << u"PAID"_s << none << std::optional<int>(15)
-                                            << std::optional<QDate>(QDate(2026, 3, 12));
-        QTest::newRow("paid day that is no day reads none")
+                                            << std::optional(u"2026-03-12"_s);
+        QTest::newRow("paid day kept as it came")
+            << QJsonObject{{u"state"_s, u"PAID"_s}, {u"paid_on"_s, u"2026-03-12T21:30:00Z"_s}}
+            << true << u"PAID"_s << none << noBreak << std::optional(u"2026-03-12T21:30:00Z"_s);
+        QTest::newRow("paid day that is no day, as it came")
             << QJsonObject{{u"state"_s, u"PAID"_s}, {u"paid_on"_s, u"dün"_s}} << true << u"PAID"_s
+            << none << noBreak << std::optional(u"dün"_s);
+        QTest::newRow("paid day that is no text reads none")
+            << QJsonObject{{u"state"_s, u"PAID"_s}, {u"paid_on"_s, 20260312}} << true << u"PAID"_s
             << none << noBreak << unpaid;
-        QTest::newRow("negative break") << QJsonObject{{u"break_minutes"_s, -10}} << false
-                                        << QString() << none << noBreak << unpaid;
+        QTest::newRow("negative break, as the form sends it")
+            << QJsonObject{{u"break_minutes"_s, -10}} << true << u"PLANNED"_s << none
+            << std::optional<int>(-10) << unpaid;
         QTest::newRow("break of a minute and a half")
             << QJsonObject{{u"break_minutes"_s, 1.5}} << false << QString() << none << noBreak
             << unpaid;
@@ -215,7 +255,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QDateTime, actualStart);
         QFETCH(std::optional<int>, breakMinutes);
-        QFETCH(std::optional<QDate>, paidOn);
+        QFETCH(std::optional<QString>, paidOn);
         const QTimeZone newYork("America/New_York");
         QVERIFY(newYork.isValid());
         const QJsonObject json = with(calendarEvent(), u"overtime_details"_s, details);
@@ -344,6 +384,11 @@ private slots:
         QTest::newRow("count 2.5")
             << QJsonObject{{u"count"_s, 2.5}, {u"conflicts"_s, one}} << -1 << 0;
         QTest::newRow("no clashes list") << QJsonObject{{u"count"_s, 2}} << -1 << 0;
+        QTest::newRow("a clash that is no object")
+            << QJsonObject{{u"count"_s, 2}, {u"conflicts"_s, QJsonArray{one.first(), false}}} << -1
+            << 0;
+        QTest::newRow("a clash that is a text")
+            << QJsonObject{{u"count"_s, 2}, {u"conflicts"_s, QJsonArray{u"emp-1"_s}}} << -1 << 0;
     }
     void bulkAnswer_readsTheCountAndClashes()
     {

@@ -117,7 +117,11 @@ private slots:
         QTest::newRow("whole minutes") << QJsonValue(90) << u"90"_s;
         QTest::newRow("amount as text") << QJsonValue(u"12345.67"_s) << u"12345.67"_s;
         QTest::newRow("text as written") << QJsonValue(u"150000.75"_s) << u"150000.75"_s;
-        QTest::newRow("beyond a quadrillion") << QJsonValue(9e18) << u"9e+18"_s;
+        QTest::newRow("beyond the cap") << QJsonValue(9e18) << u"999999999+"_s;
+        QTest::newRow("minutes 5e-324") << QJsonValue(5e-324) << u"0"_s;
+        QTest::newRow("amount 1e-300") << QJsonValue(1e-300) << u"0"_s;
+        QTest::newRow("amount -1e300") << QJsonValue(-1e300) << u"-999999999+"_s;
+        QTest::newRow("a text, however long it reads") << QJsonValue(u"1e-300"_s) << u"1e-300"_s;
     }
     void overtimeFigures_areShownAsTheyCame()
     {

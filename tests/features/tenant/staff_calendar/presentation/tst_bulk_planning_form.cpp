@@ -210,6 +210,14 @@ private slots:
             << QJsonObject{{u"saved"_s, false}, {u"count"_s, 2.5}, {u"conflicts"_s, QJsonArray{}}}
             << u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s
             << u"Önizle ve kontrol et"_s;
+        QTest::newRow("a clash that is no object")
+            << bulkAnswer(false, 2,
+                          QJsonArray{QJsonObject{{u"employee_id"_s, u"emp-2"_s},
+                                                 {u"starts_at"_s, u"2026-03-05T18:00:00"_s},
+                                                 {u"message"_s, u"Mevcut kayıtla çakışıyor"_s}},
+                                     false})
+            << u"İşlem tamamlanamadı. Bağlantıyı kontrol edip tekrar deneyin."_s
+            << u"Önizle ve kontrol et"_s;
     }
     void oddAnswers_keepTheDialogOpen()
     {
@@ -222,6 +230,11 @@ private slots:
         QCOMPARE(f.errorLine(), error);
         QCOMPARE(f.buttonText(), button);
         QVERIFY(!f.result.isFinished());
+        // An answer that failed lists no clash and counts none.
+        if (!error.isEmpty()) {
+            QVERIFY(f.bulk()->findChildren<TokenLabel*>(u"bulkConflictWho"_s).isEmpty());
+            QVERIFY(!f.line(u"bulkReadyLine"_s)->isVisible());
+        }
     }
 
     // After a failure the next press asks for a new preview.

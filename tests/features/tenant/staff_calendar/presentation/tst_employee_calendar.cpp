@@ -3,6 +3,7 @@
 #include "features/tenant/staff_calendar/presentation/calendar_day_cell.h"
 #include "features/tenant/staff_calendar/presentation/employee_calendar.h"
 #include "planning_dialog_support.h"
+#include "shared/kit/readable_ink.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/form_submission.h"
@@ -17,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -599,8 +601,19 @@ private slots:
         f.settle();
     }
 
+    void agenda_hasItsDividerBeforeTheHeading_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("light") << int(ThemeMode::Light);
+        QTest::newRow("dark") << int(ThemeMode::Dark);
+    }
+    // The divider parts the agenda from the grid where a person sees it: 3:1 against the panel
+    // it lies on, in both themes.
     void agenda_hasItsDividerBeforeTheHeading()
     {
+        QFETCH(int, mode);
+        applyThemeForTest(ThemeMode(mode));
+        const auto restoreTheme = qScopeGuard([] { applyThemeForTest(); });
         PlannerFixture f;
         f.open();
         auto* agenda = f.planner->findChild<QWidget*>(u"dayAgenda"_s);
@@ -610,6 +623,16 @@ private slots:
         QVERIFY(divider && heading);
         QTRY_VERIFY(divider->isVisible() && divider->height() > 0);
         QVERIFY(divider->geometry().bottom() < heading->geometry().top());
+        const QImage picture = f.window.grab().toImage();
+        const qreal ratio = f.window.devicePixelRatioF();
+        const QPoint line =
+            divider->mapTo(&f.window, QPoint(divider->width() / 2, divider->contentsRect().top()))
+            * ratio;
+        const QColor drawn = picture.pixelColor(line);
+        const QColor panel = picture.pixelColor(line - QPoint(0, qRound(4 * ratio)));
+        QVERIFY2(contrastRatio(drawn, panel) >= 3.0,
+                 qPrintable(u"%1 on %2 is %3:1"_s.arg(drawn.name(), panel.name())
+                                .arg(contrastRatio(drawn, panel), 0, 'f', 2)));
     }
 
     // The page scrolls the planner: a day tapped low on it keeps the focus on the grid, on that

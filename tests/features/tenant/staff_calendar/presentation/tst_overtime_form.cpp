@@ -51,7 +51,7 @@ struct OvertimeFixture : PlanningDialogFixture {
                 plan->start();
                 return plan->future();
             },
-            [] { return kOvertimeNow; });
+            kOvertimeNow.date());
         QTRY_VERIFY(form<OvertimeForm>());
     }
     OvertimeForm* overtime() const { return form<OvertimeForm>(); }
@@ -219,6 +219,109 @@ private slots:
                  u"Ödeme tarihi: 2026-03-12 · Personel giderine bir kez işlendi."_s);
         QCOMPARE(f.overtime()->findChild<TokenLabel*>(u"overtimeAmount"_s)->text(),
                  u"Kontrol edilmiş tutar: 200 TL"_s);
+    }
+
+    // What a paid overtime recorded is shown as it came: the payment day as its text, the
+    // figures short whatever number the service sent.
+    void paid_showsTheRecordAsItCame_data()
+    {
+        QTest::addColumn<QJsonObject>("details");
+        QTest::addColumn<QString>("minutes"); // empty: no line
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("paid");
+        const auto paid = [](const QJsonObject& keys) {
+            QJsonObject details{{u"state"_s, u"PAID"_s}};
+            for (auto it = keys.begin(); it != keys.end(); ++it)
+                details.insert(it.key(), it.value());
+            return details;
+        };
+        const QString note = u" · Personel giderine bir kez işlendi."_s;
+        QTest::newRow("a day with its time, not re-formatted")
+            << paid({{u"paid_on"_s, u"2026-03-12T21:30:00Z"_s}}) << QString() << QString()
+            << QString(u"Ödeme tarihi: 2026-03-12T21:30:00Z"_s + note);
+        QTest::newRow("a day written the Turkish way")
+            << paid({{u"paid_on"_s, u"12.03.2026"_s}}) << QString() << QString()
+            << QString(u"Ödeme tarihi: 12.03.2026"_s + note);
+        QTest::newRow("no payment day")
+            << paid({}) << QString() << QString() << QString(u"Ödeme tarihi: —"_s + note);
+        QTest::newRow("minutes 5e-324")
+            << paid({{u"minutes"_s, 5e-324}, {u"paid_on"_s, u"2026-03-12"_s}})
+            << u"Gerçekleşen net süre: 0 dakika"_s << QString()
+            << QString(u"Ödeme tarihi: 2026-03-12"_s + note);
+        QTest::newRow("amount 1e-300")
+            << paid({{u"amount"_s, 1e-300}, {u"paid_on"_s, u"2026-03-12"_s}}) << QString()
+            << u"Kontrol edilmiş tutar: 0 TL"_s << QString(u"Ödeme tarihi: 2026-03-12"_s + note);
+        QTest::newRow("amount 1e300 and minutes 12345.5")
+            << paid(
+                   {{u"amount"_s, 1e300}, {u"minutes"_s, 12345.5}, {u"paid_on"_s, u"2026-03-12"_s}})
+            << u"Gerçekleşen net süre: 12345.5 dakika"_s
+            << u"Kontrol edilmiş tutar: 999999999+ TL"_s
+            << QString(u"Ödeme tarihi: 2026-03-12"_s + note);
+        QTest::newRow("amount as text")
+            << paid({{u"amount"_s, u"1250.50"_s}, {u"paid_on"_s, u"2026-03-12"_s}}) << QString()
+            << u"Kontrol edilmiş tutar: 1250.50 TL"_s
+            << QString(u"Ödeme tarihi: 2026-03-12"_s + note);
+    }
+    void paid_showsTheRecordAsItCame()
+    {
+        QFETCH(QJsonObject, details);
+        QFETCH(QString, minutes);
+        QFETCH(QString, amount);
+        QFETCH(QString, paid);
+        OvertimeFixture f;
+        f.open(overtimeEvent(details));
+        const auto line = [&f](const QString& name) {
+            auto* label = f.overtime()->findChild<TokenLabel*>(name);
+            return label ? label->text() : QString();
+        };
+        QCOMPARE(line(u"overtimeMinutes"_s), minutes);
+        QCOMPARE(line(u"overtimeAmount"_s), amount);
+        QCOMPARE(line(u"overtimePaid"_s), paid);
+    }
+
+    // The actual times start from the recorded span; one that would end before it starts is no
+    // span the dialog offers, and the plan (18:00 to 20:00) stands in for both ends.
+    void actualTimes_startFromARecordedSpanOnly_data()
+    {
+        QTest::addColumn<QJsonObject>("details");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        const auto actual = [](const QJsonObject& keys) {
+            QJsonObject details{{u"state"_s, u"ACTUAL"_s}};
+            for (auto it = keys.begin(); it != keys.end(); ++it)
+                details.insert(it.key(), it.value());
+            return details;
+        };
+        QTest::newRow("recorded in order")
+            << actual({{u"starts_at"_s, u"2026-03-05T15:30:00Z"_s},
+                       {u"ends_at"_s, u"2026-03-05T18:00:00Z"_s}})
+            << u"Gerçek başlangıç: 05.03 18:30"_s << u"Gerçek bitiş: 05.03 21:00"_s;
+        QTest::newRow("start recorded after the end")
+            << actual({{u"starts_at"_s, u"2026-03-05T19:00:00Z"_s},
+                       {u"ends_at"_s, u"2026-03-05T16:00:00Z"_s}})
+            << u"Gerçek başlangıç: 05.03 18:00"_s << u"Gerçek bitiş: 05.03 20:00"_s;
+        QTest::newRow("a start alone, after the plan's end")
+            << actual({{u"starts_at"_s, u"2026-03-05T18:00:00Z"_s}})
+            << u"Gerçek başlangıç: 05.03 18:00"_s << u"Gerçek bitiş: 05.03 20:00"_s;
+        QTest::newRow("an end alone, within the plan")
+            << actual({{u"ends_at"_s, u"2026-03-05T16:30:00Z"_s}})
+            << u"Gerçek başlangıç: 05.03 18:00"_s << u"Gerçek bitiş: 05.03 19:30"_s;
+        QTest::newRow("a recorded span of no length")
+            << actual({{u"starts_at"_s, u"2026-03-05T16:00:00Z"_s},
+                       {u"ends_at"_s, u"2026-03-05T16:00:00Z"_s}})
+            << u"Gerçek başlangıç: 05.03 19:00"_s << u"Gerçek bitiş: 05.03 19:00"_s;
+    }
+    void actualTimes_startFromARecordedSpanOnly()
+    {
+        QFETCH(QJsonObject, details);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        OvertimeFixture f;
+        f.open(overtimeEvent(details));
+        choose(f.actions(), u"Gerçekleşen saatleri kaydet"_s);
+        QCOMPARE(f.overtime()->findChild<TextButton*>(u"overtimeStartButton"_s)->text(), start);
+        QCOMPARE(f.overtime()->findChild<TextButton*>(u"overtimeEndButton"_s)->text(), end);
+        QVERIFY(f.overtime()->actualStart() <= f.overtime()->actualEnd());
     }
 
     void unknownState_postsAnActualRecord()

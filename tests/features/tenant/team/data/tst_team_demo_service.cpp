@@ -111,7 +111,7 @@ private slots:
 
     void readOnlyStaff_readButCannotChange()
     {
-        m_demo->signIn(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
+        m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         QVERIFY(!await(roles().listRoles()).isEmpty());
         QVERIFY(!await(team().listMembers()).isEmpty());
         QCOMPARE(teamDemoRefusal(roles().createRole({u"Yeni"_s, {}, {}})),

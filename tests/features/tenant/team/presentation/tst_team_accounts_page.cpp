@@ -19,6 +19,7 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
@@ -383,6 +384,33 @@ private slots:
         QVERIFY(!f.page->frame()->content()->isVisible());
         QVERIFY(f.page->findChild<QWidget*>(u"retryTeam"_s)->isVisible());
         QVERIFY(f.page->frame()->header()->actionButton()->isEnabled());
+        // The red text centred over "Yeniden Dene", as the page lays them out.
+        auto* text = f.page->frame()->errorText()->findChild<QLabel*>(u"tenantErrorMessage"_s);
+        auto* retry = f.page->findChild<QWidget*>(u"retryTeam"_s);
+        auto* filters = f.page->findChild<QWidget*>(u"teamFilters"_s);
+        const auto centreOf = [&](const QWidget* widget) {
+            return widget->mapTo(f.page, widget->rect().center());
+        };
+        QVERIFY(qAbs(centreOf(text).x() - centreOf(filters).x()) <= 14);
+        QVERIFY(qAbs(centreOf(retry).x() - centreOf(filters).x()) <= 1);
+        QVERIFY(text->mapTo(f.page, QPoint(0, text->height())).y()
+                < retry->mapTo(f.page, QPoint()).y());
+    }
+
+    // The heading is the badge icon and the title; the page offers no refresh of its own
+    // ("Yeniden Dene" tries a failed load again).
+    void heading_hasItsIcon_andNoRefresh()
+    {
+        TeamPageFixture f;
+        TenantPageHeader* header = f.page->frame()->header();
+        auto* icon = header->findChild<MaterialIconView*>(u"tenantPageHeaderIcon"_s);
+        QVERIFY(icon);
+        QCOMPARE(icon->name(), u"badge"_s);
+        QVERIFY(icon->isVisible());
+        auto* title = header->findChild<QLabel*>(u"tenantPageHeaderTitle"_s);
+        QVERIFY(icon->geometry().right() < title->geometry().left());
+        QVERIFY(!header->refreshButton());
+        QVERIFY(!header->findChild<QWidget*>(u"tenantPageHeaderRefresh"_s));
     }
 
     void archiveView_asksForArchivedAccounts()

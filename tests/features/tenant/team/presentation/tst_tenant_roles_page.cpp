@@ -4,6 +4,7 @@
 #include "features/tenant/team/presentation/tenant_role_dialog.h"
 #include "features/tenant/team/presentation/tenant_roles_page.h"
 #include "page_fixture.h"
+#include "painted_text.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
@@ -14,8 +15,10 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/brand_colors.h"
 #include "shared/widgets/check_row.h"
 #include "shared/widgets/elided_label.h"
+#include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "test_registry.h"
 #include "test_values.h"
@@ -26,6 +29,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace velmora;
@@ -316,8 +320,14 @@ private slots:
     {
         RolesPageFixture f;
         QVERIFY(f.card(u"r-owner"_s)->isVisible());
+        // The reload after an archive fails.
+        f.repo.answer("DELETE", u"/tenant-roles/{id}"_s, QJsonValue());
         f.repo.answer("GET", kRolesRoute, QJsonObject{{u"detail"_s, u"Bakımda."_s}}, 503);
-        f.page->frame()->header()->refreshButton()->click();
+        f.card(u"r-custom"_s)->findChild<TextButton*>(u"archiveRole"_s)->click();
+        QAbstractButton* confirm = nullptr;
+        QTRY_VERIFY((confirm = f.window.findChild<QAbstractButton*>(u"confirmRoleArchive"_s)));
+        confirm->click();
+        QTRY_VERIFY(f.page->frame()->errorText()->message().has_value());
         QVERIFY(f.loadSettled());
         QVERIFY(f.page->frame()->errorText()->message().has_value());
         QVERIFY(!f.page->frame()->content()->isVisible());
@@ -331,6 +341,106 @@ private slots:
         retry->click();
         QVERIFY(f.loadSettled());
         QTRY_VERIFY(f.card(u"r-owner"_s) && f.card(u"r-owner"_s)->isVisible());
+    }
+
+    // The heading is the administrator-panel icon and the title; the page offers no refresh of
+    // its own ("Yeniden Dene" tries a failed load again).
+    void heading_hasItsIcon_andNoRefresh()
+    {
+        RolesPageFixture f;
+        TenantPageHeader* header = f.page->frame()->header();
+        auto* icon = header->findChild<MaterialIconView*>(u"tenantPageHeaderIcon"_s);
+        QVERIFY(icon);
+        QCOMPARE(icon->name(), u"admin_panel_settings"_s);
+        QVERIFY(icon->isVisible());
+        auto* title = header->findChild<QLabel*>(u"tenantPageHeaderTitle"_s);
+        QVERIFY(icon->geometry().right() < title->geometry().left());
+        QVERIFY(qAbs(icon->geometry().center().y() - title->geometry().center().y()) <= 2);
+        QVERIFY(!header->refreshButton());
+        QVERIFY(!header->findChild<QWidget*>(u"tenantPageHeaderRefresh"_s));
+    }
+
+    // After a failed load the body is the red error text centred over "Yeniden Dene", both in
+    // the middle of the page's room below the search, as the page lays them out.
+    void failedLoad_errorCentredOverItsRetry_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1600 px") << 1600;
+        QTest::newRow("700 px") << 700;
+    }
+    void failedLoad_errorCentredOverItsRetry()
+    {
+        QFETCH(int, width);
+        RolesPageFixture f(true, rolesPageRoles(), width);
+        f.repo.answer("GET", kRolesRoute, QJsonObject{{u"detail"_s, u"Bakımda."_s}}, 503);
+        f.page->findChild<ChoicePill*>(u"roles_trash_filter"_s)->click();
+        QVERIFY(f.loadSettled());
+        TenantErrorText* error = f.page->frame()->errorText();
+        QVERIFY(error->isVisible());
+        auto* text = error->findChild<QLabel*>(u"tenantErrorMessage"_s);
+        auto* retry = f.page->findChild<AppButton*>(u"retryRoles"_s);
+        auto* search = f.page->findChild<QWidget*>(u"roleFilters"_s);
+        QVERIFY(text && retry && search);
+        QTRY_VERIFY(retry->isVisible());
+        QCOMPARE(text->palette().color(QPalette::WindowText), brandTheme(f.page).error);
+        const auto inPage = [&](const QWidget* widget) {
+            return QRect(widget->mapTo(f.page, QPoint()), widget->size());
+        };
+        // In the middle of the room between the search and the page's bottom, once laid out.
+        const auto above = [&] { return inPage(text).top() - inPage(search).bottom(); };
+        const auto below = [&] { return f.page->height() - inPage(retry).bottom(); };
+        QTRY_VERIFY2(qAbs(above() - below()) <= 40,
+                     qPrintable(u"%1 above, %2 below"_s.arg(above()).arg(below())));
+        const QRect column = inPage(search);
+        const QRect message = inPage(text);
+        const QRect button = inPage(retry);
+        QVERIFY2(qAbs(message.center().x() - column.center().x()) <= 14,
+                 qPrintable(u"message at %1, column at %2"_s.arg(message.center().x())
+                                .arg(column.center().x())));
+        QVERIFY(qAbs(button.center().x() - column.center().x()) <= 1);
+        QVERIFY(message.bottom() < button.top());
+    }
+
+    // A role's archive is orange and its restore green, drawn readable on the card in both themes.
+    void cardActions_archiveOrange_restoreGreen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("hueFrom");
+        QTest::addColumn<int>("hueTo");
+        QTest::addColumn<int>("mode");
+        for (const auto& [theme, mode] :
+             {std::pair{"light", ThemeMode::Light}, std::pair{"dark", ThemeMode::Dark}}) {
+            QTest::addRow("archive, orange, %s", theme)
+                << QString() << u"archiveRole"_s << 15 << 40 << int(mode);
+            QTest::addRow("restore, green, %s", theme)
+                << u"archived"_s << u"restoreRole"_s << 90 << 160 << int(mode);
+        }
+    }
+    void cardActions_archiveOrange_restoreGreen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(int, hueFrom);
+        QFETCH(int, hueTo);
+        QFETCH(int, mode);
+        applyThemeForTest(ThemeMode(mode));
+        const auto restoreTheme = qScopeGuard([] { applyThemeForTest(); });
+        RolesPageFixture f(true, {rolesPageRole(u"r-1"_s, u"Rol"_s, kind)});
+        auto* button = f.card(u"r-1"_s)->findChild<TextButton*>(action);
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible() && button->width() > 0);
+        const QImage picture = f.window.grab().toImage();
+        const qreal ratio = f.window.devicePixelRatioF();
+        const QRect box(button->mapTo(&f.window, QPoint()) * ratio, button->size() * ratio);
+        const PaintedText seen =
+            measurePaintedText(picture, box.topLeft() + QPoint(1, 1), box.adjusted(2, 2, -2, -2));
+        const int hue = seen.text.hslHue();
+        QVERIFY2(hue >= hueFrom && hue <= hueTo,
+                 qPrintable(u"%1 has the hue %2"_s.arg(seen.text.name()).arg(hue)));
+        QVERIFY2(seen.contrast >= kReadableContrast,
+                 qPrintable(u"%1 on %2 is %3:1"_s.arg(seen.text.name(), seen.fill.name())
+                                .arg(seen.contrast, 0, 'f', 2)));
     }
 
     void newRole_blankName_saysSo_andSendsNothing()

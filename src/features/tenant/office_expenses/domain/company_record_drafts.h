@@ -1,17 +1,18 @@
 #pragma once
 
+#include "features/tenant/company_operations/data/office_record_inputs.h"
 #include "features/tenant/office_expenses/domain/company_record_vehicle_figures.h"
 
 #include <optional>
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QString>
 
 namespace velmora {
 
-// The bodies the company record dialog sends, one builder for each kind of record, from the
-// fields as typed and chosen (a draft); how a field is read is `company_record_fields`.
+// What the company record dialog sends, one reader for each kind of record: from the fields as
+// typed and chosen (an entry) to the record the repository sends (a draft). How a field is read
+// is `company_record_fields`.
 namespace company_record_rules {
 
 struct PaymentChoice {
@@ -20,7 +21,7 @@ struct PaymentChoice {
     QString method = QStringLiteral("BANK_TRANSFER"); // BANK_TRANSFER, CARD or CASH
 };
 
-struct OfficeDraft {
+struct OfficeEntry {
     QString name = {};
     QString addressLine = {};
     QString district = {};
@@ -32,11 +33,10 @@ struct OfficeDraft {
     QString deposit = {};
     QString paymentDay = {};
 };
-// The edited office's object (empty for a new one) with the form's keys set; an owned office
-// sends null for the four rent keys whatever their fields still hold. `id` and `created_at` go.
-QJsonObject officeBody(QJsonObject raw, const OfficeDraft& draft);
+// The rent's amounts and its day as read (an owned office's are not sent).
+OfficeDraft officeDraft(const OfficeEntry& entry);
 
-struct SubscriptionDraft {
+struct SubscriptionEntry {
     QString type = {};
     QString name = {};
     QString provider = {};
@@ -48,9 +48,9 @@ struct SubscriptionDraft {
 };
 // Phones and software may belong to the company as a whole; the other types need an office.
 bool subscriptionNeedsOffice(QStringView type);
-QJsonObject subscriptionBody(const SubscriptionDraft& draft);
+SubscriptionDraft subscriptionDraft(const SubscriptionEntry& entry);
 
-struct BillDraft {
+struct BillEntry {
     int year = 0;
     int month = 0;
     QDate invoiceDate = {};
@@ -62,9 +62,9 @@ struct BillDraft {
     QString unit = {};
     PaymentChoice payment = {};
 };
-QJsonObject billBody(const BillDraft& draft);
+BillDraft billDraft(const BillEntry& entry);
 
-struct ExpenseDraft {
+struct ExpenseEntry {
     std::optional<QString> officeId = {};
     QString category = {};
     QString customCategory = {};
@@ -79,13 +79,10 @@ struct ExpenseDraft {
     QString ettn = {};
     QString notes = {};
 };
-// The edited expense's object (empty for a new one) with the form's keys set, less the keys the
-// service fills itself (id, source, the resolved names, created_at).
-QJsonObject expenseBody(QJsonObject raw, const ExpenseDraft& draft);
+// An "OTHER" expense sends its own kind as typed; the others send none.
+ExpenseDraft expenseDraft(const ExpenseEntry& entry);
 
-QJsonObject paymentBody(QDate paidOn, const QString& method);
-
-struct VehicleDraft {
+struct VehicleEntry {
     std::optional<QString> officeId = {};
     std::optional<QString> employeeId = {};
     QString plate = {};
@@ -98,9 +95,9 @@ struct VehicleDraft {
     int interval = kDefaultOilChangeInterval;
     QString currentKilometre = {};
 };
-QJsonObject vehicleBody(const VehicleDraft& draft);
+VehicleDraft vehicleDraft(const VehicleEntry& entry);
 
-struct FuelDraft {
+struct FuelEntry {
     QDateTime purchasedAt = {};
     QString station = {};
     QString fuelType = {};
@@ -110,9 +107,10 @@ struct FuelDraft {
     QString kilometre = {};
     qint64 vehicleKilometre = 0;
 };
-QJsonObject fuelBody(const FuelDraft& draft);
+// Litres and price read as amounts (unreadable: 0); no kilometre typed: the vehicle's.
+FuelPurchaseDraft fuelDraft(const FuelEntry& entry);
 
-struct MaintenanceDraft {
+struct MaintenanceEntry {
     QString kind = {};
     QString customKind = {};
     QDate servicedOn = {};
@@ -124,9 +122,10 @@ struct MaintenanceDraft {
     QString nextKilometre = {};
     QDate nextDate = {};
 };
-QJsonObject maintenanceBody(const MaintenanceDraft& draft);
+// The kind's label (an "OTHER" one's own text); an oil change names no next service.
+MaintenanceDraft maintenanceDraft(const MaintenanceEntry& entry);
 
-struct VendorDraft {
+struct VendorEntry {
     QString name = {};
     QString category = {};
     QString contact = {};
@@ -136,9 +135,10 @@ struct VendorDraft {
     QString phone = {};
     QString address = {};
 };
-QJsonObject vendorBody(const VendorDraft& draft);
+// The e-mail trimmed in lower case and the phone in its international form, none when blank.
+VendorDraft vendorDraft(const VendorEntry& entry);
 
-struct VendorContractDraft {
+struct VendorContractEntry {
     QString vendorId = {};
     std::optional<QString> officeId = {};
     std::optional<QString> employeeId = {};
@@ -149,9 +149,9 @@ struct VendorContractDraft {
     QDate startsOn = {};
     std::optional<QDate> endsOn = {};
 };
-QJsonObject vendorContractBody(const VendorContractDraft& draft);
+VendorContractDraft vendorContractDraft(const VendorContractEntry& entry);
 
-struct AssetDraft {
+struct AssetEntry {
     std::optional<QString> officeId = {};
     std::optional<QString> employeeId = {};
     QString code = {};
@@ -164,7 +164,7 @@ struct AssetDraft {
     QString serialNumber = {};
     std::optional<QDate> warrantyEnd = {};
 };
-QJsonObject assetBody(const AssetDraft& draft);
+FixedAssetDraft assetDraft(const AssetEntry& entry);
 
 } // namespace company_record_rules
 

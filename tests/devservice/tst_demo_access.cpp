@@ -1,0 +1,525 @@
+#include "await.h"
+#include "core/network/api_client.h"
+#include "core/network/http_error.h"
+#include "demo/kit/sign_in_guard.h"
+#include "demo_service_fixture.h"
+#include "features/auth/domain/sign_in_messages.h"
+#include "test_registry.h"
+
+#include <functional>
+#include <memory>
+#include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAccessOwner = u"yonetim@velmora.test"_s;
+const QString kAccessResident = u"sakin@velmora.test"_s;
+const QString kAccessAdmin = u"admin@velmora.test"_s;
+const QString kAccessNewStaff = u"yeni@velmora.test"_s;
+const QString kAccessEgeOwner = u"murat.aksoy@egeprofesyonel.com.tr"_s;
+const QString kAccessPassword = u"Velmora.2026"_s;
+const QString kAccessTemporary = u"Gecici.2026"_s;
+const QString kAccessNewPassword = u"Yeni.Sifre-2026"_s;
+const QString kAccessForbidden = u"Bu işlem için yetkiniz yok."_s;
+const QString kAccessClosed = u"Firmanın sisteme erişimi kapalı."_s;
+const QString kAccessInactive = u"User account is inactive"_s;
+const QString kAccessBadCode = u"Invalid or expired reset code"_s;
+
+// What a row sends once it has set the service up; the client carries the caller's bearer.
+using AccessSetUp = std::function<ApiRequest(DemoServiceFixture&)>;
+
+struct AccessAnswer {
+    int status = 0;
+    QString detail;
+};
+
+ApiRequest accessRequest(QByteArray method, QString path, QueryParams query = {},
+                         QJsonValue body = QJsonValue::Undefined, const QString& company = {})
+{
+    ApiRequest request;
+    request.method = std::move(method);
+    request.path = std::move(path);
+    request.query = std::move(query);
+    if (!body.isUndefined())
+        request.body = body;
+    if (!company.isEmpty())
+        request.setHeader("X-Tenant-ID", company.toUtf8());
+    return request;
+}
+
+ApiRequest accessLogin(const QString& email, const QString& password)
+{
+    return accessRequest("POST", u"/auth/login"_s, {},
+                         QJsonObject{{u"email"_s, email}, {u"password"_s, password}});
+}
+
+AccessAnswer accessSend(ApiClient& client, const ApiRequest& request)
+{
+    try {
+        return {await(client.send(request)).status, {}};
+    } catch (const HttpError& error) {
+        const auto body = error.jsonObjectBody();
+        return {error.status(), body ? body->value(u"detail").toString() : QString()};
+    }
+}
+
+// Sends `method path` as the platform's administrator, then gives the client its bearer back.
+void asAccessAdmin(DemoServiceFixture& demo, const QByteArray& method, const QString& path)
+{
+    const QByteArray bearer = demo.client().defaultHeader("Authorization");
+    demo.signIn(kAccessAdmin);
+    await(demo.client().send(accessRequest(method, path)));
+    if (bearer.isEmpty())
+        demo.client().setAccessToken(std::nullopt);
+    else
+        demo.client().setDefaultHeader("Authorization", bearer);
+}
+
+void failAccessSignIns(DemoServiceFixture& demo, const QString& email, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        const AccessAnswer answer =
+            accessSend(demo.client(), accessLogin(email, u"Yanlis.Sifre-1"_s));
+        QCOMPARE(answer.status, 401);
+    }
+}
+
+// The code the reset e-mail would carry, read where the demo keeps it.
+QString accessResetCode(DemoServiceFixture& demo, const QString& email, const QString& userId)
+{
+    await(demo.client().post(u"/auth/forgot-password"_s, QJsonObject{{u"email"_s, email}}));
+    return demo.state().signInGuard().pendingResetCode(userId).value_or(QString());
+}
+
+ApiRequest accessReset(const QString& email, const QString& code)
+{
+    return accessRequest("POST", u"/auth/reset-password"_s, {},
+                         QJsonObject{{u"email"_s, email},
+                                     {u"code"_s, code},
+                                     {u"new_password"_s, kAccessNewPassword}});
+}
+
+// Uses up the tries of the account's code with a code that is not it.
+void failAccessResets(DemoServiceFixture& demo, const QString& email, const QString& code)
+{
+    const QString wrong = code == u"000000" ? u"000001"_s : u"000000"_s;
+    for (int i = 0; i < devservice::SignInGuard::kResetCodeTries; ++i) {
+        const AccessAnswer answer = accessSend(demo.client(), accessReset(email, wrong));
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.detail, kAccessBadCode);
+    }
+}
+
+QJsonObject accessSms(const QJsonValue& templateId = QJsonValue::Undefined)
+{
+    QJsonObject body{{u"channel"_s, u"SMS"_s},
+                     {u"message"_s, u"Yarın 10:00-14:00 arası su kesintisi olacaktır."_s},
+                     {u"recipient_ids"_s, QJsonArray{u"pe-002"_s}}};
+    if (!templateId.isUndefined())
+        body.insert(u"template_id"_s, templateId);
+    return body;
+}
+
+QJsonObject accessNoticeToEveryone()
+{
+    return {{u"title"_s, u"Su kesintisi"_s},
+            {u"message"_s, u"Yarın 10:00-14:00 arası su kesintisi olacaktır."_s},
+            {u"audience"_s, u"ALL_TENANT_USERS"_s},
+            {u"severity"_s, u"INFO"_s},
+            {u"client_request_id"_s, u"access-notice-1"_s}};
+}
+
+// Gives the owner of Ege a staff seat in Marmara, as a company may take on another's owner.
+void seatEgeOwnerInMarmara(DemoServiceFixture& demo)
+{
+    auto user = demo.state().findById(u"users"_s, u"u-ege-owner"_s);
+    QVERIFY(user);
+    QJsonArray memberships = user->value(u"memberships").toArray();
+    memberships.append(QJsonObject{{u"tenant_id"_s, u"t-marmara"_s},
+                                   {u"membership_type"_s, u"TENANT"_s},
+                                   {u"tenant_role_id"_s, u"r-accounting"_s},
+                                   {u"tenant_role_name"_s, u"Muhasebe"_s},
+                                   {u"is_owner"_s, false},
+                                   {u"permissions"_s, QJsonArray{u"dues.read"_s}}});
+    user->insert(u"memberships"_s, memberships);
+    QVERIFY(demo.state().replace(u"users"_s, *user));
+}
+
+QueryParams accessCompany(const QString& company)
+{
+    return {{u"tenant_id"_s, company}};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(AccessSetUp)
+
+// The stand-in's rules of access over loopback, as a real service keeps them: who may sign in,
+// what a session reaches, and what one company's staff may do. Each row sets the service up,
+// then sends one request with the caller's bearer; rows answered 2xx show the rule lets the
+// right caller through.
+class TestDemoAccess : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<DemoServiceFixture> m_demo;
+
+private slots:
+    void init() { m_demo.emplace(); }
+    void cleanup() { m_demo.reset(); }
+
+    void request_isAnsweredAsTheServiceWould_data()
+    {
+        QTest::addColumn<AccessSetUp>("setUp");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("detail"); // empty: not checked
+
+        const QString sendPath = u"/communication/messages/send"_s;
+        const QString noticePath = u"/communication/app-notifications/send"_s;
+        QTest::newRow("owner sends an SMS") << AccessSetUp([=](DemoServiceFixture& demo) {
+            demo.signIn(kAccessOwner);
+            return accessRequest("POST", sendPath, {}, accessSms(), u"t-marmara"_s);
+        }) << 202 << QString();
+        QTest::newRow("read-only staff sends an SMS") << AccessSetUp([=](DemoServiceFixture& demo) {
+            demo.signInActivated(kAccessNewStaff, kAccessTemporary);
+            return accessRequest("POST", sendPath, {}, accessSms(), u"t-marmara"_s);
+        }) << 403 << kAccessForbidden;
+        QTest::newRow("owner notifies every user") << AccessSetUp([=](DemoServiceFixture& demo) {
+            demo.signIn(kAccessOwner);
+            return accessRequest("POST", noticePath, {}, accessNoticeToEveryone(), u"t-marmara"_s);
+        }) << 200 << QString();
+        QTest::newRow("read-only staff notifies every user")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signInActivated(kAccessNewStaff, kAccessTemporary);
+                   return accessRequest("POST", noticePath, {}, accessNoticeToEveryone(),
+                                        u"t-marmara"_s);
+               })
+            << 403 << kAccessForbidden;
+        QTest::newRow("message with the company's template")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessOwner);
+                   return accessRequest("POST", sendPath, {}, accessSms(u"tpl-m-03"_s),
+                                        u"t-marmara"_s);
+               })
+            << 202 << QString();
+        QTest::newRow("message with another company's template")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   // The owner of both companies, sending for one with the other's template.
+                   demo.signIn(kAccessOwner);
+                   return accessRequest("POST", sendPath, {}, accessSms(u"tpl-b-03"_s),
+                                        u"t-marmara"_s);
+               })
+            << 404 << u"Şablon bulunamadı."_s;
+
+        const QString resetPath = u"/tenant-team/accounts/%1/reset-temporary-password"_s;
+        QTest::newRow("owner reissues a staff member's password")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessOwner);
+                   return accessRequest("POST", resetPath.arg(u"u-new-staff"_s), {}, {},
+                                        u"t-marmara"_s);
+               })
+            << 200 << QString();
+        QTest::newRow("owner reissues the password of another company's owner")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   seatEgeOwnerInMarmara(demo);
+                   demo.signIn(kAccessOwner);
+                   return accessRequest("POST", resetPath.arg(u"u-ege-owner"_s), {}, {},
+                                        u"t-marmara"_s);
+               })
+            << 403
+            << u"Bu hesap başka firmalarda da kullanılıyor; geçici parolası bu firmadan "
+               u"yenilenemez."_s;
+
+        const QString suspendMarmara = u"/tenants/t-marmara/toggle-lock"_s;
+        QTest::newRow("resident signs in to a suspended company")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   asAccessAdmin(demo, "PATCH", suspendMarmara);
+                   return accessLogin(kAccessResident, kAccessPassword);
+               })
+            << 403 << kAccessInactive;
+        QTest::newRow("resident's session after the suspension")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessResident);
+                   asAccessAdmin(demo, "PATCH", suspendMarmara);
+                   return accessRequest("GET", u"/resident/overview"_s);
+               })
+            << 403 << kAccessClosed;
+        QTest::newRow("owner of a suspended and an open company signs in")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   asAccessAdmin(demo, "PATCH", suspendMarmara);
+                   return accessLogin(kAccessOwner, kAccessPassword);
+               })
+            << 200 << QString();
+        QTest::newRow("owner's session in the suspended company")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessOwner);
+                   asAccessAdmin(demo, "PATCH", suspendMarmara);
+                   return accessRequest("GET", u"/operations/bank-accounts"_s,
+                                        accessCompany(u"t-marmara"_s));
+               })
+            << 403 << kAccessClosed;
+        QTest::newRow("owner's session in the open company")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessOwner);
+                   asAccessAdmin(demo, "PATCH", suspendMarmara);
+                   return accessRequest("GET", u"/operations/bank-accounts"_s,
+                                        accessCompany(u"t-bogazici"_s));
+               })
+            << 200 << QString();
+        QTest::newRow("owner signs in to an archived company")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   asAccessAdmin(demo, "DELETE", u"/tenants/t-ege"_s);
+                   return accessLogin(kAccessEgeOwner, kAccessPassword);
+               })
+            << 403 << kAccessInactive;
+        QTest::newRow("owner's session after the archive")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessEgeOwner);
+                   asAccessAdmin(demo, "DELETE", u"/tenants/t-ege"_s);
+                   return accessRequest("GET", u"/users/me"_s);
+               })
+            << 403 << kAccessClosed;
+        QTest::newRow("owner of a company behind on its payment signs in")
+            << AccessSetUp([=](DemoServiceFixture&) {
+                   return accessLogin(u"elif.sahin@anadolusite.com.tr"_s, kAccessPassword);
+               })
+            << 403 << kAccessInactive;
+
+        QTest::newRow("right password after nine wrong ones")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   failAccessSignIns(demo, kAccessOwner,
+                                     devservice::SignInGuard::kFailuresBeforeLock - 1);
+                   return accessLogin(kAccessOwner, kAccessPassword);
+               })
+            << 200 << QString();
+        QTest::newRow("right password after ten wrong ones") << AccessSetUp(
+            [=](DemoServiceFixture& demo) {
+                failAccessSignIns(demo, kAccessOwner, devservice::SignInGuard::kFailuresBeforeLock);
+                return accessLogin(u" Yonetim@Velmora.test"_s, kAccessPassword);
+            }) << 429 << u"Account is temporarily locked"_s;
+        QTest::newRow("an address without an account after ten tries")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   failAccessSignIns(demo, u"kimse@velmora.test"_s,
+                                     devservice::SignInGuard::kFailuresBeforeLock);
+                   return accessLogin(u"kimse@velmora.test"_s, kAccessPassword);
+               })
+            << 429 << u"Account is temporarily locked"_s;
+
+        QTest::newRow("reset with the account's code") << AccessSetUp(
+            [=](DemoServiceFixture& demo) {
+                return accessReset(kAccessOwner, accessResetCode(demo, kAccessOwner, u"u-owner"_s));
+            }) << 200 << QString();
+        QTest::newRow("reset with another account's code")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   QString own = accessResetCode(demo, kAccessOwner, u"u-owner"_s);
+                   QString other = accessResetCode(demo, kAccessResident, u"u-resident"_s);
+                   while (other == own) // one chance in a million
+                       other = accessResetCode(demo, kAccessResident, u"u-resident"_s);
+                   return accessReset(kAccessOwner, other);
+               })
+            << 400 << kAccessBadCode;
+        QTest::newRow("right code after five wrong ones")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   const QString code = accessResetCode(demo, kAccessOwner, u"u-owner"_s);
+                   failAccessResets(demo, kAccessOwner, code);
+                   return accessReset(kAccessOwner, code);
+               })
+            << 400 << kAccessBadCode;
+        QTest::newRow("code fifteen minutes old") << AccessSetUp([=](DemoServiceFixture& demo) {
+            auto now = std::make_shared<QDateTime>(QDateTime::currentDateTimeUtc());
+            demo.state().signInGuard().setClock([now] { return *now; });
+            const QString code = accessResetCode(demo, kAccessOwner, u"u-owner"_s);
+            *now = now->addSecs(devservice::SignInGuard::kResetCodeSeconds);
+            return accessReset(kAccessOwner, code);
+        }) << 400 << kAccessBadCode;
+        QTest::newRow("a session from before the reset")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessOwner);
+                   const QString code = accessResetCode(demo, kAccessOwner, u"u-owner"_s);
+                   await(demo.client().send(accessReset(kAccessOwner, code)));
+                   return accessRequest("GET", u"/users/me"_s);
+               })
+            << 401 << u"Could not validate credentials"_s;
+
+        QTest::newRow("new staff member's profile before activating")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessNewStaff, kAccessTemporary);
+                   return accessRequest("GET", u"/users/me"_s);
+               })
+            << 200 << QString();
+        QTest::newRow("new staff member's legal documents before activating")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessNewStaff, kAccessTemporary);
+                   return accessRequest("GET", u"/auth/onboarding-documents"_s);
+               })
+            << 200 << QString();
+        QTest::newRow("new staff member's company route before activating")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessNewStaff, kAccessTemporary);
+                   return accessRequest("GET", u"/operations/requests"_s,
+                                        accessCompany(u"t-marmara"_s));
+               })
+            << 403 << u"Önce geçici şifrenizi değiştirmeniz gerekiyor."_s;
+        QTest::newRow("new staff member's inbox before activating")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessNewStaff, kAccessTemporary);
+                   return accessRequest("GET", u"/notifications"_s);
+               })
+            << 403 << u"Önce geçici şifrenizi değiştirmeniz gerekiyor."_s;
+    }
+    void request_isAnsweredAsTheServiceWould()
+    {
+        QFETCH(AccessSetUp, setUp);
+        QFETCH(int, status);
+        QFETCH(QString, detail);
+        const ApiRequest request = setUp(*m_demo);
+        if (QTest::currentTestFailed())
+            return;
+        const AccessAnswer answer = accessSend(m_demo->client(), request);
+        QCOMPARE(answer.status, status);
+        if (!detail.isEmpty())
+            QCOMPARE(answer.detail, detail);
+    }
+
+    // What the sign-in page makes of the service's refusals (it translates three of the service's
+    // texts), so that a closed company's people and a locked address read its own sentences.
+    void signInRefusal_readsAsTheSignInPageWords_data()
+    {
+        QTest::addColumn<AccessSetUp>("setUp");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("wrong password") << AccessSetUp([](DemoServiceFixture&) {
+            return accessLogin(kAccessOwner, u"Yanlis.Sifre-1"_s);
+        }) << u"E-posta adresi veya şifre hatalı. Bilgilerinizi kontrol edin."_s;
+        QTest::newRow("locked address") << AccessSetUp([](DemoServiceFixture& demo) {
+            failAccessSignIns(demo, kAccessOwner, devservice::SignInGuard::kFailuresBeforeLock);
+            return accessLogin(kAccessOwner, kAccessPassword);
+        }) << u"Çok fazla hatalı giriş yapıldı. Lütfen 15 dakika sonra tekrar deneyin."_s;
+        QTest::newRow("suspended company") << AccessSetUp([](DemoServiceFixture& demo) {
+            asAccessAdmin(demo, "PATCH", u"/tenants/t-marmara/toggle-lock"_s);
+            return accessLogin(kAccessResident, kAccessPassword);
+        }) << u"Hesabınız aktif değil. Yöneticinizle iletişime geçin."_s;
+        QTest::newRow("archived company") << AccessSetUp([](DemoServiceFixture& demo) {
+            asAccessAdmin(demo, "DELETE", u"/tenants/t-ege"_s);
+            return accessLogin(kAccessEgeOwner, kAccessPassword);
+        }) << u"Hesabınız aktif değil. Yöneticinizle iletişime geçin."_s;
+    }
+    void signInRefusal_readsAsTheSignInPageWords()
+    {
+        QFETCH(AccessSetUp, setUp);
+        QFETCH(QString, shown);
+        const ApiRequest request = setUp(*m_demo);
+        if (QTest::currentTestFailed())
+            return;
+        const HttpError refused = awaitFailure<HttpError>(m_demo->client().send(request));
+        QCOMPARE(loginFailureMessage(std::make_exception_ptr(refused)), shown);
+    }
+
+    void lock_endsAfterItsTime_andAGoodSignInStartsTheCountAgain()
+    {
+        auto now = std::make_shared<QDateTime>(QDateTime::currentDateTimeUtc());
+        m_demo->state().signInGuard().setClock([now] { return *now; });
+        const int limit = devservice::SignInGuard::kFailuresBeforeLock;
+        failAccessSignIns(*m_demo, kAccessOwner, limit - 1);
+        QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessOwner, kAccessPassword)).status,
+                 200);
+        // The good sign-in cleared the count: nine more wrong ones do not lock.
+        failAccessSignIns(*m_demo, kAccessOwner, limit - 1);
+        QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessOwner, kAccessPassword)).status,
+                 200);
+
+        failAccessSignIns(*m_demo, kAccessOwner, limit);
+        *now = now->addSecs(devservice::SignInGuard::kLockSeconds - 1);
+        QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessOwner, kAccessPassword)).status,
+                 429);
+        // Another address is not held by the lock.
+        QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessResident, kAccessPassword)).status,
+                 200);
+        *now = now->addSecs(1);
+        QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessOwner, kAccessPassword)).status,
+                 200);
+    }
+
+    void reset_setsTheNewPassword_endsTheLock_andItsCodeWorksOnce()
+    {
+        failAccessSignIns(*m_demo, kAccessOwner, devservice::SignInGuard::kFailuresBeforeLock);
+        const QString code = accessResetCode(*m_demo, kAccessOwner, u"u-owner"_s);
+        QVERIFY(QRegularExpression(u"^\\d{6}$"_s).match(code).hasMatch());
+        // A second request replaces the first code.
+        const QString second = accessResetCode(*m_demo, kAccessOwner, u"u-owner"_s);
+        if (second != code)
+            QCOMPARE(accessSend(m_demo->client(), accessReset(kAccessOwner, code)).status, 400);
+        QCOMPARE(accessSend(m_demo->client(), accessReset(kAccessOwner, second)).status, 200);
+        QVERIFY(!m_demo->state().signInGuard().pendingResetCode(u"u-owner"_s));
+        QCOMPARE(accessSend(m_demo->client(), accessReset(kAccessOwner, second)).status, 400);
+
+        QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessOwner, kAccessPassword)).status,
+                 401);
+        QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessOwner, kAccessNewPassword)).status,
+                 200);
+    }
+
+    void reopenedCompany_letsItsPeopleInAgain_andListsOnlyOpenCompanies()
+    {
+        const QString lock = u"/tenants/t-marmara/toggle-lock"_s;
+        m_demo->signIn(kAccessOwner);
+        asAccessAdmin(*m_demo, "PATCH", lock);
+        const QJsonArray listed = await(m_demo->client().get(u"/users/me/tenants"_s)).array();
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first()[u"id"].toString(), u"t-bogazici"_s);
+
+        asAccessAdmin(*m_demo, "PATCH", lock);
+        QCOMPARE(await(m_demo->client().get(u"/users/me/tenants"_s)).array().size(), 2);
+        QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessResident, kAccessPassword)).status,
+                 200);
+    }
+
+    void sessionsFile_isTheOwnersAlone_holdsNoToken_andOutlivesARestart()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(u"sessions.json"_s);
+        {
+            // A file an earlier run left readable by everyone.
+            QFile earlier(path);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("{}");
+            earlier.close();
+            QVERIFY(earlier.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                           | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        QString access;
+        QString refresh;
+        {
+            devservice::DemoState state(QStringLiteral(DEVSERVICE_SEED_DIR));
+            state.setSessionsFile(path);
+            access = state.openSession(u"u-owner"_s, &refresh);
+        }
+        const auto permissions = QFile::permissions(path);
+        QCOMPARE(permissions
+                     & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray content = written.readAll();
+        QVERIFY(!content.contains(access.toUtf8()));
+        QVERIFY(!content.contains(refresh.toUtf8()));
+
+        devservice::DemoState restarted(QStringLiteral(DEVSERVICE_SEED_DIR));
+        restarted.setSessionsFile(path);
+        QCOMPARE(restarted.userForToken(access)->value(u"id").toString(), u"u-owner"_s);
+        restarted.closeSession(refresh);
+        QVERIFY(!restarted.userForToken(access));
+    }
+};
+
+VELMORA_GUILESS_TEST(TestDemoAccess)
+#include "tst_demo_access.moc"
