@@ -13,6 +13,7 @@
 #include "bench_median.h"
 #include "demo/demo_routes.h"
 #include "demo/demo_state.h"
+#include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/super_admin/workspace/presentation/super_admin_destination_registry.h"
@@ -122,17 +123,35 @@ QList<Page> longListPages(int records)
     const DestinationRegistry registry = tenantDestinationRegistry([] {
         return TenantWorkspaceState{{}, TenantWorkspaceAccess({})};
     });
+    const QString recordsSuffix = u", %L1 records"_s.arg(records);
     QList<Page> pages;
     for (const auto& [destination, list] :
          {std::pair{TenantDestinations::ServiceRequests, bench::SeededList::ServiceRequests},
           std::pair{TenantDestinations::Announcements, bench::SeededList::Announcements},
           std::pair{TenantDestinations::BankAccounts, bench::SeededList::BankAccounts}}) {
         Page page{bench::Workspace::Management, destination,
-                  registry.title(destination) + u", %L1 records"_s.arg(records)};
+                  registry.title(destination) + recordsSuffix};
         page.seeded = list;
         page.reload = u"tenantPageHeaderRefresh"_s;
         pages << page;
     }
+    // The console's companies reload once a quota warning is dismissed (the page has no refresh
+    // of its own); the resident's payments with the header's refresh.
+    Page companies{bench::Workspace::Console, SuperAdminDestinations::TenantCompanies,
+                   superAdminDestinationRegistry([] {
+                       return SuperAdminWorkspaceState{};
+                   }).title(SuperAdminDestinations::TenantCompanies)
+                       + recordsSuffix};
+    companies.seeded = bench::SeededList::ConsoleCompanies;
+    companies.reload = u"tenantQuotaDismiss"_s;
+    Page payments{bench::Workspace::Resident, ResidentDestinations::Payments,
+                  residentDestinationRegistry([] {
+                      return ResidentPortalState{};
+                  }).title(ResidentDestinations::Payments)
+                      + recordsSuffix};
+    payments.seeded = bench::SeededList::ResidentPayments;
+    payments.reload = u"tenantPageHeaderRefresh"_s;
+    pages << companies << payments;
     return pages;
 }
 

@@ -176,6 +176,44 @@ QJsonObject bankAccount(int index)
             {u"is_active"_s, index % 9 != 0}};
 }
 
+// A company of the console: one of the demo's under its own id, name and terms; some over their
+// quota (with the warning to dismiss), each with its units counted as seeded.
+QJsonObject consoleCompany(const QJsonArray& demo, int index)
+{
+    static const QList<QString> places{u"Bornova"_s, u"Çankaya"_s,  u"Nilüfer"_s, u"Muratpaşa"_s,
+                                       u"Kadıköy"_s, u"Tepebaşı"_s, u"Atakum"_s};
+    static const QList<QString> kinds{u"Yönetim A.Ş."_s, u"Site Yönetimi"_s,
+                                      u"Profesyonel Tesis Yönetimi Ltd. Şti."_s,
+                                      u"Apartman Yönetim Kurulu"_s};
+    QJsonObject company = demo.at(index % demo.size()).toObject();
+    const QString number = QString::number(100000 + index);
+    company.insert(u"id"_s, QString(u"t-seed-"_s + number));
+    company.insert(u"slug"_s, QString(u"seed-"_s + number));
+    company.insert(u"name"_s, QString(pick(places, index, 3) + u" "_s + pick(kinds, index, 2)
+                                      + u" "_s + QString::number(index + 1)));
+    const int quota = 40 + (index * 37) % 400;
+    company.insert(u"unit_limit"_s, quota);
+    company.insert(u"seeded_used_units"_s,
+                   index % 11 == 0 ? quota + 4 : (quota * (index % 10)) / 10);
+    company.remove(u"manual_payments"_s);
+    return company;
+}
+
+// A payment the demo resident declared: one of theirs under its own id, amount and dates.
+QJsonObject residentPayment(const QList<QJsonObject>& declared, int index)
+{
+    QJsonObject payment = declared.at(index % declared.size());
+    const QString number = QString::number(100000 + index);
+    payment.insert(u"id"_s, QString(u"pay-seed-"_s + number));
+    payment.insert(u"amount"_s, QStringLiteral("%1.00").arg(500 + (index * 50) % 2500));
+    const QString created = instant(index * 60 * 24 + 90);
+    payment.insert(u"created_at"_s, created);
+    payment.insert(u"paid_at"_s, instant(index * 60 * 24 + 120));
+    payment.insert(u"bank_reference"_s, QString(u"FAST-"_s + number));
+    payment.remove(u"idempotency_key"_s);
+    return payment;
+}
+
 } // namespace
 
 QString seededCollection(SeededList list)
@@ -187,6 +225,10 @@ QString seededCollection(SeededList list)
         return u"announcements"_s;
     case SeededList::BankAccounts:
         return u"bank_accounts"_s;
+    case SeededList::ConsoleCompanies:
+        return u"tenants"_s;
+    case SeededList::ResidentPayments:
+        return u"payments"_s;
     }
     return {};
 }
@@ -194,6 +236,12 @@ QString seededCollection(SeededList list)
 void seedRecords(devservice::DemoState& state, SeededList list, int count)
 {
     QJsonArray& records = state.collection(seededCollection(list));
+    const QJsonArray demo = records;
+    QList<QJsonObject> declared;
+    for (const QJsonValue& value : demo) {
+        if (value.toObject().value(u"submitter_user_id"_s).toString() == u"u-resident")
+            declared.append(value.toObject());
+    }
     for (int index = 0; index < count; ++index) {
         switch (list) {
         case SeededList::ServiceRequests:
@@ -204,6 +252,12 @@ void seedRecords(devservice::DemoState& state, SeededList list, int count)
             break;
         case SeededList::BankAccounts:
             records.append(bankAccount(index));
+            break;
+        case SeededList::ConsoleCompanies:
+            records.append(consoleCompany(demo, index));
+            break;
+        case SeededList::ResidentPayments:
+            records.append(residentPayment(declared, index));
             break;
         }
     }

@@ -80,6 +80,12 @@ void ElidedLabel::setRole(TokenLabel::Role role)
     update();
 }
 
+void ElidedLabel::setInk(TokenLabel::Ink ink)
+{
+    m_ink = std::move(ink);
+    update();
+}
+
 void ElidedLabel::setPixelSize(qreal pixelSize)
 {
     m_pixelSize = pixelSize;
@@ -213,7 +219,7 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(textFont());
-    painter.setPen(roleColor(this, m_role));
+    painter.setPen(m_ink ? m_ink(this) : roleColor(this, m_role));
     const QRect area = contentsRect();
     const QStringList lines = shownLines(area.width());
     // Reserved lines fill from the top, the room below a short text left empty.

@@ -22,6 +22,9 @@ public:
                 QWidget* parent = nullptr);
 
     void setRole(TokenLabel::Role role);
+    // Draws the text in the colour `ink` works out from the theme instead of the role's (a text
+    // on a tint the role's colour does not read on); asked again at every paint.
+    void setInk(TokenLabel::Ink ink);
     void setPixelSize(qreal pixelSize);
     void setWeight(QFont::Weight weight);
     // Wraps the text over up to `lines` lines, the last one cut; one by default.
@@ -49,6 +52,7 @@ private:
     QStringList shownLines(int width) const;
 
     TokenLabel::Role m_role;
+    TokenLabel::Ink m_ink;
     qreal m_pixelSize;
     QFont::Weight m_weight;
     qreal m_letterSpacing = 0;
