@@ -6,12 +6,14 @@
 // QListView. The two run in turns, one of each per page and round; the medians of the rounds
 // make one ratio per page and a table.
 //
-//   page_bench [--runs N] [--only REGEX] [--client-cpus 4,5]    Release build, with a session
-//       bus and a Secret Service (scripts/bench.sh runs it under
-//       tests/plugins/with_private_keyring.sh)
+//   page_bench [--runs N] [--only REGEX] [--client-cpus 4,5] [--records N]    Release build,
+//       with a session bus and a Secret Service (scripts/bench.sh runs it under
+//       tests/plugins/with_private_keyring.sh); --records sets how many records the long-list
+//       rows add to their page's list (10,000 by default)
 #include "bench_median.h"
 #include "demo/demo_routes.h"
 #include "demo/demo_state.h"
+#include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/presentation/resident_destination_registry.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/super_admin/workspace/presentation/super_admin_destination_registry.h"
@@ -19,16 +21,19 @@
 #include "features/tenant/workspace/presentation/tenant_destination_registry.h"
 #include "page_sample.h"
 #include "plain_page_run.h"
+#include "seeded_records.h"
 #include "server/dev_http_server.h"
 #include "timing_application.h"
 #include "workspace_page_run.h"
 
 #include <map>
+#include <optional>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDate>
 #include <QDir>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -43,6 +48,11 @@ namespace {
 
 constexpr double kGoalRatio = 1.5;
 constexpr double kGoalStallMs = 30;
+// The long lists: memory within 1.5 times the plain view's, and a reload ends with no more than
+// a tenth above what the first showing held (the list shown before is dropped, not kept).
+constexpr double kGoalMemoryRatio = 1.5;
+constexpr double kGoalReloadGrowth = 1.1;
+constexpr int kSeededRecords = 10'000;
 
 // A destination of a workspace, or a dialog or view opened on one by its clicks (see
 // WorkspacePageRun::clicks).
@@ -53,6 +63,9 @@ struct Page {
     QStringList clicks = {};
     // Whether the measured click reads from the service (else it shows what is loaded).
     bool reads = true;
+    // A long list: records added to the page's list for its rounds, and what reloads it.
+    std::optional<bench::SeededList> seeded = std::nullopt;
+    QString reload = {};
 
     QString name() const { return bench::workspaceName(workspace) + u" · "_s + title; }
 };
@@ -104,6 +117,69 @@ QList<Page> allPages()
     return pages;
 }
 
+// The list pages with a long list each, reloaded once they show it.
+QList<Page> longListPages(int records)
+{
+    const DestinationRegistry registry = tenantDestinationRegistry([] {
+        return TenantWorkspaceState{{}, TenantWorkspaceAccess({})};
+    });
+    const QString recordsSuffix = u", %L1 records"_s.arg(records);
+    QList<Page> pages;
+    for (const auto& [destination, list] :
+         {std::pair{TenantDestinations::ServiceRequests, bench::SeededList::ServiceRequests},
+          std::pair{TenantDestinations::Announcements, bench::SeededList::Announcements},
+          std::pair{TenantDestinations::BankAccounts, bench::SeededList::BankAccounts}}) {
+        Page page{bench::Workspace::Management, destination,
+                  registry.title(destination) + recordsSuffix};
+        page.seeded = list;
+        page.reload = u"tenantPageHeaderRefresh"_s;
+        pages << page;
+    }
+    // The console's companies reload once a quota warning is dismissed (the page has no refresh
+    // of its own); the resident's payments with the header's refresh.
+    Page companies{bench::Workspace::Console, SuperAdminDestinations::TenantCompanies,
+                   superAdminDestinationRegistry([] {
+                       return SuperAdminWorkspaceState{};
+                   }).title(SuperAdminDestinations::TenantCompanies)
+                       + recordsSuffix};
+    companies.seeded = bench::SeededList::ConsoleCompanies;
+    companies.reload = u"tenantQuotaDismiss"_s;
+    Page payments{bench::Workspace::Resident, ResidentDestinations::Payments,
+                  residentDestinationRegistry([] {
+                      return ResidentPortalState{};
+                  }).title(ResidentDestinations::Payments)
+                      + recordsSuffix};
+    payments.seeded = bench::SeededList::ResidentPayments;
+    payments.reload = u"tenantPageHeaderRefresh"_s;
+    pages << companies << payments;
+    return pages;
+}
+
+// The records of a long-list page in the stand-in's state for as long as it lives.
+class SeededRecords {
+public:
+    SeededRecords(devservice::DemoState& state, const Page& page, int records)
+        : m_state(state)
+    {
+        if (!page.seeded)
+            return;
+        m_collection = bench::seededCollection(*page.seeded);
+        m_before = state.collection(m_collection);
+        bench::seedRecords(state, *page.seeded, records);
+    }
+    ~SeededRecords()
+    {
+        if (!m_collection.isEmpty())
+            m_state.collection(m_collection) = m_before;
+    }
+    Q_DISABLE_COPY_MOVE(SeededRecords)
+
+private:
+    devservice::DemoState& m_state;
+    QString m_collection;
+    QJsonArray m_before;
+};
+
 std::optional<bench::PageSample> runChild(const QStringList& arguments, const QString& cpus)
 {
     QProcess process;
@@ -142,16 +218,18 @@ struct Figures {
 bench::PageSample medianOf(const std::vector<bench::PageSample>& samples)
 {
     std::vector<double> frames, stalls;
-    std::vector<long> memory;
+    std::vector<long> memory, reloaded;
     for (const bench::PageSample& sample : samples) {
         frames.push_back(sample.frameMs);
         stalls.push_back(sample.stallMs);
         memory.push_back(sample.rssKb);
+        reloaded.push_back(sample.reloadRssKb);
     }
-    return {bench::median(frames), bench::median(stalls), bench::median(memory), false};
+    return {bench::median(frames), bench::median(stalls), bench::median(memory), false,
+            bench::median(reloaded)};
 }
 
-int drive(int runs, const QRegularExpression& only, const QString& cpus)
+int drive(int runs, const QRegularExpression& only, const QString& cpus, int records)
 {
     const QDir bin(QCoreApplication::applicationDirPath());
     devservice::DemoState state(bin.filePath(u"devservice-seed"_s));
@@ -166,7 +244,7 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus)
     qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
 
     QList<Page> pages;
-    for (const Page& page : allPages()) {
+    for (const Page& page : allPages() + longListPages(records)) {
         if (only.match(page.name()).hasMatch())
             pages.append(page);
     }
@@ -187,6 +265,9 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus)
                 arguments << u"--click"_s << click;
             if (!page.reads)
                 arguments << u"--no-reads"_s;
+            if (!page.reload.isEmpty())
+                arguments << u"--reload"_s << page.reload;
+            const SeededRecords seeded(state, page, records);
             const auto measured = runChild(arguments, cpus);
             const auto plain = measured ? runChild({u"--plain"_s, reads}, cpus) : std::nullopt;
             // A page that gave no figure is reported and left out of the table.
@@ -201,14 +282,15 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus)
         }
     }
 
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-               .arg(u"page"_s, -44)
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+               .arg(u"page"_s, -54)
                .arg(u"ms"_s, 7)
                .arg(u"plain"_s, 7)
                .arg(u"ratio"_s, 6)
                .arg(u"stall"_s, 6)
                .arg(u"MiB"_s, 6)
                .arg(u"plain"_s, 6)
+               .arg(u"reload"_s, 7)
         << Qt::endl;
     int within = 0;
     for (int i = 0; i < pages.size(); ++i) {
@@ -219,24 +301,35 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus)
         const bench::PageSample page = medianOf(samples[i].first);
         const bench::PageSample plain = medianOf(samples[i].second);
         const double ratio = page.frameMs / plain.frameMs;
-        const bool met = ratio <= kGoalRatio && page.stallMs <= kGoalStallMs;
+        bool met = ratio <= kGoalRatio && page.stallMs <= kGoalStallMs;
+        const bool longList = pages.at(i).seeded.has_value();
+        if (longList)
+            met = met && double(page.rssKb) <= kGoalMemoryRatio * double(plain.rssKb)
+                  && page.reloadRssKb > 0
+                  && double(page.reloadRssKb) <= kGoalReloadGrowth * double(page.rssKb);
         within += met ? 1 : 0;
-        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7%8")
-                   .arg(pages.at(i).name(), -44)
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8%9")
+                   .arg(pages.at(i).name(), -54)
                    .arg(page.frameMs, 7, 'f', 1)
                    .arg(plain.frameMs, 7, 'f', 1)
                    .arg(ratio, 6, 'f', 2)
                    .arg(page.stallMs, 6, 'f', 1)
                    .arg(double(page.rssKb) / 1024.0, 6, 'f', 1)
                    .arg(double(plain.rssKb) / 1024.0, 6, 'f', 1)
+                   .arg(longList ? QString::number(double(page.reloadRssKb) / 1024.0, 'f', 1)
+                                 : u"—"_s,
+                        7)
                    .arg(QString(met ? u""_s : u"  (goal missed)"_s)
                         + (builtAhead[i] ? u"  (built ahead)"_s : u""_s))
             << Qt::endl;
     }
-    out << QStringLiteral("pages within their goal (<= %1x the plain view, stall <= %2 ms): %3 "
-                          "of %4 (medians of %5 rounds)")
+    out << QStringLiteral("pages within their goal (<= %1x the plain view, stall <= %2 ms; long "
+                          "lists also memory <= %3x the plain view's and <= %4x after a reload): "
+                          "%5 of %6 (medians of %7 rounds)")
                .arg(kGoalRatio, 0, 'f', 1)
                .arg(kGoalStallMs, 0, 'f', 0)
+               .arg(kGoalMemoryRatio, 0, 'f', 1)
+               .arg(kGoalReloadGrowth, 0, 'f', 1)
                .arg(within)
                .arg(pages.size())
                .arg(runs)
@@ -256,6 +349,8 @@ int main(int argc, char** argv)
                                   u"."_s);
     const QCommandLineOption cpus(
         u"client-cpus"_s, u"Cores for the measured programs (taskset -c), e.g. 4,5."_s, u"list"_s);
+    const QCommandLineOption records(u"records"_s, u"Records the long-list rows add."_s, u"n"_s,
+                                     QString::number(kSeededRecords));
     // The children's options.
     const QCommandLineOption workspace(u"workspace"_s, u"Measure a page of this workspace."_s,
                                        u"name"_s);
@@ -267,8 +362,10 @@ int main(int argc, char** argv)
     const QCommandLineOption reads(u"reads"_s, u"Where the page's reads go."_s, u"file"_s);
     const QCommandLineOption plain(u"plain"_s, u"Measure the plain view of these reads."_s,
                                    u"file"_s);
-    parser.addOptions(
-        {runs, only, cpus, workspace, destination, click, noReads, base, reads, plain});
+    const QCommandLineOption reload(u"reload"_s, u"What reloads the page once it is measured."_s,
+                                    u"path"_s);
+    parser.addOptions({runs, only, cpus, records, workspace, destination, click, noReads, base,
+                       reads, plain, reload});
     parser.process(application);
     if (parser.isSet(plain))
         return bench::measurePlainPage(application, parser.value(plain));
@@ -284,8 +381,9 @@ int main(int argc, char** argv)
         run.clickReads = !parser.isSet(noReads);
         run.base = QUrl(parser.value(base));
         run.readsFile = parser.value(reads);
+        run.reloadClick = parser.value(reload);
         return bench::measureWorkspacePage(application, run);
     }
     return drive(std::max(1, parser.value(runs).toInt()), QRegularExpression(parser.value(only)),
-                 parser.value(cpus));
+                 parser.value(cpus), std::max(1, parser.value(records).toInt()));
 }

@@ -14,6 +14,9 @@ struct PageSample {
     long rssKb = 0;
     // Only the workspace's: the page had been built (and may have loaded) before the click.
     bool builtAhead = false;
+    // Only the workspace's, where asked: the resident memory once the page has loaded its data
+    // again and dropped what it showed before (0: not measured).
+    long reloadRssKb = 0;
 };
 
 // The line a measuring child prints, and its reading by the driver.

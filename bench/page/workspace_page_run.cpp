@@ -26,6 +26,7 @@
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "timing_application.h"
 
+#include <optional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -318,7 +319,25 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
         scheduled = true;
         QTimer::singleShot(20, &window, click);
     };
+    // The reload after the measured stretch: the reads made before its click, while it runs.
+    std::optional<qsizetype> readsBeforeReload;
+    bool reloaded = false;
+    const auto finish = [&] {
+        out << resultLine(sample) << Qt::endl;
+        application.quit();
+    };
     window.setAfterFrame([&] {
+        if (readsBeforeReload && !reloaded && transport->reads().size() > *readsBeforeReload
+            && showsData(pageAt(run.destination), *transport)) {
+            reloaded = true;
+            // The widgets of the list shown before go on the next turns, the memory the
+            // allocator still keeps on a worker: the memory is read once both are done.
+            QTimer::singleShot(1000, &window, [&] {
+                sample.reloadRssKb = residentKilobytes();
+                finish();
+            });
+            return;
+        }
         if (clicking || scheduled || next > clicks.size() || !shown())
             return;
         if (next < clicks.size()) {
@@ -335,8 +354,15 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
         // A moment more of ticks, for a stall right after the frame.
         QTimer::singleShot(100, &window, [&] {
             sample.stallMs = window.longestStallMs();
-            out << resultLine(sample) << Qt::endl;
-            application.quit();
+            if (run.reloadClick.isEmpty()) {
+                finish();
+                return;
+            }
+            readsBeforeReload = transport->reads().size();
+            if (!clickOn(named(shell, run.reloadClick))) {
+                out << "nothing to reload with: " << run.reloadClick << Qt::endl;
+                application.exit(1);
+            }
         });
     });
     QTimer::singleShot(30'000, &window, [&application, &out] {

@@ -25,6 +25,9 @@ struct WorkspacePageRun {
     QUrl base;
     // Where the reads the page sent go, for the plain program to repeat.
     QString readsFile;
+    // Where asked, what reloads the page (a click path, as above): once the measured stretch is
+    // over it is clicked, and the memory is read again once the page shows its data anew.
+    QString reloadClick;
 };
 
 // In this process: signs in and shows the workspace. A page is measured from a click on its

@@ -80,6 +80,12 @@ void ElidedLabel::setRole(TokenLabel::Role role)
     update();
 }
 
+void ElidedLabel::setInk(TokenLabel::Ink ink)
+{
+    m_ink = std::move(ink);
+    update();
+}
+
 void ElidedLabel::setPixelSize(qreal pixelSize)
 {
     m_pixelSize = pixelSize;
@@ -97,9 +103,22 @@ void ElidedLabel::setWeight(QFont::Weight weight)
 void ElidedLabel::setMaximumLines(int lines)
 {
     m_lines = qMax(1, lines);
+    m_linesReserved = false;
     QSizePolicy policy = sizePolicy();
     policy.setVerticalPolicy(m_lines > 1 ? QSizePolicy::Preferred : QSizePolicy::Fixed);
     policy.setHeightForWidth(m_lines > 1);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
+void ElidedLabel::setReservedLines(int lines)
+{
+    m_lines = qMax(1, lines);
+    m_linesReserved = true;
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Fixed);
+    policy.setHeightForWidth(false);
     setSizePolicy(policy);
     updateGeometry();
     update();
@@ -129,7 +148,14 @@ QStringList ElidedLabel::shownLines(int width) const
         last.font = font;
         last.width = width;
         last.lines = m_lines;
-        last.shown = layOutLines(QString(text()).replace(u'\n', u' '), font, width, m_lines);
+        const QString flat = QString(text()).replace(u'\n', u' ');
+        // A line as wide as its size hint (the advance rounded, maybe down) is drawn whole:
+        // Qt's eliding would cut it for the fraction of a pixel the rounding took.
+        if (m_lines == 1 && m_metrics.measure(font, text()).advance <= width
+            && !text().contains(u'\n'))
+            last.shown = {flat};
+        else
+            last.shown = layOutLines(flat, font, width, m_lines);
     }
     return last.shown;
 }
@@ -141,13 +167,13 @@ QString ElidedLabel::shownText() const
 
 bool ElidedLabel::hasHeightForWidth() const
 {
-    return m_lines > 1;
+    return m_lines > 1 && !m_linesReserved;
 }
 
 int ElidedLabel::heightForWidth(int width) const
 {
     const QMargins margins = contentsMargins();
-    if (m_lines == 1)
+    if (m_lines == 1 || m_linesReserved)
         return sizeHint().height();
     const int lines = lineCount(width - margins.left() - margins.right());
     return lines * QFontMetrics(textFont()).lineSpacing() + margins.top() + margins.bottom();
@@ -177,7 +203,9 @@ QSize ElidedLabel::sizeHint() const
 {
     const auto [exactAdvance, advance, height] = m_metrics.measure(textFont(), text());
     const QMargins margins = contentsMargins();
-    return {advance + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
+    const int lines =
+        m_linesReserved && m_lines > 1 ? m_lines * QFontMetrics(textFont()).lineSpacing() : height;
+    return {advance + margins.left() + margins.right(), lines + margins.top() + margins.bottom()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const
@@ -191,10 +219,11 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(textFont());
-    painter.setPen(roleColor(this, m_role));
+    painter.setPen(m_ink ? m_ink(this) : roleColor(this, m_role));
     const QRect area = contentsRect();
     const QStringList lines = shownLines(area.width());
-    if (lines.size() == 1) {
+    // Reserved lines fill from the top, the room below a short text left empty.
+    if (lines.size() == 1 && !(m_linesReserved && m_lines > 1)) {
         painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, lines.constFirst());
         return;
     }

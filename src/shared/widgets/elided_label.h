@@ -22,10 +22,16 @@ public:
                 QWidget* parent = nullptr);
 
     void setRole(TokenLabel::Role role);
+    // Draws the text in the colour `ink` works out from the theme instead of the role's (a text
+    // on a tint the role's colour does not read on); asked again at every paint.
+    void setInk(TokenLabel::Ink ink);
     void setPixelSize(qreal pixelSize);
     void setWeight(QFont::Weight weight);
     // Wraps the text over up to `lines` lines, the last one cut; one by default.
     void setMaximumLines(int lines);
+    // As setMaximumLines, and as high as all `lines` lines however few the text fills: a card of a
+    // long list keeps one height whatever its record says (see ItemGrid).
+    void setReservedLines(int lines);
     // Extra space between letters, in logical pixels (section headers use 0.8).
     void setLetterSpacing(qreal spacing);
     // The font the text is drawn in.
@@ -46,10 +52,12 @@ private:
     QStringList shownLines(int width) const;
 
     TokenLabel::Role m_role;
+    TokenLabel::Ink m_ink;
     qreal m_pixelSize;
     QFont::Weight m_weight;
     qreal m_letterSpacing = 0;
     int m_lines = 1;
+    bool m_linesReserved = false;
     mutable OneLineTextMetrics m_metrics;
     // The lines last laid out: a layout pass asks for the height at a width, and the paint that
     // follows draws at that width, so most answers are the last one again.

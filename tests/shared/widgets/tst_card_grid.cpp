@@ -289,6 +289,46 @@ private slots:
         QCOMPARE(testing::sizesContradictingTheirLayout(&window), QStringList());
     }
 
+    // Cards built by the grid as they come near sight (setItems), on a fixed column width: as
+    // many columns of that width as fit, from the left, whatever is left over.
+    void columnsFor_fitsCardsOfTheFixedWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        // The bank accounts' cards: 380 wide, 14 apart.
+        QTest::newRow("no width yet") << 0 << 1;
+        QTest::newRow("narrower than a card") << 300 << 1;
+        QTest::newRow("one card") << 380 << 1;
+        QTest::newRow("two but for a pixel") << 773 << 1;
+        QTest::newRow("two") << 774 << 2;
+        QTest::newRow("three") << 1168 << 3;
+        QTest::newRow("three and room left") << 1500 << 3;
+    }
+    void columnsFor_fitsCardsOfTheFixedWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QCOMPARE(CardGrid::columnsFor(width, CardGrid::FixedColumnWidth{380}, 14), columns);
+
+        QWidget window;
+        auto* grid = new CardGrid(CardGrid::FixedColumnWidth{380}, 14, &window);
+        grid->setItems({.count = 7, .make = [](int) {
+                            auto* card = new QWidget;
+                            card->setFixedSize(380, 120);
+                            return card;
+                        }});
+        window.resize(std::max(width, 380), 600);
+        grid->setGeometry(0, 0, std::max(width, 380), 600);
+        window.show();
+        QTRY_VERIFY(grid->builtItem(6));
+        QCOMPARE(grid->columns(), std::max(1, columns));
+        const QWidget* first = grid->builtItem(0);
+        QCOMPARE(first->geometry(), QRect(0, 0, 380, 120));
+        if (grid->columns() > 1)
+            QCOMPARE(grid->builtItem(1)->x(), 380 + 14);
+        QCOMPARE(grid->builtItem(grid->columns())->geometry().topLeft(), QPoint(0, 134));
+    }
+
     void setCards_replacesTheCards_andDeletesTheOldOnes()
     {
         QWidget window;

@@ -167,6 +167,64 @@ private slots:
                 qPrintable(u"at %1 px: %2 px for %3 lines"_s.arg(width).arg(asked).arg(shown)));
         }
     }
+
+    // Given the width it asks for, a one-line label shows its whole text, whichever way its
+    // advance was rounded (a row of facts gives each its size hint).
+    void atItsSizeHint_showsTheWholeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("weight");
+        for (const QString& text :
+             {u"Bakım / arıza"_s, u"Başlangıç: 12.12.2026"_s, u"Bitiş: 17.12.2026"_s, u"Toplantı"_s,
+              u"Lale Bahçesi Sitesi"_s, u"Ayşe Yılmaz"_s}) {
+            for (const int weight : {int(QFont::Normal), int(QFont::Bold)})
+                QTest::addRow("%s, %d", qPrintable(text), weight) << text << weight;
+        }
+    }
+    void atItsSizeHint_showsTheWholeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, weight);
+        ElidedLabel label(text, TokenLabel::Role::Muted, 12, QFont::Weight(weight));
+        label.resize(label.sizeHint());
+        QCOMPARE(label.shownText(), text);
+        label.resize(label.sizeHint().width() - 4, label.sizeHint().height());
+        QVERIFY(label.shownText().endsWith(u'…'));
+    }
+
+    // Reserved lines keep their room whatever the text fills, at every width: the cards of a long
+    // list stay equally high. The lines shown are those of the same maximum, from the top.
+    void reservedLines_keepTheirRoomWhateverTheTextFills_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << QString() << 3;
+        QTest::newRow("short") << u"Aidat"_s << 3;
+        QTest::newRow("long") << kLong << 3;
+        QTest::newRow("long, two lines") << kLong << 2;
+        QTest::newRow("one line") << kLong << 1;
+    }
+    void reservedLines_keepTheirRoomWhateverTheTextFills()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        ElidedLabel label(text, TokenLabel::Role::Secondary, 14, QFont::Normal);
+        label.setReservedLines(lines);
+        label.setContentsMargins(0, 2, 0, 4);
+        ElidedLabel upTo(text, TokenLabel::Role::Secondary, 14, QFont::Normal);
+        upTo.setMaximumLines(lines);
+        const QFontMetrics metrics(label.textFont());
+        const int room = lines == 1 ? metrics.height() : lines * metrics.lineSpacing();
+        QVERIFY(!label.hasHeightForWidth());
+        QCOMPARE(label.sizeHint().height(), room + 6);
+        for (const int width : {40, 180, 420, 900}) {
+            QCOMPARE(label.heightForWidth(width), room + 6);
+            label.resize(width, room + 6);
+            upTo.resize(width, upTo.heightForWidth(width));
+            QCOMPARE(label.shownText(), upTo.shownText());
+        }
+        QCOMPARE(label.text(), text);
+    }
 };
 
 VELMORA_TEST(TestElidedLabel)

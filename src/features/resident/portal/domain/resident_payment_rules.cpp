@@ -36,6 +36,11 @@ EditButton editButton(const ResidentPaymentModel& payment)
     return {u"Düzenle"_s, true};
 }
 
+bool hasReferenceFact(const ResidentPaymentModel& payment)
+{
+    return payment.bankReference && !payment.bankReference->trimmed().isEmpty();
+}
+
 QStringList facts(const ResidentPaymentModel& payment)
 {
     QStringList lines{
@@ -44,7 +49,7 @@ QStringList facts(const ResidentPaymentModel& payment)
         u"Ödeme Tarihi/Saati: "_s + formatDayTime(std::optional<QDateTime>(payment.paidAt)),
         u"Bildirim Oluşturulma: "_s + formatDayTime(std::optional<QDateTime>(payment.createdAt)),
     };
-    if (payment.bankReference && !payment.bankReference->trimmed().isEmpty())
+    if (hasReferenceFact(payment))
         lines.append(u"Referans: "_s + *payment.bankReference);
     return lines;
 }

@@ -38,6 +38,8 @@ EditButton editButton(const ResidentPaymentModel& payment);
 // "Sakin Adı Soyadı: …", "Bölüm: …", the payment and declaration times, and "Referans: …" only
 // for a reference that is not blank.
 QStringList facts(const ResidentPaymentModel& payment);
+// Whether the facts end with the bank reference (one that is not blank).
+bool hasReferenceFact(const ResidentPaymentModel& payment);
 // "Yönetim notu: " and the rejection reason, whatever it holds (blanks too); none without one.
 std::optional<QString> managementNote(const ResidentPaymentModel& payment);
 

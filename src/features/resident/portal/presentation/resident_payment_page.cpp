@@ -16,6 +16,7 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/snack_bar.h"
@@ -24,6 +25,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QShortcut>
@@ -87,7 +89,18 @@ ResidentPaymentPage::ResidentPaymentPage(const Arguments& arguments, const PageC
     m_frame->addBlock(m_accounts);
     m_payments = new GlassSurface(18, 20);
     m_payments->setObjectName(u"residentDeclaredPayments"_s);
-    static_cast<QVBoxLayout*>(m_payments->layout())->setSpacing(12);
+    auto* payments = static_cast<QVBoxLayout*>(m_payments->layout());
+    payments->setSpacing(12);
+    payments->addWidget(new TokenLabel(u"Bildirdiğim ödemeler"_s, TokenLabel::Role::Primary, 16,
+                                       QFont::Bold, m_payments));
+    m_noPayments = new TokenLabel(u"Henüz ödeme bildirmediniz."_s, TokenLabel::Role::Muted, 14,
+                                  QFont::Normal, m_payments);
+    m_noPayments->setObjectName(u"residentNoPayments"_s);
+    m_noPayments->hide();
+    payments->addWidget(m_noPayments);
+    m_tiles = new ItemGrid(12, m_payments);
+    m_tiles->setObjectName(u"residentPaymentTiles"_s);
+    payments->addWidget(m_tiles);
     m_frame->setContent(m_payments);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -139,11 +152,10 @@ void ResidentPaymentPage::redraw()
     // failed to load still lets the resident declare.
     const bool hasUnits = !m_arguments.units.isEmpty();
     m_frame->header()->setDataShown(hasUnits);
-    for (ResidentPaymentTile* tile : m_payments->findChildren<ResidentPaymentTile*>())
+    for (ResidentPaymentTile* tile : m_tiles->findChildren<ResidentPaymentTile*>())
         tile->setEditAllowed(hasUnits);
     // "Henüz ödeme bildirmediniz." only once no load runs, so a reload does not say it.
-    if (m_noPayments)
-        m_noPayments->setVisible(!m_load.isLoading());
+    m_noPayments->setVisible(m_shownEmpty && !m_load.isLoading());
     if (!m_load.isLoading() && !m_afterLoad.isEmpty()) {
         const auto steps = std::exchange(m_afterLoad, {});
         for (const auto& then : steps)
@@ -174,31 +186,38 @@ void ResidentPaymentPage::showAccounts()
 
 void ResidentPaymentPage::showPayments()
 {
-    auto* column = static_cast<QVBoxLayout*>(m_payments->layout());
-    clearResidentLayout(column);
-    column->addWidget(new TokenLabel(u"Bildirdiğim ödemeler"_s, TokenLabel::Role::Primary, 16,
-                                     QFont::Bold, m_payments));
-    const Payments& payments = m_load.value();
-    m_noPayments = nullptr;
-    if (payments.isEmpty()) {
-        m_noPayments = new TokenLabel(u"Henüz ödeme bildirmediniz."_s, TokenLabel::Role::Muted, 14,
-                                      QFont::Normal, m_payments);
-        m_noPayments->setObjectName(u"residentNoPayments"_s);
-        column->addWidget(m_noPayments);
-    }
+    // Tiles only for the payments in and near sight; tiles of one kind are equally high.
+    const Payments payments = m_load.value();
+    QHash<QString, int> kindNumbers;
+    QList<int> kinds;
+    kinds.reserve(payments.size());
     for (const ResidentPaymentModel& payment : payments) {
-        auto* tile = new ResidentPaymentTile(payment, m_payments);
-        connect(tile, &ResidentPaymentTile::attachRequested, this,
-                &ResidentPaymentPage::attachReceipts);
-        connect(tile, &ResidentPaymentTile::editRequested, this, &ResidentPaymentPage::editPayment);
-        connect(tile, &ResidentPaymentTile::receiptRequested, this,
-                &ResidentPaymentPage::openReceipt);
-        connect(tile, &ResidentPaymentTile::editMediaRequested, this,
-                &ResidentPaymentPage::openEditMedia);
-        connect(tile, &ResidentPaymentTile::archiveMediaRequested, this,
-                &ResidentPaymentPage::openArchiveMedia);
-        column->addWidget(tile);
+        const QString key = ResidentPaymentTile::kindOf(payment);
+        auto kind = kindNumbers.constFind(key);
+        if (kind == kindNumbers.cend())
+            kind = kindNumbers.insert(key, int(kindNumbers.size()));
+        kinds.append(*kind);
     }
+    m_tiles->setItems({.count = int(payments.size()),
+                       .make =
+                           [this, payments](int index) {
+                               auto* tile = new ResidentPaymentTile(payments.at(index));
+                               tile->setEditAllowed(!m_arguments.units.isEmpty());
+                               connect(tile, &ResidentPaymentTile::attachRequested, this,
+                                       &ResidentPaymentPage::attachReceipts);
+                               connect(tile, &ResidentPaymentTile::editRequested, this,
+                                       &ResidentPaymentPage::editPayment);
+                               connect(tile, &ResidentPaymentTile::receiptRequested, this,
+                                       &ResidentPaymentPage::openReceipt);
+                               connect(tile, &ResidentPaymentTile::editMediaRequested, this,
+                                       &ResidentPaymentPage::openEditMedia);
+                               connect(tile, &ResidentPaymentTile::archiveMediaRequested, this,
+                                       &ResidentPaymentPage::openArchiveMedia);
+                               return static_cast<QWidget*>(tile);
+                           },
+                       .kindOf = [kinds](int index) { return kinds.at(index); }});
+    m_tiles->setVisible(!payments.isEmpty());
+    m_shownEmpty = payments.isEmpty();
 }
 
 void ResidentPaymentPage::declare()

@@ -14,6 +14,7 @@
 
 namespace velmora {
 
+class ItemGrid;
 class ResidentPortal;
 class TenantPageFrame;
 
@@ -43,6 +44,8 @@ public:
 
     const PageLoad<Payments>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
+    // The declared payments' tiles, built only in and near sight.
+    ItemGrid* tiles() const { return m_tiles; }
 
 private:
     void redraw();
@@ -70,7 +73,10 @@ private:
     TenantPageFrame* m_frame;
     QWidget* m_accounts;
     QWidget* m_payments;
-    QWidget* m_noPayments = nullptr;
+    QWidget* m_noPayments;
+    ItemGrid* m_tiles;
+    // The list shown is empty: "Henüz ödeme bildirmediniz." once no load runs.
+    bool m_shownEmpty = false;
 };
 
 } // namespace velmora

@@ -7,11 +7,13 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/brand_colors.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,7 +44,64 @@ QColor rejectedInk(const QWidget* label)
     return readableInk(brandTheme(label).error, behind);
 }
 
+// The lines a note of the management or of an edit request keeps on the tile: every tile of one
+// kind is as high as the others whatever its texts say (the page's list measures one of each).
+constexpr int kResidentPaymentNoteLines = 2;
+
+// A text of the tile cut with an ellipsis where it does not fit; screen readers read it whole, and
+// a text that may be cut is its tool tip.
+ElidedLabel* residentPaymentText(const QString& text, TokenLabel::Role role, QFont::Weight weight,
+                                 qreal size, int lines, const QString& name, QWidget* parent)
+{
+    auto* label = new ElidedLabel(text, role, size, weight, parent);
+    label->setObjectName(name);
+    if (lines > 1)
+        label->setReservedLines(lines);
+    label->setToolTip(text);
+    return label;
+}
+
+// Files in one row, one row high however many: where they do not fit, each gives up a share of
+// its width (its accessible name stays whole).
+QWidget* residentPaymentFileRow(QWidget* parent)
+{
+    auto* files = new QWidget(parent);
+    files->setObjectName(u"residentPaymentFiles"_s);
+    auto* row = new QHBoxLayout(files);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    return files;
+}
+
+QHBoxLayout* residentPaymentFileLayout(QWidget* fileRow)
+{
+    return static_cast<QHBoxLayout*>(fileRow->layout());
+}
+
 } // namespace
+
+QString ResidentPaymentTile::kindOf(const ResidentPaymentModel& payment)
+{
+    // What sets the tile's height at a width: the top row's texts (their widths decide where it
+    // wraps; digits are all as wide, so an amount's width is its length), the blocks shown, the
+    // archived versions and which of them have files. Every other text keeps a fixed number of
+    // lines. Worked out for every payment of the list: nothing here formats a date.
+    QString key = QString::number(payment.amount.toDisplayText().size()) + u'|'
+                  + tile_rules::statusChip(payment.status).text + u'|'
+                  + tile_rules::editButton(payment).text + u'|';
+    if (const auto chip = tile_rules::editChip(payment))
+        key += chip->text;
+    key += tile_rules::hasReferenceFact(payment) ? u"|f5"_s : u"|f4"_s;
+    key += payment.receipts.isEmpty() ? u"|-"_s : u"|r"_s;
+    key += tile_rules::managementNote(payment) ? u"|n"_s : u"|-"_s;
+    if (payment.pendingEditRequest)
+        key += payment.pendingEditRequest->media.isEmpty() ? u"|p"_s : u"|pm"_s;
+    else if (tile_rules::rejectedEditLine(payment))
+        key += u"|x"_s;
+    for (const PaymentVersionArchiveModel& version : payment.archivedVersions)
+        key += version.media.isEmpty() ? u"|v"_s : u"|vm"_s;
+    return key;
+}
 
 ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QWidget* parent)
     : GlassSurface(18, 20, parent)
@@ -98,33 +157,38 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
     topRow->addWidget(actionsBlock, 0, Qt::AlignTop);
     column->addLayout(topRow);
 
+    // The facts in two columns, each cut where it does not fit.
     auto* facts = new QWidget(this);
-    auto* factsRow = new WrapLayout(16, Qt::AlignLeft, facts);
-    factsRow->setContentsMargins(0, 0, 0, 0);
-    for (const QString& fact : tile_rules::facts(payment)) {
-        auto* label = new TokenLabel(fact, TokenLabel::Role::Secondary, 13, QFont::Normal, facts);
-        label->setObjectName(u"residentPaymentFact"_s);
-        factsRow->addWidget(label);
+    auto* factsGrid = new QGridLayout(facts);
+    factsGrid->setContentsMargins(0, 0, 0, 0);
+    factsGrid->setHorizontalSpacing(16);
+    factsGrid->setVerticalSpacing(4);
+    const QStringList factTexts = tile_rules::facts(payment);
+    for (qsizetype i = 0; i < factTexts.size(); ++i) {
+        factsGrid->addWidget(residentPaymentText(factTexts.at(i), TokenLabel::Role::Secondary,
+                                                 QFont::Normal, 13, 1, u"residentPaymentFact"_s,
+                                                 facts),
+                             int(i / 2), int(i % 2));
     }
+    factsGrid->setColumnStretch(0, 1);
+    factsGrid->setColumnStretch(1, 1);
     column->addWidget(facts);
 
     if (!payment.receipts.isEmpty()) {
-        auto* receipts = new QWidget(this);
-        auto* row = new WrapLayout(8, Qt::AlignLeft, receipts);
-        row->setContentsMargins(0, 0, 0, 0);
+        QWidget* receipts = residentPaymentFileRow(this);
         for (const PaymentMediaModel& receipt : payment.receipts) {
-            row->addWidget(fileChip(
+            residentPaymentFileLayout(receipts)->addWidget(fileChip(
                 receipt.isPdf() ? u"picture_as_pdf"_s : u"image"_s, receipt.originalFilename,
                 [this, receipt] { emit receiptRequested(m_payment, receipt); }));
         }
+        residentPaymentFileLayout(receipts)->addStretch(1);
         column->addWidget(receipts);
     }
 
     if (const auto note = tile_rules::managementNote(payment)) {
-        auto* label = new TokenLabel(*note, TokenLabel::Role::Error, 13, QFont::DemiBold, this);
-        label->setObjectName(u"residentPaymentNote"_s);
-        label->setWordWrap(true);
-        column->addWidget(label);
+        column->addWidget(residentPaymentText(*note, TokenLabel::Role::Error, QFont::DemiBold, 13,
+                                              kResidentPaymentNoteLines, u"residentPaymentNote"_s,
+                                              this));
     }
 
     if (const auto summary = tile_rules::pendingEditSummary(payment)) {
@@ -139,29 +203,26 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         notice->setWordWrap(true);
         head->addWidget(notice, 1);
         inner->addLayout(head);
-        auto* text =
-            new TokenLabel(*summary, TokenLabel::Role::Secondary, 13, QFont::Normal, pending);
-        text->setObjectName(u"residentPendingEditSummary"_s);
-        text->setWordWrap(true);
-        inner->addWidget(text);
+        inner->addWidget(residentPaymentText(*summary, TokenLabel::Role::Secondary, QFont::Normal,
+                                             13, kResidentPaymentNoteLines,
+                                             u"residentPendingEditSummary"_s, pending));
         const PaymentEditRequestModel& request = *payment.pendingEditRequest;
         if (!request.media.isEmpty()) {
-            auto* files = new QWidget(pending);
-            auto* row = new WrapLayout(8, Qt::AlignLeft, files);
-            row->setContentsMargins(0, 0, 0, 0);
+            QWidget* files = residentPaymentFileRow(pending);
             for (const PaymentMediaModel& media : request.media) {
-                row->addWidget(fileChip(
+                residentPaymentFileLayout(files)->addWidget(fileChip(
                     media.isPdf() ? u"picture_as_pdf"_s : u"image"_s, media.originalFilename,
                     [this, media] { emit editMediaRequested(m_payment, media); }));
             }
+            residentPaymentFileLayout(files)->addStretch(1);
             inner->addWidget(files);
         }
         column->addWidget(pending);
     } else if (const auto rejected = tile_rules::rejectedEditLine(payment)) {
         QWidget* red = box(u"residentRejectedEdit"_s, kResidentRejectedBoxRgb);
-        auto* text = new TokenLabel(*rejected, TokenLabel::Role::Error, 13, QFont::DemiBold, red);
-        text->setObjectName(u"residentRejectedEditText"_s);
-        text->setWordWrap(true);
+        ElidedLabel* text =
+            residentPaymentText(*rejected, TokenLabel::Role::Error, QFont::DemiBold, 13,
+                                kResidentPaymentNoteLines, u"residentRejectedEditText"_s, red);
         text->setInk(rejectedInk);
         red->layout()->addWidget(text);
         column->addWidget(red);
@@ -173,22 +234,19 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         inner->addWidget(new TokenLabel(u"Arşivlenen Önceki Sürümler"_s, TokenLabel::Role::Primary,
                                         13, QFont::Bold, archive));
         for (const PaymentVersionArchiveModel& version : payment.archivedVersions) {
-            auto* line = new TokenLabel(tile_rules::archivedVersionLine(version),
-                                        TokenLabel::Role::Secondary, 12, QFont::Normal, archive);
-            line->setObjectName(u"residentArchivedVersion"_s);
-            line->setWordWrap(true);
-            inner->addWidget(line);
+            inner->addWidget(residentPaymentText(tile_rules::archivedVersionLine(version),
+                                                 TokenLabel::Role::Secondary, QFont::Normal, 12, 1,
+                                                 u"residentArchivedVersion"_s, archive));
             if (version.media.isEmpty())
                 continue;
-            auto* files = new QWidget(archive);
-            auto* row = new WrapLayout(8, Qt::AlignLeft, files);
-            row->setContentsMargins(0, 0, 0, 0);
+            QWidget* files = residentPaymentFileRow(archive);
             for (const PaymentMediaModel& media : version.media) {
-                row->addWidget(
+                residentPaymentFileLayout(files)->addWidget(
                     fileChip(u"history"_s, media.originalFilename, [this, version, media] {
                         emit archiveMediaRequested(m_payment, version, media);
                     }));
             }
+            residentPaymentFileLayout(files)->addStretch(1);
             inner->addWidget(files);
         }
         column->addWidget(archive);
@@ -205,6 +263,8 @@ QWidget* ResidentPaymentTile::fileChip(const QString& icon, const QString& name,
 {
     auto* chip = new TextButton(name, TextButton::Tone::Accent, this);
     chip->setObjectName(u"residentPaymentFile"_s);
+    // Narrower than its text where its row is full, rather than the row wrapping.
+    chip->setMinimumWidth(1);
     chip->setIconName(icon);
     connect(chip, &TextButton::clicked, this, std::move(onTap));
     return chip;

@@ -14,7 +14,8 @@ class StatusChip;
 // One declared payment on the resident's payment page: amount, status and edit chips, "Medya
 // Ekle" and the edit button, the facts line, the receipts, the management's note, the pending or
 // rejected edit request and the archived versions with their files. A payment whose edit request
-// waits for the management is framed in amber.
+// waits for the management is framed in amber. Its texts keep a fixed number of lines, cut with
+// an ellipsis, and its files one row: tiles of one kind are equally high.
 class ResidentPaymentTile final : public GlassSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentPaymentTile)
@@ -23,6 +24,10 @@ public:
     static constexpr QRgb kAmberRgb = 0xFFF59E0B;
 
     explicit ResidentPaymentTile(const ResidentPaymentModel& payment, QWidget* parent = nullptr);
+
+    // Tiles of one kind are equally high at every width: what of the tile's height `payment`
+    // sets, as a key.
+    static QString kindOf(const ResidentPaymentModel& payment);
 
     const ResidentPaymentModel& payment() const { return m_payment; }
     bool isAmberFramed() const { return m_amber; }

@@ -333,20 +333,19 @@ void TenantAdminPage::renderGrid()
     const QDateTime moment = m_context.now();
     const QList<TenantAdminModel> shown = tenant_list_rules::filtered(tenants, m_filter, moment);
     QPointer<TenantsListState> state = m_tenants;
-    QList<QWidget*> cards;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QString id = shown.at(i).id;
-        auto* card = new TenantCard(shown.at(i), moment,
-                                    {.open = [this, id] { openTenant(id); },
-                                     .dismissQuotaWarning =
-                                         [state, id] {
-                                             // Fire and forget: the list reloads on success.
-                                             if (state)
-                                                 state->dismissQuotaWarning(id);
-                                         }});
-        cards.append(card);
-    }
-    m_grid->setCards(cards);
+    const auto card = [this, shown, moment, state](int index) -> QWidget* {
+        const QString id = shown.at(index).id;
+        const auto dismiss = [state, id] {
+            // Fire and forget: the list reloads on success.
+            if (state)
+                state->dismissQuotaWarning(id);
+        };
+        return new TenantCard(
+            shown.at(index), moment,
+            {.open = [this, id] { openTenant(id); }, .dismissQuotaWarning = dismiss});
+    };
+    // Cards only for the companies in and near sight; every card is as high as the others.
+    m_grid->setItems({.count = int(shown.size()), .make = card});
     m_grid->setVisible(!shown.isEmpty());
     m_noResult->setVisible(shown.isEmpty());
 }

@@ -3,10 +3,10 @@
 #include "features/tenant/announcements/domain/announcement_rules.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,12 +17,26 @@ namespace velmora {
 
 namespace {
 
-TokenLabel* announcementCardText(const QString& text, TokenLabel::Role role, qreal size,
-                                 QFont::Weight weight, const QString& name, QWidget* parent)
+// The body's lines on a card; the whole text is the label's, read by screen readers, shown as
+// its tool tip and in the edit dialog.
+constexpr int kAnnouncementBodyLines = 3;
+
+// A line of the card, cut with an ellipsis where it does not fit: every card of the list is as
+// high as the others whatever its announcement says, so that the list measures one card for all.
+ElidedLabel* announcementCardText(const QString& text, TokenLabel::Role role, qreal size,
+                                  QFont::Weight weight, const QString& name, QWidget* parent)
 {
-    auto* label = new TokenLabel(text, role, size, weight, parent);
+    auto* label = new ElidedLabel(text, role, size, weight, parent);
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A fact of the row under the title: as wide as its text, narrower (cut) when the row is full.
+ElidedLabel* announcementCardFact(const QString& text, TokenLabel::Role role, QFont::Weight weight,
+                                  const QString& name, QWidget* parent)
+{
+    ElidedLabel* label = announcementCardText(text, role, 12, weight, name, parent);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return label;
 }
 
@@ -47,7 +61,6 @@ AnnouncementCard::AnnouncementCard(const AnnouncementModel& announcement, const 
     }
     auto* title = announcementCardText(announcement.title, TokenLabel::Role::Primary, 16,
                                        QFont::Bold, u"announcementTitle"_s, this);
-    title->setWordWrap(true);
     top->addWidget(title, 1);
     const auto state = announcement_rules::announcementStateLabel(announcement, now);
     auto* chip = new StatusChip(state.label, state.tone, {}, this);
@@ -55,32 +68,34 @@ AnnouncementCard::AnnouncementCard(const AnnouncementModel& announcement, const 
     top->addWidget(chip, 0, Qt::AlignTop);
     column->addLayout(top);
 
-    auto* facts = new QWidget(this);
-    auto* factRow = new WrapLayout(12, Qt::AlignLeft, facts);
-    factRow->setContentsMargins(0, 0, 0, 0);
-    factRow->addWidget(announcementCardText(
-        announcement_rules::categoryLabel(announcement.category), TokenLabel::Role::Accent, 12,
-        QFont::Bold, u"announcementCategory"_s, facts));
-    factRow->addWidget(announcementCardText(announcement.propertyName.value_or(u"Tüm yapılar"_s),
-                                            TokenLabel::Role::Muted, 12, QFont::Normal,
-                                            u"announcementAudience"_s, facts));
-    factRow->addWidget(announcementCardText(
+    // One line of facts, each cut by a share of what is missing where the line is full.
+    auto* facts = new QHBoxLayout();
+    facts->setSpacing(12);
+    facts->addWidget(announcementCardFact(announcement_rules::categoryLabel(announcement.category),
+                                          TokenLabel::Role::Accent, QFont::Bold,
+                                          u"announcementCategory"_s, this));
+    facts->addWidget(announcementCardFact(announcement.propertyName.value_or(u"Tüm yapılar"_s),
+                                          TokenLabel::Role::Muted, QFont::Normal,
+                                          u"announcementAudience"_s, this));
+    facts->addWidget(announcementCardFact(
         u"Başlangıç: "_s + formatDay(std::optional<QDateTime>(announcement.publishedAt)),
-        TokenLabel::Role::Muted, 12, QFont::Normal, u"announcementStart"_s, facts));
+        TokenLabel::Role::Muted, QFont::Normal, u"announcementStart"_s, this));
     if (announcement.expiresAt) {
-        factRow->addWidget(announcementCardText(u"Bitiş: "_s + formatDay(announcement.expiresAt),
-                                                TokenLabel::Role::Muted, 12, QFont::Normal,
-                                                u"announcementEnd"_s, facts));
+        facts->addWidget(announcementCardFact(u"Bitiş: "_s + formatDay(announcement.expiresAt),
+                                              TokenLabel::Role::Muted, QFont::Normal,
+                                              u"announcementEnd"_s, this));
     }
     if (announcement.authorName) {
-        factRow->addWidget(announcementCardText(*announcement.authorName, TokenLabel::Role::Muted,
-                                                12, QFont::Normal, u"announcementAuthor"_s, facts));
+        facts->addWidget(announcementCardFact(*announcement.authorName, TokenLabel::Role::Muted,
+                                              QFont::Normal, u"announcementAuthor"_s, this));
     }
-    column->addWidget(facts);
+    facts->addStretch(1);
+    column->addLayout(facts);
 
     auto* body = announcementCardText(announcement.body, TokenLabel::Role::Secondary, 14,
                                       QFont::Normal, u"announcementBody"_s, this);
-    body->setWordWrap(true);
+    body->setReservedLines(kAnnouncementBodyLines);
+    body->setToolTip(announcement.body);
     column->addWidget(body);
 
     auto* actions = new QHBoxLayout();

@@ -6,8 +6,9 @@
 namespace velmora {
 
 // One announcement of the management's list: the pin, title and state; category, audience,
-// start, end and author; the text; and "Düzenle" with the archive button, or in the archive the
-// restore button.
+// start, end and author; the text in three lines; and "Düzenle" with the archive button, or in
+// the archive the restore button. Every card is equally high at a width: its texts are cut to
+// their lines with an ellipsis (screen readers read them whole).
 class AnnouncementCard final : public GlassSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AnnouncementCard)

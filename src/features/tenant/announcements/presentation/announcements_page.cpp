@@ -9,6 +9,7 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -70,11 +71,9 @@ AnnouncementsPage::AnnouncementsPage(const Arguments& arguments, const PageConte
     filterRow->addWidget(m_archiveChip);
     m_frame->addBlock(filters);
     m_frame->setEmptyState(new TenantEmptyState(u"campaign"_s, {}, {}));
-    m_cards = new QWidget();
+    m_cards = new ItemGrid(14);
     m_cards->setObjectName(u"announcementCards"_s);
-    auto* cards = new QVBoxLayout(m_cards);
-    cards->setContentsMargins(0, 0, 0, 24);
-    cards->setSpacing(14);
+    m_cards->setContentsMargins(0, 0, 0, 24);
     m_frame->setContent(m_cards);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -159,20 +158,18 @@ void AnnouncementsPage::show()
 
 void AnnouncementsPage::showCards()
 {
-    QLayout* cards = m_cards->layout();
-    while (QLayoutItem* item = cards->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    // Cards only for the announcements in and near sight: thousands open as fast as a few.
+    const QList<AnnouncementModel> announcements = m_load.value().announcements;
     const QDateTime now = m_context.now();
-    for (const AnnouncementModel& announcement : m_load.value().announcements) {
-        auto* card = new AnnouncementCard(announcement, now, m_cards);
-        connect(card, &AnnouncementCard::editRequested, this,
-                [this](const AnnouncementModel& chosen) { openEditor(chosen); });
-        connect(card, &AnnouncementCard::archiveRequested, this, &AnnouncementsPage::archive);
-        connect(card, &AnnouncementCard::restoreRequested, this, &AnnouncementsPage::restore);
-        cards->addWidget(card);
-    }
+    m_cards->setItems(
+        {.count = int(announcements.size()), .make = [this, announcements, now](int index) {
+             auto* card = new AnnouncementCard(announcements.at(index), now);
+             connect(card, &AnnouncementCard::editRequested, this,
+                     [this](const AnnouncementModel& chosen) { openEditor(chosen); });
+             connect(card, &AnnouncementCard::archiveRequested, this, &AnnouncementsPage::archive);
+             connect(card, &AnnouncementCard::restoreRequested, this, &AnnouncementsPage::restore);
+             return static_cast<QWidget*>(card);
+         }});
 }
 
 void AnnouncementsPage::openEditor(std::optional<AnnouncementModel> announcement)

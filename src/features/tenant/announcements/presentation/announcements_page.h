@@ -15,6 +15,7 @@
 namespace velmora {
 
 class ChoicePill;
+class ItemGrid;
 class TenantPageFrame;
 
 // "Duyurular": what the company tells its residents in their portal. Staff publish an
@@ -54,6 +55,8 @@ public:
     const Arguments& arguments() const { return m_arguments; }
     const PageLoad<Data>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
+    // The cards, built only in and near sight.
+    ItemGrid* cards() const { return m_cards; }
 
 private:
     void bind();
@@ -76,7 +79,7 @@ private:
     TenantPageFrame* m_frame;
     ChoicePill* m_onlyLiveChip;
     ChoicePill* m_archiveChip;
-    QWidget* m_cards;
+    ItemGrid* m_cards;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "features/tenant/bank_accounts/presentation/bank_account_card.h"
 
 #include "shared/kit/status_chip.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -14,17 +15,27 @@ namespace velmora {
 
 namespace {
 
-TokenLabel* cardLine(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
-                     QWidget* parent, const QString& name)
+// A line of the card, cut with an ellipsis where it does not fit (screen readers read it whole):
+// cards with the same lines are equally high, so that the page's grid measures one for all.
+ElidedLabel* bankAccountCardLine(const QString& text, TokenLabel::Role role, qreal size,
+                                 QFont::Weight weight, QWidget* parent, const QString& name)
 {
-    auto* label = new TokenLabel(text, role, size, weight, parent);
+    auto* label = new ElidedLabel(text, role, size, weight, parent);
     label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText); // service texts are never markup
     return label;
 }
 
+bool bankAccountHasDescription(const BankAccountModel& account)
+{
+    return account.description && !account.description->trimmed().isEmpty();
+}
+
 } // namespace
+
+int BankAccountCard::kindOf(const BankAccountModel& account)
+{
+    return (bankAccountHasDescription(account) ? 1 : 0) + (account.isActive ? 0 : 2);
+}
 
 BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* parent)
     : GlassSurface(18, 22, parent)
@@ -38,8 +49,8 @@ BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* paren
     auto* top = new QHBoxLayout();
     top->setSpacing(10);
     top->addWidget(new MaterialIconView(u"account_balance"_s, 22, TokenLabel::Role::Accent, this));
-    top->addWidget(cardLine(account.bankName, TokenLabel::Role::Primary, 16, QFont::Black, this,
-                            u"bankName"_s),
+    top->addWidget(bankAccountCardLine(account.bankName, TokenLabel::Role::Primary, 16,
+                                       QFont::Black, this, u"bankName"_s),
                    1);
     if (!account.isActive) {
         auto* inactive = new StatusChip(u"Pasif"_s, StatusTone::neutral, {}, this);
@@ -48,22 +59,27 @@ BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* paren
     }
     column->addLayout(top);
 
-    auto* iban = cardLine(account.formattedIban(), TokenLabel::Role::Primary, 15, QFont::Bold, this,
-                          u"iban"_s);
+    // One line: an IBAN in groups of four fits the card.
+    auto* iban =
+        new TokenLabel(account.formattedIban(), TokenLabel::Role::Primary, 15, QFont::Bold, this);
+    iban->setObjectName(u"iban"_s);
+    iban->setTextFormat(Qt::PlainText); // service texts are never markup
     QFont ibanFont = iban->font();
     ibanFont.setLetterSpacing(QFont::PercentageSpacing, 106);
     iban->setFont(ibanFont);
     iban->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     column->addWidget(iban);
-    column->addWidget(cardLine(account.accountHolder, TokenLabel::Role::Muted, 14, QFont::Normal,
-                               this, u"accountHolder"_s));
-    column->addWidget(cardLine(account.propertyName.value_or(kAllProperties.toString()),
-                               TokenLabel::Role::Muted, 12, QFont::Normal, this,
-                               u"propertyName"_s));
-    if (account.description && !account.description->trimmed().isEmpty())
-        column->addWidget(cardLine(*account.description, TokenLabel::Role::Muted, 12, QFont::Normal,
-                                   this, u"description"_s));
+    column->addWidget(bankAccountCardLine(account.accountHolder, TokenLabel::Role::Muted, 14,
+                                          QFont::Normal, this, u"accountHolder"_s));
+    column->addWidget(bankAccountCardLine(account.propertyName.value_or(kAllProperties.toString()),
+                                          TokenLabel::Role::Muted, 12, QFont::Normal, this,
+                                          u"propertyName"_s));
+    if (bankAccountHasDescription(account))
+        column->addWidget(bankAccountCardLine(*account.description, TokenLabel::Role::Muted, 12,
+                                              QFont::Normal, this, u"description"_s));
 
+    // A card beside a higher one in its row keeps its actions at the bottom.
+    column->addStretch(1);
     auto* actions = new QHBoxLayout();
     actions->setSpacing(4);
     auto* copy = new TextButton(u"Kopyala"_s, TextButton::Tone::Accent, this);

@@ -9,7 +9,8 @@ class TextButton;
 
 // One collection account on the accounts page: bank, the "Pasif" chip of an inactive account,
 // the IBAN in groups of four (selectable), holder, the property it is for and the description,
-// with "Kopyala", "Düzenle" and the remove button.
+// with "Kopyala", "Düzenle" and the remove button. Its texts are one line each, cut with an
+// ellipsis: cards with the same lines (a description or none, the chip or none) are equally high.
 class BankAccountCard final : public GlassSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BankAccountCard)
@@ -19,6 +20,9 @@ public:
     static constexpr QStringView kAllProperties = u"Tüm yapılar için geçerli";
 
     explicit BankAccountCard(const BankAccountModel& account, QWidget* parent = nullptr);
+
+    // Cards of one kind are equally high: which of the lines that come and go `account` has.
+    static int kindOf(const BankAccountModel& account);
 
     const BankAccountModel& account() const { return m_account; }
 

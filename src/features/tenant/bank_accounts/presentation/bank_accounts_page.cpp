@@ -7,11 +7,11 @@
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_page_frame.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/token_label.h"
-#include "shared/widgets/wrap_layout.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -82,11 +82,10 @@ BankAccountsPage::BankAccountsPage(const Arguments& arguments, const PageContext
     m_frame->setEmptyState(new TenantEmptyState(
         u"account_balance"_s, u"Henüz IBAN eklenmedi"_s,
         u"Sakinlerin aidat ödeyebilmesi için en az bir banka hesabı tanımlayın."_s));
-    m_cards = new QWidget();
+    m_cards = new CardGrid(CardGrid::FixedColumnWidth{BankAccountCard::kWidth}, 14);
     m_cards->setObjectName(u"bankAccountCards"_s);
-    auto* cards = new WrapLayout(14, Qt::AlignLeft | Qt::AlignTop, m_cards);
     // Room below the last row for the cards' shadows to fade out.
-    cards->setContentsMargins(0, 0, 0, 28);
+    m_cards->setContentsMargins(0, 0, 0, 28);
     m_frame->setContent(m_cards);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -131,19 +130,21 @@ void BankAccountsPage::show()
 
 void BankAccountsPage::showCards()
 {
-    QLayout* cards = m_cards->layout();
-    while (QLayoutItem* item = cards->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const BankAccountModel& account : m_load.value().accounts) {
-        auto* card = new BankAccountCard(account, m_cards);
-        connect(card, &BankAccountCard::copyRequested, this, &BankAccountsPage::copyIban);
-        connect(card, &BankAccountCard::editRequested, this,
-                [this](const BankAccountModel& chosen) { openEditor(chosen); });
-        connect(card, &BankAccountCard::removeRequested, this, &BankAccountsPage::deactivate);
-        cards->addWidget(card);
-    }
+    // Cards only for the accounts in and near sight: thousands open as fast as a few.
+    const QList<BankAccountModel> accounts = m_load.value().accounts;
+    m_cards->setItems(
+        {.count = int(accounts.size()),
+         .make =
+             [this, accounts](int index) {
+                 auto* card = new BankAccountCard(accounts.at(index));
+                 connect(card, &BankAccountCard::copyRequested, this, &BankAccountsPage::copyIban);
+                 connect(card, &BankAccountCard::editRequested, this,
+                         [this](const BankAccountModel& chosen) { openEditor(chosen); });
+                 connect(card, &BankAccountCard::removeRequested, this,
+                         &BankAccountsPage::deactivate);
+                 return static_cast<QWidget*>(card);
+             },
+         .kindOf = [accounts](int index) { return BankAccountCard::kindOf(accounts.at(index)); }});
 }
 
 void BankAccountsPage::openEditor(std::optional<BankAccountModel> account)

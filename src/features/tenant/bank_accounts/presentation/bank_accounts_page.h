@@ -14,6 +14,7 @@
 
 namespace velmora {
 
+class CardGrid;
 class TenantPageFrame;
 
 // "Tahsilat hesapları": the company's collection bank accounts, the IBANs residents see as
@@ -49,6 +50,8 @@ public:
     const Arguments& arguments() const { return m_arguments; }
     const PageLoad<Data>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
+    // The cards, built only in and near sight.
+    CardGrid* cards() const { return m_cards; }
 
 private:
     void bind();
@@ -66,7 +69,7 @@ private:
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
     TenantPageFrame* m_frame;
-    QWidget* m_cards;
+    CardGrid* m_cards;
 };
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "features/tenant/service_requests/domain/request_labels.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 
@@ -120,10 +121,10 @@ ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidg
 
     auto* titleRow = new QHBoxLayout();
     titleRow->setSpacing(8);
-    auto* title = new TokenLabel(request.title, TokenLabel::Role::Primary, 16, QFont::Bold, this);
+    // Every line of the card is one line (the description two), so that every card of the list
+    // is as high as the others whatever its request says: the list measures one card for all.
+    auto* title = new ElidedLabel(request.title, TokenLabel::Role::Primary, 16, QFont::Bold, this);
     title->setObjectName(u"requestTitle"_s);
-    title->setTextFormat(Qt::PlainText);
-    title->setWordWrap(true);
     titleRow->addWidget(title, 1);
     auto* priority =
         new StatusChip(request_labels::requestPriorityLabel(request.priority),
@@ -136,13 +137,11 @@ ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidg
     titleRow->addWidget(status, 0, Qt::AlignTop);
     column->addLayout(titleRow);
 
-    auto* origin = new TokenLabel(request.referenceNo + u" · "_s
-                                      + request_labels::requestCategoryLabel(request.category)
-                                      + u" · "_s + request.locationAndReporterLabel(),
-                                  TokenLabel::Role::Muted, 13, QFont::Normal, this);
+    auto* origin = new ElidedLabel(request.referenceNo + u" · "_s
+                                       + request_labels::requestCategoryLabel(request.category)
+                                       + u" · "_s + request.locationAndReporterLabel(),
+                                   TokenLabel::Role::Muted, 13, QFont::Normal, this);
     origin->setObjectName(u"requestOrigin"_s);
-    origin->setTextFormat(Qt::PlainText);
-    origin->setWordWrap(true);
     column->addWidget(origin);
 
     auto* description = new ServiceRequestCardElided(

@@ -7,7 +7,8 @@ namespace velmora {
 
 // One request in the page's list: title with priority and status chips, reference, category and
 // where it comes from, the description in two lines and the reporter's line with the message
-// count and the last activity. A click (or Enter, Space) opens the request.
+// count and the last activity. A click (or Enter, Space) opens the request. Every card is equally
+// high at a width: its lines are cut with an ellipsis (screen readers read them whole).
 class ServiceRequestCard final : public TappableSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ServiceRequestCard)

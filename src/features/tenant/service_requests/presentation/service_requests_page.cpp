@@ -8,6 +8,7 @@
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_dropdown_form_field.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <algorithm>
@@ -64,11 +65,9 @@ ServiceRequestsPage::ServiceRequestsPage(const Arguments& arguments, const PageC
     m_frame->setEmptyState(new TenantEmptyState(
         u"inbox"_s, u"Talep bulunamadı"_s,
         u"Sakinler portaldan arıza veya talep bildirdiğinde burada görünür."_s));
-    m_cards = new QWidget();
+    m_cards = new ItemGrid(12);
     m_cards->setObjectName(u"serviceRequestCards"_s);
-    auto* cards = new QVBoxLayout(m_cards);
-    cards->setContentsMargins(0, 0, 0, 28);
-    cards->setSpacing(12);
+    m_cards->setContentsMargins(0, 0, 0, 28);
     m_frame->setContent(m_cards);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -135,16 +134,14 @@ void ServiceRequestsPage::showFigures()
 
 void ServiceRequestsPage::showCards()
 {
-    QLayout* cards = m_cards->layout();
-    while (QLayoutItem* item = cards->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    for (const ServiceRequestModel& request : m_load.value().requests) {
-        auto* card = new ServiceRequestCard(request, m_cards);
-        connect(card, &ServiceRequestCard::openRequested, this, &ServiceRequestsPage::openRequest);
-        cards->addWidget(card);
-    }
+    // Cards only for the requests in and near sight: thousands open as fast as a few.
+    const QList<ServiceRequestModel> requests = m_load.value().requests;
+    m_cards->setItems({.count = int(requests.size()), .make = [this, requests](int index) {
+                           auto* card = new ServiceRequestCard(requests.at(index));
+                           connect(card, &ServiceRequestCard::openRequested, this,
+                                   &ServiceRequestsPage::openRequest);
+                           return static_cast<QWidget*>(card);
+                       }});
 }
 
 void ServiceRequestsPage::openRequest(const QString& id)

@@ -12,6 +12,7 @@
 namespace velmora {
 
 class AppDropdownFormField;
+class ItemGrid;
 class TenantMetricCard;
 class TenantPageFrame;
 
@@ -49,6 +50,8 @@ public:
     const PageLoad<Data>& load() const { return m_load; }
     TenantPageFrame* frame() const { return m_frame; }
     AppDropdownFormField* filterField() const { return m_filterField; }
+    // The cards, built only in and near sight.
+    ItemGrid* cards() const { return m_cards; }
 
 private:
     void bind();
@@ -68,7 +71,7 @@ private:
     TenantMetricCard* m_listed;
     TenantMetricCard* m_open;
     TenantMetricCard* m_urgent;
-    QWidget* m_cards;
+    ItemGrid* m_cards;
 };
 
 } // namespace velmora

@@ -5,6 +5,8 @@
 #include "features/resident/portal/presentation/resident_iban_card.h"
 #include "features/resident/portal/presentation/resident_payment_page.h"
 #include "features/resident/portal/presentation/resident_payment_tile.h"
+#include "laid_out_sizes.h"
+#include "long_lists.h"
 #include "resident_page_fixture.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_page_frame.h"
@@ -13,6 +15,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/item_grid.h"
 #include "test_registry.h"
 #include "test_values.h"
 #include "unit_action_rows.h"
@@ -336,6 +339,107 @@ private slots:
         QTRY_VERIFY(f.snacks.texts().contains(
             u"Düzenleme talebiniz yönetime iletildi ve incelemeye alındı."_s));
         QCOMPARE(f.paymentLoads(), loads + 1);
+    }
+
+    // Thousands of payments of every shape (a pending edit with its files, receipts, archived
+    // versions, the management's note of every length, amounts of every length), at a wide and a
+    // narrow width: tiles only for those in and near sight, each as high as it asks, and a tile
+    // far down the list attaches its files to its own payment.
+    void longList_buildsTilesOnlyInSight_eachAtItsHeight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("narrow") << 700;
+    }
+    void longList_buildsTilesOnlyInSight_eachAtItsHeight()
+    {
+        QFETCH(int, width);
+        const QJsonObject archived{{u"id"_s, u"av-1"_s},
+                                   {u"payment_id"_s, u"pay-1"_s},
+                                   {u"unit_id"_s, u"u-lale-a-5"_s},
+                                   {u"unit_label"_s, u"A Blok / 5"_s},
+                                   {u"version_number"_s, 1},
+                                   {u"amount"_s, u"1200.00"_s},
+                                   {u"paid_at"_s, u"2026-10-23T07:50:00Z"_s},
+                                   {u"submitted_by"_s, u"Mehmet Demir"_s},
+                                   {u"original_created_at"_s, u"2026-10-23T08:05:00Z"_s},
+                                   {u"archived_at"_s, u"2026-10-23T09:51:00Z"_s},
+                                   {u"media"_s, QJsonArray{residentMedia(u"am-1"_s)}}};
+        QJsonArray list;
+        for (int i = 0; i < 2'000; ++i) {
+            QJsonObject payment = residentPayment(u"pay-%1"_s.arg(i));
+            payment.insert(u"amount"_s, u"%1.00"_s.arg(i % 7 == 0 ? 125'000 + i : 500 + i));
+            if (i % 4 != 0) {
+                payment.insert(u"has_pending_edit_request"_s, false);
+                payment.insert(u"pending_edit_request"_s, kNull);
+                payment.insert(u"latest_edit_request"_s, kNull);
+            }
+            if (i % 4 == 1) {
+                payment.insert(u"status"_s, u"APPROVED"_s);
+                payment.insert(u"receipts"_s,
+                               QJsonArray{residentMedia(u"rc-a"_s), residentMedia(u"rc-b"_s),
+                                          residentMedia(u"rc-c"_s), residentMedia(u"rc-d"_s)});
+                payment.insert(u"archived_versions"_s, QJsonArray{archived, archived});
+            } else if (i % 4 == 2) {
+                payment.insert(u"status"_s, u"REJECTED"_s);
+                payment.insert(u"rejection_reason"_s,
+                               i % 3 == 0 ? u"Tutar eksik."_s
+                                          : u"Dekonttaki alıcı hesap sitenin hesabı değil. Lütfen "
+                                            u"site hesabına yapılan ödemenin dekontunu yükleyin; "
+                                            u"aksi halde ödemeniz işleme alınamaz."_s);
+            } else if (i % 4 == 3) {
+                payment.insert(u"status"_s, u"PENDING_RECEIPT"_s);
+                payment.insert(u"receipts"_s, QJsonArray{});
+                payment.insert(u"bank_reference"_s, kNull);
+            }
+            list.append(payment);
+        }
+        PaymentFixture f;
+        f.window.resize(width, 1000);
+        f.repo.answer("GET", u"/resident/payments"_s, list);
+        QVERIFY(f.open(f.arguments()));
+        ItemGrid* tiles = f.page->tiles();
+        QCOMPARE(tiles->count(), 2'000);
+        QTRY_VERIFY(tiles->builtItems().size() >= 2);
+        QVERIFY2(tiles->builtItems().size() <= 30,
+                 qPrintable(QString::number(tiles->builtItems().size())));
+        QVERIFY(f.tiles().size() <= tiles->builtItems().size() + 12);
+        QTRY_COMPARE(itemsNotAtTheirHeight(tiles), QStringList());
+
+        scrollListTo(tiles, 0.5);
+        const auto farTile = [tiles]() -> ResidentPaymentTile* {
+            const QList<QWidget*> seen = itemsWhollyInSight(tiles);
+            auto* tile = seen.isEmpty() ? nullptr : static_cast<ResidentPaymentTile*>(seen.last());
+            return tile && tile->payment().id.mid(4).toInt() > 800 ? tile : nullptr;
+        };
+        QTRY_VERIFY(farTile());
+        QTRY_COMPARE(itemsNotAtTheirHeight(tiles), QStringList());
+        QCOMPARE(sizesContradictingTheirLayout(&f.window), QStringList());
+        // The end of the list, wherever the tiles measured on the way put it.
+        const auto lastInSight = [tiles] {
+            scrollListTo(tiles, 1);
+            const QList<QWidget*> seen = itemsWhollyInSight(tiles);
+            return !seen.isEmpty()
+                   && static_cast<ResidentPaymentTile*>(seen.last())->payment().id == u"pay-1999";
+        };
+        QTRY_VERIFY(lastInSight());
+        QTRY_COMPARE(itemsNotAtTheirHeight(tiles), QStringList());
+        scrollListTo(tiles, 0.5);
+        QTRY_VERIFY(farTile());
+        QTRY_COMPARE(itemsNotAtTheirHeight(tiles), QStringList());
+
+        f.repo.answer("POST", u"/finance/payments/{payment}/receipt"_s, residentMedia(), 201);
+        ResidentPaymentTile* far = farTile();
+        QVERIFY(far);
+        const QString id = far->payment().id;
+        AppButton* attach = far->attachButton();
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {},
+                          attach->mapTo(&f.window, attach->rect().center()));
+        QTRY_VERIFY(f.dialogs->isOpen());
+        f.dialogs->choose({f.file(u"a.pdf"_s, "%PDF a")});
+        QTRY_COMPARE(
+            f.repo.service().requestsTo("POST", u"/finance/payments/%1/receipt"_s.arg(id)).size(),
+            1);
     }
 
     void attach_uploadsOneByOne_skipsEmpty_andStopsAtTheFirstFailure()

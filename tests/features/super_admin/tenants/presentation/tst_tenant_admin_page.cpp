@@ -5,6 +5,8 @@
 #include "features/super_admin/tenants/presentation/tenant_card.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
+#include "laid_out_sizes.h"
+#include "long_lists.h"
 #include "page_fixture.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -471,6 +473,62 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(bench.cards().size(), 1);
         QCOMPARE(bench.page->findChildren<TappableSurface*>(u"figureWhiteLabel"_s).size(), 1);
+    }
+
+    // Thousands of companies of both kinds, with and without an owner or a quota warning: cards
+    // only for those in and near sight, in the columns the width gives, each at its height, and a
+    // click at the centre of a card far down the list opens that company.
+    void longList_buildsCardsOnlyInSight_andAFarCardOpensItsCompany()
+    {
+        QJsonArray companies;
+        for (int i = 0; i < 3'000; ++i) {
+            QJsonObject changes{
+                {u"name"_s, i % 4 == 0 ? u"Çınaraltı Profesyonel Tesis ve Site Yönetimi Hizmetleri "
+                                         u"Ltd. Şti. %1"_s.arg(i)
+                                       : u"Lale Yönetim %1"_s.arg(i)},
+                {u"service_type"_s, i % 3 == 0 ? u"WHITE_LABEL"_s : u"SAAS"_s},
+                {u"has_quota_warning"_s, i % 5 == 0},
+                {u"unit_quota"_s, 100},
+                {u"used_units"_s, i % 120},
+                {u"current_period_end"_s, tenantPageEnd(i % 90 - 10)}};
+            if (i % 2 == 0)
+                changes.insert(u"owner"_s, QJsonObject{{u"full_name"_s, u"Hasan Yıldız"_s},
+                                                       {u"email"_s, u"hasan%1@site.org"_s.arg(i)},
+                                                       {u"is_password_changed"_s, true}});
+            companies.append(companyJson(u"t-%1"_s.arg(i), changes));
+        }
+        TenantPageFixture bench;
+        QVERIFY(bench.openWith(companies));
+        auto* grid = bench.page->findChild<CardGrid*>(u"tenantGrid"_s);
+        QTRY_VERIFY(grid->builtItems().size() >= 3);
+        QVERIFY2(grid->builtItems().size() <= 30,
+                 qPrintable(QString::number(grid->builtItems().size())));
+        QVERIFY(bench.cards().size() <= grid->builtItems().size());
+        QCOMPARE(grid->columns(),
+                 CardGrid::columnsFor(grid->width(), TenantAdminPage::kColumnSteps));
+        QCOMPARE(itemsNotAtTheirHeight(grid), QStringList());
+        for (QWidget* card : grid->builtItems())
+            QCOMPARE(card->height(), TenantCard::kHeight);
+
+        scrollListTo(grid, 0.6);
+        const auto farCard = [grid]() -> TenantCard* {
+            const QList<QWidget*> seen = itemsWhollyInSight(grid);
+            auto* card = seen.isEmpty() ? nullptr : static_cast<TenantCard*>(seen.last());
+            return card && card->tenantId().mid(2).toInt() > 1'500 ? card : nullptr;
+        };
+        QTRY_VERIFY(farCard());
+        QCOMPARE(itemsNotAtTheirHeight(grid), QStringList());
+        QCOMPARE(sizesContradictingTheirLayout(&bench.window), QStringList());
+        TenantCard* card = farCard();
+        const QString id = card->tenantId();
+        QCOMPARE(card->findChild<QLabel*>(u"tenantCardName"_s)->text(),
+                 companies.at(id.mid(2).toInt())[u"name"_s].toString());
+        bench.repo.answer("GET", u"/tenants/{id}"_s, companies.at(id.mid(2).toInt()));
+        bench.repo.answer("GET", u"/tenants/{id}/white-label/media"_s, QJsonArray());
+        auto* surface = card->findChild<TappableSurface*>(u"tenantCardSurface"_s);
+        QTest::mouseClick(bench.window.windowHandle(), Qt::LeftButton, {},
+                          surface->mapTo(&bench.window, surface->rect().center()));
+        QTRY_COMPARE(bench.page->selectedTenantId(), std::optional<QString>(id));
     }
 
     void grid_columnsFollowTheWidth_data()

@@ -3,6 +3,8 @@
 #include "features/tenant/announcements/presentation/announcement_card.h"
 #include "features/tenant/announcements/presentation/announcement_form.h"
 #include "features/tenant/announcements/presentation/announcements_page.h"
+#include "laid_out_sizes.h"
+#include "long_lists.h"
 #include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/choice_pill.h"
@@ -15,7 +17,9 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/switch_row.h"
@@ -23,6 +27,7 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLabel>
 #include <QtTest>
@@ -194,6 +199,52 @@ private slots:
         AnnouncementCard* one = f.card(u"an-2"_s);
         QCOMPARE(text(one, u"announcementAudience"_s), u"Lale Sitesi"_s);
         QCOMPARE(text(one, u"announcementCategory"_s), u"SOCIAL"_s);
+    }
+
+    // Thousands of announcements, short and long, pinned or not, with an end or none: cards only
+    // for those in and near sight, all equally high, each body in three lines cut with an
+    // ellipsis while its whole text is the label's (screen readers) and its tool tip.
+    void longList_cardsAreEquallyHigh_whateverTheyAnnounce()
+    {
+        const QString longBody =
+            u"Toplantı giriş katındaki salonda yapılacaktır; gündem maddeleri yönetim ofisinde ve "
+            u"sakin portalında yayımlanmıştır. "_s.repeated(5)
+                .trimmed();
+        QJsonArray list;
+        for (int i = 0; i < 2'000; ++i) {
+            QJsonObject record = announcementRecord(u"an-%1"_s.arg(i));
+            record.insert(u"is_pinned"_s, i % 5 == 0);
+            record.insert(u"body"_s, i % 2 == 0 ? longBody : u"Kısa bir not."_s);
+            record.insert(u"title"_s, i % 3 == 0 ? u"Çok uzun bir duyuru başlığı, "_s.repeated(6)
+                                                 : u"Asansör bakımı"_s);
+            if (i % 4 == 0)
+                record.insert(u"expires_at"_s, QJsonValue::Null);
+            list.append(record);
+        }
+        AnnouncementsFixture f(list);
+        ItemGrid* cards = f.page->cards();
+        QTRY_VERIFY(cards->builtItems().size() >= 4);
+        QVERIFY2(cards->builtItems().size() <= 20,
+                 qPrintable(QString::number(cards->builtItems().size())));
+        QCOMPARE(itemsNotAtTheirHeight(cards), QStringList());
+        const int height = cards->builtItems().first()->height();
+        for (QWidget* card : cards->builtItems())
+            QCOMPARE(card->height(), height);
+
+        AnnouncementCard* first = f.card(u"an-0"_s);
+        QVERIFY(first);
+        auto* body = first->findChild<ElidedLabel*>(u"announcementBody"_s);
+        QCOMPARE(body->text(), longBody);
+        QCOMPARE(body->toolTip(), longBody);
+        QCOMPARE(QAccessible::queryAccessibleInterface(body)->text(QAccessible::Name), longBody);
+        QCOMPARE(body->shownText().count(u'\n'), 2);
+        QVERIFY(body->shownText().endsWith(u'…'));
+
+        scrollListTo(cards, 1.0);
+        QTRY_VERIFY(f.card(u"an-1999"_s) && f.card(u"an-1999"_s)->isVisible());
+        QCOMPARE(itemsNotAtTheirHeight(cards), QStringList());
+        QCOMPARE(f.card(u"an-1999"_s)->height(), height);
+        QCOMPARE(sizesContradictingTheirLayout(&f.window), QStringList());
     }
 
     void archiveView_hidesPublishingAndEditing_andOffersRestore()

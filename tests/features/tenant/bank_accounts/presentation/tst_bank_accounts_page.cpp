@@ -3,6 +3,8 @@
 #include "features/tenant/bank_accounts/presentation/bank_account_card.h"
 #include "features/tenant/bank_accounts/presentation/bank_account_dialog.h"
 #include "features/tenant/bank_accounts/presentation/bank_accounts_page.h"
+#include "laid_out_sizes.h"
+#include "long_lists.h"
 #include "page_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -13,6 +15,7 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/switch_row.h"
@@ -136,6 +139,54 @@ private slots:
         QCOMPARE(f.labelOf(inactive, u"description"_s), u"Blok A aidatları"_s);
         QVERIFY(f.page->frame()->emptyState()->isHidden());
         QVERIFY(!f.page->frame()->isLoadingLineShown());
+    }
+
+    // Thousands of accounts with and without a description, active and not: cards 380 wide only
+    // for those in and near sight, each at least as high as it asks and as its row, and a card far
+    // down the list copies its own IBAN.
+    void longList_buildsCardsOnlyInSight_eachForItsOwnAccount()
+    {
+        QJsonArray list;
+        for (int i = 0; i < 2'000; ++i) {
+            QJsonObject record =
+                account(u"b-%1"_s.arg(i),
+                        i % 3 == 0 ? u"Türkiye Cumhuriyeti Ziraat Bankası A.Ş. "
+                                     u"Kadıköy Şubesi"_s
+                                   : u"Vakıfbank"_s,
+                        i % 7 != 0, QJsonValue::Null,
+                        i % 2 == 0 ? QJsonValue(u"Blok A aidatları"_s) : QJsonValue::Null);
+            record.insert(u"iban"_s, u"TR33000610051978645784%1"_s.arg(i, 4, 10, QChar(u'0')));
+            list.append(record);
+        }
+        BankAccountsFixture f(list);
+        CardGrid* cards = f.page->cards();
+        QTRY_VERIFY(cards->builtItems().size() >= 4);
+        QVERIFY2(cards->builtItems().size() <= 40,
+                 qPrintable(QString::number(cards->builtItems().size())));
+        QTRY_VERIFY(f.cards().size() <= cards->builtItems().size() + 4);
+        QCOMPARE(cards->columns(),
+                 CardGrid::columnsFor(cards->width(), CardGrid::FixedColumnWidth{380}, 14));
+        QCOMPARE(itemsNotAtTheirHeight(cards), QStringList());
+        for (QWidget* card : cards->builtItems())
+            QCOMPARE(card->width(), BankAccountCard::kWidth);
+
+        scrollListTo(cards, 0.5);
+        const auto shownHalfWay = [cards] {
+            const QList<QWidget*> seen = itemsWhollyInSight(cards);
+            return !seen.isEmpty()
+                   && static_cast<BankAccountCard*>(seen.last())->account().id.mid(2).toInt() > 500;
+        };
+        QTRY_VERIFY(shownHalfWay());
+        QCOMPARE(itemsNotAtTheirHeight(cards), QStringList());
+        QCOMPARE(sizesContradictingTheirLayout(&f.window), QStringList());
+        auto* card = static_cast<BankAccountCard*>(itemsWhollyInSight(cards).last());
+        const int index = card->account().id.mid(2).toInt();
+        QVERIFY(index > 500);
+        QCOMPARE(f.labelOf(card, u"bankName"_s), list.at(index)[u"bank_name"_s].toString());
+        auto* copy = card->findChild<QAbstractButton*>(u"copyIban"_s);
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {},
+                          copy->mapTo(&f.window, copy->rect().center()));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), list.at(index)[u"iban"_s].toString());
     }
 
     void noAccounts_showsTheEmptyState_butAFailureShowsOnlyTheErrorLine()

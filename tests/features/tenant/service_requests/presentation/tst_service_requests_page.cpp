@@ -4,6 +4,8 @@
 #include "features/tenant/service_requests/presentation/request_detail_dialog.h"
 #include "features/tenant/service_requests/presentation/service_request_card.h"
 #include "features/tenant/service_requests/presentation/service_requests_page.h"
+#include "laid_out_sizes.h"
+#include "long_lists.h"
 #include "page_fixture.h"
 #include "repository_fixture.h"
 #include "request_body.h"
@@ -17,6 +19,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/outlined_button.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -350,6 +353,51 @@ private slots:
         QCOMPARE(expected.count(u'\n'), 1);
         QVERIFY(expected.endsWith(u'…'));
         QCOMPARE(box->accessibleName(), description);
+    }
+
+    // Thousands of requests: cards only for those in and near sight, every one as high as it
+    // asks whatever its request says (long titles and descriptions are cut, not wrapped), and a
+    // person's click at a card's centre far down the list opens that card's request.
+    void longList_buildsCardsOnlyInSight_andAClickOpensTheRequestClicked()
+    {
+        // Titles of one word and of more than a line of the widest card.
+        const QList<QString> titles{u"Su kaçağı"_s,
+                                    u"Otoparkın B blok tarafındaki lambalar iki gündür yanmıyor, "
+                                    u"akşamları giriş çok karanlık oluyor; "_s.repeated(3),
+                                    u"Asansör"_s};
+        QJsonArray list;
+        for (int i = 0; i < 3'000; ++i) {
+            QJsonObject request = requestsPageRecord(u"sr-%1"_s.arg(i), u"OPEN"_s);
+            request.insert(u"title"_s, titles.at(i % titles.size()));
+            request.insert(u"description"_s, u"Sabah tekrarladı. "_s.repeated(1 + i % 9).trimmed());
+            list.append(request);
+        }
+        RequestsPageFixture f(list);
+        QCOMPARE(f.figure(u"listedRequests"_s), u"3000"_s);
+        ItemGrid* cards = f.page->cards();
+        QTRY_VERIFY(cards->builtItems().size() >= 4);
+        QVERIFY2(cards->builtItems().size() <= 20,
+                 qPrintable(QString::number(cards->builtItems().size())));
+        QTRY_VERIFY(f.cards().size() <= cards->builtItems().size() + 1);
+        QCOMPARE(itemsNotAtTheirHeight(cards), QStringList());
+
+        scrollListTo(cards, 0.6);
+        const auto shownFarDown = [cards] {
+            const QList<QWidget*> seen = itemsWhollyInSight(cards);
+            return seen.size() >= 2
+                   && static_cast<ServiceRequestCard*>(seen.first())->requestId().mid(3).toInt()
+                          > 1'000;
+        };
+        QTRY_VERIFY(shownFarDown());
+        QCOMPARE(itemsNotAtTheirHeight(cards), QStringList());
+        QCOMPARE(sizesContradictingTheirLayout(&f.window), QStringList());
+        auto* card = static_cast<ServiceRequestCard*>(itemsWhollyInSight(cards).at(1));
+        const QString id = card->requestId();
+        QVERIFY(id.mid(3).toInt() > 1'000);
+        QCOMPARE(card->objectName(), u"serviceRequestCard-"_s + id);
+        const QPoint centre = card->mapTo(&f.window, card->rect().center());
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, centre);
+        QTRY_COMPARE(f.sent("GET", kRequestList + u"/"_s + id).size(), 1);
     }
 
     void emptyAnswer_showsTheEmptyState_butNotWhileTheFirstLoadRuns()

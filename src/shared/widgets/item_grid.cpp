@@ -1,0 +1,596 @@
+#include "shared/widgets/item_grid.h"
+
+#include <algorithm>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWidgetItem>
+
+namespace velmora {
+
+namespace {
+
+// What `item` asks for at `width`, measured as a layout measures a widget (its own layout's
+// measure where it has one), whether it is shown or not: the grid keeps the room of its hidden
+// items (see adopt).
+int heightAsLaidOut(const QWidget* item, int width)
+{
+    const QWidgetItem asLaidOut(const_cast<QWidget*>(item));
+    const int asked = asLaidOut.hasHeightForWidth() ? asLaidOut.heightForWidth(width)
+                                                    : asLaidOut.sizeHint().height();
+    return std::max(asked, asLaidOut.minimumSize().height());
+}
+
+} // namespace
+
+ItemGrid::ItemGrid(int gap, QWidget* parent)
+    : QWidget(parent)
+    , m_gap(std::max(0, gap))
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    // It holds the focus of an item that leaves sight, and Tab goes on from it to the items.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+ItemGrid::~ItemGrid() = default;
+
+void ItemGrid::setItems(Items items)
+{
+    dropAll();
+    m_make = std::move(items.make);
+    m_count = m_make ? std::max(0, items.count) : 0;
+    m_kindCount = m_count > 0 ? 1 : 0;
+    QList<int> firstOfKind{0};
+    if (items.kindOf && m_count > 0) {
+        firstOfKind.clear();
+        m_kinds.resize(m_count);
+        for (int index = 0; index < m_count; ++index) {
+            const int kind = std::max(0, items.kindOf(index));
+            m_kinds[index] = kind;
+            if (kind >= firstOfKind.size())
+                firstOfKind.resize(kind + 1, -1);
+            if (firstOfKind.at(kind) < 0)
+                firstOfKind[kind] = index;
+        }
+        m_kindCount = int(firstOfKind.size());
+    }
+    // The first item of each kind, kept to measure its kind by until one is built in sight (the
+    // first of all is in sight as a list opens). Polished as it will be shown: a style may give
+    // it other sizes.
+    for (int kind = 0; kind < m_kindCount; ++kind) {
+        const int index = firstOfKind.value(kind, -1);
+        if (index < 0)
+            continue;
+        QWidget* item = m_make(index);
+        adopt(item);
+        item->hide();
+        item->ensurePolished();
+        m_kept.insert(kind, {index, item});
+    }
+    restart();
+}
+
+void ItemGrid::setWidgets(const QList<QWidget*>& widgets)
+{
+    dropAll();
+    m_given = widgets;
+    m_count = int(widgets.size());
+    m_kindCount = m_count;
+    // A widget given to a hidden grid is shown with it: shown now, it would be polished and laid
+    // out at once at the size it was made with, and again once the grid is shown and places it.
+    for (QWidget* widget : widgets)
+        adopt(widget);
+    restart();
+}
+
+void ItemGrid::clear()
+{
+    dropAll();
+    restart();
+}
+
+void ItemGrid::restart()
+{
+    forgetMeasures();
+    m_builtRange = {0, -1};
+    m_aheadDue = false;
+    ++m_arrangeRound;
+    updateGeometry();
+    arrange();
+    arrangeLater();
+    update();
+}
+
+void ItemGrid::setFixedItemHeight(int height)
+{
+    m_fixedItemHeight = std::max(0, height);
+    forgetMeasures();
+    updateGeometry();
+    arrange();
+}
+
+void ItemGrid::dropAll()
+{
+    // Out of the records first: hiding the item that has the focus (the one just clicked) moves
+    // the focus on, which may scroll and so arrange the grid again meanwhile.
+    holdFocusFrom(m_built.values());
+    const QHash<int, QWidget*> built = std::exchange(m_built, {});
+    const QHash<int, std::pair<int, QWidget*>> kept = std::exchange(m_kept, {});
+    const QList<QWidget*> given = std::exchange(m_given, {});
+    m_count = 0;
+    m_kindCount = 0;
+    m_make = {};
+    m_kinds.clear();
+    ++m_arrangeRound;
+    // Gone from the page at once, deleted once the event that replaced them has returned: a
+    // click of one of them may have led here.
+    const auto discard = [](QWidget* item) {
+        item->hide();
+        item->setParent(nullptr);
+        item->deleteLater();
+    };
+    for (QWidget* item : given)
+        discard(item);
+    if (!given.isEmpty())
+        return; // the built ones were among them
+    for (QWidget* item : built)
+        discard(item);
+    for (const auto& [index, item] : kept)
+        discard(item);
+}
+
+void ItemGrid::adopt(QWidget* item)
+{
+    // Measured as a layout measures it whether it is shown or not (a layout gives a hidden
+    // widget no room unless it keeps it).
+    QSizePolicy policy = item->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    item->setSizePolicy(policy);
+    if (item->parentWidget() != this)
+        item->setParent(this);
+}
+
+int ItemGrid::kindOf(int index) const
+{
+    if (!m_given.isEmpty())
+        return index;
+    return m_kinds.isEmpty() ? 0 : m_kinds.at(index);
+}
+
+QWidget* ItemGrid::measuredBy(int kind) const
+{
+    if (!m_given.isEmpty())
+        return m_given.value(kind);
+    for (auto it = m_built.cbegin(); it != m_built.cend(); ++it) {
+        if (kindOf(it.key()) == kind)
+            return it.value();
+    }
+    const auto kept = m_kept.constFind(kind);
+    return kept != m_kept.cend() ? kept->second : nullptr;
+}
+
+QWidget* ItemGrid::take(int index)
+{
+    if (!m_given.isEmpty())
+        return m_given.at(index);
+    const int kind = kindOf(index);
+    const auto kept = m_kept.constFind(kind);
+    if (kept != m_kept.cend() && kept->first == index) {
+        QWidget* item = kept->second;
+        m_kept.remove(kind);
+        return item;
+    }
+    QWidget* item = m_make(index);
+    adopt(item);
+    return item;
+}
+
+void ItemGrid::drop(int index, QWidget* item)
+{
+    item->hide();
+    if (!m_given.isEmpty())
+        return;
+    // The last of its kind stays, hidden, to measure its kind by.
+    const int kind = kindOf(index);
+    if (!m_kept.contains(kind) && !measuredBy(kind)) {
+        m_kept.insert(kind, {index, item});
+        return;
+    }
+    // Deleted later: the event that scrolled it away may still be on its way through it.
+    item->deleteLater();
+}
+
+void ItemGrid::holdFocusFrom(const QList<QWidget*>& leaving)
+{
+    // Hidden with the focus, an item would hand it on to the window's next widget (an item of
+    // another place, or the sidebar), which then shows it. The grid keeps it instead: it draws
+    // nothing for it, and Tab goes on from here.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == this || !isAncestorOf(focused))
+        return;
+    const bool leaves = std::any_of(leaving.begin(), leaving.end(), [focused](QWidget* item) {
+        return item == focused || item->isAncestorOf(focused);
+    });
+    if (leaves)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void ItemGrid::orderFocus()
+{
+    // A widget joins the end of its window's focus chain when it is made (or taken from another
+    // window), wherever it lies: the items' own order is put back after the grid, the first
+    // item first, each item's widgets in the order they were made.
+    QWidget* previous = this;
+    const QList<QWidget*> items = builtItems();
+    for (QWidget* item : items) {
+        QList<QWidget*> widgets{item};
+        widgets += item->findChildren<QWidget*>();
+        for (QWidget* widget : std::as_const(widgets)) {
+            if (widget->isWindow() || !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}
+
+QList<QWidget*> ItemGrid::builtItems() const
+{
+    QList<int> indexes = m_built.keys();
+    std::sort(indexes.begin(), indexes.end());
+    QList<QWidget*> items;
+    items.reserve(indexes.size());
+    for (int index : std::as_const(indexes))
+        items.append(m_built.value(index));
+    return items;
+}
+
+ItemGrid::Columns ItemGrid::columnsAt(int width) const
+{
+    return {1, std::max(0, width)};
+}
+
+QList<int> ItemGrid::kindHeights(int itemWidth) const
+{
+    for (const KindHeights& measured : m_kindHeights) {
+        if (measured.itemWidth == itemWidth)
+            return measured.heights;
+    }
+    KindHeights& slot = m_kindHeights.at(m_nextKindHeights);
+    m_nextKindHeights = (m_nextKindHeights + 1) % m_kindHeights.size();
+    slot.itemWidth = itemWidth;
+    slot.heights.resize(m_kindCount);
+    for (int kind = 0; kind < m_kindCount; ++kind) {
+        const QWidget* item = m_fixedItemHeight > 0 ? nullptr : measuredBy(kind);
+        slot.heights[kind] = m_fixedItemHeight > 0 ? m_fixedItemHeight
+                             : item                ? heightAsLaidOut(item, itemWidth)
+                                                   : 0;
+    }
+    return slot.heights;
+}
+
+int ItemGrid::rowHeight(const QList<int>& heights, int row, int columns) const
+{
+    if (m_kindCount == 1)
+        return heights.value(0);
+    int height = 0;
+    const int end = std::min(m_count, (row + 1) * columns);
+    for (int index = row * columns; index < end; ++index)
+        height = std::max(height, heights.value(kindOf(index)));
+    return height;
+}
+
+void ItemGrid::forgetMeasures()
+{
+    for (KindHeights& measured : m_kindHeights)
+        measured.itemWidth = -1;
+    m_heights.forget();
+    m_placedWidth = -1;
+}
+
+void ItemGrid::remeasureBuilt()
+{
+    // An item asks for another size (new data, a font), or one was shown or hidden. Only those in
+    // sight can have changed: the others are measured again at the next width.
+    if (m_fixedItemHeight > 0 || m_built.isEmpty() || m_placedWidth < 0)
+        return;
+    const QList<int> heights = kindHeights(m_itemWidth);
+    bool changed = false;
+    for (auto it = m_built.cbegin(); it != m_built.cend() && !changed; ++it)
+        changed = heightAsLaidOut(it.value(), m_itemWidth) != heights.value(kindOf(it.key()));
+    if (!changed)
+        return;
+    forgetMeasures();
+    updateGeometry();
+    arrange();
+}
+
+QSize ItemGrid::minimumSizeHint() const
+{
+    int width = 0;
+    for (int kind = 0; kind < m_kindCount; ++kind) {
+        if (QWidget* item = measuredBy(kind))
+            width = std::max(width, QWidgetItem(item).minimumSize().width());
+    }
+    const QMargins margins = contentsMargins();
+    // No height of its own: a layout asks heightForWidth for the width it gives.
+    return {width + margins.left() + margins.right(), 0};
+}
+
+QSize ItemGrid::sizeHint() const
+{
+    int width = 0;
+    for (int kind = 0; kind < m_kindCount; ++kind) {
+        if (QWidget* item = measuredBy(kind))
+            width = std::max(width, QWidgetItem(item).sizeHint().width());
+    }
+    const QMargins margins = contentsMargins();
+    width = std::max(width + margins.left() + margins.right(), this->width());
+    return {width, heightForWidth(width)};
+}
+
+bool ItemGrid::hasHeightForWidth() const
+{
+    return true;
+}
+
+int ItemGrid::heightForWidth(int width) const
+{
+    if (const std::optional<int> known = m_heights.find(width))
+        return *known;
+    const QMargins margins = contentsMargins();
+    const Columns columns = columnsAt(std::max(0, width - margins.left() - margins.right()));
+    const int perRow = std::max(1, columns.count);
+    const int rows = (m_count + perRow - 1) / perRow;
+    qint64 height = 0;
+    if (rows > 0) {
+        const QList<int> heights = kindHeights(columns.itemWidth);
+        if (m_kindCount == 1) {
+            height = qint64(rows) * heights.value(0);
+        } else {
+            for (int row = 0; row < rows; ++row)
+                height += rowHeight(heights, row, perRow);
+        }
+        height += qint64(rows - 1) * m_gap + margins.top() + margins.bottom();
+    }
+    // Far beyond any list a page shows; a widget cannot be higher.
+    const int bounded = int(std::min<qint64>(height, QWIDGETSIZE_MAX));
+    m_heights.remember(width, bounded);
+    return bounded;
+}
+
+bool ItemGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest) {
+        remeasureBuilt();
+    } else if (event->type() == QEvent::ContentsRectChange) {
+        forgetMeasures();
+        updateGeometry();
+        arrange();
+    }
+    return QWidget::event(event);
+}
+
+void ItemGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+    arrangeLater();
+}
+
+void ItemGrid::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    arrange();
+    arrangeLater();
+}
+
+void ItemGrid::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    watchScrollArea();
+    arrange();
+}
+
+void ItemGrid::paintEvent(QPaintEvent*)
+{
+    // Painted with other items in sight than those built (the page moved the grid without a
+    // resize or a scroll reaching it), or before the room ahead was built: built right after
+    // this frame.
+    m_aheadDue = true;
+    if (m_count > 0 && rangeInSight() != m_builtRange)
+        arrangeLater();
+}
+
+bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // The viewport resized, or a widget between it and the grid moved or resized: other items are
+    // in sight now.
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+        arrange();
+        arrangeLater();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ItemGrid::watchScrollArea()
+{
+    QAbstractScrollArea* area = nullptr;
+    for (QWidget* ancestor = parentWidget(); ancestor && !area; ancestor = ancestor->parentWidget())
+        area = qobject_cast<QAbstractScrollArea*>(ancestor);
+    if (area == m_scrollArea)
+        return;
+    for (const QPointer<QWidget>& watched : std::as_const(m_watched)) {
+        if (watched)
+            watched->removeEventFilter(this);
+    }
+    m_watched.clear();
+    if (m_scrollArea)
+        disconnect(m_scrollArea->verticalScrollBar(), nullptr, this, nullptr);
+    m_scrollArea = area;
+    if (!area)
+        return;
+    for (QWidget* ancestor = parentWidget(); ancestor && ancestor != area;
+         ancestor = ancestor->parentWidget()) {
+        ancestor->installEventFilter(this);
+        m_watched.append(ancestor);
+    }
+    connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &ItemGrid::arrange);
+}
+
+void ItemGrid::arrangeLater()
+{
+    // The layouts above the grid settle its size and place in the scroll area in steps, not all
+    // of which reach the grid as a resize; once they are done it looks again at what is in sight.
+    if (m_arrangePending)
+        return;
+    m_arrangePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_arrangePending = false;
+            arrange();
+        },
+        Qt::QueuedConnection);
+}
+
+bool ItemGrid::canArrange() const
+{
+    // A grid in a page not shown yet arranges once its page has laid it out (a page built ahead is
+    // painted ahead at its size); one hidden itself arranges when it is shown.
+    return m_count > 0 && !isHidden() && (isVisible() || testAttribute(Qt::WA_Resized));
+}
+
+void ItemGrid::place()
+{
+    const QRect area = contentsRect();
+    if (m_placedWidth == area.width())
+        return;
+    const Columns columns = columnsAt(area.width());
+    m_columns = std::max(1, columns.count);
+    m_itemWidth = std::max(0, columns.itemWidth);
+    const int rows = (m_count + m_columns - 1) / m_columns;
+    const QList<int> heights = kindHeights(m_itemWidth);
+    m_rowTops.resize(rows + 1);
+    qint64 top = area.top();
+    for (int row = 0; row < rows; ++row) {
+        m_rowTops[row] = int(top);
+        top = std::min<qint64>(top + rowHeight(heights, row, m_columns) + m_gap, QWIDGETSIZE_MAX);
+    }
+    m_rowTops[rows] = int(top);
+    m_placedWidth = area.width();
+}
+
+QRect ItemGrid::areaInSight() const
+{
+    if (!m_scrollArea || !m_scrollArea->viewport()->isAncestorOf(this))
+        return rect();
+    QWidget* viewport = m_scrollArea->viewport();
+    return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(rect());
+}
+
+std::pair<int, int> ItemGrid::rangeInSight() const
+{
+    // Widgets the page built are all shown: they cost what they cost already, and the page
+    // counts on each being shown.
+    if (!m_given.isEmpty())
+        return {0, m_count - 1};
+    const int rows = int(m_rowTops.size()) - 1;
+    QRect area = areaInSight();
+    if (area.isEmpty() || rows <= 0 || m_placedWidth < 0)
+        return {0, -1};
+    // Half a screen either way once the items in sight have painted, so that a turn of the wheel
+    // shows items already laid out, and Tab from the last item in sight finds the next one.
+    if (m_aheadDue) {
+        const int ahead = (m_scrollArea ? m_scrollArea->viewport()->height() : area.height()) / 2;
+        area.adjust(0, -ahead, 0, ahead);
+    }
+    const auto tops = m_rowTops.cbegin();
+    const auto lastTop = tops + rows;
+    const int firstRow = std::max(0, int(std::upper_bound(tops, lastTop, area.top()) - tops) - 1);
+    const int lastRow = int(std::upper_bound(tops, lastTop, area.bottom()) - tops) - 1;
+    if (lastRow < firstRow)
+        return {0, -1};
+    return {firstRow * m_columns, std::min(m_count, (lastRow + 1) * m_columns) - 1};
+}
+
+void ItemGrid::arrange()
+{
+    if (!canArrange())
+        return;
+    watchScrollArea();
+    place();
+    const auto [first, last] = rangeInSight();
+
+    // Items out of the room in sight leave the records before they are hidden (see dropAll); an
+    // arrangement made meanwhile stands.
+    const quint64 round = ++m_arrangeRound;
+    QList<std::pair<int, QWidget*>> leaving;
+    for (auto it = m_built.begin(); it != m_built.end();) {
+        if (it.key() < first || it.key() > last) {
+            leaving.append({it.key(), it.value()});
+            it = m_built.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    QList<QWidget*> leavingItems;
+    for (const auto& [index, item] : std::as_const(leaving))
+        leavingItems.append(item);
+    holdFocusFrom(leavingItems);
+    if (round != m_arrangeRound)
+        return;
+
+    bool builtChanged = !leaving.isEmpty();
+    const int left = contentsRect().x();
+    for (int index = first; index <= last; ++index) {
+        QWidget* item = m_built.value(index);
+        if (!item) {
+            item = take(index);
+            m_built.insert(index, item);
+            builtChanged = true;
+        }
+        const int row = index / m_columns;
+        const int column = index % m_columns;
+        const QRect box(left + column * (m_itemWidth + m_gap), m_rowTops.at(row), m_itemWidth,
+                        m_rowTops.at(row + 1) - m_rowTops.at(row) - m_gap);
+        if (item->geometry() != box)
+            item->setGeometry(box);
+        if (item->isHidden())
+            item->show();
+    }
+    // Dropped once those in sight are built, so that the kinds keep their measures in them.
+    for (const auto& [index, item] : std::as_const(leaving))
+        drop(index, item);
+    m_builtRange = {first, last};
+    // The widgets a page built joined the focus chain in their order already.
+    if (builtChanged && m_given.isEmpty())
+        orderFocus();
+}
+
+void ItemGrid::ensureItemVisible(int index)
+{
+    if (index < 0 || index >= m_count)
+        return;
+    watchScrollArea();
+    if (!m_scrollArea || !m_scrollArea->viewport()->isAncestorOf(this))
+        return;
+    place();
+    const int row = index / m_columns;
+    QWidget* viewport = m_scrollArea->viewport();
+    const int top = mapTo(viewport, QPoint(0, m_rowTops.at(row))).y();
+    const int bottom = mapTo(viewport, QPoint(0, m_rowTops.at(row + 1) - m_gap)).y();
+    QScrollBar* bar = m_scrollArea->verticalScrollBar();
+    if (top < 0)
+        bar->setValue(bar->value() + top);
+    else if (bottom > viewport->height())
+        bar->setValue(bar->value() + std::min(top, bottom - viewport->height()));
+}
+
+} // namespace velmora
+
+#include "moc_item_grid.cpp"
