@@ -42,9 +42,9 @@ constexpr QStringView kDownloadingText = u"Rapor indiriliyor…";
 const QStringList kKindChips{u"Finans özeti"_s, u"Bölüm borçları"_s, u"Bölüm ekstresi"_s,
                              u"Personel"_s,     u"Ofis giderleri"_s, u"Bordro"_s};
 
-// Names wrap onto a second line; an address has no place to break, so it is cut with an
-// ellipsis and shown whole in its tooltip.
-enum class TileText { Wrapped, OneLine };
+// Names wrap onto a second line at their spaces; an address has none, so it breaks where it
+// must, the rest of a second line cut with an ellipsis and shown whole in its tooltip.
+enum class TileText { Wrapped, Address };
 
 QWidget* identityTile(const QString& icon, const QString& caption, const QString& value,
                       const QString& name, TileText text = TileText::Wrapped)
@@ -60,9 +60,11 @@ QWidget* identityTile(const QString& icon, const QString& caption, const QString
     texts->setSpacing(2);
     texts->addWidget(new TokenLabel(caption, TokenLabel::Role::Muted, 12, QFont::Normal, tile));
     QLabel* shown = nullptr;
-    if (text == TileText::OneLine) {
-        shown = new ElidedLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
-        shown->setToolTip(value);
+    if (text == TileText::Address) {
+        auto* address = new ElidedLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
+        address->setMaximumLines(2);
+        address->setToolTip(value);
+        shown = address;
     } else {
         shown = new TokenLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
         shown->setWordWrap(true);
@@ -277,7 +279,7 @@ void ReportCenterPage::showIdentity()
                      u"logoTile"_s));
     wrap->addWidget(identityTile(u"alternate_email"_s, u"E-posta"_s,
                                  branding->email.value_or(kNotGiven), u"emailTile"_s,
-                                 TileText::OneLine));
+                                 TileText::Address));
     wrap->addWidget(identityTile(u"phone"_s, u"Telefon"_s, branding->phone.value_or(kNotGiven),
                                  u"phoneTile"_s));
     m_identity->setChild(tiles);
