@@ -26,6 +26,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <algorithm>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,16 +47,23 @@ const QStringList kKindChips{u"Finans özeti"_s, u"Bölüm borçları"_s, u"Böl
 // must, the rest of a second line cut with an ellipsis and shown whole in its tooltip.
 enum class TileText { Wrapped, Address };
 
+constexpr int kIdentityTileWidth = 210;
+constexpr int kIdentityAddressTileMaxWidth = 320;
+constexpr int kIdentityTileIconSize = 22;
+constexpr int kIdentityTileIconGap = 10;
+
 QWidget* identityTile(const QString& icon, const QString& caption, const QString& value,
                       const QString& name, TileText text = TileText::Wrapped)
 {
     auto* tile = new QWidget();
     tile->setObjectName(name);
-    tile->setFixedWidth(210);
+    tile->setFixedWidth(kIdentityTileWidth);
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(10);
-    row->addWidget(new MaterialIconView(icon, 22, TokenLabel::Role::Accent, tile), 0, Qt::AlignTop);
+    row->setSpacing(kIdentityTileIconGap);
+    row->addWidget(
+        new MaterialIconView(icon, kIdentityTileIconSize, TokenLabel::Role::Accent, tile), 0,
+        Qt::AlignTop);
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
     texts->addWidget(new TokenLabel(caption, TokenLabel::Role::Muted, 12, QFont::Normal, tile));
@@ -64,6 +72,10 @@ QWidget* identityTile(const QString& icon, const QString& caption, const QString
         auto* address = new ElidedLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
         address->setMaximumLines(2);
         address->setToolTip(value);
+        // Where the row has room, the tile widens to keep an address on one line.
+        const int oneLine =
+            kIdentityTileIconSize + kIdentityTileIconGap + address->sizeHint().width();
+        tile->setFixedWidth(std::clamp(oneLine, kIdentityTileWidth, kIdentityAddressTileMaxWidth));
         shown = address;
     } else {
         shown = new TokenLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
