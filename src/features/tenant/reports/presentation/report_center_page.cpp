@@ -70,12 +70,13 @@ QWidget* identityTile(const QString& icon, const QString& caption, const QString
     QLabel* shown = nullptr;
     if (text == TileText::Address) {
         auto* address = new ElidedLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
-        address->setMaximumLines(2);
         address->setToolTip(value);
-        // Where the row has room, the tile widens to keep an address on one line.
+        // Where the row has room, the tile widens to keep an address on one line (two pixels to
+        // spare for the text's rounding); a longer one takes two lines, broken where it must.
         const int oneLine =
-            kIdentityTileIconSize + kIdentityTileIconGap + address->sizeHint().width();
+            kIdentityTileIconSize + kIdentityTileIconGap + address->sizeHint().width() + 2;
         tile->setFixedWidth(std::clamp(oneLine, kIdentityTileWidth, kIdentityAddressTileMaxWidth));
+        address->setMaximumLines(oneLine <= kIdentityAddressTileMaxWidth ? 1 : 2);
         shown = address;
     } else {
         shown = new TokenLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
