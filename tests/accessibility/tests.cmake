@@ -8,8 +8,11 @@ target_sources(tests_accessibility PRIVATE ${AREA_DIR}/atspi_walker.h ${AREA_DIR
   ${PROJECT_SOURCE_DIR}/tests/screen_reader/atspi_client.h
   ${PROJECT_SOURCE_DIR}/tests/screen_reader/atspi_client.cpp)
 target_include_directories(tests_accessibility PRIVATE ${PROJECT_SOURCE_DIR}/tests/screen_reader)
-# Every page of the three workspaces against the demo service, read from its pixels in both themes.
+# Every page of the three workspaces against the demo service, every painted text read against its
+# pixels in both themes and measured against its box at 1600 and 700 pixels.
 velmora_add_test(tests_accessibility tst_contrast_sweep)
+set_tests_properties(tst_contrast_sweep PROPERTIES TIMEOUT 900
+  ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=840000")
 target_sources(tests_accessibility PRIVATE ${AREA_DIR}/signed_in_client.h
   ${AREA_DIR}/signed_in_client.cpp)
 # Every page of the three workspaces against the demo service in the real window at 1600 and 700

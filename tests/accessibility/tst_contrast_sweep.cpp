@@ -3,11 +3,13 @@
 #include "await.h"
 #include "core/state/tenant_id_state.h"
 #include "demo_service_fixture.h"
+#include "drawn_texts.h"
 #include "features/auth/domain/auth_controller.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/workspace/presentation/destination_workspace.h"
+#include "page_views.h"
 #include "shared/kit/readable_ink.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
@@ -24,7 +26,9 @@
 #include <QAbstractButton>
 #include <QHash>
 #include <QImage>
-#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace velmora;
@@ -37,6 +41,10 @@ constexpr int kSweepLoadTimeoutMs = 20000;
 constexpr qreal kNonTextContrast = 3.0;
 constexpr int kWideWidth = 1600;
 constexpr int kNarrowWidth = 700;
+// A text painted fainter than this is a cross-fade's vanishing half.
+constexpr qreal kFadedOut = 0.1;
+// Less than this past its box is a glyph's overhang, not a cut letter.
+constexpr qreal kCutTolerance = 1.0;
 
 bool isDark(const SignedInClient& client)
 {
@@ -56,94 +64,68 @@ bool sweepPageSettled(DestinationWorkspace* workspace, int index)
     });
 }
 
-// The part of `widget` a person sees, in the coordinates of `root`.
-QRect shownRect(const QWidget* widget, const QWidget* root)
-{
-    const QRect visible = widget->visibleRegion().boundingRect();
-    if (visible.isEmpty())
-        return {};
-    return QRect(widget->mapTo(root, visible.topLeft()), visible.size()).intersected(root->rect());
-}
-
-QRgb quantised(QRgb pixel)
-{
-    return qRgb(qRed(pixel) & 0xF8, qGreen(pixel) & 0xF8, qBlue(pixel) & 0xF8);
-}
-
-// The text's contrast as painted: the background is the colour most of the label's pixels have,
-// the text the pixel standing out most from it (a glyph's stem is drawn in the full colour).
-qreal paintedTextContrast(const QImage& shot, const QRect& area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[quantised(shot.pixel(x, y))];
-    }
-    QRgb background = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most) {
-            most = it.value();
-            background = it.key();
-        }
-    }
-    // The exact colour of the background pixels, not their bucket.
-    QColor page;
-    for (int y = area.top(); y <= area.bottom() && !page.isValid(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (quantised(shot.pixel(x, y)) == background) {
-                page = QColor(shot.pixel(x, y));
-                break;
-            }
-        }
-    }
-    qreal best = 1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            best = qMax(best, contrastRatio(QColor(shot.pixel(x, y)), page));
-    }
-    return best;
-}
-
 bool hasLetters(const QString& text)
 {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
-QString describe(const QLabel* label)
+// The widget and the text, for a finding: the widget's name (or its class), the text as drawn or,
+// for a glyph run, the widget's accessible name.
+QString describe(const DrawnText& drawn)
 {
-    QString text = label->text().simplified();
+    const QWidget* widget = drawn.widget;
+    QString name = widget->objectName();
+    for (const QWidget* above = widget; name.isEmpty() && above; above = above->parentWidget())
+        name = above->objectName();
+    QString text = (drawn.text.isEmpty() ? widget->accessibleName() : drawn.text).simplified();
     if (text.size() > 40)
         text = text.left(40) + u'…';
-    return (label->objectName().isEmpty() ? QString() : label->objectName() + u' ') + u'"' + text
-           + u'"';
+    return u"%1 (%2) \"%3\""_s.arg(name, QString::fromLatin1(widget->metaObject()->className()),
+                                   text);
 }
 
-// Every shown label of `page` whose text reads below 4.5:1 on what is painted behind it, and
-// every shown outlined button whose outline reads below 3:1 against the pixels outside it.
+// The texts of `page` among what was drawn of the window: those a shown widget of the page drew
+// where the window shows them.
+QList<DrawnText> textsOfPage(const QList<DrawnText>& drawn, const QWidget* page)
+{
+    QList<DrawnText> found;
+    for (const DrawnText& text : drawn) {
+        const QWidget* widget = text.widget;
+        if (!widget || !widget->isVisible() || (widget != page && !page->isAncestorOf(widget))
+            || text.isIcon() || !text.shown.intersects(text.box.toAlignedRect()))
+            continue;
+        found << text;
+    }
+    return found;
+}
+
+// Every text of `page` that reads below 4.5:1 on what is painted round it: a label, a chip, a
+// button's label, a tile's caption, a table's cell, whatever painted it. Texts of a disabled
+// control are not read (they are not meant to be). And every shown outlined button whose outline
+// reads below 3:1 against the pixels outside it.
 QStringList unreadable(QWidget* root, QWidget* page, const QString& theme)
 {
     const QImage shot = root->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QStringList found;
-    const QList<QLabel*> labels = page->findChildren<QLabel*>();
-    for (const QLabel* label : labels) {
-        if (!label->isVisible() || !label->isEnabled() || !hasLetters(label->text())
-            || label->textFormat() == Qt::RichText)
+    const QList<DrawnText> texts = textsOfPage(recordDrawnTexts(root), page);
+    for (const DrawnText& text : texts) {
+        // A text fading out of a cross-fade (a pill changing its look) is not read.
+        if (!text.widget->isEnabled() || text.ink.alphaF() < kFadedOut
+            || (!text.text.isEmpty() && !hasLetters(text.text)))
             continue;
-        const QRect area =
-            shownRect(label, root)
-                .intersected(QRect(label->mapTo(root, label->contentsRect().topLeft()),
-                                   label->contentsRect().size()));
-        if (area.width() < 4 || area.height() < 6)
+        const std::optional<TextContrast> read = measureDrawnText(shot, text);
+        // The glyphs' own pixels are the second witness: a text painted over (a row's edge
+        // fading out under its chevron) is not what a person reads.
+        if (!read || read->ratio >= kReadableContrast || read->seen >= kReadableContrast)
             continue;
-        const qreal ratio = paintedTextContrast(shot, area);
-        if (ratio < kReadableContrast)
-            found << u"%1 %2 %3"_s.arg(theme, describe(label)).arg(ratio, 0, 'f', 2);
+        found << theme + u' ' + describe(text) + u' ' + QString::number(read->ratio, 'f', 2)
+                     + u" ("_s + read->ink.name() + u" on "_s + read->ground.name() + u')';
     }
     const QList<OutlinedButton*> buttons = page->findChildren<OutlinedButton*>();
     for (const OutlinedButton* button : buttons) {
-        const QRect area = shownRect(button, root);
-        if (!button->isEnabled() || button->hasFocus() || area.width() < button->width())
+        const QRect visible = button->visibleRegion().boundingRect();
+        if (!button->isVisible() || !button->isEnabled() || button->hasFocus()
+            || visible.width() < button->width())
             continue;
         // Half-way down the left edge: the outline's pixel and the one just outside it.
         const QPoint edge = button->mapTo(root, QPoint(0, button->height() / 2));
@@ -153,6 +135,27 @@ QStringList unreadable(QWidget* root, QWidget* page, const QString& theme)
             contrastRatio(QColor(shot.pixel(edge)), QColor(shot.pixel(edge - QPoint(2, 0))));
         if (ratio < kNonTextContrast)
             found << u"%1 outline of \"%2\" %3"_s.arg(theme, button->text()).arg(ratio, 0, 'f', 2);
+    }
+    return found;
+}
+
+// Every text of `page` that reaches past the box its widget gave it: a one-line label wider than
+// its room and not cut with an ellipsis, a word longer than a wrapped label's width. Typed values
+// scroll inside their fields and are not cut.
+QStringList cutTexts(QWidget* root, QWidget* page, int width)
+{
+    QStringList found;
+    const QList<DrawnText> texts = textsOfPage(recordDrawnTexts(root), page);
+    for (const DrawnText& text : texts) {
+        const QWidget* widget = text.widget;
+        if (qobject_cast<const QLineEdit*>(widget)
+            || qobject_cast<const QTextEdit*>(widget->parentWidget())
+            || qobject_cast<const QPlainTextEdit*>(widget->parentWidget()))
+            continue;
+        const qreal cut = text.cutWidth();
+        if (cut > kCutTolerance)
+            found << QString::number(width) + u" px: "_s + describe(text) + u" cut by "_s
+                         + QString::number(cut, 'f', 1) + u" px"_s;
     }
     return found;
 }
@@ -193,14 +196,13 @@ QList<QAbstractButton*> checkableChoices(QWidget* page)
     return choices;
 }
 
-// What the sweep finds unreadable today on pages whose own looks are being finished elsewhere:
-// page title -> the labels (a part of what the finding says), expected to fail until fixed.
-const QHash<QString, QStringList>& knownUnreadable()
+// Each finding once, as a line of the test's output; true when there is none.
+bool reported(QStringList found)
 {
-    // Nothing is known unreadable today; a page whose looks are being finished elsewhere lists
-    // the labels (a part of what the finding says) it is expected to fail on until fixed.
-    static const QHash<QString, QStringList> known;
-    return known;
+    found.removeDuplicates();
+    for (const QString& finding : std::as_const(found))
+        qWarning("%s", qPrintable(finding));
+    return found.isEmpty();
 }
 
 void addSweepRows(const QString& workspace, const QString& email,
@@ -209,15 +211,17 @@ void addSweepRows(const QString& workspace, const QString& email,
     for (int index = 0; index < all.size(); ++index) {
         const QString& title = all.at(index).title;
         QTest::addRow("%s %d %s", qPrintable(workspace), index, qPrintable(title))
-            << email << index << knownUnreadable().value(workspace + u" › "_s + title);
+            << email << index;
     }
 }
 
 } // namespace
 
-// Every page of the three workspaces, with the demo data, read as a person reads it in both
-// themes after a live switch each way: every label keeps 4.5:1 against the pixels behind it and
-// every outline 3:1, and at a narrow width every row of tabs or segments shows its chosen one.
+// Every page of the three workspaces, with the demo data, read as a person reads it: every tab,
+// segment and choice pill chosen in turn and every scrolling area scrolled through. In both
+// themes after a live switch each way, every painted text keeps 4.5:1 against what is painted
+// round it and every outline 3:1; at 1600 and at 700 pixels no text reaches past its box; and at
+// a narrow width every row of tabs or segments shows its chosen one.
 class TestContrastSweep : public QObject {
     Q_OBJECT
 
@@ -229,7 +233,6 @@ private slots:
     {
         QTest::addColumn<QString>("email");
         QTest::addColumn<int>("destination");
-        QTest::addColumn<QStringList>("known");
         addSweepRows(u"management"_s, u"yonetim@velmora.test"_s, TenantDestinations::all());
         addSweepRows(u"resident portal"_s, u"sakin@velmora.test"_s, ResidentDestinations::all());
         addSweepRows(u"console"_s, u"admin@velmora.test"_s, SuperAdminDestinations::all());
@@ -239,15 +242,9 @@ private slots:
     {
         QFETCH(QString, email);
         QFETCH(int, destination);
-        SignedInClient& client = clientFor(email);
-        client.root->resize(kWideWidth, 900);
-        DestinationWorkspace* workspace = client.workspace();
-        workspace->selectDestination(destination);
-        QTRY_VERIFY_WITH_TIMEOUT(sweepPageSettled(workspace, destination), kSweepLoadTimeoutMs);
-        // An answer that came while the page was shown is passed out through the page's boxes in
-        // posted layout requests; what is checked is the page once it stands.
-        settlePendingLayouts();
-        QWidget* page = workspace->pageStack()->page(destination);
+        QWidget* page = shownPage(email, destination, kWideWidth);
+        QVERIFY(page);
+        SignedInClient& client = *m_client;
 
         QStringList found;
         // As it is, then switched live to the other theme and back.
@@ -258,25 +255,49 @@ private slots:
                 QTRY_VERIFY(isDark(client) != wasDark);
                 QCoreApplication::processEvents();
             }
-            found << unreadable(client.root.get(), page, isDark(client) ? u"dark"_s : u"light"_s);
+            const QString theme = isDark(client) ? u"dark"_s : u"light"_s;
+            QVERIFY(lookThroughChoices(page, settled(destination), [&] {
+                lookThroughScrolling(page,
+                                     [&] { found << unreadable(client.root.get(), page, theme); });
+            }));
         }
-        found.removeDuplicates();
-        for (const QString& finding : std::as_const(found))
-            qInfo("unreadable: %s", qPrintable(finding));
-        QFETCH(QStringList, known);
-        QStringList expected;
-        for (const QString& finding : std::as_const(found)) {
-            if (std::any_of(known.cbegin(), known.cend(),
-                            [&](const QString& label) { return finding.contains(label); }))
-                expected << finding;
+        QVERIFY2(reported(found), "texts or outlines read below their contrast: see above");
+    }
+
+    void everyPage_wideAndNarrow_noTextCutWithoutAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<int>("width");
+        for (const int width : {kWideWidth, kNarrowWidth}) {
+            const auto add = [width](const QString& workspace, const QString& email,
+                                     const QList<WorkspaceDestination>& all) {
+                for (int index = 0; index < all.size(); ++index) {
+                    QTest::addRow("%s %d %s at %d", qPrintable(workspace), index,
+                                  qPrintable(all.at(index).title), width)
+                        << email << index << width;
+                }
+            };
+            add(u"management"_s, u"yonetim@velmora.test"_s, TenantDestinations::all());
+            add(u"resident portal"_s, u"sakin@velmora.test"_s, ResidentDestinations::all());
+            add(u"console"_s, u"admin@velmora.test"_s, SuperAdminDestinations::all());
         }
-        for (const QString& finding : std::as_const(expected))
-            found.removeOne(finding);
-        QVERIFY2(found.isEmpty(), qPrintable(u"\n  "_s + found.join(u"\n  "_s)));
-        if (!expected.isEmpty()) {
-            QEXPECT_FAIL("", qPrintable(u"known: "_s + expected.join(u"; "_s)), Continue);
-            QVERIFY(expected.isEmpty());
-        }
+    }
+
+    void everyPage_wideAndNarrow_noTextCutWithoutAnEllipsis()
+    {
+        QFETCH(QString, email);
+        QFETCH(int, destination);
+        QFETCH(int, width);
+        QWidget* page = shownPage(email, destination, width);
+        QVERIFY(page);
+        QStringList found;
+        QVERIFY(lookThroughChoices(page, settled(destination), [&] {
+            lookThroughScrolling(page,
+                                 [&] { found << cutTexts(m_client->root.get(), page, width); });
+        }));
+        m_client->root->resize(kWideWidth, 900);
+        QVERIFY2(reported(found), "texts reach past their box without an ellipsis: see above");
     }
 
     void everyTabbedPage_narrowWindow_chosenTabInsideItsRow_data()
@@ -314,6 +335,34 @@ private slots:
     }
 
 private:
+    // The destination shown in a window `width` wide, loaded and laid out; none when it did not
+    // load.
+    QWidget* shownPage(const QString& email, int destination, int width)
+    {
+        SignedInClient& client = clientFor(email);
+        client.root->resize(width, 900);
+        DestinationWorkspace* workspace = client.workspace();
+        workspace->selectDestination(destination);
+        if (!waitUntil(
+                [&] {
+                    QWidget* page = workspace->pageStack()->page(destination);
+                    return sweepPageSettled(workspace, destination) && page->isVisible()
+                           && page->height() > 0;
+                },
+                "the page did not load", kSweepLoadTimeoutMs))
+            return nullptr;
+        // An answer that came while the page was shown is passed out through the page's boxes in
+        // posted layout requests; what is checked is the page once it stands.
+        settlePendingLayouts();
+        QCoreApplication::processEvents();
+        return workspace->pageStack()->page(destination);
+    }
+
+    std::function<bool()> settled(int destination)
+    {
+        return [this, destination] { return sweepPageSettled(m_client->workspace(), destination); };
+    }
+
     SignedInClient& clientFor(const QString& email)
     {
         if (!m_client || m_client->email != email) {

@@ -44,9 +44,17 @@ void BalanceText::applyColor()
 
 void BalanceText::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::PaletteChange && !m_applying)
+    // What lies behind the text is known once it is placed.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        && !m_applying)
         applyColor();
     QLabel::changeEvent(event);
+}
+
+void BalanceText::showEvent(QShowEvent* event)
+{
+    applyColor();
+    QLabel::showEvent(event);
 }
 
 } // namespace velmora

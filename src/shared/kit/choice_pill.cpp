@@ -1,6 +1,6 @@
 #include "shared/kit/choice_pill.h"
 
-#include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/drawable_text.h"
@@ -106,10 +106,11 @@ void ChoicePill::paintEvent(QPaintEvent*)
     else if (!chosen && (underMouse() || hasFocus()))
         fill = withOpacity(tokens.accent, 0.07);
     const QColor border = chosen || hasFocus() ? tokens.accent : tokens.inputOutline();
-    QColor ink = chosen ? tokens.accent : tokens.textSecondary;
-    if (filled)
-        ink = readableInk(QColor(Qt::white), tokens.accent);
-    const QColor iconInk = chosen || m_kind != Kind::View ? ink : tokens.textMuted;
+    // Label and icon read at 4.5:1 on the pill's own fill over what lies behind it.
+    const QColor ink = readableOnFill(
+        filled ? QColor(Qt::white) : (chosen ? tokens.accent : tokens.textSecondary), fill, this);
+    const QColor iconInk =
+        chosen || m_kind != Kind::View ? ink : readableOnFill(tokens.textMuted, fill, this);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,16 +1,14 @@
 #include "shared/kit/readable_ink.h"
 
-#include "shared/theme/velmora_tokens.h"
-
 #include <cmath>
 
 namespace velmora {
 
 namespace {
 
-// A hair above the minimum, so that the painter's rounding of the tint never takes a text
+// A hair above the minimum asked, so that the painter's rounding of the tint never takes a text
 // under it.
-constexpr qreal kInkTarget = kReadableContrast + 0.1;
+constexpr qreal kInkMargin = 0.1;
 constexpr int kInkSteps = 100;
 
 qreal linearChannel(qreal channel)
@@ -58,11 +56,12 @@ QColor paintedTint(const QColor& color, qreal opacity, const QColor& page)
                                     base.blueF() * (1 - a) + rgb.blueF() * a));
 }
 
-QColor readableInk(const QColor& tone, const QColor& background)
+QColor readableInk(const QColor& tone, const QColor& background, qreal least)
 {
+    const qreal target = least + kInkMargin;
     const QColor start = opaque8(tone.toRgb());
     const QColor behind = opaque8(background.toRgb());
-    if (contrastRatio(start, behind) >= kInkTarget)
+    if (contrastRatio(start, behind) >= target)
         return start;
     const QColor black(0, 0, 0);
     const QColor white(255, 255, 255);
@@ -70,15 +69,10 @@ QColor readableInk(const QColor& tone, const QColor& background)
         contrastRatio(black, behind) >= contrastRatio(white, behind) ? black : white;
     for (int step = 1; step < kInkSteps; ++step) {
         const QColor ink = opaque8(mixed(start, extreme, qreal(step) / kInkSteps));
-        if (contrastRatio(ink, behind) >= kInkTarget)
+        if (contrastRatio(ink, behind) >= target)
             return ink;
     }
     return extreme;
-}
-
-QColor readableOnGlass(const QColor& tone, const QWidget* context)
-{
-    return readableInk(tone, velmoraTokens(context).glassGround());
 }
 
 } // namespace velmora

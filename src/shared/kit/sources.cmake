@@ -2,6 +2,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/balance_text.h ${AREA_DIR}/balance_text.cpp
   ${AREA_DIR}/choice_pill.h ${AREA_DIR}/choice_pill.cpp
   ${AREA_DIR}/readable_ink.h ${AREA_DIR}/readable_ink.cpp
+  ${AREA_DIR}/shown_ground.h ${AREA_DIR}/shown_ground.cpp
   ${AREA_DIR}/status_chip.h ${AREA_DIR}/status_chip.cpp
   ${AREA_DIR}/status_tone_color.h ${AREA_DIR}/status_tone_color.cpp
   ${AREA_DIR}/tint_box.h ${AREA_DIR}/tint_box.cpp

@@ -1,6 +1,7 @@
 #include "shared/kit/status_chip.h"
 
 #include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_kit_accessibility.h"
 #include "shared/theme/velmora_tokens.h"
@@ -80,9 +81,9 @@ QColor StatusChip::inkOnTint(const QColor& color, const QColor& page)
 
 QColor StatusChip::inkOnTint(const QColor& color, const QWidget* context)
 {
-    // The pill lies on glass, not on the bare window: its tint is laid over the glass as painted
-    // where a text reads worst.
-    return inkOnTint(color, velmoraTokens(context).glassGround());
+    // The pill lies on glass, a card or a tinted box, not on the bare window: its tint is laid
+    // over what is painted behind it, where a text reads worst.
+    return readableOnFill(color, withOpacity(color, kFillOpacity), context);
 }
 
 QFont StatusChip::labelFont(const QFont& base)

@@ -10,8 +10,8 @@ namespace velmora {
 
 // A status pill that fits its content: an optional icon and the label on a faint fill of a tone's
 // colour (or of a colour of the caller's) with a thin border of it. The label and icon take the
-// colour's readable shade, which keeps 4.5:1 against the fill as painted over the page in either
-// theme. When space runs short the label is cut. Its accessible name is its label.
+// colour's readable shade, which keeps 4.5:1 against the fill as painted over what lies behind the
+// pill in either theme. When space runs short the label is cut. Its accessible name is its label.
 class StatusChip final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StatusChip)
@@ -59,7 +59,7 @@ public:
                           const QString& icon, const QColor& color, const QWidget* context);
     // The readable text colour for a fill of `color` as painted over `page`.
     static QColor inkOnTint(const QColor& color, const QColor& page);
-    // The same over the glass of the theme `context` is shown in, where it reads worst.
+    // The same over what is painted behind `context` (shownGround), where it reads worst.
     static QColor inkOnTint(const QColor& color, const QWidget* context);
 
 protected:

@@ -1,13 +1,18 @@
 #include "shared/kit/status_tone_color.h"
 
 #include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 
 namespace velmora {
 
 QColor statusToneColor(const QWidget* context, StatusTone tone)
 {
-    const auto& tokens = velmoraTokens(context);
+    return statusToneColor(velmoraTokens(context), tone);
+}
+
+QColor statusToneColor(const VelmoraTokens& tokens, StatusTone tone)
+{
     switch (tone) {
     case StatusTone::neutral:
         return tokens.textMuted;
@@ -35,7 +40,7 @@ StatusTone balanceTone(Money balance)
 
 QColor balanceColor(const QWidget* context, Money balance)
 {
-    return readableOnGlass(statusToneColor(context, balanceTone(balance)), context);
+    return readableOn(statusToneColor(context, balanceTone(balance)), context);
 }
 
 } // namespace velmora

@@ -8,6 +8,10 @@
 class QWidget;
 
 namespace velmora {
+struct VelmoraTokens;
+}
+
+namespace velmora {
 
 // The two tones that are not design tokens: they stay the same in both themes.
 inline constexpr QRgb kPositiveToneRgb = 0xFF1B873F; // green
@@ -16,12 +20,14 @@ inline constexpr QRgb kWarningToneRgb = 0xFFB26A00;  // amber
 // The colour of a tone in the theme `context` is shown in: neutral is the muted text colour,
 // danger the accent, positive and warning the fixed green and amber.
 QColor statusToneColor(const QWidget* context, StatusTone tone);
+// The same in the theme of `tokens`.
+QColor statusToneColor(const VelmoraTokens& tokens, StatusTone tone);
 
 // How a unit balance reads: a debt (positive) is alarming, a credit (negative) good news, and a
 // closed balance calm.
 StatusTone balanceTone(Money balance);
 // The colour `balanceLabel` is shown in: the hue of the accent for a debt, of green for a credit,
-// muted when closed, each at 4.5:1 on the glass (readableOnGlass).
+// muted when closed, each at 4.5:1 on what is painted behind `context` (readableOn).
 QColor balanceColor(const QWidget* context, Money balance);
 
 } // namespace velmora

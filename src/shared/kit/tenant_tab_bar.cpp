@@ -1,5 +1,6 @@
 #include "shared/kit/tenant_tab_bar.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/enter_activation.h"
@@ -65,7 +66,7 @@ protected:
             hover.addRoundedRect(body.adjusted(2, 2, -2, -2), 12, 12);
             painter.fillPath(hover, withOpacity(tokens.accent, 0.07));
         }
-        const QColor color = isChecked() ? tokens.accent : tokens.textMuted;
+        const QColor color = readableOn(isChecked() ? tokens.accent : tokens.textMuted, this);
         QRectF label = body.adjusted(0, 0, 0, -kIndicatorHeight);
         if (!m_icon.isEmpty()) {
             // The icon leads the label; both stay centred together.

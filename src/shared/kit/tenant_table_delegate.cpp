@@ -1,6 +1,7 @@
 #include "shared/kit/tenant_table_delegate.h"
 
 #include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_table_model.h"
@@ -106,11 +107,9 @@ void TenantTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     const bool action = index.data(TenantTableModel::ActionRole).toBool();
     const bool enabled = index.flags() & Qt::ItemIsEnabled;
-    QColor color =
-        tone ? readableOnGlass(statusToneColor(m_view, *tone), m_view) : tokens.textSecondary;
+    QColor color = tone ? readableOn(statusToneColor(m_view, *tone), m_view) : tokens.textSecondary;
     if (action)
-        color =
-            enabled ? readableOnGlass(tokens.accent, m_view) : withOpacity(tokens.textMuted, 0.55);
+        color = enabled ? readableOn(tokens.accent, m_view) : withOpacity(tokens.textMuted, 0.55);
     const QFont font = fontOf(option.font, index);
     const QFontMetricsF metrics(font);
     const qreal leading = icon.isEmpty() ? 0 : kIconSize + kIconGap;

@@ -1,6 +1,6 @@
 #include "shared/kit/tint_box.h"
 
-#include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/theme/velmora_tokens.h"
 
@@ -20,6 +20,8 @@ TintBox::TintBox(Tints tints, std::optional<StatusTone> tone, std::optional<QCol
     , m_radius(radius)
 {
     setFrameShape(QFrame::NoFrame);
+    // Texts inside (a chip, a text button, a label) read against the fill.
+    setPaintedFill(this, [this](const VelmoraTokens& tokens) { return tintIn(tokens).fill; });
     applyInk();
 }
 
@@ -62,19 +64,23 @@ QColor TintBox::toneColor() const
 
 TintBox::Tint TintBox::tint() const
 {
+    return tintIn(velmoraTokens(this));
+}
+
+TintBox::Tint TintBox::tintIn(const VelmoraTokens& tokens) const
+{
     if (m_tints)
-        return m_tints(velmoraTokens(this));
-    const QColor color = toneColor();
+        return m_tints(tokens);
+    const QColor color = m_tone ? statusToneColor(tokens, *m_tone) : m_color.value_or(QColor());
+    if (!color.isValid())
+        return {Qt::transparent};
     return {withOpacity(color, kFillOpacity), withOpacity(color, kBorderOpacity)};
 }
 
 QColor TintBox::inkColor() const
 {
-    const QColor page = shownOnWindow(this);
-    const QColor fill = tint().fill;
-    const QColor behind = paintedTint(fill, 1, page);
     const QColor color = toneColor();
-    return readableInk(color.isValid() ? color : palette().color(QPalette::WindowText), behind);
+    return readableOn(color.isValid() ? color : palette().color(QPalette::WindowText), this);
 }
 
 QVBoxLayout* TintBox::addColumn(int padding)
@@ -106,6 +112,13 @@ void TintBox::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
         applyInk();
     QFrame::changeEvent(event);
+}
+
+void TintBox::showEvent(QShowEvent* event)
+{
+    // Placed at last: what lies behind the box is known.
+    applyInk();
+    QFrame::showEvent(event);
 }
 
 void TintBox::paintEvent(QPaintEvent*)

@@ -48,7 +48,9 @@ public:
     QColor toneColor() const;
     // What is painted now.
     Tint tint() const;
-    // The readable text colour on the fill as painted over the page the box is shown on: the tone
+    // What is painted in the theme of `tokens`.
+    Tint tintIn(const VelmoraTokens& tokens) const;
+    // The readable text colour on the fill as painted over what lies behind the box: the tone
     // colour (or, without one, the palette's text colour) taken just far enough to read at 4.5:1.
     QColor inkColor() const;
 
@@ -59,6 +61,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     TintBox(Tints tints, std::optional<StatusTone> tone, std::optional<QColor> color, qreal radius,

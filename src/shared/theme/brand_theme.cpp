@@ -1,5 +1,7 @@
 #include "shared/theme/brand_theme.h"
 
+#include "shared/kit/readable_ink.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -33,7 +35,10 @@ QPalette buildPalette(const VelmoraTokens& t, const BrandTheme& theme)
         palette.setColor(group, QPalette::ButtonText, theme.onPrimary);
         palette.setColor(group, QPalette::Highlight, t.accent);
         palette.setColor(group, QPalette::HighlightedText, theme.onPrimary);
-        palette.setColor(group, QPalette::PlaceholderText, t.textMuted);
+        // A hint inside an input: the muted colour where it reads on the input's fill.
+        palette.setColor(
+            group, QPalette::PlaceholderText,
+            readableInk(t.textMuted, blend(t.glassGround(), withOpacity(t.glassBorder, 0.22))));
         palette.setColor(group, QPalette::ToolTipBase, theme.surface);
         palette.setColor(group, QPalette::ToolTipText, t.textPrimary);
         palette.setColor(group, QPalette::Link, t.accent);
@@ -63,12 +68,14 @@ StockWidgetSheets buildStockSheets(const VelmoraTokens& t, const BrandTheme& the
                  css(pressed), css(withOpacity(t.accent, 0.34)),
                  css(withOpacity(theme.onPrimary, 0.55)));
     // Filled inputs with the input outline; the accent outline while focused. A combo box's list
-    // looks like a menu.
+    // looks like a menu. The text inputs take their text colours from the palette: a colour set
+    // here would also make their placeholder its half-transparent shade, unreadable.
     sheets.input =
         QStringLiteral(
             "QLineEdit, QPlainTextEdit, QTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, "
-            "QDateEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 14px; "
+            "QDateEdit { background: %1; border: 1px solid %3; border-radius: 14px; "
             "padding: 10px 12px; selection-background-color: %4; }"
+            "QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit { color: %2; }"
             "QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QComboBox:focus, "
             "QSpinBox:focus, QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid %4; "
             "padding: 9px 11px; }"

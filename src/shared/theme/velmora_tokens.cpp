@@ -23,22 +23,32 @@ QColor VelmoraTokens::inputOutline() const
     return withOpacity(textMuted, isDark() ? 0.55 : 0.85);
 }
 
-QColor VelmoraTokens::glassGround() const
+QColor VelmoraTokens::pageGround() const
 {
     const auto byLightness = [](const QColor& a, const QColor& b) {
         return a.lightnessF() < b.lightnessF();
     };
-    const auto byOpacity = [](const QColor& a, const QColor& b) { return a.alphaF() < b.alphaF(); };
-    const bool dark = isDark();
-    const QColor page =
-        dark ? *std::max_element(backgroundColors.cbegin(), backgroundColors.cend(), byLightness)
-             : *std::min_element(backgroundColors.cbegin(), backgroundColors.cend(), byLightness);
+    const QColor worst =
+        isDark()
+            ? *std::max_element(backgroundColors.cbegin(), backgroundColors.cend(), byLightness)
+            : *std::min_element(backgroundColors.cbegin(), backgroundColors.cend(), byLightness);
+    // The neutral circle (the last) lies over the content, greying the light page and lighting the
+    // dark one; the red ones lie at the window's corners, behind the frame.
+    return blobColors.isEmpty() ? worst : blend(worst, blobColors.constLast());
+}
+
+QColor VelmoraTokens::glassLayer() const
+{
     if (glassGradient.isEmpty())
-        return page;
-    const QColor glass =
-        dark ? *std::max_element(glassGradient.cbegin(), glassGradient.cend(), byOpacity)
-             : *std::min_element(glassGradient.cbegin(), glassGradient.cend(), byOpacity);
-    return blend(page, glass);
+        return Qt::transparent;
+    const auto byOpacity = [](const QColor& a, const QColor& b) { return a.alphaF() < b.alphaF(); };
+    return isDark() ? *std::max_element(glassGradient.cbegin(), glassGradient.cend(), byOpacity)
+                    : *std::min_element(glassGradient.cbegin(), glassGradient.cend(), byOpacity);
+}
+
+QColor VelmoraTokens::glassGround() const
+{
+    return blend(pageGround(), glassLayer());
 }
 
 const VelmoraTokens& VelmoraTokens::light()

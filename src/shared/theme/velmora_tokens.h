@@ -34,9 +34,14 @@ struct VelmoraTokens {
     // solid dialogs and the near-white glass of the light theme, so such a boundary is a muted
     // grey at 3:1 or more against what is behind it in both themes.
     QColor inputOutline() const;
+    // The page where a text on it reads worst, under the neutral background circle that lies over
+    // the content: its darkest colour in the light theme, its lightest in the dark one.
+    QColor pageGround() const;
+    // The glass where a text on it reads worst: the faintest glass in the light theme, the
+    // strongest in the dark one (a panel on a panel lays it again).
+    QColor glassLayer() const;
     // The glass panel as painted over the page gradient where a text on it reads worst: the
-    // faintest glass over the darkest page colour in the light theme, the strongest glass over the
-    // lightest in the dark one. Coloured texts derive their shade against it.
+    // glass layer over the page ground.
     QColor glassGround() const;
 
     static const VelmoraTokens& light();

@@ -6,6 +6,7 @@
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/kit_animation.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/outlined_look.h"
 #include "shared/widgets/progress_spinner.h"
 
 #include <optional>
@@ -58,8 +59,14 @@ void paintBody(QPainter& painter, const QRectF& body, const BodyLook& look)
     if (look.fill)
         painter.fillPath(shape, *look.fill);
     if (look.border) {
+        // Drawn inside the body, as the kit's other outlined buttons draw theirs: a stroke
+        // centred on the body's whole-pixel edge would spread over two rows, paler in each.
+        const qreal half = look.borderWidth / 2;
+        QPainterPath outline;
+        outline.addRoundedRect(body.adjusted(half, half, -half, -half), kActionButtonRadius - half,
+                               kActionButtonRadius - half);
         painter.setPen(QPen(*look.border, look.borderWidth));
-        painter.drawPath(shape);
+        painter.drawPath(outline);
     }
 }
 
@@ -239,6 +246,18 @@ QSize ActionButton::minimumSizeHint() const
     return sizeHint();
 }
 
+int ActionButton::wholeLabelWidth() const
+{
+    if (isIconOnly() || m_loading)
+        return sizeHint().width();
+    const int body = qCeil(2 * kActionButtonPaddingH
+                           + m_labelMetrics.measure(labelFont(this), text()).exactAdvance);
+    int width = body + 2 * growthRoom(body);
+    while (width - 2 * growthRoom(width) < body)
+        ++width;
+    return width;
+}
+
 int ActionButton::growthRoom(int width) const
 {
     return m_growsOnHover ? qCeil(width * (kHoverScale - 1) / 2) + 1 : 1;
@@ -257,10 +276,22 @@ qreal ActionButton::leadingWidth() const
     return m_iconName.isEmpty() ? 0 : kActionButtonIconSize + kActionButtonIconGap;
 }
 
+qreal ActionButton::shownLeadingWidth() const
+{
+    const qreal leading = leadingWidth();
+    if (m_loading || leading == 0)
+        return leading;
+    // Narrower than its label and icon, the button gives up the icon before cutting the label:
+    // the words say what it does, the icon only repeats it.
+    const qreal room = bodyRect().width() - 2 * kActionButtonPaddingH;
+    const qreal label = m_labelMetrics.measure(labelFont(this), text()).exactAdvance;
+    return label + leading <= room + 1 ? leading : 0;
+}
+
 qreal ActionButton::labelWidth() const
 {
     return qMin(m_labelMetrics.measure(labelFont(this), text()).exactAdvance,
-                bodyRect().width() - 2 * kActionButtonPaddingH - leadingWidth());
+                bodyRect().width() - 2 * kActionButtonPaddingH - shownLeadingWidth());
 }
 
 QString ActionButton::shownText() const
@@ -277,11 +308,13 @@ QString ActionButton::shownText() const
 
 QColor ActionButton::filledInk() const
 {
+    // The accent of the dark theme, or a fill of the caller's choosing, may be too light for the
+    // colour on the accent: the label then takes its nearest shade that reads on the fill.
     const QColor onPrimary = brandTheme(this).onPrimary;
-    // A fill of the caller's choosing may be too light for the colour on the accent.
-    if (!m_fillColor.isValid() || contrastRatio(onPrimary, m_fillColor) >= kReadableContrast)
+    const QColor fill = m_fillColor.isValid() ? m_fillColor : velmoraTokens(this).accent;
+    if (contrastRatio(onPrimary, fill) >= kReadableContrast)
         return onPrimary;
-    return readableInk(onPrimary, m_fillColor);
+    return readableInk(onPrimary, fill);
 }
 
 void ActionButton::paintEvent(QPaintEvent*)
@@ -319,18 +352,24 @@ void ActionButton::paintEvent(QPaintEvent*)
         look.fill = fill;
         look.border = withOpacity(base, 0.9);
         look.borderWidth = 1;
-        foreground = enabled ? filledInk() : withOpacity(onPrimary, 0.55);
+        // The label at rest; hovered or pressed, where the changed fill takes it under 4.5:1,
+        // its nearest shade that reads there.
+        foreground = filledInk();
+        if (!enabled)
+            foreground = withOpacity(onPrimary, 0.55);
+        else if (contrastRatio(foreground, fill) < kReadableContrast)
+            foreground = readableInk(foreground, fill);
     } else {
-        // No fill of its own: the surface it sits on shows, tinted while pressed or hovered.
-        if (enabled && isDown())
-            look.fill = tokens.accentSoft;
-        else if (active)
-            look.fill = tokens.accentFaint;
+        // No fill of its own: the surface it sits on shows, tinted while pressed or hovered. A
+        // text button is the outlined look without its outline.
+        const OutlinedLook outlined =
+            outlinedLook(this, enabled, isDown(), m_hovered || hasFocus());
+        look.fill = outlined.fill;
         if (m_look == Look::Outlined) {
-            look.border = withOpacity(tokens.accent, enabled ? 0.9 : 0.34);
-            look.borderWidth = 1.2;
+            look.border = outlined.border;
+            look.borderWidth = OutlinedLook::kBorderWidth;
         }
-        foreground = enabled ? tokens.accent : withOpacity(tokens.accent, 0.45);
+        foreground = outlined.ink;
     }
     if (qFuzzyCompare(m_hoverScale, 1.0)) {
         // At rest the body is a picture shared by every button of its size and look: a row of
@@ -357,10 +396,10 @@ void ActionButton::paintEvent(QPaintEvent*)
         return;
     }
 
-    const bool hasLeading = leadingWidth() > 0;
+    const bool hasLeading = shownLeadingWidth() > 0;
     const qreal leadingSize = m_loading ? kSpinnerSize : kActionButtonIconSize;
     const qreal textWidth = labelWidth();
-    const qreal contentWidth = textWidth + leadingWidth();
+    const qreal contentWidth = textWidth + shownLeadingWidth();
     qreal x = centre.x() - contentWidth / 2;
     if (hasLeading) {
         const QRectF leading(x, centre.y() - leadingSize / 2, leadingSize, leadingSize);

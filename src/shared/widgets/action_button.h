@@ -45,8 +45,8 @@ public:
     // invalid for the accent.
     void setFillColor(const QColor& color);
     QColor fillColor() const { return m_fillColor; }
-    // The label colour of an enabled filled button: the colour on the accent, or its shade that
-    // keeps 4.5:1 on the fill colour.
+    // The label colour of an enabled filled button at rest: the colour on the accent, or its
+    // shade that keeps 4.5:1 on the fill (the accent or the caller's colour).
     QColor filledInk() const;
 
     void setLoading(bool loading);
@@ -63,12 +63,14 @@ public:
     // Whether the hover growth or the loading spinner is animating (neither runs while hidden).
     bool isAnimating() const;
 
-    // The label as it is drawn at the current width (cut with "…" when the button is narrower
-    // than its size hint).
+    // The label as it is drawn at the current width: a button narrower than its size hint drops
+    // its icon first, then cuts the label with "…".
     QString shownText() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The least width that shows the whole label, its icon given up.
+    int wholeLabelWidth() const;
 
     static constexpr qreal kHoverScale = 1.015;
     static constexpr int kHoverAnimationMs = 160;
@@ -95,6 +97,8 @@ private:
     QRectF bodyRect() const;
     // The width of the icon or spinner before the label and the gap after it; 0 without one.
     qreal leadingWidth() const;
+    // The leading icon's room as drawn: none when the label would otherwise be cut.
+    qreal shownLeadingWidth() const;
     // The width the label is drawn in at the current size.
     qreal labelWidth() const;
 

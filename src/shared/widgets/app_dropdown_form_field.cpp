@@ -49,7 +49,7 @@ void AppDropdownFormField::setLabel(const QString& label)
 
 QSize AppDropdownFormField::sizeHint() const
 {
-    const QFontMetrics metrics(fontWithPixelSize(font(), 14, QFont::DemiBold));
+    const QFontMetrics metrics(FieldDecoration::valueFont(font()));
     int widest = metrics.horizontalAdvance(m_label);
     for (int i = 0; i < count(); ++i)
         widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
@@ -111,7 +111,7 @@ void AppDropdownFormField::paintEvent(QPaintEvent*)
 
     painter.setRenderHint(QPainter::TextAntialiasing);
     if (hasValue) {
-        const QFont itemFont = fontWithPixelSize(font(), 14, QFont::DemiBold);
+        const QFont itemFont = FieldDecoration::valueFont(font());
         painter.setFont(itemFont);
         painter.setPen(isEnabled() ? tokens.textPrimary : tokens.textMuted);
         const QRectF textRect = box.adjusted(kAppDropdownFormFieldPaddingLeft, 0, -kArrowArea, 0);

@@ -4,6 +4,7 @@
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/action_button.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/transparent_scroll_page.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -24,22 +24,6 @@ namespace velmora {
 namespace {
 
 const QString kCloseText = u"Kapat"_s;
-
-// A one-pixel line in the glass border colour.
-class Divider final : public QWidget {
-public:
-    explicit Divider(QWidget* parent = nullptr)
-        : QWidget(parent)
-    {
-        setFixedHeight(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), velmoraTokens(this).glassBorder);
-    }
-};
 
 // The body's scrolling area asks for the body's full height, so short bodies need no scrolling
 // and the dialog only scrolls when the window is too small.
@@ -150,7 +134,7 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
         m_closeButton = close;
     }
     column->addWidget(header);
-    column->addWidget(new Divider(this));
+    column->addWidget(new FrameDivider(this));
 
     if (content.scrollingBodyHeight > 0) {
         auto* holder =
@@ -175,7 +159,7 @@ AppModal::AppModal(AppModalContent content, std::function<void()> onClose, QWidg
     }
 
     if (!content.actions.isEmpty()) {
-        column->addWidget(new Divider(this));
+        column->addWidget(new FrameDivider(this));
         auto* footer = new QWidget(this);
         footer->setObjectName(u"appModalActions"_s);
         auto* rows = new QVBoxLayout(footer);

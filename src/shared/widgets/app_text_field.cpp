@@ -28,7 +28,7 @@ constexpr int kEmailMaxLength = 254;
 constexpr int kSingleLineHeight = 56;
 // Room above the outline for the floating label's upper half.
 constexpr int kAppTextFieldLabelRoom = 8;
-constexpr int kEditorPixelSize = 16;
+constexpr int kEditorPixelSize = FieldDecoration::kValuePixelSize;
 const QString kAmountRequired = u"Tutar zorunludur"_s;
 
 const QString kEditorStyle =
@@ -105,7 +105,7 @@ AppTextField::AppTextField(AppTextFieldConfig config, QWidget* parent)
     row->setSpacing(8);
     column->addWidget(m_box);
 
-    QFont editorFont = fontWithPixelSize(font(), kEditorPixelSize);
+    QFont editorFont = FieldDecoration::valueFont(font());
     if (!m_config.prefixIcon.isEmpty()) {
         auto* icon = new MaterialIconView(m_config.prefixIcon, 22, TokenLabel::Role::Muted, m_box);
         icon->setObjectName(u"prefixIcon"_s);

@@ -3,10 +3,12 @@
 #include "shared/widgets/token_label.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QVBoxLayout>
 
 namespace velmora {
 
@@ -20,11 +22,23 @@ CheckRow::CheckRow(const QString& label, QWidget* parent)
     m_label->setCursor(Qt::PointingHandCursor);
     m_label->installEventFilter(this);
     m_box->installEventFilter(this);
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    // The box stands beside the label's first line; the pair is centred in a row taller than it
+    // (beside a button), so a one-line label and its box share one middle.
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addStretch(1);
+    auto* row = new QHBoxLayout();
     row->setSpacing(kLabelGap);
-    row->addWidget(m_box, 0, Qt::AlignTop);
+    m_boxColumn = new QVBoxLayout();
+    m_boxColumn->setContentsMargins(0, 0, 0, 0);
+    m_boxColumn->addWidget(m_box);
+    m_boxColumn->addStretch(1);
+    row->addLayout(m_boxColumn);
     row->addWidget(m_label, 1);
+    outer->addLayout(row);
+    outer->addStretch(1);
 }
 
 QString CheckRow::label() const
@@ -42,10 +56,24 @@ void CheckRow::fitBoxToIndicator()
         m_box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, m_box);
     if (indicator.isValid())
         m_box->setFixedWidth(indicator.right() + 1);
+    alignBoxWithFirstLine();
+}
+
+void CheckRow::alignBoxWithFirstLine()
+{
+    if (!m_boxColumn)
+        return;
+    // Whichever of the two is shorter moves down by half the difference.
+    const int line = QFontMetrics(m_label->font()).height();
+    const int box = m_box->sizeHint().height();
+    m_boxColumn->setContentsMargins(0, qMax(0, (line - box) / 2), 0, 0);
+    m_label->setContentsMargins(0, qMax(0, (box - line) / 2), 0, 0);
 }
 
 bool CheckRow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_label && event->type() == QEvent::FontChange)
+        alignBoxWithFirstLine();
     if (watched == m_box
         && (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)) {
         fitBoxToIndicator();

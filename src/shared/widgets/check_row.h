@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QVBoxLayout;
 
 namespace velmora {
 
@@ -10,6 +11,7 @@ class TokenLabel;
 
 // A tick box with a label that wraps over several lines (a plain QCheckBox never wraps). A click
 // on the label counts as a click on the box; the box carries the label as its accessible name.
+// The box stands level with the label's first line, and the two are centred in a taller row.
 class CheckRow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CheckRow)
@@ -28,9 +30,11 @@ protected:
 
 private:
     void fitBoxToIndicator();
+    void alignBoxWithFirstLine();
 
     QCheckBox* m_box;
     TokenLabel* m_label;
+    QVBoxLayout* m_boxColumn = nullptr;
 };
 
 } // namespace velmora

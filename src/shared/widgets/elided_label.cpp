@@ -1,39 +1,17 @@
 #include "shared/widgets/elided_label.h"
 
-#include "shared/kit/readable_ink.h"
-#include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/brand_colors.h"
-
 #include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTextOption>
 
 namespace velmora {
 
 namespace {
 
-QColor roleColor(const QWidget* widget, TokenLabel::Role role)
-{
-    const auto& tokens = velmoraTokens(widget);
-    switch (role) {
-    case TokenLabel::Role::Primary:
-        return tokens.textPrimary;
-    case TokenLabel::Role::Secondary:
-        return tokens.textSecondary;
-    case TokenLabel::Role::Muted:
-        return tokens.textMuted;
-    case TokenLabel::Role::Accent:
-        return readableOnGlass(tokens.accent, widget);
-    case TokenLabel::Role::Error:
-        return brandTheme(widget).error;
-    case TokenLabel::Role::OnPrimary:
-        return brandTheme(widget).onPrimary;
-    }
-    return tokens.textSecondary;
-}
-
 // `flat` on up to `maxLines` lines of `width`: whole lines while more may follow, then the rest
-// on the last line, cut.
+// on the last line, cut. A word wider than the line (an e-mail address, a long name) breaks where
+// it must rather than running past the label's edge.
 QStringList layOutLines(const QString& flat, const QFont& font, int width, int maxLines)
 {
     const QFontMetrics metrics(font);
@@ -41,6 +19,9 @@ QStringList layOutLines(const QString& flat, const QFont& font, int width, int m
         return {metrics.elidedText(flat, Qt::ElideRight, width)};
     QStringList lines;
     QTextLayout layout(flat, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
     layout.beginLayout();
     int next = 0;
     while (lines.size() < maxLines - 1) {
@@ -219,7 +200,7 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(textFont());
-    painter.setPen(m_ink ? m_ink(this) : roleColor(this, m_role));
+    painter.setPen(m_ink ? m_ink(this) : tokenRoleColor(this, m_role));
     const QRect area = contentsRect();
     const QStringList lines = shownLines(area.width());
     // Reserved lines fill from the top, the room below a short text left empty.

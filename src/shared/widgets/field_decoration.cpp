@@ -1,5 +1,6 @@
 #include "shared/widgets/field_decoration.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/token_label.h"
@@ -9,6 +10,11 @@
 #include <QWidget>
 
 namespace velmora {
+
+QFont FieldDecoration::valueFont(const QFont& base)
+{
+    return fontWithPixelSize(base, kValuePixelSize, QFont::Normal);
+}
 
 void FieldDecoration::paint(QPainter& painter, const QWidget* widget, const QRectF& box,
                             const FieldDecorationState& state)
@@ -32,7 +38,8 @@ void FieldDecoration::paint(QPainter& painter, const QWidget* widget, const QRec
     const QRectF shape = box.adjusted(inset, inset, -inset, -inset);
     QPainterPath path;
     path.addRoundedRect(shape, kRadius, kRadius);
-    painter.fillPath(path, withOpacity(tokens.glassBorder, 0.22));
+    const QColor fill = withOpacity(tokens.glassBorder, 0.22);
+    painter.fillPath(path, fill);
 
     // The label moves and shrinks from its resting place onto the outline.
     const qreal t = state.floatProgress;
@@ -65,6 +72,9 @@ void FieldDecoration::paint(QPainter& painter, const QWidget* widget, const QRec
             labelColour = error;
         else if (state.focused && t > 0.5)
             labelColour = tokens.accent;
+        // Resting inside the box it reads on the box's fill; floating, on what lies behind.
+        labelColour =
+            t > 0.5 ? readableOn(labelColour, widget) : readableOnFill(labelColour, fill, widget);
         if (!state.enabled)
             labelColour = withOpacity(labelColour, 0.6);
         painter.setFont(labelFont);

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QString>
 
+class QFont;
 class QPainter;
 class QWidget;
 
@@ -31,6 +32,10 @@ public:
     static constexpr qreal kFloatingLabelX = 14;
     static constexpr qreal kRestingLabelSize = 16;
     static constexpr qreal kFloatingLabelSize = 12;
+    // A field's value (typed, chosen from a list or picked as a date) in one type for every
+    // field: `base` at 16 pixels, regular weight.
+    static constexpr int kValuePixelSize = 16;
+    static QFont valueFont(const QFont& base);
 
     FieldDecoration() = delete;
     static void paint(QPainter& painter, const QWidget* widget, const QRectF& box,

@@ -1,9 +1,9 @@
 #include "shared/widgets/outlined_button.h"
 
-#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/outlined_look.h"
 #include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/token_label.h"
 
@@ -41,7 +41,7 @@ void OutlinedButton::setLoading(bool loading)
 
 QFont OutlinedButton::labelFont() const
 {
-    return fontWithPixelSize(font(), 14, QFont::DemiBold);
+    return fontWithPixelSize(font(), 14, QFont::Bold);
 }
 
 QSize OutlinedButton::sizeHint() const
@@ -73,29 +73,28 @@ void OutlinedButton::resizeEvent(QResizeEvent* event)
 
 void OutlinedButton::paintEvent(QPaintEvent*)
 {
-    const auto& tokens = velmoraTokens(this);
+    const bool enabled = isEnabled() && !m_loading;
+    const OutlinedLook look =
+        outlinedLook(this, isEnabled(), isDown(), enabled && (underMouse() || hasFocus()));
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (!isEnabled())
-        painter.setOpacity(0.45);
-    const QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF body = QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6);
     QPainterPath shape;
     shape.addRoundedRect(body, kRadius, kRadius);
-    if (isEnabled() && !m_loading && (isDown() || underMouse()))
-        painter.fillPath(shape, withOpacity(tokens.textPrimary, isDown() ? 0.1 : 0.05));
-    painter.setPen(QPen(hasFocus() ? tokens.accent : tokens.inputOutline(), hasFocus() ? 1.5 : 1));
+    if (look.fill)
+        painter.fillPath(shape, *look.fill);
+    painter.setPen(QPen(look.border, hasFocus() ? 1.5 : OutlinedLook::kBorderWidth));
     painter.drawPath(shape);
 
     const QRectF icon = iconRect();
     if (!m_loading) {
-        const QColor iconColor = m_iconTone == IconTone::Error && isEnabled()
-                                     ? brandTheme(this).error
-                                     : tokens.textPrimary;
+        const QColor iconColor =
+            m_iconTone == IconTone::Error && isEnabled() ? brandTheme(this).error : look.ink;
         paintMaterialIcon(painter, icon, m_icon, iconColor, kIconSize);
     }
     painter.setFont(labelFont());
-    painter.setPen(tokens.textPrimary);
+    painter.setPen(look.ink);
     const qreal x = icon.right() + kIconGap;
     painter.drawText(QRectF(x, body.top(), body.right() - x, body.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text());

@@ -6,10 +6,10 @@ namespace velmora {
 
 class ProgressSpinner;
 
-// A secondary action beside the brand's filled button: an outline in the glass border, a leading
-// icon and the label in the primary text colour. While loading a small spinner takes the icon's
-// place and presses are ignored. The icon may be drawn in the theme's error colour (a refusal),
-// only while the button is enabled.
+// A secondary action beside the brand's filled button, in the kit's one outlined look
+// (OutlinedLook: an accent outline, the label and a leading icon in the accent). While loading a
+// small spinner takes the icon's place and presses are ignored. The icon may be drawn in the
+// theme's error colour (a refusal), only while the button is enabled.
 class OutlinedButton final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OutlinedButton)

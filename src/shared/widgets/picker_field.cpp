@@ -41,7 +41,7 @@ void PickerField::showValue(const QString& value)
 
 QSize PickerField::sizeHint() const
 {
-    const QFontMetrics metrics(fontWithPixelSize(font(), 14, QFont::DemiBold));
+    const QFontMetrics metrics(FieldDecoration::valueFont(font()));
     const int widest = qMax(metrics.horizontalAdvance(m_label), metrics.horizontalAdvance(text()));
     return {kPickerFieldPaddingLeft + widest + kPickerFieldIconArea,
             kPickerFieldLabelRoom + kPickerFieldHeight};
@@ -69,7 +69,7 @@ void PickerField::paintEvent(QPaintEvent*)
     FieldDecoration::paint(painter, themed, box, state);
 
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QFont valueFont = fontWithPixelSize(font(), 14, QFont::DemiBold);
+    const QFont valueFont = FieldDecoration::valueFont(font());
     painter.setFont(valueFont);
     painter.setPen(isEnabled() ? tokens.textPrimary : tokens.textMuted);
     const QRectF textRect = box.adjusted(kPickerFieldPaddingLeft, 0, -kPickerFieldIconArea, 0);

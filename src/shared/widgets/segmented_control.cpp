@@ -1,5 +1,6 @@
 #include "shared/widgets/segmented_control.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/brand_colors.h"
@@ -25,6 +26,12 @@ constexpr int kSegmentedControlHeight = 40;
 constexpr int kInset = 3;
 
 constexpr int kSegmentIconSize = 18;
+
+// The track the segments lie on.
+QColor trackFill(const VelmoraTokens& tokens)
+{
+    return withOpacity(tokens.accentFaint, 0.6);
+}
 constexpr int kSegmentIconGap = 6;
 
 class Segment final : public QAbstractButton {
@@ -74,8 +81,11 @@ protected:
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), radius - 1, radius - 1);
         }
-        const QColor ink = isChecked() ? withOpacity(brandTheme(this).onPrimary, opacity)
-                                       : withOpacity(tokens.textSecondary, opacity);
+        // At 4.5:1 on the chosen segment's accent, or on the track behind the others.
+        const QColor ink = withOpacity(
+            isChecked() ? readableOnFill(brandTheme(this).onPrimary, tokens.accent, this)
+                        : readableOn(tokens.textSecondary, this),
+            opacity);
         const QString label = drawableText(text(), labelFont());
         // The icon leads the label; both stay centred together.
         const qreal contentWidth = QFontMetricsF(labelFont()).horizontalAdvance(label) + iconRoom();
@@ -132,6 +142,7 @@ SegmentedControl::SegmentedControl(const QStringList& segments, const QStringLis
     , m_icons(icons)
 {
     setObjectName(u"segmentedControl"_s);
+    setPaintedFill(this, [](const VelmoraTokens& tokens) { return trackFill(tokens); });
     setFixedHeight(kSegmentedControlHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
@@ -172,7 +183,7 @@ void SegmentedControl::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(tokens.glassBorder, 1));
-    painter.setBrush(withOpacity(tokens.accentFaint, 0.6));
+    painter.setBrush(trackFill(tokens));
     painter.drawRoundedRect(area, area.height() / 2, area.height() / 2);
 }
 

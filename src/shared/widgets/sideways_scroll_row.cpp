@@ -7,25 +7,42 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 namespace velmora {
 
-// The edge's hint: the row fades out under a chevron pointing at what is beyond. It only shows;
-// presses reach the row under it.
+// The edge's hint: the row fades out under a chevron pointing at what is beyond. It looks like
+// a control, so it is one: a click on it scrolls the row a screenful that way (a choice half
+// hidden under it is not chosen by that click). Keyboard and screen reader users reach every
+// choice directly, so it takes no focus.
 class SidewaysScrollRow::EdgeHint final : public QWidget {
 public:
-    EdgeHint(Qt::Edge edge, QWidget* parent)
-        : QWidget(parent)
+    EdgeHint(Qt::Edge edge, SidewaysScrollRow* row)
+        : QWidget(row)
         , m_edge(edge)
+        , m_row(row)
     {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(edge == Qt::LeftEdge ? QStringLiteral("edgeHintBefore")
+                                           : QStringLiteral("edgeHintAfter"));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
         hide();
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+            return;
+        m_row->scrollByScreenful(m_edge == Qt::LeftEdge ? -1 : 1);
+        event->accept();
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         const auto& tokens = velmoraTokens(this);
@@ -46,6 +63,7 @@ protected:
 
 private:
     Qt::Edge m_edge;
+    SidewaysScrollRow* m_row;
 };
 
 SidewaysScrollRow::SidewaysScrollRow(QWidget* row, QWidget* parent)
@@ -112,6 +130,14 @@ void SidewaysScrollRow::showChosen()
             return;
         }
     }
+}
+
+void SidewaysScrollRow::scrollByScreenful(int direction)
+{
+    // A screenful less the two hints, so the choice that was half hidden under one comes whole.
+    QScrollBar* bar = horizontalScrollBar();
+    const int step = qMax(kHintWidth, viewport()->width() - 2 * kHintWidth);
+    bar->setValue(bar->value() + direction * step);
 }
 
 void SidewaysScrollRow::updateHints()

@@ -6,8 +6,9 @@ namespace velmora {
 
 // A row of choices (tabs, segments) that keeps its natural width. In a window too narrow for it,
 // it scrolls sideways without a scroll bar: the chosen (checked) control is kept in view whenever
-// it changes or the row is resized, a chevron at each edge hints at choices beyond it, and the
-// wheel scrolls the row. The row it holds lies on what is behind it.
+// it changes or the row is resized, a chevron at each edge hints at choices beyond it and scrolls
+// the row a screenful that way when clicked, and the wheel scrolls the row. The row it holds lies
+// on what is behind it.
 class SidewaysScrollRow final : public QScrollArea {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SidewaysScrollRow)
@@ -20,6 +21,8 @@ public:
     // Whether choices lie beyond the left or right edge.
     bool hasMoreBefore() const;
     bool hasMoreAfter() const;
+    // Scrolls a screenful towards the end (1) or the start (-1).
+    void scrollByScreenful(int direction);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -55,6 +55,8 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/selectable_on_demand.h ${AREA_DIR}/selectable_on_demand.cpp
   ${AREA_DIR}/snack_bar.h ${AREA_DIR}/snack_bar.cpp
   ${AREA_DIR}/outlined_button.h ${AREA_DIR}/outlined_button.cpp
+  ${AREA_DIR}/outlined_look.h ${AREA_DIR}/outlined_look.cpp
+  ${AREA_DIR}/frame_divider.h ${AREA_DIR}/frame_divider.cpp
   ${AREA_DIR}/picker_field.h ${AREA_DIR}/picker_field.cpp
   ${AREA_DIR}/switch_row.h ${AREA_DIR}/switch_row.cpp
   ${AREA_DIR}/tappable_surface.h ${AREA_DIR}/tappable_surface.cpp

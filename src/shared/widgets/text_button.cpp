@@ -1,13 +1,11 @@
 #include "shared/widgets/text_button.h"
 
-#include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
-#include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon.h"
 
-#include <cmath>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -16,33 +14,6 @@ namespace velmora {
 
 namespace {
 constexpr int kTextButtonPaddingX = 6;
-constexpr qreal kTextButtonMinimumContrast = 4.5;
-
-qreal textButtonLuminance(const QColor& color)
-{
-    const auto channel = [](qreal c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF())
-           + 0.0722 * channel(color.blueF());
-}
-
-// `color`, darkened on a light surface or lightened on a dark one until it reads at 4.5:1: a
-// tone's colour (the theme's error red on white) is kept where it already does.
-QColor textButtonReadable(QColor color, const QColor& surface)
-{
-    const qreal behind = textButtonLuminance(surface);
-    const bool darken = behind > 0.18;
-    for (int step = 0; step < 40; ++step) {
-        const qreal own = textButtonLuminance(color);
-        const qreal ratio = (qMax(own, behind) + 0.05) / (qMin(own, behind) + 0.05);
-        if (ratio >= kTextButtonMinimumContrast)
-            break;
-        color = darken ? blend(color, QColor::fromRgbF(0, 0, 0, 0.06))
-                       : blend(color, QColor::fromRgbF(1, 1, 1, 0.06));
-    }
-    return color;
-}
 constexpr int kTextButtonPaddingY = 6;
 static_assert(TextButton::kIconOnlySide == TextButton::kIconOnlyGlyph + 2 * kTextButtonPaddingY);
 constexpr int kTextButtonIconGap = 6;
@@ -112,10 +83,8 @@ void TextButton::paintEvent(QPaintEvent*)
                    : m_tone == Tone::Accent ? tokens.accent
                    : m_tone == Tone::Danger ? brandTheme(this).error
                                             : tokens.textMuted;
-    // A hue of the caller's own reads on the page's glass where it reads worst, as a tone does.
-    if (m_color)
-        color = readableOnGlass(color, this);
-    color = textButtonReadable(color, GlassSurface::solidBase(this));
+    // Read against what is really behind the button: a tinted box, a card, a dialog.
+    color = readableOn(color, this);
     if (!isEnabled())
         color = withOpacity(color, 0.45);
     else if (isDown())

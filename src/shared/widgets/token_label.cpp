@@ -1,6 +1,6 @@
 #include "shared/widgets/token_label.h"
 
-#include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/brand_colors.h"
 
@@ -52,26 +52,29 @@ void TokenLabel::setInk(Ink ink)
     applyColor();
 }
 
+QColor tokenRoleColor(const QWidget* widget, TokenLabel::Role role)
+{
+    const auto& tokens = velmoraTokens(widget);
+    switch (role) {
+    case TokenLabel::Role::Primary:
+        return readableOn(tokens.textPrimary, widget);
+    case TokenLabel::Role::Secondary:
+        return readableOn(tokens.textSecondary, widget);
+    case TokenLabel::Role::Muted:
+        return readableOn(tokens.textMuted, widget);
+    case TokenLabel::Role::Accent:
+        return readableOn(tokens.accent, widget);
+    case TokenLabel::Role::Error:
+        return readableOn(brandTheme(widget).error, widget);
+    case TokenLabel::Role::OnPrimary:
+        return brandTheme(widget).onPrimary;
+    }
+    return readableOn(tokens.textSecondary, widget);
+}
+
 QColor TokenLabel::roleColor() const
 {
-    if (m_ink)
-        return m_ink(this);
-    const auto& tokens = velmoraTokens(this);
-    switch (m_role) {
-    case Role::Primary:
-        return tokens.textPrimary;
-    case Role::Secondary:
-        return tokens.textSecondary;
-    case Role::Muted:
-        return tokens.textMuted;
-    case Role::Accent:
-        return readableOnGlass(tokens.accent, this);
-    case Role::Error:
-        return brandTheme(this).error;
-    case Role::OnPrimary:
-        return brandTheme(this).onPrimary;
-    }
-    return tokens.textSecondary;
+    return m_ink ? m_ink(this) : tokenRoleColor(this, m_role);
 }
 
 void TokenLabel::applyColor()
@@ -345,9 +348,17 @@ void TokenLabel::changeEvent(QEvent* event)
     default:
         break;
     }
-    if (event->type() == QEvent::PaletteChange && !m_applying)
+    // What lies behind the label is known once it is placed, and may differ where it is shown.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        && !m_applying)
         applyColor();
     QLabel::changeEvent(event);
+}
+
+void TokenLabel::showEvent(QShowEvent* event)
+{
+    applyColor();
+    QLabel::showEvent(event);
 }
 
 } // namespace velmora

@@ -28,6 +28,7 @@ public:
     // whenever the theme changes (a text on a tint of its own, taken to a readable shade).
     using Ink = std::function<QColor(const QWidget* label)>;
     void setInk(Ink ink);
+    // The colour the text is drawn in: the ink, or the role's readable colour (tokenRoleColor).
     QColor roleColor() const;
 
     int heightForWidth(int width) const override;
@@ -37,6 +38,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyColor();
@@ -123,6 +125,10 @@ private:
     mutable MeasuredHints m_hints;
     KeptTextMeasure m_measure;
 };
+
+// The colour of a text role for a text on `widget`: the role's token, or its nearest shade that
+// reads at 4.5:1 on what is painted behind the widget (readableOn).
+QColor tokenRoleColor(const QWidget* widget, TokenLabel::Role role);
 
 // `font` at a size in logical pixels, fractional sizes included (12.5 px).
 QFont fontWithPixelSize(QFont font, qreal pixelSize, QFont::Weight weight = QFont::Normal);

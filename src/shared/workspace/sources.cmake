@@ -1,7 +1,6 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/bottom_bar_entry.h ${AREA_DIR}/bottom_bar_entry.cpp
   ${AREA_DIR}/destination_registry.h ${AREA_DIR}/destination_registry.cpp
-  ${AREA_DIR}/frame_divider.h ${AREA_DIR}/frame_divider.cpp
   ${AREA_DIR}/frame_icon_button.h ${AREA_DIR}/frame_icon_button.cpp
   ${AREA_DIR}/lazy_indexed_stack.h ${AREA_DIR}/lazy_indexed_stack.cpp
   ${AREA_DIR}/mobile_menu_sheet.h ${AREA_DIR}/mobile_menu_sheet.cpp

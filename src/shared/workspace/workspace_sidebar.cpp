@@ -3,9 +3,9 @@
 #include "shared/navigation/workspace_frame_rules.h"
 #include "shared/widgets/brand_logo.h"
 #include "shared/widgets/elided_label.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/kit_animation.h"
 #include "shared/widgets/transparent_scroll_page.h"
-#include "shared/workspace/frame_divider.h"
 #include "shared/workspace/frame_icon_button.h"
 #include "shared/workspace/nav_tile.h"
 #include "shared/workspace/shell_preview_selector.h"
@@ -90,7 +90,7 @@ QWidget* WorkspaceSidebar::buildList(const QList<AppNavItem>& items)
             text->setLetterSpacing(0.8);
             text->setContentsMargins(11, top, 8, 7);
             text->setObjectName(u"sidebarSection-"_s + QString::number(index));
-            auto* line = new FrameDivider(1.0, list);
+            auto* line = new FrameDivider(list);
             line->setInsets(QMargins(14, top, 14, 7));
             listLayout->addWidget(text);
             listLayout->addWidget(line);
@@ -117,7 +117,7 @@ QWidget* WorkspaceSidebar::buildFooter()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_footerDivider = new FrameDivider(0.25, footer);
+    m_footerDivider = new FrameDivider(footer);
     m_footerDivider->setInsets(QMargins(0, 0, 0, 12));
     layout->addWidget(m_footerDivider);
 

@@ -113,13 +113,14 @@ private slots:
         const QColor ground = testing::glassGroundOf(theme);
         const QColor painted = paintedTint(tint, StatusChip::kFillOpacity, ground);
         const QColor ink = StatusChip::inkOnTint(tint, ground);
-        QCOMPARE(chip->inkColor(), ink);
+        // The pill alone lies on the bare window, not on glass: its own ink is the tone's hue,
+        // readable on its tint laid over that window.
+        const QColor onPage = paintedTint(tint, StatusChip::kFillOpacity, pageOf(theme));
+        QVERIFY(testing::keepsHueAndReads(chip->inkColor(), tint, onPage));
         QVERIFY2(contrastRatio(ink, painted) >= kReadableContrast,
                  qPrintable(u"%1 on %2"_s.arg(ink.name(), painted.name())));
 
         // What is really painted: the fill is that tint, and the label stands out from it.
-        // Alone, the pill lies on the bare window.
-        const QColor onPage = paintedTint(tint, StatusChip::kFillOpacity, pageOf(theme));
         const testing::PaintedText seen = measurePill(*chip);
         QVERIFY2(testing::closeTo(seen.fill, onPage, 3),
                  qPrintable(u"fill %1, expected %2"_s.arg(seen.fill.name(), onPage.name())));

@@ -6,6 +6,7 @@
 #include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
+#include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
@@ -71,8 +72,10 @@ private slots:
         QFETCH(StatusTone, tone);
         QFETCH(ThemeMode, theme);
         QFETCH(QColor, expected);
-        StatusChip chip(label, tone);
-        testing::useTheme(chip, theme);
+        // On a glass panel, as on every page.
+        GlassSurface panel;
+        testing::useTheme(panel, theme);
+        StatusChip& chip = *new StatusChip(label, tone, {}, &panel);
         chip.resize(chip.sizeHint());
 
         QCOMPARE(chip.label(), label);
@@ -132,7 +135,7 @@ private slots:
         QFETCH(StatusTone, tone);
         QFETCH(QColor, light);
         QFETCH(QColor, dark);
-        QWidget page;
+        GlassSurface page;
         auto* chip = new StatusChip(u"Durum"_s, tone, {}, &page);
         chip->resize(chip->sizeHint());
         page.show();
@@ -179,7 +182,7 @@ private slots:
         QFETCH(ThemeMode, theme);
         QFETCH(QColor, expected);
         const Money balance = Money::fromWire(wire).value_or(Money());
-        QWidget context;
+        GlassSurface context;
         testing::useTheme(context, theme);
         // The tone's hue, reaching 4.5:1 on the glass (the tone itself where it already does).
         const QColor shown = balanceColor(&context, balance);
@@ -187,16 +190,16 @@ private slots:
         QVERIFY(contrastRatio(shown, testing::glassGroundOf(theme)) >= kReadableContrast);
         QVERIFY(expected.hslHue() < 0 || qAbs(shown.hslHue() - expected.hslHue()) <= 2);
 
-        BalanceText text(balance);
-        testing::useTheme(text, theme);
-        QCOMPARE(text.text(), balanceLabel(balance));
-        QCOMPARE(text.palette().color(QPalette::WindowText), shown);
+        auto* text = new BalanceText(balance, 14, QFont::Bold, &context);
+        QCOMPARE(text->text(), balanceLabel(balance));
+        QCOMPARE(text->palette().color(QPalette::WindowText), shown);
     }
 
     void balanceText_takesTheNewThemeAndBalance()
     {
-        BalanceText text(Money::fromKurus(185000));
-        text.show();
+        GlassSurface panel;
+        BalanceText& text = *new BalanceText(Money::fromKurus(185000), 14, QFont::Bold, &panel);
+        panel.show();
         QCOMPARE(text.text(), u"₺1.850,00 borç"_s);
         QCOMPARE(text.palette().color(QPalette::WindowText),
                  asText(kAccentLight, ThemeMode::Light));
@@ -226,8 +229,10 @@ private slots:
     {
         QFETCH(ThemeMode, theme);
         QFETCH(QColor, accent);
-        TokenLabel label(u"Apartman"_s, TokenLabel::Role::Accent);
-        testing::useTheme(label, theme);
+        GlassSurface panel;
+        testing::useTheme(panel, theme);
+        TokenLabel& label =
+            *new TokenLabel(u"Apartman"_s, TokenLabel::Role::Accent, 14, QFont::Normal, &panel);
         const QColor shown = label.palette().color(QPalette::WindowText);
         // The bare accent falls under 4.5:1 on the glass in both themes; the text reaches it.
         QVERIFY(contrastRatio(accent, testing::glassGroundOf(theme)) < kReadableContrast);

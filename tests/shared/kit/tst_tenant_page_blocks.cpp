@@ -1,4 +1,6 @@
 #include "kit_test_support.h"
+#include "painted_text.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_kit_accessibility.h"
@@ -77,7 +79,9 @@ private slots:
         auto* text = error->findChild<QLabel*>(u"tenantErrorMessage"_s);
         QCOMPARE(text->text(), message);
         const QColor errorColour = QColor::fromRgba(0xFFFF3B45);
-        QCOMPARE(text->palette().color(QPalette::WindowText), errorColour);
+        // The error colour's hue, at 4.5:1 on what lies behind it.
+        QVERIFY(testing::keepsHueAndReads(text->palette().color(QPalette::WindowText), errorColour,
+                                          shownGround(text)));
         auto* icon = error->findChild<MaterialIconView*>(u"tenantErrorIcon"_s);
         QCOMPARE(icon->name(), u"error_outline"_s);
         QCOMPARE(icon->size(), QSize(18, 18));
@@ -143,7 +147,8 @@ private slots:
                                         QColor::fromRgba(0xFFE50914)));
         QCOMPARE(title->font().pixelSize(), 22);
         QCOMPARE(title->font().weight(), QFont::Black);
-        QCOMPARE(message->palette().color(QPalette::WindowText), QColor::fromRgba(0xFF6B6B6B));
+        QVERIFY(testing::keepsHueAndReads(message->palette().color(QPalette::WindowText),
+                                          QColor::fromRgba(0xFF6B6B6B), shownGround(message)));
         QVERIFY(message->alignment() & Qt::AlignHCenter);
         const QPoint iconCentre = icon->mapTo(empty, icon->rect().center());
         QVERIFY(qAbs(iconCentre.x() - empty->rect().center().x()) <= 1);
@@ -278,7 +283,8 @@ private slots:
         QCOMPARE(subtitle->text(), u"30 bölüm"_s);
         QCOMPARE(title->font().pixelSize(), 16);
         QCOMPARE(title->font().weight(), QFont::Black);
-        QCOMPARE(subtitle->palette().color(QPalette::WindowText), QColor::fromRgba(0xFF6B6B6B));
+        QVERIFY(testing::keepsHueAndReads(subtitle->palette().color(QPalette::WindowText),
+                                          QColor::fromRgba(0xFF6B6B6B), shownGround(subtitle)));
         const auto top = [section](QWidget* widget) {
             return widget->mapTo(section, QPoint()).y();
         };

@@ -1,4 +1,6 @@
 #include "kit_test_support.h"
+#include "painted_text.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/material_icon_view.h"
@@ -61,7 +63,9 @@ private slots:
         QCOMPARE(subtitle->text(), u"Mart ayında kaydedilen ödemeler"_s);
         QCOMPARE(title->font().pixelSize(), 28);
         QCOMPARE(title->font().weight(), QFont::Black);
-        QCOMPARE(subtitle->palette().color(QPalette::WindowText), QColor::fromRgba(0xFF6B6B6B));
+        // The muted grey, at 4.5:1 on what lies behind it.
+        QVERIFY(testing::keepsHueAndReads(subtitle->palette().color(QPalette::WindowText),
+                                          QColor::fromRgba(0xFF6B6B6B), shownGround(subtitle)));
         QCOMPARE(shown.header->findChild<QWidget*>(u"tenantPageHeaderTitleBlock"_s)->width(), 430);
         QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(title);
         QCOMPARE(heading->role(), QAccessible::Heading);

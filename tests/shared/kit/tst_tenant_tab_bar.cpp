@@ -105,6 +105,41 @@ private slots:
         QCOMPARE(tab->width(), tab->sizeHint().width());
     }
 
+    // The chevron at an edge looks pressable and is: a real click on it scrolls the row that way
+    // and chooses nothing, not even the tab half hidden under it.
+    void edgeChevron_click_scrollsTheRowAndChoosesNothing_data()
+    {
+        QTest::addColumn<QString>("edge");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("after") << u"edgeHintAfter"_s << 1;
+        QTest::newRow("before") << u"edgeHintBefore"_s << -1;
+    }
+    void edgeChevron_click_scrollsTheRowAndChoosesNothing()
+    {
+        QFETCH(QString, edge);
+        QFETCH(int, direction);
+        TenantTabBar bar({u"Mesaj Gönder"_s, u"Şablonlar"_s, u"Otomatik Mesajlar"_s,
+                          u"Gönderim Geçmişi"_s, u"Kanal Ayarları"_s});
+        // Starting from the end when going back, from the start when going on.
+        bar.setCurrentIndex(direction > 0 ? 0 : 4);
+        bar.resize(300, bar.sizeHint().height());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QSignalSpy chosen(&bar, &TenantTabBar::tabClicked);
+        auto* row = bar.findChild<SidewaysScrollRow*>();
+        QVERIFY(row);
+        auto* chevron = row->findChild<QWidget*>(edge);
+        QVERIFY(chevron);
+        QTRY_VERIFY(chevron->isVisible());
+        const int before = row->horizontalScrollBar()->value();
+        QTest::mouseClick(chevron, Qt::LeftButton, {}, chevron->rect().center());
+        const int after = row->horizontalScrollBar()->value();
+        QVERIFY2((after - before) * direction > 0,
+                 qPrintable(u"%1 -> %2"_s.arg(before).arg(after)));
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(bar.currentIndex(), direction > 0 ? 0 : 4);
+    }
+
     void tabs_areNamedButtons()
     {
         TenantTabBar bar({u"Belge arşivi"_s, u"Karar defteri"_s});

@@ -5,6 +5,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "test_registry.h"
 
+#include <cmath>
 #include <optional>
 #include <QLabel>
 #include <QtTest>
@@ -100,7 +101,9 @@ private slots:
         QCOMPARE(made.box->toneColor(), tint);
 
         const QColor painted = paintedTint(tint, TintBox::kFillOpacity, themePage(theme));
-        QCOMPARE(made.box->inkColor(), readableInk(tint, painted));
+        // The tone's hue, at 4.5:1 on the fill as painted (taken over the page where it reads
+        // worst, so a shade darker or lighter than the bare window asks).
+        QVERIFY(testing::keepsHueAndReads(made.box->inkColor(), tint, painted));
         QCOMPARE(made.label->palette().color(QPalette::WindowText), made.box->inkColor());
 
         const testing::PaintedText seen = measureBox(made);
@@ -135,7 +138,7 @@ private slots:
         testing::applyThemeForTest(to);
         const QColor tint = statusToneColor(made.box.get(), tone);
         const QColor painted = paintedTint(tint, TintBox::kFillOpacity, themePage(to));
-        QCOMPARE(made.box->inkColor(), readableInk(tint, painted));
+        QVERIFY(testing::keepsHueAndReads(made.box->inkColor(), tint, painted));
         QTRY_COMPARE(made.label->palette().color(QPalette::WindowText), made.box->inkColor());
         QVERIFY(made.box->inkColor() != before);
 

@@ -7,6 +7,7 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <cmath>
 #include <memory>
 #include <QAccessible>
 #include <QEnterEvent>
@@ -130,12 +131,15 @@ private slots:
             QCOMPARE(body.name(), accent.name());
         else
             QCOMPARE(body.name(), QColor(Qt::white).name());
-        // Some pixel of the label (or outline) is drawn in the accent on the unfilled looks, and
-        // no accent-coloured text sits on an accent fill.
+        // Some pixel of the label (or outline) is drawn in the accent's hue on the unfilled looks
+        // (the label in its shade that reads on what lies behind).
         bool accentInk = false;
         for (int y = 0; y < picture.height() && !accentInk; ++y) {
-            for (int x = 0; x < picture.width() && !accentInk; ++x)
-                accentInk = picture.pixelColor(x, y).name() == accent.name();
+            for (int x = 0; x < picture.width() && !accentInk; ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                const int gap = std::abs(pixel.hslHue() - accent.hslHue());
+                accentInk = pixel.hslSaturation() > 180 && std::min(gap, 360 - gap) <= 4;
+            }
         }
         QVERIFY(accentInk);
     }

@@ -4,6 +4,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "test_registry.h"
@@ -75,7 +76,8 @@ ContrastMeasure measureContrast(const QImage& picture, const QRect& box)
 } // namespace
 
 // Texts in a dialog are read against what is really behind them: the dialog over the dimmed
-// window, whatever the page under it shows. Measured on the rendered window, in both themes.
+// window, whatever the page under it shows; its dividers are seen on it. Measured on the rendered
+// window, in both themes.
 class TestDialogContrast : public QObject {
     Q_OBJECT
 
@@ -166,6 +168,23 @@ private slots:
         const qreal plainOutline = edgeContrast(plainInput);
         QVERIFY2(plainOutline >= 3.0,
                  qPrintable(u"plain input outline %1:1"_s.arg(plainOutline, 0, 'f', 2)));
+
+        // The dividers under the header and above the actions part the dialog at 3:1: the line's
+        // middle against the dialog just above it.
+        const QList<FrameDivider*> dividers = window.findChildren<FrameDivider*>();
+        QCOMPARE(dividers.size(), 2);
+        for (FrameDivider* divider : dividers) {
+            QVERIFY(divider->isVisible());
+            const QPoint middle =
+                divider->mapTo(&window, QPoint(divider->width() / 2, divider->contentsRect().top()))
+                * ratio;
+            const QColor line = picture.pixelColor(middle);
+            const QColor dialog = picture.pixelColor(middle - QPoint(0, qRound(4 * ratio)));
+            const qreal seen = contrastRatio(line, dialog);
+            QVERIFY2(seen >= 3.0,
+                     qPrintable(u"divider %1 on %2: %3:1"_s.arg(line.name(), dialog.name())
+                                    .arg(seen, 0, 'f', 2)));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <QAccessible>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -224,6 +225,52 @@ private slots:
             QCOMPARE(label.shownText(), upTo.shownText());
         }
         QCOMPARE(label.text(), text);
+    }
+
+    // A word wider than the label (an e-mail address) breaks where it must over the lines it may
+    // take, no line wider than the label; only what does not fit in them is cut.
+    void longWord_breaksAnywhere_noLineWiderThanTheLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("shownLines");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("address over two lines")
+            << u"muhasebe.birimi@marmara-yonetim.com.tr"_s << 2 << 2 << false;
+        QTest::newRow("address longer than two lines")
+            << u"muhasebe.birimi.ve.raporlama.ekibi@marmara-site-yonetim-hizmetleri.com.tr"_s << 2
+            << 2 << true;
+        QTest::newRow("name with a long word")
+            << u"Bahçelievlermahallesipapatyasokak Sitesi"_s << 3 << 2 << false;
+    }
+    void longWord_breaksAnywhere_noLineWiderThanTheLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        QFETCH(int, shownLines);
+        QFETCH(bool, cut);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* label = new ElidedLabel(text, TokenLabel::Role::Primary, 14, QFont::Medium, &window);
+        label->setMaximumLines(lines);
+        column->addWidget(label);
+        column->addStretch(1);
+        window.resize(200, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList shown = label->shownText().split(u'\n');
+        QCOMPARE(shown.size(), shownLines);
+        const QFontMetricsF metrics(label->textFont());
+        for (const QString& line : shown) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(),
+                     qPrintable(line));
+        }
+        QCOMPARE(shown.constLast().endsWith(kEllipsis), cut);
+        if (!cut)
+            QCOMPARE(shown.join(QString()).remove(u' '), QString(text).remove(u' '));
+        // Every line is given its room.
+        QCOMPARE(label->height(), shownLines * QFontMetrics(label->textFont()).lineSpacing());
+        QCOMPARE(label->text(), text);
     }
 };
 

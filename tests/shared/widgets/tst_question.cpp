@@ -212,12 +212,15 @@ private slots:
         QCOMPARE(box->findChildren<QLabel*>().size(), icon.isEmpty() ? 1 : 2);
         QTRY_VERIFY(text->isVisible());
 
-        // Measured on the painted box: the text stands out from the tint at 4.5:1 or more.
-        const QImage image = box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        const qreal ratio = box->devicePixelRatioF();
-        const QColor fill =
-            image.pixelColor(qRound(7 * ratio), qRound(box->height() / 2.0 * ratio));
-        const QRect area(text->geometry().topLeft() * ratio, text->geometry().size() * ratio);
+        // Measured on the window as shown, the box in its dialog: the text stands out from the
+        // tint at 4.5:1 or more.
+        QWidget* window = box->window();
+        const QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const qreal ratio = window->devicePixelRatioF();
+        const QPoint boxAt = box->mapTo(window, QPoint(0, 0));
+        const QColor fill = image.pixelColor(qRound((boxAt.x() + 7) * ratio),
+                                             qRound((boxAt.y() + box->height() / 2.0) * ratio));
+        const QRect area(text->mapTo(window, QPoint(0, 0)) * ratio, text->size() * ratio);
         qreal best = 1;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)

@@ -1,7 +1,6 @@
 #include "features/resident/portal/presentation/resident_payment_tile.h"
 
 #include "features/resident/portal/domain/resident_payment_rules.h"
-#include "shared/kit/readable_ink.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
@@ -29,20 +28,6 @@ namespace {
 
 constexpr QRgb kResidentRejectedBoxRgb = 0xFFDC2626;
 constexpr qreal kBoxFillOpacity = 28 / 255.0;
-
-// The theme's error colour, taken just far enough towards black or white to read on the red box
-// as painted over the tile; the tile taken at its strongest glass, which is the lightest backdrop
-// in the dark theme (in the light one all of it is near-white).
-QColor rejectedInk(const QWidget* label)
-{
-    const VelmoraTokens& tokens = velmoraTokens(label);
-    const QColor page = tokens.backgroundColors.constFirst();
-    const QColor panel =
-        tokens.glassGradient.isEmpty() ? page : blend(page, tokens.glassGradient.constFirst());
-    const QColor behind =
-        paintedTint(QColor::fromRgba(kResidentRejectedBoxRgb), kBoxFillOpacity, panel);
-    return readableInk(brandTheme(label).error, behind);
-}
 
 // The lines a note of the management or of an edit request keeps on the tile: every tile of one
 // kind is as high as the others whatever its texts say (the page's list measures one of each).
@@ -223,7 +208,6 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         ElidedLabel* text =
             residentPaymentText(*rejected, TokenLabel::Role::Error, QFont::DemiBold, 13,
                                 kResidentPaymentNoteLines, u"residentRejectedEditText"_s, red);
-        text->setInk(rejectedInk);
         red->layout()->addWidget(text);
         column->addWidget(red);
     }

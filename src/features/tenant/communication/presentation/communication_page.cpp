@@ -10,7 +10,7 @@
 #include "features/tenant/communication/presentation/templates_tab.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_tab_bar.h"
-#include "shared/workspace/frame_divider.h"
+#include "shared/widgets/frame_divider.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -2,6 +2,7 @@
 
 #include "features/tenant/communication/domain/communication_rules.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/glass_surface.h"
@@ -94,6 +95,9 @@ QColor catalogModeColor(const QWidget* context, CatalogMode mode)
     return {};
 }
 
+// The tile's and the pill's fill: the mode colour at 12 %.
+constexpr qreal kCatalogBadgeTint = 0.12;
+
 // A tile or pill in the mode colour at 12 %, with an icon or a label of that colour.
 class CatalogModeBadge final : public QWidget {
 public:
@@ -117,7 +121,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QColor color = catalogModeColor(this, m_mode);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(color, 0.12));
+        painter.setBrush(withOpacity(color, kCatalogBadgeTint));
         const qreal radius = m_label.isEmpty() ? 13 : height() / 2.0;
         painter.drawRoundedRect(QRectF(rect()), radius, radius);
         if (m_label.isEmpty()) {
@@ -125,7 +129,9 @@ protected:
                               22);
             return;
         }
-        painter.setPen(color);
+        // The mode colour stays the pill's tint; its label takes the shade of it that reads at
+        // 4.5:1 on the tint, as every pill's does.
+        painter.setPen(readableOnFill(color, withOpacity(color, kCatalogBadgeTint), this));
         painter.setFont(labelFont());
         painter.drawText(rect(), Qt::AlignCenter, m_label);
     }

@@ -10,6 +10,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/snack_bar.h"
@@ -17,7 +18,6 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
-#include "shared/workspace/frame_divider.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -291,11 +291,16 @@ QWidget* SendMessageTab::buildPreview()
     m_subjectLine->setTextFormat(Qt::PlainText);
     m_subjectLine->setWordWrap(true);
     headerColumn->addWidget(m_subjectLine);
-    headerColumn->addWidget(new TokenLabel(u"Kimden: Kurulumda doğrulanan gönderici"_s,
-                                           TokenLabel::Role::Muted, 13, QFont::Normal));
+    auto* sender = new TokenLabel(u"Kimden: Kurulumda doğrulanan gönderici"_s,
+                                  TokenLabel::Role::Muted, 13, QFont::Normal);
+    sender->setObjectName(u"previewFromLine"_s);
+    // A narrow preview wraps the line rather than cutting it.
+    sender->setWordWrap(true);
+    headerColumn->addWidget(sender);
     m_toLine = new TokenLabel({}, TokenLabel::Role::Muted, 13, QFont::Normal);
     m_toLine->setObjectName(u"previewToLine"_s);
     m_toLine->setTextFormat(Qt::PlainText);
+    m_toLine->setWordWrap(true);
     headerColumn->addWidget(m_toLine);
     column->addWidget(m_emailHeader);
 

@@ -1,5 +1,6 @@
 #include "features/tenant/finance/presentation/metric_change_line_view.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -70,7 +71,8 @@ void MetricChangeLineView::paintEvent(QPaintEvent*)
     }
     const QFont font = textFont();
     painter.setFont(font);
-    painter.setPen(ink);
+    // The icon keeps the tone's own colour; the text its shade that reads on the panel.
+    painter.setPen(readableOn(ink, this));
     const QRectF area(x, 0, width() - x, height());
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(font).elidedText(m_line.text, Qt::ElideRight, int(area.width())));

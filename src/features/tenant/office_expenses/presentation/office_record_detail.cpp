@@ -5,6 +5,7 @@
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/selectable_on_demand.h"
 #include "shared/widgets/text_button.h"
@@ -109,9 +110,7 @@ void OfficeRecordDetail::showSections(const QList<OfficeDetailSection>& sections
         title->setTextFormat(Qt::PlainText);
         title->setWordWrap(true);
         column->addWidget(title);
-        auto* divider = new QFrame(box);
-        divider->setFrameShape(QFrame::HLine);
-        divider->setFrameShadow(QFrame::Plain);
+        auto* divider = new FrameDivider(box);
         divider->setObjectName(u"officeDetailDivider"_s);
         column->addWidget(divider);
         for (const auto& [label, value] : section.rows) {

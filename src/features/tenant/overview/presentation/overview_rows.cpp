@@ -2,6 +2,7 @@
 
 #include "shared/format/date_formats.h"
 #include "shared/kit/balance_text.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
@@ -56,7 +57,7 @@ protected:
         font.setPixelSize(12);
         font.setWeight(QFont::Black);
         painter.setFont(font);
-        painter.setPen(tokens.accent);
+        painter.setPen(readableOnFill(tokens.accent, tokens.accentSoft, this));
         const QString shown = QFontMetrics(font).elidedText(m_number, Qt::ElideRight, width() - 6);
         painter.drawText(rect(), Qt::AlignCenter, shown);
     }
@@ -125,7 +126,7 @@ void OverviewTodoRow::paintEvent(QPaintEvent*)
                      Qt::AlignLeft | Qt::AlignVCenter,
                      titleMetrics.elidedText(m_todo.title, Qt::ElideRight, texts.width()));
     painter.setFont(hint);
-    painter.setPen(tokens.textMuted);
+    painter.setPen(readableOn(tokens.textMuted, this));
     painter.drawText(
         QRectF(texts.left(), top + titleMetrics.height() + 2, texts.width(), hintMetrics.height()),
         Qt::AlignLeft | Qt::AlignVCenter,

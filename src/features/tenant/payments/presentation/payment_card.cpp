@@ -6,6 +6,7 @@
 #include "features/tenant/payments/presentation/review_colors.h"
 #include "features/tenant/payments/presentation/review_pieces.h"
 #include "shared/format/date_formats.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
@@ -37,6 +38,8 @@ PaymentCard::PaymentCard(const PaymentReviewModel& payment, PaymentDocuments doc
     , m_busy(busy)
 {
     setObjectName(u"paymentCard-"_s + payment.id);
+    // The card's texts, chips and buttons read against its fill.
+    setPaintedFill(this, [this](const VelmoraTokens& tokens) { return frameFill(tokens); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(12);
@@ -303,9 +306,8 @@ void PaymentCard::setReviewState(PaymentReviewOffer offer, bool busy)
     }
 }
 
-QColor PaymentCard::frameFill() const
+QColor PaymentCard::frameFill(const VelmoraTokens& tokens) const
 {
-    const auto& tokens = velmoraTokens(this);
     if (!showsEditRequestWarning(m_payment) && !m_payment.isRejected())
         return tokens.accentFaint;
     // The light red would carry the dark theme's light texts; there a red tint stands for it.
@@ -334,7 +336,7 @@ void PaymentCard::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2),
                          kRadius, kRadius);
-    painter.fillPath(shape, frameFill());
+    painter.fillPath(shape, frameFill(velmoraTokens(this)));
     painter.setPen(QPen(frameBorder(), width));
     painter.drawPath(shape);
 }

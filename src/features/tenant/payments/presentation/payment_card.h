@@ -10,6 +10,8 @@ class QAbstractButton;
 
 namespace velmora {
 
+struct VelmoraTokens;
+
 class ReviewButton;
 
 // A declared payment in the review list: the resident's pending edit request with its proposed
@@ -36,7 +38,7 @@ public:
 
     // The frame: a faint red for a pending edit request or a rejected payment, with a red or a
     // soft red outline; otherwise the theme's faint fill and glass outline.
-    QColor frameFill() const;
+    QColor frameFill(const VelmoraTokens& tokens) const;
     QColor frameBorder() const;
     qreal frameBorderWidth() const;
 

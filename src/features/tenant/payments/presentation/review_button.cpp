@@ -1,5 +1,7 @@
 #include "features/tenant/payments/presentation/review_button.h"
 
+#include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/material_icon.h"
@@ -90,7 +92,8 @@ void ReviewButton::paintEvent(QPaintEvent*)
         x += kReviewButtonIconSize + kReviewButtonIconGap;
     }
     painter.setFont(font);
-    painter.setPen(m_colors.text);
+    // The label's colour where it reads at 4.5:1 on the fill, else its nearest shade that does.
+    painter.setPen(readableInk(m_colors.text, blend(shownGround(this), fill)));
     painter.drawText(QRectF(x, body.top(), textWidth + 1, body.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text());
 }

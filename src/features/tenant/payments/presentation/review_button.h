@@ -7,7 +7,8 @@ namespace velmora {
 
 // A button in fixed colours, for the review's decisions ("Ödemeyi Onayla" white on green,
 // "Ödemeyi Reddet" red on a light red): the fill, an optional outline, a leading icon and the
-// label in bold. Faded while disabled; Enter presses it as Space does.
+// label in bold, the label in its colour's shade that reads at 4.5:1 on the fill. Faded while
+// disabled; Enter presses it as Space does.
 class ReviewButton final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ReviewButton)

@@ -1,8 +1,10 @@
 #include "features/tenant/payments/presentation/review_pieces.h"
 
 #include "features/tenant/payments/presentation/review_colors.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/wrap_layout.h"
@@ -56,6 +58,11 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(14, 12, 14, 12);
         column->setSpacing(8);
+        // Texts inside read against the fill: the faint tint, or the glass at its worst.
+        setPaintedFill(this, [fill](const VelmoraTokens& tokens) {
+            return fill == BoxFill::Faint || tokens.glassGradient.size() < 2 ? tokens.accentFaint
+                                                                             : tokens.glassLayer();
+        });
     }
 
 protected:
@@ -84,21 +91,6 @@ private:
     BoxFill m_fill;
 };
 
-class ReviewDivider final : public QWidget {
-public:
-    explicit ReviewDivider(QWidget* parent)
-        : QWidget(parent)
-    {
-        setFixedHeight(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), velmoraTokens(this).glassBorder);
-    }
-};
-
 } // namespace
 
 QWidget* faintBox(QWidget* parent)
@@ -120,7 +112,7 @@ QWidget* wrapRow(int spacing, QWidget* parent)
 
 QWidget* divider(QWidget* parent)
 {
-    return new ReviewDivider(parent);
+    return new FrameDivider(parent);
 }
 
 QWidget* fixedIcon(const QString& name, QColor color, int size, QWidget* parent)
@@ -141,18 +133,9 @@ TokenLabel* line(const QString& text, TokenLabel::Role role, qreal pixelSize, QF
 QLabel* fixedLine(const QString& text, QColor color, qreal pixelSize, QFont::Weight weight,
                   const QString& name, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setWordWrap(true);
-    label->setFont(fontWithPixelSize(label->font(), pixelSize, weight));
-    // Set explicitly, so that the colour stays when the theme's palette changes.
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, color);
-    colours.setColor(QPalette::Text, color);
-    label->setPalette(colours);
-    label->setForegroundRole(QPalette::WindowText);
+    auto* label = line(text, TokenLabel::Role::Primary, pixelSize, weight, name, parent);
+    // The colour stays when the theme changes, taken to its shade that reads on the box behind.
+    label->setInk([color](const QWidget* shown) { return readableOn(color, shown); });
     return label;
 }
 

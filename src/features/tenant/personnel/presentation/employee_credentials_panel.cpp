@@ -3,12 +3,12 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/secret_clipboard.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/workspace/frame_divider.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -72,7 +72,7 @@ EmployeeCredentialsPanel::EmployeeCredentialsPanel(const EmployeeModel& employee
                                 TokenLabel::Role::Secondary, box),
         1);
     column->addLayout(infoRow);
-    column->addWidget(new FrameDivider(1.0, box));
+    column->addWidget(new FrameDivider(box));
 
     column->addWidget(employeeCredentialsText(u"Kullanıcı Adı (E-posta):"_s,
                                               TokenLabel::Role::Muted, box, QFont::DemiBold));

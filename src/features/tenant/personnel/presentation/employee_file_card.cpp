@@ -4,11 +4,11 @@
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/enter_activation.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/workspace/frame_divider.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -125,7 +125,7 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
     }
     column->addLayout(mail);
     column->addStretch(1);
-    column->addWidget(new FrameDivider(1.0, content));
+    column->addWidget(new FrameDivider(content));
     auto* footer = new QHBoxLayout;
     footer->setSpacing(6);
     m_footer =

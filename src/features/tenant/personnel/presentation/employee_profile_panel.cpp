@@ -3,12 +3,12 @@
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/selectable_on_demand.h"
 #include "shared/widgets/token_label.h"
-#include "shared/workspace/frame_divider.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -183,7 +183,7 @@ EmployeeProfilePanel::EmployeeProfilePanel(const EmployeeModel& employee, QWidge
         m_actions->setParent(header);
     column->addWidget(header);
 
-    column->addWidget(new FrameDivider(1.0, this));
+    column->addWidget(new FrameDivider(this));
 
     auto* groups = new QWidget(this);
     m_groupsLayout = new QGridLayout(groups);

@@ -1,5 +1,6 @@
 #include "features/tenant/property_hub/presentation/tint_panel.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
@@ -15,6 +16,10 @@ TintPanel::TintPanel(StatusTone tone, QWidget* parent)
     : QWidget(parent)
     , m_tone(tone)
 {
+    // What the hub writes on the strip reads against the tint.
+    setPaintedFill(this, [this](const VelmoraTokens& tokens) {
+        return withOpacity(statusToneColor(tokens, m_tone), kFillOpacity);
+    });
 }
 
 void TintPanel::setTone(StatusTone tone)
@@ -60,12 +65,13 @@ void DebtBanner::paintEvent(QPaintEvent* event)
     TintPanel::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The tone's colour for the mark, its readable shade on the strip for the text.
     const QColor color = statusToneColor(this, tone());
     constexpr qreal kIcon = 18;
     const QRectF icon(12, (height() - kIcon) / 2, kIcon, kIcon);
     paintMaterialIcon(painter, icon, m_inDebt ? u"error_outline" : u"check_circle", color, kIcon);
     painter.setFont(textFont());
-    painter.setPen(color);
+    painter.setPen(readableOn(color, this));
     const QRectF textArea = QRectF(rect()).adjusted(icon.right() + 8, 0, -12, 0);
     painter.drawText(
         textArea, Qt::AlignVCenter | Qt::AlignLeft,

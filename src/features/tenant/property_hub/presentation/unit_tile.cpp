@@ -127,11 +127,11 @@ void UnitTile::resizeEvent(QResizeEvent* event)
     HubTile::resizeEvent(event);
     if (!m_charge)
         return; // resized while being built
-    // Two halves of the row; when "Tahsilat" does not fit its half it keeps its whole label and
-    // the charge, the one that may be cut short, takes what is left.
+    // Two halves of the row; when "Tahsilat" does not fit its half it keeps its whole label (its
+    // icon given up first) and the charge, the one that may be cut short, takes what is left.
     const int room = std::max(0, width() - 2 * kInnerSpace - kActionGap);
     const int half = room / 2;
-    const int collect = std::min(room, m_collect->sizeHint().width());
+    const int collect = std::min(room, m_collect->wholeLabelWidth());
     m_collect->setFixedWidth(std::max(half, collect));
     m_charge->setFixedWidth(collect > half ? room - collect : half);
 }

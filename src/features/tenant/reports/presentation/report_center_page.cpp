@@ -26,6 +26,7 @@
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <algorithm>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -42,27 +43,41 @@ constexpr QStringView kDownloadingText = u"Rapor indiriliyor…";
 const QStringList kKindChips{u"Finans özeti"_s, u"Bölüm borçları"_s, u"Bölüm ekstresi"_s,
                              u"Personel"_s,     u"Ofis giderleri"_s, u"Bordro"_s};
 
-// Names wrap onto a second line; an address has no place to break, so it is cut with an
-// ellipsis and shown whole in its tooltip.
-enum class TileText { Wrapped, OneLine };
+// Names wrap onto a second line at their spaces; an address has none, so it breaks where it
+// must, the rest of a second line cut with an ellipsis and shown whole in its tooltip.
+enum class TileText { Wrapped, Address };
+
+constexpr int kIdentityTileWidth = 210;
+constexpr int kIdentityAddressTileMaxWidth = 320;
+constexpr int kIdentityTileIconSize = 22;
+constexpr int kIdentityTileIconGap = 10;
 
 QWidget* identityTile(const QString& icon, const QString& caption, const QString& value,
                       const QString& name, TileText text = TileText::Wrapped)
 {
     auto* tile = new QWidget();
     tile->setObjectName(name);
-    tile->setFixedWidth(210);
+    tile->setFixedWidth(kIdentityTileWidth);
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(10);
-    row->addWidget(new MaterialIconView(icon, 22, TokenLabel::Role::Accent, tile), 0, Qt::AlignTop);
+    row->setSpacing(kIdentityTileIconGap);
+    row->addWidget(
+        new MaterialIconView(icon, kIdentityTileIconSize, TokenLabel::Role::Accent, tile), 0,
+        Qt::AlignTop);
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
     texts->addWidget(new TokenLabel(caption, TokenLabel::Role::Muted, 12, QFont::Normal, tile));
     QLabel* shown = nullptr;
-    if (text == TileText::OneLine) {
-        shown = new ElidedLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
-        shown->setToolTip(value);
+    if (text == TileText::Address) {
+        auto* address = new ElidedLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
+        address->setToolTip(value);
+        // Where the row has room, the tile widens to keep an address on one line (two pixels to
+        // spare for the text's rounding); a longer one takes two lines, broken where it must.
+        const int oneLine =
+            kIdentityTileIconSize + kIdentityTileIconGap + address->sizeHint().width() + 2;
+        tile->setFixedWidth(std::clamp(oneLine, kIdentityTileWidth, kIdentityAddressTileMaxWidth));
+        address->setMaximumLines(oneLine <= kIdentityAddressTileMaxWidth ? 1 : 2);
+        shown = address;
     } else {
         shown = new TokenLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
         shown->setWordWrap(true);
@@ -277,7 +292,7 @@ void ReportCenterPage::showIdentity()
                      u"logoTile"_s));
     wrap->addWidget(identityTile(u"alternate_email"_s, u"E-posta"_s,
                                  branding->email.value_or(kNotGiven), u"emailTile"_s,
-                                 TileText::OneLine));
+                                 TileText::Address));
     wrap->addWidget(identityTile(u"phone"_s, u"Telefon"_s, branding->phone.value_or(kNotGiven),
                                  u"phoneTile"_s));
     m_identity->setChild(tiles);

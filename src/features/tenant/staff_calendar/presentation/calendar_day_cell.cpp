@@ -1,5 +1,6 @@
 #include "features/tenant/staff_calendar/presentation/calendar_day_cell.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/kit_animation.h"
 
@@ -165,7 +166,10 @@ void CalendarDayCell::paintEvent(QPaintEvent*)
     number.setPixelSize(14);
     number.setBold(m_look.selected || m_look.today);
     painter.setFont(number);
-    painter.setPen(m_look.today ? tokens.accent : (m_look.inMonth ? text : tokens.textMuted));
+    // The day's tint is a hue; the texts on it take the shade that reads at 4.5:1 there.
+    const QColor fill = marks.tint.isValid() ? marks.tint : QColor(Qt::transparent);
+    painter.setPen(readableOnFill(
+        m_look.today ? tokens.accent : (m_look.inMonth ? text : tokens.textMuted), fill, this));
     const QRectF inner = box.adjusted(8, 6, -8, -6);
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop, QString::number(m_look.day.day()));
 
@@ -179,7 +183,7 @@ void CalendarDayCell::paintEvent(QPaintEvent*)
     QFont small = font();
     small.setPixelSize(11);
     painter.setFont(small);
-    painter.setPen(tokens.textMuted);
+    painter.setPen(readableOnFill(tokens.textMuted, fill, this));
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, caption());
 }
 

@@ -9,10 +9,10 @@
 #include "shared/format/date_formats.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/workspace/frame_divider.h"
 
 #include <algorithm>
 #include <QHBoxLayout>
@@ -38,8 +38,7 @@ QWidget* EmployeeCalendar::dayAgenda()
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.startsAt < b.startsAt; });
     // A thin line parts the agenda from the grid above it, seen on the panel in both themes.
-    auto* divider = new FrameDivider(1.0, box);
-    divider->setOutlined(true);
+    auto* divider = new FrameDivider(box);
     divider->setObjectName(u"agendaDivider"_s);
     column->addWidget(divider);
     auto* heading = new QHBoxLayout;

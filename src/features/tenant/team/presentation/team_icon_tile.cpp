@@ -1,5 +1,6 @@
 #include "features/tenant/team/presentation/team_icon_tile.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/token_label.h"
@@ -35,7 +36,8 @@ void TeamIconTile::paintEvent(QPaintEvent*)
     else
         painter.drawRoundedRect(box, m_side * 0.3, m_side * 0.3);
     if (!m_letter.isEmpty()) {
-        painter.setPen(ink);
+        // A letter is text: the tone's shade that reads on the tint.
+        painter.setPen(readableOnFill(ink, withOpacity(ink, 0.16), this));
         painter.setFont(fontWithPixelSize(font(), m_side * 0.42, QFont::Black));
         painter.drawText(box, Qt::AlignCenter, m_letter);
         return;

@@ -6,10 +6,10 @@
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tone_menu_action.h"
 #include "shared/widgets/elided_label.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/workspace/frame_divider.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -106,7 +106,7 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     }
     column->addStretch(1);
 
-    auto* divider = new FrameDivider(1.0, this);
+    auto* divider = new FrameDivider(this);
     column->addWidget(divider);
     auto* bottom = new QHBoxLayout();
     auto* role = memberCardLine(team_rules::memberRoleText(member), TokenLabel::Role::Muted, 13,

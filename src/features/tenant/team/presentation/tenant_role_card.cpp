@@ -4,9 +4,9 @@
 #include "features/tenant/team/presentation/team_tone.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/elided_label.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/workspace/frame_divider.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -91,7 +91,7 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
     column->addWidget(about);
     column->addStretch(1);
 
-    auto* divider = new FrameDivider(1.0, this);
+    auto* divider = new FrameDivider(this);
     column->addWidget(divider);
 
     auto* bottom = new QHBoxLayout();

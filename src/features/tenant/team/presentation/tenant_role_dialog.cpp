@@ -7,9 +7,9 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/workspace/frame_divider.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -79,7 +79,7 @@ TenantRoleForm::TenantRoleForm(TenantRolesRepository roles, QList<PermissionCata
             [this] { setSelection(team_rules::toggledAll(m_selection, m_catalog)); });
     heading->addWidget(m_selectAll);
     column->addLayout(heading);
-    auto* divider = new FrameDivider(1.0, this);
+    auto* divider = new FrameDivider(this);
     column->addWidget(divider);
 
     for (team_rules::PermissionGroup& group : team_rules::permissionGroups(m_catalog)) {

@@ -10,6 +10,7 @@
 #include "resident_page_fixture.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_empty_state.h"
@@ -529,9 +530,12 @@ private slots:
         QCOMPARE(credit.icon()->name(), u"check_circle"_s);
         QCOMPARE(credit.icon()->color(), QColor::fromRgba(kPositiveToneRgb));
         QCOMPARE(credit.amountText(), u"₺150,00"_s);
-        // The credit's green hue, at 4.5:1 on the glass.
+        // The credit's green hue, at 4.5:1 on what is painted behind it.
         QCOMPARE(credit.amount()->palette().color(QPalette::WindowText),
-                 readableOnGlass(QColor::fromRgba(kPositiveToneRgb), &credit));
+                 readableOn(QColor::fromRgba(kPositiveToneRgb), credit.amount()));
+        QVERIFY(contrastRatio(credit.amount()->palette().color(QPalette::WindowText),
+                              shownGround(credit.amount()))
+                >= kReadableContrast);
         QCOMPARE(credit.amount()->palette().color(QPalette::WindowText).hslHue(),
                  QColor::fromRgba(kPositiveToneRgb).hslHue());
         QCOMPARE(credit.caption(), u"Gelecek aidatlardan düşülecek alacağınız"_s);

@@ -87,6 +87,9 @@ private slots:
                          u"pay_installment_btn_inst-3"_s}));
         auto* paidRest = card.findChild<QLabel*>(u"fee_ledger_rest_ANNUAL_MAINTENANCE"_s);
         QCOMPARE(paidRest->text(), u"Kalan Borç: 0.00 ₺"_s);
+        // Shown, the green line reads on the ledger's box it was placed in.
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
         QVERIFY(paidRest->styleSheet().contains(
             StatusChip::inkOnTint(QColor::fromRgba(console_card::kGreen), paidRest).name()));
         QCOMPARE(pillText(card, u"installment_badge_inst-2"_s),

@@ -7,7 +7,9 @@
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "features/super_admin/workspace/presentation/kit/console_share_bar.h"
 #include "page_fixture.h"
+#include "painted_text.h"
 #include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/velmora_tokens.h"
@@ -402,21 +404,26 @@ private slots:
         const QColor amber = QColor::fromRgba(console_palette::kAmber);
         auto* danger = bench.page->findChild<QLabel*>(u"tenantDangerTitle"_s);
         auto* credential = bench.page->findChild<QLabel*>(u"tenantCredentialState"_s);
-        QCOMPARE(sheetTextColour(danger), console_palette::readable(red, bench.page));
+        QCOMPARE(sheetTextColour(danger), console_palette::readable(red, danger));
 
         applyThemeForTest(to);
         const VelmoraTokens& tokens =
             to == ThemeMode::Dark ? VelmoraTokens::dark() : VelmoraTokens::light();
         QTRY_COMPARE(velmoraTokens(bench.page).isDark(), to == ThemeMode::Dark);
-        QTRY_COMPARE(sheetTextColour(danger), console_palette::readable(red, bench.page));
-        QTRY_COMPARE(sheetTextColour(credential), console_palette::readable(amber, bench.page));
-        QVERIFY(console_palette::readable(red, bench.page).isValid());
+        QTRY_COMPARE(sheetTextColour(danger), console_palette::readable(red, danger));
+        QTRY_COMPARE(sheetTextColour(credential), console_palette::readable(amber, credential));
+        QVERIFY(console_palette::readable(red, danger).isValid());
         // The media section's texts inside its tinted boxes take the new theme too.
-        QTRY_COMPARE(
-            shownLabel(u"wl_media_item_m-logoTitle"_s)->palette().color(QPalette::WindowText),
-            tokens.textPrimary);
-        QTRY_COMPARE(shownLabel(u"wl_slot_FAVICONDetail"_s)->palette().color(QPalette::WindowText),
-                     tokens.textMuted);
+        // The roles' colours, each in its shade that reads on the box behind it.
+        QLabel* title = shownLabel(u"wl_media_item_m-logoTitle"_s);
+        QLabel* detail = shownLabel(u"wl_slot_FAVICONDetail"_s);
+        QTRY_VERIFY(testing::keepsHueAndReads(title->palette().color(QPalette::WindowText),
+                                              tokens.textPrimary, shownGround(title)));
+        QTRY_VERIFY(testing::keepsHueAndReads(detail->palette().color(QPalette::WindowText),
+                                              tokens.textMuted, shownGround(detail)));
+        // Grey texts of the new theme: light on the dark one, dark on the light one.
+        QCOMPARE(detail->palette().color(QPalette::WindowText).lightness() > 128,
+                 to == ThemeMode::Dark);
         applyThemeForTest(ThemeMode::Light);
     }
 

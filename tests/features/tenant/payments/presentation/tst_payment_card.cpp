@@ -6,6 +6,8 @@
 #include "machine_zone.h"
 #include "payment_review_fixtures.h"
 #include "repository_fixture.h"
+#include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/secure_document_viewer.h"
@@ -13,6 +15,7 @@
 #include "test_values.h"
 #include "themed_application.h"
 
+#include <cmath>
 #include <QAbstractButton>
 #include <QtTest>
 
@@ -242,10 +245,12 @@ private slots:
         CardFixture f(json);
         QCOMPARE(labelText(f.card, u"rejectionReason"_s), u"Red Gerekçesi: Dekont okunamıyor."_s);
         QCOMPARE(f.find<StatusChip>(u"statusChip"_s)->tone(), StatusTone::danger);
-        QCOMPARE(f.find<QLabel>(u"amount"_s)->palette().color(QPalette::WindowText),
-                 QColor(0xFFDC2626));
+        // The amount in the red's hue, at 4.5:1 on the card's light red.
+        const QColor amount = f.find<QLabel>(u"amount"_s)->palette().color(QPalette::WindowText);
+        QCOMPARE(amount.hslHue(), QColor(0xFFDC2626).hslHue());
+        QVERIFY(contrastRatio(amount, QColor(0xFFFEF2F2)) >= kReadableContrast);
         QCOMPARE(f.card->frameBorder(), QColor(0xFFFCA5A5));
-        QCOMPARE(f.card->frameFill(), QColor(0xFFFEF2F2));
+        QCOMPARE(f.card->frameFill(velmoraTokens(f.card)), QColor(0xFFFEF2F2));
         QVERIFY(!f.shows(u"approvePayment"_s));
         QVERIFY(!f.shows(u"rejectPayment"_s));
     }
@@ -299,9 +304,11 @@ private slots:
         QCOMPARE(labelText(&view, u"submitterPhone"_s), u"+905339998877"_s);
         QCOMPARE(labelText(&view, u"reviewedBy"_s), u"Ayşe Yılmaz"_s);
         QVERIFY(!view.findChild<QLabel*>(u"reviewedAt"_s));
-        QCOMPARE(
-            view.findChild<QLabel*>(u"rejectionReason"_s)->palette().color(QPalette::WindowText),
-            QColor(0xFFDC2626));
+        // The reason in the red's hue, at 4.5:1 on what lies behind it.
+        auto* reason = view.findChild<QLabel*>(u"rejectionReason"_s);
+        const QColor reasonInk = reason->palette().color(QPalette::WindowText);
+        QVERIFY(std::abs(reasonInk.hslHue() - QColor(0xFFDC2626).hslHue()) <= 2);
+        QVERIFY(contrastRatio(reasonInk, shownGround(reason)) >= kReadableContrast);
         QCOMPARE(labelText(&view, u"unitOverdue"_s), u"₺400,00"_s);
         QVERIFY(view.findChild<QWidget*>(u"receiptFile-rc-1"_s));
         QVERIFY(view.findChild<QWidget*>(u"archivedVersion-av-1"_s));

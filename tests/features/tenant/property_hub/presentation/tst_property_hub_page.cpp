@@ -266,14 +266,14 @@ private slots:
         QCOMPARE(f.tiles<PropertyTile>().size(), 3);
     }
 
-    void unitTile_keepsTahsilatWhole_andOnlyTheChargeIsCut_data()
+    void unitTile_keepsTahsilatWhole_andTheChargeAWordAtLeast_data()
     {
         QTest::addColumn<int>("width");
         QTest::newRow("narrowest tile") << PropertyHubPage::kUnitMinWidth;
         QTest::newRow("narrow") << 270;
         QTest::newRow("wide") << 420;
     }
-    void unitTile_keepsTahsilatWhole_andOnlyTheChargeIsCut()
+    void unitTile_keepsTahsilatWhole_andTheChargeAWordAtLeast()
     {
         QFETCH(int, width);
         // Placed by its grid, as the hub places it.
@@ -289,11 +289,13 @@ private slots:
         const int room = width - 2 * HubTile::kInnerSpace - UnitTile::kActionGap;
         QTRY_VERIFY(charge->width() + collect->width() >= room - 1);
         QVERIFY(charge->width() + collect->width() <= room);
-        QVERIFY2(collect->width() >= collect->sizeHint().width(),
-                 qPrintable(u"%1 < %2"_s.arg(collect->width()).arg(collect->sizeHint().width())));
-        QVERIFY(charge->width() <= collect->width() + 1); // the charge gives way, not "Tahsilat"
+        // "Tahsilat" is read whole (its icon may give way); the charge gives way, not it.
+        QCOMPARE(collect->shownText(), u"Tahsilat"_s);
+        QVERIFY(charge->width() <= collect->width() + 1);
         if (room >= 2 * collect->sizeHint().width())
             QCOMPARE(charge->width(), collect->width()); // halves while both fit
+        // The charge keeps a word at least: a narrow button drops its icon before its letters.
+        QVERIFY2(charge->shownText().startsWith(u"Daireyi"_s), qPrintable(charge->shownText()));
     }
 
     void aThreeBlockSite_opensBlocksThenABlock_andGeriGoesBackOneLevelAtATime()

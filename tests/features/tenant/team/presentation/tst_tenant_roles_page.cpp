@@ -7,6 +7,7 @@
 #include "painted_text.h"
 #include "repository_fixture.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
@@ -382,7 +383,9 @@ private slots:
         auto* search = f.page->findChild<QWidget*>(u"roleFilters"_s);
         QVERIFY(text && retry && search);
         QTRY_VERIFY(retry->isVisible());
-        QCOMPARE(text->palette().color(QPalette::WindowText), brandTheme(f.page).error);
+        // The error colour's hue, at 4.5:1 on what lies behind it.
+        QVERIFY(testing::keepsHueAndReads(text->palette().color(QPalette::WindowText),
+                                          brandTheme(f.page).error, shownGround(text)));
         const auto inPage = [&](const QWidget* widget) {
             return QRect(widget->mapTo(f.page, QPoint()), widget->size());
         };

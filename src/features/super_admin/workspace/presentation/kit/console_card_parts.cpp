@@ -5,34 +5,17 @@
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/frame_divider.h"
 #include "shared/widgets/glass_surface.h"
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora::console_card {
 
 namespace {
-
-// A rule drawn in the border colour of the theme it is shown in.
-class ConsoleRule final : public QFrame {
-public:
-    ConsoleRule()
-    {
-        setFrameShape(QFrame::NoFrame);
-        setFixedHeight(1);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), console_palette::divider(this));
-    }
-};
 
 } // namespace
 
@@ -73,7 +56,7 @@ QFrame* box(const QString& name, const QColor& tone)
 
 QFrame* divider()
 {
-    return new ConsoleRule;
+    return new FrameDivider;
 }
 
 void row(QBoxLayout* layout, QWidget* label, QWidget* value)

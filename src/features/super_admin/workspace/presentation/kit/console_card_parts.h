@@ -37,7 +37,7 @@ TokenLabel* coloured(const QString& text, const QColor& tone, qreal size, QFont:
 StatusChip* badge(const QString& text, const QColor& tone, const QString& name = {});
 // A box tinted with `tone`.
 QFrame* box(const QString& name, const QColor& tone);
-// A thin rule in the theme's border colour, read when painted.
+// The kit's dividing line (FrameDivider).
 QFrame* divider();
 // A line of a label at the left and a value at the right.
 void row(QBoxLayout* layout, QWidget* label, QWidget* value);

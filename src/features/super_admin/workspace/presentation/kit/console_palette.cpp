@@ -35,6 +35,9 @@ public:
         if (watched == m_widget && type == QEvent::ParentChange) {
             watchParent();
             apply();
+        } else if (watched == m_widget && type == QEvent::Show) {
+            // What lies behind is known once every box round the widget is in place.
+            apply();
         } else if (type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange
                    || type == QEvent::StyleChange) {
             apply();
@@ -100,11 +103,6 @@ QColor color(ConsoleTone tone)
 QColor readable(const QColor& tone, const QWidget* owner)
 {
     return StatusChip::inkOnTint(tone, owner);
-}
-
-QColor divider(const QWidget* owner)
-{
-    return velmoraTokens(owner).glassBorder;
 }
 
 void keepStyled(QWidget* widget, std::function<QString(const VelmoraTokens& tokens)> sheet)

@@ -37,8 +37,6 @@ QColor color(ConsoleTone tone);
 // `tone` as text on the theme of `owner`: the status pill's readable shade of it, so a coloured
 // text keeps 4.5:1 on the tinted boxes.
 QColor readable(const QColor& tone, const QWidget* owner);
-// The thin rule between a card's parts.
-QColor divider(const QWidget* owner);
 
 // Gives `widget` the style sheet `sheet` builds from the theme of the place it sits in (its
 // parent's), and builds it again whenever the palette or style changes (a theme switch) or the
