@@ -1,7 +1,9 @@
 #include "shared/widgets/accent_icon_tile.h"
 
+#include "shared/kit/shown_ground.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/token_label.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -16,22 +18,69 @@ AccentIconTile::AccentIconTile(const QString& icon, const Shape& shape, QWidget*
     setFixedSize(shape.side, shape.side);
 }
 
+void AccentIconTile::setIcon(const QString& icon)
+{
+    m_icon = icon;
+    update();
+}
+
+void AccentIconTile::setLetter(const QString& letter)
+{
+    m_letter = letter;
+    setAccessibleName(letter);
+    update();
+}
+
+void AccentIconTile::setTint(Ink ink, qreal fillOpacity)
+{
+    m_ink = std::move(ink);
+    m_fillOpacity = fillOpacity;
+    update();
+}
+
+void AccentIconTile::setTint(const QColor& color, qreal fillOpacity)
+{
+    setTint(
+        [color](const QWidget* tile) {
+            return color.isValid() ? color : velmoraTokens(tile).accent;
+        },
+        fillOpacity);
+}
+
+QColor AccentIconTile::color() const
+{
+    return m_ink ? m_ink(this) : velmoraTokens(this).accent;
+}
+
 void AccentIconTile::paintEvent(QPaintEvent*)
 {
     const auto& tokens = velmoraTokens(this);
+    const QColor ink = color();
+    const QColor fill = m_ink ? withOpacity(ink, m_fillOpacity) : tokens.accentSoft;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // An outline is stroked on the pixel centres just inside the edge.
     const QRectF bounds =
         m_shape.outlined ? QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5) : QRectF(rect());
     QPainterPath tile;
-    tile.addRoundedRect(bounds, m_shape.radius, m_shape.radius);
-    painter.fillPath(tile, tokens.accentSoft);
+    if (m_shape.circle)
+        tile.addEllipse(bounds);
+    else
+        tile.addRoundedRect(bounds, m_shape.radius, m_shape.radius);
+    if (fill.alpha() > 0)
+        painter.fillPath(tile, fill);
     if (m_shape.outlined) {
         painter.setPen(QPen(withOpacity(tokens.accent, 0.28), 1));
         painter.drawPath(tile);
     }
-    paintMaterialIcon(painter, QRectF(rect()), m_icon, tokens.accent, m_shape.iconSize);
+    if (!m_letter.isEmpty()) {
+        // A letter is text: the tone's shade that reads on the tile's fill.
+        painter.setPen(readableOnFill(ink, fill, this));
+        painter.setFont(fontWithPixelSize(font(), m_shape.side * 0.42, QFont::Black));
+        painter.drawText(QRectF(rect()), Qt::AlignCenter, m_letter);
+        return;
+    }
+    paintMaterialIcon(painter, QRectF(rect()), m_icon, ink, m_shape.iconSize);
 }
 
 } // namespace velmora

@@ -1,42 +1,18 @@
 #include "shared/widgets/elided_label.h"
 
+#include "shared/widgets/elided_lines.h"
+
 #include <QEvent>
 #include <QPainter>
-#include <QTextLayout>
-#include <QTextOption>
 
 namespace velmora {
 
 namespace {
 
-// `flat` on up to `maxLines` lines of `width`: whole lines while more may follow, then the rest
-// on the last line, cut. A word wider than the line (an e-mail address, a long name) breaks where
-// it must rather than running past the label's edge.
+// `flat` on up to `maxLines` lines of `width`, by the one cut of the kit.
 QStringList layOutLines(const QString& flat, const QFont& font, int width, int maxLines)
 {
-    const QFontMetrics metrics(font);
-    if (maxLines == 1)
-        return {metrics.elidedText(flat, Qt::ElideRight, width)};
-    QStringList lines;
-    QTextLayout layout(flat, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int next = 0;
-    while (lines.size() < maxLines - 1) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        lines.append(flat.mid(line.textStart(), line.textLength()).trimmed());
-        next = line.textStart() + line.textLength();
-    }
-    layout.endLayout();
-    const QString rest = flat.mid(next).trimmed();
-    if (!rest.isEmpty())
-        lines.append(metrics.elidedText(rest, Qt::ElideRight, width));
-    return lines;
+    return elidedLines(flat, font, width, maxLines);
 }
 
 } // namespace

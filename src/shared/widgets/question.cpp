@@ -7,6 +7,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/material_icon.h"
+#include "shared/widgets/modal_parts.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
@@ -23,7 +24,7 @@ QAbstractButton* confirmButton(const Question& question, QWidget* context)
     using Tone = Question::Tone;
     if (question.tone == Tone::Filled || question.tone == Tone::FilledDanger
         || question.tone == Tone::FilledPositive) {
-        auto* button = new AppButton(question.confirmText, {}, question.confirmIcon);
+        AppButton* button = modalFilledButton(question.confirmText, question.confirmIcon, true);
         // Both carry white labels at 4.5:1 and stay the same in both themes: the theme's error
         // red is darkened just as far as that needs.
         if (question.tone == Tone::FilledDanger)
@@ -31,16 +32,12 @@ QAbstractButton* confirmButton(const Question& question, QWidget* context)
                 readableInk(brandTheme(context).error, brandTheme(context).onPrimary));
         else if (question.tone == Tone::FilledPositive)
             button->setFillColor(QColor::fromRgba(kPositiveToneRgb));
-        button->setOnPressed([button] { AppModal::close(button, true); });
         return button;
     }
-    auto* button = new TextButton(question.confirmText, question.tone == Question::Tone::Danger
-                                                            ? TextButton::Tone::Danger
-                                                            : TextButton::Tone::Accent);
-    button->setIconName(question.confirmIcon);
-    QObject::connect(button, &TextButton::clicked, button,
-                     [button] { AppModal::close(button, true); });
-    return button;
+    return modalTextButton(question.confirmText,
+                           question.tone == Tone::Danger ? TextButton::Tone::Danger
+                                                         : TextButton::Tone::Accent,
+                           question.confirmIcon, true);
 }
 
 // The text in a box tinted in the question's tone, in the box's readable shade of it.
@@ -76,17 +73,10 @@ QFuture<bool> askQuestion(QWidget* context, const Question& question)
     if (!question.text.isEmpty() && question.textBox) {
         text = tintedText(question);
     } else if (!question.text.isEmpty()) {
-        auto* label = new TokenLabel(question.text, TokenLabel::Role::Secondary, 14, QFont::Normal);
-        label->setObjectName(question.textName);
-        // The text names records as their users typed them.
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        text = label;
+        text = modalText(question.text, question.textName);
     }
-    auto* cancel = new TextButton(question.cancelText, TextButton::Tone::Muted);
+    TextButton* cancel = modalTextButton(question.cancelText, TextButton::Tone::Muted, {}, false);
     cancel->setObjectName(question.cancelName);
-    QObject::connect(cancel, &TextButton::clicked, cancel,
-                     [cancel] { AppModal::close(cancel, false); });
     QAbstractButton* confirm = confirmButton(question, context);
     confirm->setObjectName(question.confirmName);
     return AppModal::show<bool>(context, {.icon = question.icon,

@@ -22,6 +22,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/drawable_text.h ${AREA_DIR}/drawable_text.cpp
   ${AREA_DIR}/dropdown_menu.h ${AREA_DIR}/dropdown_menu.cpp
   ${AREA_DIR}/elided_label.h ${AREA_DIR}/elided_label.cpp
+  ${AREA_DIR}/elided_lines.h ${AREA_DIR}/elided_lines.cpp
   ${AREA_DIR}/enter_activation.h
   ${AREA_DIR}/field_decoration.h ${AREA_DIR}/field_decoration.cpp
   ${AREA_DIR}/form_field.h ${AREA_DIR}/form_field.cpp
@@ -43,6 +44,8 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/pending_layouts.h ${AREA_DIR}/pending_layouts.cpp
   ${AREA_DIR}/progress_spinner.h ${AREA_DIR}/progress_spinner.cpp
   ${AREA_DIR}/question.h ${AREA_DIR}/question.cpp
+  ${AREA_DIR}/notice.h ${AREA_DIR}/notice.cpp
+  ${AREA_DIR}/modal_parts.h ${AREA_DIR}/modal_parts.cpp
   ${AREA_DIR}/rounded_shadow_effect.h ${AREA_DIR}/rounded_shadow_effect.cpp
   ${AREA_DIR}/screen_stack.h ${AREA_DIR}/screen_stack.cpp
   ${AREA_DIR}/scroll_area_accessible.h ${AREA_DIR}/scroll_area_accessible.cpp
@@ -64,6 +67,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/text_measure.h ${AREA_DIR}/text_measure.cpp
   ${AREA_DIR}/time_picker.h ${AREA_DIR}/time_picker.cpp
   ${AREA_DIR}/token_label.h ${AREA_DIR}/token_label.cpp
+  ${AREA_DIR}/token_label_spec.h ${AREA_DIR}/token_label_spec.cpp
   ${AREA_DIR}/transparent_scroll_page.h ${AREA_DIR}/transparent_scroll_page.cpp
   ${AREA_DIR}/window_overlay.h ${AREA_DIR}/window_overlay.cpp
   ${AREA_DIR}/wrap_layout.h ${AREA_DIR}/wrap_layout.cpp

@@ -169,6 +169,68 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
     }
 
+    void emptyState_plain_showsAMutedIconOverTheMessage_centredWithoutAPanel_data()
+    {
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("with an icon") << u"bookmark_border"_s;
+        QTest::newRow("the message alone") << QString();
+    }
+    void emptyState_plain_showsAMutedIconOverTheMessage_centredWithoutAPanel()
+    {
+        QFETCH(QString, icon);
+        auto* empty = TenantEmptyState::plain(icon, u"Henüz kayıtlı bir şablon bulunmuyor."_s);
+        // A tab's list area: the state is given the room the list would have.
+        QWidget area;
+        auto* column = new QVBoxLayout(&area);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(empty);
+        area.resize(700, 460);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(empty->isPlain());
+        QCOMPARE(empty->geometry(), area.rect());
+        auto* message = empty->findChild<QLabel*>(u"tenantEmptyStateMessage"_s);
+        QCOMPARE(message->text(), u"Henüz kayıtlı bir şablon bulunmuyor."_s);
+        QCOMPARE(empty->message(), message->text());
+        // In the muted ink, as every quiet text of the pages.
+        QCOMPARE(message->palette().color(QPalette::WindowText),
+                 tokenRoleColor(message, TokenLabel::Role::Muted));
+        QVERIFY(message->alignment() & Qt::AlignHCenter);
+        QVERIFY(!empty->findChild<QLabel*>(u"tenantEmptyStateTitle"_s)->isVisible());
+        auto* iconView = empty->findChild<MaterialIconView*>(u"tenantEmptyStateIcon"_s);
+        QCOMPARE(iconView != nullptr, !icon.isEmpty());
+        // What it shows stands in the middle of its room, the same space above and below.
+        const int top = iconView ? iconView->mapTo(empty, QPoint(0, 0)).y()
+                                 : message->mapTo(empty, QPoint(0, 0)).y();
+        const int bottom = message->mapTo(empty, QPoint(0, message->height())).y();
+        QVERIFY2(qAbs(top - (empty->height() - bottom)) <= 1,
+                 qPrintable(u"%1 above, %2 below"_s.arg(top).arg(empty->height() - bottom)));
+        if (iconView) {
+            QCOMPARE(iconView->name(), icon);
+            QCOMPARE(iconView->size(), QSize(48, 48));
+            QVERIFY(testing::containsColour(testing::paintedAlone(*iconView), iconView->rect(),
+                                            QColor::fromRgba(0xFF6B6B6B)));
+            const QPoint iconCentre = iconView->mapTo(empty, iconView->rect().center());
+            QVERIFY(qAbs(iconCentre.x() - empty->rect().center().x()) <= 1);
+            QCOMPARE(message->mapTo(empty, QPoint(0, 0)).y(),
+                     iconView->mapTo(empty, QPoint(0, iconView->height())).y() + 8);
+        }
+        // No panel: the state itself paints nothing and casts no shadow, in either theme.
+        for (const auto theme : {ThemeMode::Dark, ThemeMode::Light}) {
+            testing::applyThemeForTest(theme);
+            QVERIFY(!empty->graphicsEffect());
+            QImage alone(empty->size(), QImage::Format_ARGB32);
+            alone.fill(Qt::transparent);
+            empty->render(&alone, QPoint(), QRegion(), {});
+            QCOMPARE(alone.pixelColor(empty->width() / 2, 4).alpha(), 0);
+            QCOMPARE(alone.pixelColor(6, empty->height() / 2).alpha(), 0);
+        }
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(empty);
+        QCOMPARE(accessible->role(), QAccessible::Grouping);
+        QCOMPARE(accessible->text(QAccessible::Name), u"Henüz kayıtlı bir şablon bulunmuyor."_s);
+    }
+
     void metricCard_showsValueOverLabelAtItsWidth()
     {
         auto* card = new TenantMetricCard(u"Toplam açık borç"_s, u"₺58.379,25"_s,

@@ -1,4 +1,7 @@
+#include "elision_reference.h"
 #include "shared/widgets/elided_label.h"
+#include "shared/widgets/elided_lines.h"
+#include "shared/widgets/token_label.h"
 #include "test_registry.h"
 
 #include <functional>
@@ -50,6 +53,45 @@ class TestElidedLabel : public QObject {
     Q_OBJECT
 
 private slots:
+    void elidedLines_giveTheLinesOfMeasuringEveryPiece_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("lines");
+        const QList<std::pair<const char*, QString>> texts{
+            {"sentence",
+             u"Otoparkın B blok tarafındaki lambalar iki gündür yanmıyor, akşamları giriş çok "
+             u"karanlık oluyor ve kamera görüntüsü de alınamıyor."_s},
+            {"loose spaces", u"  Asansör\n\n 3. katta   duruyor;\tkapı  açılmıyor.  "_s},
+            {"long word",
+             u"Kazan dairesindeki sirkülasyonpompasıarızalıolduğuiçinsıcaksugelmiyor ve "
+             u"petekler soğuk."_s},
+            {"hyphens and slashes",
+             u"Çatı-katı/teras su-yalıtımı bozuldu; tavan-boyası kabardı, acil-müdahale."_s},
+            {"short", u"Su kaçağı."_s},
+            {"reporter", u"Oluşturan: Elif Şahin (Kiracı) · 0532 111 22 33 · elif@example.com"_s},
+            {"empty", QString()},
+            {"only spaces", u"   "_s},
+        };
+        for (const auto& [name, text] : texts) {
+            for (const int width : {0, 8, 37, 90, 161, 240, 413, 900}) {
+                for (const int lines : {1, 2, 3})
+                    QTest::addRow("%s, %d px, %d lines", name, width, lines)
+                        << text << width << lines;
+            }
+        }
+    }
+
+    void elidedLines_giveTheLinesOfMeasuringEveryPiece()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        const QFont font = TokenLabel({}, TokenLabel::Role::Secondary, 14).font();
+        QCOMPARE(elidedLines(text, font, width, lines).join(u'\n'),
+                 testing::cutByMeasuringEveryPiece(text, font, width, lines));
+    }
+
     void narrowLabel_showsAnEllipsis_andKeepsTheWholeTextForScreenReaders_data()
     {
         QTest::addColumn<int>("lines");

@@ -1,10 +1,10 @@
 #include "features/resident/portal/presentation/resident_balance_card.h"
 
 #include "features/resident/portal/domain/resident_portal_rules.h"
-#include "features/resident/portal/presentation/tinted_icon.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/token_label.h"
 
 #include <QEvent>
@@ -28,9 +28,10 @@ ResidentBalanceCard::ResidentBalanceCard(Money balance, Money overdue, const QSt
     auto* top = new QHBoxLayout();
     top->setSpacing(10);
     const bool noDebt = balance.sign() <= 0;
-    m_icon = new TintedIcon(
-        noDebt ? u"check_circle"_s : u"account_balance_wallet"_s,
-        noDebt ? QColor::fromRgba(kPositiveToneRgb) : velmoraTokens(this).accent, 24, this);
+    m_icon = new AccentIconTile(noDebt ? u"check_circle"_s : u"account_balance_wallet"_s,
+                                {24, 0, 24, false}, this);
+    // No fill: the icon alone, in the credit green or the accent of the theme shown.
+    m_icon->setTint(noDebt ? QColor::fromRgba(kPositiveToneRgb) : QColor(), 0);
     m_icon->setObjectName(u"residentBalanceIcon"_s);
     top->addWidget(m_icon);
     m_title = new TokenLabel(title, TokenLabel::Role::Muted, 14, QFont::Bold, this);
@@ -73,8 +74,6 @@ void ResidentBalanceCard::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange && !m_colouring) {
         applyAmountColor();
-        if (m_balance.sign() > 0)
-            m_icon->setIcon(m_icon->name(), velmoraTokens(this).accent);
     }
     GlassSurface::changeEvent(event);
 }

@@ -11,7 +11,7 @@ class QLabel;
 namespace velmora {
 
 class StatusChip;
-class TintedIcon;
+class AccentIconTile;
 class TokenLabel;
 
 // A resident's balance on a panel: a check mark for no debt or a wallet for one, the title, the
@@ -30,7 +30,7 @@ public:
     QString caption() const;
     // None when the card shows no chip.
     StatusChip* chip() const { return m_chip; }
-    TintedIcon* icon() const { return m_icon; }
+    AccentIconTile* icon() const { return m_icon; }
     QLabel* amount() const { return m_amount; }
 
 protected:
@@ -42,7 +42,7 @@ private:
 
     Money m_balance;
     bool m_colouring = false;
-    TintedIcon* m_icon;
+    AccentIconTile* m_icon;
     TokenLabel* m_title;
     QLabel* m_amount;
     TokenLabel* m_caption;

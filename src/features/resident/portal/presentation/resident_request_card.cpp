@@ -3,10 +3,10 @@
 #include "features/resident/portal/domain/resident_request_rules.h"
 #include "features/tenant/service_requests/domain/request_labels.h"
 #include "shared/kit/status_chip.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -16,50 +16,6 @@ namespace velmora {
 namespace {
 
 constexpr int kResidentRequestDescriptionLines = 2;
-
-// The description in at most two lines of the width it gets, the last cut with "…".
-class ResidentRequestDescription final : public QWidget {
-public:
-    explicit ResidentRequestDescription(const QString& text)
-        : m_label(new TokenLabel({}, TokenLabel::Role::Secondary, 14, QFont::Normal, this))
-        , m_full(text.simplified())
-    {
-        m_label->setTextFormat(Qt::PlainText);
-        m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setAccessibleName(text);
-        setToolTip(text);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setFixedHeight(m_label->fontMetrics().lineSpacing() * kResidentRequestDescriptionLines);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        m_label->setGeometry(rect());
-        const QFontMetrics metrics = m_label->fontMetrics();
-        const int width = qMax(1, contentsRect().width());
-        QTextLayout layout(m_full, m_label->font());
-        layout.beginLayout();
-        QStringList lines;
-        for (int i = 0; i < kResidentRequestDescriptionLines; ++i) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(width);
-            const bool last = i == kResidentRequestDescriptionLines - 1;
-            const QString rest = m_full.mid(line.textStart());
-            lines.append(last ? metrics.elidedText(rest, Qt::ElideRight, width)
-                              : m_full.mid(line.textStart(), line.textLength()).trimmed());
-        }
-        layout.endLayout();
-        m_label->setText(lines.join(u'\n'));
-    }
-
-private:
-    TokenLabel* m_label;
-    QString m_full;
-};
 
 } // namespace
 
@@ -93,7 +49,10 @@ ResidentRequestCard::ResidentRequestCard(const ServiceRequestModel& request, QWi
     meta->setTextFormat(Qt::PlainText);
     meta->setWordWrap(true);
     column->addWidget(meta);
-    auto* description = new ResidentRequestDescription(request.description);
+    auto* description =
+        new ElidedLabel(request.description, TokenLabel::Role::Secondary, 14, QFont::Normal);
+    description->setMaximumLines(kResidentRequestDescriptionLines);
+    description->setToolTip(request.description);
     description->setObjectName(u"residentRequestDescription"_s);
     column->addWidget(description);
     if (const auto note = resident_request_rules::managementNote(request)) {

@@ -4,13 +4,13 @@
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/portal/presentation/resident_balance_card.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
-#include "features/resident/portal/presentation/tinted_icon.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
@@ -251,12 +251,12 @@ QWidget* ResidentStatementPage::movementsPanel(const UnitStatementModel& stateme
     }
     for (const StatementLineModel& line : statement.lines) {
         const bool lowers = rules::lowersBalance(line.amount);
-        const QColor color =
-            lowers ? QColor::fromRgba(kPositiveToneRgb) : velmoraTokens(this).accent;
         auto* row = new QHBoxLayout();
         row->setSpacing(10);
-        auto* arrow =
-            new TintedIcon(lowers ? u"call_received"_s : u"call_made"_s, color, 20, panel);
+        auto* arrow = new AccentIconTile(lowers ? u"call_received"_s : u"call_made"_s,
+                                         {20, 0, 20, false}, panel);
+        // The credit green, or the accent of the theme shown.
+        arrow->setTint(lowers ? QColor::fromRgba(kPositiveToneRgb) : QColor(), 0);
         arrow->setObjectName(u"residentMovementArrow"_s);
         row->addWidget(arrow, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout();

@@ -14,5 +14,4 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/resident_request_detail.h ${AREA_DIR}/resident_request_detail.cpp
   ${AREA_DIR}/resident_requests_page.h ${AREA_DIR}/resident_requests_page.cpp
   ${AREA_DIR}/resident_statement_page.h ${AREA_DIR}/resident_statement_page.cpp
-  ${AREA_DIR}/shortcut_tile.h ${AREA_DIR}/shortcut_tile.cpp
-  ${AREA_DIR}/tinted_icon.h ${AREA_DIR}/tinted_icon.cpp)
+  ${AREA_DIR}/shortcut_tile.h ${AREA_DIR}/shortcut_tile.cpp)

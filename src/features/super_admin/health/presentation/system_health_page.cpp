@@ -13,6 +13,7 @@
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
@@ -31,15 +32,6 @@ constexpr int kHealthMetricWidth = 220;
 constexpr int kHealthSpacing = 16;
 constexpr int kHealthCardGap = 12;
 
-TokenLabel* healthLabel(const QString& text, TokenLabel::Role role, qreal size,
-                        QFont::Weight weight = QFont::Normal, const QString& name = {})
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
 // A card of the report: a glass panel holding a column, its title first.
 QVBoxLayout* healthCard(GlassSurface* panel, const QString& name, const QString& title)
 {
@@ -48,7 +40,8 @@ QVBoxLayout* healthCard(GlassSurface* panel, const QString& name, const QString&
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    auto* heading = healthLabel(title, TokenLabel::Role::Primary, 16, QFont::Bold);
+    auto* heading = makeTokenLabel(
+        title, {.role = TokenLabel::Role::Primary, .size = 16, .weight = QFont::Bold});
     heading->setAccessibleName(title);
     layout->addWidget(heading);
     panel->setContent(body);
@@ -165,17 +158,25 @@ QWidget* SystemHealthPage::buildHeader(const SystemHealthModel& report)
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* title =
-        healthLabel(tone.title, TokenLabel::Role::Primary, 20, QFont::Black, u"healthTitle"_s);
+    auto* title = makeTokenLabel(tone.title, {.role = TokenLabel::Role::Primary,
+                                              .size = 20,
+                                              .weight = QFont::Black,
+                                              .name = u"healthTitle"_s});
     title->setWordWrap(true);
     texts->addWidget(title);
-    auto* identity = healthLabel(display::identityLine(report), TokenLabel::Role::Secondary, 13,
-                                 QFont::Normal, u"healthIdentity"_s);
+    auto* identity =
+        makeTokenLabel(display::identityLine(report), {.role = TokenLabel::Role::Secondary,
+                                                       .size = 13,
+                                                       .weight = QFont::Normal,
+                                                       .name = u"healthIdentity"_s});
     identity->setWordWrap(true);
     texts->addWidget(identity);
     row->addLayout(texts, 1);
-    auto* uptime = healthLabel(display::uptimeText(report.uptimeSeconds), TokenLabel::Role::Primary,
-                               14, QFont::DemiBold, u"healthUptime"_s);
+    auto* uptime = makeTokenLabel(display::uptimeText(report.uptimeSeconds),
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 14,
+                                   .weight = QFont::DemiBold,
+                                   .name = u"healthUptime"_s});
     uptime->setAccessibleName(u"Çalışma süresi: "_s + uptime->text());
     row->addWidget(uptime, 0, Qt::AlignVCenter);
     // The pull of a touch list, as a button.
@@ -215,9 +216,12 @@ QWidget* SystemHealthPage::buildMetrics(const SystemHealthModel& report)
         auto* icon = new ConsoleIcon(metric.icon, color, 22);
         icon->setObjectName(u"healthMetricIcon_"_s + metric.key);
         column->addWidget(icon, 0, Qt::AlignLeft);
-        column->addWidget(healthLabel(shown, TokenLabel::Role::Primary, 26, QFont::Black,
-                                      u"healthMetricValue_"_s + metric.key));
-        column->addWidget(healthLabel(metric.label, TokenLabel::Role::Secondary, 12));
+        column->addWidget(makeTokenLabel(shown, {.role = TokenLabel::Role::Primary,
+                                                 .size = 26,
+                                                 .weight = QFont::Black,
+                                                 .name = u"healthMetricValue_"_s + metric.key}));
+        column->addWidget(
+            makeTokenLabel(metric.label, {.role = TokenLabel::Role::Secondary, .size = 12}));
         tile->setContent(content);
         wrap->addWidget(tile);
     }
@@ -241,18 +245,23 @@ QWidget* SystemHealthPage::buildInfrastructure(const SystemHealthModel& report)
         line->addWidget(icon, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(healthLabel(component.name, TokenLabel::Role::Primary, 14, QFont::DemiBold,
-                                     u"healthComponentName"_s));
+        texts->addWidget(makeTokenLabel(component.name, {.role = TokenLabel::Role::Primary,
+                                                         .size = 14,
+                                                         .weight = QFont::DemiBold,
+                                                         .name = u"healthComponentName"_s}));
         if (!component.detail.isEmpty()) {
-            auto* detail = healthLabel(component.detail, TokenLabel::Role::Secondary, 12);
+            auto* detail =
+                makeTokenLabel(component.detail, {.role = TokenLabel::Role::Secondary, .size = 12});
             detail->setWordWrap(true);
             texts->addWidget(detail);
         }
         line->addLayout(texts, 1);
         if (component.latencyMs) {
-            line->addWidget(healthLabel(display::latencyText(*component.latencyMs),
-                                        TokenLabel::Role::Secondary, 13, QFont::DemiBold,
-                                        u"healthComponentLatency"_s));
+            line->addWidget(makeTokenLabel(display::latencyText(*component.latencyMs),
+                                           {.role = TokenLabel::Role::Secondary,
+                                            .size = 13,
+                                            .weight = QFont::DemiBold,
+                                            .name = u"healthComponentLatency"_s}));
         }
         row->setAccessibleName(component.name + u": "_s + component.status);
         layout->addWidget(row);
@@ -264,10 +273,13 @@ QWidget* SystemHealthPage::buildInfrastructure(const SystemHealthModel& report)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(
-        healthLabel(u"Migration revizyonu"_s, TokenLabel::Role::Primary, 14, QFont::DemiBold));
-    auto* revision =
-        healthLabel(report.migrationRevision.value_or(u"Okunamadı"_s), TokenLabel::Role::Secondary,
-                    12, QFont::Normal, u"healthMigration"_s);
+        makeTokenLabel(u"Migration revizyonu"_s,
+                       {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::DemiBold}));
+    auto* revision = makeTokenLabel(report.migrationRevision.value_or(u"Okunamadı"_s),
+                                    {.role = TokenLabel::Role::Secondary,
+                                     .size = 12,
+                                     .weight = QFont::Normal,
+                                     .name = u"healthMigration"_s});
     revision->setTextInteractionFlags(Qt::TextSelectableByMouse);
     texts->addWidget(revision);
     migration->addLayout(texts, 1);
@@ -292,10 +304,13 @@ QWidget* SystemHealthPage::buildIntegrations(const SystemHealthModel& report)
                             ready ? healthColor(ConsoleTone::Green) : tokens.textMuted, 24);
         icon->setObjectName(u"healthIntegrationIcon"_s);
         line->addWidget(icon);
-        line->addWidget(healthLabel(integration.label, TokenLabel::Role::Primary, 14), 1);
+        line->addWidget(
+            makeTokenLabel(integration.label, {.role = TokenLabel::Role::Primary, .size = 14}), 1);
         const QString state = ready ? u"Hazır"_s : u"Kapalı"_s;
-        line->addWidget(healthLabel(state, TokenLabel::Role::Secondary, 13, QFont::DemiBold,
-                                    u"healthIntegrationState"_s));
+        line->addWidget(makeTokenLabel(state, {.role = TokenLabel::Role::Secondary,
+                                               .size = 13,
+                                               .weight = QFont::DemiBold,
+                                               .name = u"healthIntegrationState"_s}));
         row->setAccessibleName(integration.label + u": "_s + state);
         layout->addWidget(row);
     }
@@ -306,18 +321,21 @@ QWidget* SystemHealthPage::buildFailures(const SystemHealthModel& report)
 {
     auto* panel = new GlassSurface(20, 20);
     QVBoxLayout* layout = healthCard(panel, u"healthFailures"_s, u"Bildirim teslim sorunları"_s);
-    auto* note = healthLabel(u"Geçici hatalar otomatik denenir; deneme sınırını aşan kayıtlar "
-                             u"buradan kontrollü biçimde yeniden kuyruğa alınabilir."_s,
-                             TokenLabel::Role::Secondary, 12);
+    auto* note = makeTokenLabel(u"Geçici hatalar otomatik denenir; deneme sınırını aşan kayıtlar "
+                                u"buradan kontrollü biçimde yeniden kuyruğa alınabilir."_s,
+                                {.role = TokenLabel::Role::Secondary, .size = 12});
     note->setWordWrap(true);
     layout->addWidget(note);
     if (report.notificationFailures.isEmpty()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
         row->addWidget(new ConsoleIcon(u"check_circle"_s, healthColor(ConsoleTone::Green), 22));
-        row->addWidget(healthLabel(u"Başarısız bildirim teslimi yok"_s, TokenLabel::Role::Primary,
-                                   14, QFont::Normal, u"healthNoFailures"_s),
-                       1);
+        row->addWidget(
+            makeTokenLabel(u"Başarısız bildirim teslimi yok"_s, {.role = TokenLabel::Role::Primary,
+                                                                 .size = 14,
+                                                                 .weight = QFont::Normal,
+                                                                 .name = u"healthNoFailures"_s}),
+            1);
         layout->addLayout(row);
         return panel;
     }
@@ -335,12 +353,17 @@ QWidget* SystemHealthPage::buildFailures(const SystemHealthModel& report)
         line->addWidget(icon, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        auto* title = healthLabel(failure.title, TokenLabel::Role::Primary, 14, QFont::DemiBold,
-                                  u"healthFailureTitle"_s);
+        auto* title = makeTokenLabel(failure.title, {.role = TokenLabel::Role::Primary,
+                                                     .size = 14,
+                                                     .weight = QFont::DemiBold,
+                                                     .name = u"healthFailureTitle"_s});
         title->setWordWrap(true);
         texts->addWidget(title);
-        auto* detail = healthLabel(display::failureDetail(failure), TokenLabel::Role::Secondary, 12,
-                                   QFont::Normal, u"healthFailureDetail"_s);
+        auto* detail =
+            makeTokenLabel(display::failureDetail(failure), {.role = TokenLabel::Role::Secondary,
+                                                             .size = 12,
+                                                             .weight = QFont::Normal,
+                                                             .name = u"healthFailureDetail"_s});
         detail->setWordWrap(true);
         texts->addWidget(detail);
         line->addLayout(texts, 1);

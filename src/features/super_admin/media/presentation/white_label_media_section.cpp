@@ -26,6 +26,7 @@
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -55,16 +56,6 @@ QString mediaQuoted(const QString& text)
 QString mediaCategoryText(WhiteLabelMediaCategory category)
 {
     return console_labels::emoji(category) + u' ' + console_labels::label(category);
-}
-
-TokenLabel* mediaLabel(const QString& text, TokenLabel::Role role, qreal size,
-                       QFont::Weight weight = QFont::Normal, const QString& name = {})
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    label->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
 }
 
 QFrame* mediaTinted(const QString& name, const QColor& color, qreal opacity = 0.08)
@@ -264,10 +255,10 @@ void WhiteLabelMediaSection::openEditMediaModal(const WhiteLabelMediaItemModel& 
     description->setText(item.description.value_or(QString()));
     auto* notice = mediaTinted(u"mediaEditNotice"_s, QColor::fromRgba(palette::kOrange), 0.12);
     auto* noticeLayout = new QHBoxLayout(notice);
-    auto* noticeText = mediaLabel(
+    auto* noticeText = makeTokenLabel(
         u"Bu dosya şu anda White-label yapılandırmasına bağlı. Kategorisi değiştirildiğinde mevcut "
         "yuva bağlantısı otomatik kaldırılır."_s,
-        TokenLabel::Role::Primary, 12);
+        {.role = TokenLabel::Role::Primary, .size = 12});
     noticeText->setWordWrap(true);
     noticeLayout->addWidget(noticeText);
     notice->setVisible(false);
@@ -421,10 +412,11 @@ void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& ite
     column->setSpacing(12);
     auto* box = mediaTinted(u"mediaPreviewHash"_s, QColor::fromRgba(palette::kPurple));
     auto* boxLayout = new QVBoxLayout(box);
-    auto* hash = mediaLabel(u"SHA-256: "_s + item.sha256
-                                + u"\nGüvenlik Politikası: Özel kurulum ve stil dosyaları otomatik "
-                                  "çalıştırılmaz."_s,
-                            TokenLabel::Role::Primary, 12);
+    auto* hash =
+        makeTokenLabel(u"SHA-256: "_s + item.sha256
+                           + u"\nGüvenlik Politikası: Özel kurulum ve stil dosyaları otomatik "
+                             "çalıştırılmaz."_s,
+                       {.role = TokenLabel::Role::Primary, .size = 12});
     hash->setFont(QFont(u"monospace"_s));
     hash->setWordWrap(true);
     hash->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -441,9 +433,12 @@ void WhiteLabelMediaSection::showPreviewInfo(const WhiteLabelMediaItemModel& ite
         column->addWidget(text);
     } else {
         auto* count =
-            mediaLabel(u"İkili (binary) varlık doğrulandı (%1 bayt). İndir butonu ile "
-                       "dosyayı yerel ortamınıza kaydedebilirsiniz."_s.arg(preview.byteCount),
-                       TokenLabel::Role::Secondary, 13, QFont::Normal, u"mediaPreviewBytes"_s);
+            makeTokenLabel(u"İkili (binary) varlık doğrulandı (%1 bayt). İndir butonu ile "
+                           "dosyayı yerel ortamınıza kaydedebilirsiniz."_s.arg(preview.byteCount),
+                           {.role = TokenLabel::Role::Secondary,
+                            .size = 13,
+                            .weight = QFont::Normal,
+                            .name = u"mediaPreviewBytes"_s});
         count->setWordWrap(true);
         column->addWidget(count);
     }
@@ -492,12 +487,12 @@ void WhiteLabelMediaSection::rebuild()
     auto* noticeRow = new QHBoxLayout(notice);
     noticeRow->addWidget(new ConsoleIcon(u"shield"_s, QColor::fromRgba(palette::kPurple), 20), 0,
                          Qt::AlignTop);
-    auto* noticeText = mediaLabel(
+    auto* noticeText = makeTokenLabel(
         u"Güvenlik & Yapılandırma Kuralı: Yüklenen dosyalar yalnızca bu firmaya izole edilir ve "
         "otomatik olarak uygulanmaz. Logo ve favicon gibi varlıkların aktif olması için listeden "
         "\"Yapılandırmaya Bağla\" işlemi yapılmalıdır. Özel kurulum dosyaları hiçbir koşulda "
         "otomatik çalıştırılmaz."_s,
-        TokenLabel::Role::Primary, 12);
+        {.role = TokenLabel::Role::Primary, .size = 12});
     noticeText->setWordWrap(true);
     noticeRow->addWidget(noticeText, 1);
     column->addWidget(notice);
@@ -530,13 +525,14 @@ QWidget* WhiteLabelMediaSection::buildHeader()
                                        ConsoleIcon::Backing::Square, 40),
                        0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
-    auto* title = mediaLabel(u"White-Label Kurumsal Medya & Kurulum Dosyaları Yönetimi"_s,
-                             TokenLabel::Role::Primary, 16, QFont::Bold);
+    auto* title =
+        makeTokenLabel(u"White-Label Kurumsal Medya & Kurulum Dosyaları Yönetimi"_s,
+                       {.role = TokenLabel::Role::Primary, .size = 16, .weight = QFont::Bold});
     title->setWordWrap(true);
     titles->addWidget(title);
-    auto* line = mediaLabel(u"Logo, favicon, uygulama simgeleri, banner, arka plan, font, özel "
-                            "stil ve kurulum belgelerini çoklu olarak yükleyin ve yönetin."_s,
-                            TokenLabel::Role::Muted, 12);
+    auto* line = makeTokenLabel(u"Logo, favicon, uygulama simgeleri, banner, arka plan, font, özel "
+                                "stil ve kurulum belgelerini çoklu olarak yükleyin ve yönetin."_s,
+                                {.role = TokenLabel::Role::Muted, .size = 12});
     line->setWordWrap(true);
     titles->addWidget(line);
     leftRow->addLayout(titles, 1);
@@ -555,8 +551,9 @@ QWidget* WhiteLabelMediaSection::buildSlots()
     auto* column = new QVBoxLayout(host);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(mediaLabel(u"🔗 Aktif White-Label Yapılandırma Bağlantıları"_s,
-                                 TokenLabel::Role::Primary, 14, QFont::Bold));
+    column->addWidget(
+        makeTokenLabel(u"🔗 Aktif White-Label Yapılandırma Bağlantıları"_s,
+                       {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Bold}));
     auto* tiles = new QWidget;
     auto* wrap = new WrapLayout(10, Qt::AlignLeft);
     tiles->setLayout(wrap);
@@ -578,8 +575,9 @@ QWidget* WhiteLabelMediaSection::buildSlots()
         auto* tileColumn = new QVBoxLayout(tile);
         tileColumn->setContentsMargins(12, 10, 12, 10);
         auto* top = new QHBoxLayout;
-        auto* label =
-            mediaLabel(mediaCategoryText(category), TokenLabel::Role::Primary, 13, QFont::DemiBold);
+        auto* label = makeTokenLabel(
+            mediaCategoryText(category),
+            {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::DemiBold});
         label->setMinimumWidth(0);
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         top->addWidget(label, 1);
@@ -590,9 +588,11 @@ QWidget* WhiteLabelMediaSection::buildSlots()
         tileColumn->addLayout(top);
         const QString detail = asset ? u"%1 (%2)"_s.arg(asset->title, asset->originalFilename)
                                      : u"Yüklü varlıklardan seçim yapılmadı"_s;
-        auto* detailLabel =
-            mediaLabel(detail, asset ? TokenLabel::Role::Secondary : TokenLabel::Role::Muted, 12,
-                       QFont::Normal, name + u"Detail"_s);
+        auto* detailLabel = makeTokenLabel(
+            detail, {.role = asset ? TokenLabel::Role::Secondary : TokenLabel::Role::Muted,
+                     .size = 12,
+                     .weight = QFont::Normal,
+                     .name = name + u"Detail"_s});
         detailLabel->setWordWrap(true);
         tileColumn->addWidget(detailLabel);
         tile->setAccessibleName(mediaCategoryText(category) + u": "_s
@@ -612,8 +612,11 @@ QWidget* WhiteLabelMediaSection::buildQueue()
     auto* head = new QWidget;
     auto* wrap = new WrapLayout(10, Qt::AlignLeft);
     head->setLayout(wrap);
-    wrap->addWidget(mediaLabel(u"📤 Yükleme Kuyruğu (%1 Dosya Seçildi)"_s.arg(m_queue.size()),
-                               TokenLabel::Role::Primary, 14, QFont::Bold, u"mediaQueueTitle"_s));
+    wrap->addWidget(makeTokenLabel(u"📤 Yükleme Kuyruğu (%1 Dosya Seçildi)"_s.arg(m_queue.size()),
+                                   {.role = TokenLabel::Role::Primary,
+                                    .size = 14,
+                                    .weight = QFont::Bold,
+                                    .name = u"mediaQueueTitle"_s}));
     auto* clear = new TextButton(u"Kuyruğu Temizle"_s);
     clear->setObjectName(u"mediaQueueClear"_s);
     clear->setEnabled(!m_uploading);
@@ -646,10 +649,11 @@ QWidget* WhiteLabelMediaSection::buildQueue()
         auto* namesColumn = new QVBoxLayout(names);
         namesColumn->setContentsMargins(0, 0, 0, 0);
         namesColumn->addWidget(
-            mediaLabel(draft.fileName, TokenLabel::Role::Primary, 13, QFont::Bold));
-        namesColumn->addWidget(mediaLabel(draft.extension().toUpper() + u" · "_s
-                                              + console_labels::mediaSize(draft.bytes.size()),
-                                          TokenLabel::Role::Muted, 12));
+            makeTokenLabel(draft.fileName,
+                           {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold}));
+        namesColumn->addWidget(makeTokenLabel(draft.extension().toUpper() + u" · "_s
+                                                  + console_labels::mediaSize(draft.bytes.size()),
+                                              {.role = TokenLabel::Role::Muted, .size = 12}));
         names->setMinimumWidth(200);
         rowWrap->addWidget(names);
 
@@ -748,12 +752,15 @@ QWidget* WhiteLabelMediaSection::buildList()
         layout->addWidget(
             new ConsoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32), 0,
             Qt::AlignHCenter);
-        auto* text = mediaLabel(
+        auto* text = makeTokenLabel(
             m_filter ? u"%1 kategorisinde yüklü dosya bulunmuyor."_s.arg(
                 mediaQuoted(console_labels::label(*m_filter)))
                      : u"Bu firma için henüz White-label kurumsal medya veya kurulum dosyası "
                        "yüklenmemiş."_s,
-            TokenLabel::Role::Muted, 13, QFont::Normal, u"mediaEmptyText"_s);
+            {.role = TokenLabel::Role::Muted,
+             .size = 13,
+             .weight = QFont::Normal,
+             .name = u"mediaEmptyText"_s});
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignCenter);
         layout->addWidget(text);
@@ -784,7 +791,8 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     square->setFixedSize(42, 42);
     auto* squareLayout = new QVBoxLayout(square);
     squareLayout->setContentsMargins(0, 0, 0, 0);
-    auto* emoji = mediaLabel(console_labels::emoji(item.category), TokenLabel::Role::Primary, 18);
+    auto* emoji = makeTokenLabel(console_labels::emoji(item.category),
+                                 {.role = TokenLabel::Role::Primary, .size = 18});
     emoji->setAlignment(Qt::AlignCenter);
     squareLayout->addWidget(emoji);
     outer->addWidget(square, 0, Qt::AlignTop);
@@ -794,8 +802,10 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     auto* titleHost = new QWidget;
     auto* titleWrap = new WrapLayout(6, Qt::AlignLeft);
     titleHost->setLayout(titleWrap);
-    titleWrap->addWidget(
-        mediaLabel(item.title, TokenLabel::Role::Primary, 14, QFont::Bold, name + u"Title"_s));
+    titleWrap->addWidget(makeTokenLabel(item.title, {.role = TokenLabel::Role::Primary,
+                                                     .size = 14,
+                                                     .weight = QFont::Bold,
+                                                     .name = name + u"Title"_s}));
     auto* category =
         new StatusChip(console_labels::label(item.category), QColor::fromRgba(palette::kPurple));
     category->setObjectName(name + u"Category"_s);
@@ -809,14 +819,19 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     state->setObjectName(name + u"State"_s);
     titleWrap->addWidget(state);
     texts->addWidget(titleHost);
-    auto* meta = mediaLabel(u"%1 · %2 · %3 · %4"_s.arg(
-                                item.originalFilename, console_labels::mediaSize(item.sizeBytes),
-                                item.contentType, white_label_media_rules::hashText(item.sha256)),
-                            TokenLabel::Role::Muted, 12, QFont::Normal, name + u"Meta"_s);
+    auto* meta =
+        makeTokenLabel(u"%1 · %2 · %3 · %4"_s.arg(
+                           item.originalFilename, console_labels::mediaSize(item.sizeBytes),
+                           item.contentType, white_label_media_rules::hashText(item.sha256)),
+                       {.role = TokenLabel::Role::Muted,
+                        .size = 12,
+                        .weight = QFont::Normal,
+                        .name = name + u"Meta"_s});
     meta->setWordWrap(true);
     texts->addWidget(meta);
     if (item.description && !item.description->trimmed().isEmpty()) {
-        auto* description = mediaLabel(*item.description, TokenLabel::Role::Secondary, 12);
+        auto* description =
+            makeTokenLabel(*item.description, {.role = TokenLabel::Role::Secondary, .size = 12});
         description->setWordWrap(true);
         texts->addWidget(description);
     }

@@ -19,6 +19,7 @@
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
@@ -33,15 +34,6 @@ namespace {
 
 constexpr int kOverviewCardWidth = 236;
 constexpr int kOverviewCardHeight = 172; // every card of a row alike, two caption lines included
-
-TokenLabel* overviewLabel(const QString& text, TokenLabel::Role role, qreal size,
-                          QFont::Weight weight = QFont::Normal, const QString& name = {})
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
 
 } // namespace
 
@@ -138,12 +130,14 @@ QWidget* SuperAdminOverviewPage::buildContent(const PlatformOverviewFigures& fig
     auto* header = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(overviewLabel(u"Hoş geldin, "_s + m_arguments.userName,
-                                    TokenLabel::Role::Primary, 26, QFont::Black,
-                                    u"overviewGreeting"_s));
-    auto* subtitle = overviewLabel(
+    titles->addWidget(
+        makeTokenLabel(u"Hoş geldin, "_s + m_arguments.userName, {.role = TokenLabel::Role::Primary,
+                                                                  .size = 26,
+                                                                  .weight = QFont::Black,
+                                                                  .name = u"overviewGreeting"_s}));
+    auto* subtitle = makeTokenLabel(
         u"Müşteri erişimleri, abonelikler ve platform kapasitesi gerçek zamanlı özetlenir."_s,
-        TokenLabel::Role::Secondary, 13);
+        {.role = TokenLabel::Role::Secondary, .size = 13});
     subtitle->setWordWrap(true);
     titles->addWidget(subtitle);
     header->addLayout(titles, 1);
@@ -219,12 +213,17 @@ QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures&
         column->setSpacing(6);
         column->addWidget(
             new ConsoleIcon(card.icon, card.accent, 22, ConsoleIcon::Backing::Square, 42, 0.13));
-        auto* value = overviewLabel(card.value, TokenLabel::Role::Primary, 22, QFont::Black,
-                                    card.name + u"Value"_s);
+        auto* value = makeTokenLabel(card.value, {.role = TokenLabel::Role::Primary,
+                                                  .size = 22,
+                                                  .weight = QFont::Black,
+                                                  .name = card.name + u"Value"_s});
         column->addWidget(value);
-        column->addWidget(overviewLabel(card.label, TokenLabel::Role::Primary, 13, QFont::Bold));
-        auto* caption = overviewLabel(card.caption, TokenLabel::Role::Muted, 12, QFont::Normal,
-                                      card.name + u"Caption"_s);
+        column->addWidget(makeTokenLabel(
+            card.label, {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold}));
+        auto* caption = makeTokenLabel(card.caption, {.role = TokenLabel::Role::Muted,
+                                                      .size = 12,
+                                                      .weight = QFont::Normal,
+                                                      .name = card.name + u"Caption"_s});
         caption->setWordWrap(true);
         column->addWidget(caption);
         tile->setContent(content);
@@ -244,7 +243,8 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
     auto* header = new QHBoxLayout;
     header->addWidget(new ConsoleIcon(u"notifications_active"_s, QColor(), 22));
     header->addWidget(
-        overviewLabel(u"İşlem bekleyen müşteriler"_s, TokenLabel::Role::Primary, 16, QFont::Bold));
+        makeTokenLabel(u"İşlem bekleyen müşteriler"_s,
+                       {.role = TokenLabel::Role::Primary, .size = 16, .weight = QFont::Bold}));
     header->addStretch();
     auto* openAll = new TextButton(u"Tümünü aç"_s, TextButton::Tone::Accent);
     openAll->setObjectName(u"attentionOpenAll"_s);
@@ -252,10 +252,13 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
             [this] { m_context.open(SuperAdminDestinations::TenantCompanies); });
     header->addWidget(openAll);
     layout->addLayout(header);
-    layout->addWidget(
-        overviewLabel(QString::number(figures.attention.size()) + u" müşteri · "_s
-                          + overviewMoneyText(figures.attentionAmount) + u" dönem tutarı"_s,
-                      TokenLabel::Role::Muted, 12, QFont::Normal, u"attentionSummary"_s));
+    layout->addWidget(makeTokenLabel(QString::number(figures.attention.size()) + u" müşteri · "_s
+                                         + overviewMoneyText(figures.attentionAmount)
+                                         + u" dönem tutarı"_s,
+                                     {.role = TokenLabel::Role::Muted,
+                                      .size = 12,
+                                      .weight = QFont::Normal,
+                                      .name = u"attentionSummary"_s}));
 
     if (figures.attention.isEmpty()) {
         const QColor green = console_palette::color(ConsoleTone::Green);
@@ -264,9 +267,9 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
         auto* row = new QHBoxLayout(empty);
         row->setContentsMargins(14, 14, 14, 14);
         row->addWidget(new ConsoleIcon(u"check_circle"_s, green, 22));
-        row->addWidget(
-            overviewLabel(u"Şu anda işlem bekleyen müşteri yok."_s, TokenLabel::Role::Primary, 13),
-            1);
+        row->addWidget(makeTokenLabel(u"Şu anda işlem bekleyen müşteri yok."_s,
+                                      {.role = TokenLabel::Role::Primary, .size = 13}),
+                       1);
         layout->addWidget(empty);
     }
     for (qsizetype i = 0; i < std::min<qsizetype>(kAttentionRows, figures.attention.size()); ++i) {
@@ -285,14 +288,19 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
             new ConsoleIcon(u"business"_s, status, 20, ConsoleIcon::Backing::Circle, 38, 0.14));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(overviewLabel(tenant.name, TokenLabel::Role::Primary, 14, QFont::Bold,
-                                       u"attentionRowName"_s));
-        texts->addWidget(
-            overviewLabel(console_labels::label(tenant.accessStatus), TokenLabel::Role::Muted, 12));
+        texts->addWidget(makeTokenLabel(tenant.name, {.role = TokenLabel::Role::Primary,
+                                                      .size = 14,
+                                                      .weight = QFont::Bold,
+                                                      .name = u"attentionRowName"_s}));
+        texts->addWidget(makeTokenLabel(console_labels::label(tenant.accessStatus),
+                                        {.role = TokenLabel::Role::Muted, .size = 12}));
         row->addLayout(texts, 1);
         row->addWidget(
-            overviewLabel(overviewAmountText(tenant.calculatedTotalTl, tenant.unitPriceCurrency),
-                          TokenLabel::Role::Primary, 14, QFont::DemiBold, u"attentionRowAmount"_s));
+            makeTokenLabel(overviewAmountText(tenant.calculatedTotalTl, tenant.unitPriceCurrency),
+                           {.role = TokenLabel::Role::Primary,
+                            .size = 14,
+                            .weight = QFont::DemiBold,
+                            .name = u"attentionRowAmount"_s}));
         item->setContent(content);
         layout->addWidget(item);
     }
@@ -309,19 +317,24 @@ QWidget* SuperAdminOverviewPage::buildPortfolioPanel(const PlatformOverviewFigur
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(
-        overviewLabel(u"Portföy dağılımı"_s, TokenLabel::Role::Primary, 16, QFont::Bold));
+        makeTokenLabel(u"Portföy dağılımı"_s,
+                       {.role = TokenLabel::Role::Primary, .size = 16, .weight = QFont::Bold}));
     const auto portfolioRow = [&](const QString& label, int count) {
         auto* row = new QHBoxLayout;
-        row->addWidget(overviewLabel(label, TokenLabel::Role::Secondary, 14), 1);
-        row->addWidget(
-            overviewLabel(QString::number(count), TokenLabel::Role::Primary, 16, QFont::ExtraBold));
+        row->addWidget(makeTokenLabel(label, {.role = TokenLabel::Role::Secondary, .size = 14}), 1);
+        row->addWidget(makeTokenLabel(
+            QString::number(count),
+            {.role = TokenLabel::Role::Primary, .size = 16, .weight = QFont::ExtraBold}));
         layout->addLayout(row);
     };
     portfolioRow(u"Velmora Bulut SaaS"_s, figures.saasCount);
     portfolioRow(u"Markaya özel kurulum"_s, figures.whiteLabelCount);
     layout->addWidget(
-        overviewLabel(u"Aktif müşteri oranı · %"_s + QString::number(figures.activePercent()),
-                      TokenLabel::Role::Secondary, 13, QFont::DemiBold, u"portfolioActiveShare"_s));
+        makeTokenLabel(u"Aktif müşteri oranı · %"_s + QString::number(figures.activePercent()),
+                       {.role = TokenLabel::Role::Secondary,
+                        .size = 13,
+                        .weight = QFont::DemiBold,
+                        .name = u"portfolioActiveShare"_s}));
     auto* bar = new ConsoleShareBar(10);
     bar->setObjectName(u"portfolioShareBar"_s);
     bar->setShare(figures.activeShare(), console_palette::color(ConsoleTone::Green));

@@ -17,6 +17,7 @@
 #include "shared/widgets/secret_clipboard.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -34,17 +35,6 @@ namespace {
 std::optional<QString> tenantCreateRequired(const QString& text, const QString& message)
 {
     return InputRules::isBlank(text) ? std::optional<QString>(message) : std::nullopt;
-}
-
-TokenLabel* tenantCreateLabel(const QString& text, TokenLabel::Role role, qreal size,
-                              QFont::Weight weight = QFont::Normal, const QString& name = {})
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
 }
 
 AppDropdownFormField* tenantCreateCurrencyField(const QString& key, SaleCurrency chosen)
@@ -119,8 +109,9 @@ QWidget* TenantCreateForm::buildOwnerSection()
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(tenantCreateLabel(u"👤 İlk Firma Sahibi / Yetkili Bilgileri"_s,
-                                        TokenLabel::Role::Primary, 15, QFont::Bold));
+    layout->addWidget(makeTokenLabel(
+        u"👤 İlk Firma Sahibi / Yetkili Bilgileri"_s,
+        {.role = TokenLabel::Role::Primary, .size = 15, .weight = QFont::Bold, .wrap = true}));
     m_firstName =
         makeFormField({.name = u"firstNameField"_s,
                        .config = {.label = u"Ad *"_s,
@@ -193,9 +184,9 @@ QWidget* TenantCreateForm::buildOwnerSection()
     noteRow->addWidget(new ConsoleIcon(u"lock"_s, velmoraTokens(this).textMuted, 16), 0,
                        Qt::AlignTop);
     noteRow->addWidget(
-        tenantCreateLabel(
+        makeTokenLabel(
             u"Yetkili bu geçici parolayla ilk giriş yaptığında, sistem güvenlik gereği parolasını yenilemesini zorunlu tutacaktır."_s,
-            TokenLabel::Role::Muted, 12),
+            {.role = TokenLabel::Role::Muted, .size = 12, .wrap = true}),
         1);
     layout->addLayout(noteRow);
     return section;
@@ -207,8 +198,9 @@ QWidget* TenantCreateForm::buildCompanySection()
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(tenantCreateLabel(u"🏢 Firma / Site Bilgileri"_s, TokenLabel::Role::Primary,
-                                        15, QFont::Bold));
+    layout->addWidget(makeTokenLabel(
+        u"🏢 Firma / Site Bilgileri"_s,
+        {.role = TokenLabel::Role::Primary, .size = 15, .weight = QFont::Bold, .wrap = true}));
     m_companyName =
         makeFormField({.name = u"companyNameField"_s,
                        .config = {.label = u"Firma / Site Adı *"_s,
@@ -242,9 +234,9 @@ QWidget* TenantCreateForm::buildSaasSection()
     auto* layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(
-        tenantCreateLabel(u"🌐 SaaS Bağımsız Bölüm Fiyatlandırması (Kurulum Ücreti Yok)"_s,
-                          TokenLabel::Role::Primary, 15, QFont::Bold));
+    layout->addWidget(makeTokenLabel(
+        u"🌐 SaaS Bağımsız Bölüm Fiyatlandırması (Kurulum Ücreti Yok)"_s,
+        {.role = TokenLabel::Role::Primary, .size = 15, .weight = QFont::Bold, .wrap = true}));
     m_quota = makeFormField({.name = u"quotaField"_s,
                              .config = {.label = u"Bağımsız Bölüm Kontenjanı (Kota) *"_s,
                                         .keyboard = Qt::ImhDigitsOnly,
@@ -285,15 +277,24 @@ QWidget* TenantCreateForm::buildSaasSection()
     auto* boxRow = new QHBoxLayout(box);
     boxRow->setContentsMargins(16, 12, 16, 12);
     auto* captions = new QVBoxLayout;
-    m_totalCaption =
-        tenantCreateLabel({}, TokenLabel::Role::Secondary, 13, QFont::Bold, u"saasTotalCaption"_s);
-    m_totalFormula =
-        tenantCreateLabel({}, TokenLabel::Role::Muted, 11, QFont::Normal, u"saasTotalFormula"_s);
+    m_totalCaption = makeTokenLabel({}, {.role = TokenLabel::Role::Secondary,
+                                         .size = 13,
+                                         .weight = QFont::Bold,
+                                         .wrap = true,
+                                         .name = u"saasTotalCaption"_s});
+    m_totalFormula = makeTokenLabel({}, {.role = TokenLabel::Role::Muted,
+                                         .size = 11,
+                                         .weight = QFont::Normal,
+                                         .wrap = true,
+                                         .name = u"saasTotalFormula"_s});
     captions->addWidget(m_totalCaption);
     captions->addWidget(m_totalFormula);
     boxRow->addLayout(captions, 1);
-    m_totalText =
-        tenantCreateLabel({}, TokenLabel::Role::Accent, 20, QFont::ExtraBold, u"saasTotalText"_s);
+    m_totalText = makeTokenLabel({}, {.role = TokenLabel::Role::Accent,
+                                      .size = 20,
+                                      .weight = QFont::ExtraBold,
+                                      .wrap = true,
+                                      .name = u"saasTotalText"_s});
     m_totalText->setWordWrap(false);
     boxRow->addWidget(m_totalText, 0, Qt::AlignVCenter);
     layout->addWidget(box);
@@ -323,15 +324,18 @@ QWidget* TenantCreateForm::buildWhiteLabelSection()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     auto* heading = new QHBoxLayout;
-    heading->addWidget(tenantCreateLabel(u"🎨 White-Label Modüler Hizmet & Fiyat Menüsü"_s,
-                                         TokenLabel::Role::Primary, 15, QFont::Bold),
-                       1);
+    heading->addWidget(
+        makeTokenLabel(
+            u"🎨 White-Label Modüler Hizmet & Fiyat Menüsü"_s,
+            {.role = TokenLabel::Role::Primary, .size = 15, .weight = QFont::Bold, .wrap = true}),
+        1);
     auto* badge =
         console_card::box(u"vendorLockBadge"_s, QColor::fromRgba(console_palette::kPurple));
     auto* badgeRow = new QHBoxLayout(badge);
     badgeRow->setContentsMargins(10, 3, 10, 3);
-    badgeRow->addWidget(
-        tenantCreateLabel(u"Vendor Lock-in Aktif"_s, TokenLabel::Role::Primary, 11, QFont::Bold));
+    badgeRow->addWidget(makeTokenLabel(
+        u"Vendor Lock-in Aktif"_s,
+        {.role = TokenLabel::Role::Primary, .size = 11, .weight = QFont::Bold, .wrap = true}));
     heading->addWidget(badge, 0, Qt::AlignVCenter);
     layout->addLayout(heading);
     m_brandName = makeFormField(
@@ -389,8 +393,15 @@ QWidget* TenantCreateForm::buildWhiteLabelSection()
         auto* line = new QWidget;
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(tenantCreateLabel(caption, TokenLabel::Role::Secondary, 13), 1);
-        auto* value = tenantCreateLabel({}, TokenLabel::Role::Primary, 14, QFont::ExtraBold, key);
+        row->addWidget(
+            makeTokenLabel(caption,
+                           {.role = TokenLabel::Role::Secondary, .size = 13, .wrap = true}),
+            1);
+        auto* value = makeTokenLabel({}, {.role = TokenLabel::Role::Primary,
+                                          .size = 14,
+                                          .weight = QFont::ExtraBold,
+                                          .wrap = true,
+                                          .name = key});
         value->setWordWrap(false);
         row->addWidget(value);
         lines->addWidget(line);

@@ -7,6 +7,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/secret_clipboard.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <memory>
 #include <QBoxLayout>
@@ -16,20 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-namespace {
-
-TokenLabel* tenantCreatedLabel(const QString& text, TokenLabel::Role role, qreal size,
-                               QFont::Weight weight, const QString& name)
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setObjectName(name);
-    return label;
-}
-
-} // namespace
-
 QFuture<bool> showTenantCreatedDialog(QWidget* context, const PageContext& pages,
                                       const TenantCreationResult& result)
 {
@@ -37,10 +24,14 @@ QFuture<bool> showTenantCreatedDialog(QWidget* context, const PageContext& pages
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
-    layout->addWidget(tenantCreatedLabel(
-        result.tenant.name + u" ("_s + console_labels::label(result.tenant.serviceType)
-            + u") sisteme başarıyla kaydedildi."_s,
-        TokenLabel::Role::Secondary, 14, QFont::Normal, u"tenantCreatedText"_s));
+    layout->addWidget(makeTokenLabel(result.tenant.name + u" ("_s
+                                         + console_labels::label(result.tenant.serviceType)
+                                         + u") sisteme başarıyla kaydedildi."_s,
+                                     {.role = TokenLabel::Role::Secondary,
+                                      .size = 14,
+                                      .weight = QFont::Normal,
+                                      .wrap = true,
+                                      .name = u"tenantCreatedText"_s}));
 
     auto* box = new QFrame;
     box->setObjectName(u"tenantCreatedBox"_s);
@@ -50,18 +41,32 @@ QFuture<bool> showTenantCreatedDialog(QWidget* context, const PageContext& pages
     });
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(14, 12, 14, 12);
-    boxLayout->addWidget(tenantCreatedLabel(u"YETKİLİ GİRİŞ BİLGİLERİ"_s, TokenLabel::Role::Muted,
-                                            11, QFont::Bold, u"tenantCreatedHeading"_s));
+    boxLayout->addWidget(
+        makeTokenLabel(u"YETKİLİ GİRİŞ BİLGİLERİ"_s, {.role = TokenLabel::Role::Muted,
+                                                      .size = 11,
+                                                      .weight = QFont::Bold,
+                                                      .wrap = true,
+                                                      .name = u"tenantCreatedHeading"_s}));
     auto* user =
-        tenantCreatedLabel(u"Kullanıcı Adı: "_s + result.ownerEmail, TokenLabel::Role::Primary, 14,
-                           QFont::Normal, u"tenantCreatedUser"_s);
+        makeTokenLabel(u"Kullanıcı Adı: "_s + result.ownerEmail, {.role = TokenLabel::Role::Primary,
+                                                                  .size = 14,
+                                                                  .weight = QFont::Normal,
+                                                                  .wrap = true,
+                                                                  .name = u"tenantCreatedUser"_s});
     user->setTextInteractionFlags(Qt::TextSelectableByMouse);
     boxLayout->addWidget(user);
     auto* passwordRow = new QHBoxLayout;
-    passwordRow->addWidget(tenantCreatedLabel(u"Geçici Parola: "_s, TokenLabel::Role::Primary, 14,
-                                              QFont::Normal, u"tenantCreatedPasswordCaption"_s));
-    auto* password = tenantCreatedLabel(result.temporaryPassword, TokenLabel::Role::Error, 15,
-                                        QFont::Bold, u"tenantCreatedPassword"_s);
+    passwordRow->addWidget(
+        makeTokenLabel(u"Geçici Parola: "_s, {.role = TokenLabel::Role::Primary,
+                                              .size = 14,
+                                              .weight = QFont::Normal,
+                                              .wrap = true,
+                                              .name = u"tenantCreatedPasswordCaption"_s}));
+    auto* password = makeTokenLabel(result.temporaryPassword, {.role = TokenLabel::Role::Error,
+                                                               .size = 15,
+                                                               .weight = QFont::Bold,
+                                                               .wrap = true,
+                                                               .name = u"tenantCreatedPassword"_s});
     password->setWordWrap(false);
     password->setTextInteractionFlags(Qt::TextSelectableByMouse);
     passwordRow->addWidget(password, 1);
@@ -81,9 +86,13 @@ QFuture<bool> showTenantCreatedDialog(QWidget* context, const PageContext& pages
     boxLayout->addLayout(passwordRow);
     layout->addWidget(box);
 
-    auto* note = tenantCreatedLabel(
+    auto* note = makeTokenLabel(
         u"Yetkili bu bilgilerle Yönetim Paneli'ne ilk giriş yaptığında, sistem güvenlik gereği yeni parola belirlemesini zorunlu tutacaktır."_s,
-        TokenLabel::Role::Primary, 12, QFont::Normal, u"tenantCreatedNote"_s);
+        {.role = TokenLabel::Role::Primary,
+         .size = 12,
+         .weight = QFont::Normal,
+         .wrap = true,
+         .name = u"tenantCreatedNote"_s});
     console_palette::keepStyled(note, [](const VelmoraTokens& tokens) {
         const QColor amber = QColor::fromRgba(console_palette::kAmber);
         return u"color: %1;"_s.arg(tokens.isDark() ? amber.name() : amber.darker(160).name());

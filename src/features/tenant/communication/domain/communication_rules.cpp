@@ -78,13 +78,19 @@ QString recipientLabel(const RecipientOptionItem& recipient, const QString& chan
     return recipient.fullName + u" (" + contact + u')';
 }
 
+QList<CatalogColumnStep> catalogColumnSteps()
+{
+    return {{720, 2}, {1180, 3}};
+}
+
 int catalogColumns(int width)
 {
-    if (width >= 1180)
-        return 3;
-    if (width >= 720)
-        return 2;
-    return 1;
+    int columns = 1;
+    for (const CatalogColumnStep& step : catalogColumnSteps()) {
+        if (width >= step.fromWidth)
+            columns = step.columns;
+    }
+    return columns;
 }
 
 } // namespace velmora::communication_rules

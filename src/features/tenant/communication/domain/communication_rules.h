@@ -3,6 +3,7 @@
 #include "features/tenant/communication/data/recipient_option_item.h"
 
 #include <optional>
+#include <QList>
 #include <QString>
 
 // The send tab's rules: the live preview of a message's placeholders, what a send refuses and
@@ -38,7 +39,14 @@ std::optional<QString> sendRefusal(const SendForm& form);
 // "Name (address)" on e-mail, "Name (phone)" elsewhere, with "E-posta yok" / "Telefon yok".
 QString recipientLabel(const RecipientOptionItem& recipient, const QString& channel);
 
-// Cards a row of the notification catalogue at `width`: 3 from 1180, 2 from 720, else 1.
+// The notification catalogue's break points: from `fromWidth` pixels on, `columns` cards a row
+// (3 from 1180, 2 from 720, else 1).
+struct CatalogColumnStep {
+    int fromWidth;
+    int columns;
+};
+QList<CatalogColumnStep> catalogColumnSteps();
+// Cards a row of the notification catalogue at `width`.
 int catalogColumns(int width);
 
 } // namespace velmora::communication_rules

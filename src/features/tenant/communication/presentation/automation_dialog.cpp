@@ -9,6 +9,7 @@
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -20,11 +21,6 @@ namespace velmora {
 namespace {
 
 constexpr QStringView kAutomationFormChannels[] = {u"EMAIL", u"WHATSAPP", u"SMS"};
-
-TokenLabel* automationFormHeading(const QString& text)
-{
-    return new TokenLabel(text, TokenLabel::Role::Primary, 14, QFont::Bold);
-}
 
 } // namespace
 
@@ -49,7 +45,9 @@ AutomationForm::AutomationForm(const QList<CommunicationTemplateItem>& templates
         this);
     column->addWidget(m_name);
 
-    column->addWidget(automationFormHeading(u"Olay Tetikleyicisi (Trigger) *"_s));
+    column->addWidget(
+        makeTokenLabel(u"Olay Tetikleyicisi (Trigger) *"_s,
+                       {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Bold}));
     m_trigger = new AppDropdownFormField(u"Olay Tetikleyicisi"_s, this);
     m_trigger->setObjectName(u"automationTriggerField"_s);
     for (const WireLabel& trigger : communication_rules::automationTriggers())
@@ -57,7 +55,9 @@ AutomationForm::AutomationForm(const QList<CommunicationTemplateItem>& templates
     m_trigger->setCurrentIndex(0);
     column->addWidget(m_trigger);
 
-    column->addWidget(automationFormHeading(u"Gönderim Kanalı *"_s));
+    column->addWidget(
+        makeTokenLabel(u"Gönderim Kanalı *"_s,
+                       {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Bold}));
     QStringList channelIcons;
     for (QStringView channel : kAutomationFormChannels)
         channelIcons.append(communication_rules::channelIcon(channel.toString()));
@@ -69,7 +69,9 @@ AutomationForm::AutomationForm(const QList<CommunicationTemplateItem>& templates
     });
     column->addWidget(m_channels);
 
-    column->addWidget(automationFormHeading(u"Kullanılacak Şablon *"_s));
+    column->addWidget(
+        makeTokenLabel(u"Kullanılacak Şablon *"_s,
+                       {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Bold}));
     m_template = new AppDropdownFormField(u"Şablon"_s, this);
     m_template->setObjectName(u"automationTemplateField"_s);
     for (const CommunicationTemplateItem& item : templates)

@@ -5,10 +5,10 @@
 #include "features/tenant/communication/domain/communication_tab_rules.h"
 #include "features/tenant/communication/presentation/automation_dialog.h"
 #include "features/tenant/communication/presentation/communication_tab_area.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -27,18 +27,9 @@ namespace {
 
 QWidget* automationsEmptyState()
 {
-    auto* empty = new QWidget();
-    auto* column = new QVBoxLayout(empty);
-    column->addStretch(1);
-    column->addWidget(new MaterialIconView(u"auto_mode"_s, 48, TokenLabel::Role::Muted), 0,
-                      Qt::AlignHCenter);
-    auto* text = new TokenLabel(u"Henüz aktif bir otomasyon kuralı tanımlanmamış."_s,
-                                TokenLabel::Role::Muted, 14, QFont::Normal);
-    text->setObjectName(u"automationsEmptyText"_s);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignCenter);
-    column->addWidget(text);
-    column->addStretch(1);
+    auto* empty = TenantEmptyState::plain(u"auto_mode"_s,
+                                          u"Henüz aktif bir otomasyon kuralı tanımlanmamış."_s);
+    empty->setObjectName(u"automationsEmpty"_s);
     return empty;
 }
 

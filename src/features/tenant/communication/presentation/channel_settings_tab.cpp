@@ -2,11 +2,11 @@
 
 #include "core/async/guarded.h"
 #include "features/tenant/communication/domain/communication_tab_rules.h"
-#include "features/tenant/communication/presentation/channel_badge.h"
 #include "features/tenant/communication/presentation/channel_setup_dialogs.h"
 #include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/token_label.h"
@@ -109,8 +109,11 @@ QWidget* ChannelSettingsTab::makeCard(const ChannelSettingItem& channel)
     row->setSpacing(14);
     const QColor tone = channel.isConfigured ? QColor::fromRgba(kPositiveToneRgb)
                                              : statusToneColor(this, StatusTone::neutral);
-    auto* badge = new ChannelBadge(communication_rules::channelIcon(channel.channel), tone,
-                                   kChannelBadgeRadius, card);
+    auto* badge = new AccentIconTile(communication_rules::channelIcon(channel.channel),
+                                     {2 * kChannelBadgeRadius, 0, kChannelBadgeRadius, false,
+                                      /* circle */ true},
+                                     card);
+    badge->setTint(tone, 25 / 255.0);
     badge->setObjectName(u"channelBadge"_s);
     row->addWidget(badge, 0, Qt::AlignTop);
 

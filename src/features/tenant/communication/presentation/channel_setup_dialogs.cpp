@@ -5,6 +5,7 @@
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QJsonObject>
 #include <QVBoxLayout>
@@ -25,14 +26,6 @@ QWidget* channelSetupForm(QVBoxLayout** column)
     return form;
 }
 
-TokenLabel* channelSetupNote(const QString& text)
-{
-    auto* note = new TokenLabel(text, TokenLabel::Role::Muted, 12, QFont::Normal);
-    note->setObjectName(u"channelSetupNote"_s);
-    note->setWordWrap(true);
-    return note;
-}
-
 } // namespace
 
 QFuture<std::optional<ChannelUpdate>> showSmsChannelDialog(QWidget* context,
@@ -46,8 +39,12 @@ QFuture<std::optional<ChannelUpdate>> showSmsChannelDialog(QWidget* context,
          .text = channel.senderIdentity.value_or(QString())},
         form);
     column->addWidget(title);
-    column->addWidget(channelSetupNote(u"Gateway adresi ve API anahtarı güvenlik nedeniyle sunucu "
-                                       u"ortam değişkenlerinde yönetilir."_s));
+    column->addWidget(makeTokenLabel(u"Gateway adresi ve API anahtarı güvenlik nedeniyle sunucu "
+                                     u"ortam değişkenlerinde yönetilir."_s,
+                                     {.role = TokenLabel::Role::Muted,
+                                      .size = 12,
+                                      .wrap = true,
+                                      .name = u"channelSetupNote"_s}));
     auto* submission = new FormSubmission(
         form,
         {.cancelText = u"İptal"_s, .submitText = u"Kaydet ve Bağla"_s, .submitIcon = u"link"_s},
@@ -83,8 +80,12 @@ QFuture<std::optional<ChannelUpdate>> showWhatsAppChannelDialog(QWidget* context
          .config = {.label = u"Meta Phone Number ID *"_s, .hint = u"1092837465..."_s}},
         form);
     column->addWidget(phoneId);
-    column->addWidget(channelSetupNote(u"Access token güvenlik nedeniyle bu ekranda alınmaz; "
-                                       u"sunucu ortam değişkeninde yönetilir."_s));
+    column->addWidget(makeTokenLabel(u"Access token güvenlik nedeniyle bu ekranda alınmaz; "
+                                     u"sunucu ortam değişkeninde yönetilir."_s,
+                                     {.role = TokenLabel::Role::Muted,
+                                      .size = 12,
+                                      .wrap = true,
+                                      .name = u"channelSetupNote"_s}));
     auto* submission = new FormSubmission(
         form,
         {.cancelText = u"İptal"_s, .submitText = u"Kaydet ve Bağla"_s, .submitIcon = u"link"_s},

@@ -5,6 +5,7 @@
 #include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/elided_label.h"
@@ -95,12 +96,8 @@ HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
     topRow->addWidget(refresh);
     column->addWidget(top);
 
-    auto* empty = new QWidget();
-    auto* emptyColumn = new QVBoxLayout(empty);
-    auto* emptyText =
-        new TokenLabel(u"Kayıt bulunamadı."_s, TokenLabel::Role::Muted, 14, QFont::Normal);
-    emptyText->setObjectName(u"historyEmptyText"_s);
-    emptyColumn->addWidget(emptyText, 0, Qt::AlignCenter);
+    auto* empty = TenantEmptyState::plain(QString(), u"Kayıt bulunamadı."_s);
+    empty->setObjectName(u"historyEmpty"_s);
     auto* scroll = new QScrollArea();
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -2,19 +2,18 @@
 
 #include "features/tenant/communication/domain/communication_rules.h"
 #include "shared/kit/choice_pill.h"
-#include "shared/kit/shown_ground.h"
+#include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/transparent_scroll_page.h"
 
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -95,54 +94,15 @@ QColor catalogModeColor(const QWidget* context, CatalogMode mode)
     return {};
 }
 
-// The tile's and the pill's fill: the mode colour at 12 %.
-constexpr qreal kCatalogBadgeTint = 0.12;
-
-// A tile or pill in the mode colour at 12 %, with an icon or a label of that colour.
-class CatalogModeBadge final : public QWidget {
-public:
-    CatalogModeBadge(CatalogMode mode, QString icon, QString label)
-        : m_mode(mode)
-        , m_icon(std::move(icon))
-        , m_label(std::move(label))
-    {
-        if (m_label.isEmpty()) {
-            setFixedSize(44, 44);
-        } else {
-            setFixedSize(QFontMetrics(labelFont()).horizontalAdvance(m_label) + 20, 24);
-            setAccessibleName(m_label);
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor color = catalogModeColor(this, m_mode);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(color, kCatalogBadgeTint));
-        const qreal radius = m_label.isEmpty() ? 13 : height() / 2.0;
-        painter.drawRoundedRect(QRectF(rect()), radius, radius);
-        if (m_label.isEmpty()) {
-            paintMaterialIcon(painter, QRectF(rect()).adjusted(11, 11, -11, -11), m_icon, color,
-                              22);
-            return;
-        }
-        // The mode colour stays the pill's tint; its label takes the shade of it that reads at
-        // 4.5:1 on the tint, as every pill's does.
-        painter.setPen(readableOnFill(color, withOpacity(color, kCatalogBadgeTint), this));
-        painter.setFont(labelFont());
-        painter.drawText(rect(), Qt::AlignCenter, m_label);
-    }
-
-private:
-    QFont labelFont() const { return fontWithPixelSize(font(), 11, QFont::Black); }
-
-    CatalogMode m_mode;
-    QString m_icon;
-    QString m_label;
-};
+// The mode's label as a pill in the mode colour.
+StatusChip* catalogModeChip(CatalogMode mode)
+{
+    const QString label = catalogModeLabel(mode);
+    // The custom send's accent follows the theme; the other two are fixed colours.
+    if (mode == CatalogMode::Custom)
+        return new StatusChip(label, StatusTone::danger);
+    return new StatusChip(label, catalogModeColor(nullptr, mode));
+}
 
 QWidget* catalogRuleCard(const CatalogRule& rule, int index)
 {
@@ -151,10 +111,12 @@ QWidget* catalogRuleCard(const CatalogRule& rule, int index)
     auto* column = static_cast<QVBoxLayout*>(card->layout());
     column->setSpacing(10);
     auto* top = new QHBoxLayout();
-    top->addWidget(new CatalogModeBadge(rule.mode, rule.icon.toString(), {}));
+    auto* tile = new AccentIconTile(rule.icon.toString(), {44, 13, 22, false});
+    const CatalogMode mode = rule.mode;
+    tile->setTint([mode](const QWidget* on) { return catalogModeColor(on, mode); }, 0.12);
+    top->addWidget(tile);
     top->addStretch(1);
-    top->addWidget(new CatalogModeBadge(rule.mode, {}, catalogModeLabel(rule.mode)), 0,
-                   Qt::AlignTop);
+    top->addWidget(catalogModeChip(rule.mode), 0, Qt::AlignTop);
     column->addLayout(top);
     auto* title =
         new TokenLabel(rule.title.toString(), TokenLabel::Role::Primary, 16, QFont::Black);
@@ -243,21 +205,16 @@ NotificationCatalogPage::NotificationCatalogPage(std::function<void()> onCustom,
     chips->addStretch(1);
     column->addLayout(chips);
 
-    m_cards = new QWidget();
+    QList<CardGrid::Step> steps;
+    for (const auto& [fromWidth, columns] : communication_rules::catalogColumnSteps())
+        steps.append({fromWidth, columns});
+    // The cards follow their own width, not the page's: the list's margins and its scroll bar
+    // come off the page's.
+    m_cards = new CardGrid(steps, kCatalogSpacing);
     m_cards->setObjectName(u"catalogCards"_s);
-    m_grid = new QGridLayout(m_cards);
-    m_grid->setContentsMargins(0, 0, 0, 0);
-    m_grid->setSpacing(kCatalogSpacing);
-    int index = 0;
-    for (const CatalogRule& rule : kCatalogRules)
-        m_ruleCards.append({rule.mode, catalogRuleCard(rule, index++)});
-    for (const auto& [mode, card] : std::as_const(m_ruleCards))
-        card->setParent(m_cards);
     column->addWidget(m_cards);
-    // The header and the cards follow their own widths, not the page's: the list's margins and
-    // its scroll bar come off the page's.
+    // So does the header.
     m_header->installEventFilter(this);
-    m_cards->installEventFilter(this);
 
     auto* layers = new GlassSurface(18, 20);
     auto* layersRow = new QHBoxLayout();
@@ -286,54 +243,35 @@ void NotificationCatalogPage::setFilter(std::optional<Mode> mode)
         chip->setCheckable(true);
         chip->setChecked(chipMode == m_filter);
     }
-    m_columns = 0; // lay the shown cards out again
-    layoutCards();
+    QList<QWidget*> shown;
+    int index = 0;
+    for (const CatalogRule& rule : kCatalogRules) {
+        if (!m_filter || rule.mode == *m_filter)
+            shown.append(catalogRuleCard(rule, index));
+        ++index;
+    }
+    m_cards->setCards(shown);
+}
+
+int NotificationCatalogPage::columns() const
+{
+    return m_cards->columns();
 }
 
 int NotificationCatalogPage::shownCards() const
 {
-    int shown = 0;
-    for (const auto& [mode, card] : m_ruleCards) {
-        if (!m_filter || mode == *m_filter)
-            ++shown;
-    }
-    return shown;
+    return int(m_cards->cards().size());
 }
 
 bool NotificationCatalogPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize) {
-        if (watched == m_header) {
-            // Narrower, the button stands below the texts over the panel's width.
-            const bool inOneRow = m_header->width() >= kCatalogHeaderRowWidth;
-            m_headerRow->setDirection(inOneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-            m_custom->setExpand(!inOneRow);
-        } else if (watched == m_cards) {
-            layoutCards();
-        }
+    if (event->type() == QEvent::Resize && watched == m_header) {
+        // Narrower, the button stands below the texts over the panel's width.
+        const bool inOneRow = m_header->width() >= kCatalogHeaderRowWidth;
+        m_headerRow->setDirection(inOneRow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        m_custom->setExpand(!inOneRow);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void NotificationCatalogPage::layoutCards()
-{
-    const int columns = communication_rules::catalogColumns(m_cards->width());
-    if (columns == m_columns)
-        return;
-    m_columns = columns;
-    while (QLayoutItem* item = m_grid->takeAt(0))
-        delete item;
-    for (int c = 0; c < 3; ++c)
-        m_grid->setColumnStretch(c, c < columns ? 1 : 0);
-    int shown = 0;
-    for (const auto& [mode, card] : std::as_const(m_ruleCards)) {
-        const bool visible = !m_filter || mode == *m_filter;
-        card->setVisible(visible);
-        if (!visible)
-            continue;
-        m_grid->addWidget(card, shown / columns, shown % columns);
-        ++shown;
-    }
 }
 
 } // namespace velmora

@@ -4,12 +4,12 @@
 #include <optional>
 #include <QWidget>
 
-class QGridLayout;
 class QBoxLayout;
 
 namespace velmora {
 
 class AppButton;
+class CardGrid;
 class ChoicePill;
 
 // "Bildirim Sistemi": the fixed map of the notifications the platform sends, filtered by how
@@ -27,25 +27,20 @@ public:
     // None shows every rule.
     void setFilter(std::optional<Mode> mode);
     std::optional<Mode> filter() const { return m_filter; }
-    int columns() const { return m_columns; }
+    int columns() const;
     int shownCards() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void layoutCards();
-
     std::function<void()> m_onCustom;
     std::optional<Mode> m_filter;
-    int m_columns = 0;
     QWidget* m_header;
     AppButton* m_custom;
     QBoxLayout* m_headerRow;
-    QWidget* m_cards;
-    QGridLayout* m_grid;
+    CardGrid* m_cards;
     QList<std::pair<std::optional<Mode>, ChoicePill*>> m_chips;
-    QList<std::pair<Mode, QWidget*>> m_ruleCards;
 };
 
 } // namespace velmora

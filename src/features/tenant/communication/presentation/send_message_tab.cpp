@@ -16,6 +16,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -58,11 +59,6 @@ QString sendTabChannelIcon(const QString& channel)
     return u"sms"_s;
 }
 
-TokenLabel* sendTabHeading(const QString& text)
-{
-    return new TokenLabel(text, TokenLabel::Role::Primary, 14, QFont::Bold);
-}
-
 // A section of the form: a heading over its control.
 QWidget* sendTabSection(const QString& heading, QWidget* control)
 {
@@ -70,7 +66,8 @@ QWidget* sendTabSection(const QString& heading, QWidget* control)
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(sendTabHeading(heading));
+    column->addWidget(makeTokenLabel(
+        heading, {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Bold}));
     column->addWidget(control);
     return section;
 }

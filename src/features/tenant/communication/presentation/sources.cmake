@@ -1,7 +1,6 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/automation_dialog.h ${AREA_DIR}/automation_dialog.cpp
   ${AREA_DIR}/automations_tab.h ${AREA_DIR}/automations_tab.cpp
-  ${AREA_DIR}/channel_badge.h ${AREA_DIR}/channel_badge.cpp
   ${AREA_DIR}/channel_settings_tab.h ${AREA_DIR}/channel_settings_tab.cpp
   ${AREA_DIR}/channel_setup_dialogs.h ${AREA_DIR}/channel_setup_dialogs.cpp
   ${AREA_DIR}/communication_page.h ${AREA_DIR}/communication_page.cpp

@@ -5,11 +5,11 @@
 #include "features/tenant/communication/presentation/template_dialog.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/glass_surface.h"
-#include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/transparent_scroll_page.h"
@@ -31,16 +31,9 @@ constexpr int kTemplateGridGap = 16;
 
 QWidget* templatesEmptyState()
 {
-    auto* empty = new QWidget();
-    auto* column = new QVBoxLayout(empty);
-    column->addStretch(1);
-    column->addWidget(new MaterialIconView(u"bookmark_border"_s, 48, TokenLabel::Role::Muted), 0,
-                      Qt::AlignHCenter);
-    auto* text = new TokenLabel(u"Henüz kayıtlı bir şablon bulunmuyor."_s, TokenLabel::Role::Muted,
-                                14, QFont::Normal);
-    text->setObjectName(u"templatesEmptyText"_s);
-    column->addWidget(text, 0, Qt::AlignHCenter);
-    column->addStretch(1);
+    auto* empty =
+        TenantEmptyState::plain(u"bookmark_border"_s, u"Henüz kayıtlı bir şablon bulunmuyor."_s);
+    empty->setObjectName(u"templatesEmpty"_s);
     return empty;
 }
 

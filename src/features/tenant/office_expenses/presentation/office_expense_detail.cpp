@@ -7,6 +7,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QVBoxLayout>
 
@@ -35,11 +36,17 @@ void OfficeExpensesPage::openExpense(const CompanyExpenseModel& expense)
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(officePageText(expense.totalAmount.toDisplayText(), TokenLabel::Role::Primary,
-                                     26, QFont::Bold, body));
+    column->addWidget(makeTokenLabel(
+        expense.totalAmount.toDisplayText(),
+        {.role = TokenLabel::Role::Primary, .size = 26, .weight = QFont::Bold, .wrap = true},
+        body));
     const auto line = [&](const QString& text) {
-        column->addWidget(
-            officePageText(text, TokenLabel::Role::Secondary, 14, QFont::Normal, body));
+        column->addWidget(makeTokenLabel(text,
+                                         {.role = TokenLabel::Role::Secondary,
+                                          .size = 14,
+                                          .weight = QFont::Normal,
+                                          .wrap = true},
+                                         body));
     };
     line(u"Ofis: "_s + expense.officeName.value_or(u"Şirket geneli"_s));
     line(u"Firma: "_s + expense.counterparty.value_or(u"Belirtilmemiş"_s));
@@ -50,8 +57,10 @@ void OfficeExpensesPage::openExpense(const CompanyExpenseModel& expense)
     if (expense.paidOnSent)
         line(u"Ödeme tarihi: "_s + (expense.paidOn ? formatDay(*expense.paidOn) : u"—"_s));
     if (expense.notes) {
-        auto* shown =
-            officePageText(*expense.notes, TokenLabel::Role::Primary, 14, QFont::Normal, body);
+        auto* shown = makeTokenLabel(
+            *expense.notes,
+            {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Normal, .wrap = true},
+            body);
         shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         column->addWidget(shown);
     }

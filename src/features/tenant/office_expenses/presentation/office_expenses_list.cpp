@@ -6,6 +6,7 @@
 #include "shared/format/date_formats.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QVBoxLayout>
 
@@ -55,9 +56,10 @@ void OfficeExpensesPage::fillExpenseFilters()
 void OfficeExpensesPage::showExpenseList()
 {
     const QList<CompanyExpenseModel> listed = listedExpenses();
-    auto* count = officePageText(QString::number(listed.size()) + u" kayıt · Toplam "_s
-                                     + oer::totalOf(listed).value_or(Money()).toDisplayText(),
-                                 TokenLabel::Role::Primary, 14, QFont::Bold);
+    auto* count = makeTokenLabel(
+        QString::number(listed.size()) + u" kayıt · Toplam "_s
+            + oer::totalOf(listed).value_or(Money()).toDisplayText(),
+        {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Bold, .wrap = true});
     count->setObjectName(u"officeExpenseCount"_s);
     m_sectionColumn->addWidget(count);
     QList<QWidget*> tiles;
@@ -66,9 +68,12 @@ void OfficeExpensesPage::showExpenseList()
         auto* stack = new QVBoxLayout(trailing);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(4);
-        stack->addWidget(officePageText(expense.totalAmount.toDisplayText(),
-                                        TokenLabel::Role::Primary, 15, QFont::Bold),
-                         0, Qt::AlignRight);
+        stack->addWidget(
+            makeTokenLabel(expense.totalAmount.toDisplayText(), {.role = TokenLabel::Role::Primary,
+                                                                 .size = 15,
+                                                                 .weight = QFont::Bold,
+                                                                 .wrap = true}),
+            0, Qt::AlignRight);
         TextButton* action = nullptr;
         if (m_archive && m_arguments.canManage) {
             action = officeIconButton(u"restore"_s, u"Geri yükle"_s);

@@ -8,6 +8,7 @@
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <algorithm>
@@ -40,8 +41,12 @@ QWidget* officeSectionCard(const QString& title, const QString& subtitle, const 
     head->addWidget(new AccentIconTile(icon, {40, 12, 20, false}), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(officePageText(title, TokenLabel::Role::Primary, 17, QFont::Bold));
-    texts->addWidget(officePageText(subtitle, TokenLabel::Role::Muted, 13, QFont::Normal));
+    texts->addWidget(makeTokenLabel(
+        title,
+        {.role = TokenLabel::Role::Primary, .size = 17, .weight = QFont::Bold, .wrap = true}));
+    texts->addWidget(makeTokenLabel(
+        subtitle,
+        {.role = TokenLabel::Role::Muted, .size = 13, .weight = QFont::Normal, .wrap = true}));
     head->addLayout(texts, 1);
     column->addLayout(head);
     column->addWidget(body);
@@ -57,8 +62,14 @@ QWidget* officeSummaryRow(const QString& label, const QString& value, const QStr
     line->setContentsMargins(0, 4, 0, 4);
     line->setSpacing(10);
     line->addWidget(new AccentIconTile(icon, {30, 9, 16, true}));
-    line->addWidget(officePageText(label, TokenLabel::Role::Secondary, 14, QFont::Normal), 1);
-    auto* shown = officePageText(value, TokenLabel::Role::Primary, 15, QFont::Bold);
+    line->addWidget(makeTokenLabel(label, {.role = TokenLabel::Role::Secondary,
+                                           .size = 14,
+                                           .weight = QFont::Normal,
+                                           .wrap = true}),
+                    1);
+    auto* shown = makeTokenLabel(
+        value,
+        {.role = TokenLabel::Role::Primary, .size = 15, .weight = QFont::Bold, .wrap = true});
     shown->setObjectName(u"officeSummaryValue"_s);
     line->addWidget(shown);
     row->setAccessibleName(label + u": "_s + value);
@@ -74,13 +85,16 @@ QWidget* officeCategoryRow(const oer::CategoryTotal& category, Money periodTotal
     column->setSpacing(6);
     auto* line = new QHBoxLayout;
     line->setSpacing(8);
-    line->addWidget(officePageText(expenseCategoryLabel(category.category),
-                                   TokenLabel::Role::Primary, 14, QFont::DemiBold));
-    line->addWidget(officePageText(QString::number(category.count) + u" kayıt"_s,
-                                   TokenLabel::Role::Muted, 12, QFont::Normal));
+    line->addWidget(makeTokenLabel(
+        expenseCategoryLabel(category.category),
+        {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::DemiBold, .wrap = true}));
+    line->addWidget(makeTokenLabel(
+        QString::number(category.count) + u" kayıt"_s,
+        {.role = TokenLabel::Role::Muted, .size = 12, .weight = QFont::Normal, .wrap = true}));
     line->addStretch(1);
-    line->addWidget(
-        officePageText(category.total.toDisplayText(), TokenLabel::Role::Primary, 15, QFont::Bold));
+    line->addWidget(makeTokenLabel(
+        category.total.toDisplayText(),
+        {.role = TokenLabel::Role::Primary, .size = 15, .weight = QFont::Bold, .wrap = true}));
     column->addLayout(line);
     auto* bar = new QProgressBar;
     bar->setObjectName(u"officeCategoryShare"_s);
@@ -133,10 +147,14 @@ QWidget* OfficeExpensesPage::overview()
                         Qt::AlignTop);
     auto* cardTexts = new QVBoxLayout;
     cardTexts->setSpacing(6);
-    cardTexts->addWidget(officePageText(u"Takvim ayı şirket gideri"_s, TokenLabel::Role::Secondary,
-                                        13, QFont::DemiBold));
-    auto* total = officePageText(summary.currentMonthExpense.toDisplayText(),
-                                 TokenLabel::Role::Primary, 28, QFont::Black);
+    cardTexts->addWidget(
+        makeTokenLabel(u"Takvim ayı şirket gideri"_s, {.role = TokenLabel::Role::Secondary,
+                                                       .size = 13,
+                                                       .weight = QFont::DemiBold,
+                                                       .wrap = true}));
+    auto* total = makeTokenLabel(
+        summary.currentMonthExpense.toDisplayText(),
+        {.role = TokenLabel::Role::Primary, .size = 28, .weight = QFont::Black, .wrap = true});
     total->setObjectName(u"officeMonthTotal"_s);
     cardTexts->addWidget(total);
     auto* chips = new QWidget;
@@ -145,9 +163,10 @@ QWidget* OfficeExpensesPage::overview()
     chipWrap->addWidget(new StatusChip(formatDay(period.start) + u" – "_s + formatDay(period.end)));
     chipWrap->addWidget(new StatusChip(QString::number(figures.count) + u" gider kaydı"_s));
     cardTexts->addWidget(chips);
-    cardTexts->addWidget(officePageText(u"Bu toplam son 30 günü değil, ayın ilk günü ile son günü "
-                                        u"arasındaki takvim dönemini kapsar."_s,
-                                        TokenLabel::Role::Muted, 12, QFont::Normal));
+    cardTexts->addWidget(makeTokenLabel(
+        u"Bu toplam son 30 günü değil, ayın ilk günü ile son günü "
+        u"arasındaki takvim dönemini kapsar."_s,
+        {.role = TokenLabel::Role::Muted, .size = 12, .weight = QFont::Normal, .wrap = true}));
     cardLine->addLayout(cardTexts, 1);
     card->setContent(cardBody);
     column->addWidget(card);
@@ -157,8 +176,9 @@ QWidget* OfficeExpensesPage::overview()
     filter->setObjectName(u"officeOverviewDateFilter"_s);
     auto* filterWrap = new WrapLayout(10, Qt::AlignLeft, filter);
     filterWrap->setContentsMargins(0, 0, 0, 0);
-    filterWrap->addWidget(
-        officePageText(u"Özet dönemi"_s, TokenLabel::Role::Primary, 14, QFont::DemiBold));
+    filterWrap->addWidget(makeTokenLabel(
+        u"Özet dönemi"_s,
+        {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::DemiBold, .wrap = true}));
     filterWrap->addWidget(rangeButton(u"Bu takvim ayı"_s));
     if (m_range) {
         auto* back = new TextButton(u"Bu aya dön"_s, TextButton::Tone::Accent);
@@ -167,9 +187,9 @@ QWidget* OfficeExpensesPage::overview()
         filterWrap->addWidget(back);
     }
     column->addWidget(filter);
-    column->addWidget(
-        officePageText(u"Son 30 gün değil; seçtiğiniz başlangıç ve bitiş günleri dahil edilir."_s,
-                       TokenLabel::Role::Muted, 12, QFont::Normal));
+    column->addWidget(makeTokenLabel(
+        u"Son 30 gün değil; seçtiğiniz başlangıç ve bitiş günleri dahil edilir."_s,
+        {.role = TokenLabel::Role::Muted, .size = 12, .weight = QFont::Normal, .wrap = true}));
 
     // The figure cards.
     auto* metrics = new QWidget;
@@ -204,8 +224,9 @@ QWidget* OfficeExpensesPage::overview()
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(6);
     if (figures.categories.isEmpty()) {
-        auto* none = officePageText(u"Bu tarih aralığında henüz gider kaydı bulunmuyor."_s,
-                                    TokenLabel::Role::Muted, 14, QFont::Normal);
+        auto* none = makeTokenLabel(
+            u"Bu tarih aralığında henüz gider kaydı bulunmuyor."_s,
+            {.role = TokenLabel::Role::Muted, .size = 14, .weight = QFont::Normal, .wrap = true});
         none->setObjectName(u"officeDistributionEmpty"_s);
         rows->addWidget(none);
     }

@@ -6,15 +6,6 @@
 
 namespace velmora {
 
-TokenLabel* officePageText(const QString& text, TokenLabel::Role role, qreal size,
-                           QFont::Weight weight, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 TextButton* officeIconButton(const QString& icon, const QString& tip, QWidget* parent)
 {
     auto* button = new TextButton(QString(), TextButton::Tone::Accent, parent);

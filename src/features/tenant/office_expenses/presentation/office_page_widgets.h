@@ -14,9 +14,6 @@ class TextButton;
 
 // The office expenses page's own pieces, shared by its sections.
 
-// A plain, wrapping text of the page.
-TokenLabel* officePageText(const QString& text, TokenLabel::Role role, qreal size,
-                           QFont::Weight weight, QWidget* parent = nullptr);
 // An accent icon button read by its tip.
 TextButton* officeIconButton(const QString& icon, const QString& tip, QWidget* parent = nullptr);
 // The widgets side by side, `gap` apart.

@@ -4,9 +4,9 @@
 #include "core/async/guarded.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/kit/tenant_error_text.h"
-#include "shared/widgets/app_modal.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/indeterminate_bar.h"
+#include "shared/widgets/notice.h"
 #include "shared/widgets/selectable_on_demand.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -196,18 +196,14 @@ QFuture<void> showOfficeRecordDetail(QWidget* context, const QString& title,
                                      OfficeRecordDetail::Load load)
 {
     auto* detail = new OfficeRecordDetail(std::move(load));
-    auto* close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
-    close->setObjectName(u"closeOfficeDetail"_s);
-    QObject::connect(close, &TextButton::clicked, close, [close] { AppModal::dismiss(close); });
     QFuture<void> shown =
-        AppModal::show<bool>(context,
-                             {.icon = u"folder_open"_s,
-                              .title = title,
-                              .subtitle = u"Kayıt bilgileri ve tarih sıralı işlem geçmişi"_s,
-                              .body = detail,
-                              .actions = {close},
-                              .maxWidth = 760})
-            .then([](std::optional<bool>) {});
+        showNotice(context, {.icon = u"folder_open"_s,
+                             .title = title,
+                             .subtitle = u"Kayıt bilgileri ve tarih sıralı işlem geçmişi"_s,
+                             .body = detail,
+                             .buttonName = u"closeOfficeDetail"_s,
+                             .maxWidth = 760,
+                             .closeButton = true});
     detail->start();
     return shown;
 }

@@ -8,6 +8,7 @@
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,15 +24,6 @@ namespace {
 constexpr int kRowPadding = 10;
 constexpr int kOverviewRowsIconSize = 22;
 constexpr int kOverviewRowsGap = 12;
-
-TokenLabel* rowText(const QString& value, TokenLabel::Role role, qreal size, QFont::Weight weight,
-                    const QString& name, QWidget* parent)
-{
-    auto* label = new TokenLabel(value, role, size, weight, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText); // service texts are never markup
-    return label;
-}
 
 // The unit's number on a round badge in the accent tint.
 class UnitBadge final : public QWidget {
@@ -151,14 +143,22 @@ QWidget* debtorRow(const UnitBalanceModel& unit, QWidget* parent)
 
     auto* middle = new QVBoxLayout();
     middle->setSpacing(2);
-    middle->addWidget(rowText(unit.propertyName + u" · " + unit.blockName,
-                              TokenLabel::Role::Primary, 14, QFont::Bold, u"debtorPlace"_s, row));
+    middle->addWidget(makeTokenLabel(unit.propertyName + u" · " + unit.blockName,
+                                     {.role = TokenLabel::Role::Primary,
+                                      .size = 14,
+                                      .weight = QFont::Bold,
+                                      .name = u"debtorPlace"_s},
+                                     row));
     const QString people = unit.occupantNames && !unit.occupantNames->isEmpty()
                                ? *unit.occupantNames
                            : unit.ownerNames && !unit.ownerNames->isEmpty() ? *unit.ownerNames
                                                                             : u"Boş bölüm"_s;
-    middle->addWidget(
-        rowText(people, TokenLabel::Role::Muted, 12, QFont::Normal, u"debtorPeople"_s, row));
+    middle->addWidget(makeTokenLabel(people,
+                                     {.role = TokenLabel::Role::Muted,
+                                      .size = 12,
+                                      .weight = QFont::Normal,
+                                      .name = u"debtorPeople"_s},
+                                     row));
     layout->addLayout(middle, 1);
 
     auto* right = new QVBoxLayout();
@@ -168,9 +168,12 @@ QWidget* debtorRow(const UnitBalanceModel& unit, QWidget* parent)
     balance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     right->addWidget(balance);
     if (unit.overdueAmount > Money()) {
-        auto* overdue =
-            rowText(u"Vadesi geçen "_s + unit.overdueAmount.toDisplayText(),
-                    TokenLabel::Role::Muted, 11, QFont::Normal, u"debtorOverdue"_s, row);
+        auto* overdue = makeTokenLabel(u"Vadesi geçen "_s + unit.overdueAmount.toDisplayText(),
+                                       {.role = TokenLabel::Role::Muted,
+                                        .size = 11,
+                                        .weight = QFont::Normal,
+                                        .name = u"debtorOverdue"_s},
+                                       row);
         overdue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         right->addWidget(overdue);
     }
@@ -189,12 +192,19 @@ QWidget* announcementRow(const AnnouncementModel& announcement, QWidget* parent)
                                            kOverviewRowsIconSize, TokenLabel::Role::Accent, row));
     auto* column = new QVBoxLayout();
     column->setSpacing(2);
-    column->addWidget(rowText(announcement.title, TokenLabel::Role::Primary, 14, QFont::Bold,
-                              u"announcementTitle"_s, row));
-    column->addWidget(rowText(announcementCategoryLabel(announcement.category) + u" · "
-                                  + formatDay(std::optional(announcement.publishedAt)),
-                              TokenLabel::Role::Muted, 12, QFont::Normal, u"announcementLine"_s,
-                              row));
+    column->addWidget(makeTokenLabel(announcement.title,
+                                     {.role = TokenLabel::Role::Primary,
+                                      .size = 14,
+                                      .weight = QFont::Bold,
+                                      .name = u"announcementTitle"_s},
+                                     row));
+    column->addWidget(makeTokenLabel(announcementCategoryLabel(announcement.category) + u" · "
+                                         + formatDay(std::optional(announcement.publishedAt)),
+                                     {.role = TokenLabel::Role::Muted,
+                                      .size = 12,
+                                      .weight = QFont::Normal,
+                                      .name = u"announcementLine"_s},
+                                     row));
     layout->addLayout(column, 1);
     return row;
 }

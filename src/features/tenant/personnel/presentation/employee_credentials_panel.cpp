@@ -9,6 +9,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -26,15 +27,6 @@ QColor employeeCredentialsAmber(const QWidget* context)
 {
     const bool dark = velmoraTokens(context).textPrimary.lightnessF() > 0.5;
     return QColor::fromRgb(dark ? 0xFFF5B041 : 0xFF8A5200);
-}
-
-TokenLabel* employeeCredentialsText(const QString& text, TokenLabel::Role role, QWidget* parent,
-                                    QFont::Weight weight = QFont::Normal)
-{
-    auto* label = new TokenLabel(text, role, 14, weight, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
 }
 
 // Whom the login is for: the name, or the e-mail of an employee saved without one.
@@ -68,23 +60,26 @@ EmployeeCredentialsPanel::EmployeeCredentialsPanel(const EmployeeModel& employee
     infoRow->addWidget(new MaterialIconView(u"info_outline"_s, 18, TokenLabel::Role::Accent, box),
                        0, Qt::AlignTop);
     infoRow->addWidget(
-        employeeCredentialsText(u"Personel Yönetim Girişi (Tenant) üzerinden giriş yapabilir."_s,
-                                TokenLabel::Role::Secondary, box),
+        makeTokenLabel(u"Personel Yönetim Girişi (Tenant) üzerinden giriş yapabilir."_s,
+                       {.role = TokenLabel::Role::Secondary, .wrap = true}, box),
         1);
     column->addLayout(infoRow);
     column->addWidget(new FrameDivider(box));
 
-    column->addWidget(employeeCredentialsText(u"Kullanıcı Adı (E-posta):"_s,
-                                              TokenLabel::Role::Muted, box, QFont::DemiBold));
+    column->addWidget(makeTokenLabel(
+        u"Kullanıcı Adı (E-posta):"_s,
+        {.role = TokenLabel::Role::Muted, .weight = QFont::DemiBold, .wrap = true}, box));
     const QString email = employee.email.value_or(QString()).trimmed();
-    auto* user = employeeCredentialsText(email.isEmpty() ? u"—"_s : email,
-                                         TokenLabel::Role::Primary, box, QFont::DemiBold);
+    auto* user = makeTokenLabel(
+        email.isEmpty() ? u"—"_s : email,
+        {.role = TokenLabel::Role::Primary, .weight = QFont::DemiBold, .wrap = true}, box);
     user->setObjectName(u"employeeLoginName"_s);
     user->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     column->addWidget(user);
 
-    column->addWidget(employeeCredentialsText(u"Atanan Geçici Şifre:"_s, TokenLabel::Role::Muted,
-                                              box, QFont::DemiBold));
+    column->addWidget(makeTokenLabel(
+        u"Atanan Geçici Şifre:"_s,
+        {.role = TokenLabel::Role::Muted, .weight = QFont::DemiBold, .wrap = true}, box));
     auto* passwordRow = new QHBoxLayout;
     m_label = new QLabel(box);
     m_label->setObjectName(u"employeeTemporaryPassword"_s);
@@ -114,10 +109,10 @@ EmployeeCredentialsPanel::EmployeeCredentialsPanel(const EmployeeModel& employee
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(box);
-    layout->addWidget(employeeCredentialsText(
+    layout->addWidget(makeTokenLabel(
         u"Bu geçici şifre güvenlik nedeniyle yalnızca şimdi gösterilir. Personel ilk girişinde "
         u"kendisine ait kalıcı şifreyi belirler; yönetici bu şifreyi göremez."_s,
-        TokenLabel::Role::Secondary, this));
+        {.role = TokenLabel::Role::Secondary, .wrap = true}, this));
 
     m_done = new AppButton(u"Tamam"_s, {}, u"check"_s);
     m_done->setObjectName(u"employeeCredentialsDone"_s);

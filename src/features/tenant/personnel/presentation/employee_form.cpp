@@ -12,6 +12,7 @@
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -48,13 +49,6 @@ public:
 QList<std::shared_ptr<const TextInputFormatter>> employeeFormLimit(qsizetype length)
 {
     return {std::make_shared<LengthLimitingFormatter>(length)};
-}
-
-TokenLabel* employeeFormNote(const QString& text, QWidget* parent)
-{
-    auto* note = new TokenLabel(text, TokenLabel::Role::Muted, 12, QFont::Normal, parent);
-    note->setWordWrap(true);
-    return note;
 }
 
 // A stored choice the list no longer offers stays chosen under `label`.
@@ -205,11 +199,11 @@ QWidget* EmployeeForm::personalSection()
                                u"Personelin iş ve izin süreçlerinde raporlayacağı üst çalışanı "
                                u"belirtir. Yönetici de önce personel olarak kaydedilmiş "
                                u"olmalıdır."_s));
-    auto* managerNote = employeeFormNote(
+    auto* managerNote = makeTokenLabel(
         managers.isEmpty() ? u"Önce yönetici olacak personeli kaydedin; ardından bu kaydı "
                              u"düzenleyip bağlayın."_s
                            : u"Bu personelin raporlayacağı aktif çalışanı seçin."_s,
-        body);
+        {.role = TokenLabel::Role::Muted, .size = 12, .wrap = true}, body);
     managerNote->setObjectName(u"employeeManagerNote"_s);
     column->addWidget(managerNote);
 
@@ -310,8 +304,9 @@ QWidget* EmployeeForm::organisationSection()
         u"Personel maliyetinin ilişkilendirileceği şirket ofisini belirtir. Ofis seçenekleri Ofis "
         u"giderleri sayfasındaki kayıtlardan gelir; seçim yapılmazsa şirket geneli kabul "
         u"edilir."_s));
-    officeColumn->addWidget(employeeFormNote(
-        u"Ofis giderleri sayfasında tanımlanan şirket ofislerinden seçilir."_s, officeBox));
+    officeColumn->addWidget(
+        makeTokenLabel(u"Ofis giderleri sayfasında tanımlanan şirket ofislerinden seçilir."_s,
+                       {.role = TokenLabel::Role::Muted, .size = 12, .wrap = true}, officeBox));
     column->addWidget(
         row({{officeBox, 1},
              {withHelp(text(u"department"_s, {.label = u"Departman (opsiyonel)"_s}), u"Departman"_s,

@@ -7,6 +7,7 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -14,19 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace {
-
-TokenLabel* employeeHistoryText(const QString& text, TokenLabel::Role role, qreal size,
-                                QFont::Weight weight, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 EmployeeHistory::EmployeeHistory(CompanyOperationsRepository repository, QString employeeId,
                                  QTimeZone zone, QWidget* parent)
@@ -84,27 +72,39 @@ void EmployeeHistory::show()
         return;
 
     const Records& records = m_load.value();
-    TokenLabel* costs =
-        employeeHistoryText(u"Maliyet geçmişi"_s, TokenLabel::Role::Primary, 18, QFont::Bold, this);
+    TokenLabel* costs = makeTokenLabel(
+        u"Maliyet geçmişi"_s,
+        {.role = TokenLabel::Role::Primary, .size = 18, .weight = QFont::Bold, .wrap = true}, this);
     costs->setObjectName(u"employeeCostHeading"_s);
     m_column->addWidget(costs);
     if (records.costs.isEmpty())
-        m_column->addWidget(employeeHistoryText(
-            u"Henüz maliyet kaydı yok."_s, TokenLabel::Role::Secondary, 14, QFont::Normal, this));
+        m_column->addWidget(makeTokenLabel(u"Henüz maliyet kaydı yok."_s,
+                                           {.role = TokenLabel::Role::Secondary,
+                                            .size = 14,
+                                            .weight = QFont::Normal,
+                                            .wrap = true},
+                                           this));
     for (const EmployeeCostModel& cost : records.costs)
         m_column->addWidget(costRow(cost));
 
     m_column->addSpacing(8);
-    TokenLabel* leaves = employeeHistoryText(u"Resmi izin kayıtları"_s, TokenLabel::Role::Primary,
-                                             18, QFont::Bold, this);
+    TokenLabel* leaves = makeTokenLabel(
+        u"Resmi izin kayıtları"_s,
+        {.role = TokenLabel::Role::Primary, .size = 18, .weight = QFont::Bold, .wrap = true}, this);
     leaves->setObjectName(u"employeeLeaveHeading"_s);
     m_column->addWidget(leaves);
     if (records.leaves.isEmpty())
-        m_column->addWidget(employeeHistoryText(
-            u"Henüz izin kaydı yok."_s, TokenLabel::Role::Secondary, 14, QFont::Normal, this));
+        m_column->addWidget(makeTokenLabel(u"Henüz izin kaydı yok."_s,
+                                           {.role = TokenLabel::Role::Secondary,
+                                            .size = 14,
+                                            .weight = QFont::Normal,
+                                            .wrap = true},
+                                           this));
     for (const EmployeeLeaveModel& leave : records.leaves) {
-        TokenLabel* line = employeeHistoryText(employee_file_rules::leaveHistoryLine(leave),
-                                               TokenLabel::Role::Primary, 14, QFont::Normal, this);
+        TokenLabel* line = makeTokenLabel(
+            employee_file_rules::leaveHistoryLine(leave),
+            {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Normal, .wrap = true},
+            this);
         line->setObjectName(u"employeeLeaveRow"_s);
         m_column->addWidget(line);
     }
@@ -121,12 +121,16 @@ QWidget* EmployeeHistory::costRow(const EmployeeCostModel& cost)
                     Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    TokenLabel* title = employeeHistoryText(employee_file_rules::costHistoryTitle(cost),
-                                            TokenLabel::Role::Primary, 15, QFont::DemiBold, row);
+    TokenLabel* title = makeTokenLabel(
+        employee_file_rules::costHistoryTitle(cost),
+        {.role = TokenLabel::Role::Primary, .size = 15, .weight = QFont::DemiBold, .wrap = true},
+        row);
     title->setObjectName(u"employeeCostTitle"_s);
     texts->addWidget(title);
-    TokenLabel* details = employeeHistoryText(employee_file_rules::costHistoryDetails(cost, m_zone),
-                                              TokenLabel::Role::Secondary, 13, QFont::Normal, row);
+    TokenLabel* details = makeTokenLabel(
+        employee_file_rules::costHistoryDetails(cost, m_zone),
+        {.role = TokenLabel::Role::Secondary, .size = 13, .weight = QFont::Normal, .wrap = true},
+        row);
     details->setObjectName(u"employeeCostDetails"_s);
     texts->addWidget(details);
     line->addLayout(texts, 1);

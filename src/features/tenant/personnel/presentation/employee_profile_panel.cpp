@@ -9,6 +9,7 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/selectable_on_demand.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -26,15 +27,6 @@ namespace {
 namespace employee_profile_panel_rules = employee_file_rules;
 
 constexpr int kProfileAvatarSize = 56;
-
-TokenLabel* employeeProfileText(const QString& text, TokenLabel::Role role, qreal size,
-                                QFont::Weight weight, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 QWidget* employeeProfileAvatar(const QString& initials, QWidget* parent)
 {
@@ -60,13 +52,21 @@ GlassSurface* employeeProfileGroupCard(const employee_profile_panel_rules::Profi
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(
-        employeeProfileText(group.title, TokenLabel::Role::Primary, 15, QFont::Bold, content));
+    column->addWidget(makeTokenLabel(
+        group.title,
+        {.role = TokenLabel::Role::Primary, .size = 15, .weight = QFont::Bold, .wrap = true},
+        content));
     for (const employee_profile_panel_rules::ProfileRow& row : group.rows) {
-        column->addWidget(
-            employeeProfileText(row.label, TokenLabel::Role::Muted, 12, QFont::Normal, content));
-        TokenLabel* value =
-            employeeProfileText(row.value, TokenLabel::Role::Primary, 14, QFont::DemiBold, content);
+        column->addWidget(makeTokenLabel(
+            row.label,
+            {.role = TokenLabel::Role::Muted, .size = 12, .weight = QFont::Normal, .wrap = true},
+            content));
+        TokenLabel* value = makeTokenLabel(row.value,
+                                           {.role = TokenLabel::Role::Primary,
+                                            .size = 14,
+                                            .weight = QFont::DemiBold,
+                                            .wrap = true},
+                                           content);
         value->setObjectName(u"employeeProfileValue"_s);
         value->setAccessibleName(row.label);
         value->setAccessibleDescription(row.value);
@@ -110,9 +110,10 @@ QWidget* employeeProfileLoginBox(const EmployeeModel& employee, QWidget* parent)
         key->setObjectName(u"employeeLoginKey"_s);
         top->addWidget(key);
     }
-    TokenLabel* account =
-        employeeProfileText(u"Panel Giriş Hesabı: "_s + employee.email.value_or(u"—"_s),
-                            TokenLabel::Role::Primary, 14, QFont::DemiBold, content);
+    TokenLabel* account = makeTokenLabel(
+        u"Panel Giriş Hesabı: "_s + employee.email.value_or(u"—"_s),
+        {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::DemiBold, .wrap = true},
+        content);
     account->setObjectName(u"employeeLoginAccount"_s);
     top->addWidget(account, 1);
     // The pill follows the login alone; the amber box needs the password that came with it.
@@ -126,10 +127,13 @@ QWidget* employeeProfileLoginBox(const EmployeeModel& employee, QWidget* parent)
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(10);
     bottom->addWidget(new MaterialIconView(u"lock"_s, 16, TokenLabel::Role::Muted, content));
-    bottom->addWidget(
-        employeeProfileText(u"Kalıcı parola yalnız personele aittir ve görüntülenemez."_s,
-                            TokenLabel::Role::Secondary, 13, QFont::Normal, content),
-        1);
+    bottom->addWidget(makeTokenLabel(u"Kalıcı parola yalnız personele aittir ve görüntülenemez."_s,
+                                     {.role = TokenLabel::Role::Secondary,
+                                      .size = 13,
+                                      .weight = QFont::Normal,
+                                      .wrap = true},
+                                     content),
+                      1);
     column->addLayout(bottom);
     box->setContent(content);
     return frame;
@@ -164,18 +168,22 @@ EmployeeProfilePanel::EmployeeProfilePanel(const EmployeeModel& employee, QWidge
         0, Qt::AlignTop);
     auto* names = new QVBoxLayout;
     names->setSpacing(4);
-    TokenLabel* name = employeeProfileText(employee.fullName, TokenLabel::Role::Primary, 22,
-                                           QFont::Bold, m_identity);
+    TokenLabel* name = makeTokenLabel(
+        employee.fullName,
+        {.role = TokenLabel::Role::Primary, .size = 22, .weight = QFont::Bold, .wrap = true},
+        m_identity);
     name->setObjectName(u"employeeProfileName"_s);
     names->addWidget(name);
-    TokenLabel* role =
-        employeeProfileText(employee_profile_panel_rules::profileRoleLine(employee),
-                            TokenLabel::Role::Secondary, 14, QFont::Normal, m_identity);
+    TokenLabel* role = makeTokenLabel(
+        employee_profile_panel_rules::profileRoleLine(employee),
+        {.role = TokenLabel::Role::Secondary, .size = 14, .weight = QFont::Normal, .wrap = true},
+        m_identity);
     role->setObjectName(u"employeeProfileRole"_s);
     names->addWidget(role);
-    TokenLabel* status =
-        employeeProfileText(employee_profile_panel_rules::profileStatusText(employee.status),
-                            TokenLabel::Role::Muted, 12, QFont::DemiBold, m_identity);
+    TokenLabel* status = makeTokenLabel(
+        employee_profile_panel_rules::profileStatusText(employee.status),
+        {.role = TokenLabel::Role::Muted, .size = 12, .weight = QFont::DemiBold, .wrap = true},
+        m_identity);
     status->setObjectName(u"employeeProfileStatus"_s);
     names->addWidget(status);
     identity->addLayout(names, 1);

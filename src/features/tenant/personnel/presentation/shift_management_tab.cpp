@@ -10,6 +10,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QVBoxLayout>
@@ -19,15 +20,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-TokenLabel* shiftTabText(const QString& text, TokenLabel::Role role, qreal size,
-                         QFont::Weight weight, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 QVBoxLayout* shiftTabList(QVBoxLayout* column, const QString& name, QWidget* parent)
 {
@@ -75,19 +67,26 @@ ShiftManagementTab::ShiftManagementTab(QWidget* parent)
     toolRow->addWidget(m_assign);
     column->addWidget(tools);
 
-    column->addWidget(shiftTabText(u"1. Çalışma saatlerini tanımla"_s, TokenLabel::Role::Primary,
-                                   18, QFont::Bold, this));
-    column->addWidget(shiftTabText(u"Örneğin Gündüz: 09:00–17:00, pazartesi–cuma. Aynı tanım "
-                                   u"birden fazla personele atanabilir."_s,
-                                   TokenLabel::Role::Secondary, 14, QFont::Normal, this));
+    column->addWidget(makeTokenLabel(
+        u"1. Çalışma saatlerini tanımla"_s,
+        {.role = TokenLabel::Role::Primary, .size = 18, .weight = QFont::Bold, .wrap = true},
+        this));
+    column->addWidget(makeTokenLabel(
+        u"Örneğin Gündüz: 09:00–17:00, pazartesi–cuma. Aynı tanım "
+        u"birden fazla personele atanabilir."_s,
+        {.role = TokenLabel::Role::Secondary, .size = 14, .weight = QFont::Normal, .wrap = true},
+        this));
     m_shiftList = shiftTabList(column, u"shiftList"_s, this);
     column->addSpacing(8);
-    column->addWidget(shiftTabText(u"2. Personele atanmış çalışma düzenleri"_s,
-                                   TokenLabel::Role::Primary, 18, QFont::Bold, this));
-    column->addWidget(shiftTabText(
+    column->addWidget(makeTokenLabel(
+        u"2. Personele atanmış çalışma düzenleri"_s,
+        {.role = TokenLabel::Role::Primary, .size = 18, .weight = QFont::Bold, .wrap = true},
+        this));
+    column->addWidget(makeTokenLabel(
         u"Bu atamalar planlama takviminde renkli günler olarak görünür. Yanlış atamayı arşivleyip "
         u"doğru tarih aralığıyla yeniden oluşturabilirsiniz."_s,
-        TokenLabel::Role::Secondary, 14, QFont::Normal, this));
+        {.role = TokenLabel::Role::Secondary, .size = 14, .weight = QFont::Normal, .wrap = true},
+        this));
     m_assignmentList = shiftTabList(column, u"assignmentList"_s, this);
     column->addStretch(1);
     rebuild();

@@ -23,6 +23,7 @@
 #include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
@@ -38,20 +39,11 @@ namespace {
 
 constexpr int kMetricWidth = 240;
 
-TokenLabel* sheetText(const QString& value, TokenLabel::Role role, qreal size,
-                      QFont::Weight weight = QFont::Normal, const QString& name = {})
-{
-    auto* label = new TokenLabel(value, role, size, weight);
-    label->setTextFormat(Qt::PlainText); // service texts are never markup
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
 TokenLabel* oneLine(const QString& value, TokenLabel::Role role, qreal size, QFont::Weight weight,
                     const QString& name)
 {
-    auto* label = sheetText(value, role, size, weight, name);
+    auto* label =
+        makeTokenLabel(value, {.role = role, .size = size, .weight = weight, .name = name});
     label->setMinimumWidth(0);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setToolTip(value);
@@ -239,9 +231,12 @@ QWidget* UnitDetailSheet::peopleSection()
         known ? rules::personRows(known->owners, known->occupants) : QList<rules::PersonRow>();
     if (rows.isEmpty()) {
         auto* none =
-            sheetText(u"Bu daireye henüz kimse bağlanmamış. \"Ev sahibi ekle\" veya \"Kiracı "
-                      u"ekle\" ile kişi kaydedebilirsiniz."_s,
-                      TokenLabel::Role::Muted, 13, QFont::Normal, u"sheetNoPeople"_s);
+            makeTokenLabel(u"Bu daireye henüz kimse bağlanmamış. \"Ev sahibi ekle\" veya \"Kiracı "
+                           u"ekle\" ile kişi kaydedebilirsiniz."_s,
+                           {.role = TokenLabel::Role::Muted,
+                            .size = 13,
+                            .weight = QFont::Normal,
+                            .name = u"sheetNoPeople"_s});
         none->setWordWrap(true);
         people->layout()->addWidget(none);
     }
@@ -297,24 +292,35 @@ QWidget* UnitDetailSheet::openChargesSection()
     QWidget* charges = list(u"sheetOpenCharges"_s);
     const QList<OpenChargeModel>& open = m_load.value().statement->openCharges;
     if (open.isEmpty())
-        charges->layout()->addWidget(sheetText(u"Ödenmemiş borç yok."_s, TokenLabel::Role::Muted,
-                                               13, QFont::Normal, u"sheetNoOpenCharges"_s));
+        charges->layout()->addWidget(
+            makeTokenLabel(u"Ödenmemiş borç yok."_s, {.role = TokenLabel::Role::Muted,
+                                                      .size = 13,
+                                                      .weight = QFont::Normal,
+                                                      .name = u"sheetNoOpenCharges"_s}));
     for (const OpenChargeModel& charge : open) {
         QHBoxLayout* line = rowOf(charges, u"sheetOpenCharge-"_s + charge.id);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(oneLine(charge.description, TokenLabel::Role::Primary, 14, QFont::Bold,
                                  u"chargeDescription"_s));
-        texts->addWidget(
-            sheetText(charge.dueAt ? u"Son ödeme "_s + formatDay(charge.dueAt) : u"Vade yok"_s,
-                      charge.isOverdue ? TokenLabel::Role::Accent : TokenLabel::Role::Muted, 12,
-                      QFont::Normal, u"chargeDue"_s));
+        texts->addWidget(makeTokenLabel(
+            charge.dueAt ? u"Son ödeme "_s + formatDay(charge.dueAt) : u"Vade yok"_s,
+            {.role = charge.isOverdue ? TokenLabel::Role::Accent : TokenLabel::Role::Muted,
+             .size = 12,
+             .weight = QFont::Normal,
+             .name = u"chargeDue"_s}));
         line->addLayout(texts, 1);
         if (charge.paidAmount > Money())
-            line->addWidget(sheetText(charge.paidAmount.toDisplayText() + u" ödendi"_s,
-                                      TokenLabel::Role::Muted, 12, QFont::Normal, u"chargePaid"_s));
-        line->addWidget(sheetText(charge.openAmount.toDisplayText(), TokenLabel::Role::Accent, 15,
-                                  QFont::Black, u"chargeOpen"_s));
+            line->addWidget(makeTokenLabel(charge.paidAmount.toDisplayText() + u" ödendi"_s,
+                                           {.role = TokenLabel::Role::Muted,
+                                            .size = 12,
+                                            .weight = QFont::Normal,
+                                            .name = u"chargePaid"_s}));
+        line->addWidget(
+            makeTokenLabel(charge.openAmount.toDisplayText(), {.role = TokenLabel::Role::Accent,
+                                                               .size = 15,
+                                                               .weight = QFont::Black,
+                                                               .name = u"chargeOpen"_s}));
     }
     return new AppModalSection(u"pending_actions"_s, u"Ödenmemiş borçlar"_s,
                                u"Hangi borç ne kadar açık kaldı."_s, charges);
@@ -325,8 +331,11 @@ QWidget* UnitDetailSheet::movementsSection()
     QWidget* movements = list(u"sheetMovements"_s);
     const QList<StatementLineModel> recent = rules::recentLines(m_load.value().statement->lines);
     if (recent.isEmpty())
-        movements->layout()->addWidget(sheetText(u"Henüz hareket yok."_s, TokenLabel::Role::Muted,
-                                                 13, QFont::Normal, u"sheetNoMovements"_s));
+        movements->layout()->addWidget(
+            makeTokenLabel(u"Henüz hareket yok."_s, {.role = TokenLabel::Role::Muted,
+                                                     .size = 13,
+                                                     .weight = QFont::Normal,
+                                                     .name = u"sheetNoMovements"_s}));
     for (const StatementLineModel& movement : recent) {
         QHBoxLayout* line = rowOf(movements, u"sheetMovement-"_s + movement.id);
         const bool charge = movement.amount >= Money();
@@ -343,14 +352,20 @@ QWidget* UnitDetailSheet::movementsSection()
         texts->setSpacing(2);
         texts->addWidget(oneLine(movement.description, TokenLabel::Role::Primary, 14, QFont::Normal,
                                  u"movementDescription"_s));
-        texts->addWidget(sheetText(formatDayTime(movement.occurredAt), TokenLabel::Role::Muted, 12,
-                                   QFont::Normal, u"movementTime"_s));
+        texts->addWidget(
+            makeTokenLabel(formatDayTime(movement.occurredAt), {.role = TokenLabel::Role::Muted,
+                                                                .size = 12,
+                                                                .weight = QFont::Normal,
+                                                                .name = u"movementTime"_s}));
         line->addLayout(texts, 1);
         // The amount without its sign: the arrow and the colour say which way it went.
-        QLabel* figure = charge
-                             ? sheetText(movement.amount.toDisplayText(), TokenLabel::Role::Accent,
-                                         14, QFont::Bold, u"movementAmount"_s)
-                             : greenAmount((-movement.amount).toDisplayText(), u"movementAmount"_s);
+        QLabel* figure =
+            charge
+                ? makeTokenLabel(movement.amount.toDisplayText(), {.role = TokenLabel::Role::Accent,
+                                                                   .size = 14,
+                                                                   .weight = QFont::Bold,
+                                                                   .name = u"movementAmount"_s})
+                : greenAmount((-movement.amount).toDisplayText(), u"movementAmount"_s);
         line->addWidget(figure);
     }
     return new AppModalSection(u"swap_vert"_s, u"Son hareketler"_s,
@@ -362,17 +377,21 @@ QWidget* UnitDetailSheet::requestsSection()
     QWidget* requests = list(u"sheetRequests"_s);
     const QList<ServiceRequestModel> shown = rules::shownRequests(m_load.value().requests);
     if (shown.isEmpty())
-        requests->layout()->addWidget(sheetText(u"Bu daireden açılmış talep yok."_s,
-                                                TokenLabel::Role::Muted, 13, QFont::Normal,
-                                                u"sheetNoRequests"_s));
+        requests->layout()->addWidget(
+            makeTokenLabel(u"Bu daireden açılmış talep yok."_s, {.role = TokenLabel::Role::Muted,
+                                                                 .size = 13,
+                                                                 .weight = QFont::Normal,
+                                                                 .name = u"sheetNoRequests"_s}));
     for (const ServiceRequestModel& request : shown) {
         QHBoxLayout* line = rowOf(requests, u"sheetRequest-"_s + request.id);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(
             oneLine(request.title, TokenLabel::Role::Primary, 14, QFont::Bold, u"requestTitle"_s));
-        auto* detail = sheetText(rules::requestLine(request), TokenLabel::Role::Muted, 12,
-                                 QFont::Normal, u"requestDetail"_s);
+        auto* detail = makeTokenLabel(rules::requestLine(request), {.role = TokenLabel::Role::Muted,
+                                                                    .size = 12,
+                                                                    .weight = QFont::Normal,
+                                                                    .name = u"requestDetail"_s});
         detail->setWordWrap(true);
         texts->addWidget(detail);
         line->addLayout(texts, 1);

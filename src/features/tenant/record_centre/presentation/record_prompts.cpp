@@ -1,33 +1,11 @@
 #include "features/tenant/record_centre/presentation/record_prompts.h"
 
 #include "features/tenant/record_centre/domain/record_centre_rules.h"
-#include "shared/widgets/app_modal.h"
-#include "shared/widgets/text_button.h"
-#include "shared/widgets/token_label.h"
+#include "shared/widgets/notice.h"
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace {
-
-TokenLabel* recordPromptText(const QString& text, const QString& name)
-{
-    auto* label = new TokenLabel(text, TokenLabel::Role::Secondary, 14, QFont::Normal);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-TextButton* recordPromptButton(const QString& text, TextButton::Tone tone, const QString& name)
-{
-    auto* button = new TextButton(text, tone);
-    button->setObjectName(name);
-    return button;
-}
-
-} // namespace
 
 Question decisionFinalizeQuestion()
 {
@@ -44,19 +22,14 @@ Question decisionFinalizeQuestion()
 
 QFuture<void> showPayrollReadOnlyDialog(QWidget* context, const PayrollPeriodItem& period)
 {
-    auto* close = recordPromptButton(u"Kapat"_s, TextButton::Tone::Accent, u"closePeriod"_s);
-    QObject::connect(close, &TextButton::clicked, close, [close] { AppModal::close(close, true); });
-    return AppModal::show<bool>(
-               context, {.icon = u"lock"_s,
-                         .title = record_centre_rules::payrollPeriodTitle(period.year, period.month)
-                                  + u" bordrosu"_s,
-                         .subtitle = {},
-                         .body = recordPromptText(record_centre_rules::payrollReadOnlyText(period),
-                                                  u"periodReadOnlyText"_s),
-                         .actions = {close},
-                         .maxWidth = 520,
-                         .closeButton = false})
-        .then([](std::optional<bool>) {});
+    return showNotice(context,
+                      {.icon = u"lock"_s,
+                       .title = record_centre_rules::payrollPeriodTitle(period.year, period.month)
+                                + u" bordrosu"_s,
+                       .text = record_centre_rules::payrollReadOnlyText(period),
+                       .look = Notice::Look::Accent,
+                       .textName = u"periodReadOnlyText"_s,
+                       .buttonName = u"closePeriod"_s});
 }
 
 } // namespace velmora

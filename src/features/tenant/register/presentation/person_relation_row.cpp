@@ -1,55 +1,35 @@
 #include "features/tenant/register/presentation/person_relation_row.h"
 
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/material_icon.h"
+#include "shared/widgets/accent_icon_tile.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-class PersonRelationRow::Avatar final : public QWidget {
-public:
-    explicit Avatar(QWidget* parent)
-        : QWidget(parent)
-    {
-        setFixedSize(36, 36);
-    }
+namespace {
 
-    void set(const QString& icon, TokenLabel::Role role)
-    {
-        m_icon = icon;
-        m_role = role;
-        update();
-    }
+// The accent, or the muted text colour for a relation that is over.
+AccentIconTile::Ink personRelationInk(TokenLabel::Role role)
+{
+    return [role](const QWidget* on) {
+        const auto& tokens = velmoraTokens(on);
+        return role == TokenLabel::Role::Accent ? tokens.accent : tokens.textMuted;
+    };
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& tokens = velmoraTokens(this);
-        const QColor color = m_role == TokenLabel::Role::Accent ? tokens.accent : tokens.textMuted;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(withOpacity(color, 0.14));
-        painter.drawEllipse(QRectF(rect()));
-        paintMaterialIcon(painter, QRectF(rect()).adjusted(7, 7, -7, -7), m_icon, color, 22);
-    }
-
-private:
-    QString m_icon = u"person"_s;
-    TokenLabel::Role m_role = TokenLabel::Role::Accent;
-};
+} // namespace
 
 PersonRelationRow::PersonRelationRow(const QString& title, const QString& subtitle, QWidget* parent)
     : QWidget(parent)
-    , m_avatar(new Avatar(this))
+    , m_avatar(new AccentIconTile(u"person"_s, {36, 0, 22, false, /* circle */ true}, this))
     , m_title(new TokenLabel(title, TokenLabel::Role::Primary, 14, QFont::Bold, this))
     , m_subtitle(new TokenLabel(subtitle, TokenLabel::Role::Muted, 12.5, QFont::Normal, this))
 {
+    m_avatar->setTint(personRelationInk(TokenLabel::Role::Accent), 0.14);
     m_title->setObjectName(u"relationTitle"_s);
     m_title->setWordWrap(true);
     m_subtitle->setObjectName(u"relationSubtitle"_s);
@@ -67,7 +47,8 @@ PersonRelationRow::PersonRelationRow(const QString& title, const QString& subtit
 
 void PersonRelationRow::setIcon(const QString& icon, TokenLabel::Role role)
 {
-    m_avatar->set(icon, role);
+    m_avatar->setIcon(icon);
+    m_avatar->setTint(personRelationInk(role), 0.14);
 }
 
 void PersonRelationRow::setAction(QWidget* action)

@@ -6,6 +6,8 @@
 
 namespace velmora {
 
+class AccentIconTile;
+
 // A line of a relation list: a round icon (a person, a unit), a title over a subtitle and, where
 // given, an action at the end.
 class PersonRelationRow final : public QWidget {
@@ -25,9 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    class Avatar;
-
-    Avatar* m_avatar;
+    AccentIconTile* m_avatar;
     TokenLabel* m_title;
     TokenLabel* m_subtitle;
 };

@@ -12,8 +12,8 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/notice.h"
 #include "shared/widgets/text_button.h"
-#include "shared/widgets/token_label.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -295,23 +295,17 @@ QFuture<bool> showPropertyForm(QWidget* context, PropertyRepository properties,
 
 QFuture<void> showQuotaNotice(QWidget* context)
 {
-    auto* text = new TokenLabel(u"Bağımsız bölüm sınırınızı aştınız. Müşteri temsilciniz "
-                                u"bilgilendirildi. Ek faturalandırma yapılacaktır."_s,
-                                TokenLabel::Role::Secondary, 14, QFont::Normal);
-    text->setObjectName(u"quotaNoticeText"_s);
-    text->setWordWrap(true);
-    auto* confirm = new AppButton(u"Anladım"_s, {}, u"check"_s);
-    confirm->setObjectName(u"quotaNoticeConfirm"_s);
-    confirm->setOnPressed([confirm] { AppModal::close(confirm, true); });
-    return AppModal::show<bool>(context, {.icon = u"warning_amber"_s,
-                                          .title = u"Kota Uyarısı"_s,
-                                          .subtitle = {},
-                                          .body = text,
-                                          .actions = {confirm},
-                                          .maxWidth = 480,
-                                          .closeButton = false,
-                                          .dismissible = false})
-        .then([](std::optional<bool>) {});
+    return showNotice(context, {.icon = u"warning_amber"_s,
+                                .title = u"Kota Uyarısı"_s,
+                                .text = u"Bağımsız bölüm sınırınızı aştınız. Müşteri temsilciniz "
+                                        u"bilgilendirildi. Ek faturalandırma yapılacaktır."_s,
+                                .buttonText = u"Anladım"_s,
+                                .look = Notice::Look::Filled,
+                                .buttonIcon = u"check"_s,
+                                .textName = u"quotaNoticeText"_s,
+                                .buttonName = u"quotaNoticeConfirm"_s,
+                                .maxWidth = 480,
+                                .dismissible = false});
 }
 
 } // namespace velmora

@@ -4,31 +4,24 @@
 #include "features/tenant/register/domain/register_form_rules.h"
 #include "features/tenant/register/presentation/credential_dialog.h"
 #include "shared/errors/tenant_api_message.h"
-#include "shared/format/date_formats.h"
 #include "shared/forms/input_rules.h"
 #include "shared/kit/tenant_error_text.h"
-#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
+#include "shared/widgets/app_date_field.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_modal_section.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/check_row.h"
-#include "shared/widgets/date_picker.h"
-#include "shared/widgets/enter_activation.h"
-#include "shared/widgets/field_decoration.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/indeterminate_bar.h"
-#include "shared/widgets/material_icon.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QTime>
 #include <QVBoxLayout>
@@ -51,62 +44,6 @@ QString personText(const PersonModel& person)
     return person.email && !person.email->isEmpty() ? person.fullName + u" · "_s + *person.email
                                                     : person.fullName;
 }
-
-// A day shown in a field's decoration; a click (or Enter) asks for another.
-class DateField final : public QAbstractButton {
-public:
-    DateField(const QString& label, QWidget* parent)
-        : QAbstractButton(parent)
-        , m_label(label)
-    {
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_Hover);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-    void setDay(QDate day)
-    {
-        setText(formatDay(day));
-        setAccessibleName(m_label + u": "_s + text());
-        update();
-    }
-
-    QSize sizeHint() const override { return {240, 56}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        const auto& tokens = velmoraTokens(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(1, 7, -1, -1);
-        FieldDecoration::paint(painter, this, box,
-                               {.label = m_label,
-                                .focused = hasFocus(),
-                                .hasError = false,
-                                .enabled = isEnabled(),
-                                .floatProgress = 1,
-                                .restingLabelX = 16,
-                                .restingLabelCentreY = box.center().y()});
-        const QColor ink = isEnabled() ? tokens.textPrimary : tokens.textMuted;
-        painter.setPen(ink);
-        painter.setFont(fontWithPixelSize(font(), 15));
-        painter.drawText(box.adjusted(16, 0, -44, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
-        paintMaterialIcon(painter, QRectF(box.right() - 36, box.center().y() - 11, 22, 22),
-                          u"calendar_month", isEnabled() ? tokens.accent : tokens.textMuted, 22);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (clickOnEnter(*this, *event))
-            return;
-        QAbstractButton::keyPressEvent(event);
-    }
-
-private:
-    QString m_label;
-};
 
 QWidget* column(QWidget* parent, int spacing)
 {
@@ -240,13 +177,12 @@ QWidget* ResidentForm::buildRelationSection()
         m_unit->setCurrentIndex(0);
         add(body, m_unit);
     }
-    auto* date =
-        new DateField(m_owner ? u"Sahiplik başlangıç tarihi"_s : u"Taşınma tarihi"_s, body);
-    date->setObjectName(u"startDateField"_s);
-    date->setDay(m_startsAt.date());
-    connect(date, &QAbstractButton::clicked, this, &ResidentForm::pickStartDay);
-    m_startDate = date;
-    add(body, date);
+    // Any day up to the one the form was opened on.
+    m_startDate = new AppDateField(m_owner ? u"Sahiplik başlangıç tarihi"_s : u"Taşınma tarihi"_s,
+                                   m_startsAt.date(), kFirstStartDay, m_startsAt.date(), body);
+    m_startDate->setObjectName(u"startDateField"_s);
+    connect(m_startDate, &AppDateField::dateChosen, this, &ResidentForm::setStartDay);
+    add(body, m_startDate);
     if (m_owner) {
         m_occupies = new SwitchRow(u"Ev sahibi bu dairede oturuyor mu?"_s,
                                    u"Hayır, yalnız ev sahibi olarak kaydedilecek."_s, body);
@@ -328,23 +264,7 @@ void ResidentForm::setStartDay(QDate day)
 {
     // The picked day is the start, from its first moment: not the time the form was opened at.
     m_startsAt = QDateTime(day, QTime(0, 0));
-    static_cast<DateField*>(m_startDate)->setDay(day);
-}
-
-void ResidentForm::pickStartDay()
-{
-    whenDone(
-        showDatePicker(this,
-                       {.title = m_owner ? u"Sahiplik başlangıç tarihi"_s : u"Taşınma tarihi"_s,
-                        .firstDate = kFirstStartDay,
-                        .lastDate = nowOf(m_clock).date(),
-                        .selected = m_startsAt.date()}),
-        this,
-        [this](std::optional<QDate> day) {
-            if (day)
-                setStartDay(*day);
-        },
-        [](std::exception_ptr) {});
+    m_startDate->setDate(day);
 }
 
 QString ResidentForm::chosenUnitId() const

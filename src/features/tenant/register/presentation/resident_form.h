@@ -12,12 +12,12 @@
 #include <QList>
 #include <QWidget>
 
-class QAbstractButton;
 class QCheckBox;
 
 namespace velmora {
 
 class AppButton;
+class AppDateField;
 class AppDropdownFormField;
 class AppTextField;
 class FormSubmission;
@@ -58,7 +58,6 @@ private:
     QWidget* buildRelationSection();
     void loadPeople();
     void fillPeople();
-    void pickStartDay();
     // The request of a press of "Kaydı oluştur", or nothing when the form is not complete.
     std::optional<QFuture<QVariant>> request();
     QString chosenUnitId() const;
@@ -85,7 +84,7 @@ private:
     AppTextField* m_email = nullptr;
     AppTextField* m_phone = nullptr;
     AppDropdownFormField* m_unit = nullptr;
-    QAbstractButton* m_startDate = nullptr;
+    AppDateField* m_startDate = nullptr;
     SwitchRow* m_occupies = nullptr;
     QWidget* m_accountRow = nullptr;
     QCheckBox* m_createAccount = nullptr;

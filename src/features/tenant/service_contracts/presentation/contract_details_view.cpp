@@ -15,6 +15,7 @@
 #include "shared/widgets/date_range_control.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
@@ -40,15 +41,6 @@ namespace labels = service_contract_labels;
 // Wider than the list's figures: an all-time amount with kuruş does not fit in less.
 constexpr int kContractDetailsFigureWidth = 250;
 
-TokenLabel* contractDetailsText(const QString& text, TokenLabel::Role role, qreal size,
-                                QFont::Weight weight, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
 // One row of a section: an optional leading widget, the title over the subtitle, and an
 // optional trailing widget.
 QWidget* contractDetailsRow(const QString& name, QWidget* leading, const QString& title,
@@ -63,12 +55,18 @@ QWidget* contractDetailsRow(const QString& name, QWidget* leading, const QString
         line->addWidget(leading, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
-    auto* titleLabel = contractDetailsText(title, TokenLabel::Role::Primary, 14,
-                                           boldTitle ? QFont::Bold : QFont::DemiBold, row);
+    auto* titleLabel = makeTokenLabel(title,
+                                      {.role = TokenLabel::Role::Primary,
+                                       .size = 14,
+                                       .weight = boldTitle ? QFont::Bold : QFont::DemiBold,
+                                       .wrap = true},
+                                      row);
     titleLabel->setObjectName(u"rowTitle"_s);
     texts->addWidget(titleLabel);
-    auto* subtitleLabel =
-        contractDetailsText(subtitle, TokenLabel::Role::Muted, 12.5, QFont::Normal, row);
+    auto* subtitleLabel = makeTokenLabel(
+        subtitle,
+        {.role = TokenLabel::Role::Muted, .size = 12.5, .weight = QFont::Normal, .wrap = true},
+        row);
     subtitleLabel->setObjectName(u"rowSubtitle"_s);
     texts->addWidget(subtitleLabel);
     line->addLayout(texts, 1);
@@ -85,8 +83,10 @@ QWidget* contractDetailsRows(const QList<QWidget*>& rows, const QString& emptyTe
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     if (rows.isEmpty()) {
-        auto* empty =
-            contractDetailsText(emptyText, TokenLabel::Role::Muted, 13, QFont::Normal, box);
+        auto* empty = makeTokenLabel(
+            emptyText,
+            {.role = TokenLabel::Role::Muted, .size = 13, .weight = QFont::Normal, .wrap = true},
+            box);
         empty->setObjectName(u"sectionEmptyText"_s);
         column->addWidget(empty);
     }
@@ -252,15 +252,18 @@ void ContractDetailsView::rebuild()
     layout->addWidget(header());
     layout->addWidget(figures());
 
-    auto* since = contractDetailsText(
+    auto* since = makeTokenLabel(
         u"Çalışma başlangıcı: "_s + formatDay(m_contract.startDate) + u" · "_s
             + QString::number(rules::daysSince(m_contract.startDate, m_context.now())) + u" gün"_s,
-        TokenLabel::Role::Secondary, 13.5, QFont::Normal, column);
+        {.role = TokenLabel::Role::Secondary, .size = 13.5, .weight = QFont::Normal, .wrap = true},
+        column);
     since->setObjectName(u"contractSince"_s);
     layout->addWidget(since);
     if (m_contract.address && !m_contract.address->isEmpty()) {
-        auto* address = contractDetailsText(*m_contract.address, TokenLabel::Role::Muted, 13,
-                                            QFont::Normal, column);
+        auto* address = makeTokenLabel(
+            *m_contract.address,
+            {.role = TokenLabel::Role::Muted, .size = 13, .weight = QFont::Normal, .wrap = true},
+            column);
         address->setObjectName(u"contractAddress"_s);
         layout->addWidget(address);
     }
@@ -284,16 +287,20 @@ void ContractDetailsView::rebuild()
     Money paid;
     for (const ServicePayment& payment : rules::paymentsIn(m_contract, m_range))
         paid = paid + payment.amount;
-    auto* totals =
-        contractDetailsText(u"Seçili aralık · Vadesi gelen alacak: "_s + due.toDisplayText()
-                                + u" · Yapılan tahsilat: "_s + paid.toDisplayText(),
-                            TokenLabel::Role::Secondary, 13.5, QFont::DemiBold, column);
+    auto* totals = makeTokenLabel(u"Seçili aralık · Vadesi gelen alacak: "_s + due.toDisplayText()
+                                      + u" · Yapılan tahsilat: "_s + paid.toDisplayText(),
+                                  {.role = TokenLabel::Role::Secondary,
+                                   .size = 13.5,
+                                   .weight = QFont::DemiBold,
+                                   .wrap = true},
+                                  column);
     totals->setObjectName(u"rangeTotals"_s);
     layout->addWidget(totals);
-    layout->addWidget(contractDetailsText(
+    layout->addWidget(makeTokenLabel(
         u"Alacak listesi vade tarihine, tahsilat listesi ödeme tarihine göre süzülür. Üstteki "
         u"genel bakiye tüm zamanlara aittir."_s,
-        TokenLabel::Role::Muted, 12.5, QFont::Normal, column));
+        {.role = TokenLabel::Role::Muted, .size = 12.5, .weight = QFont::Normal, .wrap = true},
+        column));
 
     layout->addWidget(section(u"receivablesSection"_s, u"Dönem alacakları"_s,
                               u"Kurumsal muhataba çıkarılan dönemsel hizmet bedelleri."_s,
@@ -331,8 +338,10 @@ QWidget* ContractDetailsView::header()
     title->setObjectName(u"contractTitle"_s);
     title->setWordWrap(true);
     texts->addWidget(title);
-    auto* location = contractDetailsText(rules::locationLine(m_contract),
-                                         TokenLabel::Role::Secondary, 13.5, QFont::Normal, row);
+    auto* location = makeTokenLabel(
+        rules::locationLine(m_contract),
+        {.role = TokenLabel::Role::Secondary, .size = 13.5, .weight = QFont::Normal, .wrap = true},
+        row);
     location->setObjectName(u"contractLocationLine"_s);
     texts->addWidget(location);
     line->addLayout(texts, 1);

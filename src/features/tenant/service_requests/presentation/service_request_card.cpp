@@ -8,7 +8,6 @@
 #include "shared/widgets/token_label.h"
 
 #include <QHBoxLayout>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -19,86 +18,7 @@ namespace {
 
 constexpr int kServiceRequestCardDescriptionLines = 2;
 
-// `text` cut to at most `lines` lines of the width it is given, the last one ending in "…".
-class ServiceRequestCardElided final : public QWidget {
-public:
-    ServiceRequestCardElided(const QString& text, TokenLabel::Role role, int lines)
-        : m_label(new TokenLabel({}, role, 14, QFont::Normal, this))
-        , m_full(text)
-        , m_lines(lines)
-    {
-        m_label->setTextFormat(Qt::PlainText);
-        m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setAccessibleName(text);
-        setToolTip(text);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        setFixedHeight(m_label->fontMetrics().lineSpacing() * m_lines);
-    }
-
-    QString shownText() const { return m_label->text(); }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QWidget::resizeEvent(event);
-        m_label->setGeometry(rect());
-        m_label->setText(ServiceRequestCard::cutToLines(m_full, m_label->font(),
-                                                        contentsRect().width(), m_lines));
-    }
-
-private:
-    TokenLabel* m_label;
-    QString m_full;
-    int m_lines;
-};
-
 } // namespace
-
-QString ServiceRequestCard::cutToLines(const QString& text, const QFont& font, int width, int lines)
-{
-    const QString flat = text.simplified();
-    if (flat.isEmpty())
-        return {};
-    width = qMax(1, width);
-    // The text is shaped once, on one line; a piece's width is then the difference of two cursor
-    // positions, rounded as QFontMetrics rounds a measured string.
-    QTextLayout layout(flat, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    const QTextLine whole = layout.createLine();
-    layout.endLayout();
-    const auto advance = [&whole](qsizetype from, qsizetype to) {
-        return qRound(whole.cursorToX(int(to)) - whole.cursorToX(int(from)));
-    };
-    // Fill the first lines word by word, then cut the rest into the last one.
-    QString shown;
-    qsizetype start = 0;
-    for (int line = 0; line < lines - 1 && start < flat.size(); ++line) {
-        qsizetype end = start;
-        qsizetype lastBreak = -1;
-        while (end < flat.size() && advance(start, end + 1) <= width) {
-            if (flat.at(end).isSpace())
-                lastBreak = end;
-            ++end;
-        }
-        if (end == flat.size()) {
-            shown += QStringView(flat).mid(start);
-            start = end;
-            break;
-        }
-        const qsizetype cut = lastBreak > start ? lastBreak : qMax(start + 1, end);
-        shown += QStringView(flat).mid(start, cut - start);
-        shown += u'\n';
-        start = cut;
-        if (start < flat.size() && flat.at(start).isSpace())
-            ++start;
-    }
-    if (start < flat.size())
-        shown += QFontMetrics(font).elidedText(flat.mid(start), Qt::ElideRight, width);
-    return shown;
-}
 
 QString ServiceRequestCard::reporterLine(const ServiceRequestModel& request)
 {
@@ -144,8 +64,10 @@ ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidg
     origin->setObjectName(u"requestOrigin"_s);
     column->addWidget(origin);
 
-    auto* description = new ServiceRequestCardElided(
-        request.description, TokenLabel::Role::Secondary, kServiceRequestCardDescriptionLines);
+    auto* description =
+        new ElidedLabel(request.description, TokenLabel::Role::Secondary, 14, QFont::Normal);
+    description->setMaximumLines(kServiceRequestCardDescriptionLines);
+    description->setToolTip(request.description);
     description->setObjectName(u"requestDescription"_s);
     column->addWidget(description);
 
@@ -153,7 +75,8 @@ ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidg
     footer->setSpacing(6);
     footer->addWidget(new MaterialIconView(u"person_outline"_s, 16, TokenLabel::Role::Muted, this));
     auto* reporter =
-        new ServiceRequestCardElided(reporterLine(request), TokenLabel::Role::Muted, 1);
+        new ElidedLabel(reporterLine(request), TokenLabel::Role::Muted, 14, QFont::Normal);
+    reporter->setToolTip(reporter->text());
     reporter->setObjectName(u"requestReporter"_s);
     footer->addWidget(reporter, 1);
     footer->addSpacing(8);

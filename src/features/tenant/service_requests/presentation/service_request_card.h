@@ -19,10 +19,6 @@ public:
     const QString& requestId() const { return m_id; }
     // "Oluşturan: " with the reporter, and " · " with the contact when there is one.
     static QString reporterLine(const ServiceRequestModel& request);
-    // `text` with its spaces collapsed, filled word by word into at most `lines` lines of `width`
-    // pixels in `font` (a word wider than a line is cut), the last one ending in "…" when more
-    // follows; the lines are joined by line breaks.
-    static QString cutToLines(const QString& text, const QFont& font, int width, int lines);
 
 signals:
     void openRequested(const QString& id);

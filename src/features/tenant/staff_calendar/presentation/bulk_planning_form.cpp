@@ -16,6 +16,7 @@
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/time_picker.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -32,15 +33,6 @@ namespace bulkRules = bulk_planning_rules;
 
 const QString kBulkPreviewText = u"Önizle ve kontrol et"_s;
 const QString kBulkSaveText = u"Onayla ve kaydet"_s;
-
-TokenLabel* bulkPlanningLine(const QString& text, TokenLabel::Role role, const QString& name,
-                             QWidget* parent, qreal size = 13)
-{
-    auto* label = new TokenLabel(text, role, size, QFont::Normal, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
 
 } // namespace
 
@@ -74,10 +66,14 @@ BulkPlanningForm::BulkPlanningForm(EmployeeCalendarRepository repository,
     QStringList dayTexts;
     for (const QDate& day : m_days)
         dayTexts.append(day.toString(u"dd.MM"_s));
-    column->addWidget(bulkPlanningLine(names.join(u", "_s), TokenLabel::Role::Primary,
-                                       u"bulkEmployees"_s, this, 14));
-    column->addWidget(bulkPlanningLine(dayTexts.join(u" · "_s), TokenLabel::Role::Secondary,
-                                       u"bulkDays"_s, this));
+    column->addWidget(makeTokenLabel(
+        names.join(u", "_s),
+        {.role = TokenLabel::Role::Primary, .size = 14, .wrap = true, .name = u"bulkEmployees"_s},
+        this));
+    column->addWidget(makeTokenLabel(
+        dayTexts.join(u" · "_s),
+        {.role = TokenLabel::Role::Secondary, .size = 13, .wrap = true, .name = u"bulkDays"_s},
+        this));
 
     if (m_overtime) {
         auto* info = new QWidget(this);
@@ -89,13 +85,20 @@ BulkPlanningForm::BulkPlanningForm(EmployeeCalendarRepository repository,
                        Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(bulkPlanningLine(u"Ek çalışma saatlerini planlayın"_s,
-                                          TokenLabel::Role::Primary, u"bulkOvertimeHeading"_s, info,
-                                          14));
-        texts->addWidget(bulkPlanningLine(
+        texts->addWidget(makeTokenLabel(u"Ek çalışma saatlerini planlayın"_s,
+                                        {.role = TokenLabel::Role::Primary,
+                                         .size = 14,
+                                         .wrap = true,
+                                         .name = u"bulkOvertimeHeading"_s},
+                                        info));
+        texts->addWidget(makeTokenLabel(
             u"Bu kayıt mesaidir. Gerçekleşen süre, onay ve ödeme bu mesai kaydı üzerinden takip "
             u"edilir."_s,
-            TokenLabel::Role::Secondary, u"bulkOvertimeText"_s, info));
+            {.role = TokenLabel::Role::Secondary,
+             .size = 13,
+             .wrap = true,
+             .name = u"bulkOvertimeText"_s},
+            info));
         row->addLayout(texts, 1);
         column->addWidget(info);
     } else {
@@ -133,8 +136,10 @@ BulkPlanningForm::BulkPlanningForm(EmployeeCalendarRepository repository,
     times->addWidget(m_endButton);
     times->addStretch(1);
     timed->addLayout(times);
-    m_nextDay = bulkPlanningLine(bulkRules::kNextDayNote.toString(), TokenLabel::Role::Accent,
-                                 u"bulkNextDayLine"_s, m_timed);
+    m_nextDay = makeTokenLabel(
+        bulkRules::kNextDayNote.toString(),
+        {.role = TokenLabel::Role::Accent, .size = 13, .wrap = true, .name = u"bulkNextDayLine"_s},
+        m_timed);
     timed->addWidget(m_nextDay);
     m_break = makeFormField({.name = u"bulkBreakField"_s,
                              .config = {.label = u"Mola (dakika)"_s, .keyboard = Qt::ImhDigitsOnly},
@@ -160,19 +165,31 @@ BulkPlanningForm::BulkPlanningForm(EmployeeCalendarRepository repository,
     m_skip->setObjectName(u"bulkSkipBox"_s);
     connect(m_skip, &QCheckBox::toggled, this, [this] { invalidate(); });
     column->addWidget(skip);
-    column->addWidget(bulkPlanningLine(
+    column->addWidget(makeTokenLabel(
         u"Mevcut vardiya ve izinler korunur. Atlanacak kayıtlar aşağıda gösterilir."_s,
-        TokenLabel::Role::Muted, u"bulkSkipHelp"_s, this, 12.5));
+        {.role = TokenLabel::Role::Muted, .size = 12.5, .wrap = true, .name = u"bulkSkipHelp"_s},
+        this));
     column->addWidget(
-        bulkPlanningLine(u"Gün durumları planlamadır; izin bakiyesi ve bordro otomatik değişmez."_s,
-                         TokenLabel::Role::Muted, u"bulkPlanningNote"_s, this, 12.5));
+        makeTokenLabel(u"Gün durumları planlamadır; izin bakiyesi ve bordro otomatik değişmez."_s,
+                       {.role = TokenLabel::Role::Muted,
+                        .size = 12.5,
+                        .wrap = true,
+                        .name = u"bulkPlanningNote"_s},
+                       this));
     if (m_overtime)
-        column->addWidget(bulkPlanningLine(
+        column->addWidget(makeTokenLabel(
             u"Mesai normal çalışma kaydından ayrıdır. Gerçekleşen saatleri daha sonra mesai "
             u"kartından kaydedin."_s,
-            TokenLabel::Role::Muted, u"bulkOvertimeNote"_s, this, 12.5));
+            {.role = TokenLabel::Role::Muted,
+             .size = 12.5,
+             .wrap = true,
+             .name = u"bulkOvertimeNote"_s},
+            this));
 
-    m_readyLine = bulkPlanningLine(QString(), TokenLabel::Role::Primary, u"bulkReadyLine"_s, this);
+    m_readyLine = makeTokenLabel(
+        QString(),
+        {.role = TokenLabel::Role::Primary, .size = 13, .wrap = true, .name = u"bulkReadyLine"_s},
+        this);
     column->addWidget(m_readyLine);
     m_conflictList = new QWidget(this);
     m_conflictList->setObjectName(u"bulkConflicts"_s);
@@ -251,10 +268,18 @@ void BulkPlanningForm::showOutcome()
         auto* lines = new QVBoxLayout(row);
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
-        lines->addWidget(bulkPlanningLine(name + u" · "_s + formatDayTime(at),
-                                          TokenLabel::Role::Primary, u"bulkConflictWho"_s, row));
-        lines->addWidget(bulkPlanningLine(conflict.message, TokenLabel::Role::Error,
-                                          u"bulkConflictMessage"_s, row, 12.5));
+        lines->addWidget(makeTokenLabel(name + u" · "_s + formatDayTime(at),
+                                        {.role = TokenLabel::Role::Primary,
+                                         .size = 13,
+                                         .wrap = true,
+                                         .name = u"bulkConflictWho"_s},
+                                        row));
+        lines->addWidget(makeTokenLabel(conflict.message,
+                                        {.role = TokenLabel::Role::Error,
+                                         .size = 12.5,
+                                         .wrap = true,
+                                         .name = u"bulkConflictMessage"_s},
+                                        row));
         m_conflictRows->addWidget(row);
     }
     m_conflictList->setVisible(!m_conflicts.isEmpty());

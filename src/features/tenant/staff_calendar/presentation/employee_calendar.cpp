@@ -14,6 +14,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <algorithm>
@@ -285,8 +286,12 @@ void EmployeeCalendar::showPanel()
     if (std::any_of(events.cbegin(), events.cend(),
                     [](const EmployeeCalendarEvent& e) { return e.kind == u"EXTRA"; }))
         m_panelColumn->addWidget(
-            plannerLabel(planner_rules::overtimeSummary(events).value_or(QString()),
-                         TokenLabel::Role::Primary, 13, u"overtimeSummary"_s, m_panel));
+            makeTokenLabel(planner_rules::overtimeSummary(events).value_or(QString()),
+                           {.role = TokenLabel::Role::Primary,
+                            .size = 13,
+                            .wrap = true,
+                            .name = u"overtimeSummary"_s},
+                           m_panel));
     m_panelColumn->addWidget(dayAgenda());
     m_panelColumn->addStretch(1);
     showPlannerLayoutNow(m_panelColumn);
@@ -318,10 +323,17 @@ QWidget* EmployeeCalendar::header()
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     auto* texts = new QVBoxLayout;
-    texts->addWidget(
-        plannerLabel(title(), TokenLabel::Role::Primary, 22, u"plannerTitle"_s, box, QFont::Bold));
-    texts->addWidget(plannerLabel(u"Personelleri ve günleri seçip toplu kayıt ekleyin."_s,
-                                  TokenLabel::Role::Muted, 13, u"plannerSubtitle"_s, box));
+    texts->addWidget(makeTokenLabel(title(),
+                                    {.role = TokenLabel::Role::Primary,
+                                     .size = 22,
+                                     .weight = QFont::Bold,
+                                     .wrap = true,
+                                     .name = u"plannerTitle"_s},
+                                    box));
+    texts->addWidget(makeTokenLabel(
+        u"Personelleri ve günleri seçip toplu kayıt ekleyin."_s,
+        {.role = TokenLabel::Role::Muted, .size = 13, .wrap = true, .name = u"plannerSubtitle"_s},
+        box));
     row->addLayout(texts, 1);
     auto* info = new MaterialIconView(u"info"_s, 20, TokenLabel::Role::Muted, box);
     info->setObjectName(u"plannerInfo"_s);
@@ -348,8 +360,10 @@ QWidget* EmployeeCalendar::actions()
         days->setOnPressed([this] { bulk(false); });
     row->addWidget(days);
     row->addWidget(overtime);
-    row->addWidget(
-        plannerLabel(counts(), TokenLabel::Role::Secondary, 13, u"plannerCounts"_s, box));
+    row->addWidget(makeTokenLabel(
+        counts(),
+        {.role = TokenLabel::Role::Secondary, .size = 13, .wrap = true, .name = u"plannerCounts"_s},
+        box));
     return box;
 }
 

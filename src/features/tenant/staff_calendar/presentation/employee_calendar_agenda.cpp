@@ -8,11 +8,12 @@
 #include "features/tenant/staff_calendar/presentation/planner_widgets.h"
 #include "shared/format/date_formats.h"
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/app_modal.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/notice.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <algorithm>
 #include <QHBoxLayout>
@@ -42,18 +43,26 @@ QWidget* EmployeeCalendar::dayAgenda()
     divider->setObjectName(u"agendaDivider"_s);
     column->addWidget(divider);
     auto* heading = new QHBoxLayout;
-    heading->addWidget(plannerLabel(plannerLocale().toString(m_focusedDay, u"d MMMM dddd"_s),
-                                    TokenLabel::Role::Primary, 15, u"agendaDay"_s, box,
-                                    QFont::Bold));
+    heading->addWidget(makeTokenLabel(plannerLocale().toString(m_focusedDay, u"d MMMM dddd"_s),
+                                      {.role = TokenLabel::Role::Primary,
+                                       .size = 15,
+                                       .weight = QFont::Bold,
+                                       .wrap = true,
+                                       .name = u"agendaDay"_s},
+                                      box));
     heading->addStretch(1);
-    heading->addWidget(plannerLabel(QString::number(rows.size()) + u" kayıt"_s,
-                                    TokenLabel::Role::Muted, 12, u"agendaCount"_s, box));
+    heading->addWidget(makeTokenLabel(
+        QString::number(rows.size()) + u" kayıt"_s,
+        {.role = TokenLabel::Role::Muted, .size = 12, .wrap = true, .name = u"agendaCount"_s},
+        box));
     column->addLayout(heading);
     if (rows.isEmpty()) {
         auto* empty = new QHBoxLayout;
         empty->addWidget(new MaterialIconView(u"event"_s, 20, TokenLabel::Role::Muted, box));
-        empty->addWidget(plannerLabel(u"Bu gün için plan yok"_s, TokenLabel::Role::Muted, 13,
-                                      u"agendaEmpty"_s, box));
+        empty->addWidget(makeTokenLabel(
+            u"Bu gün için plan yok"_s,
+            {.role = TokenLabel::Role::Muted, .size = 13, .wrap = true, .name = u"agendaEmpty"_s},
+            box));
         auto* first = new TextButton(u"İlk kaydı ekle"_s, TextButton::Tone::Accent, box);
         first->setObjectName(u"agendaAddFirst"_s);
         first->setEnabled(!m_load.isLoading());
@@ -87,33 +96,51 @@ QWidget* EmployeeCalendar::eventRow(const EmployeeCalendarEvent& event)
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     const auto employee = employeeOf(event.employeeId);
-    auto* title = plannerLabel((employee ? employee->fullName : QString()) + u" · "_s + event.title,
-                               cancelled ? TokenLabel::Role::Muted : TokenLabel::Role::Primary,
-                               13.5, u"agendaTitle"_s, row, QFont::DemiBold);
+    auto* title =
+        makeTokenLabel((employee ? employee->fullName : QString()) + u" · "_s + event.title,
+                       {.role = cancelled ? TokenLabel::Role::Muted : TokenLabel::Role::Primary,
+                        .size = 13.5,
+                        .weight = QFont::DemiBold,
+                        .wrap = true,
+                        .name = u"agendaTitle"_s},
+                       row);
     if (cancelled) {
         QFont struck = title->font();
         struck.setStrikeOut(true);
         title->setFont(struck);
     }
     texts->addWidget(title);
-    texts->addWidget(plannerLabel(event.startsAt.toString(u"HH:mm"_s) + u" – "_s
-                                      + event.endsAt.toString(u"HH:mm"_s) + u" · "_s
-                                      + plannerKindLabel(event.kind),
-                                  TokenLabel::Role::Secondary, 12.5, u"agendaTimes"_s, row));
+    texts->addWidget(makeTokenLabel(
+        event.startsAt.toString(u"HH:mm"_s) + u" – "_s + event.endsAt.toString(u"HH:mm"_s)
+            + u" · "_s + plannerKindLabel(event.kind),
+        {.role = TokenLabel::Role::Secondary, .size = 12.5, .wrap = true, .name = u"agendaTimes"_s},
+        row));
     if (event.startsAt.date() != event.endsAt.date())
-        texts->addWidget(plannerLabel(event.startsAt.toString(u"dd.MM"_s) + u" → "_s
-                                          + event.endsAt.toString(u"dd.MM"_s),
-                                      TokenLabel::Role::Secondary, 12.5, u"agendaDates"_s, row));
+        texts->addWidget(makeTokenLabel(event.startsAt.toString(u"dd.MM"_s) + u" → "_s
+                                            + event.endsAt.toString(u"dd.MM"_s),
+                                        {.role = TokenLabel::Role::Secondary,
+                                         .size = 12.5,
+                                         .wrap = true,
+                                         .name = u"agendaDates"_s},
+                                        row));
     if (event.location && !event.location->isEmpty())
-        texts->addWidget(
-            plannerLabel(*event.location, TokenLabel::Role::Muted, 12.5, u"agendaLocation"_s, row));
+        texts->addWidget(makeTokenLabel(*event.location,
+                                        {.role = TokenLabel::Role::Muted,
+                                         .size = 12.5,
+                                         .wrap = true,
+                                         .name = u"agendaLocation"_s},
+                                        row));
     if (event.status != u"PLANNED") {
         const QString status =
             event.kind == u"EXTRA"
                 ? overtime_rules::overtimeStateLabel(overtime_rules::stateOf(event.overtime))
                 : wire_labels::labelOrValue(calendarStatusLabels, event.status);
-        texts->addWidget(
-            plannerLabel(status, TokenLabel::Role::Accent, 12.5, u"agendaStatus"_s, row));
+        texts->addWidget(makeTokenLabel(status,
+                                        {.role = TokenLabel::Role::Accent,
+                                         .size = 12.5,
+                                         .wrap = true,
+                                         .name = u"agendaStatus"_s},
+                                        row));
     }
     line->addLayout(texts, 1);
     auto* mark = new MaterialIconView(event.revision == 0 ? u"lock"_s : u"chevron_right"_s, 20,
@@ -164,20 +191,15 @@ void EmployeeCalendar::edit(const std::optional<EmployeeCalendarEvent>& event)
 
 void EmployeeCalendar::showLocked(const EmployeeCalendarEvent& event)
 {
-    auto* body =
-        plannerLabel(event.notes.value_or(QString()) + u'\n' + formatDayTime(event.startsAt)
-                         + u" – "_s + formatDayTime(event.endsAt),
-                     TokenLabel::Role::Primary, 13.5, u"lockedRecordBody"_s, nullptr);
-    auto* close = new TextButton(u"Kapat"_s, TextButton::Tone::Muted);
-    close->setObjectName(u"lockedRecordClose"_s);
-    connect(close, &TextButton::clicked, close, [close] { AppModal::dismiss(close); });
-    AppModal::show<bool>(this, {.icon = u"info"_s,
-                                .title = event.title,
-                                .subtitle = u"Mevcut personel kaydı"_s,
-                                .body = body,
-                                .actions = {close},
-                                .maxWidth = 760,
-                                .closeButton = false});
+    showNotice(this,
+               {.icon = u"info"_s,
+                .title = event.title,
+                .subtitle = u"Mevcut personel kaydı"_s,
+                .text = event.notes.value_or(QString()) + u'\n' + formatDayTime(event.startsAt)
+                        + u" – "_s + formatDayTime(event.endsAt),
+                .textName = u"lockedRecordBody"_s,
+                .buttonName = u"lockedRecordClose"_s,
+                .maxWidth = 760});
 }
 
 } // namespace velmora

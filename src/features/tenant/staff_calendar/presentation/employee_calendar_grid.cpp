@@ -7,6 +7,7 @@
 #include "shared/widgets/date_range_picker.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QGridLayout>
@@ -23,9 +24,13 @@ QWidget* EmployeeCalendar::periodRow()
     auto* box = new QWidget(m_panel);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(plannerLabel(plannerLocale().toString(m_focusedDay, u"MMMM yyyy"_s),
-                                TokenLabel::Role::Primary, 16, u"plannerMonth"_s, box,
-                                QFont::DemiBold));
+    row->addWidget(makeTokenLabel(plannerLocale().toString(m_focusedDay, u"MMMM yyyy"_s),
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 16,
+                                   .weight = QFont::DemiBold,
+                                   .wrap = true,
+                                   .name = u"plannerMonth"_s},
+                                  box));
     row->addStretch(1);
     auto* thisMonth = new TextButton(u"Bu ay"_s, TextButton::Tone::Accent, box);
     thisMonth->setObjectName(u"plannerThisMonth"_s);
@@ -99,8 +104,12 @@ QWidget* EmployeeCalendar::monthGrid()
         painter.end();
         dot->setPixmap(pixmap);
         pair->addWidget(dot);
-        auto* label = plannerLabel(plannerKindLabel(kind.toString()), TokenLabel::Role::Secondary,
-                                   11.5, u"legendLabel"_s, entry);
+        auto* label = makeTokenLabel(plannerKindLabel(kind.toString()),
+                                     {.role = TokenLabel::Role::Secondary,
+                                      .size = 11.5,
+                                      .wrap = true,
+                                      .name = u"legendLabel"_s},
+                                     entry);
         label->setWordWrap(false);
         pair->addWidget(label);
         legend->addWidget(entry);
@@ -109,9 +118,13 @@ QWidget* EmployeeCalendar::monthGrid()
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     for (int i = 0; i < 7; ++i) {
-        auto* name =
-            plannerLabel(planner_rules::kWeekdayNames.at(std::size_t(i)).toString(),
-                         TokenLabel::Role::Muted, 12, u"weekdayName"_s, box, QFont::DemiBold);
+        auto* name = makeTokenLabel(planner_rules::kWeekdayNames.at(std::size_t(i)).toString(),
+                                    {.role = TokenLabel::Role::Muted,
+                                     .size = 12,
+                                     .weight = QFont::DemiBold,
+                                     .wrap = true,
+                                     .name = u"weekdayName"_s},
+                                    box);
         name->setAlignment(Qt::AlignCenter);
         grid->addWidget(name, 0, i);
     }

@@ -7,6 +7,7 @@
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/transparent_scroll_page.h"
 
 #include <algorithm>
@@ -27,8 +28,13 @@ void EmployeeCalendar::buildSelector()
     auto* selector = new QVBoxLayout(m_selector);
     selector->setContentsMargins(12, 12, 12, 12);
     selector->setSpacing(8);
-    selector->addWidget(plannerLabel(QString(), TokenLabel::Role::Muted, 11, u"selectorCaption"_s,
-                                     m_selector, QFont::Bold));
+    selector->addWidget(makeTokenLabel(QString(),
+                                       {.role = TokenLabel::Role::Muted,
+                                        .size = 11,
+                                        .weight = QFont::Bold,
+                                        .wrap = true,
+                                        .name = u"selectorCaption"_s},
+                                       m_selector));
     m_search = makeFormField({.name = u"employeeSearch"_s,
                               .config = {.label = u"Personel ara"_s, .prefixIcon = u"search"_s}},
                              m_selector);
@@ -104,11 +110,20 @@ void EmployeeCalendar::showSelector()
         line->addWidget(box, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(
-            plannerLabel(employee.fullName, TokenLabel::Role::Primary, 13, u"employeeName"_s, row,
-                         employee.id == m_focusedEmployee ? QFont::Bold : QFont::Normal));
-        auto* title =
-            plannerLabel(employee.jobTitle, TokenLabel::Role::Muted, 11.5, u"employeeTitle"_s, row);
+        texts->addWidget(makeTokenLabel(
+            employee.fullName,
+            {.role = TokenLabel::Role::Primary,
+             .size = 13,
+             .weight = employee.id == m_focusedEmployee ? QFont::Bold : QFont::Normal,
+             .wrap = true,
+             .name = u"employeeName"_s},
+            row));
+        auto* title = makeTokenLabel(employee.jobTitle,
+                                     {.role = TokenLabel::Role::Muted,
+                                      .size = 11.5,
+                                      .wrap = true,
+                                      .name = u"employeeTitle"_s},
+                                     row);
         title->setWordWrap(false);
         texts->addWidget(title);
         line->addLayout(texts, 1);
@@ -116,8 +131,12 @@ void EmployeeCalendar::showSelector()
         row->show(); // counted in the list's height at once, not after the next event loop
     }
     if (listed == 0)
-        rows->addWidget(plannerLabel(u"Personel bulunamadı."_s, TokenLabel::Role::Muted, 13,
-                                     u"noEmployeeFound"_s, m_selectorList));
+        rows->addWidget(makeTokenLabel(u"Personel bulunamadı."_s,
+                                       {.role = TokenLabel::Role::Muted,
+                                        .size = 13,
+                                        .wrap = true,
+                                        .name = u"noEmployeeFound"_s},
+                                       m_selectorList));
     static_cast<QVBoxLayout*>(rows)->addStretch(1);
     fitSelectorList();
 }

@@ -15,6 +15,7 @@
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QVBoxLayout>
 
@@ -25,15 +26,6 @@ namespace velmora {
 namespace {
 
 namespace overtimeSteps = overtime_rules;
-
-TokenLabel* overtimeLine(const QString& text, const QString& name, QWidget* parent,
-                         TokenLabel::Role role = TokenLabel::Role::Primary, qreal size = 13.5)
-{
-    auto* label = new TokenLabel(text, role, size, QFont::Normal, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
 
 QWidget* overtimePanel(const QString& name, QWidget* parent)
 {
@@ -69,9 +61,10 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(overtimeLine(u"Plan: "_s + formatDayTime(m_event.startsAt) + u" – "_s
-                                       + formatDayTime(m_event.endsAt),
-                                   u"overtimePlan"_s, this));
+    column->addWidget(makeTokenLabel(
+        u"Plan: "_s + formatDayTime(m_event.startsAt) + u" – "_s + formatDayTime(m_event.endsAt),
+        {.role = TokenLabel::Role::Primary, .size = 13.5, .wrap = true, .name = u"overtimePlan"_s},
+        this));
     if (m_state == u"PLANNED") {
         m_editPlanButton =
             new TextButton(u"Planı düzenle / iptal et"_s, TextButton::Tone::Accent, this);
@@ -85,19 +78,31 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
         column->addWidget(m_editPlanButton, 0, Qt::AlignLeft);
     }
     if (!details.minutes.isUndefined())
-        column->addWidget(overtimeLine(u"Gerçekleşen net süre: "_s
-                                           + overtimeSteps::figureAsItCame(details.minutes)
-                                           + u" dakika"_s,
-                                       u"overtimeMinutes"_s, this));
+        column->addWidget(makeTokenLabel(u"Gerçekleşen net süre: "_s
+                                             + overtimeSteps::figureAsItCame(details.minutes)
+                                             + u" dakika"_s,
+                                         {.role = TokenLabel::Role::Primary,
+                                          .size = 13.5,
+                                          .wrap = true,
+                                          .name = u"overtimeMinutes"_s},
+                                         this));
     if (!details.amount.isUndefined())
-        column->addWidget(overtimeLine(
+        column->addWidget(makeTokenLabel(
             u"Kontrol edilmiş tutar: "_s + overtimeSteps::figureAsItCame(details.amount) + u" TL"_s,
-            u"overtimeAmount"_s, this));
+            {.role = TokenLabel::Role::Primary,
+             .size = 13.5,
+             .wrap = true,
+             .name = u"overtimeAmount"_s},
+            this));
     if (m_state == u"PAID") {
         const QString paid = details.paidOn.value_or(u"—"_s);
         column->addWidget(
-            overtimeLine(u"Ödeme tarihi: "_s + paid + u" · Personel giderine bir kez işlendi."_s,
-                         u"overtimePaid"_s, this));
+            makeTokenLabel(u"Ödeme tarihi: "_s + paid + u" · Personel giderine bir kez işlendi."_s,
+                           {.role = TokenLabel::Role::Primary,
+                            .size = 13.5,
+                            .wrap = true,
+                            .name = u"overtimePaid"_s},
+                           this));
         // A paid overtime changes no more: the footer keeps "Kapat" alone.
         m_submission->submitButton()->setParent(this);
         m_submission->submitButton()->hide();
@@ -138,10 +143,14 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
                               .config = {.label = u"Kontrol edilmiş toplam mesai tutarı (TL)"_s}},
                              m_approveFields);
     m_approveFields->layout()->addWidget(m_amount);
-    m_approveFields->layout()->addWidget(overtimeLine(
+    m_approveFields->layout()->addWidget(makeTokenLabel(
         u"Otomatik bordro hesabı değildir. Sözleşme, haftalık süre, tatil/gece çalışması ve "
         u"geçerli mevzuata göre tutarı yetkili belirler."_s,
-        u"overtimeApproveNote"_s, m_approveFields, TokenLabel::Role::Muted, 12.5));
+        {.role = TokenLabel::Role::Muted,
+         .size = 12.5,
+         .wrap = true,
+         .name = u"overtimeApproveNote"_s},
+        m_approveFields));
 
     m_payFields = overtimePanel(u"overtimePayFields"_s, this);
     m_paidOnButton = new TextButton(QString(), TextButton::Tone::Accent, m_payFields);
@@ -150,10 +159,11 @@ OvertimeForm::OvertimeForm(EmployeeCalendarRepository repository, EmployeeCalend
     connect(m_paidOnButton, &TextButton::clicked, this, [this] { pickPaidOn(); });
     m_payFields->layout()->addWidget(m_paidOnButton);
     m_payFields->layout()->setAlignment(m_paidOnButton, Qt::AlignLeft);
-    m_payFields->layout()->addWidget(overtimeLine(
+    m_payFields->layout()->addWidget(makeTokenLabel(
         u"Bu işlem banka transferi yapmaz. Tam tutarda yapılmış ödemeyi personel maliyetine ve "
         u"şirket giderine tek bağlantılı kayıt olarak işler. Ayrıca elle gider eklemeyin."_s,
-        u"overtimePayNote"_s, m_payFields, TokenLabel::Role::Muted, 12.5));
+        {.role = TokenLabel::Role::Muted, .size = 12.5, .wrap = true, .name = u"overtimePayNote"_s},
+        m_payFields));
 
     m_note = makeFormField({.name = u"overtimeNoteField"_s,
                             .config = {.label = u"İşlem açıklaması (zorunlu)"_s, .maxLines = 2}},

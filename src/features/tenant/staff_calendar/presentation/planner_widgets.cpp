@@ -34,15 +34,6 @@ QWidget* plannerPanel(const QString& name, QWidget* parent)
     return panel;
 }
 
-TokenLabel* plannerLabel(const QString& text, TokenLabel::Role role, qreal size,
-                         const QString& name, QWidget* parent, QFont::Weight weight)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
-
 void clearPlannerLayout(QLayout* layout)
 {
     while (QLayoutItem* item = layout->takeAt(0)) {

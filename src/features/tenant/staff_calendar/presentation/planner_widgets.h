@@ -17,10 +17,6 @@ const QLocale& plannerLocale();
 // The planner's panels: radius 20 on a light or dark ground that follows the theme.
 QWidget* plannerPanel(const QString& name, QWidget* parent);
 
-TokenLabel* plannerLabel(const QString& text, TokenLabel::Role role, qreal size,
-                         const QString& name, QWidget* parent,
-                         QFont::Weight weight = QFont::Normal);
-
 // The planner redraws from its state; a button that caused the redraw may still be in its
 // signal, so widgets leave at once and are deleted later. A focus inside them moves to the
 // layout's widget, not on down the chain.

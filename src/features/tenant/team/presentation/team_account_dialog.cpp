@@ -9,6 +9,7 @@
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <algorithm>
 #include <QVBoxLayout>
@@ -16,17 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace {
-
-TokenLabel* teamAccountHeading(const QString& text, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, TokenLabel::Role::Primary, 14, QFont::Bold, parent);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 TeamAccountForm::TeamAccountForm(TenantTeamRepository team, const QList<TenantRoleModel>& roles,
                                  QList<EmployeeModel> freeEmployees, QWidget* parent)
@@ -65,7 +55,10 @@ TeamAccountForm::TeamAccountForm(TenantTeamRepository team, const QList<TenantRo
     column->addWidget(m_name);
     column->addWidget(m_phone);
 
-    column->addWidget(teamAccountHeading(u"Yetki Rolü"_s, this));
+    column->addWidget(makeTokenLabel(
+        u"Yetki Rolü"_s,
+        {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Bold, .wrap = true},
+        this));
     m_role = new AppDropdownFormField(u"Yetki Rolü"_s, this);
     m_role->setObjectName(u"account_role_dropdown"_s);
     const QList<TenantRoleModel> offered = team_rules::assignableRoles(roles);
@@ -74,7 +67,10 @@ TeamAccountForm::TeamAccountForm(TenantTeamRepository team, const QList<TenantRo
     m_role->setValue(offered.isEmpty() ? std::optional<QString>() : std::optional(offered[0].id));
     column->addWidget(m_role);
 
-    column->addWidget(teamAccountHeading(u"Özlük / Personel Kartı Bağla (İsteğe Bağlı)"_s, this));
+    column->addWidget(makeTokenLabel(
+        u"Özlük / Personel Kartı Bağla (İsteğe Bağlı)"_s,
+        {.role = TokenLabel::Role::Primary, .size = 14, .weight = QFont::Bold, .wrap = true},
+        this));
     auto* note = new TokenLabel(u"Bir personel kartı seçerseniz, bu hesap karttaki özlük "
                                 u"bilgileriyle ilişkilendirilir."_s,
                                 TokenLabel::Role::Muted, 12, QFont::Normal, this);

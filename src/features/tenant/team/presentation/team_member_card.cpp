@@ -1,15 +1,16 @@
 #include "features/tenant/team/presentation/team_member_card.h"
 
 #include "features/tenant/team/domain/team_rules.h"
-#include "features/tenant/team/presentation/team_icon_tile.h"
 #include "features/tenant/team/presentation/team_tone.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tone_menu_action.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -20,15 +21,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-TokenLabel* memberCardLine(const QString& text, TokenLabel::Role role, qreal size,
-                           QFont::Weight weight, const QString& name, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // The entries the account menu writes in a tone: red for suspending, orange for archiving, green
 // for bringing an account back.
@@ -58,8 +50,10 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     top->setSpacing(12);
     const QString letter =
         member.fullName.isEmpty() ? u"?"_s : QString(member.fullName.front()).toUpper();
-    auto* avatar = new TeamIconTile({}, letter, member.isOwner ? TeamTone::Amber : TeamTone::Accent,
-                                    TeamIconTile::Shape::Circle, 44, this);
+    auto* avatar = new AccentIconTile({}, {44, 0, 24, false, /* circle */ true}, this);
+    avatar->setLetter(letter);
+    const TeamTone tone = member.isOwner ? TeamTone::Amber : TeamTone::Accent;
+    avatar->setTint([tone](const QWidget* on) { return teamToneColor(on, tone); }, 0.16);
     avatar->setObjectName(u"memberAvatar"_s);
     top->addWidget(avatar, 0, Qt::AlignTop);
     auto* heading = new QVBoxLayout();
@@ -84,11 +78,19 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     top->addLayout(heading, 1);
     column->addLayout(top);
 
-    column->addWidget(memberCardLine(member.email, TokenLabel::Role::Secondary, 13, QFont::Normal,
-                                     u"memberEmail"_s, this));
+    column->addWidget(makeTokenLabel(member.email,
+                                     {.role = TokenLabel::Role::Secondary,
+                                      .size = 13,
+                                      .weight = QFont::Normal,
+                                      .name = u"memberEmail"_s},
+                                     this));
     if (member.phoneNumber && !member.phoneNumber->isEmpty())
-        column->addWidget(memberCardLine(*member.phoneNumber, TokenLabel::Role::Muted, 13,
-                                         QFont::Normal, u"memberPhone"_s, this));
+        column->addWidget(makeTokenLabel(*member.phoneNumber,
+                                         {.role = TokenLabel::Role::Muted,
+                                          .size = 13,
+                                          .weight = QFont::Normal,
+                                          .name = u"memberPhone"_s},
+                                         this));
     if (member.hasLinkedEmployee()) {
         auto* link = new GlassSurface(6, 10, this);
         link->setObjectName(u"memberEmployeeLink"_s);
@@ -96,11 +98,14 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
         static_cast<QVBoxLayout*>(link->layout())->addLayout(line);
         line->setSpacing(6);
         line->addWidget(new MaterialIconView(u"badge"_s, 16, TokenLabel::Role::Muted, link));
-        line->addWidget(memberCardLine(u"Özlük: "_s + member.employeeCode.value_or(QString())
+        line->addWidget(makeTokenLabel(u"Özlük: "_s + member.employeeCode.value_or(QString())
                                            + u" ("_s + member.employeeName.value_or(QString())
                                            + u")"_s,
-                                       TokenLabel::Role::Secondary, 12, QFont::Normal,
-                                       u"memberEmployee"_s, link),
+                                       {.role = TokenLabel::Role::Secondary,
+                                        .size = 12,
+                                        .weight = QFont::Normal,
+                                        .name = u"memberEmployee"_s},
+                                       link),
                         1);
         column->addWidget(link);
     }
@@ -109,8 +114,12 @@ TeamMemberCard::TeamMemberCard(const TeamMemberModel& member, bool canManage, QW
     auto* divider = new FrameDivider(this);
     column->addWidget(divider);
     auto* bottom = new QHBoxLayout();
-    auto* role = memberCardLine(team_rules::memberRoleText(member), TokenLabel::Role::Muted, 13,
-                                QFont::DemiBold, u"memberRole"_s, this);
+    auto* role = makeTokenLabel(team_rules::memberRoleText(member),
+                                {.role = TokenLabel::Role::Muted,
+                                 .size = 13,
+                                 .weight = QFont::DemiBold,
+                                 .name = u"memberRole"_s},
+                                this);
     role->setMinimumHeight(TextButton::kIconOnlySide);
     bottom->addWidget(role, 1);
     if (canManage && !member.isOwner) {

@@ -1,8 +1,8 @@
 #include "features/tenant/team/presentation/tenant_role_card.h"
 
-#include "features/tenant/team/presentation/team_icon_tile.h"
 #include "features/tenant/team/presentation/team_tone.h"
 #include "shared/kit/status_chip.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/text_button.h"
@@ -28,16 +28,18 @@ StatusChip* roleCardBadge(const TenantRoleModel& role, QWidget* parent)
     return teamBadge(u"Arşivlendi"_s, TeamTone::Grey, parent);
 }
 
-TeamIconTile* roleCardTile(const TenantRoleModel& role, QWidget* parent)
+AccentIconTile* roleCardTile(const TenantRoleModel& role, QWidget* parent)
 {
-    if (role.isOwner)
-        return new TeamIconTile(u"workspace_premium"_s, {}, TeamTone::Amber,
-                                TeamIconTile::Shape::Rounded, 44, parent);
-    if (role.isSystem)
-        return new TeamIconTile(u"shield"_s, {}, TeamTone::Accent, TeamIconTile::Shape::Rounded, 44,
-                                parent);
-    return new TeamIconTile(u"assignment_ind"_s, {}, TeamTone::Grey, TeamIconTile::Shape::Rounded,
-                            44, parent);
+    const TeamTone tone = role.isOwner    ? TeamTone::Amber
+                          : role.isSystem ? TeamTone::Accent
+                                          : TeamTone::Grey;
+    const QString icon = role.isOwner    ? u"workspace_premium"_s
+                         : role.isSystem ? u"shield"_s
+                                         : u"assignment_ind"_s;
+    // A rounded square of 44 with corners of 30 % of its side, its icon at 55 %.
+    auto* tile = new AccentIconTile(icon, {44, 13.2, 24, false}, parent);
+    tile->setTint([tone](const QWidget* on) { return teamToneColor(on, tone); }, 0.16);
+    return tile;
 }
 
 TextButton* roleCardAction(const QString& label, const QString& icon, TextButton::Tone tone,

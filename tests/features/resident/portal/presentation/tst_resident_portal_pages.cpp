@@ -5,7 +5,6 @@
 #include "features/resident/portal/presentation/resident_building_info_page.h"
 #include "features/resident/portal/presentation/resident_overview_page.h"
 #include "features/resident/portal/presentation/shortcut_tile.h"
-#include "features/resident/portal/presentation/tinted_icon.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "resident_page_fixture.h"
 #include "shared/kit/balance_text.h"
@@ -17,6 +16,7 @@
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/token_label.h"
@@ -527,7 +527,7 @@ private slots:
     {
         ResidentBalanceCard credit(lira(-15000), lira(0), u"Güncel bakiyeniz"_s,
                                    QDateTime(QDate(2027, 1, 10), QTime(0, 0)), &m_window);
-        QCOMPARE(credit.icon()->name(), u"check_circle"_s);
+        QCOMPARE(credit.icon()->iconName(), u"check_circle"_s);
         QCOMPARE(credit.icon()->color(), QColor::fromRgba(kPositiveToneRgb));
         QCOMPARE(credit.amountText(), u"₺150,00"_s);
         // The credit's green hue, at 4.5:1 on what is painted behind it.
@@ -543,7 +543,7 @@ private slots:
 
         ResidentBalanceCard due(lira(10000), lira(0), u"Güncel bakiyeniz"_s,
                                 QDateTime(QDate(2027, 1, 10), QTime(0, 0)), &m_window);
-        QCOMPARE(due.icon()->name(), u"account_balance_wallet"_s);
+        QCOMPARE(due.icon()->iconName(), u"account_balance_wallet"_s);
         QVERIFY(due.chip());
         QCOMPARE(due.chip()->label(), u"Son ödeme 10.01.2027"_s);
         QCOMPARE(due.chip()->tone(), StatusTone::warning);

@@ -25,7 +25,6 @@
 #include "unit_action_rows.h"
 
 #include <optional>
-
 #include <QLabel>
 #include <QtTest>
 

@@ -1,13 +1,13 @@
 #include "../data/resident_fixtures.h"
 #include "features/resident/portal/presentation/resident_balance_card.h"
 #include "features/resident/portal/presentation/resident_statement_page.h"
-#include "features/resident/portal/presentation/tinted_icon.h"
 #include "resident_page_fixture.h"
 #include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "test_registry.h"
@@ -224,11 +224,11 @@ private slots:
         StatementFixture f(statement);
         QVERIFY(f.open(f.arguments({statementUnit(u"u-1"_s)})));
         QVERIFY(f.page->showsStatement());
-        const auto arrows = f.page->findChildren<TintedIcon*>(u"residentMovementArrow"_s);
+        const auto arrows = f.page->findChildren<AccentIconTile*>(u"residentMovementArrow"_s);
         QCOMPARE(arrows.size(), 2);
-        QCOMPARE(arrows.at(0)->name(), u"call_received"_s);
+        QCOMPARE(arrows.at(0)->iconName(), u"call_received"_s);
         QCOMPARE(arrows.at(0)->color(), QColor::fromRgba(kPositiveToneRgb));
-        QCOMPARE(arrows.at(1)->name(), u"call_made"_s);
+        QCOMPARE(arrows.at(1)->iconName(), u"call_made"_s);
         QCOMPARE(arrows.at(1)->color(), velmoraTokens(f.page).accent);
         const auto amounts = f.page->findChildren<QLabel*>(u"residentMovementAmount"_s);
         QCOMPARE(amounts.at(0)->text(), u"-₺500,00"_s);

@@ -4,13 +4,17 @@
 #include "features/tenant/communication/presentation/send_message_tab.h"
 #include "page_fixture.h"
 #include "request_body.h"
+#include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_tab_bar.h"
+#include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/card_grid.h"
 #include "shared/widgets/snack_bar.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
@@ -94,10 +98,10 @@ struct CommunicationPageFixture : PageFixture<CommunicationPage> {
         return repo.service().requestsTo("GET", route).size();
     }
     // The page's own label `name` on the shown tab, when a person can see it.
-    bool showsLabel(const QString& name) const
+    bool shows(const QString& name) const
     {
-        const auto* label = page->currentTab()->findChild<QLabel*>(name);
-        return label && label->isVisible();
+        const auto* widget = page->currentTab()->findChild<QWidget*>(name);
+        return widget && widget->isVisible();
     }
     void switchCompany()
     {
@@ -341,6 +345,42 @@ private slots:
         }
     }
 
+    void catalogueCard_showsItsModeAsATintedTileAndAPill_data()
+    {
+        QTest::addColumn<NotificationCatalogPage::Mode>("mode");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("fully automatic, green")
+            << NotificationCatalogPage::Mode::Automatic << u"TAM OTOMATİK"_s << u"#17894a"_s;
+        QTest::newRow("a manager's action, orange") << NotificationCatalogPage::Mode::ManagerAction
+                                                    << u"YÖNETİCİ AKSİYONU"_s << u"#c47a12"_s;
+        QTest::newRow("a custom send, the theme's accent")
+            << NotificationCatalogPage::Mode::Custom << u"ÖZEL GÖNDERİM"_s << QString();
+    }
+    void catalogueCard_showsItsModeAsATintedTileAndAPill()
+    {
+        QFETCH(NotificationCatalogPage::Mode, mode);
+        QFETCH(QString, label);
+        QFETCH(QString, colour);
+        NotificationCatalogPage catalog([] {});
+        catalog.resize(1000, 5000);
+        catalog.show();
+        catalog.setFilter(mode);
+        const QList<QWidget*> cards = catalog.findChild<CardGrid*>(u"catalogCards"_s)->cards();
+        QVERIFY(!cards.isEmpty());
+        const QColor expected = colour.isEmpty() ? velmoraTokens(&catalog).accent : QColor(colour);
+        for (QWidget* card : cards) {
+            QTRY_VERIFY(card->isVisible());
+            auto* tile = card->findChild<AccentIconTile*>();
+            QVERIFY(tile);
+            QCOMPARE(tile->color(), expected);
+            auto* chip = card->findChild<StatusChip*>();
+            QVERIFY(chip);
+            QCOMPARE(chip->label(), label);
+            QCOMPARE(chip->toneColor(), expected);
+        }
+    }
+
     void customNotificationButton_leadsToTheSendTabOnApp_twice()
     {
         CommunicationPageFixture f;
@@ -439,12 +479,11 @@ private slots:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("shown");
         QTest::newRow("templates") << int(CommunicationPage::Templates)
-                                   << u"/communication/templates"_s << u"templatesEmptyText"_s;
-        QTest::newRow("automations")
-            << int(CommunicationPage::Automations) << u"/communication/automations"_s
-            << u"automationsEmptyText"_s;
+                                   << u"/communication/templates"_s << u"templatesEmpty"_s;
+        QTest::newRow("automations") << int(CommunicationPage::Automations)
+                                     << u"/communication/automations"_s << u"automationsEmpty"_s;
         QTest::newRow("history") << int(CommunicationPage::History)
-                                 << u"/communication/messages/history"_s << u"historyEmptyText"_s;
+                                 << u"/communication/messages/history"_s << u"historyEmpty"_s;
         QTest::newRow("channels, headings over no card")
             << int(CommunicationPage::Channels) << u"/communication/channels"_s
             << u"channelsHeading"_s;
@@ -459,7 +498,7 @@ private slots:
         f.page->tabBar()->tab(tab)->click();
         QTRY_COMPARE(f.reads(route), 1);
         QTRY_VERIFY(f.page->frame()->isSettled());
-        QVERIFY(f.showsLabel(shown));
+        QVERIFY(f.shows(shown));
         QVERIFY(!f.page->frame()->errorText()->message());
         QVERIFY(!f.page->frame()->isLoadingLineShown());
     }
@@ -479,7 +518,7 @@ private slots:
         QVERIFY(f.field(u"messageField"_s)->isEnabled());
         f.repo.answer("GET", u"/communication/channels"_s, QJsonArray());
         f.page->tabBar()->tab(CommunicationPage::Channels)->click();
-        QTRY_VERIFY(f.showsLabel(u"channelsHeading"_s));
+        QTRY_VERIFY(f.shows(u"channelsHeading"_s));
         QVERIFY(!f.page->frame()->errorText()->message());
     }
 
@@ -499,7 +538,7 @@ private slots:
         QVERIFY(!f.page->frame()->content()->isVisible());
         f.repo.answer("GET", u"/communication/messages/history"_s, QJsonArray());
         f.page->tabBar()->tab(CommunicationPage::History)->click();
-        QTRY_VERIFY(f.showsLabel(u"historyEmptyText"_s));
+        QTRY_VERIFY(f.shows(u"historyEmpty"_s));
         QVERIFY(!f.page->frame()->isLoadingLineShown());
         QCOMPARE(f.repo.service()
                      .requestsTo("GET", u"/communication/messages/history"_s)

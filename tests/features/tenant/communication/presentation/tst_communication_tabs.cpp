@@ -7,6 +7,7 @@
 #include "request_body.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
@@ -212,7 +213,7 @@ private slots:
         TabsFixture f;
         f.repo.answer("GET", kTabsTemplates, QJsonArray{});
         auto* tab = f.open<TemplatesTab>();
-        QCOMPARE(tab->findChild<QLabel*>(u"templatesEmptyText"_s)->text(),
+        QCOMPARE(tab->findChild<TenantEmptyState*>(u"templatesEmpty"_s)->message(),
                  u"Henüz kayıtlı bir şablon bulunmuyor."_s);
         tab->openTemplate(std::nullopt);
         QTRY_VERIFY(f.dialog());
@@ -573,7 +574,8 @@ private slots:
         TabsFixture f;
         f.repo.answer("GET", kTabsHistory, QJsonArray{});
         auto* tab = f.open<HistoryTab>();
-        QCOMPARE(tab->findChild<QLabel*>(u"historyEmptyText"_s)->text(), u"Kayıt bulunamadı."_s);
+        QCOMPARE(tab->findChild<TenantEmptyState*>(u"historyEmpty"_s)->message(),
+                 u"Kayıt bulunamadı."_s);
         QStringList first;
         const auto firstQuery = f.sent("GET", kTabsHistory).first().query;
         for (const auto& [key, value] : firstQuery)

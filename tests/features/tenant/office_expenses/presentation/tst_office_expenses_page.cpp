@@ -70,8 +70,7 @@ struct OfficePageFixture : PageFixture<OfficeExpensesPage> {
     explicit OfficePageFixture(bool canManage = true, QJsonValue summaryTotal = u"1500.00"_s,
                                QJsonArray offices = {officePageOffice(u"of-1"_s, u"RENTED"_s),
                                                      officePageOffice(u"of-2"_s, u"OWNED"_s)},
-                               QJsonArray subscriptions = {},
-                               FirstLoad first = FirstLoad::Answered)
+                               QJsonArray subscriptions = {}, FirstLoad first = FirstLoad::Answered)
     {
         repo.activeTenant().set(kOfficePageCompany);
         if (first == FirstLoad::Fails)
@@ -368,10 +367,10 @@ private slots:
     {
         QFETCH(int, section);
         QFETCH(QString, empty);
-        OfficePageFixture f(true, u"1500.00"_s,
-                            {officePageOffice(u"of-1"_s, u"RENTED"_s),
-                             officePageOffice(u"of-2"_s, u"OWNED"_s)},
-                            {}, OfficePageFixture::FirstLoad::Fails);
+        OfficePageFixture f(
+            true, u"1500.00"_s,
+            {officePageOffice(u"of-1"_s, u"RENTED"_s), officePageOffice(u"of-2"_s, u"OWNED"_s)}, {},
+            OfficePageFixture::FirstLoad::Fails);
         QCOMPARE(f.page->frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
         f.page->showSection(section);
         QVERIFY(f.page->frame()->content()->isVisible());

@@ -1,5 +1,6 @@
 #include "../../model_fixtures.h"
 #include "await.h"
+#include "elision_reference.h"
 #include "features/tenant/service_requests/presentation/reject_request_dialog.h"
 #include "features/tenant/service_requests/presentation/request_detail_dialog.h"
 #include "features/tenant/service_requests/presentation/service_request_card.h"
@@ -18,6 +19,7 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/elided_label.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/item_grid.h"
 #include "shared/widgets/outlined_button.h"
@@ -27,6 +29,7 @@
 #include "test_values.h"
 #include "themed_application.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QJsonArray>
 #include <QLabel>
@@ -156,36 +159,6 @@ struct RequestsPageFixture : PageFixture<ServiceRequestsPage> {
     bool idle() const { return detail() && !detail()->busyAction(); }
 };
 
-// The cut as first written: each growing piece of a line measured on its own. Kept as the
-// reference the card's single measuring must match.
-QString cutByMeasuringEveryPiece(const QString& text, const QFont& font, int width, int lines)
-{
-    const QFontMetrics metrics(font);
-    width = qMax(1, width);
-    QString shown;
-    QString rest = text.simplified();
-    for (int line = 0; line < lines - 1 && !rest.isEmpty(); ++line) {
-        qsizetype taken = 0;
-        qsizetype lastBreak = -1;
-        while (taken < rest.size() && metrics.horizontalAdvance(rest.left(taken + 1)) <= width) {
-            if (rest.at(taken).isSpace())
-                lastBreak = taken;
-            ++taken;
-        }
-        if (taken == rest.size()) {
-            shown += rest;
-            rest.clear();
-            break;
-        }
-        const qsizetype cut = lastBreak > 0 ? lastBreak : qMax<qsizetype>(1, taken);
-        shown += rest.left(cut) + u'\n';
-        rest = rest.mid(cut).trimmed();
-    }
-    if (!rest.isEmpty())
-        shown += metrics.elidedText(rest, Qt::ElideRight, width);
-    return shown;
-}
-
 } // namespace
 
 class TestServiceRequestsPage : public QObject {
@@ -292,45 +265,6 @@ private slots:
         QCOMPARE(card->findChild<StatusChip*>(u"requestPriority"_s)->label(), u"CRITICAL"_s);
     }
 
-    void cutToLines_givesTheLinesOfMeasuringEveryPiece_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("lines");
-        const QList<std::pair<const char*, QString>> texts{
-            {"sentence",
-             u"Otoparkın B blok tarafındaki lambalar iki gündür yanmıyor, akşamları giriş çok "
-             u"karanlık oluyor ve kamera görüntüsü de alınamıyor."_s},
-            {"loose spaces", u"  Asansör\n\n 3. katta   duruyor;\tkapı  açılmıyor.  "_s},
-            {"long word",
-             u"Kazan dairesindeki sirkülasyonpompasıarızalıolduğuiçinsıcaksugelmiyor ve "
-             u"petekler soğuk."_s},
-            {"hyphens and slashes",
-             u"Çatı-katı/teras su-yalıtımı bozuldu; tavan-boyası kabardı, acil-müdahale."_s},
-            {"short", u"Su kaçağı."_s},
-            {"reporter", u"Oluşturan: Elif Şahin (Kiracı) · 0532 111 22 33 · elif@example.com"_s},
-            {"empty", QString()},
-            {"only spaces", u"   "_s},
-        };
-        for (const auto& [name, text] : texts) {
-            for (const int width : {0, 8, 37, 90, 161, 240, 413, 900}) {
-                for (const int lines : {1, 2, 3})
-                    QTest::addRow("%s, %d px, %d lines", name, width, lines)
-                        << text << width << lines;
-            }
-        }
-    }
-
-    void cutToLines_givesTheLinesOfMeasuringEveryPiece()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, width);
-        QFETCH(int, lines);
-        const QFont font = TokenLabel({}, TokenLabel::Role::Secondary, 14).font();
-        QCOMPARE(ServiceRequestCard::cutToLines(text, font, width, lines),
-                 cutByMeasuringEveryPiece(text, font, width, lines));
-    }
-
     void card_showsTheDescriptionInTwoLinesOfItsWidth()
     {
         QJsonObject request = requestsPageRecord(u"sr-1"_s, u"OPEN"_s);
@@ -344,15 +278,15 @@ private slots:
         RequestsPageFixture f({request});
         ServiceRequestCard* card = f.cards().value(0);
         QVERIFY(card);
-        auto* box = card->findChild<QWidget*>(u"requestDescription"_s);
+        auto* box = card->findChild<ElidedLabel*>(u"requestDescription"_s);
         QTRY_VERIFY(box->width() > 0);
-        const QLabel* shown = box->findChild<QLabel*>();
-        const QString expected =
-            cutByMeasuringEveryPiece(description, shown->font(), box->contentsRect().width(), 2);
-        QCOMPARE(shown->text(), expected);
+        const QString expected = testing::cutByMeasuringEveryPiece(description, box->textFont(),
+                                                                   box->contentsRect().width(), 2);
+        QCOMPARE(box->shownText(), expected);
         QCOMPARE(expected.count(u'\n'), 1);
         QVERIFY(expected.endsWith(u'…'));
-        QCOMPARE(box->accessibleName(), description);
+        // Screen readers read the whole description.
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), description);
     }
 
     // Thousands of requests: cards only for those in and near sight, every one as high as it

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shared/widgets/token_label.h"
+
+namespace velmora {
+
+// A label's look in one record: the one way a screen makes a TokenLabel in a call, in place of a
+// small factory of its own.
+struct TokenLabelSpec {
+    TokenLabel::Role role = TokenLabel::Role::Secondary;
+    qreal size = 14;
+    QFont::Weight weight = QFont::Normal;
+    // Wraps onto further lines where its width ends.
+    bool wrap = false;
+    // The object name tests reach it by; none when empty.
+    QString name = {};
+};
+
+// A TokenLabel of `text` (plain text) in `spec`'s look.
+TokenLabel* makeTokenLabel(const QString& text, const TokenLabelSpec& spec,
+                           QWidget* parent = nullptr);
+
+} // namespace velmora
