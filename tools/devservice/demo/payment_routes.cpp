@@ -12,6 +12,7 @@
 #include "server/dev_http_server.h"
 
 #include <algorithm>
+#include <memory>
 #include <QJsonArray>
 
 namespace devservice {
@@ -96,8 +97,29 @@ QJsonValue textOrNull(const QStringList& parts)
     return parts.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(parts.join(u", "));
 }
 
+// The units' accounts one answer reads, each worked out once and as of one moment: a list of
+// many payments of one unit would otherwise replay the unit's whole ledger for every payment.
+class AnswerAccounts {
+public:
+    UnitAccount of(DemoState& state, const QJsonObject& unit)
+    {
+        if (unit.isEmpty())
+            return {};
+        const QString unitId = recordId(unit);
+        auto found = m_accounts.constFind(unitId);
+        if (found == m_accounts.cend())
+            found = m_accounts.insert(unitId, accountOf(state, unit, m_now));
+        return *found;
+    }
+    QDateTime now() const { return m_now; }
+
+private:
+    QDateTime m_now = QDateTime::currentDateTime();
+    QHash<QString, UnitAccount> m_accounts;
+};
+
 // The payment as the review screens read it; the list and the detail send the same record.
-QJsonObject paymentView(DemoState& state, const QJsonObject& payment)
+QJsonObject paymentView(DemoState& state, const QJsonObject& payment, AnswerAccounts& accounts)
 {
     QJsonObject view;
     for (const auto* key : {"id",
@@ -146,8 +168,8 @@ QJsonObject paymentView(DemoState& state, const QJsonObject& payment)
             view.insert(QLatin1String(key), QJsonValue::Null);
     }
 
-    const QDateTime now = QDateTime::currentDateTime();
-    const UnitAccount account = unit.isEmpty() ? UnitAccount() : accountOf(state, unit, now);
+    const QDateTime now = accounts.now();
+    const UnitAccount account = accounts.of(state, unit);
     view.insert(QStringLiteral("unit_balance"), kurus::wireText(account.balance));
     view.insert(QStringLiteral("unit_overdue_amount"), kurus::wireText(account.overdue));
     const QString collectionId = payment.value(u"collection_id").toString();
@@ -215,6 +237,21 @@ QJsonObject paymentView(DemoState& state, const QJsonObject& payment)
     view.insert(QStringLiteral("history"), payment.value(u"history").toArray());
     view.insert(QStringLiteral("edit_requests"), requests);
     return view;
+}
+
+QJsonObject paymentView(DemoState& state, const QJsonObject& payment)
+{
+    AnswerAccounts accounts;
+    return paymentView(state, payment, accounts);
+}
+
+// One list answer's view: its payments share the accounts of their units.
+RecordRoutes::View listedPaymentView()
+{
+    auto accounts = std::make_shared<AnswerAccounts>();
+    return [accounts](DemoState& state, const QJsonObject& payment) {
+        return paymentView(state, payment, *accounts);
+    };
 }
 
 // Payments in a status, waiting for the management, or matching a search: of the resident, the
@@ -810,9 +847,13 @@ void uploadEditRequestMedia(DemoState& state, const RecordedRequest& request, Re
 } // namespace
 } // namespace payment_routes
 
-QJsonObject declaredPaymentView(DemoState& state, const QJsonObject& payment)
+QJsonArray declaredPaymentViews(DemoState& state, const QList<QJsonObject>& payments)
 {
-    return payment_routes::paymentView(state, payment);
+    const RecordRoutes::View view = payment_routes::listedPaymentView();
+    QJsonArray views;
+    for (const auto& payment : payments)
+        views.append(view(state, payment));
+    return views;
 }
 
 void registerPaymentRoutes(DevHttpServer& server, DemoState& state)
@@ -825,7 +866,8 @@ void registerPaymentRoutes(DevHttpServer& server, DemoState& state)
          .managePermission = kManage,
          .notFound = kPaymentNotFound,
          .readPermission = kRead,
-         .view = paymentView,
+         .view = [](DemoState& demo,
+                    const QJsonObject& payment) { return paymentView(demo, payment); },
          .listed = true,
          .listFilter =
              [&state](const RecordedRequest& request) { return paymentFilter(state, request); },
@@ -833,6 +875,7 @@ void registerPaymentRoutes(DevHttpServer& server, DemoState& state)
              [](const QJsonObject& a, const QJsonObject& b) {
                  return a.value(u"created_at").toString() > b.value(u"created_at").toString();
              },
+         .listView = listedPaymentView,
          .readable = true});
     // After the record routes, so that it wins over their {id}.
     ApiRoutes routes(server, state);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 
 namespace devservice {
 
@@ -13,8 +15,8 @@ class DemoState;
 // one of the unit's collections (see dues_ledger.h).
 void registerPaymentRoutes(DevHttpServer& server, DemoState& state);
 
-// A declared payment as the review screens read it, with its receipts, edit requests and
-// earlier versions.
-QJsonObject declaredPaymentView(DemoState& state, const QJsonObject& payment);
+// Declared payments as the review screens read them, with their receipts, edit requests and
+// earlier versions; each unit's account is worked out once for the whole list.
+QJsonArray declaredPaymentViews(DemoState& state, const QList<QJsonObject>& payments);
 
 } // namespace devservice

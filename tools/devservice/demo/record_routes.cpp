@@ -61,9 +61,10 @@ void list(const RecordRoutes& routes, DemoState& state, const RecordedRequest& r
     }
     if (routes.listOrder)
         std::stable_sort(found.begin(), found.end(), routes.listOrder);
+    const RecordRoutes::View view = routes.listView ? routes.listView() : routes.view;
     QJsonArray views;
     for (const auto& record : found)
-        views.append(routes.view(state, record));
+        views.append(view(state, record));
     responder.json(views);
 }
 

@@ -24,6 +24,8 @@ struct RecordRoutes {
     using ListFilter = std::function<bool(const QJsonObject& record)>;
     using MakeListFilter = std::function<ListFilter(const RecordedRequest&)>;
     using ListOrder = std::function<bool(const QJsonObject& a, const QJsonObject& b)>;
+    // The view one list answer uses, which may keep what its records share.
+    using MakeListView = std::function<View()>;
     using NewRecord =
         std::function<QJsonObject(DemoState&, const tenant_scope::TenantCaller& caller)>;
     // Checks a body and copies it onto the record; answers 4xx itself and returns false.
@@ -49,6 +51,7 @@ struct RecordRoutes {
     bool listed = false;
     MakeListFilter listFilter = {};
     ListOrder listOrder = {};
+    MakeListView listView = {}; // none: `view` for every record
     // GET path/{id}.
     bool readable = false;
     // POST path answers 201 with the record `newRecord` starts and `apply` fills.

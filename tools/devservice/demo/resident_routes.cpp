@@ -401,10 +401,7 @@ void payments(DemoState& state, const RecordedRequest& request, Responder& respo
     std::stable_sort(own.begin(), own.end(), [](const QJsonObject& a, const QJsonObject& b) {
         return a.value(u"created_at").toString() > b.value(u"created_at").toString();
     });
-    QJsonArray views;
-    for (const auto& payment : own)
-        views.append(declaredPaymentView(state, payment));
-    responder.json(views);
+    responder.json(declaredPaymentViews(state, own));
 }
 
 void declarePayment(DemoState& state, const RecordedRequest& request, Responder& responder)
