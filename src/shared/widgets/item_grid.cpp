@@ -1,5 +1,7 @@
 #include "shared/widgets/item_grid.h"
 
+#include "shared/widgets/scroll_sight.h"
+
 #include <algorithm>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -28,6 +30,7 @@ int heightAsLaidOut(const QWidget* item, int width)
 ItemGrid::ItemGrid(int gap, QWidget* parent)
     : QWidget(parent)
     , m_gap(std::max(0, gap))
+    , m_sight(std::make_unique<ScrollSight>(this, [this] { arrange(); }))
 {
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(true);
@@ -101,7 +104,7 @@ void ItemGrid::restart()
     ++m_arrangeRound;
     updateGeometry();
     arrange();
-    arrangeLater();
+    m_sight->arrangeLater();
     update();
 }
 
@@ -379,20 +382,20 @@ void ItemGrid::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     arrange();
-    arrangeLater();
+    m_sight->arrangeLater();
 }
 
 void ItemGrid::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     arrange();
-    arrangeLater();
+    m_sight->arrangeLater();
 }
 
 void ItemGrid::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    watchScrollArea();
+    m_sight->follow();
     arrange();
 }
 
@@ -403,59 +406,7 @@ void ItemGrid::paintEvent(QPaintEvent*)
     // this frame.
     m_aheadDue = true;
     if (m_count > 0 && rangeInSight() != m_builtRange)
-        arrangeLater();
-}
-
-bool ItemGrid::eventFilter(QObject* watched, QEvent* event)
-{
-    // The viewport resized, or a widget between it and the grid moved or resized: other items are
-    // in sight now.
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-        arrange();
-        arrangeLater();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ItemGrid::watchScrollArea()
-{
-    QAbstractScrollArea* area = nullptr;
-    for (QWidget* ancestor = parentWidget(); ancestor && !area; ancestor = ancestor->parentWidget())
-        area = qobject_cast<QAbstractScrollArea*>(ancestor);
-    if (area == m_scrollArea)
-        return;
-    for (const QPointer<QWidget>& watched : std::as_const(m_watched)) {
-        if (watched)
-            watched->removeEventFilter(this);
-    }
-    m_watched.clear();
-    if (m_scrollArea)
-        disconnect(m_scrollArea->verticalScrollBar(), nullptr, this, nullptr);
-    m_scrollArea = area;
-    if (!area)
-        return;
-    for (QWidget* ancestor = parentWidget(); ancestor && ancestor != area;
-         ancestor = ancestor->parentWidget()) {
-        ancestor->installEventFilter(this);
-        m_watched.append(ancestor);
-    }
-    connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &ItemGrid::arrange);
-}
-
-void ItemGrid::arrangeLater()
-{
-    // The layouts above the grid settle its size and place in the scroll area in steps, not all
-    // of which reach the grid as a resize; once they are done it looks again at what is in sight.
-    if (m_arrangePending)
-        return;
-    m_arrangePending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_arrangePending = false;
-            arrange();
-        },
-        Qt::QueuedConnection);
+        m_sight->arrangeLater();
 }
 
 bool ItemGrid::canArrange() const
@@ -485,14 +436,6 @@ void ItemGrid::place()
     m_placedWidth = area.width();
 }
 
-QRect ItemGrid::areaInSight() const
-{
-    if (!m_scrollArea || !m_scrollArea->viewport()->isAncestorOf(this))
-        return rect();
-    QWidget* viewport = m_scrollArea->viewport();
-    return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(rect());
-}
-
 std::pair<int, int> ItemGrid::rangeInSight() const
 {
     // Widgets the page built are all shown: they cost what they cost already, and the page
@@ -500,13 +443,14 @@ std::pair<int, int> ItemGrid::rangeInSight() const
     if (!m_given.isEmpty())
         return {0, m_count - 1};
     const int rows = int(m_rowTops.size()) - 1;
-    QRect area = areaInSight();
+    QRect area = m_sight->areaInSight();
     if (area.isEmpty() || rows <= 0 || m_placedWidth < 0)
         return {0, -1};
     // Half a screen either way once the items in sight have painted, so that a turn of the wheel
     // shows items already laid out, and Tab from the last item in sight finds the next one.
     if (m_aheadDue) {
-        const int ahead = (m_scrollArea ? m_scrollArea->viewport()->height() : area.height()) / 2;
+        const int ahead =
+            (m_sight->area() ? m_sight->area()->viewport()->height() : area.height()) / 2;
         area.adjust(0, -ahead, 0, ahead);
     }
     const auto tops = m_rowTops.cbegin();
@@ -522,7 +466,7 @@ void ItemGrid::arrange()
 {
     if (!canArrange())
         return;
-    watchScrollArea();
+    m_sight->follow();
     place();
     const auto [first, last] = rangeInSight();
 
@@ -576,15 +520,15 @@ void ItemGrid::ensureItemVisible(int index)
 {
     if (index < 0 || index >= m_count)
         return;
-    watchScrollArea();
-    if (!m_scrollArea || !m_scrollArea->viewport()->isAncestorOf(this))
+    m_sight->follow();
+    if (!m_sight->area() || !m_sight->area()->viewport()->isAncestorOf(this))
         return;
     place();
     const int row = index / m_columns;
-    QWidget* viewport = m_scrollArea->viewport();
+    QWidget* viewport = m_sight->area()->viewport();
     const int top = mapTo(viewport, QPoint(0, m_rowTops.at(row))).y();
     const int bottom = mapTo(viewport, QPoint(0, m_rowTops.at(row + 1) - m_gap)).y();
-    QScrollBar* bar = m_scrollArea->verticalScrollBar();
+    QScrollBar* bar = m_sight->area()->verticalScrollBar();
     if (top < 0)
         bar->setValue(bar->value() + top);
     else if (bottom > viewport->height())

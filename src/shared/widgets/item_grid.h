@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -13,6 +14,8 @@
 class QAbstractScrollArea;
 
 namespace velmora {
+
+class ScrollSight;
 
 // A page's items (cards, rows) in rows of equal columns, `gap` apart both ways, with widgets only
 // for the items in or near the part of the surrounding scroll area in sight: a list of ten
@@ -84,7 +87,6 @@ protected:
     virtual Columns columnsAt(int width) const;
 
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -113,11 +115,8 @@ private:
     void orderFocus();
 
     bool canArrange() const;
-    void watchScrollArea();
     void arrange();
-    void arrangeLater();
     void place();
-    QRect areaInSight() const;
     // The first and last item of the rows in or near sight, or an empty range.
     std::pair<int, int> rangeInSight() const;
 
@@ -147,14 +146,11 @@ private:
     int m_itemWidth = 0;
     QList<int> m_rowTops; // one per row and the end
 
-    QPointer<QAbstractScrollArea> m_scrollArea;
-    // The widgets from the grid up to the scroll area's viewport, whose moves change what is in
-    // sight.
-    QList<QPointer<QWidget>> m_watched;
-    bool m_arrangePending = false;
     bool m_aheadDue = false;    // the grid has painted since its items were set
     quint64 m_arrangeRound = 0; // counts arrangements, to spot a nested one
     std::pair<int, int> m_builtRange{0, -1};
+    // Declared last, so it goes first: nothing arranges a list that is being destroyed.
+    std::unique_ptr<ScrollSight> m_sight;
 };
 
 } // namespace velmora

@@ -32,6 +32,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/glass_surface.h ${AREA_DIR}/glass_surface.cpp
   ${AREA_DIR}/indeterminate_bar.h ${AREA_DIR}/indeterminate_bar.cpp
   ${AREA_DIR}/item_grid.h ${AREA_DIR}/item_grid.cpp
+  ${AREA_DIR}/scroll_sight.h ${AREA_DIR}/scroll_sight.cpp
   ${AREA_DIR}/keyboard_focus.h
   ${AREA_DIR}/kit_animation.h ${AREA_DIR}/kit_animation.cpp
   ${AREA_DIR}/material_icon.h ${AREA_DIR}/material_icon.cpp

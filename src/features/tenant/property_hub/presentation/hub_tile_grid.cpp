@@ -2,6 +2,7 @@
 
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/rounded_shadow_effect.h"
+#include "shared/widgets/scroll_sight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +25,12 @@ constexpr int kRowsAhead = 1;
 
 HubTileGrid::HubTileGrid(QWidget* parent)
     : QWidget(parent)
+    , m_sight(std::make_unique<ScrollSight>(this, [this] { arrange(); }))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
+
+HubTileGrid::~HubTileGrid() = default;
 
 void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor tileFor)
 {
@@ -48,7 +52,7 @@ void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor 
     }
     fitHeight();
     arrange();
-    arrangeLater();
+    m_sight->arrangeLater();
     update();
 }
 
@@ -59,22 +63,6 @@ void HubTileGrid::fitHeight()
     const int wanted = heightForWidth(width());
     if (minimumHeight() != wanted || maximumHeight() != wanted)
         setFixedHeight(wanted);
-}
-
-void HubTileGrid::arrangeLater()
-{
-    // The layouts above the grid settle its size and place in the scroll area in steps, not all
-    // of which reach the grid as a resize; once they are done it looks again at what is in sight.
-    if (m_arrangePending)
-        return;
-    m_arrangePending = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_arrangePending = false;
-            arrange();
-        },
-        Qt::QueuedConnection);
 }
 
 void HubTileGrid::clear()
@@ -163,13 +151,13 @@ QSize HubTileGrid::minimumSizeHint() const
 
 void HubTileGrid::ensureVisible(int index)
 {
-    if (!m_scrollArea || index < 0 || index >= m_count)
+    if (!m_sight->area() || index < 0 || index >= m_count)
         return;
     const int columns = shape().columns;
     const int top = (index / columns) * (m_tileHeight + hub_rules::kGridGap);
-    QWidget* viewport = m_scrollArea->viewport();
+    QWidget* viewport = m_sight->area()->viewport();
     const int shownTop = mapTo(viewport, QPoint(0, top)).y();
-    QScrollBar* bar = m_scrollArea->verticalScrollBar();
+    QScrollBar* bar = m_sight->area()->verticalScrollBar();
     if (shownTop < 0 || shownTop + m_tileHeight > viewport->height())
         bar->setValue(bar->value() + shownTop);
 }
@@ -180,67 +168,28 @@ void HubTileGrid::resizeEvent(QResizeEvent* event)
     if (event->size().width() != event->oldSize().width())
         fitHeight();
     arrange();
-    arrangeLater();
+    m_sight->arrangeLater();
 }
 
 void HubTileGrid::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    watchScrollArea();
+    m_sight->follow();
     arrange();
-}
-
-bool HubTileGrid::eventFilter(QObject* watched, QEvent* event)
-{
-    // The viewport resized, or a widget between it and the grid moved or resized: other rows are
-    // in sight now.
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-        arrange();
-        arrangeLater();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void HubTileGrid::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     arrange();
-    arrangeLater();
-}
-
-void HubTileGrid::watchScrollArea()
-{
-    QAbstractScrollArea* area = nullptr;
-    for (QWidget* ancestor = parentWidget(); ancestor && !area; ancestor = ancestor->parentWidget())
-        area = qobject_cast<QAbstractScrollArea*>(ancestor);
-    if (area == m_scrollArea)
-        return;
-    for (const QPointer<QWidget>& watched : std::as_const(m_watched)) {
-        if (watched)
-            watched->removeEventFilter(this);
-    }
-    m_watched.clear();
-    if (m_scrollArea)
-        disconnect(m_scrollArea->verticalScrollBar(), nullptr, this, nullptr);
-    m_scrollArea = area;
-    if (!area)
-        return;
-    for (QWidget* ancestor = parentWidget(); ancestor && ancestor != area;
-         ancestor = ancestor->parentWidget()) {
-        ancestor->installEventFilter(this);
-        m_watched.append(ancestor);
-    }
-    connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &HubTileGrid::arrange);
+    m_sight->arrangeLater();
 }
 
 QRect HubTileGrid::shownArea() const
 {
     if (!isVisible())
         return {};
-    if (!m_scrollArea || !m_scrollArea->viewport()->isAncestorOf(this))
-        return rect();
-    QWidget* viewport = m_scrollArea->viewport();
-    return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size()).intersected(rect());
+    return m_sight->areaInSight();
 }
 
 std::pair<int, int> HubTileGrid::rangeInSight() const
@@ -268,7 +217,7 @@ void HubTileGrid::paintEvent(QPaintEvent*)
     // after this frame.
     m_rowsAheadDue = true;
     if (m_tileFor && rangeInSight() != m_builtRange)
-        arrangeLater();
+        m_sight->arrangeLater();
 }
 
 void HubTileGrid::arrange()
@@ -276,7 +225,7 @@ void HubTileGrid::arrange()
     // A hidden grid builds nothing; it is arranged when it is shown.
     if (!m_tileFor || m_count == 0 || width() <= 0 || !isVisible())
         return;
-    watchScrollArea();
+    m_sight->follow();
     const hub_rules::GridShape grid = shape();
     const int pitch = m_tileHeight + hub_rules::kGridGap;
     const auto [first, last] = rangeInSight();

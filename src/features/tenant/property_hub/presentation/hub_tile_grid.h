@@ -3,6 +3,7 @@
 #include "features/tenant/property_hub/domain/property_hub_rules.h"
 
 #include <functional>
+#include <memory>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -12,6 +13,8 @@
 class QAbstractScrollArea;
 
 namespace velmora {
+
+class ScrollSight;
 
 // The hub's grid of tiles: as many columns as the minimum tile width fits (1 to 5), tiles of one
 // height 14 apart. It is as tall as all its rows but holds tiles only for the rows that the
@@ -31,6 +34,7 @@ public:
     using TileFor = std::function<QWidget*(int index, QWidget* reused)>;
 
     explicit HubTileGrid(QWidget* parent = nullptr);
+    ~HubTileGrid() override;
 
     // Shows `count` items; every tile already built is bound again.
     void setTiles(int count, int minTileWidth, int tileHeight, TileFor tileFor);
@@ -55,14 +59,11 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Takes the focus when it is in one of the tiles about to be hidden.
     void holdFocusFrom(const QList<QWidget*>& leaving);
-    void watchScrollArea();
     void arrange();
-    void arrangeLater();
     void fitHeight();
     QRect shownArea() const;
     // The items of the rows in sight and one either side (only the rows in sight until the
@@ -76,14 +77,11 @@ private:
     TileFor m_tileFor;
     QHash<int, QWidget*> m_built;
     QList<QWidget*> m_spare;
-    QPointer<QAbstractScrollArea> m_scrollArea;
-    // The widgets from the grid up to the scroll area's viewport, whose moves change what is in
-    // sight.
-    QList<QPointer<QWidget>> m_watched;
-    bool m_arrangePending = false;
     bool m_rowsAheadDue = false; // the grid has painted since its items were set
     quint64 m_arrangeRound = 0;  // counts changes of the records, to spot a nested arrangement
     std::pair<int, int> m_builtRange{0, -1};
+    // Declared last, so it goes first: nothing arranges a list that is being destroyed.
+    std::unique_ptr<ScrollSight> m_sight;
 };
 
 } // namespace velmora
