@@ -127,6 +127,16 @@ template <typename T> QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer)
     });
 }
 
+// As listOrEmpty, handing each element's T::fromJson `context` after the element.
+template <typename T, typename Context>
+QFuture<QList<T>> listOrEmpty(QFuture<ApiResponse> answer, Context context)
+{
+    return detail::readAnswer<QList<T>>(
+        std::move(answer), [context = std::move(context)](const ApiResponse& response) {
+            return json::listOf<T>(response.arrayOrEmpty(), context);
+        });
+}
+
 // Lists where only a JSON null lists nothing: an answer without a body is no list and fails.
 template <typename T> QFuture<QList<T>> listOrEmptyOnNull(QFuture<ApiResponse> answer)
 {

@@ -91,6 +91,15 @@ private slots:
         QCOMPARE(list.result().at(1).name, u"B"_s);
         QCOMPARE(list.result().at(1).stamp, 7);
         QCOMPARE(countOf(response_decoding::listOf<Stamped>(answerWith("null"), 7)), -1);
+        // A list the service may answer with none lists nothing, with a context as without.
+        QCOMPARE(countOf(response_decoding::listOrEmpty<Stamped>(answerWith("null"), 7)), 0);
+        QCOMPARE(countOf(response_decoding::listOrEmpty<Stamped>(answerWith({}), 7)), 0);
+        auto orEmpty = response_decoding::listOrEmpty<Stamped>(answerWith(R"([{"name": "A"}])"), 3);
+        orEmpty.waitForFinished();
+        QCOMPARE(orEmpty.result().at(0).stamp, 3);
+        QCOMPARE(
+            countOf(response_decoding::listOrEmpty<Stamped>(answerWith(R"({"name": "A"})"), 3)),
+            -1);
 
         auto object = response_decoding::objectOf<Stamped>(answerWith(R"({"name": "C"})"), 9);
         object.waitForFinished();

@@ -3,6 +3,7 @@
 #include "core/json/json_reader.h"
 #include "core/network/api_client.h"
 #include "core/network/api_path.h"
+#include "core/network/response_decoding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,9 +80,8 @@ QFuture<TenantAdminModel> TenantAdminRepository::tenantOf(QFuture<ApiResponse> a
 
 QFuture<QList<TenantAdminModel>> TenantAdminRepository::listTenants() const
 {
-    return m_client->get(u"/tenants"_s).then([now = now()](const ApiResponse& response) {
-        return json::listOf<TenantAdminModel>(response.arrayOrEmpty(), now);
-    });
+    // Read where every list is read: a long one on a worker, whose leftovers go back to the system.
+    return response_decoding::listOrEmpty<TenantAdminModel>(m_client->get(u"/tenants"_s), now());
 }
 
 QFuture<TenantAdminModel> TenantAdminRepository::getTenantDetail(const QString& tenantId) const
