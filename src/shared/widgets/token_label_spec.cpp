@@ -8,6 +8,8 @@ TokenLabel* makeTokenLabel(const QString& text, const TokenLabelSpec& spec, QWid
     if (!spec.name.isEmpty())
         label->setObjectName(spec.name);
     label->setWordWrap(spec.wrap);
+    if (spec.ink)
+        label->setInk(spec.ink);
     return label;
 }
 

@@ -14,6 +14,9 @@ struct TokenLabelSpec {
     bool wrap = false;
     // The object name tests reach it by; none when empty.
     QString name = {};
+    // A colour of its own in place of the role's (a status hue), asked again whenever the theme
+    // or the label's place changes; none: the role's.
+    TokenLabel::Ink ink = {};
 };
 
 // A TokenLabel of `text` (plain text) in `spec`'s look.

@@ -20,6 +20,7 @@
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
@@ -49,15 +50,6 @@ constexpr std::array<TenantStatusEntry, 7> kTenantStatusEntries = {{
     {u"LOCKED", u"🔴 Kilitli / Askıda"},
     {u"PENDING", u"⚠️ Ödeme Bekleyenler"},
 }};
-
-TokenLabel* listLabel(const QString& text, TokenLabel::Role role, qreal size,
-                      QFont::Weight weight = QFont::Normal, const QString& name = {})
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
 
 QColor dueColour(int count, QRgb busy)
 {
@@ -118,8 +110,9 @@ QWidget* TenantAdminPage::buildList()
     m_grid = new CardGrid(kColumnSteps, kGridSpacing);
     m_grid->setObjectName(u"tenantGrid"_s);
     layout->addWidget(m_grid);
-    m_noResult = listLabel(kNoResultText, TokenLabel::Role::Secondary, 14, QFont::Normal,
-                           u"tenantListNoResult"_s);
+    m_noResult = makeTokenLabel(
+        kNoResultText,
+        {.role = TokenLabel::Role::Secondary, .size = 14, .name = u"tenantListNoResult"_s});
     m_noResult->setAlignment(Qt::AlignCenter);
     m_noResult->setWordWrap(true);
     layout->addWidget(m_noResult);
@@ -298,14 +291,19 @@ void TenantAdminPage::renderFigures()
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(4);
         column->addWidget(new ConsoleIcon(figure.icon, figure.color, 18));
-        auto* title = listLabel(figure.title, TokenLabel::Role::Secondary, 11, QFont::DemiBold);
+        auto* title = makeTokenLabel(
+            figure.title,
+            {.role = TokenLabel::Role::Secondary, .size = 11, .weight = QFont::DemiBold});
         title->setWordWrap(true);
         column->addWidget(title);
-        column->addWidget(listLabel(figure.value, TokenLabel::Role::Primary, 17, QFont::Black,
-                                    figure.name + u"Value"_s));
+        column->addWidget(makeTokenLabel(figure.value, {.role = TokenLabel::Role::Primary,
+                                                        .size = 17,
+                                                        .weight = QFont::Black,
+                                                        .name = figure.name + u"Value"_s}));
         // At 10 px the muted grey falls under 4.5:1 on a card's glass or tint: secondary.
-        auto* subtitle = listLabel(figure.subtitle, TokenLabel::Role::Secondary, 10, QFont::Normal,
-                                   figure.name + u"Subtitle"_s);
+        auto* subtitle = makeTokenLabel(
+            figure.subtitle,
+            {.role = TokenLabel::Role::Secondary, .size = 10, .name = figure.name + u"Subtitle"_s});
         subtitle->setWordWrap(true);
         column->addWidget(subtitle);
         card->setContent(content);

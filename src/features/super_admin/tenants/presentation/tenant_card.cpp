@@ -13,6 +13,7 @@
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -25,24 +26,6 @@ namespace velmora {
 namespace {
 
 namespace palette = console_palette;
-
-TokenLabel* cardLabel(const QString& text, TokenLabel::Role role, qreal size,
-                      QFont::Weight weight = QFont::Normal, const QString& name = {})
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
-// A label in a colour of its own (status colours are fixed, not tokens).
-TokenLabel* cardColouredLabel(const QString& text, const QColor& color, qreal size,
-                              QFont::Weight weight, const QString& name = {})
-{
-    auto* label = cardLabel(text, TokenLabel::Role::Primary, size, weight, name);
-    console_palette::keepTextColor(label, color);
-    return label;
-}
 
 // A text of the company's own, on one line of whatever width the card leaves it, cut with an
 // ellipsis (its whole text for screen readers).
@@ -102,8 +85,10 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
         auto* row = new QHBoxLayout(strip);
         row->setContentsMargins(10, 4, 4, 4);
         row->addWidget(new ConsoleIcon(u"warning"_s, red, 16));
-        row->addWidget(cardColouredLabel(u"Bağımsız bölüm limiti aşıldı"_s, red, 12, QFont::Bold),
-                       1);
+        row->addWidget(
+            makeTokenLabel(u"Bağımsız bölüm limiti aşıldı"_s,
+                           {.size = 12, .weight = QFont::Bold, .ink = console_palette::ink(red)}),
+            1);
         auto* close = new QToolButton;
         close->setObjectName(u"tenantQuotaDismiss"_s);
         close->setAccessibleName(u"Uyarıyı kapat"_s);
@@ -130,9 +115,10 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     tile->setFixedSize(40, 40);
     auto* tileLayout = new QVBoxLayout(tile);
     tileLayout->setContentsMargins(0, 0, 0, 0);
-    tileLayout->addWidget(cardLabel(whiteLabel ? u"🎨"_s : console_labels::emoji(tenant.tenantType),
-                                    TokenLabel::Role::Primary, 20),
-                          0, Qt::AlignCenter);
+    tileLayout->addWidget(
+        makeTokenLabel(whiteLabel ? u"🎨"_s : console_labels::emoji(tenant.tenantType),
+                       {.role = TokenLabel::Role::Primary, .size = 20}),
+        0, Qt::AlignCenter);
     header->addWidget(tile);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
@@ -140,9 +126,12 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
                                      u"tenantCardName"_s));
     auto* tagRow = new QHBoxLayout;
     tagRow->setSpacing(6);
-    tagRow->addWidget(cardColouredLabel(whiteLabel ? u"White-Label"_s : u"SaaS Bulut"_s,
-                                        whiteLabel ? purple : QColor::fromRgba(palette::kBlue), 11,
-                                        QFont::Bold, u"tenantCardKind"_s));
+    tagRow->addWidget(makeTokenLabel(
+        whiteLabel ? u"White-Label"_s : u"SaaS Bulut"_s,
+        {.size = 11,
+         .weight = QFont::Bold,
+         .name = u"tenantCardKind"_s,
+         .ink = console_palette::ink(whiteLabel ? purple : QColor::fromRgba(palette::kBlue))}));
     tagRow->addWidget(
         cardElidedLabel(tenant.customDomain.value_or(console_labels::label(tenant.tenantType)),
                         TokenLabel::Role::Muted, 11, QFont::Normal, u"tenantCardDomain"_s),
@@ -160,8 +149,8 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     auto* datesRow = new QHBoxLayout(dates);
     datesRow->setContentsMargins(10, 6, 10, 6);
     datesRow->addWidget(new ConsoleIcon(u"calendar_today"_s, tokens.textMuted, 14));
-    datesRow->addWidget(cardLabel(u"Kayıt: "_s + console_labels::startDay(tenant),
-                                  TokenLabel::Role::Secondary, 12));
+    datesRow->addWidget(makeTokenLabel(u"Kayıt: "_s + console_labels::startDay(tenant),
+                                       {.role = TokenLabel::Role::Secondary, .size = 12}));
     datesRow->addStretch();
     const auto tone = tenant_list_rules::renewalTone(tenant, now);
     const QColor renewalColor =
@@ -171,8 +160,11 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     auto* timer = new ConsoleIcon(u"timer"_s, renewalColor, 14);
     timer->setObjectName(u"tenantCardRenewalIcon"_s);
     datesRow->addWidget(timer);
-    datesRow->addWidget(cardColouredLabel(tenant_list_rules::renewalText(tenant, now), renewalColor,
-                                          12, QFont::Bold, u"tenantCardRenewal"_s));
+    datesRow->addWidget(makeTokenLabel(tenant_list_rules::renewalText(tenant, now),
+                                       {.size = 12,
+                                        .weight = QFont::Bold,
+                                        .name = u"tenantCardRenewal"_s,
+                                        .ink = console_palette::ink(renewalColor)}));
     layout->addWidget(dates);
 
     // 4. Price.
@@ -182,19 +174,25 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     priceLayout->setSpacing(6);
     auto* priceRow = new QHBoxLayout;
     if (whiteLabel) {
-        priceRow->addWidget(cardLabel(u"Proje Kurulumu:"_s, TokenLabel::Role::Secondary, 12));
+        priceRow->addWidget(makeTokenLabel(u"Proje Kurulumu:"_s,
+                                           {.role = TokenLabel::Role::Secondary, .size = 12}));
         priceRow->addStretch();
-        priceRow->addWidget(cardColouredLabel(tenant.formatSetupTotal(0), purple, 13, QFont::Bold,
-                                              u"tenantCardSetup"_s));
+        priceRow->addWidget(
+            makeTokenLabel(tenant.formatSetupTotal(0), {.size = 13,
+                                                        .weight = QFont::Bold,
+                                                        .name = u"tenantCardSetup"_s,
+                                                        .ink = console_palette::ink(purple)}));
         priceLayout->addLayout(priceRow);
     } else {
-        priceRow->addWidget(
-            cardLabel(u"Bağımsız Bölüm Kotası:"_s, TokenLabel::Role::Secondary, 12));
+        priceRow->addWidget(makeTokenLabel(u"Bağımsız Bölüm Kotası:"_s,
+                                           {.role = TokenLabel::Role::Secondary, .size = 12}));
         priceRow->addStretch();
-        priceRow->addWidget(cardLabel(QString::number(tenant.usedUnits) + u" / "_s
-                                          + QString::number(tenant.unitQuota) + u" Daire"_s,
-                                      TokenLabel::Role::Primary, 13, QFont::Bold,
-                                      u"tenantCardQuota"_s));
+        priceRow->addWidget(makeTokenLabel(QString::number(tenant.usedUnits) + u" / "_s
+                                               + QString::number(tenant.unitQuota) + u" Daire"_s,
+                                           {.role = TokenLabel::Role::Primary,
+                                            .size = 13,
+                                            .weight = QFont::Bold,
+                                            .name = u"tenantCardQuota"_s}));
         priceLayout->addLayout(priceRow);
         const double ratio = tenant_list_rules::quotaRatio(tenant);
         auto* bar = new ConsoleShareBar(6);
@@ -236,10 +234,16 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
                             1);
         ownerLayout->addLayout(emailRow);
         TokenLabel* stateLabel =
-            color.isValid() ? cardColouredLabel(u"Geçici Şifre: "_s + state, color, 11,
-                                                QFont::DemiBold, u"tenantCardOwnerPassword"_s)
-                            : cardLabel(u"Geçici Şifre: "_s + state, TokenLabel::Role::Secondary,
-                                        11, QFont::DemiBold, u"tenantCardOwnerPassword"_s);
+            color.isValid()
+                ? makeTokenLabel(u"Geçici Şifre: "_s + state, {.size = 11,
+                                                               .weight = QFont::DemiBold,
+                                                               .name = u"tenantCardOwnerPassword"_s,
+                                                               .ink = console_palette::ink(color)})
+                : makeTokenLabel(u"Geçici Şifre: "_s + state,
+                                 {.role = TokenLabel::Role::Secondary,
+                                  .size = 11,
+                                  .weight = QFont::DemiBold,
+                                  .name = u"tenantCardOwnerPassword"_s});
         ownerLayout->addWidget(stateLabel);
         layout->addWidget(strip);
     }
@@ -248,15 +252,19 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     auto* renewal = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
-    left->addWidget(cardLabel(whiteLabel ? u"Yıllık Bakım Vadesi"_s : u"Sonraki Vade / Hakediş"_s,
-                              TokenLabel::Role::Muted, 11));
-    left->addWidget(cardLabel(console_labels::nextRenewal(tenant), TokenLabel::Role::Primary, 13,
-                              QFont::Bold, u"tenantCardNextRenewal"_s));
+    left->addWidget(
+        makeTokenLabel(whiteLabel ? u"Yıllık Bakım Vadesi"_s : u"Sonraki Vade / Hakediş"_s,
+                       {.role = TokenLabel::Role::Muted, .size = 11}));
+    left->addWidget(
+        makeTokenLabel(console_labels::nextRenewal(tenant), {.role = TokenLabel::Role::Primary,
+                                                             .size = 13,
+                                                             .weight = QFont::Bold,
+                                                             .name = u"tenantCardNextRenewal"_s}));
     renewal->addLayout(left, 1);
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
-    right->addWidget(cardLabel(whiteLabel ? u"Yıllık Tutar"_s : u"Hesaplanan Tutar"_s,
-                               TokenLabel::Role::Muted, 11),
+    right->addWidget(makeTokenLabel(whiteLabel ? u"Yıllık Tutar"_s : u"Hesaplanan Tutar"_s,
+                                    {.role = TokenLabel::Role::Muted, .size = 11}),
                      0, Qt::AlignRight);
     QString amount;
     if (whiteLabel) {
@@ -268,10 +276,14 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
         amount = cardAmountText(tenant.calculatedTotalTl, tenant.unitPriceCurrency) + u" / "_s
                  + (tenant.billingCycle == BillingCycle::Yearly ? u"yıl"_s : u"ay"_s);
     }
-    auto* amountLabel =
-        whiteLabel
-            ? cardColouredLabel(amount, purple, 14, QFont::Black, u"tenantCardAmount"_s)
-            : cardLabel(amount, TokenLabel::Role::Accent, 14, QFont::Black, u"tenantCardAmount"_s);
+    auto* amountLabel = whiteLabel ? makeTokenLabel(amount, {.size = 14,
+                                                             .weight = QFont::Black,
+                                                             .name = u"tenantCardAmount"_s,
+                                                             .ink = console_palette::ink(purple)})
+                                   : makeTokenLabel(amount, {.role = TokenLabel::Role::Accent,
+                                                             .size = 14,
+                                                             .weight = QFont::Black,
+                                                             .name = u"tenantCardAmount"_s});
     right->addWidget(amountLabel, 0, Qt::AlignRight);
     renewal->addLayout(right);
     layout->addLayout(renewal);
@@ -285,7 +297,8 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     footer->addWidget(payment);
     footer->addStretch();
     footer->addWidget(
-        cardLabel(u"Yönetim Şirketini İncele"_s, TokenLabel::Role::Accent, 12, QFont::Bold));
+        makeTokenLabel(u"Yönetim Şirketini İncele"_s,
+                       {.role = TokenLabel::Role::Accent, .size = 12, .weight = QFont::Bold}));
     footer->addWidget(new ConsoleIcon(u"arrow_forward"_s, tokens.accent, 16));
     layout->addLayout(footer);
 

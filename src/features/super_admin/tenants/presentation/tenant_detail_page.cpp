@@ -32,6 +32,7 @@
 #include "shared/widgets/secret_clipboard.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <cmath>
@@ -48,35 +49,20 @@ namespace {
 
 namespace palette = console_palette;
 
-TokenLabel* detailLabel(const QString& text, TokenLabel::Role role, qreal size,
-                        QFont::Weight weight = QFont::Normal, const QString& name = {})
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    label->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
-TokenLabel* detailColoured(const QString& text, const QColor& color, qreal size,
-                           QFont::Weight weight, const QString& name = {})
-{
-    auto* label = detailLabel(text, TokenLabel::Role::Primary, size, weight, name);
-    palette::keepTextColor(label, color);
-    return label;
-}
-
 // One line of a card: the label muted at the left, the value bold at the right.
 void detailRow(QVBoxLayout* layout, const QString& label, const QString& value, bool emphasised,
                const QString& name)
 {
     auto* row = new QHBoxLayout;
-    row->addWidget(detailLabel(label, TokenLabel::Role::Muted, 13), 0, Qt::AlignTop);
+    row->addWidget(makeTokenLabel(label, {.role = TokenLabel::Role::Muted, .size = 13}), 0,
+                   Qt::AlignTop);
     row->addStretch();
-    auto* shown =
-        detailLabel(value, emphasised ? TokenLabel::Role::Accent : TokenLabel::Role::Primary,
-                    emphasised ? 15 : 13, emphasised ? QFont::ExtraBold : QFont::Bold, name);
-    shown->setWordWrap(true);
+    auto* shown = makeTokenLabel(
+        value, {.role = emphasised ? TokenLabel::Role::Accent : TokenLabel::Role::Primary,
+                .size = emphasised ? 15.0 : 13.0,
+                .weight = emphasised ? QFont::ExtraBold : QFont::Bold,
+                .wrap = true,
+                .name = name});
     shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(shown, 1);
     layout->addLayout(row);
@@ -94,7 +80,10 @@ GlassSurface* detailCard(const QString& name, const QString& icon, const QString
     auto* head = new QHBoxLayout;
     auto* iconView = new ConsoleIcon(icon, QColor(), 20); // the theme's accent
     head->addWidget(iconView);
-    head->addWidget(detailLabel(heading, TokenLabel::Role::Primary, 16, QFont::Bold), 1);
+    head->addWidget(
+        makeTokenLabel(heading,
+                       {.role = TokenLabel::Role::Primary, .size = 16, .weight = QFont::Bold}),
+        1);
     if (trailing)
         head->addWidget(trailing);
     rows->addLayout(head);
@@ -266,8 +255,10 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
     auto* titles = new QVBoxLayout;
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(8);
-    nameRow->addWidget(detailLabel(tenant.name, TokenLabel::Role::Primary, 22, QFont::Black,
-                                   u"tenantDetailName"_s));
+    nameRow->addWidget(makeTokenLabel(tenant.name, {.role = TokenLabel::Role::Primary,
+                                                    .size = 22,
+                                                    .weight = QFont::Black,
+                                                    .name = u"tenantDetailName"_s}));
     const bool whiteLabel = tenant.serviceType == ServiceType::WhiteLabel;
     auto* service =
         new StatusChip(whiteLabel ? u"🎨 White-Label"_s : u"🌐 SaaS Bulut"_s,
@@ -279,8 +270,9 @@ QWidget* TenantDetailPage::buildHeader(const TenantAdminModel& tenant)
     access->setObjectName(u"tenantDetailAccess"_s);
     nameRow->addWidget(access);
     titles->addLayout(nameRow);
-    titles->addWidget(detailLabel(u"Kayıt Başlangıç Tarihi: "_s + console_labels::createdAt(tenant),
-                                  TokenLabel::Role::Muted, 12));
+    titles->addWidget(
+        makeTokenLabel(u"Kayıt Başlangıç Tarihi: "_s + console_labels::createdAt(tenant),
+                       {.role = TokenLabel::Role::Muted, .size = 12}));
     leftLayout->addLayout(titles);
     wrap->addWidget(left);
 
@@ -354,8 +346,9 @@ QWidget* TenantDetailPage::buildOwnerCard(const TenantAdminModel& tenant)
     auto* card =
         detailCard(u"tenantOwnerCard"_s, u"person"_s, u"İlk Firma Sahibi / Yetkili Hesabı"_s, rows);
     if (!tenant.owner) {
-        rows->addWidget(detailLabel(u"Firma sahibi bilgisi bulunamadı."_s, TokenLabel::Role::Muted,
-                                    13, QFont::Normal, u"tenantOwnerMissing"_s));
+        rows->addWidget(makeTokenLabel(
+            u"Firma sahibi bilgisi bulunamadı."_s,
+            {.role = TokenLabel::Role::Muted, .size = 13, .name = u"tenantOwnerMissing"_s}));
         return card;
     }
     const OwnerSummaryModel& owner = *tenant.owner;
@@ -371,16 +364,22 @@ QWidget* TenantDetailPage::buildOwnerCard(const TenantAdminModel& tenant)
     boxRow->addWidget(new ConsoleIcon(u"key"_s, tone, 20), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(detailLabel(u"İlk Giriş Geçici Parolası"_s, TokenLabel::Role::Muted, 11));
-    texts->addWidget(detailColoured(pending ? u"Geçici parola etkin · İlk giriş bekleniyor"_s
+    texts->addWidget(makeTokenLabel(u"İlk Giriş Geçici Parolası"_s,
+                                    {.role = TokenLabel::Role::Muted, .size = 11}));
+    texts->addWidget(makeTokenLabel(pending ? u"Geçici parola etkin · İlk giriş bekleniyor"_s
                                             : u"Kalıcı parola kullanıcı tarafından belirlendi"_s,
-                                    tone, 13, QFont::Bold, u"tenantCredentialState"_s));
+                                    {.size = 13,
+                                     .weight = QFont::Bold,
+                                     .name = u"tenantCredentialState"_s,
+                                     .ink = console_palette::ink(tone)}));
     if (pending) {
         const QString issued = owner.temporaryPasswordIssuedAt
                                    ? tenantDetailDate(owner.temporaryPasswordIssuedAt)
                                    : u"Kayıt yok"_s;
-        texts->addWidget(detailLabel(u"Oluşturulma: "_s + issued, TokenLabel::Role::Secondary, 12,
-                                     QFont::Normal, u"tenantCredentialIssued"_s));
+        texts->addWidget(
+            makeTokenLabel(u"Oluşturulma: "_s + issued, {.role = TokenLabel::Role::Secondary,
+                                                         .size = 12,
+                                                         .name = u"tenantCredentialIssued"_s}));
     }
     boxRow->addLayout(texts, 1);
     auto* reissue = new ActionButton(pending ? u"Yenile"_s : u"Erişimi Sıfırla"_s,
@@ -389,11 +388,11 @@ QWidget* TenantDetailPage::buildOwnerCard(const TenantAdminModel& tenant)
     reissue->setIconName(u"refresh"_s);
     boxRow->addWidget(reissue, 0, Qt::AlignVCenter);
     rows->addWidget(box);
-    auto* note = detailLabel(
+    auto* note = makeTokenLabel(
         pending
             ? u"Firma yöneticisi bu geçici şifre ile ilk girişinde şifresini değiştirmek zorundadır."_s
             : u"Firma yöneticisi ilk girişini tamamlamış ve kendi kalıcı şifresini belirlemiştir."_s,
-        TokenLabel::Role::Muted, 11);
+        {.role = TokenLabel::Role::Muted, .size = 11});
     note->setWordWrap(true);
     rows->addWidget(note);
     return card;
@@ -409,13 +408,16 @@ QWidget* TenantDetailPage::buildSaasCard(const TenantAdminModel& tenant)
                             rows, payment);
     const double ratio = tenant_list_rules::quotaRatio(tenant);
     auto* occupancy = new QHBoxLayout;
-    occupancy->addWidget(
-        detailLabel(u"Yönetilen Bağımsız Bölüm:"_s, TokenLabel::Role::Secondary, 13));
+    occupancy->addWidget(makeTokenLabel(u"Yönetilen Bağımsız Bölüm:"_s,
+                                        {.role = TokenLabel::Role::Secondary, .size = 13}));
     occupancy->addStretch();
-    occupancy->addWidget(detailLabel(
+    occupancy->addWidget(makeTokenLabel(
         QString::number(tenant.usedUnits) + u" / "_s + QString::number(tenant.unitQuota)
             + u" Daire ("_s + QString::number(std::lround(ratio * 100)) + u"% Doluluk)"_s,
-        TokenLabel::Role::Primary, 13, QFont::ExtraBold, u"tenantDetailOccupancy"_s));
+        {.role = TokenLabel::Role::Primary,
+         .size = 13,
+         .weight = QFont::ExtraBold,
+         .name = u"tenantDetailOccupancy"_s}));
     rows->addLayout(occupancy);
     auto* bar = new ConsoleShareBar(8);
     bar->setObjectName(u"tenantDetailOccupancyBar"_s);
@@ -470,8 +472,11 @@ QWidget* TenantDetailPage::buildDangerZone(const TenantAdminModel& tenant)
     auto* row = new QHBoxLayout(zone);
     row->setContentsMargins(16, 14, 16, 14);
     auto* texts = new QVBoxLayout;
-    texts->addWidget(detailColoured(u"⚠️ Tehlikeli Bölge (Danger Zone)"_s, red, 15,
-                                    QFont::Bold, u"tenantDangerTitle"_s));
+    texts->addWidget(makeTokenLabel(u"⚠️ Tehlikeli Bölge (Danger Zone)"_s,
+                                    {.size = 15,
+                                     .weight = QFont::Bold,
+                                     .name = u"tenantDangerTitle"_s,
+                                     .ink = console_palette::ink(red)}));
     const auto access = tenant.accessStatus;
     const QString text =
         access == TenantAccessStatus::PaymentPending
@@ -479,8 +484,8 @@ QWidget* TenantDetailPage::buildDangerZone(const TenantAdminModel& tenant)
         : access == TenantAccessStatus::PaymentOverdue
             ? u"Abonelik süresi dolduğu için tüm firma ve sakin erişimleri otomatik olarak kapatıldı."_s
             : u"Manuel askı, firmaya bağlı tüm yönetici, personel ve sakin erişimini birlikte durdurur."_s;
-    auto* explanation =
-        detailLabel(text, TokenLabel::Role::Secondary, 13, QFont::Normal, u"tenantDangerText"_s);
+    auto* explanation = makeTokenLabel(
+        text, {.role = TokenLabel::Role::Secondary, .size = 13, .name = u"tenantDangerText"_s});
     explanation->setWordWrap(true);
     texts->addWidget(explanation);
     row->addLayout(texts, 1);
@@ -682,8 +687,10 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
     auto* body = new QWidget;
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(
-        detailLabel(email, TokenLabel::Role::Primary, 14, QFont::Bold, u"reissuedEmail"_s));
+    layout->addWidget(makeTokenLabel(email, {.role = TokenLabel::Role::Primary,
+                                             .size = 14,
+                                             .weight = QFont::Bold,
+                                             .name = u"reissuedEmail"_s}));
     auto* box = new TintBox([](const VelmoraTokens& tokens) {
         return TintBox::Tint{withOpacity(tokens.textMuted, TintBox::kFillOpacity),
                              withOpacity(tokens.textMuted, TintBox::kBorderOpacity)};
@@ -692,8 +699,10 @@ void TenantDetailPage::showReissued(const QString& email, const QString& passwor
     auto* boxLayout = new QVBoxLayout(box);
     // The copy holds the only other trace of the password: shared, so "Kapat" can wipe it.
     auto kept = std::make_shared<QString>(password.constData(), password.size());
-    auto* secret =
-        detailLabel(*kept, TokenLabel::Role::Primary, 22, QFont::ExtraBold, u"reissuedPassword"_s);
+    auto* secret = makeTokenLabel(*kept, {.role = TokenLabel::Role::Primary,
+                                          .size = 22,
+                                          .weight = QFont::ExtraBold,
+                                          .name = u"reissuedPassword"_s});
     QFont mono = secret->font();
     mono.setFamilies({u"monospace"_s});
     mono.setStyleHint(QFont::Monospace);

@@ -90,8 +90,8 @@ private slots:
         // Shown, the green line reads on the ledger's box it was placed in.
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
-        QVERIFY(paidRest->styleSheet().contains(
-            StatusChip::inkOnTint(QColor::fromRgba(console_card::kGreen), paidRest).name()));
+        QCOMPARE(paidRest->palette().color(QPalette::WindowText),
+                 StatusChip::inkOnTint(QColor::fromRgba(console_card::kGreen), paidRest));
         QCOMPARE(pillText(card, u"installment_badge_inst-2"_s),
                  console_labels::label(InstallmentStatus(InstallmentStatus::PartiallyPaid)));
 

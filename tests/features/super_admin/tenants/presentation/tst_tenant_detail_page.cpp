@@ -114,11 +114,10 @@ QJsonObject detailMedia(const QString& id, const QString& category, const QStrin
 }
 
 // The colour a console style sheet gives a widget's text.
-QColor sheetTextColour(const QWidget* widget)
+// The colour a label's text is drawn in.
+QColor drawnTextColour(const QWidget* widget)
 {
-    const QString sheet = widget->styleSheet();
-    const qsizetype at = sheet.indexOf(u"color: "_s);
-    return at < 0 ? QColor() : QColor(sheet.mid(at + 7, 7));
+    return widget->palette().color(QPalette::WindowText);
 }
 
 QJsonObject refusal(const QString& text)
@@ -404,14 +403,14 @@ private slots:
         const QColor amber = QColor::fromRgba(console_palette::kAmber);
         auto* danger = bench.page->findChild<QLabel*>(u"tenantDangerTitle"_s);
         auto* credential = bench.page->findChild<QLabel*>(u"tenantCredentialState"_s);
-        QCOMPARE(sheetTextColour(danger), console_palette::readable(red, danger));
+        QCOMPARE(drawnTextColour(danger), console_palette::readable(red, danger));
 
         applyThemeForTest(to);
         const VelmoraTokens& tokens =
             to == ThemeMode::Dark ? VelmoraTokens::dark() : VelmoraTokens::light();
         QTRY_COMPARE(velmoraTokens(bench.page).isDark(), to == ThemeMode::Dark);
-        QTRY_COMPARE(sheetTextColour(danger), console_palette::readable(red, danger));
-        QTRY_COMPARE(sheetTextColour(credential), console_palette::readable(amber, credential));
+        QTRY_COMPARE(drawnTextColour(danger), console_palette::readable(red, danger));
+        QTRY_COMPARE(drawnTextColour(credential), console_palette::readable(amber, credential));
         QVERIFY(console_palette::readable(red, danger).isValid());
         // The media section's texts inside its tinted boxes take the new theme too.
         // The roles' colours, each in its shade that reads on the box behind it.

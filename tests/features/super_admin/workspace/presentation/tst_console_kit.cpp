@@ -62,14 +62,15 @@ private slots:
             return mode == ThemeMode::Dark ? VelmoraTokens::dark() : VelmoraTokens::light();
         };
         QCOMPARE(velmoraTokens(&window).isDark(), from == ThemeMode::Dark);
-        QCOMPARE(sheetColour(text, u"color"_s).name(),
-                 console_palette::readable(green, &window).name());
+        // A coloured text is drawn in its tone's readable shade where it sits.
+        QCOMPARE(text->palette().color(QPalette::WindowText).name(),
+                 console_palette::readable(green, text).name());
         QCOMPARE(sheetColour(frame, u"border-color"_s).name(), tokensOf(from).textMuted.name());
 
         applyThemeForTest(to);
         QTRY_COMPARE(velmoraTokens(&window).isDark(), to == ThemeMode::Dark);
-        QTRY_COMPARE(sheetColour(text, u"color"_s).name(),
-                     console_palette::readable(green, &window).name());
+        QTRY_COMPARE(text->palette().color(QPalette::WindowText).name(),
+                     console_palette::readable(green, text).name());
         QTRY_COMPARE(sheetColour(frame, u"border-color"_s).name(), tokensOf(to).textMuted.name());
     }
 

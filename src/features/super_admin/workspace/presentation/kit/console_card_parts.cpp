@@ -7,6 +7,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -22,20 +23,18 @@ namespace {
 TokenLabel* text(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
                  const QString& name)
 {
-    auto* label = new TokenLabel(text, role, size, weight);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
+    return makeTokenLabel(
+        text, {.role = role, .size = size, .weight = weight, .wrap = true, .name = name});
 }
 
 TokenLabel* coloured(const QString& value, const QColor& tone, qreal size, QFont::Weight weight,
                      const QString& name)
 {
-    auto* label = text(value, TokenLabel::Role::Primary, size, weight, name);
-    console_palette::keepTextColor(label, tone);
-    return label;
+    return makeTokenLabel(value, {.size = size,
+                                  .weight = weight,
+                                  .wrap = true,
+                                  .name = name,
+                                  .ink = console_palette::ink(tone)});
 }
 
 StatusChip* badge(const QString& value, const QColor& tone, const QString& name)

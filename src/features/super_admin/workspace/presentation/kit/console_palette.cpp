@@ -112,6 +112,11 @@ void keepStyled(QWidget* widget, std::function<QString(const VelmoraTokens& toke
     });
 }
 
+TokenLabel::Ink ink(const QColor& tone)
+{
+    return [tone](const QWidget* label) { return readable(tone, label); };
+}
+
 void keepTextColor(QWidget* widget, const QColor& tone)
 {
     new ConsoleStyleKeeper(widget, [tone](const QWidget* place) {

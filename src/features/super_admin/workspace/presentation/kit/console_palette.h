@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/super_admin/workspace/domain/console_tone.h"
+#include "shared/widgets/token_label.h"
 
 #include <functional>
 #include <QColor>
@@ -42,8 +43,12 @@ QColor readable(const QColor& tone, const QWidget* owner);
 // parent's), and builds it again whenever the palette or style changes (a theme switch) or the
 // widget moves to another parent.
 void keepStyled(QWidget* widget, std::function<QString(const VelmoraTokens& tokens)> sheet);
-// A text colour kept readable across theme changes: `tone` through readable().
+// A text colour kept readable across theme changes: `tone` through readable(). A label takes
+// ink() instead.
 void keepTextColor(QWidget* widget, const QColor& tone);
+// `tone` as a label's ink (TokenLabel::setInk, TokenLabelSpec::ink): through readable() on the
+// label's place, again at every theme change.
+TokenLabel::Ink ink(const QColor& tone);
 
 } // namespace console_palette
 
