@@ -10,6 +10,12 @@ TokenLabel* makeTokenLabel(const QString& text, const TokenLabelSpec& spec, QWid
     label->setWordWrap(spec.wrap);
     if (spec.ink)
         label->setInk(spec.ink);
+    if (spec.selectable)
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (spec.passesClicks)
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (spec.anyWidth)
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
 }
 

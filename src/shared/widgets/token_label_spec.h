@@ -17,6 +17,13 @@ struct TokenLabelSpec {
     // A colour of its own in place of the role's (a status hue), asked again whenever the theme
     // or the label's place changes; none: the role's.
     TokenLabel::Ink ink = {};
+    // The text may be selected with the mouse and copied (a record's detail).
+    bool selectable = false;
+    // Presses go to what lies under it: a tile or a row that is one button.
+    bool passesClicks = false;
+    // Takes whatever width its place gives, however long its text: the grid's column or the row
+    // decides, never a long name or address.
+    bool anyWidth = false;
 };
 
 // A TokenLabel of `text` (plain text) in `spec`'s look.

@@ -4,6 +4,9 @@
 #include "themed_application.h"
 
 #include <memory>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace velmora;
@@ -61,6 +64,60 @@ private slots:
         QCOMPARE(label->font().weight(), QFont::Normal);
         QVERIFY(!label->wordWrap());
         QVERIFY(label->objectName().isEmpty());
+    }
+
+    // An ink of its own is asked again when the theme changes, as the role's colour is.
+    void makeTokenLabel_withAnInk_drawsInIt_inEitherTheme()
+    {
+        QWidget window;
+        TokenLabel* label = makeTokenLabel(u"Ödendi"_s,
+                                           {.ink =
+                                                [](const QWidget* on) {
+                                                    return velmoraTokens(on).isDark()
+                                                               ? QColor(0x6F, 0xD9, 0x8C)
+                                                               : QColor(0x1B, 0x87, 0x3F);
+                                                }},
+                                           &window);
+        window.show();
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x1B, 0x87, 0x3F));
+        testing::applyThemeForTest(ThemeMode::Dark);
+        QTRY_COMPARE(label->palette().color(QPalette::WindowText), QColor(0x6F, 0xD9, 0x8C));
+        testing::applyThemeForTest(ThemeMode::Light);
+        QTRY_COMPARE(label->palette().color(QPalette::WindowText), QColor(0x1B, 0x87, 0x3F));
+    }
+
+    // A text on a button lets its presses through; a detail's text can be selected; a text in a
+    // narrow column keeps to the column.
+    void makeTokenLabel_passesClicks_selects_andTakesAnyWidth_asAsked()
+    {
+        QPushButton button;
+        auto* row = new QHBoxLayout(&button);
+        row->setContentsMargins(8, 8, 8, 8);
+        TokenLabel* caption = makeTokenLabel(u"Bildirimler"_s, {.passesClicks = true}, &button);
+        row->addWidget(caption);
+        button.resize(200, 60);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QSignalSpy clicked(&button, &QPushButton::clicked);
+        QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(!(caption->textInteractionFlags() & Qt::TextSelectableByMouse));
+
+        std::unique_ptr<TokenLabel> detail(makeTokenLabel(u"Açıklama"_s, {.selectable = true}));
+        QVERIFY(detail->textInteractionFlags() & Qt::TextSelectableByMouse);
+
+        QWidget column;
+        auto* line = new QHBoxLayout(&column);
+        line->setContentsMargins(0, 0, 0, 0);
+        TokenLabel* address =
+            makeTokenLabel(u"Fikirtepe Mah. Dumlupınar Cad. No: 24 Daire 7, Kadıköy / İstanbul"_s,
+                           {.anyWidth = true}, &column);
+        line->addWidget(address);
+        column.resize(120, 40);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        QCOMPARE(column.width(), 120);
+        QVERIFY(address->width() <= 120);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <cmath>
 #include <QStackedWidget>
@@ -18,17 +19,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-TokenLabel* paragraph(const QString& text, TokenLabel::Role role, QFont::Weight weight,
-                      const QString& name, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, 14, weight, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
 
 } // namespace
 
@@ -47,12 +37,17 @@ AppUpdateDialog::AppUpdateDialog(AppRelease release, AppUpdateService& service, 
     version->setObjectName(u"updateVersion"_s);
     column->addWidget(version);
     if (m_release.mandatory) {
-        column->addWidget(paragraph(kMandatoryText.toString(), TokenLabel::Role::Primary,
-                                    QFont::Bold, u"updateMandatory"_s, this));
+        column->addWidget(makeTokenLabel(kMandatoryText.toString(),
+                                         {.role = TokenLabel::Role::Primary,
+                                          .weight = QFont::Bold,
+                                          .wrap = true,
+                                          .name = u"updateMandatory"_s,
+                                          .selectable = true},
+                                         this));
     }
     if (!m_release.notes.isEmpty()) {
-        column->addWidget(paragraph(m_release.notes, TokenLabel::Role::Secondary, QFont::Normal,
-                                    u"updateNotes"_s, this));
+        column->addWidget(makeTokenLabel(
+            m_release.notes, {.wrap = true, .name = u"updateNotes"_s, .selectable = true}, this));
     }
 
     m_progressBlock = new QWidget(this);
@@ -69,15 +64,28 @@ AppUpdateDialog::AppUpdateDialog(AppRelease release, AppUpdateService& service, 
     m_bars->addWidget(waiting);
     m_bars->addWidget(m_bar);
     progressColumn->addWidget(m_bars);
-    m_progressText =
-        paragraph({}, TokenLabel::Role::Muted, QFont::Normal, u"updateProgressText"_s, this);
+    m_progressText = makeTokenLabel({},
+                                    {.role = TokenLabel::Role::Muted,
+                                     .wrap = true,
+                                     .name = u"updateProgressText"_s,
+                                     .selectable = true},
+                                    this);
     progressColumn->addWidget(m_progressText);
     column->addWidget(m_progressBlock);
 
-    m_startedText = paragraph(kStartedText.toString(), TokenLabel::Role::Primary, QFont::Normal,
-                              u"updateStarted"_s, this);
+    m_startedText = makeTokenLabel(kStartedText.toString(),
+                                   {.role = TokenLabel::Role::Primary,
+                                    .wrap = true,
+                                    .name = u"updateStarted"_s,
+                                    .selectable = true},
+                                   this);
     column->addWidget(m_startedText);
-    m_errorText = paragraph({}, TokenLabel::Role::Error, QFont::Normal, u"updateError"_s, this);
+    m_errorText = makeTokenLabel({},
+                                 {.role = TokenLabel::Role::Error,
+                                  .wrap = true,
+                                  .name = u"updateError"_s,
+                                  .selectable = true},
+                                 this);
     column->addWidget(m_errorText);
 
     m_later = new TextButton(u"Daha sonra"_s, TextButton::Tone::Muted);

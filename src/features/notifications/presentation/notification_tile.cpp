@@ -6,6 +6,7 @@
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -22,18 +23,6 @@ constexpr int kNotificationTilePadding = 14;
 constexpr int kDotGap = 12;
 constexpr qreal kNotificationTileRadius = 16;
 
-TokenLabel* tileLine(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
-                     const QString& name, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText); // the service's texts are never markup
-    label->setWordWrap(true);
-    // The whole tile is the button: presses on its texts are the tile's.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
-
 } // namespace
 
 NotificationTile::NotificationTile(AppNotification entry, QWidget* parent)
@@ -49,14 +38,25 @@ NotificationTile::NotificationTile(AppNotification entry, QWidget* parent)
     column->setContentsMargins(kNotificationTilePadding + kDotSize + kDotGap, 12,
                                kNotificationTilePadding, 12);
     column->setSpacing(4);
-    m_title =
-        tileLine({}, TokenLabel::Role::Primary, 14.5, QFont::Bold, u"notificationTitle"_s, this);
+    m_title = makeTokenLabel({},
+                             {.role = TokenLabel::Role::Primary,
+                              .size = 14.5,
+                              .weight = QFont::Bold,
+                              .wrap = true,
+                              .name = u"notificationTitle"_s,
+                              .passesClicks = true},
+                             this);
     column->addWidget(m_title);
-    m_body =
-        tileLine({}, TokenLabel::Role::Secondary, 13, QFont::Normal, u"notificationBody"_s, this);
+    m_body = makeTokenLabel(
+        {}, {.size = 13, .wrap = true, .name = u"notificationBody"_s, .passesClicks = true}, this);
     column->addWidget(m_body);
-    m_time =
-        tileLine({}, TokenLabel::Role::Muted, 11.5, QFont::Normal, u"notificationTime"_s, this);
+    m_time = makeTokenLabel({},
+                            {.role = TokenLabel::Role::Muted,
+                             .size = 11.5,
+                             .wrap = true,
+                             .name = u"notificationTime"_s,
+                             .passesClicks = true},
+                            this);
     column->addWidget(m_time);
     showEntry();
     connect(this, &QAbstractButton::clicked, this, [this] { emit openRequested(m_entry); });

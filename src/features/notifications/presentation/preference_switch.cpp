@@ -4,6 +4,7 @@
 #include "shared/widgets/brand_colors.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -20,15 +21,6 @@ constexpr int kTrackHeight = 20;
 constexpr int kKnobInset = 3;
 constexpr int kPreferenceSwitchPaddingH = 10;
 constexpr qreal kPreferenceSwitchRadius = 12;
-
-TokenLabel* switchText(const QString& value, TokenLabel::Role role, qreal size,
-                       QFont::Weight weight, QWidget* parent)
-{
-    auto* label = new TokenLabel(value, role, size, weight, parent);
-    label->setWordWrap(true);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return label;
-}
 
 } // namespace
 
@@ -48,8 +40,15 @@ PreferenceSwitch::PreferenceSwitch(const QString& title, const QString& subtitle
                             kPreferenceSwitchPaddingH + kTrackWidth + 12, 7);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    texts->addWidget(switchText(title, TokenLabel::Role::Primary, 14, QFont::DemiBold, this));
-    m_subtitle = switchText(subtitle, TokenLabel::Role::Muted, 12, QFont::Normal, this);
+    texts->addWidget(makeTokenLabel(title,
+                                    {.role = TokenLabel::Role::Primary,
+                                     .weight = QFont::DemiBold,
+                                     .wrap = true,
+                                     .passesClicks = true},
+                                    this));
+    m_subtitle = makeTokenLabel(
+        subtitle, {.role = TokenLabel::Role::Muted, .size = 12, .wrap = true, .passesClicks = true},
+        this);
     texts->addWidget(m_subtitle);
     row->addLayout(texts, 1);
     connect(this, &QAbstractButton::clicked, this, [this] { emit toggleRequested(!isChecked()); });

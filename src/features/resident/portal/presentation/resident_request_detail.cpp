@@ -17,6 +17,7 @@
 #include "shared/widgets/indeterminate_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
@@ -31,17 +32,6 @@ namespace {
 
 constexpr int kResidentRequestDetailMaxWidth = 720;
 
-TokenLabel* residentDetailText(const QString& text, TokenLabel::Role role, qreal size,
-                               QFont::Weight weight, const QString& name)
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 QWidget* residentMessageBox(const RequestMessageModel& message, int index)
 {
     auto* box = new GlassSurface(12, 14);
@@ -50,16 +40,22 @@ QWidget* residentMessageBox(const RequestMessageModel& message, int index)
     column->setSpacing(6);
     auto* head = new QHBoxLayout();
     head->setSpacing(8);
-    head->addWidget(residentDetailText(message.authorName, TokenLabel::Role::Primary, 14,
-                                       QFont::Bold, u"messageAuthor"_s),
+    head->addWidget(makeTokenLabel(message.authorName, {.role = TokenLabel::Role::Primary,
+                                                        .weight = QFont::Bold,
+                                                        .wrap = true,
+                                                        .name = u"messageAuthor"_s,
+                                                        .selectable = true}),
                     1);
-    auto* time = residentDetailText(formatDayTime(message.createdAt), TokenLabel::Role::Muted, 12,
-                                    QFont::Normal, u"messageTime"_s);
+    auto* time = makeTokenLabel(formatDayTime(message.createdAt), {.role = TokenLabel::Role::Muted,
+                                                                   .size = 12,
+                                                                   .wrap = true,
+                                                                   .name = u"messageTime"_s,
+                                                                   .selectable = true});
     time->setWordWrap(false);
     head->addWidget(time, 0, Qt::AlignTop);
     column->addLayout(head);
-    column->addWidget(residentDetailText(message.body, TokenLabel::Role::Secondary, 14,
-                                         QFont::Normal, u"messageBody"_s));
+    column->addWidget(
+        makeTokenLabel(message.body, {.wrap = true, .name = u"messageBody"_s, .selectable = true}));
     return box;
 }
 
@@ -165,14 +161,14 @@ void ResidentRequestDetail::showRequest()
     priority->setObjectName(u"residentRequestPriority"_s);
     chipRow->addWidget(priority);
     column->addWidget(chips);
-    column->addWidget(residentDetailText(request.description, TokenLabel::Role::Secondary, 14,
-                                         QFont::Normal, u"residentRequestText"_s));
+    column->addWidget(makeTokenLabel(
+        request.description, {.wrap = true, .name = u"residentRequestText"_s, .selectable = true}));
 
     if (request.resolutionNote && !request.resolutionNote->isEmpty()) {
         auto* result = new AppModalSection(
             u"check_circle"_s, u"Yönetimin sonucu"_s, formatDayTime(request.resolvedAt),
-            residentDetailText(*request.resolutionNote, TokenLabel::Role::Secondary, 14,
-                               QFont::Normal, u"residentRequestResult"_s));
+            makeTokenLabel(*request.resolutionNote,
+                           {.wrap = true, .name = u"residentRequestResult"_s, .selectable = true}));
         result->setObjectName(u"residentRequestResultSection"_s);
         column->addWidget(result);
     }
@@ -183,8 +179,11 @@ void ResidentRequestDetail::showRequest()
     talkColumn->setSpacing(10);
     const QList<RequestMessageModel> messages = resident_request_rules::residentMessages(request);
     if (messages.isEmpty()) {
-        talkColumn->addWidget(residentDetailText(u"Henüz mesaj yok."_s, TokenLabel::Role::Muted, 14,
-                                                 QFont::Normal, u"residentNoMessages"_s));
+        talkColumn->addWidget(
+            makeTokenLabel(u"Henüz mesaj yok."_s, {.role = TokenLabel::Role::Muted,
+                                                   .wrap = true,
+                                                   .name = u"residentNoMessages"_s,
+                                                   .selectable = true}));
     }
     for (int i = 0; i < messages.size(); ++i)
         talkColumn->addWidget(residentMessageBox(messages.at(i), i));

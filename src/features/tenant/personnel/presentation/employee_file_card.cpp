@@ -9,6 +9,7 @@
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,17 +28,6 @@ constexpr int kFileCardMargin = 6;
 constexpr qreal kFileCardRadius = 20;
 constexpr int kFileCardAvatar = 40;
 constexpr int kFileCardMenuSize = 32;
-
-TokenLabel* fileCardLine(const QString& text, TokenLabel::Role role, qreal size,
-                         QFont::Weight weight, const QString& name, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    // The grid's column decides the width, never a long name or address.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
-}
 
 QHBoxLayout* fileCardIconLine(const QString& icon, QWidget* text, QWidget* parent)
 {
@@ -87,33 +77,44 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
     avatar->setAlignment(Qt::AlignCenter);
     avatar->setFixedSize(kFileCardAvatar, kFileCardAvatar);
     top->addWidget(avatar);
-    top->addWidget(fileCardLine(rules::fileCardStatus(employee.status, archived),
-                                TokenLabel::Role::Secondary, 13, QFont::DemiBold,
-                                u"employeeCardStatus"_s, content),
+    top->addWidget(makeTokenLabel(rules::fileCardStatus(employee.status, archived),
+                                  {.size = 13,
+                                   .weight = QFont::DemiBold,
+                                   .name = u"employeeCardStatus"_s,
+                                   .anyWidth = true},
+                                  content),
                    1);
     if (!archived)
         top->addSpacing(kFileCardMenuSize);
     column->addLayout(top);
 
-    TokenLabel* name = fileCardLine(employee.fullName, TokenLabel::Role::Primary, 16, QFont::Bold,
-                                    u"employeeCardName"_s, content);
+    TokenLabel* name = makeTokenLabel(employee.fullName,
+                                      {.role = TokenLabel::Role::Primary,
+                                       .size = 16,
+                                       .weight = QFont::Bold,
+                                       .name = u"employeeCardName"_s,
+                                       .anyWidth = true},
+                                      content);
     name->setWordWrap(true);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2);
     column->addWidget(name);
-    column->addWidget(fileCardLine(employee.jobTitle, TokenLabel::Role::Muted, 13, QFont::Normal,
-                                   u"employeeCardTitle"_s, content));
+    column->addWidget(makeTokenLabel(employee.jobTitle,
+                                     {.role = TokenLabel::Role::Muted,
+                                      .size = 13,
+                                      .name = u"employeeCardTitle"_s,
+                                      .anyWidth = true},
+                                     content));
     column->addLayout(fileCardIconLine(
         u"apartment"_s,
-        fileCardLine(employee.officeName.value_or(u"Şirket geneli"_s), TokenLabel::Role::Secondary,
-                     13, QFont::Normal, u"employeeCardOffice"_s, content),
+        makeTokenLabel(employee.officeName.value_or(u"Şirket geneli"_s),
+                       {.size = 13, .name = u"employeeCardOffice"_s, .anyWidth = true}, content),
         content));
     const QString email = employee.email.value_or(QString()).trimmed();
-    QHBoxLayout* mail =
-        fileCardIconLine(u"mail"_s,
-                         fileCardLine(email.isEmpty() ? u"E-posta tanımlanmamış"_s : email,
-                                      TokenLabel::Role::Secondary, 13, QFont::Normal,
-                                      u"employeeCardEmail"_s, content),
-                         content);
+    QHBoxLayout* mail = fileCardIconLine(
+        u"mail"_s,
+        makeTokenLabel(email.isEmpty() ? u"E-posta tanımlanmamış"_s : email,
+                       {.size = 13, .name = u"employeeCardEmail"_s, .anyWidth = true}, content),
+        content);
     const rules::LoginBadge badge = rules::loginBadge(employee);
     if (badge != rules::LoginBadge::None) {
         const bool temporary = badge == rules::LoginBadge::Temporary;
@@ -128,9 +129,12 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
     column->addWidget(new FrameDivider(content));
     auto* footer = new QHBoxLayout;
     footer->setSpacing(6);
-    m_footer =
-        fileCardLine(archived ? u"Geri yükle"_s : u"Personel dosyasını aç"_s,
-                     TokenLabel::Role::Primary, 14, QFont::Bold, u"employeeCardFooter"_s, content);
+    m_footer = makeTokenLabel(archived ? u"Geri yükle"_s : u"Personel dosyasını aç"_s,
+                              {.role = TokenLabel::Role::Primary,
+                               .weight = QFont::Bold,
+                               .name = u"employeeCardFooter"_s,
+                               .anyWidth = true},
+                              content);
     m_footer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (archived)
         footer->addWidget(

@@ -23,6 +23,7 @@
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QCheckBox>
@@ -72,17 +73,6 @@ private:
     bool m_internal;
 };
 
-TokenLabel* requestDetailText(const QString& text, TokenLabel::Role role, qreal size,
-                              QFont::Weight weight, const QString& name)
-{
-    auto* label = new TokenLabel(text, role, size, weight);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 QHBoxLayout* requestDetailIconLine(const QString& icon, QWidget* text)
 {
     auto* row = new QHBoxLayout();
@@ -99,19 +89,26 @@ QWidget* requestMessageBubble(const RequestMessageModel& message, int index)
     auto* column = static_cast<QVBoxLayout*>(bubble->layout());
     auto* head = new QHBoxLayout();
     head->setSpacing(8);
-    head->addWidget(requestDetailText(message.authorName, TokenLabel::Role::Primary, 14,
-                                      QFont::Bold, u"messageAuthor"_s));
+    head->addWidget(makeTokenLabel(message.authorName, {.role = TokenLabel::Role::Primary,
+                                                        .weight = QFont::Bold,
+                                                        .wrap = true,
+                                                        .name = u"messageAuthor"_s,
+                                                        .selectable = true}));
     if (message.isInternal) {
         auto* chip = new StatusChip(u"İç not"_s, StatusTone::warning, u"lock_outline"_s);
         chip->setObjectName(u"internalNoteChip"_s);
         head->addWidget(chip);
     }
     head->addStretch(1);
-    head->addWidget(requestDetailText(formatDayTime(message.createdAt), TokenLabel::Role::Muted, 12,
-                                      QFont::Normal, u"messageTime"_s));
+    head->addWidget(
+        makeTokenLabel(formatDayTime(message.createdAt), {.role = TokenLabel::Role::Muted,
+                                                          .size = 12,
+                                                          .wrap = true,
+                                                          .name = u"messageTime"_s,
+                                                          .selectable = true}));
     column->addLayout(head);
-    column->addWidget(requestDetailText(message.body, TokenLabel::Role::Secondary, 14,
-                                        QFont::Normal, u"messageBody"_s));
+    column->addWidget(
+        makeTokenLabel(message.body, {.wrap = true, .name = u"messageBody"_s, .selectable = true}));
     return bubble;
 }
 
@@ -284,23 +281,27 @@ void RequestDetailView::rebuildDetails()
     auto* block = new RequestDetailBlock(false);
     auto* blockColumn = static_cast<QVBoxLayout*>(block->layout());
     blockColumn->addLayout(requestDetailIconLine(
-        u"person_outline"_s,
-        requestDetailText(u"Oluşturan: "_s + request.reporterSummary(), TokenLabel::Role::Primary,
-                          14, QFont::Bold, u"detailReporter"_s)));
+        u"person_outline"_s, makeTokenLabel(u"Oluşturan: "_s + request.reporterSummary(),
+                                            {.role = TokenLabel::Role::Primary,
+                                             .weight = QFont::Bold,
+                                             .wrap = true,
+                                             .name = u"detailReporter"_s,
+                                             .selectable = true})));
     const QString place = request.unitLabel ? u" · "_s + *request.unitLabel : u" · Ortak alan"_s;
     blockColumn->addLayout(requestDetailIconLine(
         u"meeting_room"_s,
-        requestDetailText(u"Bağımsız bölüm: "_s + request.propertyName + place,
-                          TokenLabel::Role::Secondary, 14, QFont::Normal, u"detailPlace"_s)));
+        makeTokenLabel(u"Bağımsız bölüm: "_s + request.propertyName + place,
+                       {.wrap = true, .name = u"detailPlace"_s, .selectable = true})));
     const QString contact = request.reporterContactSummary();
     if (!contact.isEmpty()) {
         blockColumn->addLayout(requestDetailIconLine(
-            u"phone"_s, requestDetailText(contact, TokenLabel::Role::Secondary, 14, QFont::Normal,
-                                          u"detailContact"_s)));
+            u"phone"_s,
+            makeTokenLabel(contact,
+                           {.wrap = true, .name = u"detailContact"_s, .selectable = true})));
     }
     detailColumn->addWidget(block);
-    detailColumn->addWidget(requestDetailText(request.description, TokenLabel::Role::Secondary, 14,
-                                              QFont::Normal, u"detailDescription"_s));
+    detailColumn->addWidget(makeTokenLabel(
+        request.description, {.wrap = true, .name = u"detailDescription"_s, .selectable = true}));
     column->addWidget(new AppModalSection(u"assignment"_s, u"Talep detayı"_s,
                                           u"Oluşturan: "_s + request.reporterSummary() + u" · "_s
                                               + formatDayTime(request.createdAt),
@@ -312,8 +313,11 @@ void RequestDetailView::rebuildDetails()
     talkColumn->setContentsMargins(0, 0, 0, 0);
     talkColumn->setSpacing(10);
     if (request.messages.isEmpty()) {
-        talkColumn->addWidget(requestDetailText(u"Henüz mesaj yok."_s, TokenLabel::Role::Muted, 14,
-                                                QFont::Normal, u"noMessages"_s));
+        talkColumn->addWidget(
+            makeTokenLabel(u"Henüz mesaj yok."_s, {.role = TokenLabel::Role::Muted,
+                                                   .wrap = true,
+                                                   .name = u"noMessages"_s,
+                                                   .selectable = true}));
     }
     for (int i = 0; i < request.messages.size(); ++i)
         talkColumn->addWidget(requestMessageBubble(request.messages.at(i), i));
