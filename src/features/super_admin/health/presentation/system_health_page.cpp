@@ -152,8 +152,8 @@ QWidget* SystemHealthPage::buildHeader(const SystemHealthModel& report)
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
-    auto* icon = new ConsoleIcon(u"monitor_heart"_s, healthColor(tone.tone), 26,
-                                 ConsoleIcon::Backing::Square, 48, 0.14);
+    auto* icon =
+        consoleIcon(u"monitor_heart"_s, healthColor(tone.tone), 26, IconBacking::Square, 48, 0.14);
     icon->setObjectName(u"healthStatusIcon"_s);
     row->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
@@ -213,7 +213,7 @@ QWidget* SystemHealthPage::buildMetrics(const SystemHealthModel& report)
         // Not the brand's accent: that is red too, and red here means failed e-mails.
         const QColor color = display::isAlarming(metric, value) ? healthColor(ConsoleTone::Red)
                                                                 : tokens.textSecondary;
-        auto* icon = new ConsoleIcon(metric.icon, color, 22);
+        auto* icon = consoleIcon(metric.icon, color, 22);
         icon->setObjectName(u"healthMetricIcon_"_s + metric.key);
         column->addWidget(icon, 0, Qt::AlignLeft);
         column->addWidget(makeTokenLabel(shown, {.role = TokenLabel::Role::Primary,
@@ -239,8 +239,8 @@ QWidget* SystemHealthPage::buildInfrastructure(const SystemHealthModel& report)
         line->setContentsMargins(0, 4, 0, 4);
         line->setSpacing(12);
         auto* icon = component.isHealthy()
-                         ? new ConsoleIcon(u"check_circle"_s, healthColor(ConsoleTone::Green), 22)
-                         : new ConsoleIcon(u"error"_s, healthColor(ConsoleTone::Red), 22);
+                         ? consoleIcon(u"check_circle"_s, healthColor(ConsoleTone::Green), 22)
+                         : consoleIcon(u"error"_s, healthColor(ConsoleTone::Red), 22);
         icon->setObjectName(u"healthComponentIcon"_s);
         line->addWidget(icon, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
@@ -269,7 +269,7 @@ QWidget* SystemHealthPage::buildInfrastructure(const SystemHealthModel& report)
     layout->addWidget(console_card::divider());
     auto* migration = new QHBoxLayout;
     migration->setSpacing(12);
-    migration->addWidget(new ConsoleIcon(u"schema"_s, QColor(), 22), 0, Qt::AlignTop);
+    migration->addWidget(consoleIcon(u"schema"_s, QColor(), 22), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(
@@ -299,9 +299,8 @@ QWidget* SystemHealthPage::buildIntegrations(const SystemHealthModel& report)
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 2, 0, 2);
         line->setSpacing(12);
-        auto* icon =
-            new ConsoleIcon(ready ? u"toggle_on"_s : u"toggle_off"_s,
-                            ready ? healthColor(ConsoleTone::Green) : tokens.textMuted, 24);
+        auto* icon = consoleIcon(ready ? u"toggle_on"_s : u"toggle_off"_s,
+                                 ready ? healthColor(ConsoleTone::Green) : tokens.textMuted, 24);
         icon->setObjectName(u"healthIntegrationIcon"_s);
         line->addWidget(icon);
         line->addWidget(
@@ -329,7 +328,7 @@ QWidget* SystemHealthPage::buildFailures(const SystemHealthModel& report)
     if (report.notificationFailures.isEmpty()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        row->addWidget(new ConsoleIcon(u"check_circle"_s, healthColor(ConsoleTone::Green), 22));
+        row->addWidget(consoleIcon(u"check_circle"_s, healthColor(ConsoleTone::Green), 22));
         row->addWidget(
             makeTokenLabel(u"Başarısız bildirim teslimi yok"_s, {.role = TokenLabel::Role::Primary,
                                                                  .size = 14,
@@ -345,10 +344,9 @@ QWidget* SystemHealthPage::buildFailures(const SystemHealthModel& report)
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 4, 0, 4);
         line->setSpacing(12);
-        auto* icon =
-            failure.isDeadLetter()
-                ? new ConsoleIcon(u"error"_s, healthColor(ConsoleTone::Red), 22)
-                : new ConsoleIcon(u"schedule_send"_s, healthColor(ConsoleTone::Orange), 22);
+        auto* icon = failure.isDeadLetter()
+                         ? consoleIcon(u"error"_s, healthColor(ConsoleTone::Red), 22)
+                         : consoleIcon(u"schedule_send"_s, healthColor(ConsoleTone::Orange), 22);
         icon->setObjectName(u"healthFailureIcon"_s);
         line->addWidget(icon, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;

@@ -485,7 +485,7 @@ void WhiteLabelMediaSection::rebuild()
 
     auto* notice = mediaTinted(u"mediaNotice"_s, QColor::fromRgba(palette::kPurple));
     auto* noticeRow = new QHBoxLayout(notice);
-    noticeRow->addWidget(new ConsoleIcon(u"shield"_s, QColor::fromRgba(palette::kPurple), 20), 0,
+    noticeRow->addWidget(consoleIcon(u"shield"_s, QColor::fromRgba(palette::kPurple), 20), 0,
                          Qt::AlignTop);
     auto* noticeText = makeTokenLabel(
         u"Güvenlik & Yapılandırma Kuralı: Yüklenen dosyalar yalnızca bu firmaya izole edilir ve "
@@ -521,8 +521,8 @@ QWidget* WhiteLabelMediaSection::buildHeader()
     auto* left = new QWidget;
     auto* leftRow = new QHBoxLayout(left);
     leftRow->setContentsMargins(0, 0, 0, 0);
-    leftRow->addWidget(new ConsoleIcon(u"perm_media"_s, QColor::fromRgba(palette::kPurple), 22,
-                                       ConsoleIcon::Backing::Square, 40),
+    leftRow->addWidget(consoleIcon(u"perm_media"_s, QColor::fromRgba(palette::kPurple), 22,
+                                   IconBacking::Square, 40),
                        0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     auto* title =
@@ -749,9 +749,8 @@ QWidget* WhiteLabelMediaSection::buildList()
         auto* box = mediaTinted(u"mediaEmpty"_s, QColor::fromRgba(palette::kCoolGrey), 0.05);
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(16, 20, 16, 20);
-        layout->addWidget(
-            new ConsoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32), 0,
-            Qt::AlignHCenter);
+        layout->addWidget(consoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32),
+                          0, Qt::AlignHCenter);
         auto* text = makeTokenLabel(
             m_filter ? u"%1 kategorisinde yüklü dosya bulunmuyor."_s.arg(
                 mediaQuoted(console_labels::label(*m_filter)))

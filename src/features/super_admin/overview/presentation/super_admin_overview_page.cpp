@@ -211,8 +211,7 @@ QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures&
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(6);
-        column->addWidget(
-            new ConsoleIcon(card.icon, card.accent, 22, ConsoleIcon::Backing::Square, 42, 0.13));
+        column->addWidget(consoleIcon(card.icon, card.accent, 22, IconBacking::Square, 42, 0.13));
         auto* value = makeTokenLabel(card.value, {.role = TokenLabel::Role::Primary,
                                                   .size = 22,
                                                   .weight = QFont::Black,
@@ -241,7 +240,7 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     auto* header = new QHBoxLayout;
-    header->addWidget(new ConsoleIcon(u"notifications_active"_s, QColor(), 22));
+    header->addWidget(consoleIcon(u"notifications_active"_s, QColor(), 22));
     header->addWidget(
         makeTokenLabel(u"İşlem bekleyen müşteriler"_s,
                        {.role = TokenLabel::Role::Primary, .size = 16, .weight = QFont::Bold}));
@@ -266,7 +265,7 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
         empty->setObjectName(u"attentionEmpty"_s);
         auto* row = new QHBoxLayout(empty);
         row->setContentsMargins(14, 14, 14, 14);
-        row->addWidget(new ConsoleIcon(u"check_circle"_s, green, 22));
+        row->addWidget(consoleIcon(u"check_circle"_s, green, 22));
         row->addWidget(makeTokenLabel(u"Şu anda işlem bekleyen müşteri yok."_s,
                                       {.role = TokenLabel::Role::Primary, .size = 13}),
                        1);
@@ -284,8 +283,7 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
         const QColor status = console_status_colors::of(tenant.accessStatus);
-        row->addWidget(
-            new ConsoleIcon(u"business"_s, status, 20, ConsoleIcon::Backing::Circle, 38, 0.14));
+        row->addWidget(consoleIcon(u"business"_s, status, 20, IconBacking::Circle, 38, 0.14));
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(makeTokenLabel(tenant.name, {.role = TokenLabel::Role::Primary,

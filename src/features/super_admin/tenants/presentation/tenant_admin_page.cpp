@@ -290,7 +290,7 @@ void TenantAdminPage::renderFigures()
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(4);
-        column->addWidget(new ConsoleIcon(figure.icon, figure.color, 18));
+        column->addWidget(consoleIcon(figure.icon, figure.color, 18));
         auto* title = makeTokenLabel(
             figure.title,
             {.role = TokenLabel::Role::Secondary, .size = 11, .weight = QFont::DemiBold});

@@ -84,7 +84,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
         auto* strip = cardStrip(u"tenantQuotaWarning"_s, withOpacity(red, 0.12));
         auto* row = new QHBoxLayout(strip);
         row->setContentsMargins(10, 4, 4, 4);
-        row->addWidget(new ConsoleIcon(u"warning"_s, red, 16));
+        row->addWidget(consoleIcon(u"warning"_s, red, 16));
         row->addWidget(
             makeTokenLabel(u"Bağımsız bölüm limiti aşıldı"_s,
                            {.size = 12, .weight = QFont::Bold, .ink = console_palette::ink(red)}),
@@ -148,7 +148,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     auto* dates = cardStrip(u"tenantCardDates"_s, withOpacity(tokens.glassBorder, 0.35));
     auto* datesRow = new QHBoxLayout(dates);
     datesRow->setContentsMargins(10, 6, 10, 6);
-    datesRow->addWidget(new ConsoleIcon(u"calendar_today"_s, tokens.textMuted, 14));
+    datesRow->addWidget(consoleIcon(u"calendar_today"_s, tokens.textMuted, 14));
     datesRow->addWidget(makeTokenLabel(u"Kayıt: "_s + console_labels::startDay(tenant),
                                        {.role = TokenLabel::Role::Secondary, .size = 12}));
     datesRow->addStretch();
@@ -157,7 +157,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
         QColor::fromRgba(tone == tenant_list_rules::RenewalTone::Overdue   ? palette::kRed
                          : tone == tenant_list_rules::RenewalTone::DueSoon ? palette::kAmber
                                                                            : palette::kGreen);
-    auto* timer = new ConsoleIcon(u"timer"_s, renewalColor, 14);
+    auto* timer = consoleIcon(u"timer"_s, renewalColor, 14);
     timer->setObjectName(u"tenantCardRenewalIcon"_s);
     datesRow->addWidget(timer);
     datesRow->addWidget(makeTokenLabel(tenant_list_rules::renewalText(tenant, now),
@@ -228,7 +228,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
         ownerLayout->setContentsMargins(10, 6, 10, 6);
         ownerLayout->setSpacing(2);
         auto* emailRow = new QHBoxLayout;
-        emailRow->addWidget(new ConsoleIcon(u"key"_s, color.isValid() ? color : tokens.accent, 14));
+        emailRow->addWidget(consoleIcon(u"key"_s, color.isValid() ? color : tokens.accent, 14));
         emailRow->addWidget(cardElidedLabel(owner.email, TokenLabel::Role::Primary, 12,
                                             QFont::DemiBold, u"tenantCardOwnerEmail"_s),
                             1);
@@ -299,7 +299,7 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     footer->addWidget(
         makeTokenLabel(u"Yönetim Şirketini İncele"_s,
                        {.role = TokenLabel::Role::Accent, .size = 12, .weight = QFont::Bold}));
-    footer->addWidget(new ConsoleIcon(u"arrow_forward"_s, tokens.accent, 16));
+    footer->addWidget(consoleIcon(u"arrow_forward"_s, tokens.accent, 16));
     layout->addLayout(footer);
 
     card->setContent(body);

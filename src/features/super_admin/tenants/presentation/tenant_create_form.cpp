@@ -181,8 +181,7 @@ QWidget* TenantCreateForm::buildOwnerSection()
     m_password->setSuffixWidget(tools);
     layout->addWidget(m_password);
     auto* noteRow = new QHBoxLayout;
-    noteRow->addWidget(new ConsoleIcon(u"lock"_s, velmoraTokens(this).textMuted, 16), 0,
-                       Qt::AlignTop);
+    noteRow->addWidget(consoleIcon(u"lock"_s, velmoraTokens(this).textMuted, 16), 0, Qt::AlignTop);
     noteRow->addWidget(
         makeTokenLabel(
             u"Yetkili bu geçici parolayla ilk giriş yaptığında, sistem güvenlik gereği parolasını yenilemesini zorunlu tutacaktır."_s,

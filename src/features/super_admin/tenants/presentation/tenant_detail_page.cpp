@@ -78,7 +78,7 @@ GlassSurface* detailCard(const QString& name, const QString& icon, const QString
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(9);
     auto* head = new QHBoxLayout;
-    auto* iconView = new ConsoleIcon(icon, QColor(), 20); // the theme's accent
+    auto* iconView = consoleIcon(icon, QColor(), 20); // the theme's accent
     head->addWidget(iconView);
     head->addWidget(
         makeTokenLabel(heading,
@@ -361,7 +361,7 @@ QWidget* TenantDetailPage::buildOwnerCard(const TenantAdminModel& tenant)
     auto* box = console_card::box(u"tenantCredentialBox"_s, tone);
     auto* boxRow = new QHBoxLayout(box);
     boxRow->setContentsMargins(12, 10, 12, 10);
-    boxRow->addWidget(new ConsoleIcon(u"key"_s, tone, 20), 0, Qt::AlignTop);
+    boxRow->addWidget(consoleIcon(u"key"_s, tone, 20), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(makeTokenLabel(u"İlk Giriş Geçici Parolası"_s,

@@ -65,7 +65,10 @@ struct HealthPageFixture : PageFixture<SystemHealthPage> {
             all.append(label->text());
         return all;
     }
-    ConsoleIcon* icon(const QString& name) const { return page->findChild<ConsoleIcon*>(name); }
+    AccentIconTile* icon(const QString& name) const
+    {
+        return page->findChild<AccentIconTile*>(name);
+    }
     QList<ActionButton*> retryButtons() const
     {
         return page->findChildren<ActionButton*>(u"healthRetry"_s);
@@ -137,8 +140,8 @@ private slots:
         QCOMPARE(bench.texts(u"healthComponentLatency"_s), QStringList{u"2.4 ms"_s});
         // "Healthy" differs from "healthy" in case only, and is not healthy.
         QStringList icons;
-        for (auto* icon : bench.page->findChildren<ConsoleIcon*>(u"healthComponentIcon"_s))
-            icons.append(icon->name() + u" "_s + icon->color().name());
+        for (auto* icon : bench.page->findChildren<AccentIconTile*>(u"healthComponentIcon"_s))
+            icons.append(icon->iconName() + u" "_s + icon->color().name());
         QCOMPARE(icons, (QStringList{u"check_circle #10b981"_s, u"error #ef4444"_s}));
         // Only a JSON true is ready; the order is the fixed one.
         QStringList states = bench.texts(u"healthIntegrationState"_s);
@@ -191,7 +194,7 @@ private slots:
         QCOMPARE(bench.icon(u"healthMetricIcon_failed_emails"_s)->color()
                      == QColor::fromRgba(console_palette::kRed),
                  red);
-        QCOMPARE(bench.icon(u"healthMetricIcon_failed_emails"_s)->name(), u"warning"_s);
+        QCOMPARE(bench.icon(u"healthMetricIcon_failed_emails"_s)->iconName(), u"warning"_s);
     }
 
     void unreadableReport_showsTheErrorView_andTryAgainLoads()
@@ -292,8 +295,8 @@ private slots:
         QCOMPARE(bench.retryButtons().first()->property("deliveryId").toString(), u"a"_s);
         QCOMPARE(bench.retryButtons().first()->toolTip(), u"Yeniden kuyruğa al"_s);
         QStringList icons;
-        for (auto* icon : bench.page->findChildren<ConsoleIcon*>(u"healthFailureIcon"_s))
-            icons.append(icon->name());
+        for (auto* icon : bench.page->findChildren<AccentIconTile*>(u"healthFailureIcon"_s))
+            icons.append(icon->iconName());
         QCOMPARE(icons, (QStringList{u"error"_s, u"schedule_send"_s, u"schedule_send"_s,
                                      u"schedule_send"_s}));
         QCOMPARE(bench.texts(u"healthFailureDetail"_s).first(),

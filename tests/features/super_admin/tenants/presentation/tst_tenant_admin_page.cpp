@@ -402,7 +402,8 @@ private slots:
         QCOMPARE(quota->share(), share);
         QCOMPARE(quota->color(), bar);
         QCOMPARE(card->findChild<QLabel*>(u"tenantCardRenewal"_s)->text(), renewal);
-        QCOMPARE(card->findChild<ConsoleIcon*>(u"tenantCardRenewalIcon"_s)->color(), renewalColour);
+        QCOMPARE(card->findChild<AccentIconTile*>(u"tenantCardRenewalIcon"_s)->color(),
+                 renewalColour);
     }
 
     void ownerLine_saysAPasswordIsOutstanding_neverWhich()

@@ -76,7 +76,7 @@ GlassSurface* card(const QString& name, const QString& icon, const QColor& iconT
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(9);
     auto* head = new QHBoxLayout;
-    head->addWidget(new ConsoleIcon(icon, iconTone, 20));
+    head->addWidget(consoleIcon(icon, iconTone, 20));
     head->addWidget(text(heading, TokenLabel::Role::Primary, 16, QFont::Bold), 1);
     if (trailing)
         head->addWidget(trailing, 0, Qt::AlignVCenter);
