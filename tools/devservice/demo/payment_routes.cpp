@@ -97,25 +97,26 @@ QJsonValue textOrNull(const QStringList& parts)
     return parts.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(parts.join(u", "));
 }
 
-// The units' accounts one answer reads, each worked out once and as of one moment: a list of
-// many payments of one unit would otherwise replay the unit's whole ledger for every payment.
+// The units' accounts one answer reads, worked out once per company and as of one moment: the
+// ledger is replayed for a whole company at a time, and a list of many payments would otherwise
+// replay it for every payment.
 class AnswerAccounts {
 public:
     UnitAccount of(DemoState& state, const QJsonObject& unit)
     {
         if (unit.isEmpty())
             return {};
-        const QString unitId = recordId(unit);
-        auto found = m_accounts.constFind(unitId);
-        if (found == m_accounts.cend())
-            found = m_accounts.insert(unitId, accountOf(state, unit, m_now));
-        return *found;
+        const QString tenantId = unit.value(u"tenant_id").toString();
+        auto company = m_companies.constFind(tenantId);
+        if (company == m_companies.cend())
+            company = m_companies.insert(tenantId, accounts(state, tenantId, m_now));
+        return company->value(recordId(unit));
     }
     QDateTime now() const { return m_now; }
 
 private:
     QDateTime m_now = QDateTime::currentDateTime();
-    QHash<QString, UnitAccount> m_accounts;
+    QHash<QString, QHash<QString, UnitAccount>> m_companies; // by company, then by unit
 };
 
 // The payment as the review screens read it; the list and the detail send the same record.
