@@ -2,18 +2,8 @@
 
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
-#include "shared/widgets/token_label.h"
 
 namespace velmora {
-
-TokenLabel* modalText(const QString& text, const QString& objectName)
-{
-    auto* label = new TokenLabel(text, TokenLabel::Role::Secondary, 14, QFont::Normal);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 AppButton* modalFilledButton(const QString& text, const QString& icon, bool answer)
 {

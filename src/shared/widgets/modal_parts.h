@@ -7,13 +7,9 @@
 namespace velmora {
 
 class AppButton;
-class TokenLabel;
 
-// The pieces the kit's short dialogs (a question, a notice) are made of.
-
-// The dialog's text, wrapped, in the secondary ink, shown as typed: it names records as their
-// users typed them, never read as markup.
-TokenLabel* modalText(const QString& text, const QString& objectName);
+// The pieces the kit's short dialogs (a question, a notice) are made of; their text is a
+// wrapped makeTokenLabel.
 
 // Buttons of the action row that close their dialog with `answer`: the brand's filled button,
 // or a text button in `tone`; `icon` is a Material icon name or empty.

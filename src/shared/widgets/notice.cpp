@@ -3,7 +3,7 @@
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/modal_parts.h"
-#include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 namespace velmora {
 
@@ -26,7 +26,7 @@ QFuture<void> showNotice(QWidget* context, const Notice& notice)
 {
     QWidget* body = notice.body;
     if (!body && !notice.text.isEmpty())
-        body = modalText(notice.text, notice.textName);
+        body = makeTokenLabel(notice.text, {.wrap = true, .name = notice.textName});
     QAbstractButton* button = noticeButton(notice);
     button->setObjectName(notice.buttonName);
     return AppModal::show<bool>(context, {.icon = notice.icon,

@@ -10,6 +10,7 @@
 #include "shared/widgets/modal_parts.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +74,7 @@ QFuture<bool> askQuestion(QWidget* context, const Question& question)
     if (!question.text.isEmpty() && question.textBox) {
         text = tintedText(question);
     } else if (!question.text.isEmpty()) {
-        text = modalText(question.text, question.textName);
+        text = makeTokenLabel(question.text, {.wrap = true, .name = question.textName});
     }
     TextButton* cancel = modalTextButton(question.cancelText, TextButton::Tone::Muted, {}, false);
     cancel->setObjectName(question.cancelName);
