@@ -246,18 +246,6 @@ QSize ActionButton::minimumSizeHint() const
     return sizeHint();
 }
 
-int ActionButton::wholeLabelWidth() const
-{
-    if (isIconOnly() || m_loading)
-        return sizeHint().width();
-    const int body = qCeil(2 * kActionButtonPaddingH
-                           + m_labelMetrics.measure(labelFont(this), text()).exactAdvance);
-    int width = body + 2 * growthRoom(body);
-    while (width - 2 * growthRoom(width) < body)
-        ++width;
-    return width;
-}
-
 int ActionButton::growthRoom(int width) const
 {
     return m_growsOnHover ? qCeil(width * (kHoverScale - 1) / 2) + 1 : 1;

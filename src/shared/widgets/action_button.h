@@ -69,8 +69,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // The least width that shows the whole label, its icon given up.
-    int wholeLabelWidth() const;
 
     static constexpr qreal kHoverScale = 1.015;
     static constexpr int kHoverAnimationMs = 160;

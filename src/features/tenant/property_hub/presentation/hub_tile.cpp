@@ -99,6 +99,11 @@ HubTile::HubTile(int height, bool tappable, QWidget* parent)
     connect(box, &QAbstractButton::clicked, this, &HubTile::activated);
 }
 
+void HubTile::setBoxHeight(int height)
+{
+    m_box->setFixedHeight(height);
+}
+
 void HubTile::setBorderTone(std::optional<StatusTone> tone)
 {
     static_cast<TileBox*>(m_box)->setBorderTone(tone);

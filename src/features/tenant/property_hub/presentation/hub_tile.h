@@ -28,6 +28,8 @@ public:
     QVBoxLayout* column() const { return m_column; }
     // The box that takes the tile's clicks and focus.
     QAbstractButton* box() const { return m_box; }
+    // The box's height, fixed: set at construction, changed by a tile whose content reflows.
+    void setBoxHeight(int height);
     void setBorderTone(std::optional<StatusTone> tone);
     void setAccessibleText(const QString& text);
 

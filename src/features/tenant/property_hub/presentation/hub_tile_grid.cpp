@@ -32,11 +32,11 @@ HubTileGrid::HubTileGrid(QWidget* parent)
 
 HubTileGrid::~HubTileGrid() = default;
 
-void HubTileGrid::setTiles(int count, int minTileWidth, int tileHeight, TileFor tileFor)
+void HubTileGrid::setTiles(int count, int minTileWidth, TileHeight tileHeight, TileFor tileFor)
 {
     m_count = std::max(0, count);
     m_minTileWidth = std::max(1, minTileWidth);
-    m_tileHeight = tileHeight;
+    m_tileHeight = std::move(tileHeight);
     m_tileFor = std::move(tileFor);
     // Every tile shows another item now (or the same item afresh). They leave the records
     // before they are hidden: hiding the tile that has the focus (the one just clicked) moves the
@@ -114,6 +114,16 @@ int HubTileGrid::shadowRoom()
     return room;
 }
 
+int HubTileGrid::tileHeight() const
+{
+    return tileHeightAt(width());
+}
+
+int HubTileGrid::tileHeightAt(int width) const
+{
+    return m_tileHeight ? m_tileHeight(hub_rules::gridShape(width, m_minTileWidth).tileWidth) : 0;
+}
+
 hub_rules::GridShape HubTileGrid::shape() const
 {
     return hub_rules::gridShape(width(), m_minTileWidth);
@@ -135,7 +145,7 @@ int HubTileGrid::heightForWidth(int width) const
         return 0;
     const int columns = hub_rules::gridShape(width, m_minTileWidth).columns;
     const int rows = (m_count + columns - 1) / columns;
-    return rows * m_tileHeight + (rows - 1) * hub_rules::kGridGap + shadowRoom();
+    return rows * tileHeightAt(width) + (rows - 1) * hub_rules::kGridGap + shadowRoom();
 }
 
 QSize HubTileGrid::sizeHint() const
@@ -154,11 +164,12 @@ void HubTileGrid::ensureVisible(int index)
     if (!m_sight->area() || index < 0 || index >= m_count)
         return;
     const int columns = shape().columns;
-    const int top = (index / columns) * (m_tileHeight + hub_rules::kGridGap);
+    const int height = tileHeight();
+    const int top = (index / columns) * (height + hub_rules::kGridGap);
     QWidget* viewport = m_sight->area()->viewport();
     const int shownTop = mapTo(viewport, QPoint(0, top)).y();
     QScrollBar* bar = m_sight->area()->verticalScrollBar();
-    if (shownTop < 0 || shownTop + m_tileHeight > viewport->height())
+    if (shownTop < 0 || shownTop + height > viewport->height())
         bar->setValue(bar->value() + shownTop);
 }
 
@@ -200,7 +211,7 @@ std::pair<int, int> HubTileGrid::rangeInSight() const
 std::pair<int, int> HubTileGrid::rangeInSight(int rowsAhead) const
 {
     const hub_rules::GridShape grid = shape();
-    const int pitch = m_tileHeight + hub_rules::kGridGap;
+    const int pitch = tileHeight() + hub_rules::kGridGap;
     const int rows = (m_count + grid.columns - 1) / grid.columns;
     const QRect shown = shownArea();
     if (shown.isEmpty() || m_count == 0)
@@ -227,7 +238,8 @@ void HubTileGrid::arrange()
         return;
     m_sight->follow();
     const hub_rules::GridShape grid = shape();
-    const int pitch = m_tileHeight + hub_rules::kGridGap;
+    const int height = tileHeight();
+    const int pitch = height + hub_rules::kGridGap;
     const auto [first, last] = rangeInSight();
     m_builtRange = {first, last};
 
@@ -265,7 +277,7 @@ void HubTileGrid::arrange()
         const int row = index / grid.columns;
         const int column = index % grid.columns;
         tile->setGeometry(column * (grid.tileWidth + hub_rules::kGridGap), row * pitch,
-                          grid.tileWidth, m_tileHeight);
+                          grid.tileWidth, height);
         tile->show();
     }
 }

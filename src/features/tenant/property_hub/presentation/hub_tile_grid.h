@@ -32,12 +32,14 @@ public:
     // The tile for item `index`: `reused` (a tile scrolled out of sight, or none) shown for that
     // item, or a new one, in which case the grid deletes `reused`.
     using TileFor = std::function<QWidget*(int index, QWidget* reused)>;
+    // The height of every tile at a tile width (a tile may need another row when narrow).
+    using TileHeight = std::function<int(int tileWidth)>;
 
     explicit HubTileGrid(QWidget* parent = nullptr);
     ~HubTileGrid() override;
 
     // Shows `count` items; every tile already built is bound again.
-    void setTiles(int count, int minTileWidth, int tileHeight, TileFor tileFor);
+    void setTiles(int count, int minTileWidth, TileHeight tileHeight, TileFor tileFor);
     // Drops every tile (no items).
     void clear();
 
@@ -65,6 +67,9 @@ private:
     void holdFocusFrom(const QList<QWidget*>& leaving);
     void arrange();
     void fitHeight();
+    // The tiles' height at the grid's width, and at `width`.
+    int tileHeight() const;
+    int tileHeightAt(int width) const;
     QRect shownArea() const;
     // The items of the rows in sight and one either side (only the rows in sight until the
     // grid has painted its items): first and last, or an empty range.
@@ -73,7 +78,7 @@ private:
 
     int m_count = 0;
     int m_minTileWidth = 1;
-    int m_tileHeight = 0;
+    TileHeight m_tileHeight;
     TileFor m_tileFor;
     QHash<int, QWidget*> m_built;
     QList<QWidget*> m_spare;

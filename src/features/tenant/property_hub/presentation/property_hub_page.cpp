@@ -291,7 +291,7 @@ void PropertyHubPage::showProperties()
     }
     m_noProperty->setVisible(!data.properties.isEmpty() && matches.isEmpty());
     m_grid->setTiles(
-        int(matches.size()), kPropertyMinWidth, HubTile::kPropertyHeight,
+        int(matches.size()), kPropertyMinWidth, [](int) { return HubTile::kPropertyHeight; },
         [this, matches](int index, QWidget*) -> QWidget* {
             const ManagedPropertyModel& property = matches.at(index);
             auto* tile =
@@ -307,7 +307,7 @@ void PropertyHubPage::showProperties()
 void PropertyHubPage::showBlocks(const ManagedPropertyModel& property)
 {
     m_grid->setTiles(
-        int(property.blocks.size()), kBlockMinWidth, HubTile::kPropertyHeight,
+        int(property.blocks.size()), kBlockMinWidth, [](int) { return HubTile::kPropertyHeight; },
         [this, property](int index, QWidget*) -> QWidget* {
             const PropertyBlockModel& block = property.blocks.at(index);
             const QList<UnitBalanceModel>& balances = m_load.value().balances;
@@ -333,7 +333,10 @@ void PropertyHubPage::showUnits()
     m_overdueCount->setValue(QString::number(figures.overdue));
     const bool showBlock = !m_block.has_value();
     m_grid->setTiles(
-        int(shown.size()), kUnitMinWidth, HubTile::kUnitHeight,
+        int(shown.size()), kUnitMinWidth,
+        [actions = UnitTile::measureActions()](int tileWidth) {
+            return UnitTile::heightFor(tileWidth, actions);
+        },
         [this, shown, showBlock](int index, QWidget* reused) -> QWidget* {
             auto* tile = qobject_cast<UnitTile*>(reused);
             if (!tile) {

@@ -10,6 +10,7 @@
 #include "shared/widgets/token_label.h"
 
 #include <algorithm>
+#include <memory>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -19,6 +20,9 @@ namespace velmora {
 
 namespace {
 
+// Between the tile's rows, the two stacked actions included.
+constexpr int kRowSpacing = 7;
+
 AppButton* action(const QString& label, const QString& icon, const QString& name,
                   std::function<void()> onPressed, QWidget* parent)
 {
@@ -27,14 +31,50 @@ AppButton* action(const QString& label, const QString& icon, const QString& name
     return button;
 }
 
+AppButton* chargeAction(std::function<void()> onPressed, QWidget* parent)
+{
+    return action(u"Daireyi borçlandır"_s, u"playlist_add"_s, u"unitCharge"_s, std::move(onPressed),
+                  parent);
+}
+
+AppButton* collectAction(std::function<void()> onPressed, QWidget* parent)
+{
+    return action(u"Tahsilat"_s, u"add_card"_s, u"unitCollection"_s, std::move(onPressed), parent);
+}
+
+UnitTile::ActionRow actionRowOf(const AppButton& charge, const AppButton& collect)
+{
+    const QSize one = charge.sizeHint();
+    const QSize other = collect.sizeHint();
+    return {2 * std::max(one.width(), other.width()) + UnitTile::kActionGap,
+            std::max(one.height(), other.height())};
+}
+
 } // namespace
+
+UnitTile::ActionRow UnitTile::measureActions()
+{
+    const std::unique_ptr<AppButton> charge(chargeAction({}, nullptr));
+    const std::unique_ptr<AppButton> collect(collectAction({}, nullptr));
+    return actionRowOf(*charge, *collect);
+}
+
+bool UnitTile::stacksAt(int tileWidth, const ActionRow& actions)
+{
+    return tileWidth - 2 * kInnerSpace < actions.sideBySideWidth;
+}
+
+int UnitTile::heightFor(int tileWidth, const ActionRow& actions)
+{
+    return kUnitHeight + (stacksAt(tileWidth, actions) ? actions.height + kRowSpacing : 0);
+}
 
 UnitTile::UnitTile(QWidget* parent)
     : HubTile(kUnitHeight, false, parent)
 {
     setObjectName(u"unitTile"_s);
     QWidget* box = this->box();
-    column()->setSpacing(7);
+    column()->setSpacing(kRowSpacing);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
@@ -79,17 +119,14 @@ UnitTile::UnitTile(QWidget* parent)
     column()->addWidget(action(
         u"Detay"_s, u"visibility"_s, u"unitDetail"_s, [this] { emit detailRequested(m_unit); },
         box));
-    auto* actions = new QHBoxLayout;
-    actions->setSpacing(kActionGap);
-    m_charge = action(
-        u"Daireyi borçlandır"_s, u"playlist_add"_s, u"unitCharge"_s,
-        [this] { emit chargeRequested(m_unit); }, box);
-    m_collect = action(
-        u"Tahsilat"_s, u"add_card"_s, u"unitCollection"_s,
-        [this] { emit collectionRequested(m_unit); }, box);
-    actions->addWidget(m_charge);
-    actions->addWidget(m_collect);
-    column()->addLayout(actions);
+    m_actions = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_actions->setSpacing(kActionGap);
+    m_charge = chargeAction([this] { emit chargeRequested(m_unit); }, box);
+    m_collect = collectAction([this] { emit collectionRequested(m_unit); }, box);
+    m_actionRow = actionRowOf(*m_charge, *m_collect);
+    m_actions->addWidget(m_charge);
+    m_actions->addWidget(m_collect);
+    column()->addLayout(m_actions);
 }
 
 void UnitTile::setUnit(const UnitBalanceModel& unit, bool showBlock)
@@ -125,15 +162,18 @@ void UnitTile::setUnit(const UnitBalanceModel& unit, bool showBlock)
 void UnitTile::resizeEvent(QResizeEvent* event)
 {
     HubTile::resizeEvent(event);
-    if (!m_charge)
+    if (!m_actions)
         return; // resized while being built
-    // Two halves of the row; when "Tahsilat" does not fit its half it keeps its whole label (its
-    // icon given up first) and the charge, the one that may be cut short, takes what is left.
-    const int room = std::max(0, width() - 2 * kInnerSpace - kActionGap);
-    const int half = room / 2;
-    const int collect = std::min(room, m_collect->wholeLabelWidth());
-    m_collect->setFixedWidth(std::max(half, collect));
-    m_charge->setFixedWidth(collect > half ? room - collect : half);
+    // Two buttons of equal width, each read whole with its icon: side by side where the row
+    // holds both, else one above the other across the tile (which the grid makes taller).
+    const bool stacked = stacksAt(width(), m_actionRow);
+    m_actions->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_actions->setSpacing(stacked ? kRowSpacing : kActionGap);
+    const int room = std::max(0, width() - 2 * kInnerSpace);
+    const int each = stacked ? room : (room - kActionGap) / 2;
+    m_charge->setFixedWidth(each);
+    m_collect->setFixedWidth(each);
+    setBoxHeight(heightFor(width(), m_actionRow));
 }
 
 QString UnitTile::title() const

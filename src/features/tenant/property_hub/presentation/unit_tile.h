@@ -3,6 +3,7 @@
 #include "features/tenant/dues/data/unit_balance_model.h"
 #include "features/tenant/property_hub/presentation/hub_tile.h"
 
+class QBoxLayout;
 class QLabel;
 
 namespace velmora {
@@ -25,6 +26,18 @@ class UnitTile final : public HubTile {
 public:
     static constexpr int kActionGap = 8;
 
+    // What the charge and collection row needs: the width that holds both whole side by side in
+    // equal halves, and the height of one of them.
+    struct ActionRow {
+        int sideBySideWidth = 0;
+        int height = 0;
+    };
+    // The row's needs, measured on a pair of the tile's own buttons.
+    static ActionRow measureActions();
+    // The tile's height at `tileWidth`: taller by a row where the two actions do not fit side by
+    // side and go one above the other.
+    static int heightFor(int tileWidth, const ActionRow& actions);
+
     explicit UnitTile(QWidget* parent = nullptr);
 
     // Shows `unit`; its block's name only when the level shows several blocks.
@@ -46,7 +59,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static bool stacksAt(int tileWidth, const ActionRow& actions);
+
     UnitBalanceModel m_unit;
+    ActionRow m_actionRow;
+    QBoxLayout* m_actions = nullptr;
     AppButton* m_charge = nullptr;
     AppButton* m_collect = nullptr;
     TokenLabel* m_title;

@@ -266,36 +266,47 @@ private slots:
         QCOMPARE(f.tiles<PropertyTile>().size(), 3);
     }
 
-    void unitTile_keepsTahsilatWhole_andTheChargeAWordAtLeast_data()
+    // Both actions read whole, icon and all, at every width the grid gives a tile: side by side
+    // in halves where the row holds them, else one above the other in a taller tile.
+    void unitTiles_showBothActionsWhole_data()
     {
-        QTest::addColumn<int>("width");
-        QTest::newRow("narrowest tile") << PropertyHubPage::kUnitMinWidth;
-        QTest::newRow("narrow") << 270;
-        QTest::newRow("wide") << 420;
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("five narrowest columns") << 1330 << true;
+        QTest::newRow("two columns") << 650 << true;
+        QTest::newRow("five wide columns") << 2300 << false;
+        QTest::newRow("one wide column") << 480 << false;
     }
-    void unitTile_keepsTahsilatWhole_andTheChargeAWordAtLeast()
+    void unitTiles_showBothActionsWhole()
     {
-        QFETCH(int, width);
-        // Placed by its grid, as the hub places it.
-        QWidget grid;
-        grid.resize(width + 20, HubTile::kUnitHeight + 20);
-        auto* tile = new UnitTile(&grid);
-        tile->setUnit(UnitBalanceModel::fromJson(fixtures::unitBalance()), true);
-        tile->setGeometry(10, 10, width, HubTile::kUnitHeight);
-        grid.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&grid));
-        auto* charge = tile->findChild<AppButton*>(u"unitCharge"_s);
-        auto* collect = tile->findChild<AppButton*>(u"unitCollection"_s);
-        const int room = width - 2 * HubTile::kInnerSpace - UnitTile::kActionGap;
-        QTRY_VERIFY(charge->width() + collect->width() >= room - 1);
-        QVERIFY(charge->width() + collect->width() <= room);
-        // "Tahsilat" is read whole (its icon may give way); the charge gives way, not it.
-        QCOMPARE(collect->shownText(), u"Tahsilat"_s);
-        QVERIFY(charge->width() <= collect->width() + 1);
-        if (room >= 2 * collect->sizeHint().width())
-            QCOMPARE(charge->width(), collect->width()); // halves while both fit
-        // The charge keeps a word at least: a narrow button drops its icon before its letters.
-        QVERIFY2(charge->shownText().startsWith(u"Daireyi"_s), qPrintable(charge->shownText()));
+        QFETCH(int, windowWidth);
+        QFETCH(bool, stacked);
+        HubFixture f(true, windowWidth, 900);
+        f.open(u"propertyTile-p-gunes"_s);
+        const QList<UnitTile*> tiles = f.tiles<UnitTile>();
+        QVERIFY(!tiles.isEmpty());
+        for (UnitTile* tile : tiles) {
+            auto* charge = tile->findChild<AppButton*>(u"unitCharge"_s);
+            auto* collect = tile->findChild<AppButton*>(u"unitCollection"_s);
+            QCOMPARE(charge->shownText(), u"Daireyi borçlandır"_s);
+            QCOMPARE(collect->shownText(), u"Tahsilat"_s);
+            // As wide as each asks for: the icon is drawn too.
+            QVERIFY(charge->width() >= charge->sizeHint().width());
+            QVERIFY(collect->width() >= collect->sizeHint().width());
+            QCOMPARE(charge->width(), collect->width());
+            QCOMPARE(charge->y() < collect->y(), stacked);
+            // Inside the tile's box, which the grid shows whole.
+            const QRect box = tile->box()->rect();
+            for (AppButton* button : {charge, collect}) {
+                const QRect placed(button->mapTo(tile->box(), QPoint()), button->size());
+                QVERIFY2(box.contains(placed), qPrintable(button->objectName()));
+            }
+            QVERIFY(tile->box()->height() <= tile->height());
+            // A taller tile pushes the next row down rather than under it.
+            for (UnitTile* other : tiles) {
+                QVERIFY(other == tile || !other->geometry().intersects(tile->geometry()));
+            }
+        }
     }
 
     void aThreeBlockSite_opensBlocksThenABlock_andGeriGoesBackOneLevelAtATime()
@@ -407,14 +418,15 @@ private slots:
         f.waitForLoad();
         f.open(u"propertyTile-p-lale"_s);
         f.open(u"blockTile-b-b"_s);
-        QCOMPARE(f.unitTitles().size(), 8);
+        QCOMPARE(f.page->grid()->count(), 8);
         f.page->debtFilter()->click();
         f.settle();
         QCOMPARE(f.unitTitles(),
                  (QStringList{u"Daire 2"_s, u"Daire 4"_s, u"Daire 6"_s, u"Daire 8"_s}));
         f.page->debtFilter()->click();
         f.settle();
-        QCOMPARE(f.unitTitles().size(), 8);
+        QCOMPARE(f.page->grid()->count(), 8);
+        QCOMPARE(f.unitTitles().first(), u"Daire 1"_s);
     }
 
     void grid_fitsColumnsToItsWidth_andBuildsOnlyTheTilesInSight()
@@ -425,12 +437,14 @@ private slots:
         auto* grid = new HubTileGrid;
         area.setWidget(grid);
         int built = 0;
-        grid->setTiles(10'000, 320, 232, [&built](int, QWidget* reused) -> QWidget* {
-            if (reused)
-                return reused;
-            ++built;
-            return new QWidget;
-        });
+        grid->setTiles(
+            10'000, 320, [](int) { return 232; },
+            [&built](int, QWidget* reused) -> QWidget* {
+                if (reused)
+                    return reused;
+                ++built;
+                return new QWidget;
+            });
         area.viewport()->setFixedWidth(1000);
         area.resize(1000 + area.verticalScrollBar()->sizeHint().width(), 600);
         area.show();
