@@ -37,6 +37,8 @@ fi
 
 # Includes point down the layers only (core, shared, features, app); the script names any that do not.
 bash scripts/check_layers.sh
+# Colours are written in shared/theme/ only (and the service's own in data/ and domain/).
+bash scripts/check_colours.sh
 
 configure_and_build() {
   local dir=$1

@@ -63,8 +63,8 @@ QColor readableInk(const QColor& tone, const QColor& background, qreal least)
     const QColor behind = opaque8(background.toRgb());
     if (contrastRatio(start, behind) >= target)
         return start;
-    const QColor black(0, 0, 0);
-    const QColor white(255, 255, 255);
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
     const QColor extreme =
         contrastRatio(black, behind) >= contrastRatio(white, behind) ? black : white;
     for (int step = 1; step < kInkSteps; ++step) {

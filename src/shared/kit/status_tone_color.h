@@ -2,6 +2,7 @@
 
 #include "core/money/money.h"
 #include "shared/format/status_tone.h"
+#include "shared/theme/hues.h"
 
 #include <QColor>
 
@@ -14,8 +15,8 @@ struct VelmoraTokens;
 namespace velmora {
 
 // The two tones that are not design tokens: they stay the same in both themes.
-inline constexpr QRgb kPositiveToneRgb = 0xFF1B873F; // green
-inline constexpr QRgb kWarningToneRgb = 0xFFB26A00;  // amber
+inline constexpr QRgb kPositiveToneRgb = hues::kForest600;
+inline constexpr QRgb kWarningToneRgb = hues::kOchre700;
 
 // The colour of a tone in the theme `context` is shown in: neutral is the muted text colour,
 // danger the accent, positive and warning the fixed green and amber.

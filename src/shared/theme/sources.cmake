@@ -1,4 +1,5 @@
 target_sources(velmora_logic PRIVATE
+  ${AREA_DIR}/hues.h
   ${AREA_DIR}/theme_mode_controller.h ${AREA_DIR}/theme_mode_controller.cpp)
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/app_fonts.h ${AREA_DIR}/app_fonts.cpp

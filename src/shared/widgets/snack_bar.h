@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/theme/hues.h"
 #include "shared/widgets/window_overlay.h"
 
 #include <functional>
@@ -36,9 +37,9 @@ class SnackBar final : public WindowOverlay {
 public:
     static constexpr int kMaxWidth = 560;
     static constexpr int kBottomMargin = 24;
-    static constexpr QRgb kSuccessFillRgb = 0xFF1B873F;
-    static constexpr QRgb kWarningFillRgb = 0xFFEF6C00;
-    static constexpr QRgb kErrorFillRgb = 0xFFD32F2F;
+    static constexpr QRgb kSuccessFillRgb = hues::kForest600;
+    static constexpr QRgb kWarningFillRgb = hues::kMaterialOrange800;
+    static constexpr QRgb kErrorFillRgb = hues::kMaterialRed700;
 
     // The fill of an outcome; none for a note, which lies on the theme's surface.
     static std::optional<QColor> fillOf(SnackBarKind kind);

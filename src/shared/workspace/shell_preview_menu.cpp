@@ -24,7 +24,7 @@ constexpr int kPanelPaddingV = 8;
 constexpr qreal kPanelRadius = 14;
 constexpr int kWindowMargin = 8;
 
-// The menu's surface: white in the light theme, 0xFF1E1E22 in the dark one, outlined in the
+// The menu's surface: white in the light theme, a near-black in the dark one, outlined in the
 // glass border colour.
 class PreviewMenuPanel final : public QWidget {
 public:

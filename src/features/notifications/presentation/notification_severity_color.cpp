@@ -1,14 +1,15 @@
 #include "features/notifications/presentation/notification_severity_color.h"
 
+#include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
 
 namespace velmora {
 
 namespace {
 // Fixed in both themes, like the kit's positive and warning tones.
-constexpr QRgb kInfoRgb = 0xFF2196F3;
-constexpr QRgb kSuccessRgb = 0xFF4CAF50;
-constexpr QRgb kWarningRgb = 0xFFFF9800;
+constexpr QRgb kInfoRgb = hues::kMaterialBlue500;
+constexpr QRgb kSuccessRgb = hues::kMaterialGreen500;
+constexpr QRgb kWarningRgb = hues::kMaterialOrange500;
 } // namespace
 
 QColor notificationSeverityColor(const QWidget* context, NotificationSeverity severity)

@@ -3,6 +3,7 @@
 #include "features/resident/portal/domain/resident_payment_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tint_box.h"
+#include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/brand_colors.h"
@@ -26,7 +27,7 @@ namespace tile_rules = resident_payment_rules;
 
 namespace {
 
-constexpr QRgb kResidentRejectedBoxRgb = 0xFFDC2626;
+constexpr QRgb kResidentRejectedBoxRgb = hues::kRed600;
 constexpr qreal kBoxFillOpacity = 28 / 255.0;
 
 // The lines a note of the management or of an edit request keeps on the tile: every tile of one
@@ -213,7 +214,7 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
     }
 
     if (!payment.archivedVersions.isEmpty()) {
-        QWidget* archive = box(u"residentArchivedVersions"_s, 0xFF9CA3AF);
+        QWidget* archive = box(u"residentArchivedVersions"_s, hues::kGray400);
         auto* inner = static_cast<QVBoxLayout*>(archive->layout());
         inner->addWidget(new TokenLabel(u"Arşivlenen Önceki Sürümler"_s, TokenLabel::Role::Primary,
                                         13, QFont::Bold, archive));

@@ -2,6 +2,7 @@
 
 #include "features/resident/portal/data/resident_payment_model.h"
 #include "features/resident/portal/domain/resident_payment_rules.h"
+#include "shared/theme/hues.h"
 #include "shared/widgets/glass_surface.h"
 
 class QLabel;
@@ -21,7 +22,7 @@ class ResidentPaymentTile final : public GlassSurface {
     Q_DISABLE_COPY_MOVE(ResidentPaymentTile)
 
 public:
-    static constexpr QRgb kAmberRgb = 0xFFF59E0B;
+    static constexpr QRgb kAmberRgb = hues::kAmber500;
 
     explicit ResidentPaymentTile(const ResidentPaymentModel& payment, QWidget* parent = nullptr);
 

@@ -690,7 +690,6 @@ QWidget* WhiteLabelMediaSection::buildQueue()
                 m_queue.removeAt(index);
                 rebuild();
             });
-        palette::keepTextColor(remove, QColor::fromRgba(palette::kRed));
         remove->setEnabled(!m_uploading);
         rowWrap->addWidget(remove);
         column->addWidget(row);
@@ -845,8 +844,6 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
         bind->setObjectName(u"wl_bind_btn_"_s + item.id);
         bind->setIconName(item.isBound ? u"link_off"_s : u"link"_s);
         bind->setLook(ActionButton::Look::Outlined);
-        palette::keepTextColor(
-            bind, QColor::fromRgba(item.isBound ? palette::kDarkOrange : palette::kDarkGreen));
         actions->addWidget(bind);
     }
     actions->addWidget(mediaIconButton(u"visibility"_s, u"Önizle"_s, u"wl_preview_btn_"_s + item.id,
@@ -858,7 +855,6 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
                                        [this, item] { openEditMediaModal(item); }));
     auto* remove = mediaIconButton(u"delete"_s, u"Sil"_s, u"wl_delete_btn_"_s + item.id,
                                    [this, item] { deleteMedia(item); });
-    palette::keepTextColor(remove, QColor::fromRgba(palette::kRed));
     actions->addWidget(remove);
     texts->addWidget(actionsHost);
     outer->addLayout(texts, 1);

@@ -9,6 +9,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/forms/input_rules.h"
 #include "shared/kit/tint_box.h"
+#include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -450,12 +451,15 @@ void RecordPaymentForm::updatePreview()
         spread.append(QString::number(item.installmentNo) + u". Taksit ("_s
                       + console_labels::dueDay(item) + u"): "_s
                       + recordPaymentAmountText(item.totalAmount, currency));
-    const auto line = [](const QString& text, const QString& colour = u"#E2E8F0"_s, int size = 12) {
-        return u"<div style=\"color:%1; font-size:%2px;\">%3</div>"_s.arg(colour).arg(size).arg(
-            text.toHtmlEscaped());
+    // Light texts on the night panel, the same in both themes.
+    const auto line = [](const QString& text, QRgb colour = hues::kSlate200, int size = 12) {
+        return u"<div style=\"color:%1; font-size:%2px;\">%3</div>"_s
+            .arg(QColor::fromRgba(colour).name())
+            .arg(size)
+            .arg(text.toHtmlEscaped());
     };
     m_previewText->setText(
-        line(u"📋 Anlık Taksit Özeti (Kaydetmeden Önce Hesaplama)"_s, u"#FFFFFF"_s, 13)
+        line(u"📋 Anlık Taksit Özeti (Kaydetmeden Önce Hesaplama)"_s, hues::kWhite, 13)
         + line(u"• Ana Para: "_s + recordPaymentAmountText(plan.principalAmount, currency))
         + line(u"• Taksit Sayısı: "_s + QString::number(plan.installmentCount))
         + line(u"• Faiz Hesaplama Yöntemi: "_s + console_labels::label(plan.interestMethod)
@@ -464,10 +468,10 @@ void RecordPaymentForm::updatePreview()
                + console_labels::interestRate(plan.interestRatePercent))
         + line(u"• Toplam Faiz Tutarı: "_s
                    + recordPaymentAmountText(plan.totalInterestAmount, currency),
-               u"#FCD34D"_s)
+               hues::kAmber300)
         + line(u"• Toplam Geri Ödeme: "_s
                    + recordPaymentAmountText(plan.totalRepaymentAmount, currency),
-               u"#4ADE80"_s, 15)
+               hues::kGreen400, 15)
         + line(u"• Taksit Dağılımı: "_s + spread.join(u" · "_s)));
     m_previewText->setAccessibleName(
         m_previewText->text().remove(QRegularExpression(u"<[^>]*>"_s)));

@@ -2,6 +2,7 @@
 
 #include "features/super_admin/tenants/domain/console_labels.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
@@ -11,7 +12,6 @@
 
 #include <memory>
 #include <QBoxLayout>
-#include <QFrame>
 
 using namespace Qt::StringLiterals;
 
@@ -33,14 +33,14 @@ QFuture<bool> showTenantCreatedDialog(QWidget* context, const PageContext& pages
                                       .wrap = true,
                                       .name = u"tenantCreatedText"_s}));
 
-    auto* box = new QFrame;
-    box->setObjectName(u"tenantCreatedBox"_s);
-    console_palette::keepStyled(box, [](const VelmoraTokens& tokens) {
-        return u"QFrame#tenantCreatedBox { border: 1px solid %1; border-radius: 12px; }"_s.arg(
-            tokens.glassBorder.name(QColor::HexArgb));
+    // Outlined in the theme's border colour, read at each paint.
+    auto* box = new TintBox([](const VelmoraTokens& tokens) {
+        return TintBox::Tint{.fill = Qt::transparent, .border = tokens.glassBorder};
     });
+    box->setObjectName(u"tenantCreatedBox"_s);
     auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->setContentsMargins(14, 12, 14, 12);
+    // The texts stay inset by the outline as well.
+    boxLayout->setContentsMargins(15, 13, 15, 13);
     boxLayout->addWidget(
         makeTokenLabel(u"YETKİLİ GİRİŞ BİLGİLERİ"_s, {.role = TokenLabel::Role::Muted,
                                                       .size = 11,
@@ -92,11 +92,12 @@ QFuture<bool> showTenantCreatedDialog(QWidget* context, const PageContext& pages
          .size = 12,
          .weight = QFont::Normal,
          .wrap = true,
-         .name = u"tenantCreatedNote"_s});
-    console_palette::keepStyled(note, [](const VelmoraTokens& tokens) {
-        const QColor amber = QColor::fromRgba(console_palette::kAmber);
-        return u"color: %1;"_s.arg(tokens.isDark() ? amber.name() : amber.darker(160).name());
-    });
+         .name = u"tenantCreatedNote"_s,
+         // Amber, darkened where the dialog is light so that it reads there.
+         .ink = [](const QWidget* on) {
+             const QColor amber = QColor::fromRgba(console_palette::kAmber);
+             return velmoraTokens(on).isDark() ? amber : amber.darker(160);
+         }});
     layout->addWidget(note);
 
     auto* done = new ActionButton(u"Tamam"_s);

@@ -1,5 +1,7 @@
 #include "features/tenant/communication/domain/communication_tab_rules.h"
 
+#include "shared/theme/hues.h"
+
 using namespace Qt::StringLiterals;
 
 namespace velmora::communication_rules {
@@ -28,9 +30,9 @@ struct DeliveryStatusEntry {
     quint32 pillArgb;
 };
 
-constexpr quint32 kDeliveredPill = 0xFF1B873F;
-constexpr quint32 kQueuedPill = 0xFFFF6F00;
-constexpr quint32 kFailedPill = 0xFFB71C1C;
+constexpr quint32 kDeliveredPill = hues::kForest600;
+constexpr quint32 kQueuedPill = hues::kMaterialAmber900;
+constexpr quint32 kFailedPill = hues::kMaterialRed900;
 
 constexpr DeliveryStatusEntry kDeliveryStatusLabels[] = {
     {u"SENT", u"Gönderildi", kDeliveredPill}, {u"DELIVERED", u"İletildi", kDeliveredPill},

@@ -3,6 +3,7 @@
 #include "features/tenant/communication/domain/communication_rules.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/status_chip.h"
+#include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/app_button.h"
@@ -85,9 +86,9 @@ QColor catalogModeColor(const QWidget* context, CatalogMode mode)
 {
     switch (mode) {
     case CatalogMode::Automatic:
-        return QColor::fromRgba(0xFF17894A);
+        return QColor::fromRgba(hues::kForest650);
     case CatalogMode::ManagerAction:
-        return QColor::fromRgba(0xFFC47A12);
+        return QColor::fromRgba(hues::kOchre550);
     case CatalogMode::Custom:
         return velmoraTokens(context).accent;
     }

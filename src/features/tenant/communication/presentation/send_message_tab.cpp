@@ -6,6 +6,7 @@
 #include "features/tenant/communication/presentation/communication_tab_area.h"
 #include "shared/errors/service_reason_text.h"
 #include "shared/kit/choice_pill.h"
+#include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
@@ -35,7 +36,8 @@ namespace velmora {
 namespace {
 
 // The send's outcomes are filled green and red, the snack bar's own success and failure.
-static_assert(SnackBar::kSuccessFillRgb == 0xFF1B873F && SnackBar::kErrorFillRgb == 0xFFD32F2F);
+static_assert(SnackBar::kSuccessFillRgb == hues::kForest600
+              && SnackBar::kErrorFillRgb == hues::kMaterialRed700);
 
 struct SendTabChannel {
     QStringView wire;
@@ -88,9 +90,9 @@ protected:
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
         if (*m_channel == u"WHATSAPP") {
-            QColor fill = QColor::fromRgba(0xFF075E54);
+            QColor fill = QColor::fromRgba(hues::kWhatsAppTeal);
             fill.setAlpha(18);
-            QColor border = QColor::fromRgba(0xFF25D366);
+            QColor border = QColor::fromRgba(hues::kWhatsAppGreen);
             border.setAlpha(100);
             painter.fillPath(shape, fill);
             painter.setPen(QPen(border, 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tenant/finance/domain/finance_rules.h"
+#include "shared/theme/hues.h"
 
 #include <QWidget>
 
@@ -15,7 +16,7 @@ class MetricChangeLineView final : public QWidget {
     Q_DISABLE_COPY_MOVE(MetricChangeLineView)
 
 public:
-    static constexpr QRgb kFavourable = 0xFF1B873F;
+    static constexpr QRgb kFavourable = hues::kForest600;
 
     explicit MetricChangeLineView(MetricChangeLine line, QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/tenant/finance/data/finance_monthly_trend_model.h"
+#include "shared/theme/hues.h"
 
 #include <QList>
 #include <QWidget>
@@ -15,9 +16,9 @@ class MonthlyTrendChart final : public QWidget {
     Q_DISABLE_COPY_MOVE(MonthlyTrendChart)
 
 public:
-    static constexpr QRgb kRevenue = 0xFF2563EB;
-    static constexpr QRgb kCharges = 0xFFD97706;
-    static constexpr QRgb kCollections = 0xFF1B873F;
+    static constexpr QRgb kRevenue = hues::kBlue600;
+    static constexpr QRgb kCharges = hues::kAmber600;
+    static constexpr QRgb kCollections = hues::kForest600;
 
     explicit MonthlyTrendChart(const QList<FinanceMonthlyTrendModel>& months,
                                QWidget* parent = nullptr);

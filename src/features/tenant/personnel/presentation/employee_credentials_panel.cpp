@@ -1,5 +1,6 @@
 #include "features/tenant/personnel/presentation/employee_credentials_panel.h"
 
+#include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/app_modal.h"
@@ -26,7 +27,7 @@ namespace {
 QColor employeeCredentialsAmber(const QWidget* context)
 {
     const bool dark = velmoraTokens(context).textPrimary.lightnessF() > 0.5;
-    return QColor::fromRgb(dark ? 0xFFF5B041 : 0xFF8A5200);
+    return QColor::fromRgb(dark ? hues::kOchre400 : hues::kOchre800);
 }
 
 // Whom the login is for: the name, or the e-mail of an employee saved without one.

@@ -3,6 +3,7 @@
 #include "features/tenant/record_centre/domain/record_centre_rules.h"
 #include "features/tenant/record_centre/presentation/record_row.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/status_tone_color.h"
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_section.h"
 #include "shared/theme/velmora_tokens.h"
@@ -22,7 +23,7 @@ namespace velmora {
 namespace {
 
 // The status chips' warning tone, the same in both themes.
-const QColor kPayrollNoticeAmber = QColor::fromRgba(0xFFB26A00);
+const QColor kPayrollNoticeAmber = QColor::fromRgba(kWarningToneRgb);
 
 // The amber notice: an info icon and the text, on a faint amber panel.
 class PayrollNotice final : public QWidget {

@@ -1,5 +1,7 @@
 #include "features/tenant/staff_calendar/presentation/calendar_palette.h"
 
+#include "shared/theme/hues.h"
+
 #include <array>
 #include <utility>
 
@@ -7,21 +9,21 @@ namespace velmora {
 
 namespace {
 
-constexpr QRgb kCalendarDefaultColor = 0xFF718096;
+constexpr QRgb kCalendarDefaultColor = hues::kSteel500;
 
 constexpr std::array<std::pair<QStringView, QRgb>, 12> kCalendarColors{{
-    {u"SHIFT", 0xFF238B68},
-    {u"EXTRA", 0xFFB77916},
-    {u"PAID_LEAVE", 0xFF3984D6},
-    {u"UNPAID_LEAVE", 0xFF8863CA},
+    {u"SHIFT", hues::kJade600},
+    {u"EXTRA", hues::kOchre600},
+    {u"PAID_LEAVE", hues::kCobalt500},
+    {u"UNPAID_LEAVE", hues::kLavender500},
     {u"WEEKLY_OFF", kCalendarDefaultColor},
-    {u"HOLIDAY", 0xFF199CAD},
-    {u"ABSENT", 0xFFD34545},
-    {u"LEAVE", 0xFF3984D6},
-    {u"SICK", 0xFFD05B83},
-    {u"TASK", 0xFF557AC3},
-    {u"TRAINING", 0xFF887041},
-    {u"BREAK", 0xFF758276},
+    {u"HOLIDAY", hues::kLagoon600},
+    {u"ABSENT", hues::kBrick500},
+    {u"LEAVE", hues::kCobalt500},
+    {u"SICK", hues::kRaspberry500},
+    {u"TASK", hues::kDenim500},
+    {u"TRAINING", hues::kKhaki600},
+    {u"BREAK", hues::kSage500},
 }};
 
 } // namespace

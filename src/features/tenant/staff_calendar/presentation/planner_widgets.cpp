@@ -2,6 +2,7 @@
 
 #include "features/tenant/staff_calendar/domain/calendar_labels.h"
 #include "shared/kit/tint_box.h"
+#include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
 
 #include <QApplication>
@@ -25,9 +26,8 @@ QWidget* plannerPanel(const QString& name, QWidget* parent)
     auto* panel = new TintBox(
         [](const VelmoraTokens& tokens) {
             const bool dark = tokens.textPrimary.lightness() > 128;
-            return TintBox::Tint{.fill = dark ? QColor(0x15, 0x15, 0x15) : QColor(0xFC, 0xFC, 0xFC),
-                                 .border = {},
-                                 .borderWidth = 0};
+            const QColor fill = QColor::fromRgba(dark ? hues::kCharcoal950 : hues::kChalk50);
+            return TintBox::Tint{.fill = fill, .border = {}, .borderWidth = 0};
         },
         20, parent);
     panel->setObjectName(name);

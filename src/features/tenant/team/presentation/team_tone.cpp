@@ -2,6 +2,7 @@
 
 #include "shared/kit/status_chip.h"
 #include "shared/kit/status_tone_color.h"
+#include "shared/theme/hues.h"
 #include "shared/theme/velmora_tokens.h"
 
 namespace velmora {
@@ -12,17 +13,17 @@ QColor teamToneColor(const QWidget* context, TeamTone tone)
     const bool dark = tokens.isDark();
     switch (tone) {
     case TeamTone::Amber:
-        return dark ? QColor(0xFF, 0xC1, 0x4D) : QColor::fromRgba(kWarningToneRgb);
+        return QColor::fromRgba(dark ? hues::kOchre300 : kWarningToneRgb);
     case TeamTone::Blue:
-        return dark ? QColor(0x8A, 0xB8, 0xFF) : QColor(0x1F, 0x5F, 0xBF);
+        return QColor::fromRgba(dark ? hues::kCobalt300 : hues::kCobalt600);
     case TeamTone::Teal:
-        return dark ? QColor(0x5E, 0xD6, 0xC6) : QColor(0x00, 0x73, 0x66);
+        return QColor::fromRgba(dark ? hues::kLagoon300 : hues::kLagoon800);
     case TeamTone::Green:
-        return dark ? QColor(0x6F, 0xD9, 0x8C) : QColor::fromRgba(kPositiveToneRgb);
+        return QColor::fromRgba(dark ? hues::kForest300 : kPositiveToneRgb);
     case TeamTone::Red:
-        return dark ? QColor(0xFF, 0x8A, 0x80) : QColor(0xC6, 0x28, 0x28);
+        return QColor::fromRgba(dark ? hues::kMaterialRedA100 : hues::kMaterialRed800);
     case TeamTone::Orange:
-        return dark ? QColor(0xFF, 0xAB, 0x66) : QColor(0xB3, 0x4A, 0x00);
+        return QColor::fromRgba(dark ? hues::kRust300 : hues::kRust700);
     case TeamTone::Accent:
         return tokens.accent;
     case TeamTone::Grey:

@@ -6,10 +6,14 @@
 #include "features/super_admin/tenants/presentation/tenant_admin_page.h"
 #include "features/super_admin/tenants/presentation/tenant_create_form.h"
 #include "features/super_admin/workspace/presentation/kit/console_field_row.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "page_fixture.h"
 #include "request_body.h"
+#include "shared/kit/readable_ink.h"
+#include "shared/kit/shown_ground.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/theme/app_fonts.h"
+#include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
@@ -18,6 +22,7 @@
 #include "shared/widgets/segmented_control.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
+#include "themed_application.h"
 
 #include <memory>
 #include <QAbstractButton>
@@ -525,6 +530,18 @@ private slots:
                  u"Akasya Sitesi Yönetimi ("_s
                      + console_labels::label(ServiceType(ServiceType::Saas))
                      + u") sisteme başarıyla kaydedildi."_s);
+        // The note stays amber and reads on the dialog through a live switch either way.
+        const QLabel* note = result->findChild<QLabel*>(u"tenantCreatedNote"_s);
+        const QColor amber = QColor::fromRgba(console_palette::kAmber);
+        for (const ThemeMode mode : {ThemeMode::Dark, ThemeMode::Light}) {
+            applyThemeForTest(mode);
+            QTRY_COMPARE(velmoraTokens(note).isDark(), mode == ThemeMode::Dark);
+            QTRY_COMPARE(note->palette().color(QPalette::WindowText),
+                         mode == ThemeMode::Dark ? amber : amber.darker(160));
+            const QColor ink = note->palette().color(QPalette::WindowText);
+            const qreal contrast = contrastRatio(ink, shownGround(note));
+            QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
+        }
 
         QTest::mouseClick(result, Qt::LeftButton, {}, QPoint(4, 4));
         QTest::keyClick(result, Qt::Key_Escape);

@@ -1,13 +1,13 @@
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_page_body.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
+#include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
 #include <QBoxLayout>
-#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QtTest>
@@ -16,18 +16,6 @@ using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The colour a style sheet of the form "…color: #rrggbb;…" names.
-QColor sheetColour(const QWidget* widget, const QString& property)
-{
-    const QString sheet = widget->styleSheet();
-    const qsizetype at = sheet.indexOf(property + u": "_s);
-    return at < 0 ? QColor() : QColor(sheet.mid(at + property.size() + 2, 9).section(u';', 0, 0));
-}
-
-} // namespace
-
 // The console's kit: its colours follow a theme switch, and a page's body is replaced whole.
 class TestConsoleKit : public QObject {
     Q_OBJECT
@@ -35,14 +23,14 @@ class TestConsoleKit : public QObject {
 private slots:
     void cleanup() { applyThemeForTest(ThemeMode::Light); }
 
-    void themeSwitch_reachesColouredTextsAndStyledParts_data()
+    void themeSwitch_reachesColouredTextsAndOutlines_data()
     {
         QTest::addColumn<ThemeMode>("from");
         QTest::addColumn<ThemeMode>("to");
         QTest::newRow("light to dark") << ThemeMode::Light << ThemeMode::Dark;
         QTest::newRow("dark to light") << ThemeMode::Dark << ThemeMode::Light;
     }
-    void themeSwitch_reachesColouredTextsAndStyledParts()
+    void themeSwitch_reachesColouredTextsAndOutlines()
     {
         QFETCH(ThemeMode, from);
         QFETCH(ThemeMode, to);
@@ -51,12 +39,13 @@ private slots:
         auto* layout = new QVBoxLayout(&window);
         const QColor green = QColor::fromRgba(console_palette::kGreen);
         auto* text = console_card::coloured(u"Ödendi"_s, green, 13, QFont::Bold, u"paid"_s);
-        auto* frame = new QFrame;
-        console_palette::keepStyled(frame, [](const VelmoraTokens& tokens) {
-            return u"border-color: %1;"_s.arg(tokens.textMuted.name());
+        // An outline in a theme colour, as the console's boxes draw it.
+        auto* box = new TintBox([](const VelmoraTokens& tokens) {
+            return TintBox::Tint{.fill = Qt::transparent, .border = tokens.glassBorder};
         });
+        box->setMinimumSize(80, 40);
         layout->addWidget(text);
-        layout->addWidget(frame);
+        layout->addWidget(box);
         window.show();
         const auto tokensOf = [](ThemeMode mode) -> const VelmoraTokens& {
             return mode == ThemeMode::Dark ? VelmoraTokens::dark() : VelmoraTokens::light();
@@ -65,13 +54,16 @@ private slots:
         // A coloured text is drawn in its tone's readable shade where it sits.
         QCOMPARE(text->palette().color(QPalette::WindowText).name(),
                  console_palette::readable(green, text).name());
-        QCOMPARE(sheetColour(frame, u"border-color"_s).name(), tokensOf(from).textMuted.name());
+        QCOMPARE(box->tint().border, tokensOf(from).glassBorder);
+        const QColor edgeBefore = box->grab().toImage().pixelColor(box->width() / 2, 0);
 
         applyThemeForTest(to);
         QTRY_COMPARE(velmoraTokens(&window).isDark(), to == ThemeMode::Dark);
         QTRY_COMPARE(text->palette().color(QPalette::WindowText).name(),
                      console_palette::readable(green, text).name());
-        QTRY_COMPARE(sheetColour(frame, u"border-color"_s).name(), tokensOf(to).textMuted.name());
+        QCOMPARE(box->tint().border, tokensOf(to).glassBorder);
+        // The outline is painted anew in the other theme's colour.
+        QVERIFY(box->grab().toImage().pixelColor(box->width() / 2, 0) != edgeBefore);
     }
 
     // The body shown is replaced whole: the old one leaves the page at once and is deleted later
