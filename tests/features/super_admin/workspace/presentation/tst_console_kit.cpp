@@ -3,6 +3,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/token_label_spec.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
@@ -50,7 +51,11 @@ private slots:
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         const QColor green = QColor::fromRgba(console_palette::kGreen);
-        auto* text = console_card::coloured(u"Ödendi"_s, green, 13, QFont::Bold, u"paid"_s);
+        auto* text = makeTokenLabel(u"Ödendi"_s, {.size = 13,
+                                                  .weight = QFont::Bold,
+                                                  .wrap = true,
+                                                  .name = u"paid"_s,
+                                                  .ink = console_palette::ink(green)});
         auto* frame = new QFrame;
         console_palette::keepStyled(frame, [](const VelmoraTokens& tokens) {
             return u"border-color: %1;"_s.arg(tokens.textMuted.name());
