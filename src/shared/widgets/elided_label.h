@@ -22,6 +22,7 @@ public:
                 QWidget* parent = nullptr);
 
     void setRole(TokenLabel::Role role);
+    TokenLabel::Role role() const { return m_role; }
     // Draws the text in the colour `ink` works out from the theme instead of the role's (a text
     // on a tint the role's colour does not read on); asked again at every paint.
     void setInk(TokenLabel::Ink ink);

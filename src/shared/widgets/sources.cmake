@@ -22,6 +22,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/drawable_text.h ${AREA_DIR}/drawable_text.cpp
   ${AREA_DIR}/dropdown_menu.h ${AREA_DIR}/dropdown_menu.cpp
   ${AREA_DIR}/elided_label.h ${AREA_DIR}/elided_label.cpp
+  ${AREA_DIR}/elided_label_spec.h ${AREA_DIR}/elided_label_spec.cpp
   ${AREA_DIR}/elided_lines.h ${AREA_DIR}/elided_lines.cpp
   ${AREA_DIR}/enter_activation.h
   ${AREA_DIR}/field_decoration.h ${AREA_DIR}/field_decoration.cpp

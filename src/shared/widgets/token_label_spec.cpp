@@ -1,5 +1,7 @@
 #include "shared/widgets/token_label_spec.h"
 
+#include "shared/kit/shown_ground.h"
+
 namespace velmora {
 
 TokenLabel* makeTokenLabel(const QString& text, const TokenLabelSpec& spec, QWidget* parent)
@@ -16,7 +18,14 @@ TokenLabel* makeTokenLabel(const QString& text, const TokenLabelSpec& spec, QWid
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (spec.anyWidth)
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    if (spec.wholeTextTip)
+        label->setToolTip(text);
     return label;
+}
+
+TokenLabel::Ink toneInk(const QColor& tone)
+{
+    return [tone](const QWidget* label) { return readableOn(tone, label); };
 }
 
 } // namespace velmora

@@ -24,10 +24,16 @@ struct TokenLabelSpec {
     // Takes whatever width its place gives, however long its text: the grid's column or the row
     // decides, never a long name or address.
     bool anyWidth = false;
+    // Shows its whole text as its tool tip: a text its place may cut.
+    bool wholeTextTip = false;
 };
 
 // A TokenLabel of `text` (plain text) in `spec`'s look.
 TokenLabel* makeTokenLabel(const QString& text, const TokenLabelSpec& spec,
                            QWidget* parent = nullptr);
+
+// `tone` as an ink: the tone where it reads at 4.5:1 on what lies behind the label, else its
+// nearest shade that does (readableOn); a view's fixed colour, kept readable in either theme.
+TokenLabel::Ink toneInk(const QColor& tone);
 
 } // namespace velmora

@@ -7,7 +7,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/brand_colors.h"
-#include "shared/widgets/elided_label.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -33,19 +33,6 @@ constexpr qreal kBoxFillOpacity = 28 / 255.0;
 // The lines a note of the management or of an edit request keeps on the tile: every tile of one
 // kind is as high as the others whatever its texts say (the page's list measures one of each).
 constexpr int kResidentPaymentNoteLines = 2;
-
-// A text of the tile cut with an ellipsis where it does not fit; screen readers read it whole, and
-// a text that may be cut is its tool tip.
-ElidedLabel* residentPaymentText(const QString& text, TokenLabel::Role role, QFont::Weight weight,
-                                 qreal size, int lines, const QString& name, QWidget* parent)
-{
-    auto* label = new ElidedLabel(text, role, size, weight, parent);
-    label->setObjectName(name);
-    if (lines > 1)
-        label->setReservedLines(lines);
-    label->setToolTip(text);
-    return label;
-}
 
 // Files in one row, one row high however many: where they do not fit, each gives up a share of
 // its width (its accessible name stays whole).
@@ -151,9 +138,14 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
     factsGrid->setVerticalSpacing(4);
     const QStringList factTexts = tile_rules::facts(payment);
     for (qsizetype i = 0; i < factTexts.size(); ++i) {
-        factsGrid->addWidget(residentPaymentText(factTexts.at(i), TokenLabel::Role::Secondary,
-                                                 QFont::Normal, 13, 1, u"residentPaymentFact"_s,
-                                                 facts),
+        // The tile's texts are cut with an ellipsis where they do not fit; screen readers read
+        // them whole, and a text that may be cut is its tool tip.
+        factsGrid->addWidget(makeElidedLabel(factTexts.at(i),
+                                             {.role = TokenLabel::Role::Secondary,
+                                              .size = 13,
+                                              .name = u"residentPaymentFact"_s,
+                                              .wholeTextTip = true},
+                                             facts),
                              int(i / 2), int(i % 2));
     }
     factsGrid->setColumnStretch(0, 1);
@@ -172,9 +164,15 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
     }
 
     if (const auto note = tile_rules::managementNote(payment)) {
-        column->addWidget(residentPaymentText(*note, TokenLabel::Role::Error, QFont::DemiBold, 13,
-                                              kResidentPaymentNoteLines, u"residentPaymentNote"_s,
-                                              this));
+        column->addWidget(makeElidedLabel(*note,
+                                          {.role = TokenLabel::Role::Error,
+                                           .size = 13,
+                                           .weight = QFont::DemiBold,
+                                           .name = u"residentPaymentNote"_s,
+                                           .lines = kResidentPaymentNoteLines,
+                                           .reserveLines = true,
+                                           .wholeTextTip = true},
+                                          this));
     }
 
     if (const auto summary = tile_rules::pendingEditSummary(payment)) {
@@ -189,9 +187,14 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         notice->setWordWrap(true);
         head->addWidget(notice, 1);
         inner->addLayout(head);
-        inner->addWidget(residentPaymentText(*summary, TokenLabel::Role::Secondary, QFont::Normal,
-                                             13, kResidentPaymentNoteLines,
-                                             u"residentPendingEditSummary"_s, pending));
+        inner->addWidget(makeElidedLabel(*summary,
+                                         {.role = TokenLabel::Role::Secondary,
+                                          .size = 13,
+                                          .name = u"residentPendingEditSummary"_s,
+                                          .lines = kResidentPaymentNoteLines,
+                                          .reserveLines = true,
+                                          .wholeTextTip = true},
+                                         pending));
         const PaymentEditRequestModel& request = *payment.pendingEditRequest;
         if (!request.media.isEmpty()) {
             QWidget* files = residentPaymentFileRow(pending);
@@ -206,10 +209,15 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         column->addWidget(pending);
     } else if (const auto rejected = tile_rules::rejectedEditLine(payment)) {
         QWidget* red = box(u"residentRejectedEdit"_s, kResidentRejectedBoxRgb);
-        ElidedLabel* text =
-            residentPaymentText(*rejected, TokenLabel::Role::Error, QFont::DemiBold, 13,
-                                kResidentPaymentNoteLines, u"residentRejectedEditText"_s, red);
-        red->layout()->addWidget(text);
+        red->layout()->addWidget(makeElidedLabel(*rejected,
+                                                 {.role = TokenLabel::Role::Error,
+                                                  .size = 13,
+                                                  .weight = QFont::DemiBold,
+                                                  .name = u"residentRejectedEditText"_s,
+                                                  .lines = kResidentPaymentNoteLines,
+                                                  .reserveLines = true,
+                                                  .wholeTextTip = true},
+                                                 red));
         column->addWidget(red);
     }
 
@@ -219,9 +227,12 @@ ResidentPaymentTile::ResidentPaymentTile(const ResidentPaymentModel& payment, QW
         inner->addWidget(new TokenLabel(u"Arşivlenen Önceki Sürümler"_s, TokenLabel::Role::Primary,
                                         13, QFont::Bold, archive));
         for (const PaymentVersionArchiveModel& version : payment.archivedVersions) {
-            inner->addWidget(residentPaymentText(tile_rules::archivedVersionLine(version),
-                                                 TokenLabel::Role::Secondary, QFont::Normal, 12, 1,
-                                                 u"residentArchivedVersion"_s, archive));
+            inner->addWidget(makeElidedLabel(tile_rules::archivedVersionLine(version),
+                                             {.role = TokenLabel::Role::Secondary,
+                                              .size = 12,
+                                              .name = u"residentArchivedVersion"_s,
+                                              .wholeTextTip = true},
+                                             archive));
             if (version.media.isEmpty())
                 continue;
             QWidget* files = residentPaymentFileRow(archive);

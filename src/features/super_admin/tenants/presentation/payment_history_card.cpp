@@ -3,6 +3,7 @@
 #include "features/super_admin/tenants/data/currency_amounts.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -16,10 +17,11 @@ PaymentHistoryCard::PaymentHistoryCard(const TenantAdminModel& tenant, QWidget* 
 {
     setObjectName(u"paymentHistoryCard"_s);
     const auto& payments = tenant.manualPayments;
-    auto* count =
-        console_card::text(QString::number(payments.size()) + u" Kayıt"_s, TokenLabel::Role::Muted,
-                           12, QFont::Bold, u"paymentHistoryCount"_s);
-    count->setWordWrap(false);
+    auto* count = makeTokenLabel(QString::number(payments.size()) + u" Kayıt"_s,
+                                 {.role = TokenLabel::Role::Muted,
+                                  .size = 12,
+                                  .weight = QFont::Bold,
+                                  .name = u"paymentHistoryCount"_s});
     QBoxLayout* rows = nullptr;
     auto* surface = console_card::card(u"paymentHistorySurface"_s, u"history"_s,
                                        QColor::fromRgba(console_card::kBlue),
@@ -28,9 +30,12 @@ PaymentHistoryCard::PaymentHistoryCard(const TenantAdminModel& tenant, QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(surface);
     if (payments.isEmpty()) {
-        auto* empty =
-            console_card::text(u"Henüz kayıtlı tahsilat bulunmuyor."_s, TokenLabel::Role::Muted, 13,
-                               QFont::Normal, u"paymentHistoryEmpty"_s);
+        auto* empty = makeTokenLabel(u"Henüz kayıtlı tahsilat bulunmuyor."_s,
+                                     {.role = TokenLabel::Role::Muted,
+                                      .size = 13,
+                                      .weight = QFont::Normal,
+                                      .wrap = true,
+                                      .name = u"paymentHistoryEmpty"_s});
         empty->setAlignment(Qt::AlignCenter);
         rows->addWidget(empty);
         return;
@@ -44,8 +49,11 @@ PaymentHistoryCard::PaymentHistoryCard(const TenantAdminModel& tenant, QWidget* 
         texts->setSpacing(3);
         auto* head = new QHBoxLayout;
         head->setSpacing(6);
-        head->addWidget(console_card::text(payment.period, TokenLabel::Role::Primary, 13,
-                                           QFont::Bold, u"paymentPeriod_%1"_s.arg(i)));
+        head->addWidget(makeTokenLabel(payment.period, {.role = TokenLabel::Role::Primary,
+                                                        .size = 13,
+                                                        .weight = QFont::Bold,
+                                                        .wrap = true,
+                                                        .name = u"paymentPeriod_%1"_s.arg(i)}));
         if (payment.isPartial())
             head->addWidget(console_card::badge(u"Kısmi Tahsilat"_s,
                                                 QColor::fromRgba(console_card::kBlue),
@@ -56,14 +64,16 @@ PaymentHistoryCard::PaymentHistoryCard(const TenantAdminModel& tenant, QWidget* 
                                                 u"paymentInstallment_%1"_s.arg(i)));
         head->addStretch();
         texts->addLayout(head);
-        texts->addWidget(console_card::text(payment.paidAt + u" · "_s + payment.paymentType
-                                                + u" · "_s + payment.description,
-                                            TokenLabel::Role::Muted, 11));
+        texts->addWidget(makeTokenLabel(
+            payment.paidAt + u" · "_s + payment.paymentType + u" · "_s + payment.description,
+            {.role = TokenLabel::Role::Muted, .size = 11, .wrap = true}));
         line->addLayout(texts, 1);
-        auto* amount = console_card::coloured(
-            currency_amounts::amountText(payment.amountTl, payment.currency),
-            QColor::fromRgba(console_card::kGreen), 14, QFont::Bold, u"paymentAmount_%1"_s.arg(i));
-        amount->setWordWrap(false);
+        auto* amount =
+            makeTokenLabel(currency_amounts::amountText(payment.amountTl, payment.currency),
+                           {.size = 14,
+                            .weight = QFont::Bold,
+                            .name = u"paymentAmount_%1"_s.arg(i),
+                            .ink = console_palette::ink(QColor::fromRgba(console_card::kGreen))});
         line->addWidget(amount, 0, Qt::AlignVCenter);
         rows->addLayout(line);
     }

@@ -18,6 +18,7 @@
 #include "shared/widgets/date_picker.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <memory>
 #include <QBoxLayout>
@@ -94,9 +95,13 @@ RecordPaymentForm::RecordPaymentForm(const PageContext& context, TenantAdminMode
             console_card::box(u"saasAccessNotice"_s, QColor::fromRgba(console_card::kOrange));
         auto* noticeRow = new QHBoxLayout(notice);
         noticeRow->setContentsMargins(12, 10, 12, 10);
-        noticeRow->addWidget(console_card::coloured(
+        noticeRow->addWidget(makeTokenLabel(
             u"Tam dönem tutarı onaylandığında firma sahibi, personeller ve sakinler erişime açılır. Eksik tutar erişimi açmaz."_s,
-            QColor::fromRgba(console_card::kOrange), 12, QFont::Bold, u"saasAccessNoticeText"_s));
+            {.size = 12,
+             .weight = QFont::Bold,
+             .wrap = true,
+             .name = u"saasAccessNoticeText"_s,
+             .ink = console_palette::ink(QColor::fromRgba(console_card::kOrange))}));
         column->addWidget(notice);
     }
 
@@ -144,8 +149,12 @@ RecordPaymentForm::RecordPaymentForm(const PageContext& context, TenantAdminMode
         console_card::box(u"partial_payment_auto_banner"_s, QColor::fromRgba(console_card::kBlue));
     auto* bannerRow = new QHBoxLayout(m_banner);
     bannerRow->setContentsMargins(12, 10, 12, 10);
-    m_bannerText = console_card::coloured({}, QColor::fromRgba(console_card::kBlue), 12,
-                                          QFont::Bold, u"partialPaymentText"_s);
+    m_bannerText = makeTokenLabel(
+        QString(), {.size = 12,
+                    .weight = QFont::Bold,
+                    .wrap = true,
+                    .name = u"partialPaymentText"_s,
+                    .ink = console_palette::ink(QColor::fromRgba(console_card::kBlue))});
     bannerRow->addWidget(m_bannerText);
     column->addWidget(m_banner);
 
@@ -178,8 +187,9 @@ RecordPaymentForm::RecordPaymentForm(const PageContext& context, TenantAdminMode
     section->addWidget(console_card::divider());
     auto* heading = new QHBoxLayout;
     heading->addWidget(
-        console_card::text(u"📊 Taksitlendirme (Aylık Abonelik Dışı Hizmetler İçin İsteğe Bağlı)"_s,
-                           TokenLabel::Role::Primary, 13, QFont::Bold),
+        makeTokenLabel(
+            u"📊 Taksitlendirme (Aylık Abonelik Dışı Hizmetler İçin İsteğe Bağlı)"_s,
+            {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold, .wrap = true}),
         1);
     m_toggle = new ActionButton({}, [this] {
         m_plannerOpen = !m_plannerOpen;
@@ -261,8 +271,11 @@ QWidget* RecordPaymentForm::buildPlanner()
     m_preview->setObjectName(u"installment_live_summary_box"_s);
     auto* previewLayout = new QVBoxLayout(m_preview);
     previewLayout->setContentsMargins(14, 12, 14, 12);
-    m_previewText = console_card::text({}, TokenLabel::Role::Primary, 12, QFont::Normal,
-                                       u"installmentPreviewText"_s);
+    m_previewText = makeTokenLabel(QString(), {.role = TokenLabel::Role::Primary,
+                                               .size = 12,
+                                               .weight = QFont::Normal,
+                                               .wrap = true,
+                                               .name = u"installmentPreviewText"_s});
     m_previewText->setTextFormat(Qt::RichText);
     previewLayout->addWidget(m_previewText);
     layout->addWidget(m_preview);
@@ -390,7 +403,10 @@ void RecordPaymentForm::updateLedgerSummary()
     column->setContentsMargins(12, 10, 12, 10);
     auto* top = new QHBoxLayout;
     top->addWidget(
-        console_card::text(ledger->feeItemLabel, TokenLabel::Role::Primary, 13, QFont::Bold), 1);
+        makeTokenLabel(
+            ledger->feeItemLabel,
+            {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold, .wrap = true}),
+        1);
     const bool paid = ledger->isPaid || ledger->remainingAmount <= Money();
     const bool partly = !paid && ledger->paidAmount > Money();
     top->addWidget(console_card::badge(paid     ? u"Ödendi"_s
@@ -402,15 +418,22 @@ void RecordPaymentForm::updateLedgerSummary()
                                        u"paymentLedgerBadge"_s));
     column->addLayout(top);
     auto* figures = new QHBoxLayout;
-    figures->addWidget(console_card::text(
+    figures->addWidget(makeTokenLabel(
         u"Toplam Bedel: "_s + recordPaymentAmountText(ledger->totalDebtAmount, ledger->currency),
-        TokenLabel::Role::Secondary, 12));
-    figures->addWidget(console_card::coloured(
+        {.role = TokenLabel::Role::Secondary, .size = 12, .wrap = true}));
+    figures->addWidget(makeTokenLabel(
         u"Tahsil Edilen: "_s + recordPaymentAmountText(ledger->paidAmount, ledger->currency),
-        QColor::fromRgba(console_card::kGreen), 12, QFont::Bold));
-    figures->addWidget(console_card::coloured(
+        {.size = 12,
+         .weight = QFont::Bold,
+         .wrap = true,
+         .ink = console_palette::ink(QColor::fromRgba(console_card::kGreen))}));
+    figures->addWidget(makeTokenLabel(
         u"Kalan Borç: "_s + recordPaymentAmountText(ledger->remainingAmount, ledger->currency),
-        QColor::fromRgba(console_card::kOrange), 12, QFont::Bold, u"paymentLedgerRest"_s));
+        {.size = 12,
+         .weight = QFont::Bold,
+         .wrap = true,
+         .name = u"paymentLedgerRest"_s,
+         .ink = console_palette::ink(QColor::fromRgba(console_card::kOrange))}));
     column->addLayout(figures);
     layout->addWidget(box);
 }

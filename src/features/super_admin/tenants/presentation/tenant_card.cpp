@@ -10,7 +10,7 @@
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
-#include "shared/widgets/elided_label.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/tappable_surface.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"
@@ -26,16 +26,6 @@ namespace velmora {
 namespace {
 
 namespace palette = console_palette;
-
-// A text of the company's own, on one line of whatever width the card leaves it, cut with an
-// ellipsis (its whole text for screen readers).
-ElidedLabel* cardElidedLabel(const QString& text, TokenLabel::Role role, qreal size,
-                             QFont::Weight weight, const QString& name)
-{
-    auto* label = new ElidedLabel(text, role, size, weight);
-    label->setObjectName(name);
-    return label;
-}
 
 QFrame* cardStrip(const QString& name, const QColor& fill, const QColor& border = {})
 {
@@ -122,8 +112,12 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
     header->addWidget(tile);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    names->addWidget(cardElidedLabel(tenant.name, TokenLabel::Role::Primary, 15, QFont::Bold,
-                                     u"tenantCardName"_s));
+    // The company's own texts are one line of whatever width the card leaves them, cut with an
+    // ellipsis (their whole text for screen readers).
+    names->addWidget(makeElidedLabel(tenant.name, {.role = TokenLabel::Role::Primary,
+                                                   .size = 15,
+                                                   .weight = QFont::Bold,
+                                                   .name = u"tenantCardName"_s}));
     auto* tagRow = new QHBoxLayout;
     tagRow->setSpacing(6);
     tagRow->addWidget(makeTokenLabel(
@@ -133,8 +127,9 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
          .name = u"tenantCardKind"_s,
          .ink = console_palette::ink(whiteLabel ? purple : QColor::fromRgba(palette::kBlue))}));
     tagRow->addWidget(
-        cardElidedLabel(tenant.customDomain.value_or(console_labels::label(tenant.tenantType)),
-                        TokenLabel::Role::Muted, 11, QFont::Normal, u"tenantCardDomain"_s),
+        makeElidedLabel(
+            tenant.customDomain.value_or(console_labels::label(tenant.tenantType)),
+            {.role = TokenLabel::Role::Muted, .size = 11, .name = u"tenantCardDomain"_s}),
         1);
     names->addLayout(tagRow);
     header->addLayout(names, 1);
@@ -229,8 +224,10 @@ TenantCard::TenantCard(const TenantAdminModel& tenant, const QDateTime& now, Act
         ownerLayout->setSpacing(2);
         auto* emailRow = new QHBoxLayout;
         emailRow->addWidget(consoleIcon(u"key"_s, color.isValid() ? color : tokens.accent, 14));
-        emailRow->addWidget(cardElidedLabel(owner.email, TokenLabel::Role::Primary, 12,
-                                            QFont::DemiBold, u"tenantCardOwnerEmail"_s),
+        emailRow->addWidget(makeElidedLabel(owner.email, {.role = TokenLabel::Role::Primary,
+                                                          .size = 12,
+                                                          .weight = QFont::DemiBold,
+                                                          .name = u"tenantCardOwnerEmail"_s}),
                             1);
         ownerLayout->addLayout(emailRow);
         TokenLabel* stateLabel =

@@ -10,6 +10,7 @@
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/switch_row.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -88,9 +89,9 @@ WhiteLabelConfigForm::WhiteLabelConfigForm(const PageContext& context,
     column->addWidget(m_mobile);
     column->addWidget(m_desktop);
     column->addWidget(console_card::divider());
-    column->addWidget(console_card::text(
+    column->addWidget(makeTokenLabel(
         u"📅 White-Label Aylık Abonelik / Kullanım Ücreti (Tek Seferlik Hizmetlerden Bağımsız)"_s,
-        TokenLabel::Role::Primary, 13, QFont::Bold));
+        {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold, .wrap = true}));
     m_monthlyFee = makeFormField(
         {.name = u"wl_config_monthly_fee_input"_s,
          .config = {.kind = AppInputKind::Currency, .label = u"Aylık Abonelik Ücreti"_s},
@@ -99,8 +100,9 @@ WhiteLabelConfigForm::WhiteLabelConfigForm(const PageContext& context,
     m_monthlyCurrency =
         wlConfigCurrencyField(u"wl_config_monthly_currency_dropdown"_s, m_initial.monthlyCurrency);
     column->addWidget(new ConsoleFieldRow({m_monthlyFee, m_monthlyCurrency}));
-    column->addWidget(console_card::text(u"🧩 Diğer Tek Seferlik Hizmetler (İsteğe Bağlı)"_s,
-                                         TokenLabel::Role::Primary, 13, QFont::Bold));
+    column->addWidget(makeTokenLabel(
+        u"🧩 Diğer Tek Seferlik Hizmetler (İsteğe Bağlı)"_s,
+        {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold, .wrap = true}));
     m_otherDescription =
         wlConfigKeptField(u"wl_config_other_services_desc_input"_s, u"Hizmet Açıklaması"_s,
                           m_initial.otherServicesDescription, this);

@@ -5,6 +5,7 @@
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
@@ -26,9 +27,9 @@ void feeCardServiceRow(QBoxLayout* rows, const QString& label, const QString& va
                        const QString& name)
 {
     const auto role = included ? TokenLabel::Role::Primary : TokenLabel::Role::Muted;
-    auto* shown = console_card::text(value, role, 12, QFont::Bold, name);
-    shown->setWordWrap(false);
-    console_card::row(rows, console_card::text(label, role, 12), shown);
+    auto* shown =
+        makeTokenLabel(value, {.role = role, .size = 12, .weight = QFont::Bold, .name = name});
+    console_card::row(rows, makeTokenLabel(label, {.role = role, .size = 12, .wrap = true}), shown);
 }
 
 ActionButton* feeCardButton(const QString& text, const QString& icon, const QString& name,
@@ -80,9 +81,14 @@ void WhiteLabelFeeCard::addIdentity(QBoxLayout* rows, const TenantAdminModel& te
         pick(config ? config->customPrimaryColor : std::nullopt, tenant.customPrimaryColor);
     const auto line = [rows](const QString& label, const QString& value, bool bold,
                              const QString& name) {
-        console_card::row(rows, console_card::text(label, TokenLabel::Role::Muted, 13),
-                          console_card::text(value, TokenLabel::Role::Primary, 13,
-                                             bold ? QFont::Bold : QFont::Normal, name));
+        console_card::row(
+            rows,
+            makeTokenLabel(label, {.role = TokenLabel::Role::Muted, .size = 13, .wrap = true}),
+            makeTokenLabel(value, {.role = TokenLabel::Role::Primary,
+                                   .size = 13,
+                                   .weight = bold ? QFont::Bold : QFont::Normal,
+                                   .wrap = true,
+                                   .name = name}));
     };
     if (brand)
         line(u"Marka Adı"_s, *brand, true, u"wlBrandName"_s);
@@ -94,8 +100,9 @@ void WhiteLabelFeeCard::addIdentity(QBoxLayout* rows, const TenantAdminModel& te
 
 void WhiteLabelFeeCard::addModules(QBoxLayout* rows, const TenantAdminModel& tenant)
 {
-    rows->addWidget(console_card::text(u"📦 Modüler Hizmet Dağılımı:"_s, TokenLabel::Role::Secondary,
-                                       13, QFont::Bold));
+    rows->addWidget(makeTokenLabel(
+        u"📦 Modüler Hizmet Dağılımı:"_s,
+        {.role = TokenLabel::Role::Secondary, .size = 13, .weight = QFont::Bold, .wrap = true}));
     const auto& config = tenant.whiteLabelConfig;
     const WhiteLabelConfigModel defaults;
     const auto whole = [](Money amount, SaleCurrency currency) {
@@ -129,13 +136,17 @@ void WhiteLabelFeeCard::addModules(QBoxLayout* rows, const TenantAdminModel& ten
             u"wlModuleOther"_s);
     rows->addWidget(console_card::divider());
     auto* total =
-        console_card::coloured(tenant.formatSetupTotal(2), QColor::fromRgba(console_card::kPurple),
-                               15, QFont::ExtraBold, u"wlSetupTotal"_s);
-    total->setWordWrap(false);
-    console_card::row(rows,
-                      console_card::text(u"Toplam Proje & Kurulum Bedeli:"_s,
-                                         TokenLabel::Role::Primary, 13, QFont::Bold),
-                      total);
+        makeTokenLabel(tenant.formatSetupTotal(2),
+                       {.size = 15,
+                        .weight = QFont::ExtraBold,
+                        .name = u"wlSetupTotal"_s,
+                        .ink = console_palette::ink(QColor::fromRgba(console_card::kPurple))});
+    console_card::row(
+        rows,
+        makeTokenLabel(
+            u"Toplam Proje & Kurulum Bedeli:"_s,
+            {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold, .wrap = true}),
+        total);
 }
 
 void WhiteLabelFeeCard::addYearlyAndMonthly(QBoxLayout* rows, const TenantAdminModel& tenant)
@@ -148,22 +159,29 @@ void WhiteLabelFeeCard::addYearlyAndMonthly(QBoxLayout* rows, const TenantAdminM
         line->setContentsMargins(12, 10, 12, 10);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
-        texts->addWidget(console_card::text(caption, TokenLabel::Role::Primary, 13, QFont::Bold));
+        texts->addWidget(makeTokenLabel(
+            caption,
+            {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold, .wrap = true}));
         texts->addWidget(status);
         line->addLayout(texts, 1);
-        auto* value = console_card::text(amount, TokenLabel::Role::Primary, 14, QFont::ExtraBold,
-                                         name + u"Amount"_s);
-        value->setWordWrap(false);
+        auto* value = makeTokenLabel(amount, {.role = TokenLabel::Role::Primary,
+                                              .size = 14,
+                                              .weight = QFont::ExtraBold,
+                                              .name = name + u"Amount"_s});
         line->addWidget(value, 0, Qt::AlignVCenter);
         rows->addWidget(frame);
     };
 
     const bool maintenancePaid = config && config->annualMaintenancePaid;
     addBox(u"wl_maintenance_box"_s, console_card::kGreen, u"🔄 Yıllık Sunucu, Domain & Bakım:"_s,
-           console_card::coloured(
-               maintenancePaid ? u"✅ Bu yılın bakımı ödendi"_s : u"⏳ Bakım ödemesi bekleniyor"_s,
-               QColor::fromRgba(maintenancePaid ? console_card::kGreen : console_card::kOrange), 12,
-               QFont::Bold, u"wlMaintenanceStatus"_s),
+           makeTokenLabel(maintenancePaid ? u"✅ Bu yılın bakımı ödendi"_s
+                                          : u"⏳ Bakım ödemesi bekleniyor"_s,
+                          {.size = 12,
+                           .weight = QFont::Bold,
+                           .wrap = true,
+                           .name = u"wlMaintenanceStatus"_s,
+                           .ink = console_palette::ink(QColor::fromRgba(
+                               maintenancePaid ? console_card::kGreen : console_card::kOrange))}),
            feeCardAmount(tenant.annualMaintenanceFeeTl, config
                                                             ? config->annualMaintenanceFeeCurrency
                                                             : tenant.annualMaintenanceFeeCurrency)
@@ -174,16 +192,24 @@ void WhiteLabelFeeCard::addYearlyAndMonthly(QBoxLayout* rows, const TenantAdminM
     QString amount = u"0.00 ₺ / ay"_s;
     if (monthly > Money()) {
         const bool paid = config->monthlySubscriptionPaid;
-        status = console_card::coloured(
+        status = makeTokenLabel(
             paid ? u"✅ Aylık dönem ödemesi tamamlandı (Tek seferlik borçlardan bağımsız)"_s
                  : u"⏳ Aylık abonelik ödemesi bekleniyor (Tek seferlik borçlara eklenmez)"_s,
-            QColor::fromRgba(paid ? console_card::kGreen : console_card::kOrange), 12, QFont::Bold,
-            u"wlMonthlyStatus"_s);
+            {.size = 12,
+             .weight = QFont::Bold,
+             .wrap = true,
+             .name = u"wlMonthlyStatus"_s,
+             .ink = console_palette::ink(
+                 QColor::fromRgba(paid ? console_card::kGreen : console_card::kOrange))});
         amount = feeCardAmount(monthly, config->monthlySubscriptionFeeCurrency) + u" / ay"_s;
     } else {
-        status = console_card::text(
-            u"Tanımlanmadı (Standart SaaS veya kurulum borçlarından bağımsızdır)"_s,
-            TokenLabel::Role::Muted, 12, QFont::Normal, u"wlMonthlyStatus"_s);
+        status =
+            makeTokenLabel(u"Tanımlanmadı (Standart SaaS veya kurulum borçlarından bağımsızdır)"_s,
+                           {.role = TokenLabel::Role::Muted,
+                            .size = 12,
+                            .weight = QFont::Normal,
+                            .wrap = true,
+                            .name = u"wlMonthlyStatus"_s});
     }
     addBox(u"wl_monthly_subscription_box"_s, console_card::kBlue,
            u"📅 White-Label Aylık Abonelik / Kullanım Ücreti (Bağımsız):"_s, status, amount);
@@ -196,16 +222,19 @@ void WhiteLabelFeeCard::addLedgers(QBoxLayout* rows, const TenantAdminModel& ten
     rows->addWidget(console_card::divider());
     auto* heading = new QHBoxLayout;
     heading->addWidget(
-        console_card::text(u"💳 Ücret Kalemleri, Kısmi Tahsilat & Kalan Bakiye Takibi:"_s,
-                           TokenLabel::Role::Primary, 13, QFont::Bold),
+        makeTokenLabel(
+            u"💳 Ücret Kalemleri, Kısmi Tahsilat & Kalan Bakiye Takibi:"_s,
+            {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold, .wrap = true}),
         1);
     if (!tenant.oneTimeRemainingDebtByCurrency.isEmpty())
-        heading->addWidget(console_card::coloured(u"Genel Kalan (Tek Seferlik): "_s
-                                                      + tenant.formatOneTimeRemainingDebt(),
-                                                  QColor::fromRgba(console_card::kAmber), 12,
-                                                  QFont::Bold,
-                                                  u"wl_one_time_remaining_debt_text"_s),
-                           0, Qt::AlignTop);
+        heading->addWidget(
+            makeTokenLabel(u"Genel Kalan (Tek Seferlik): "_s + tenant.formatOneTimeRemainingDebt(),
+                           {.size = 12,
+                            .weight = QFont::Bold,
+                            .wrap = true,
+                            .name = u"wl_one_time_remaining_debt_text"_s,
+                            .ink = console_palette::ink(QColor::fromRgba(console_card::kAmber))}),
+            0, Qt::AlignTop);
     rows->addLayout(heading);
     for (const FeeItemLedgerModel& ledger : tenant.feeItemLedgers) {
         const QString code = ledger.feeItemCode;
@@ -214,11 +243,14 @@ void WhiteLabelFeeCard::addLedgers(QBoxLayout* rows, const TenantAdminModel& ten
         auto* column = new QVBoxLayout(frame);
         column->setContentsMargins(12, 10, 12, 10);
         auto* top = new QHBoxLayout;
-        top->addWidget(console_card::text(
-                           ledger.feeItemLabel
+        top->addWidget(
+            makeTokenLabel(ledger.feeItemLabel
                                + (ledger.isRecurringMonthly ? u" (Aylık Bağımsız)"_s : QString()),
-                           TokenLabel::Role::Primary, 13, QFont::Bold),
-                       1);
+                           {.role = TokenLabel::Role::Primary,
+                            .size = 13,
+                            .weight = QFont::Bold,
+                            .wrap = true}),
+            1);
         const bool owed = ledger.remainingAmount > Money();
         if (!ledger.isRecurringMonthly && owed && manual_payment_rules::isOneTime(code))
             top->addWidget(feeCardButton(
@@ -236,16 +268,23 @@ void WhiteLabelFeeCard::addLedgers(QBoxLayout* rows, const TenantAdminModel& ten
         auto* wrap = new WrapLayout(14);
         wrap->setContentsMargins(0, 0, 0, 0);
         figures->setLayout(wrap);
-        wrap->addWidget(console_card::text(
-            u"Toplam: "_s + feeCardAmount(ledger.totalDebtAmount, ledger.currency),
-            TokenLabel::Role::Secondary, 12));
-        wrap->addWidget(console_card::coloured(
-            u"Tahsil Edilen: "_s + feeCardAmount(ledger.paidAmount, ledger.currency),
-            QColor::fromRgba(console_card::kGreen), 12, QFont::Bold));
-        wrap->addWidget(console_card::coloured(
+        wrap->addWidget(
+            makeTokenLabel(u"Toplam: "_s + feeCardAmount(ledger.totalDebtAmount, ledger.currency),
+                           {.role = TokenLabel::Role::Secondary, .size = 12, .wrap = true}));
+        wrap->addWidget(
+            makeTokenLabel(u"Tahsil Edilen: "_s + feeCardAmount(ledger.paidAmount, ledger.currency),
+                           {.size = 12,
+                            .weight = QFont::Bold,
+                            .wrap = true,
+                            .ink = console_palette::ink(QColor::fromRgba(console_card::kGreen))}));
+        wrap->addWidget(makeTokenLabel(
             u"Kalan Borç: "_s + feeCardAmount(ledger.remainingAmount, ledger.currency),
-            QColor::fromRgba(owed ? console_card::kOrange : console_card::kGreen), 12, QFont::Bold,
-            u"fee_ledger_rest_"_s + code));
+            {.size = 12,
+             .weight = QFont::Bold,
+             .wrap = true,
+             .name = u"fee_ledger_rest_"_s + code,
+             .ink = console_palette::ink(
+                 QColor::fromRgba(owed ? console_card::kOrange : console_card::kGreen))}));
         column->addWidget(figures);
         rows->addWidget(frame);
     }
@@ -256,8 +295,9 @@ void WhiteLabelFeeCard::addPlans(QBoxLayout* rows, const TenantAdminModel& tenan
     if (tenant.installmentPlans.isEmpty())
         return;
     rows->addWidget(console_card::divider());
-    rows->addWidget(console_card::text(u"📅 Aktif Taksit Planları & Vade Takibi:"_s,
-                                       TokenLabel::Role::Primary, 13, QFont::Bold));
+    rows->addWidget(makeTokenLabel(
+        u"📅 Aktif Taksit Planları & Vade Takibi:"_s,
+        {.role = TokenLabel::Role::Primary, .size = 13, .weight = QFont::Bold, .wrap = true}));
     for (const InstallmentPlanModel& plan : tenant.installmentPlans) {
         const QString planId = plan.id.value_or(QString());
         const SaleCurrency currency = plan.currency;
@@ -267,38 +307,44 @@ void WhiteLabelFeeCard::addPlans(QBoxLayout* rows, const TenantAdminModel& tenan
         column->setContentsMargins(12, 10, 12, 10);
         column->setSpacing(6);
         auto* top = new QHBoxLayout;
-        top->addWidget(
-            console_card::text(plan.feeItemCode + u" · "_s + QString::number(plan.installmentCount)
-                                   + u" Taksit · "_s + console_labels::label(plan.interestMethod)
-                                   + u" ("_s
-                                   + console_labels::interestRate(plan.interestRatePercent) + u')',
-                               TokenLabel::Role::Primary, 13, QFont::Bold),
-            1);
+        top->addWidget(makeTokenLabel(plan.feeItemCode + u" · "_s
+                                          + QString::number(plan.installmentCount) + u" Taksit · "_s
+                                          + console_labels::label(plan.interestMethod) + u" ("_s
+                                          + console_labels::interestRate(plan.interestRatePercent)
+                                          + u')',
+                                      {.role = TokenLabel::Role::Primary,
+                                       .size = 13,
+                                       .weight = QFont::Bold,
+                                       .wrap = true}),
+                       1);
         const bool completed = plan.status == u"COMPLETED"_s;
         top->addWidget(console_card::badge(
             completed ? u"Tamamlandı"_s : u"Aktif Plan"_s,
             QColor::fromRgba(completed ? console_card::kGreen : console_card::kPurple),
             u"installment_plan_badge_"_s + planId));
         column->addLayout(top);
-        column->addWidget(console_card::text(
+        column->addWidget(makeTokenLabel(
             u"Ana Para: "_s + feeCardAmount(plan.principalAmount, currency) + u" · Faiz: "_s
                 + feeCardAmount(plan.totalInterestAmount, currency) + u" · Toplam Geri Ödeme: "_s
                 + feeCardAmount(plan.totalRepaymentAmount, currency) + u" · Kalan: "_s
                 + feeCardAmount(plan.remainingAmount, currency),
-            TokenLabel::Role::Secondary, 12));
+            {.role = TokenLabel::Role::Secondary, .size = 12, .wrap = true}));
         for (const InstallmentItemModel& item : plan.installments) {
             const QString itemId = item.id.value_or(QString());
             auto* line = new QHBoxLayout;
             line->addWidget(
-                console_card::text(QString::number(item.installmentNo) + u". Taksit ("_s
-                                       + console_labels::dueDay(item) + u"): "_s
-                                       + feeCardAmount(item.totalAmount, currency) + u" (Ödenen: "_s
-                                       + currency_amounts::amountText(item.paidAmount, currency)
-                                             .section(u' ', 0, 0)
-                                       + u" · Kalan: "_s
-                                       + feeCardAmount(item.remainingAmount, currency) + u')',
-                                   TokenLabel::Role::Secondary, 12, QFont::Normal,
-                                   u"installment_line_"_s + itemId),
+                makeTokenLabel(QString::number(item.installmentNo) + u". Taksit ("_s
+                                   + console_labels::dueDay(item) + u"): "_s
+                                   + feeCardAmount(item.totalAmount, currency) + u" (Ödenen: "_s
+                                   + currency_amounts::amountText(item.paidAmount, currency)
+                                         .section(u' ', 0, 0)
+                                   + u" · Kalan: "_s + feeCardAmount(item.remainingAmount, currency)
+                                   + u')',
+                               {.role = TokenLabel::Role::Secondary,
+                                .size = 12,
+                                .weight = QFont::Normal,
+                                .wrap = true,
+                                .name = u"installment_line_"_s + itemId}),
                 1);
             const QRgb tone = item.status == InstallmentStatus::Paid ? console_card::kGreen
                               : item.status == InstallmentStatus::PartiallyPaid

@@ -3,7 +3,7 @@
 #include "features/tenant/announcements/domain/announcement_rules.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
-#include "shared/widgets/elided_label.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -20,25 +20,6 @@ namespace {
 // The body's lines on a card; the whole text is the label's, read by screen readers, shown as
 // its tool tip and in the edit dialog.
 constexpr int kAnnouncementBodyLines = 3;
-
-// A line of the card, cut with an ellipsis where it does not fit: every card of the list is as
-// high as the others whatever its announcement says, so that the list measures one card for all.
-ElidedLabel* announcementCardText(const QString& text, TokenLabel::Role role, qreal size,
-                                  QFont::Weight weight, const QString& name, QWidget* parent)
-{
-    auto* label = new ElidedLabel(text, role, size, weight, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-// A fact of the row under the title: as wide as its text, narrower (cut) when the row is full.
-ElidedLabel* announcementCardFact(const QString& text, TokenLabel::Role role, QFont::Weight weight,
-                                  const QString& name, QWidget* parent)
-{
-    ElidedLabel* label = announcementCardText(text, role, 12, weight, name, parent);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return label;
-}
 
 } // namespace
 
@@ -59,44 +40,63 @@ AnnouncementCard::AnnouncementCard(const AnnouncementModel& announcement, const 
         pin->setAccessibleName(u"En üstte sabitlendi"_s);
         top->addWidget(pin, 0, Qt::AlignTop);
     }
-    auto* title = announcementCardText(announcement.title, TokenLabel::Role::Primary, 16,
-                                       QFont::Bold, u"announcementTitle"_s, this);
-    top->addWidget(title, 1);
+    // The card's texts are cut with an ellipsis where they do not fit: every card of the list is
+    // as high as the others whatever its announcement says, so that the list measures one card
+    // for all.
+    top->addWidget(makeElidedLabel(announcement.title,
+                                   {.role = TokenLabel::Role::Primary,
+                                    .size = 16,
+                                    .weight = QFont::Bold,
+                                    .name = u"announcementTitle"_s},
+                                   this),
+                   1);
     const auto state = announcement_rules::announcementStateLabel(announcement, now);
     auto* chip = new StatusChip(state.label, state.tone, {}, this);
     chip->setObjectName(u"announcementState"_s);
     top->addWidget(chip, 0, Qt::AlignTop);
     column->addLayout(top);
 
-    // One line of facts, each cut by a share of what is missing where the line is full.
+    // One line of facts, each as wide as its text, cut by a share of what is missing where the
+    // line is full.
     auto* facts = new QHBoxLayout();
     facts->setSpacing(12);
-    facts->addWidget(announcementCardFact(announcement_rules::categoryLabel(announcement.category),
-                                          TokenLabel::Role::Accent, QFont::Bold,
-                                          u"announcementCategory"_s, this));
-    facts->addWidget(announcementCardFact(announcement.propertyName.value_or(u"Tüm yapılar"_s),
-                                          TokenLabel::Role::Muted, QFont::Normal,
-                                          u"announcementAudience"_s, this));
-    facts->addWidget(announcementCardFact(
-        u"Başlangıç: "_s + formatDay(std::optional<QDateTime>(announcement.publishedAt)),
-        TokenLabel::Role::Muted, QFont::Normal, u"announcementStart"_s, this));
+    QList<std::pair<QString, ElidedLabelSpec>> factSpecs{
+        {announcement_rules::categoryLabel(announcement.category),
+         {.role = TokenLabel::Role::Accent,
+          .size = 12,
+          .weight = QFont::Bold,
+          .name = u"announcementCategory"_s}},
+        {announcement.propertyName.value_or(u"Tüm yapılar"_s),
+         {.role = TokenLabel::Role::Muted, .size = 12, .name = u"announcementAudience"_s}},
+        {u"Başlangıç: "_s + formatDay(std::optional<QDateTime>(announcement.publishedAt)),
+         {.role = TokenLabel::Role::Muted, .size = 12, .name = u"announcementStart"_s}},
+    };
     if (announcement.expiresAt) {
-        facts->addWidget(announcementCardFact(u"Bitiş: "_s + formatDay(announcement.expiresAt),
-                                              TokenLabel::Role::Muted, QFont::Normal,
-                                              u"announcementEnd"_s, this));
+        factSpecs.append(
+            {u"Bitiş: "_s + formatDay(announcement.expiresAt),
+             {.role = TokenLabel::Role::Muted, .size = 12, .name = u"announcementEnd"_s}});
     }
     if (announcement.authorName) {
-        facts->addWidget(announcementCardFact(*announcement.authorName, TokenLabel::Role::Muted,
-                                              QFont::Normal, u"announcementAuthor"_s, this));
+        factSpecs.append(
+            {*announcement.authorName,
+             {.role = TokenLabel::Role::Muted, .size = 12, .name = u"announcementAuthor"_s}});
+    }
+    for (const auto& [text, spec] : factSpecs) {
+        ElidedLabel* fact = makeElidedLabel(text, spec, this);
+        fact->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        facts->addWidget(fact);
     }
     facts->addStretch(1);
     column->addLayout(facts);
 
-    auto* body = announcementCardText(announcement.body, TokenLabel::Role::Secondary, 14,
-                                      QFont::Normal, u"announcementBody"_s, this);
-    body->setReservedLines(kAnnouncementBodyLines);
-    body->setToolTip(announcement.body);
-    column->addWidget(body);
+    column->addWidget(makeElidedLabel(announcement.body,
+                                      {.role = TokenLabel::Role::Secondary,
+                                       .size = 14,
+                                       .name = u"announcementBody"_s,
+                                       .lines = kAnnouncementBodyLines,
+                                       .reserveLines = true,
+                                       .wholeTextTip = true},
+                                      this));
 
     auto* actions = new QHBoxLayout();
     actions->setSpacing(4);

@@ -1,7 +1,7 @@
 #include "features/tenant/bank_accounts/presentation/bank_account_card.h"
 
 #include "shared/kit/status_chip.h"
-#include "shared/widgets/elided_label.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -14,16 +14,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-// A line of the card, cut with an ellipsis where it does not fit (screen readers read it whole):
-// cards with the same lines are equally high, so that the page's grid measures one for all.
-ElidedLabel* bankAccountCardLine(const QString& text, TokenLabel::Role role, qreal size,
-                                 QFont::Weight weight, QWidget* parent, const QString& name)
-{
-    auto* label = new ElidedLabel(text, role, size, weight, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 bool bankAccountHasDescription(const BankAccountModel& account)
 {
@@ -49,8 +39,14 @@ BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* paren
     auto* top = new QHBoxLayout();
     top->setSpacing(10);
     top->addWidget(new MaterialIconView(u"account_balance"_s, 22, TokenLabel::Role::Accent, this));
-    top->addWidget(bankAccountCardLine(account.bankName, TokenLabel::Role::Primary, 16,
-                                       QFont::Black, this, u"bankName"_s),
+    // The card's texts are cut lines (screen readers read them whole): cards with the same lines
+    // are equally high, so that the page's grid measures one for all.
+    top->addWidget(makeElidedLabel(account.bankName,
+                                   {.role = TokenLabel::Role::Primary,
+                                    .size = 16,
+                                    .weight = QFont::Black,
+                                    .name = u"bankName"_s},
+                                   this),
                    1);
     if (!account.isActive) {
         auto* inactive = new StatusChip(u"Pasif"_s, StatusTone::neutral, {}, this);
@@ -69,14 +65,16 @@ BankAccountCard::BankAccountCard(const BankAccountModel& account, QWidget* paren
     iban->setFont(ibanFont);
     iban->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     column->addWidget(iban);
-    column->addWidget(bankAccountCardLine(account.accountHolder, TokenLabel::Role::Muted, 14,
-                                          QFont::Normal, this, u"accountHolder"_s));
-    column->addWidget(bankAccountCardLine(account.propertyName.value_or(kAllProperties.toString()),
-                                          TokenLabel::Role::Muted, 12, QFont::Normal, this,
-                                          u"propertyName"_s));
+    column->addWidget(makeElidedLabel(
+        account.accountHolder,
+        {.role = TokenLabel::Role::Muted, .size = 14, .name = u"accountHolder"_s}, this));
+    column->addWidget(makeElidedLabel(
+        account.propertyName.value_or(kAllProperties.toString()),
+        {.role = TokenLabel::Role::Muted, .size = 12, .name = u"propertyName"_s}, this));
     if (bankAccountHasDescription(account))
-        column->addWidget(bankAccountCardLine(*account.description, TokenLabel::Role::Muted, 12,
-                                              QFont::Normal, this, u"description"_s));
+        column->addWidget(makeElidedLabel(
+            *account.description,
+            {.role = TokenLabel::Role::Muted, .size = 12, .name = u"description"_s}, this));
 
     // A card beside a higher one in its row keeps its actions at the bottom.
     column->addStretch(1);

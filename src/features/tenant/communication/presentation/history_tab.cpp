@@ -8,7 +8,7 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_text_field.h"
-#include "shared/widgets/elided_label.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -37,14 +37,6 @@ constexpr WireLabel kHistoryStatusFilters[] = {
     {u"QUEUED", u"Kuyruktakiler"},
     {u"FAILED", u"Hatalılar"},
 };
-
-ElidedLabel* historyLine(const QString& text, TokenLabel::Role role, qreal size,
-                         QFont::Weight weight)
-{
-    auto* label = new ElidedLabel(text, role, size, weight);
-    label->setToolTip(text);
-    return label;
-}
 
 } // namespace
 
@@ -189,15 +181,18 @@ QWidget* HistoryTab::makeRow(const NotificationLogItem& row)
     texts->setSpacing(2);
     const QString title = row.recipientName && !row.recipientName->isEmpty() ? *row.recipientName
                                                                              : row.recipientContact;
-    auto* name = historyLine(title, TokenLabel::Role::Primary, 14, QFont::Bold);
-    name->setObjectName(u"historyRecipient"_s);
-    texts->addWidget(name);
+    texts->addWidget(makeElidedLabel(title, {.role = TokenLabel::Role::Primary,
+                                             .size = 14,
+                                             .weight = QFont::Bold,
+                                             .name = u"historyRecipient"_s,
+                                             .wholeTextTip = true}));
     const QString message = row.subject && !row.subject->isEmpty()
                                 ? *row.subject + u" · "_s + row.message
                                 : row.message;
-    auto* text = historyLine(message, TokenLabel::Role::Secondary, 13, QFont::Normal);
-    text->setObjectName(u"historyMessage"_s);
-    texts->addWidget(text);
+    texts->addWidget(makeElidedLabel(message, {.role = TokenLabel::Role::Secondary,
+                                               .size = 13,
+                                               .name = u"historyMessage"_s,
+                                               .wholeTextTip = true}));
     line->addLayout(texts, 1);
     auto* time =
         new TokenLabel(formatDayTime(row.createdAt), TokenLabel::Role::Muted, 11, QFont::Normal);

@@ -6,6 +6,7 @@
 #include "shared/format/date_formats.h"
 #include "shared/kit/status_chip.h"
 #include "shared/kit/tenant_section.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
@@ -31,22 +32,32 @@ QWidget* entry(const PaymentVersionArchiveModel& version, const PaymentDocuments
     top->setSpacing(10);
     top->addWidget(
         new StatusChip(u"Arşivlenmiş Eski Sürüm"_s, StatusTone::neutral, u"inventory_2"_s, box));
-    top->addWidget(line(versionTitle(version.versionNumber) + u" · " + version.submittedBy + u" ("
-                            + version.unitLabel + u')',
-                        TokenLabel::Role::Primary, 14, QFont::Bold, u"entryTitle"_s, box),
+    top->addWidget(makeTokenLabel(versionTitle(version.versionNumber) + u" · " + version.submittedBy
+                                      + u" (" + version.unitLabel + u')',
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 14,
+                                   .weight = QFont::Bold,
+                                   .wrap = true,
+                                   .name = u"entryTitle"_s},
+                                  box),
                    1);
-    QLabel* amount = line(version.amount.toDisplayText(), TokenLabel::Role::Primary, 15,
-                          QFont::Black, u"entryAmount"_s, box);
-    amount->setWordWrap(false);
-    top->addWidget(amount, 0, Qt::AlignTop);
+    top->addWidget(makeTokenLabel(version.amount.toDisplayText(),
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 15,
+                                   .weight = QFont::Black,
+                                   .name = u"entryAmount"_s},
+                                  box),
+                   0, Qt::AlignTop);
     column->addLayout(top);
 
     auto* facts = new QWidget(box);
     auto* wrap = new WrapLayout(16, Qt::AlignLeft, facts);
     const auto fact = [&](const QString& text, const QString& name) {
-        TokenLabel* label = line(text, TokenLabel::Role::Muted, 12.5, QFont::Normal, name, facts);
-        label->setWordWrap(false); // the row wraps between the facts, not inside them
-        wrap->addWidget(label);
+        // The row wraps between the facts, not inside them.
+        wrap->addWidget(makeTokenLabel(
+            text,
+            {.role = TokenLabel::Role::Muted, .size = 12.5, .weight = QFont::Normal, .name = name},
+            facts));
     };
     fact(archivedPayerText(version), u"entryPayer"_s);
     fact(u"Eski Ödeme Tarihi/Saati: "_s + formatDayTime(version.paidAt), u"entryPaidAt"_s);

@@ -7,6 +7,7 @@
 #include "shared/kit/tint_box.h"
 #include "shared/navigation/declared_payment_redirect_info.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
@@ -44,8 +45,15 @@ TintBox* cardFrame(const CardLook& look, const QString& name, QWidget* parent)
     auto* top = new QHBoxLayout();
     top->setSpacing(8);
     top->addWidget(fixedIcon(look.icon, QColor(look.color), 20, card));
-    top->addWidget(
-        fixedLine(look.title, QColor(look.color), 13, QFont::Bold, u"summaryTitle"_s, card), 1);
+    top->addWidget(makeTokenLabel(look.title,
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 13,
+                                   .weight = QFont::Bold,
+                                   .wrap = true,
+                                   .name = u"summaryTitle"_s,
+                                   .ink = toneInk(QColor(look.color))},
+                                  card),
+                   1);
     card->column()->addLayout(top);
     return card;
 }
@@ -54,19 +62,31 @@ QWidget* figureCard(const CardLook& look, int count, Money amount, const QString
                     const QString& name, QWidget* parent)
 {
     TintBox* card = cardFrame(look, name, parent);
-    card->column()->addWidget(fixedLine(amount.toDisplayText(), QColor(look.color), 22,
-                                        QFont::Black, u"summaryAmount"_s, card));
+    card->column()->addWidget(makeTokenLabel(amount.toDisplayText(),
+                                             {.role = TokenLabel::Role::Primary,
+                                              .size = 22,
+                                              .weight = QFont::Black,
+                                              .wrap = true,
+                                              .name = u"summaryAmount"_s,
+                                              .ink = toneInk(QColor(look.color))},
+                                             card));
     auto* bottom = new QHBoxLayout();
     bottom->setSpacing(8);
-    QLabel* counted = fixedLine(QString::number(count) + u" bildirim", QColor(colors::kInkMuted),
-                                12.5, QFont::DemiBold, u"summaryCount"_s, card);
-    counted->setWordWrap(false);
-    bottom->addWidget(counted);
+    bottom->addWidget(makeTokenLabel(QString::number(count) + u" bildirim",
+                                     {.role = TokenLabel::Role::Primary,
+                                      .size = 12.5,
+                                      .weight = QFont::DemiBold,
+                                      .name = u"summaryCount"_s,
+                                      .ink = toneInk(QColor(colors::kInkMuted))},
+                                     card));
     bottom->addStretch(1);
-    QLabel* captionLabel = fixedLine(caption, withOpacity(QColor(look.color), 0.85), 12,
-                                     QFont::Normal, u"summaryCaption"_s, card);
-    captionLabel->setWordWrap(false);
-    bottom->addWidget(captionLabel);
+    bottom->addWidget(makeTokenLabel(caption,
+                                     {.role = TokenLabel::Role::Primary,
+                                      .size = 12,
+                                      .weight = QFont::Normal,
+                                      .name = u"summaryCaption"_s,
+                                      .ink = toneInk(withOpacity(QColor(look.color), 0.85))},
+                                     card));
     card->column()->addLayout(bottom);
     return card;
 }
@@ -99,11 +119,23 @@ QWidget* declarationSummaryCards(const PaymentDeclarationSummaryModel& summary, 
                                    colors::kRedFaint, colors::kRedBright, 1.5},
                                   u"editRequestSummary"_s, row);
         card->column()->addWidget(
-            fixedLine(QString::number(summary.pendingEditRequestCount) + u" talep",
-                      QColor(colors::kRed), 22, QFont::Black, u"summaryCount"_s, card));
-        card->column()->addWidget(fixedLine(u"Kabul / Red kararı bekliyor"_s,
-                                            withOpacity(QColor(colors::kRed), 0.85), 12,
-                                            QFont::Normal, u"summaryCaption"_s, card));
+            makeTokenLabel(QString::number(summary.pendingEditRequestCount) + u" talep",
+                           {.role = TokenLabel::Role::Primary,
+                            .size = 22,
+                            .weight = QFont::Black,
+                            .wrap = true,
+                            .name = u"summaryCount"_s,
+                            .ink = toneInk(QColor(colors::kRed))},
+                           card));
+        card->column()->addWidget(
+            makeTokenLabel(u"Kabul / Red kararı bekliyor"_s,
+                           {.role = TokenLabel::Role::Primary,
+                            .size = 12,
+                            .weight = QFont::Normal,
+                            .wrap = true,
+                            .name = u"summaryCaption"_s,
+                            .ink = toneInk(withOpacity(QColor(colors::kRed), 0.85))},
+                           card));
         cards->addWidget(card);
     }
     return row;
@@ -119,12 +151,17 @@ QWidget* rejectedDeclarationsNotice(int rejectedCount, QWidget* parent)
     row->setSpacing(10);
     row->addWidget(fixedIcon(u"warning_amber"_s, QColor(colors::kRed), 20, notice), 0,
                    Qt::AlignTop);
-    row->addWidget(fixedLine(QString::number(rejectedCount)
-                                 + u" adet ödeme bildirimi reddedilmiş durumda. Reddedilen "
-                                   u"ödemeler borç bakiyesine yansıtılmamış olup kontrol amaçlı "
-                                   u"listede uyarı durumuyla tutulmaktadır.",
-                             QColor(colors::kRedText), 13, QFont::DemiBold, u"noticeText"_s,
-                             notice),
+    row->addWidget(makeTokenLabel(QString::number(rejectedCount)
+                                      + u" adet ödeme bildirimi reddedilmiş durumda. Reddedilen "
+                                        u"ödemeler borç bakiyesine yansıtılmamış olup kontrol "
+                                        u"amaçlı listede uyarı durumuyla tutulmaktadır.",
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 13,
+                                   .weight = QFont::DemiBold,
+                                   .wrap = true,
+                                   .name = u"noticeText"_s,
+                                   .ink = toneInk(QColor(colors::kRedText))},
+                                  notice),
                    1);
     notice->column()->addLayout(row);
     return notice;
@@ -139,16 +176,27 @@ QWidget* paymentRedirectBanner(const DeclaredPaymentRedirectInfo& redirect, QWid
     auto* top = new QHBoxLayout();
     top->setSpacing(10);
     top->addWidget(fixedIcon(u"verified"_s, QColor(colors::kGreen), 22, banner));
-    top->addWidget(fixedLine(u"Yeni Ödeme Bildirimi Kaydedildi · Tenant Shell Görünümü"_s,
-                             QColor(colors::kGreen), 15, QFont::Black, u"bannerTitle"_s, banner),
+    top->addWidget(makeTokenLabel(u"Yeni Ödeme Bildirimi Kaydedildi · Tenant Shell Görünümü"_s,
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 15,
+                                   .weight = QFont::Black,
+                                   .wrap = true,
+                                   .name = u"bannerTitle"_s,
+                                   .ink = toneInk(QColor(colors::kGreen))},
+                                  banner),
                    1);
     banner->column()->addLayout(top);
     auto* facts = new QWidget(banner);
     auto* wrap = new WrapLayout(18, Qt::AlignLeft, facts);
     const auto fact = [&](const QString& text, const QString& name) {
-        QLabel* label = fixedLine(text, QColor(colors::kInk), 13, QFont::DemiBold, name, facts);
-        label->setWordWrap(false); // the row wraps between the facts, not inside them
-        wrap->addWidget(label);
+        // The row wraps between the facts, not inside them.
+        wrap->addWidget(makeTokenLabel(text,
+                                       {.role = TokenLabel::Role::Primary,
+                                        .size = 13,
+                                        .weight = QFont::DemiBold,
+                                        .name = name,
+                                        .ink = toneInk(QColor(colors::kInk))},
+                                       facts));
     };
     fact(u"Sakin Adı: "_s + redirect.payerFirstName, u"bannerFirstName"_s);
     fact(u"Sakin Soyadı: "_s + redirect.payerLastName, u"bannerLastName"_s);

@@ -11,6 +11,7 @@
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
@@ -51,8 +52,13 @@ PaymentCard::PaymentCard(const PaymentReviewModel& payment, PaymentDocuments doc
     if (!m_payment.receipts.isEmpty())
         column->addWidget(receiptChips());
     if (m_payment.relatedChargeSummary) {
-        auto* related = line(u"İlişkili borç: "_s + *m_payment.relatedChargeSummary,
-                             TokenLabel::Role::Muted, 12, QFont::Normal, u"relatedCharges"_s, this);
+        auto* related = makeTokenLabel(u"İlişkili borç: "_s + *m_payment.relatedChargeSummary,
+                                       {.role = TokenLabel::Role::Muted,
+                                        .size = 12,
+                                        .weight = QFont::Normal,
+                                        .wrap = true,
+                                        .name = u"relatedCharges"_s},
+                                       this);
         QFont italic = related->font();
         italic.setItalic(true);
         related->setFont(italic);
@@ -78,20 +84,31 @@ QWidget* PaymentCard::editRequestWarning(const PaymentEditRequestModel& request)
     auto* top = new QHBoxLayout();
     top->setSpacing(8);
     top->addWidget(fixedIcon(u"warning_amber"_s, QColor(colors::kRed), 20, box), 0, Qt::AlignTop);
-    top->addWidget(fixedLine(u"DÜZENLEME TALEBİ UYARISI — Bu talep, "_s + m_payment.submittedBy
-                                 + u" (" + m_payment.unitLabel + u") sakininin "
-                                 + formatDayTime(m_payment.paidAt) + u" ödeme tarihli ("
-                                 + m_payment.amount.toDisplayText()
-                                 + u") ödeme bildirimi kaydı için gönderilmiştir.",
-                             QColor(colors::kRedText), 13, QFont::Bold, u"editRequestText"_s, box),
+    top->addWidget(makeTokenLabel(u"DÜZENLEME TALEBİ UYARISI — Bu talep, "_s + m_payment.submittedBy
+                                      + u" (" + m_payment.unitLabel + u") sakininin "
+                                      + formatDayTime(m_payment.paidAt) + u" ödeme tarihli ("
+                                      + m_payment.amount.toDisplayText()
+                                      + u") ödeme bildirimi kaydı için gönderilmiştir.",
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 13,
+                                   .weight = QFont::Bold,
+                                   .wrap = true,
+                                   .name = u"editRequestText"_s,
+                                   .ink = toneInk(QColor(colors::kRedText))},
+                                  box),
                    1);
     box->column()->addLayout(top);
 
     auto* proposed = wrapRow(14, box);
     const auto item = [&](const QString& text, const QString& name) {
-        QLabel* label = fixedLine(text, ink, 12.5, QFont::DemiBold, name, proposed);
-        label->setWordWrap(false); // the row wraps between the values, not inside them
-        proposed->layout()->addWidget(label);
+        // The row wraps between the values, not inside them.
+        proposed->layout()->addWidget(makeTokenLabel(text,
+                                                     {.role = TokenLabel::Role::Primary,
+                                                      .size = 12.5,
+                                                      .weight = QFont::DemiBold,
+                                                      .name = name,
+                                                      .ink = toneInk(ink)},
+                                                     proposed));
     };
     const QString name = request.proposedFullName();
     item(u"Yeni Sakin Ad Soyad: "_s + (name.isEmpty() ? m_payment.submittedBy : name),
@@ -106,8 +123,14 @@ QWidget* PaymentCard::editRequestWarning(const PaymentEditRequestModel& request)
     box->column()->addWidget(proposed);
 
     if (request.note && !request.note->trimmed().isEmpty()) {
-        auto* note = fixedLine(u"Sakin Açıklaması: "_s + *request.note, QColor(colors::kInkMuted),
-                               12.5, QFont::Normal, u"residentNote"_s, box);
+        auto* note = makeTokenLabel(u"Sakin Açıklaması: "_s + *request.note,
+                                    {.role = TokenLabel::Role::Primary,
+                                     .size = 12.5,
+                                     .weight = QFont::Normal,
+                                     .wrap = true,
+                                     .name = u"residentNote"_s,
+                                     .ink = toneInk(QColor(colors::kInkMuted))},
+                                    box);
         QFont italic = note->font();
         italic.setItalic(true);
         note->setFont(italic);
@@ -168,13 +191,15 @@ QWidget* PaymentCard::header()
         titles->layout()->addWidget(chip);
     }
     row->addWidget(titles, 1);
-    const QString amountText = m_payment.amount.toDisplayText();
-    QLabel* amount =
-        m_payment.isRejected()
-            ? fixedLine(amountText, QColor(colors::kRed), 20, QFont::Black, u"amount"_s, header)
-            : line(amountText, TokenLabel::Role::Primary, 20, QFont::Black, u"amount"_s, header);
-    amount->setWordWrap(false);
-    row->addWidget(amount, 0, Qt::AlignTop);
+    row->addWidget(makeTokenLabel(m_payment.amount.toDisplayText(),
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 20,
+                                   .weight = QFont::Black,
+                                   .name = u"amount"_s,
+                                   .ink = m_payment.isRejected() ? toneInk(QColor(colors::kRed))
+                                                                 : TokenLabel::Ink()},
+                                  header),
+                   0, Qt::AlignTop);
     return header;
 }
 
@@ -227,8 +252,14 @@ QWidget* PaymentCard::rejectionBox(const QString& reason)
     row->setSpacing(8);
     row->addWidget(fixedIcon(u"error_outline"_s, QColor(colors::kRedText), 18, box), 0,
                    Qt::AlignTop);
-    row->addWidget(fixedLine(u"Red Gerekçesi: "_s + reason, QColor(colors::kRedText), 13,
-                             QFont::DemiBold, u"rejectionReason"_s, box),
+    row->addWidget(makeTokenLabel(u"Red Gerekçesi: "_s + reason,
+                                  {.role = TokenLabel::Role::Primary,
+                                   .size = 13,
+                                   .weight = QFont::DemiBold,
+                                   .wrap = true,
+                                   .name = u"rejectionReason"_s,
+                                   .ink = toneInk(QColor(colors::kRedText))},
+                                  box),
                    1);
     box->column()->addLayout(row);
     return box;
@@ -239,18 +270,26 @@ QWidget* PaymentCard::archivedVersions()
     QWidget* box = glassGradientBox(this);
     box->setObjectName(u"archivedVersions"_s);
     auto* column = static_cast<QVBoxLayout*>(box->layout());
-    column->addWidget(line(u"Bu Bildirimin Arşivlenen Önceki Sürümleri:"_s,
-                           TokenLabel::Role::Primary, 13, QFont::Bold, u"archivedHeading"_s, box));
+    column->addWidget(makeTokenLabel(u"Bu Bildirimin Arşivlenen Önceki Sürümleri:"_s,
+                                     {.role = TokenLabel::Role::Primary,
+                                      .size = 13,
+                                      .weight = QFont::Bold,
+                                      .wrap = true,
+                                      .name = u"archivedHeading"_s},
+                                     box));
     for (const PaymentVersionArchiveModel& version : m_payment.archivedVersions) {
         auto* entry = wrapRow(8, box);
         entry->setObjectName(u"archivedVersion-"_s + version.id);
-        TokenLabel* text =
-            line(versionTitle(version.versionNumber) + u": " + version.amount.toDisplayText()
-                     + u" · Sakin: " + version.submittedBy + u" · Ödeme: "
-                     + formatDayTime(version.paidAt),
-                 TokenLabel::Role::Secondary, 12.5, QFont::Normal, u"archivedVersionText"_s, entry);
-        text->setWordWrap(false); // its files follow on the same line while there is room
-        entry->layout()->addWidget(text);
+        // Its files follow on the same line while there is room.
+        entry->layout()->addWidget(makeTokenLabel(
+            versionTitle(version.versionNumber) + u": " + version.amount.toDisplayText()
+                + u" · Sakin: " + version.submittedBy + u" · Ödeme: "
+                + formatDayTime(version.paidAt),
+            {.role = TokenLabel::Role::Secondary,
+             .size = 12.5,
+             .weight = QFont::Normal,
+             .name = u"archivedVersionText"_s},
+            entry));
         for (const PaymentMediaModel& media : version.media) {
             auto* chip = new PaymentFileChip(media.originalFilename, u"history"_s,
                                              PaymentFileChip::Surface::Theme, std::nullopt, entry);

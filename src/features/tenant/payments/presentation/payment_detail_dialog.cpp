@@ -10,6 +10,7 @@
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -171,13 +172,24 @@ void PaymentDetailView::addArchivedVersions()
         box->setObjectName(u"archivedVersion-"_s + version.id);
         QVBoxLayout* inside = columnOf(box);
         inside->setSpacing(4);
-        inside->addWidget(line(versionTitle(version.versionNumber) + u" · "
-                                   + version.amount.toDisplayText() + u" · Sakin: "
-                                   + version.submittedBy,
-                               TokenLabel::Role::Primary, 13, QFont::Bold, u"versionTitle"_s, box));
-        inside->addWidget(line(u"Ödeme Tarihi/Saati: "_s + formatDayTime(version.paidAt)
-                                   + u" · Oluşturulma: " + formatDayTime(version.originalCreatedAt),
-                               TokenLabel::Role::Muted, 12, QFont::Normal, u"versionDates"_s, box));
+        inside->addWidget(makeTokenLabel(versionTitle(version.versionNumber) + u" · "
+                                             + version.amount.toDisplayText() + u" · Sakin: "
+                                             + version.submittedBy,
+                                         {.role = TokenLabel::Role::Primary,
+                                          .size = 13,
+                                          .weight = QFont::Bold,
+                                          .wrap = true,
+                                          .name = u"versionTitle"_s},
+                                         box));
+        inside->addWidget(makeTokenLabel(u"Ödeme Tarihi/Saati: "_s + formatDayTime(version.paidAt)
+                                             + u" · Oluşturulma: "
+                                             + formatDayTime(version.originalCreatedAt),
+                                         {.role = TokenLabel::Role::Muted,
+                                          .size = 12,
+                                          .weight = QFont::Normal,
+                                          .wrap = true,
+                                          .name = u"versionDates"_s},
+                                         box));
         if (!version.media.isEmpty()) {
             QWidget* chips = wrapRow(8, box);
             for (const PaymentMediaModel& media : version.media) {
@@ -205,14 +217,22 @@ void PaymentDetailView::addAllocations()
         row->setObjectName(u"allocation-"_s + allocation.chargeId);
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 3, 0, 3);
-        layout->addWidget(line(allocation.chargeDescription, TokenLabel::Role::Primary, 13,
-                               QFont::Normal, u"chargeDescription"_s, row),
+        layout->addWidget(makeTokenLabel(allocation.chargeDescription,
+                                         {.role = TokenLabel::Role::Primary,
+                                          .size = 13,
+                                          .weight = QFont::Normal,
+                                          .wrap = true,
+                                          .name = u"chargeDescription"_s},
+                                         row),
                           1);
-        QLabel* amount =
-            fixedLine(allocation.allocatedAmount.toDisplayText(), QColor(review_colors::kGreen), 13,
-                      QFont::Bold, u"allocatedAmount"_s, row);
-        amount->setWordWrap(false);
-        layout->addWidget(amount, 0, Qt::AlignTop);
+        layout->addWidget(makeTokenLabel(allocation.allocatedAmount.toDisplayText(),
+                                         {.role = TokenLabel::Role::Primary,
+                                          .size = 13,
+                                          .weight = QFont::Bold,
+                                          .name = u"allocatedAmount"_s,
+                                          .ink = toneInk(QColor(review_colors::kGreen))},
+                                         row),
+                          0, Qt::AlignTop);
         column->addWidget(row);
     }
 }
@@ -232,17 +252,30 @@ void PaymentDetailView::addHistory()
         auto* texts = new QVBoxLayout();
         texts->setSpacing(2);
         // The action as the service names it, not translated.
-        texts->addWidget(line(item.actorName ? item.action + u" · " + *item.actorName : item.action,
-                              TokenLabel::Role::Primary, 13, QFont::DemiBold, u"historyAction"_s,
-                              row));
+        texts->addWidget(
+            makeTokenLabel(item.actorName ? item.action + u" · " + *item.actorName : item.action,
+                           {.role = TokenLabel::Role::Primary,
+                            .size = 13,
+                            .weight = QFont::DemiBold,
+                            .wrap = true,
+                            .name = u"historyAction"_s},
+                           row));
         if (item.note)
-            texts->addWidget(line(*item.note, TokenLabel::Role::Muted, 12, QFont::Normal,
-                                  u"historyNote"_s, row));
+            texts->addWidget(makeTokenLabel(*item.note,
+                                            {.role = TokenLabel::Role::Muted,
+                                             .size = 12,
+                                             .weight = QFont::Normal,
+                                             .wrap = true,
+                                             .name = u"historyNote"_s},
+                                            row));
         layout->addLayout(texts, 1);
-        QLabel* when = line(formatDayTime(item.occurredAt), TokenLabel::Role::Muted, 12,
-                            QFont::Normal, u"historyTime"_s, row);
-        when->setWordWrap(false);
-        layout->addWidget(when, 0, Qt::AlignTop);
+        layout->addWidget(makeTokenLabel(formatDayTime(item.occurredAt),
+                                         {.role = TokenLabel::Role::Muted,
+                                          .size = 12,
+                                          .weight = QFont::Normal,
+                                          .name = u"historyTime"_s},
+                                         row),
+                          0, Qt::AlignTop);
         column->addWidget(row);
     }
 }

@@ -3,13 +3,13 @@
 #include "features/tenant/payments/data/payment_review_model.h"
 #include "features/tenant/payments/presentation/review_button.h"
 #include "features/tenant/payments/presentation/review_colors.h"
-#include "features/tenant/payments/presentation/review_pieces.h"
 #include "shared/format/date_formats.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QVBoxLayout>
 
@@ -24,12 +24,6 @@ namespace colors = review_colors;
 QString resident(const PaymentReviewModel& payment)
 {
     return payment.submittedBy + u" (" + payment.unitLabel + u") sakinine ait ";
-}
-
-TokenLabel* questionText(const QString& text)
-{
-    return review_pieces::line(text, TokenLabel::Role::Secondary, 14, QFont::Normal,
-                               u"promptText"_s);
 }
 
 // The footer of a question, "Vazgeç" and its decision, over `body`. The question sends nothing
@@ -48,7 +42,11 @@ FormSubmission* decision(QWidget* body, ReviewButton* decide,
 QFuture<bool> confirm(QWidget* context, const QString& icon, const QString& title,
                       const QString& text, ReviewButton* yes)
 {
-    TokenLabel* body = questionText(text);
+    TokenLabel* body = makeTokenLabel(text, {.role = TokenLabel::Role::Secondary,
+                                             .size = 14,
+                                             .weight = QFont::Normal,
+                                             .wrap = true,
+                                             .name = u"promptText"_s});
     FormSubmission* footer = decision(body, yes, [] { return FormSubmission::answer(true); });
     return AppModal::show<bool>(context, {.icon = icon,
                                           .title = title,
@@ -104,10 +102,15 @@ QFuture<std::optional<QString>> askEditRequestRefusal(QWidget* context,
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(questionText(
-        resident(payment)
-        + u"düzenleme talebini reddetmek üzeresiniz. Eski ödeme bildirimi değişmeden kalacak ve "
-          u"talep \"Reddedildi\" olarak kaydedilecektir."));
+    column->addWidget(makeTokenLabel(resident(payment)
+                                         + u"düzenleme talebini reddetmek üzeresiniz. Eski "
+                                           u"ödeme bildirimi değişmeden kalacak ve talep "
+                                           u"\"Reddedildi\" olarak kaydedilecektir.",
+                                     {.role = TokenLabel::Role::Secondary,
+                                      .size = 14,
+                                      .weight = QFont::Normal,
+                                      .wrap = true,
+                                      .name = u"promptText"_s}));
     auto* explanation =
         makeFormField({.name = u"refusalExplanation"_s,
                        .config = {.label = u"Red açıklaması (opsiyonel)"_s, .maxLines = 2}},

@@ -3,13 +3,13 @@
 #include "features/tenant/payments/data/payment_review_model.h"
 #include "features/tenant/payments/presentation/review_button.h"
 #include "features/tenant/payments/presentation/review_colors.h"
-#include "features/tenant/payments/presentation/review_pieces.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/text_button.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QVBoxLayout>
 
@@ -24,10 +24,15 @@ RejectPaymentForm::RejectPaymentForm(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(review_pieces::line(
+    column->addWidget(makeTokenLabel(
         u"Lütfen apartman sakinine iletilecek red gerekçesini belirtin. Bu gerekçe sakinin "
         u"paneline ve bildirimlerine gönderilecektir."_s,
-        TokenLabel::Role::Secondary, 14, QFont::Normal, u"rejectionNote"_s, this));
+        {.role = TokenLabel::Role::Secondary,
+         .size = 14,
+         .weight = QFont::Normal,
+         .wrap = true,
+         .name = u"rejectionNote"_s},
+        this));
     m_reason =
         makeFormField({.name = u"rejectionReasonField"_s,
                        .config = {.label = u"Red gerekçesi (zorunlu)"_s,

@@ -7,6 +7,7 @@
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/material_icon.h"
 #include "shared/widgets/material_icon_view.h"
+#include "shared/widgets/token_label_spec.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
@@ -120,25 +121,6 @@ QWidget* fixedIcon(const QString& name, QColor color, int size, QWidget* parent)
     return new FixedIcon(name, color, size, parent);
 }
 
-TokenLabel* line(const QString& text, TokenLabel::Role role, qreal pixelSize, QFont::Weight weight,
-                 const QString& name, QWidget* parent)
-{
-    auto* label = new TokenLabel(text, role, pixelSize, weight, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText); // service texts are never markup
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* fixedLine(const QString& text, QColor color, qreal pixelSize, QFont::Weight weight,
-                  const QString& name, QWidget* parent)
-{
-    auto* label = line(text, TokenLabel::Role::Primary, pixelSize, weight, name, parent);
-    // The colour stays when the theme changes, taken to its shade that reads on the box behind.
-    label->setInk([color](const QWidget* shown) { return readableOn(color, shown); });
-    return label;
-}
-
 QWidget* metaItem(const QString& icon, const QString& text, const QString& name, QWidget* parent)
 {
     auto* item = new QWidget(parent);
@@ -200,10 +182,15 @@ QWidget* infoRow(const QString& label, QWidget* control, QWidget* parent)
 QWidget* infoRow(const QString& label, const QString& value, const QString& name, bool danger,
                  QWidget* parent)
 {
-    QWidget* text = danger ? static_cast<QWidget*>(
-                        fixedLine(value, QColor(review_colors::kRed), 13, QFont::Bold, name))
-                           : line(value, TokenLabel::Role::Primary, 13, QFont::Bold, name);
-    return infoRow(label, text, parent);
+    return infoRow(label,
+                   makeTokenLabel(value, {.role = TokenLabel::Role::Primary,
+                                          .size = 13,
+                                          .weight = QFont::Bold,
+                                          .wrap = true,
+                                          .name = name,
+                                          .ink = danger ? toneInk(QColor(review_colors::kRed))
+                                                        : TokenLabel::Ink()}),
+                   parent);
 }
 
 } // namespace velmora::review_pieces

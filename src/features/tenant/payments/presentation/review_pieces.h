@@ -6,19 +6,10 @@
 #include <QFont>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 // The small pieces the review's cards and dialogs are made of.
 namespace velmora::review_pieces {
-
-// A plain-text label in one of the tokens' colours, wrapping, with its object name.
-TokenLabel* line(const QString& text, TokenLabel::Role role, qreal pixelSize, QFont::Weight weight,
-                 const QString& name, QWidget* parent = nullptr);
-// A plain-text label in a fixed colour (on the review's light boxes), wrapping: the colour's
-// shade that reads at 4.5:1 on what lies behind it, in either theme.
-QLabel* fixedLine(const QString& text, QColor color, qreal pixelSize, QFont::Weight weight,
-                  const QString& name, QWidget* parent = nullptr);
 
 // A Material icon in a fixed colour, at a fixed size.
 QWidget* fixedIcon(const QString& name, QColor color, int size, QWidget* parent = nullptr);

@@ -39,17 +39,6 @@ namespace {
 
 constexpr int kMetricWidth = 240;
 
-TokenLabel* oneLine(const QString& value, TokenLabel::Role role, qreal size, QFont::Weight weight,
-                    const QString& name)
-{
-    auto* label =
-        makeTokenLabel(value, {.role = role, .size = size, .weight = weight, .name = name});
-    label->setMinimumWidth(0);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setToolTip(value);
-    return label;
-}
-
 QWidget* list(const QString& name)
 {
     auto* widget = new QWidget;
@@ -69,19 +58,6 @@ QHBoxLayout* rowOf(QWidget* list, const QString& name)
     layout->setSpacing(10);
     list->layout()->addWidget(row);
     return layout;
-}
-
-// An amount in the fixed green of a payment, the same in both themes (no sheetText role has it).
-QLabel* greenAmount(const QString& value, const QString& name)
-{
-    auto* label = new QLabel(value);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(fontWithPixelSize(label->font(), 14, QFont::Bold));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor::fromRgba(kPositiveToneRgb));
-    label->setPalette(colours);
-    return label;
 }
 
 TextButton* footerButton(const QString& label, const QString& icon, const QString& name,
@@ -244,8 +220,12 @@ QWidget* UnitDetailSheet::peopleSection()
         QHBoxLayout* line = rowOf(people, u"sheetPerson-"_s + row.relation.relationId);
         line->addWidget(new MaterialIconView(row.occupant ? u"person"_s : u"key"_s, 20,
                                              TokenLabel::Role::Secondary));
-        line->addWidget(oneLine(row.relation.fullName, TokenLabel::Role::Primary, 14, QFont::Bold,
-                                u"personName"_s),
+        line->addWidget(makeTokenLabel(row.relation.fullName, {.role = TokenLabel::Role::Primary,
+                                                               .size = 14,
+                                                               .weight = QFont::Bold,
+                                                               .name = u"personName"_s,
+                                                               .anyWidth = true,
+                                                               .wholeTextTip = true}),
                         1);
         auto* chip = new StatusChip(rules::relationChipText(row.relation));
         chip->setObjectName(u"relationChip"_s);
@@ -301,8 +281,12 @@ QWidget* UnitDetailSheet::openChargesSection()
         QHBoxLayout* line = rowOf(charges, u"sheetOpenCharge-"_s + charge.id);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(oneLine(charge.description, TokenLabel::Role::Primary, 14, QFont::Bold,
-                                 u"chargeDescription"_s));
+        texts->addWidget(makeTokenLabel(charge.description, {.role = TokenLabel::Role::Primary,
+                                                             .size = 14,
+                                                             .weight = QFont::Bold,
+                                                             .name = u"chargeDescription"_s,
+                                                             .anyWidth = true,
+                                                             .wholeTextTip = true}));
         texts->addWidget(makeTokenLabel(
             charge.dueAt ? u"Son ödeme "_s + formatDay(charge.dueAt) : u"Vade yok"_s,
             {.role = charge.isOverdue ? TokenLabel::Role::Accent : TokenLabel::Role::Muted,
@@ -350,22 +334,32 @@ QWidget* UnitDetailSheet::movementsSection()
         }
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(oneLine(movement.description, TokenLabel::Role::Primary, 14, QFont::Normal,
-                                 u"movementDescription"_s));
+        texts->addWidget(makeTokenLabel(movement.description, {.role = TokenLabel::Role::Primary,
+                                                               .size = 14,
+                                                               .weight = QFont::Normal,
+                                                               .name = u"movementDescription"_s,
+                                                               .anyWidth = true,
+                                                               .wholeTextTip = true}));
         texts->addWidget(
             makeTokenLabel(formatDayTime(movement.occurredAt), {.role = TokenLabel::Role::Muted,
                                                                 .size = 12,
                                                                 .weight = QFont::Normal,
                                                                 .name = u"movementTime"_s}));
         line->addLayout(texts, 1);
-        // The amount without its sign: the arrow and the colour say which way it went.
+        // The amount without its sign: the arrow and the colour say which way it went. A
+        // payment's is in its fixed green, the same in both themes.
         QLabel* figure =
             charge
                 ? makeTokenLabel(movement.amount.toDisplayText(), {.role = TokenLabel::Role::Accent,
                                                                    .size = 14,
                                                                    .weight = QFont::Bold,
                                                                    .name = u"movementAmount"_s})
-                : greenAmount((-movement.amount).toDisplayText(), u"movementAmount"_s);
+                : makeTokenLabel(
+                    (-movement.amount).toDisplayText(),
+                    {.size = 14,
+                     .weight = QFont::Bold,
+                     .name = u"movementAmount"_s,
+                     .ink = [](const QWidget*) { return QColor::fromRgba(kPositiveToneRgb); }});
         line->addWidget(figure);
     }
     return new AppModalSection(u"swap_vert"_s, u"Son hareketler"_s,
@@ -386,8 +380,12 @@ QWidget* UnitDetailSheet::requestsSection()
         QHBoxLayout* line = rowOf(requests, u"sheetRequest-"_s + request.id);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(
-            oneLine(request.title, TokenLabel::Role::Primary, 14, QFont::Bold, u"requestTitle"_s));
+        texts->addWidget(makeTokenLabel(request.title, {.role = TokenLabel::Role::Primary,
+                                                        .size = 14,
+                                                        .weight = QFont::Bold,
+                                                        .name = u"requestTitle"_s,
+                                                        .anyWidth = true,
+                                                        .wholeTextTip = true}));
         auto* detail = makeTokenLabel(rules::requestLine(request), {.role = TokenLabel::Role::Muted,
                                                                     .size = 12,
                                                                     .weight = QFont::Normal,

@@ -9,6 +9,7 @@
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
+#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -35,17 +36,11 @@ QWidget* contractCardFigure(QWidget* value, const QString& caption, QWidget* par
     return box;
 }
 
-TokenLabel* contractCardLines(const QString& text, TokenLabel::Role role, qreal size,
-                              QFont::Weight weight, QWidget* parent)
+// Keeps `label` to two lines at most, top-aligned; a longer text is cut.
+void keepToTwoLines(TokenLabel* label)
 {
-    auto* label = new TokenLabel(text, role, size, weight, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setToolTip(text);
-    // Two lines at most; a longer text is cut.
     label->setMaximumHeight(label->fontMetrics().lineSpacing() * 2 + 2);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
 }
 
 } // namespace
@@ -69,9 +64,15 @@ ServiceContractCard::ServiceContractCard(const ServiceContractModel& contract,
     top->setSpacing(10);
     top->addWidget(new AccentIconTile(rules::serviceIcon(serviceType), {40, 12, 21, false}, this),
                    0, Qt::AlignTop);
-    auto* client =
-        contractCardLines(contract.clientName, TokenLabel::Role::Primary, 16, QFont::Bold, this);
-    client->setObjectName(u"contractClient"_s);
+    TokenLabel* client = makeTokenLabel(contract.clientName,
+                                        {.role = TokenLabel::Role::Primary,
+                                         .size = 16,
+                                         .weight = QFont::Bold,
+                                         .wrap = true,
+                                         .name = u"contractClient"_s,
+                                         .wholeTextTip = true},
+                                        this);
+    keepToTwoLines(client);
     top->addWidget(client, 1, Qt::AlignTop);
     const QString actionText = archive ? u"Geri yükle"_s : u"Firma işlemleri"_s;
     m_action = new TextButton(QString(), TextButton::Tone::Muted, this);
@@ -86,9 +87,15 @@ ServiceContractCard::ServiceContractCard(const ServiceContractModel& contract,
     top->addWidget(m_action, 0, Qt::AlignTop);
     column->addLayout(top);
 
-    auto* location =
-        contractCardLines(contract.locationName, TokenLabel::Role::Muted, 13, QFont::Normal, this);
-    location->setObjectName(u"contractLocation"_s);
+    TokenLabel* location = makeTokenLabel(contract.locationName,
+                                          {.role = TokenLabel::Role::Muted,
+                                           .size = 13,
+                                           .weight = QFont::Normal,
+                                           .wrap = true,
+                                           .name = u"contractLocation"_s,
+                                           .wholeTextTip = true},
+                                          this);
+    keepToTwoLines(location);
     column->addWidget(location);
     column->addStretch(1);
 

@@ -4,6 +4,7 @@
 #include "shared/kit/tint_box.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/token_label_spec.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
@@ -38,7 +39,11 @@ private slots:
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         const QColor green = QColor::fromRgba(console_palette::kGreen);
-        auto* text = console_card::coloured(u"Ödendi"_s, green, 13, QFont::Bold, u"paid"_s);
+        auto* text = makeTokenLabel(u"Ödendi"_s, {.size = 13,
+                                                  .weight = QFont::Bold,
+                                                  .wrap = true,
+                                                  .name = u"paid"_s,
+                                                  .ink = console_palette::ink(green)});
         // An outline in a theme colour, as the console's boxes draw it.
         auto* box = new TintBox([](const VelmoraTokens& tokens) {
             return TintBox::Tint{.fill = Qt::transparent, .border = tokens.glassBorder};

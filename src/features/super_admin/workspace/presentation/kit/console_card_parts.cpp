@@ -16,27 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace velmora::console_card {
 
-namespace {
-
-} // namespace
-
-TokenLabel* text(const QString& text, TokenLabel::Role role, qreal size, QFont::Weight weight,
-                 const QString& name)
-{
-    return makeTokenLabel(
-        text, {.role = role, .size = size, .weight = weight, .wrap = true, .name = name});
-}
-
-TokenLabel* coloured(const QString& value, const QColor& tone, qreal size, QFont::Weight weight,
-                     const QString& name)
-{
-    return makeTokenLabel(value, {.size = size,
-                                  .weight = weight,
-                                  .wrap = true,
-                                  .name = name,
-                                  .ink = console_palette::ink(tone)});
-}
-
 StatusChip* badge(const QString& value, const QColor& tone, const QString& name)
 {
     auto* pill = new StatusChip(value, tone);
@@ -77,7 +56,11 @@ GlassSurface* card(const QString& name, const QString& icon, const QColor& iconT
     rows->setSpacing(9);
     auto* head = new QHBoxLayout;
     head->addWidget(consoleIcon(icon, iconTone, 20));
-    head->addWidget(text(heading, TokenLabel::Role::Primary, 16, QFont::Bold), 1);
+    head->addWidget(
+        makeTokenLabel(
+            heading,
+            {.role = TokenLabel::Role::Primary, .size = 16, .weight = QFont::Bold, .wrap = true}),
+        1);
     if (trailing)
         head->addWidget(trailing, 0, Qt::AlignVCenter);
     rows->addLayout(head);

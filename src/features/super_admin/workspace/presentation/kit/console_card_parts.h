@@ -15,9 +15,9 @@ namespace velmora {
 
 class GlassSurface;
 
-// The small pieces the console's company cards and payment dialogs are made of. Coloured texts
-// take the status pill's readable shade of their tone, so they keep their contrast on the tinted
-// boxes in either theme.
+// The small pieces the console's company cards and payment dialogs are made of. Their texts are
+// the kit's labels (makeTokenLabel); a coloured one takes console_palette::ink, the status pill's
+// readable shade of its tone, so it keeps its contrast on the tinted boxes in either theme.
 namespace console_card {
 
 using console_palette::kAmber;
@@ -28,11 +28,6 @@ using console_palette::kPurple;
 using console_palette::kRed;
 using console_palette::readable;
 
-TokenLabel* text(const QString& text, TokenLabel::Role role, qreal size,
-                 QFont::Weight weight = QFont::Normal, const QString& name = {});
-// A text in `tone`, re-shaded when the theme changes.
-TokenLabel* coloured(const QString& text, const QColor& tone, qreal size, QFont::Weight weight,
-                     const QString& name = {});
 // A status pill tinted with `tone`.
 StatusChip* badge(const QString& text, const QColor& tone, const QString& name = {});
 // A box tinted with `tone`.
