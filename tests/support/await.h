@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/network/http_error.h"
+#include "shared/errors/tenant_api_message.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFuture>
@@ -54,6 +57,13 @@ template <typename E, typename T> E awaitFailure(QFuture<T> future, int timeoutM
         return error;
     }
     throw std::runtime_error("the future did not fail with the expected type");
+}
+
+// What the screens say of the service's refusal a future ended with (tenantApiMessage of its
+// HttpError); fails when it succeeded or failed otherwise.
+template <typename T> QString awaitRefusalText(QFuture<T> future, int timeoutMs = 5000)
+{
+    return tenantApiMessage(std::make_exception_ptr(awaitFailure<HttpError>(future, timeoutMs)));
 }
 
 } // namespace velmora::testing

@@ -1,4 +1,5 @@
 target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/archive_card_frame.h ${AREA_DIR}/archive_card_frame.cpp
   ${AREA_DIR}/balance_text.h ${AREA_DIR}/balance_text.cpp
   ${AREA_DIR}/choice_pill.h ${AREA_DIR}/choice_pill.cpp
   ${AREA_DIR}/readable_ink.h ${AREA_DIR}/readable_ink.cpp

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "features/resident/portal/domain/resident_page_arguments.h"
+#include "features/resident/portal/presentation/portal_card_column.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
-
-class ResidentPortal;
-class TenantPageFrame;
 
 // "Duyurular": the announcements the portal's one load read for the resident (ResidentPortal,
 // from the page context), one card each in the service's order, with their category as a chip.
@@ -30,19 +27,16 @@ public:
     void setArguments(const Arguments& arguments);
 
     const PageLoad<Data>& load() const { return m_load; }
-    TenantPageFrame* frame() const { return m_frame; }
+    TenantPageFrame* frame() const { return m_view.frame(); }
 
 private:
     void show();
     void showCards();
-    void reloadPortal();
     QWidget* card(const AnnouncementModel& announcement);
 
-    QPointer<ResidentPortal> m_portal;
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
-    TenantPageFrame* m_frame;
-    QWidget* m_cards;
+    PortalCardColumn m_view;
 };
 
 } // namespace velmora

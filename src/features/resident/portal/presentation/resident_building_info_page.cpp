@@ -1,10 +1,6 @@
 #include "features/resident/portal/presentation/resident_building_info_page.h"
 
-#include "features/resident/portal/domain/portal_load_follower.h"
-#include "features/resident/portal/domain/resident_portal.h"
-#include "features/resident/portal/presentation/resident_layouts.h"
 #include "shared/kit/tenant_empty_state.h"
-#include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
 #include "shared/widgets/selectable_on_demand.h"
@@ -12,7 +8,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,43 +25,21 @@ constexpr int kResidentInformationLabelWidth = 130;
 ResidentBuildingInfoPage::ResidentBuildingInfoPage(const Arguments&, const PageContext& context,
                                                    QWidget* parent)
     : QWidget(parent)
-    , m_portal(context.find<ResidentPortal>().get())
     , m_load(this, [this] { show(); })
+    , m_view(this, context,
+             {.title = u"Bina bilgileri"_s,
+              .subtitle = u"Bağlı olduğunuz bağımsız bölümler ve yönetim iletişimi."_s},
+             u"residentInformationCards"_s, 14)
 {
     setObjectName(u"residentBuildingInfoPage"_s);
-    m_frame = new TenantPageFrame(
-        {.title = u"Bina bilgileri"_s,
-         .subtitle = u"Bağlı olduğunuz bağımsız bölümler ve yönetim iletişimi."_s,
-         .onRefresh = [this] { reloadPortal(); },
-         .refreshWhileLoading = true},
-        this);
-    m_cards = new QWidget();
-    m_cards->setObjectName(u"residentInformationCards"_s);
-    auto* column = new QVBoxLayout(m_cards);
-    column->setContentsMargins(0, 0, 0, 24);
-    column->setSpacing(14);
-    m_frame->setContent(m_cards);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_frame);
-    auto* shortcut = new QShortcut(QKeySequence::Refresh, this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, &ResidentBuildingInfoPage::reloadPortal);
-    if (m_portal)
-        followPortalLoad(
-            m_load, this, *m_portal, [](const ResidentPortal::Data& data) { return data.overview; },
-            PortalFollowing::DataOnceStored);
+    m_view.follow(
+        m_load, [](const ResidentPortal::Data& data) { return data.overview; },
+        PortalFollowing::DataOnceStored);
     show();
 }
 
 void ResidentBuildingInfoPage::setArguments(const Arguments&)
 {
-}
-
-void ResidentBuildingInfoPage::reloadPortal()
-{
-    if (m_portal)
-        m_portal->reload();
 }
 
 void ResidentBuildingInfoPage::show()
@@ -75,19 +48,18 @@ void ResidentBuildingInfoPage::show()
         m_shownVersion = m_load.version();
         showCards();
     }
-    m_frame->showLoad(m_load);
+    m_view.frame()->showLoad(m_load);
 }
 
 void ResidentBuildingInfoPage::showCards()
 {
-    auto* column = static_cast<QVBoxLayout*>(m_cards->layout());
-    clearResidentLayout(column);
+    QVBoxLayout* column = m_view.emptiedColumn();
     const ResidentOverviewModel& overview = m_load.value();
     // The accounts still show below it: the resident can pay before being linked.
     if (overview.units.isEmpty()) {
         auto* empty = new TenantEmptyState(
             u"apartment"_s, u"Bağlı bölüm bulunamadı"_s,
-            u"Yönetiminiz sizi bir daireye bağladığında burada görünür."_s, m_cards);
+            u"Yönetiminiz sizi bir daireye bağladığında burada görünür."_s, m_view.cards());
         empty->setObjectName(u"residentBuildingInfoEmpty"_s);
         column->addWidget(empty);
     }
@@ -103,7 +75,7 @@ void ResidentBuildingInfoPage::showCards()
 QWidget* ResidentBuildingInfoPage::informationCard(const QString& icon, const QString& title,
                                                    const QList<rules::InformationEntry>& entries)
 {
-    auto* card = new GlassSurface(18, 18, m_cards);
+    auto* card = new GlassSurface(18, 18, m_view.cards());
     card->setObjectName(u"residentInformationCard"_s);
     auto* column = static_cast<QVBoxLayout*>(card->layout());
     column->setSpacing(12);

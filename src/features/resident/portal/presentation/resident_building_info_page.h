@@ -2,16 +2,13 @@
 
 #include "features/resident/portal/domain/resident_page_arguments.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
+#include "features/resident/portal/presentation/portal_card_column.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
-
-class ResidentPortal;
-class TenantPageFrame;
 
 // "Bina bilgileri": an information card per unit (the resident's standing, address, balance and
 // next due date) and one with the accounts to pay to. It shows the overview of the portal's one
@@ -33,20 +30,17 @@ public:
     void setArguments(const Arguments& arguments);
 
     const PageLoad<Data>& load() const { return m_load; }
-    TenantPageFrame* frame() const { return m_frame; }
+    TenantPageFrame* frame() const { return m_view.frame(); }
 
 private:
     void show();
     void showCards();
-    void reloadPortal();
     QWidget* informationCard(const QString& icon, const QString& title,
                              const QList<resident_portal_rules::InformationEntry>& entries);
 
-    QPointer<ResidentPortal> m_portal;
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
-    TenantPageFrame* m_frame;
-    QWidget* m_cards;
+    PortalCardColumn m_view;
 };
 
 } // namespace velmora

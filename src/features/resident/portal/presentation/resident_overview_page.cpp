@@ -1,16 +1,12 @@
 #include "features/resident/portal/presentation/resident_overview_page.h"
 
-#include "features/resident/portal/domain/portal_load_follower.h"
-#include "features/resident/portal/domain/resident_portal.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/portal/presentation/resident_balance_card.h"
-#include "features/resident/portal/presentation/resident_layouts.h"
 #include "features/resident/portal/presentation/shortcut_tile.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "shared/format/date_formats.h"
 #include "shared/kit/balance_text.h"
 #include "shared/kit/tenant_empty_state.h"
-#include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/material_icon_view.h"
@@ -19,7 +15,6 @@
 #include "shared/widgets/wrap_layout.h"
 
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -38,49 +33,25 @@ ResidentOverviewPage::ResidentOverviewPage(const Arguments&, const PageContext& 
                                            QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_portal(context.find<ResidentPortal>().get())
     , m_load(this, [this] { show(); })
+    , m_view(this, context,
+             {.title = rules::greeting({}),
+              .subtitle = {},
+              .actionLabel = u"Ödeme bildir"_s,
+              .actionIcon = u"file_upload"_s,
+              .onAction = [this] { m_context.open(ResidentDestinations::Payments); }},
+             u"residentOverviewContent"_s, 16)
 {
     setObjectName(u"residentOverviewPage"_s);
-    m_frame =
-        new TenantPageFrame({.title = rules::greeting({}),
-                             .subtitle = {},
-                             .actionLabel = u"Ödeme bildir"_s,
-                             .actionIcon = u"file_upload"_s,
-                             .onAction = [this] { m_context.open(ResidentDestinations::Payments); },
-                             .onRefresh = [this] { reloadPortal(); },
-                             .refreshWhileLoading = true},
-                            this);
-    m_frame->setEmptyState(new TenantEmptyState(
+    m_view.frame()->setEmptyState(new TenantEmptyState(
         u"home"_s, u"Bağlı bağımsız bölüm bulunamadı"_s,
         u"Yönetiminiz sizi bir daireye bağladığında bilgileriniz burada görünür."_s));
-    m_content = new QWidget();
-    m_content->setObjectName(u"residentOverviewContent"_s);
-    auto* column = new QVBoxLayout(m_content);
-    column->setContentsMargins(0, 0, 0, 24);
-    column->setSpacing(16);
-    m_frame->setContent(m_content);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_frame);
-    // F5 stands in for pulling the list down.
-    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QShortcut::activated, this, &ResidentOverviewPage::reloadPortal);
-    if (m_portal)
-        followPortalLoad(m_load, this, *m_portal,
-                         [](const ResidentPortal::Data& data) { return Data{data.overview}; });
+    m_view.follow(m_load, [](const ResidentPortal::Data& data) { return Data{data.overview}; });
     show();
 }
 
 void ResidentOverviewPage::setArguments(const Arguments&)
 {
-}
-
-void ResidentOverviewPage::reloadPortal()
-{
-    if (m_portal)
-        m_portal->reload();
 }
 
 void ResidentOverviewPage::show()
@@ -89,33 +60,32 @@ void ResidentOverviewPage::show()
         m_shownVersion = m_load.version();
         showOverview();
     }
-    m_frame->showLoad(m_load);
+    m_view.frame()->showLoad(m_load);
     // "Ödeme bildir" declares for one of the units: none, or none known yet, leaves it off.
-    m_frame->header()->setDataShown(m_load.showsData() && !m_load.value().isEmpty());
+    m_view.frame()->header()->setDataShown(m_load.showsData() && !m_load.value().isEmpty());
 }
 
 void ResidentOverviewPage::showOverview()
 {
     const ResidentOverviewModel& overview = m_load.value().overview;
-    m_frame->header()->setTitle(rules::greeting(overview));
+    m_view.frame()->header()->setTitle(rules::greeting(overview));
     // Until an overview is stored nothing is known of the units: a failed first load does not
     // say that the resident has none.
-    m_frame->header()->setSubtitle(m_load.showsData() ? rules::overviewSubtitle(overview)
-                                                      : QString());
+    m_view.frame()->header()->setSubtitle(m_load.showsData() ? rules::overviewSubtitle(overview)
+                                                             : QString());
 
-    auto* column = static_cast<QVBoxLayout*>(m_content->layout());
-    clearResidentLayout(column);
+    QVBoxLayout* column = m_view.emptiedColumn();
     m_balance = nullptr;
     if (!overview.units.isEmpty()) {
         m_balance = new ResidentBalanceCard(overview.totalBalance, overview.totalOverdue,
                                             rules::balanceTitle(overview.units.size()),
-                                            overview.units.first().nextDueAt, m_content);
+                                            overview.units.first().nextDueAt, m_view.cards());
         column->addWidget(m_balance);
         if (overview.units.size() >= 2) {
             for (const ResidentUnitModel& unit : overview.units)
                 column->addWidget(unitPanel(unit));
         }
-        auto* tiles = new QWidget(m_content);
+        auto* tiles = new QWidget(m_view.cards());
         tiles->setObjectName(u"residentShortcuts"_s);
         auto* wrap = new WrapLayout(14, Qt::AlignLeft | Qt::AlignTop, tiles);
         wrap->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +114,7 @@ void ResidentOverviewPage::showOverview()
 
 QWidget* ResidentOverviewPage::unitPanel(const ResidentUnitModel& unit)
 {
-    auto* panel = new GlassSurface(16, 18, m_content);
+    auto* panel = new GlassSurface(16, 18, m_view.cards());
     panel->setObjectName(u"residentUnitPanel"_s);
     auto* row = new QHBoxLayout();
     row->setSpacing(12);
@@ -169,7 +139,7 @@ QWidget* ResidentOverviewPage::unitPanel(const ResidentUnitModel& unit)
 
 QWidget* ResidentOverviewPage::announcementsPanel()
 {
-    auto* panel = new GlassSurface(18, 20, m_content);
+    auto* panel = new GlassSurface(18, 20, m_view.cards());
     panel->setObjectName(u"residentLatestAnnouncements"_s);
     auto* column = static_cast<QVBoxLayout*>(panel->layout());
     column->setSpacing(12);

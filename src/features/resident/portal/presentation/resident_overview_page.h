@@ -1,17 +1,15 @@
 #pragma once
 
 #include "features/resident/portal/domain/resident_page_arguments.h"
+#include "features/resident/portal/presentation/portal_card_column.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
-#include <QPointer>
 #include <QWidget>
 
 namespace velmora {
 
 class ResidentBalanceCard;
-class ResidentPortal;
-class TenantPageFrame;
 
 // "Genel bakış": the greeting, the resident's balance over all units, a panel per unit when there
 // are several, shortcuts to the other pages with their counts and the latest announcements. It
@@ -37,23 +35,20 @@ public:
     void setArguments(const Arguments& arguments);
 
     const PageLoad<Data>& load() const { return m_load; }
-    TenantPageFrame* frame() const { return m_frame; }
+    TenantPageFrame* frame() const { return m_view.frame(); }
     // None without units.
     ResidentBalanceCard* balanceCard() const { return m_balance; }
 
 private:
     void show();
     void showOverview();
-    void reloadPortal();
     QWidget* unitPanel(const ResidentUnitModel& unit);
     QWidget* announcementsPanel();
 
     PageContext m_context;
-    QPointer<ResidentPortal> m_portal;
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
-    TenantPageFrame* m_frame;
-    QWidget* m_content;
+    PortalCardColumn m_view;
     ResidentBalanceCard* m_balance = nullptr;
 };
 

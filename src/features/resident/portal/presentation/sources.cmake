@@ -1,6 +1,7 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/create_request_form.h ${AREA_DIR}/create_request_form.cpp
   ${AREA_DIR}/declare_payment_form.h ${AREA_DIR}/declare_payment_form.cpp
+  ${AREA_DIR}/portal_card_column.h ${AREA_DIR}/portal_card_column.cpp
   ${AREA_DIR}/resident_announcements_page.h ${AREA_DIR}/resident_announcements_page.cpp
   ${AREA_DIR}/resident_balance_card.h ${AREA_DIR}/resident_balance_card.cpp
   ${AREA_DIR}/resident_building_info_page.h ${AREA_DIR}/resident_building_info_page.cpp

@@ -12,11 +12,9 @@
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/widgets/transparent_scroll_page.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +37,7 @@ AutomationsTab::AutomationsTab(CommunicationRepository repository, QWidget* pare
     : QWidget(parent)
     , m_repository(std::move(repository))
     , m_load(this, [this] { show(); })
+    , m_list(12)
 {
     setObjectName(u"automationsTab"_s);
     auto* column = new QVBoxLayout(this);
@@ -57,17 +56,8 @@ AutomationsTab::AutomationsTab(CommunicationRepository repository, QWidget* pare
     top->addWidget(add);
     column->addLayout(top);
 
-    auto* scroll = new QScrollArea();
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_list = new QWidget();
-    m_listLayout = new QVBoxLayout(m_list);
-    m_listLayout->setContentsMargins(0, 0, 0, 16);
-    m_listLayout->setSpacing(12);
-    m_listLayout->addStretch(1);
-    setTransparentScrollPage(scroll, m_list);
     m_area = new CommunicationTabArea({.spinnerName = u"automationsLoading"_s,
-                                       .content = scroll,
+                                       .content = m_list.scrollArea(),
                                        .empty = automationsEmptyState()});
     column->addWidget(m_area, 1);
 }
@@ -120,18 +110,15 @@ void AutomationsTab::showList()
 {
     const QList<CommunicationAutomationItem>& automations = m_load.value().automations;
     m_count->setText(u"Aktif Otomasyon Kuralları ("_s + QString::number(automations.size()) + u')');
-    while (m_listLayout->count() > 1) {
-        QLayoutItem* item = m_listLayout->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    for (int i = 0; i < automations.size(); ++i)
-        m_listLayout->insertWidget(i, makeCard(automations.at(i)));
+    QList<QWidget*> cards;
+    for (const CommunicationAutomationItem& rule : automations)
+        cards.append(makeCard(rule));
+    m_list.setCards(cards);
 }
 
 QWidget* AutomationsTab::makeCard(const CommunicationAutomationItem& rule)
 {
-    auto* card = new GlassSurface(16, 20, m_list);
+    auto* card = new GlassSurface(16, 20, m_list.column());
     card->setObjectName(u"automationCard"_s);
     card->setAccessibleName(rule.name);
     auto* row = new QHBoxLayout();

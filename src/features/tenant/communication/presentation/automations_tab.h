@@ -1,12 +1,11 @@
 #pragma once
 
 #include "features/tenant/communication/data/communication_repository.h"
+#include "features/tenant/communication/presentation/scrolled_card_column.h"
 #include "shared/loading/page_load.h"
 
 #include <QList>
 #include <QWidget>
-
-class QVBoxLayout;
 
 namespace velmora {
 
@@ -66,8 +65,7 @@ private:
 
     TokenLabel* m_count;
     CommunicationTabArea* m_area;
-    QWidget* m_list;
-    QVBoxLayout* m_listLayout;
+    ScrolledCardColumn m_list;
 };
 
 } // namespace velmora

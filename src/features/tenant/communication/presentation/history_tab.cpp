@@ -12,10 +12,8 @@
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/widgets/transparent_scroll_page.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +42,7 @@ HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
     : QWidget(parent)
     , m_repository(std::move(repository))
     , m_load(this, [this] { show(); })
+    , m_list(8)
 {
     setObjectName(u"historyTab"_s);
     auto* column = new QVBoxLayout(this);
@@ -90,17 +89,8 @@ HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
 
     auto* empty = TenantEmptyState::plain(QString(), u"Kayıt bulunamadı."_s);
     empty->setObjectName(u"historyEmpty"_s);
-    auto* scroll = new QScrollArea();
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_list = new QWidget();
-    m_listLayout = new QVBoxLayout(m_list);
-    m_listLayout->setContentsMargins(0, 0, 0, 16);
-    m_listLayout->setSpacing(8);
-    m_listLayout->addStretch(1);
-    setTransparentScrollPage(scroll, m_list);
     m_area = new CommunicationTabArea(
-        {.spinnerName = u"historyLoading"_s, .content = scroll, .empty = empty});
+        {.spinnerName = u"historyLoading"_s, .content = m_list.scrollArea(), .empty = empty});
     column->addWidget(m_area, 1);
 }
 
@@ -156,19 +146,15 @@ void HistoryTab::show()
 
 void HistoryTab::showList()
 {
-    while (m_listLayout->count() > 1) {
-        QLayoutItem* item = m_listLayout->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    const QList<NotificationLogItem>& rows = m_load.value();
-    for (int i = 0; i < rows.size(); ++i)
-        m_listLayout->insertWidget(i, makeRow(rows.at(i)));
+    QList<QWidget*> cards;
+    for (const NotificationLogItem& row : m_load.value())
+        cards.append(makeRow(row));
+    m_list.setCards(cards);
 }
 
 QWidget* HistoryTab::makeRow(const NotificationLogItem& row)
 {
-    auto* card = new GlassSurface(14, 16, m_list);
+    auto* card = new GlassSurface(14, 16, m_list.column());
     card->setObjectName(u"historyRow"_s);
     auto* line = new QHBoxLayout();
     line->setSpacing(12);

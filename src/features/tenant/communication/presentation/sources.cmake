@@ -7,6 +7,7 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/communication_tab_area.h ${AREA_DIR}/communication_tab_area.cpp
   ${AREA_DIR}/history_tab.h ${AREA_DIR}/history_tab.cpp
   ${AREA_DIR}/notification_catalog_page.h ${AREA_DIR}/notification_catalog_page.cpp
+  ${AREA_DIR}/scrolled_card_column.h ${AREA_DIR}/scrolled_card_column.cpp
   ${AREA_DIR}/send_message_tab.h ${AREA_DIR}/send_message_tab.cpp
   ${AREA_DIR}/template_dialog.h ${AREA_DIR}/template_dialog.cpp
   ${AREA_DIR}/templates_tab.h ${AREA_DIR}/templates_tab.cpp)

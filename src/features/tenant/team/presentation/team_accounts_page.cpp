@@ -8,16 +8,9 @@
 #include "features/tenant/team/presentation/team_role_change_dialog.h"
 #include "features/tenant/team/presentation/temporary_password_dialog.h"
 #include "shared/errors/tenant_api_message.h"
-#include "shared/kit/choice_pill.h"
-#include "shared/kit/tenant_empty_state.h"
-#include "shared/kit/tenant_page_frame.h"
-#include "shared/widgets/app_button.h"
-#include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/snack_bar.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -57,60 +50,33 @@ TeamAccountsPage::TeamAccountsPage(const Arguments& arguments, const PageContext
     , m_context(context)
     , m_load(
           this, [this] { show(); }, &teamLoadMessage)
+    , m_view({.title = u"Ekip & Giriş Hesapları"_s,
+              .archiveTitle = u"Arşivdeki Ekip Hesapları"_s,
+              .titleIcon = u"badge"_s,
+              .actionLabel = u"Yeni Giriş Hesabı Aç"_s,
+              .actionIcon = u"person_add"_s,
+              .activeViewChip = u"Aktif Hesapları Gör"_s,
+              .searchHint = u"İsim, e-posta, rol veya personel kodu ara..."_s,
+              .emptyIcon = u"manage_accounts"_s,
+              .emptyText = u"Henüz tanımlanmış bir ekip hesabı yok."_s,
+              .archiveEmptyText = u"Arşivde hesap bulunmuyor."_s},
+             {.archiveChip = u"team_trash_filter"_s,
+              .action = u"create_account_button"_s,
+              .filters = u"teamFilters"_s,
+              .search = u"teamSearchField"_s,
+              .retry = u"retryTeam"_s,
+              .cards = u"teamCards"_s},
+             {.onAction = [this] { openCreateDialog(); },
+              .onArchiveChip = [this] { setArchiveView(!m_archiveView); },
+              .onSearch =
+                  [this] {
+                      showCards();
+                      show();
+                  },
+              .onRetry = [this] { reload(); }},
+             this)
 {
     setObjectName(u"teamAccountsPage"_s);
-    // The archive view's switch sits in the heading row, beside the title.
-    m_archiveChip = new ChoicePill(u"Arşivi Gör"_s, ChoicePill::Kind::Archive);
-    m_archiveChip->setChosenText(u"Aktif Hesapları Gör"_s);
-    m_archiveChip->setObjectName(u"team_trash_filter"_s);
-    connect(m_archiveChip, &QAbstractButton::clicked, this,
-            [this] { setArchiveView(!m_archiveView); });
-    m_frame = new TenantPageFrame({.title = u"Ekip & Giriş Hesapları"_s,
-                                   .subtitle = {},
-                                   .titleIcon = u"badge"_s,
-                                   .actionLabel = u"Yeni Giriş Hesabı Aç"_s,
-                                   .actionIcon = u"person_add"_s,
-                                   .onAction = [this] { openCreateDialog(); },
-                                   .actionNeeds = ActionNeeds::Company,
-                                   .trailing = m_archiveChip,
-                                   .trailingNeeds = ActionNeeds::Company},
-                                  this);
-    if (AppButton* create = m_frame->header()->actionButton())
-        create->setObjectName(u"create_account_button"_s);
-
-    auto* filters = new QWidget();
-    filters->setObjectName(u"teamFilters"_s);
-    auto* row = new QHBoxLayout(filters);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    m_search = new AppTextField(
-        {.hint = u"İsim, e-posta, rol veya personel kodu ara..."_s, .prefixIcon = u"search"_s},
-        filters);
-    m_search->setObjectName(u"teamSearchField"_s);
-    m_search->setAccessibleName(u"İsim, e-posta, rol veya personel kodu ara"_s);
-    connect(m_search, &AppTextField::changed, this, [this] {
-        showCards();
-        show();
-    });
-    row->addWidget(m_search, 1);
-    m_frame->addBlock(filters);
-
-    m_empty = new TenantEmptyState(u"manage_accounts"_s, {}, {});
-    m_frame->setEmptyState(m_empty);
-    auto* retry = new AppButton(
-        u"Yeniden Dene"_s, [this] { reload(); }, u"refresh"_s);
-    retry->setObjectName(u"retryTeam"_s);
-    m_frame->setErrorAction(retry, TenantPageFrame::ErrorPlacement::Centred);
-
-    m_cards = new CardGrid(kMinimumColumnWidth, kMaximumColumns, kCardGap);
-    m_cards->setObjectName(u"teamCards"_s);
-    m_cards->setContentsMargins(0, 0, 0, 28);
-    m_frame->setContent(m_cards);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_frame);
-
     showViewTexts();
     bind();
 }
@@ -173,19 +139,12 @@ QList<EmployeeModel> TeamAccountsPage::freeEmployees() const
 
 int TeamAccountsPage::columnCount() const
 {
-    return m_cards->columns();
+    return m_view.cards()->columns();
 }
 
 void TeamAccountsPage::showViewTexts()
 {
-    m_frame->header()->setTitle(m_archiveView ? u"Arşivdeki Ekip Hesapları"_s
-                                              : u"Ekip & Giriş Hesapları"_s);
-    m_archiveChip->setChecked(m_archiveView);
-    m_empty->setTexts(m_archiveView ? u"Arşivde hesap bulunmuyor."_s
-                                    : u"Henüz tanımlanmış bir ekip hesabı yok."_s,
-                      {});
-    if (AppButton* create = m_frame->header()->actionButton())
-        create->setVisible(m_arguments.canManage && !m_archiveView);
+    m_view.showView(m_archiveView, m_arguments.canManage);
 }
 
 void TeamAccountsPage::show()
@@ -194,11 +153,7 @@ void TeamAccountsPage::show()
         m_shownVersion = m_load.version();
         showCards();
     }
-    // A failed load makes the body the error and "Yeniden Dene": no card of the lists kept
-    // stays on screen to be acted on.
-    const bool data = m_load.showsData() && !m_load.error();
-    const bool empty = data && !m_load.isLoading() && !m_load.error() && m_shownCards.isEmpty();
-    m_frame->showLoadState(m_load.isLoading(), m_load.error(), empty, data);
+    m_view.showLoad(m_load, m_shownCards.isEmpty());
     if (!m_load.isLoading() && m_afterLoad)
         std::exchange(m_afterLoad, {})();
 }
@@ -206,15 +161,15 @@ void TeamAccountsPage::show()
 void TeamAccountsPage::showCards()
 {
     m_shownCards.clear();
-    const QString search = m_search->text();
+    const QString search = m_view.searchText();
     for (const TeamMemberModel& member : m_load.value().members) {
         if (!team_rules::memberMatches(member, search))
             continue;
-        auto* card = new TeamMemberCard(member, m_arguments.canManage, m_cards);
+        auto* card = new TeamMemberCard(member, m_arguments.canManage, m_view.cards());
         connect(card, &TeamMemberCard::actionChosen, this, &TeamAccountsPage::runAction);
         m_shownCards.append(card);
     }
-    m_cards->setCards({m_shownCards.cbegin(), m_shownCards.cend()});
+    m_view.cards()->setCards({m_shownCards.cbegin(), m_shownCards.cend()});
 }
 
 void TeamAccountsPage::showFailure(const QString& prefix, const std::exception_ptr& error)

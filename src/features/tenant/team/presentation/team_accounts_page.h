@@ -7,6 +7,7 @@
 #include "features/tenant/team/data/tenant_roles_repository.h"
 #include "features/tenant/team/data/tenant_team_repository.h"
 #include "features/tenant/workspace/domain/tenant_workspace_state.h"
+#include "shared/kit/archive_card_frame.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
@@ -17,12 +18,7 @@
 
 namespace velmora {
 
-class AppTextField;
-class CardGrid;
-class ChoicePill;
 class TeamMemberCard;
-class TenantEmptyState;
-class TenantPageFrame;
 
 // "Ekip & hesaplar": the sign-in accounts of the company's staff. With management rights
 // accounts are opened (with a role and optionally a personnel card), their one-time password is
@@ -34,11 +30,6 @@ class TeamAccountsPage final : public QWidget {
 
 public:
     using Arguments = ManagedPageArguments;
-
-    // The cards: two columns once the page itself is 720 pixels wide, 16 apart.
-    static constexpr int kMinimumColumnWidth = 360;
-    static constexpr int kMaximumColumns = 2;
-    static constexpr int kCardGap = 16;
 
     // The accounts of the shown view, the current roles and the employees, loaded together.
     struct Data {
@@ -59,7 +50,7 @@ public:
     const Arguments& arguments() const { return m_arguments; }
     const PageLoad<Data>& load() const { return m_load; }
     bool isArchiveView() const { return m_archiveView; }
-    TenantPageFrame* frame() const { return m_frame; }
+    TenantPageFrame* frame() const { return m_view.frame(); }
     QList<TeamMemberCard*> cards() const { return m_shownCards; }
     // The employees no listed account is linked to, as the create dialog offers them.
     QList<EmployeeModel> freeEmployees() const;
@@ -95,11 +86,7 @@ private:
     std::function<void()> m_afterLoad;
     quint64 m_shownVersion = 0;
     bool m_archiveView = false;
-    TenantPageFrame* m_frame;
-    AppTextField* m_search;
-    ChoicePill* m_archiveChip;
-    TenantEmptyState* m_empty;
-    CardGrid* m_cards;
+    ArchiveCardFrame m_view;
     QList<TeamMemberCard*> m_shownCards;
 };
 

@@ -6,16 +6,8 @@
 #include "features/tenant/team/presentation/tenant_role_card.h"
 #include "features/tenant/team/presentation/tenant_role_dialog.h"
 #include "shared/errors/tenant_api_message.h"
-#include "shared/kit/choice_pill.h"
-#include "shared/kit/tenant_empty_state.h"
-#include "shared/kit/tenant_page_frame.h"
-#include "shared/widgets/app_button.h"
-#include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/snack_bar.h"
-
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -53,59 +45,33 @@ TenantRolesPage::TenantRolesPage(const Arguments& arguments, const PageContext& 
     , m_context(context)
     , m_load(
           this, [this] { show(); }, &rolesLoadMessage)
+    , m_view({.title = u"Roller & Yetkiler"_s,
+              .archiveTitle = u"Arşivdeki Roller"_s,
+              .titleIcon = u"admin_panel_settings"_s,
+              .actionLabel = u"Yeni Rol Tanımla"_s,
+              .actionIcon = u"add"_s,
+              .activeViewChip = u"Aktif Rolleri Gör"_s,
+              .searchHint = u"Rol veya açıklama ara..."_s,
+              .emptyIcon = u"badge"_s,
+              .emptyText = u"Henüz tanımlanmış özel bir rol yok."_s,
+              .archiveEmptyText = u"Arşivde rol bulunmuyor."_s},
+             {.archiveChip = u"roles_trash_filter"_s,
+              .action = u"create_role_button"_s,
+              .filters = u"roleFilters"_s,
+              .search = u"roleSearchField"_s,
+              .retry = u"retryRoles"_s,
+              .cards = u"roleCards"_s},
+             {.onAction = [this] { openRoleDialog(std::nullopt); },
+              .onArchiveChip = [this] { setArchiveView(!m_archiveView); },
+              .onSearch =
+                  [this] {
+                      showCards();
+                      show();
+                  },
+              .onRetry = [this] { reload(); }},
+             this)
 {
     setObjectName(u"tenantRolesPage"_s);
-    // The archive view's switch sits in the heading row, beside the title.
-    m_archiveChip = new ChoicePill(u"Arşivi Gör"_s, ChoicePill::Kind::Archive);
-    m_archiveChip->setChosenText(u"Aktif Rolleri Gör"_s);
-    m_archiveChip->setObjectName(u"roles_trash_filter"_s);
-    connect(m_archiveChip, &QAbstractButton::clicked, this,
-            [this] { setArchiveView(!m_archiveView); });
-    m_frame = new TenantPageFrame({.title = u"Roller & Yetkiler"_s,
-                                   .subtitle = {},
-                                   .titleIcon = u"admin_panel_settings"_s,
-                                   .actionLabel = u"Yeni Rol Tanımla"_s,
-                                   .actionIcon = u"add"_s,
-                                   .onAction = [this] { openRoleDialog(std::nullopt); },
-                                   .actionNeeds = ActionNeeds::Company,
-                                   .trailing = m_archiveChip,
-                                   .trailingNeeds = ActionNeeds::Company},
-                                  this);
-    if (AppButton* create = m_frame->header()->actionButton())
-        create->setObjectName(u"create_role_button"_s);
-
-    auto* filters = new QWidget();
-    filters->setObjectName(u"roleFilters"_s);
-    auto* row = new QHBoxLayout(filters);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    m_search = new AppTextField({.hint = u"Rol veya açıklama ara..."_s, .prefixIcon = u"search"_s},
-                                filters);
-    m_search->setObjectName(u"roleSearchField"_s);
-    m_search->setAccessibleName(u"Rol veya açıklama ara"_s);
-    connect(m_search, &AppTextField::changed, this, [this] {
-        showCards();
-        show();
-    });
-    row->addWidget(m_search, 1);
-    m_frame->addBlock(filters);
-
-    m_empty = new TenantEmptyState(u"badge"_s, {}, {});
-    m_frame->setEmptyState(m_empty);
-    auto* retry = new AppButton(
-        u"Yeniden Dene"_s, [this] { reload(); }, u"refresh"_s);
-    retry->setObjectName(u"retryRoles"_s);
-    m_frame->setErrorAction(retry, TenantPageFrame::ErrorPlacement::Centred);
-
-    m_cards = new CardGrid(kMinimumColumnWidth, kMaximumColumns, kCardGap);
-    m_cards->setObjectName(u"roleCards"_s);
-    m_cards->setContentsMargins(0, 0, 0, 28);
-    m_frame->setContent(m_cards);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_frame);
-
     showViewTexts();
     bind();
 }
@@ -154,7 +120,7 @@ QFuture<TenantRolesPage::Data> TenantRolesPage::fetch()
 
 int TenantRolesPage::columnCount() const
 {
-    return m_cards->columns();
+    return m_view.cards()->columns();
 }
 
 QList<TenantRoleCard*> TenantRolesPage::cards() const
@@ -164,13 +130,7 @@ QList<TenantRoleCard*> TenantRolesPage::cards() const
 
 void TenantRolesPage::showViewTexts()
 {
-    m_frame->header()->setTitle(m_archiveView ? u"Arşivdeki Roller"_s : u"Roller & Yetkiler"_s);
-    m_archiveChip->setChecked(m_archiveView);
-    m_empty->setTexts(m_archiveView ? u"Arşivde rol bulunmuyor."_s
-                                    : u"Henüz tanımlanmış özel bir rol yok."_s,
-                      {});
-    if (AppButton* create = m_frame->header()->actionButton())
-        create->setVisible(m_arguments.canManage && !m_archiveView);
+    m_view.showView(m_archiveView, m_arguments.canManage);
 }
 
 void TenantRolesPage::show()
@@ -179,28 +139,24 @@ void TenantRolesPage::show()
         m_shownVersion = m_load.version();
         showCards();
     }
-    // A failed load makes the body the error and "Yeniden Dene": no card of the lists kept
-    // stays on screen to be acted on.
-    const bool data = m_load.showsData() && !m_load.error();
-    const bool empty = data && !m_load.isLoading() && !m_load.error() && m_shownCards.isEmpty();
-    m_frame->showLoadState(m_load.isLoading(), m_load.error(), empty, data);
+    m_view.showLoad(m_load, m_shownCards.isEmpty());
 }
 
 void TenantRolesPage::showCards()
 {
     m_shownCards.clear();
-    const QString search = m_search->text();
+    const QString search = m_view.searchText();
     for (const TenantRoleModel& role : m_load.value().roles) {
         if (!team_rules::roleMatches(role, search))
             continue;
-        auto* card = new TenantRoleCard(role, m_arguments.canManage, m_cards);
+        auto* card = new TenantRoleCard(role, m_arguments.canManage, m_view.cards());
         connect(card, &TenantRoleCard::editRequested, this,
                 [this](const TenantRoleModel& chosen) { openRoleDialog(chosen); });
         connect(card, &TenantRoleCard::archiveRequested, this, &TenantRolesPage::archiveRole);
         connect(card, &TenantRoleCard::restoreRequested, this, &TenantRolesPage::restoreRole);
         m_shownCards.append(card);
     }
-    m_cards->setCards({m_shownCards.cbegin(), m_shownCards.cend()});
+    m_view.cards()->setCards({m_shownCards.cbegin(), m_shownCards.cend()});
 }
 
 void TenantRolesPage::openRoleDialog(std::optional<TenantRoleModel> role)

@@ -4,6 +4,7 @@
 #include "features/tenant/team/data/tenant_role_model.h"
 #include "features/tenant/team/data/tenant_roles_repository.h"
 #include "features/tenant/workspace/domain/tenant_workspace_state.h"
+#include "shared/kit/archive_card_frame.h"
 #include "shared/loading/page_load.h"
 #include "shared/workspace/page_context.h"
 
@@ -13,11 +14,6 @@
 
 namespace velmora {
 
-class AppTextField;
-class CardGrid;
-class ChoicePill;
-class TenantEmptyState;
-class TenantPageFrame;
 class TenantRoleCard;
 
 // "Rol & yetkiler": the company's roles, the permission sets its staff are given. With
@@ -29,11 +25,6 @@ class TenantRolesPage final : public QWidget {
 
 public:
     using Arguments = ManagedPageArguments;
-
-    // The cards: two columns once the page itself is 720 pixels wide, 16 apart.
-    static constexpr int kMinimumColumnWidth = 360;
-    static constexpr int kMaximumColumns = 2;
-    static constexpr int kCardGap = 16;
 
     // The roles of the shown view and the catalogue, loaded together and stored together.
     struct Data {
@@ -54,7 +45,7 @@ public:
     const Arguments& arguments() const { return m_arguments; }
     const PageLoad<Data>& load() const { return m_load; }
     bool isArchiveView() const { return m_archiveView; }
-    TenantPageFrame* frame() const { return m_frame; }
+    TenantPageFrame* frame() const { return m_view.frame(); }
     QList<TenantRoleCard*> cards() const;
     int columnCount() const;
 
@@ -74,11 +65,7 @@ private:
     PageLoad<Data> m_load;
     quint64 m_shownVersion = 0;
     bool m_archiveView = false;
-    TenantPageFrame* m_frame;
-    AppTextField* m_search;
-    ChoicePill* m_archiveChip;
-    TenantEmptyState* m_empty;
-    CardGrid* m_cards;
+    ArchiveCardFrame m_view;
     QList<TenantRoleCard*> m_shownCards;
 };
 

@@ -24,11 +24,6 @@ QStringList communicationDemoTitles(const NotificationInbox& inbox)
     return titles;
 }
 
-QString communicationDemoRefusal(const QFuture<QJsonObject>& future)
-{
-    return tenantApiMessage(std::make_exception_ptr(awaitFailure<HttpError>(future)));
-}
-
 } // namespace
 
 // The stand-in's messaging through the client's repository: who gets what, and what it refuses.
@@ -118,7 +113,7 @@ private slots:
             sent = repository().sendManualMessage(
                 {.channel = u"SMS"_s, .customRecipientContact = u"12ab"_s, .message = u"m"_s});
         }
-        QCOMPARE(communicationDemoRefusal(sent), text);
+        QCOMPARE(awaitRefusalText(sent), text);
     }
 
     void manualSend_writesARowPerRecipient_queuedFirst()

@@ -23,11 +23,6 @@ QStringList contractIds(const QList<ServiceContractModel>& contracts)
     return ids;
 }
 
-QString contractDemoFailure(const QFuture<void>& future)
-{
-    return tenantApiMessage(std::make_exception_ptr(awaitFailure<HttpError>(future)));
-}
-
 } // namespace
 
 // The stand-in's contracts and requests through the client's own repositories, so that the seed,
@@ -148,7 +143,7 @@ private slots:
         const HttpError archive = awaitFailure<HttpError>(contracts(company).archive(id));
         QCOMPARE(archive.status(), status);
         QCOMPARE(tenantApiMessage(std::make_exception_ptr(archive)), text);
-        QCOMPARE(contractDemoFailure(
+        QCOMPARE(awaitRefusalText(
                      contracts(company).restore(id).then([](const ServiceContractModel&) {})),
                  text);
     }

@@ -1,10 +1,8 @@
 #include "await.h"
-#include "core/network/http_error.h"
 #include "demo/demo_state.h"
 #include "demo_service_fixture.h"
 #include "features/tenant/team/data/tenant_roles_repository.h"
 #include "features/tenant/team/data/tenant_team_repository.h"
-#include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
 #include <QJsonArray>
@@ -13,15 +11,6 @@
 using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-template <typename T> QString teamDemoRefusal(QFuture<T> future)
-{
-    return tenantApiMessage(std::make_exception_ptr(awaitFailure<HttpError>(future)));
-}
-
-} // namespace
 
 // The stand-in's roles and accounts through the client's repositories: what it keeps, what it
 // refuses and what an account's changes do to its user.
@@ -94,9 +83,9 @@ private slots:
     void fixedRoles_refuseChanges()
     {
         QFETCH(QString, id);
-        QCOMPARE(teamDemoRefusal(roles().updateRole(id, {u"Yeni"_s, {}, {}})),
+        QCOMPARE(awaitRefusalText(roles().updateRole(id, {u"Yeni"_s, {}, {}})),
                  u"Bu rol değiştirilemez."_s);
-        QCOMPARE(teamDemoRefusal(roles().deleteRole(id)), u"Bu rol değiştirilemez."_s);
+        QCOMPARE(awaitRefusalText(roles().deleteRole(id)), u"Bu rol değiştirilemez."_s);
     }
 
     void aRolesNewPermissions_reachItsMembers()
@@ -114,17 +103,17 @@ private slots:
         m_demo->signInActivated(u"yeni@velmora.test"_s, u"Gecici.2026"_s);
         QVERIFY(!await(roles().listRoles()).isEmpty());
         QVERIFY(!await(team().listMembers()).isEmpty());
-        QCOMPARE(teamDemoRefusal(roles().createRole({u"Yeni"_s, {}, {}})),
+        QCOMPARE(awaitRefusalText(roles().createRole({u"Yeni"_s, {}, {}})),
                  u"Bu işlem için yetkiniz yok."_s);
-        QCOMPARE(teamDemoRefusal(team().revokeSessions(u"u-owner"_s)),
+        QCOMPARE(awaitRefusalText(team().revokeSessions(u"u-owner"_s)),
                  u"Bu işlem için yetkiniz yok."_s);
     }
 
     void theOwnersAccount_refusesEveryChange()
     {
-        QCOMPARE(teamDemoRefusal(team().updateAccountStatus(u"u-owner"_s, false)),
+        QCOMPARE(awaitRefusalText(team().updateAccountStatus(u"u-owner"_s, false)),
                  u"Firma sahibinin hesabı değiştirilemez."_s);
-        QCOMPARE(teamDemoRefusal(team().archiveAccount(u"u-owner"_s)),
+        QCOMPARE(awaitRefusalText(team().archiveAccount(u"u-owner"_s)),
                  u"Firma sahibinin hesabı değiştirilemez."_s);
     }
 
@@ -144,12 +133,12 @@ private slots:
         QVERIFY(listed->isActive);
         QCOMPARE(listed->employeeCode, std::optional(u"PER-M001"_s));
         QCOMPARE(listed->tenantRoleName, std::optional(u"Site Müdürü"_s));
-        QCOMPARE(teamDemoRefusal(team().createAccount({.email = email,
-                                                       .fullName = u"Elif"_s,
-                                                       .phone = std::nullopt,
-                                                       .roleId = u"r-site-manager"_s,
-                                                       .isActive = true,
-                                                       .employeeId = std::nullopt})),
+        QCOMPARE(awaitRefusalText(team().createAccount({.email = email,
+                                                        .fullName = u"Elif"_s,
+                                                        .phone = std::nullopt,
+                                                        .roleId = u"r-site-manager"_s,
+                                                        .isActive = true,
+                                                        .employeeId = std::nullopt})),
                  u"Bu e-posta adresi zaten kullanılıyor."_s);
 
         QVERIFY(canSignIn(email, created.temporaryPassword));
