@@ -85,13 +85,13 @@ bool passes(const TenantAdminModel& tenant, const TenantListFilter& filter, cons
     return tenantListStatusHits(tenant, filter.statusFilter, now);
 }
 
-QList<TenantAdminModel> filtered(const QList<TenantAdminModel>& tenants,
-                                 const TenantListFilter& filter, const QDateTime& now)
+QList<qsizetype> passingPositions(const QList<TenantAdminModel>& tenants,
+                                  const TenantListFilter& filter, const QDateTime& now)
 {
-    QList<TenantAdminModel> shown;
-    for (const auto& tenant : tenants) {
-        if (passes(tenant, filter, now))
-            shown.append(tenant);
+    QList<qsizetype> shown;
+    for (qsizetype position = 0; position < tenants.size(); ++position) {
+        if (passes(tenants.at(position), filter, now))
+            shown.append(position);
     }
     return shown;
 }

@@ -42,8 +42,10 @@ namespace tenant_list_rules {
 // Whether `tenant` passes the tab, the search and the status filter. The search compares in lower
 // case, except the owner's phone number, which must hold the text as typed.
 bool passes(const TenantAdminModel& tenant, const TenantListFilter& filter, const QDateTime& now);
-QList<TenantAdminModel> filtered(const QList<TenantAdminModel>& tenants,
-                                 const TenantListFilter& filter, const QDateTime& now);
+// The positions in `tenants` of those that pass, in order: a long list is shown through them
+// rather than through a copy of its records.
+QList<qsizetype> passingPositions(const QList<TenantAdminModel>& tenants,
+                                  const TenantListFilter& filter, const QDateTime& now);
 
 // A company's used share of its quota, capped at 1; 0 without a quota.
 double quotaRatio(const TenantAdminModel& tenant);

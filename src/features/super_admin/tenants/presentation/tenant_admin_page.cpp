@@ -329,17 +329,19 @@ void TenantAdminPage::renderGrid()
     const QList<TenantAdminModel> tenants =
         m_tenants ? m_tenants->tenants() : QList<TenantAdminModel>();
     const QDateTime moment = m_context.now();
-    const QList<TenantAdminModel> shown = tenant_list_rules::filtered(tenants, m_filter, moment);
+    // The list is shared with the state (no copy); the cards read it through the positions shown.
+    const QList<qsizetype> shown = tenant_list_rules::passingPositions(tenants, m_filter, moment);
     QPointer<TenantsListState> state = m_tenants;
-    const auto card = [this, shown, moment, state](int index) -> QWidget* {
-        const QString id = shown.at(index).id;
+    const auto card = [this, tenants, shown, moment, state](int index) -> QWidget* {
+        const TenantAdminModel& tenant = tenants.at(shown.at(index));
+        const QString id = tenant.id;
         const auto dismiss = [state, id] {
             // Fire and forget: the list reloads on success.
             if (state)
                 state->dismissQuotaWarning(id);
         };
         return new TenantCard(
-            shown.at(index), moment,
+            tenant, moment,
             {.open = [this, id] { openTenant(id); }, .dismissQuotaWarning = dismiss});
     };
     // Cards only for the companies in and near sight; every card is as high as the others.

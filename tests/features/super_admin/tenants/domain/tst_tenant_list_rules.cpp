@@ -50,10 +50,10 @@ QList<TenantAdminModel> listRulesCompanies()
 
 QStringList listRulesShown(const TenantListFilter& filter)
 {
+    const QList<TenantAdminModel> companies = listRulesCompanies();
     QStringList ids;
-    for (const auto& tenant :
-         tenant_list_rules::filtered(listRulesCompanies(), filter, kListRulesNow))
-        ids.append(tenant.id);
+    for (qsizetype position : tenant_list_rules::passingPositions(companies, filter, kListRulesNow))
+        ids.append(companies.at(position).id);
     return ids;
 }
 
