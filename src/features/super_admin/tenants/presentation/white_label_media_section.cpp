@@ -1,4 +1,4 @@
-#include "features/super_admin/media/presentation/white_label_media_section.h"
+#include "features/super_admin/tenants/presentation/white_label_media_section.h"
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
@@ -6,9 +6,9 @@
 #include "core/files/file_too_large_error.h"
 #include "core/platform/file_picker_platform.h"
 #include "core/platform/pdf_view_factory.h"
-#include "features/super_admin/media/domain/white_label_media_rules.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
+#include "features/super_admin/tenants/domain/white_label_media_rules.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"

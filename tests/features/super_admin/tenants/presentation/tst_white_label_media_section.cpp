@@ -1,6 +1,6 @@
 #include "../../console_tenant_fixtures.h"
 #include "core/platform/pdf_view_factory.h"
-#include "features/super_admin/media/presentation/white_label_media_section.h"
+#include "features/super_admin/tenants/presentation/white_label_media_section.h"
 #include "page_context_fixture.h"
 #include "recording_pdf_views.h"
 #include "repository_fixture.h"
