@@ -28,11 +28,9 @@ dashboard:auth notifications workspace tenant resident super_admin"
 #   property_hub: the hub and its unit sheet open the register's dialogs and the dues forms
 #   finance: the finance centre shows the declared-payment review
 #   personnel: the personnel page holds the staff calendar's planner
-#   super_admin/tenants: the tenant detail page holds the white-label media section
 area_shows="tenant/property_hub:tenant/register tenant/dues
 tenant/finance:tenant/payments
-tenant/personnel:tenant/staff_calendar
-super_admin/tenants:super_admin/media"
+tenant/personnel:tenant/staff_calendar"
 
 # What presentation/ may include of core/network/, by name: the company a page shows, which it
 # builds its repositories from (a value: the shared client and the company's identity).

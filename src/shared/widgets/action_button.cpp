@@ -9,7 +9,6 @@
 #include "shared/widgets/outlined_look.h"
 #include "shared/widgets/progress_spinner.h"
 
-#include <optional>
 #include <QEnterEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -144,6 +143,12 @@ void ActionButton::setLook(Look look)
 void ActionButton::setFillColor(const QColor& color)
 {
     m_fillColor = color;
+    update();
+}
+
+void ActionButton::setTone(std::optional<QColor> tone)
+{
+    m_tone = std::move(tone);
     update();
 }
 
@@ -351,7 +356,7 @@ void ActionButton::paintEvent(QPaintEvent*)
         // No fill of its own: the surface it sits on shows, tinted while pressed or hovered. A
         // text button is the outlined look without its outline.
         const OutlinedLook outlined =
-            outlinedLook(this, enabled, isDown(), m_hovered || hasFocus());
+            outlinedLook(this, enabled, isDown(), m_hovered || hasFocus(), m_tone);
         look.fill = outlined.fill;
         if (m_look == Look::Outlined) {
             look.border = outlined.border;

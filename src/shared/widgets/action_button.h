@@ -3,6 +3,7 @@
 #include "shared/widgets/one_line_text_metrics.h"
 
 #include <functional>
+#include <optional>
 #include <QAbstractButton>
 #include <QColor>
 
@@ -25,7 +26,7 @@ public:
     using Action = std::function<void()>;
     // Filled: the accent fill with the label on it. Outlined: an accent outline with the label
     // in the accent, for an action beside the screen's primary one. Text: the label in the accent
-    // alone, for the least of a row's actions.
+    // alone, for the least of a row's actions. The last two may take a tone instead (setTone).
     enum class Look { Filled, Outlined, Text };
 
     explicit ActionButton(const QString& label = {}, Action onPressed = {},
@@ -45,6 +46,12 @@ public:
     // invalid for the accent.
     void setFillColor(const QColor& color);
     QColor fillColor() const { return m_fillColor; }
+    // The hue an outlined or text button (an icon-only one too) draws its label, icon and outline
+    // in instead of the accent, for an action whose colour says what it does (a green "link", a red
+    // "remove"): at each paint, its nearest shade that reads on what lies behind the button in the
+    // current theme. None for the accent; a filled button takes its colour from setFillColor.
+    void setTone(std::optional<QColor> tone);
+    std::optional<QColor> tone() const { return m_tone; }
     // The label colour of an enabled filled button at rest: the colour on the accent, or its
     // shade that keeps 4.5:1 on the fill (the accent or the caller's colour).
     QColor filledInk() const;
@@ -104,6 +111,7 @@ private:
     QString m_iconName;
     Look m_look = Look::Filled;
     QColor m_fillColor;
+    std::optional<QColor> m_tone;
     bool m_loading = false;
     bool m_expand = false;
     bool m_growsOnHover = false;

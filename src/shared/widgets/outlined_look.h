@@ -20,6 +20,9 @@ struct OutlinedLook {
 };
 
 // The look of an outlined `button` in its state: enabled, pressed, lit (hovered or focused).
-OutlinedLook outlinedLook(const QWidget* button, bool enabled, bool pressed, bool lit);
+// `tone` draws it in that hue instead of the accent (an action whose colour says what it does):
+// tinted as the accent is, its label at 4.5:1 and its outline at 3:1 on what lies behind it.
+OutlinedLook outlinedLook(const QWidget* button, bool enabled, bool pressed, bool lit,
+                          const std::optional<QColor>& tone = std::nullopt);
 
 } // namespace velmora

@@ -6,4 +6,5 @@ target_sources(velmora_logic PRIVATE
   ${AREA_DIR}/temporary_password_generator.h ${AREA_DIR}/temporary_password_generator.cpp
   ${AREA_DIR}/tenant_list_rules.h ${AREA_DIR}/tenant_list_rules.cpp
   ${AREA_DIR}/white_label_config_draft.h ${AREA_DIR}/white_label_config_draft.cpp
+  ${AREA_DIR}/white_label_media_rules.h ${AREA_DIR}/white_label_media_rules.cpp
   ${AREA_DIR}/white_label_sale.h ${AREA_DIR}/white_label_sale.cpp)

@@ -8,5 +8,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/tenant_detail_page.h ${AREA_DIR}/tenant_detail_page.cpp
   ${AREA_DIR}/white_label_config_form.h ${AREA_DIR}/white_label_config_form.cpp
   ${AREA_DIR}/white_label_fee_card.h ${AREA_DIR}/white_label_fee_card.cpp
+  ${AREA_DIR}/white_label_media_section.h ${AREA_DIR}/white_label_media_section.cpp
   ${AREA_DIR}/white_label_service_item.h ${AREA_DIR}/white_label_service_item.cpp
 )

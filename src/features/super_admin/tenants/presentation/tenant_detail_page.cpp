@@ -1,7 +1,6 @@
 #include "features/super_admin/tenants/presentation/tenant_detail_page.h"
 
 #include "core/async/guarded.h"
-#include "features/super_admin/media/presentation/white_label_media_section.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
@@ -10,6 +9,7 @@
 #include "features/super_admin/tenants/presentation/record_payment_form.h"
 #include "features/super_admin/tenants/presentation/white_label_config_form.h"
 #include "features/super_admin/tenants/presentation/white_label_fee_card.h"
+#include "features/super_admin/tenants/presentation/white_label_media_section.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_page_body.h"

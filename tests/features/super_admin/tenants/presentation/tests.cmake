@@ -4,3 +4,4 @@ velmora_add_test(tests_super_admin tst_tenant_create_form SOURCES ${AREA_DIR}/ts
 velmora_add_test(tests_super_admin tst_billing_cards SOURCES ${AREA_DIR}/tst_billing_cards.cpp ${AREA_DIR}/../../console_billing_fixtures.h)
 velmora_add_test(tests_super_admin tst_record_payment_form SOURCES ${AREA_DIR}/tst_record_payment_form.cpp ${AREA_DIR}/../../console_billing_fixtures.h)
 velmora_add_test(tests_super_admin tst_white_label_config_form SOURCES ${AREA_DIR}/tst_white_label_config_form.cpp ${AREA_DIR}/../../console_billing_fixtures.h)
+velmora_add_test(tests_super_admin tst_white_label_media_section SOURCES ${AREA_DIR}/tst_white_label_media_section.cpp ${AREA_DIR}/../../console_tenant_fixtures.h)

@@ -1,4 +1,4 @@
-#include "features/super_admin/media/domain/white_label_media_rules.h"
+#include "features/super_admin/tenants/domain/white_label_media_rules.h"
 
 #include "core/files/save_file_name.h"
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"

@@ -1,5 +1,5 @@
-#include "features/super_admin/media/domain/white_label_media_rules.h"
 #include "features/super_admin/tenants/data/white_label_media_item_model.h"
+#include "features/super_admin/tenants/domain/white_label_media_rules.h"
 #include "test_registry.h"
 
 #include <QtTest>

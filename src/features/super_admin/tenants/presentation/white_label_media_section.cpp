@@ -1,4 +1,4 @@
-#include "features/super_admin/media/presentation/white_label_media_section.h"
+#include "features/super_admin/tenants/presentation/white_label_media_section.h"
 
 #include "core/async/futures.h"
 #include "core/async/guarded.h"
@@ -6,9 +6,9 @@
 #include "core/files/file_too_large_error.h"
 #include "core/platform/file_picker_platform.h"
 #include "core/platform/pdf_view_factory.h"
-#include "features/super_admin/media/domain/white_label_media_rules.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
+#include "features/super_admin/tenants/domain/white_label_media_rules.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "features/super_admin/workspace/presentation/kit/console_icon.h"
 #include "features/super_admin/workspace/presentation/kit/console_palette.h"
@@ -72,13 +72,15 @@ QFrame* mediaDivider()
     return line;
 }
 
+// An icon button of a row; `tone` colours an action whose colour says what it does (a removal).
 ActionButton* mediaIconButton(const QString& icon, const QString& tip, const QString& name,
-                              std::function<void()> action)
+                              std::function<void()> action, std::optional<QColor> tone = {})
 {
     auto* button = new ActionButton({}, std::move(action));
     button->setObjectName(name);
     button->setIconName(icon);
     button->setLook(ActionButton::Look::Text);
+    button->setTone(std::move(tone));
     button->setToolTip(tip);
     button->setAccessibleName(tip);
     return button;
@@ -683,13 +685,15 @@ QWidget* WhiteLabelMediaSection::buildQueue()
         });
         rowWrap->addWidget(title);
 
-        auto* remove =
-            mediaIconButton(u"close"_s, u"Kuyruktan Çıkar"_s, u"mediaQueueRemove"_s, [this, index] {
+        auto* remove = mediaIconButton(
+            u"close"_s, u"Kuyruktan Çıkar"_s, u"mediaQueueRemove"_s,
+            [this, index] {
                 if (m_uploading || index >= m_queue.size())
                     return;
                 m_queue.removeAt(index);
                 rebuild();
-            });
+            },
+            QColor::fromRgba(palette::kRed));
         remove->setEnabled(!m_uploading);
         rowWrap->addWidget(remove);
         column->addWidget(row);
@@ -844,6 +848,8 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
         bind->setObjectName(u"wl_bind_btn_"_s + item.id);
         bind->setIconName(item.isBound ? u"link_off"_s : u"link"_s);
         bind->setLook(ActionButton::Look::Outlined);
+        // Unbinding takes a file out of the live configuration, binding puts one in.
+        bind->setTone(QColor::fromRgba(item.isBound ? palette::kDarkOrange : palette::kDarkGreen));
         actions->addWidget(bind);
     }
     actions->addWidget(mediaIconButton(u"visibility"_s, u"Önizle"_s, u"wl_preview_btn_"_s + item.id,
@@ -853,8 +859,9 @@ QWidget* WhiteLabelMediaSection::buildRow(const WhiteLabelMediaItemModel& item)
     actions->addWidget(mediaIconButton(u"edit"_s, u"Kategori / Başlık Düzenle"_s,
                                        u"wl_edit_btn_"_s + item.id,
                                        [this, item] { openEditMediaModal(item); }));
-    auto* remove = mediaIconButton(u"delete"_s, u"Sil"_s, u"wl_delete_btn_"_s + item.id,
-                                   [this, item] { deleteMedia(item); });
+    auto* remove = mediaIconButton(
+        u"delete"_s, u"Sil"_s, u"wl_delete_btn_"_s + item.id, [this, item] { deleteMedia(item); },
+        QColor::fromRgba(palette::kRed));
     actions->addWidget(remove);
     texts->addWidget(actionsHost);
     outer->addLayout(texts, 1);

@@ -1,7 +1,10 @@
 #include "../../console_tenant_fixtures.h"
 #include "core/platform/pdf_view_factory.h"
-#include "features/super_admin/media/presentation/white_label_media_section.h"
+#include "drawn_texts.h"
+#include "features/super_admin/tenants/presentation/white_label_media_section.h"
+#include "features/super_admin/workspace/presentation/kit/console_palette.h"
 #include "page_context_fixture.h"
+#include "painted_text.h"
 #include "recording_pdf_views.h"
 #include "repository_fixture.h"
 #include "shared/kit/status_chip.h"
@@ -11,6 +14,7 @@
 #include "shared/widgets/secure_document_viewer.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
+#include "themed_application.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <tuple>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -340,6 +345,75 @@ private slots:
         QCOMPARE(patches.size(), 1);
         QCOMPARE(patches.first().json().toObject().value(u"title"_s).toString(), u"Yeni simge"_s);
         QCOMPARE(patches.first().json().toObject().value(u"category"_s).toString(), u"FAVICON"_s);
+    }
+
+    // Last: it leaves the brand theme applied.
+    void bindButtons_afterALiveThemeSwitch_drawTheirMeaningsHueReadably_data()
+    {
+        QTest::addColumn<ThemeMode>("from");
+        QTest::addColumn<ThemeMode>("to");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("hue");
+        const QColor orange = QColor::fromRgba(console_palette::kDarkOrange);
+        const QColor green = QColor::fromRgba(console_palette::kDarkGreen);
+        for (const auto& [theme, from, to] :
+             {std::tuple{"light", ThemeMode::Dark, ThemeMode::Light},
+              std::tuple{"dark", ThemeMode::Light, ThemeMode::Dark}}) {
+            QTest::addRow("%s, bound: unbind in orange", theme)
+                << from << to << u"m-logo"_s << u"Bağlantıyı Kaldır"_s << orange;
+            QTest::addRow("%s, unbound: bind in green", theme)
+                << from << to << u"m-logo2"_s << u"Yapılandırmaya Bağla"_s << green;
+        }
+    }
+    void bindButtons_afterALiveThemeSwitch_drawTheirMeaningsHueReadably()
+    {
+        QFETCH(ThemeMode, from);
+        QFETCH(ThemeMode, to);
+        QFETCH(QString, id);
+        QFETCH(QString, label);
+        QFETCH(QColor, hue);
+        applyThemeForTest(from);
+        SectionBench bench;
+        bench.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+        applyThemeForTest(to);
+        QCoreApplication::processEvents();
+
+        QAbstractButton* button = bench.button(u"wl_bind_btn_"_s + id);
+        QVERIFY(button);
+        // All of the section in sight, as the detail page's scrolling shows it.
+        bench.window.resize(bench.window.width(),
+                            bench.window.layout()->totalHeightForWidth(bench.window.width()));
+        QCoreApplication::processEvents();
+        QCOMPARE(button->text(), label);
+        const QImage shot = bench.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::optional<DrawnText> drawn;
+        for (const DrawnText& text : recordDrawnTexts(&bench.window)) {
+            if (text.widget == button && !text.isIcon())
+                drawn = text;
+        }
+        QVERIFY(drawn);
+        QCOMPARE(drawn->text, label);
+        const std::optional<TextContrast> read = measureDrawnText(shot, *drawn);
+        QVERIFY(read);
+        // The meaning's hue (not the accent's), at 4.5:1 on what the picture shows behind it.
+        QVERIFY(keepsHueAndReads(drawn->ink, hue, read->ground));
+        QVERIFY2(read->ratio >= kReadableContrast,
+                 qPrintable(read->ink.name() + u" on "_s + read->ground.name()));
+        // The outline where it crosses the button's middle column near its top: the most
+        // saturated pixel there, in the same hue and at 3:1 on the ground.
+        QColor outline;
+        for (int y = 0; y <= 4; ++y) {
+            const QColor pixel =
+                shot.pixelColor(button->mapTo(&bench.window, QPoint(button->width() / 2, y)));
+            if (!outline.isValid() || pixel.hslSaturation() > outline.hslSaturation())
+                outline = pixel;
+        }
+        const int gap = std::abs(outline.hslHue() - hue.hslHue());
+        QVERIFY2(std::min(gap, 360 - gap) <= 8, qPrintable(outline.name()));
+        QVERIFY2(contrastRatio(outline, read->ground) >= kOutlineContrast,
+                 qPrintable(outline.name() + u" on "_s + read->ground.name()));
     }
 };
 

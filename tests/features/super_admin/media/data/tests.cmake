@@ -1,1 +1,0 @@
-velmora_add_test(tests_devservice tst_white_label_media_demo_service SOURCES ${AREA_DIR}/tst_white_label_media_demo_service.cpp)

@@ -1,1 +1,0 @@
-velmora_add_test(tests_super_admin tst_white_label_media_rules)
