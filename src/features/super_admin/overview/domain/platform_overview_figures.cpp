@@ -7,7 +7,7 @@ namespace velmora {
 
 double PlatformOverviewFigures::activeShare() const
 {
-    return total == 0 ? 0.0 : double(active.size()) / double(total);
+    return total == 0 ? 0.0 : double(activeCount) / double(total);
 }
 
 int PlatformOverviewFigures::activePercent() const
@@ -20,7 +20,10 @@ PlatformOverviewFigures::of(const QList<TenantAdminModel>& tenants)
 {
     PlatformOverviewFigures figures;
     figures.total = int(tenants.size());
-    for (const auto& tenant : tenants) {
+    QList<qsizetype> pending;
+    QList<qsizetype> suspended;
+    for (qsizetype position = 0; position < tenants.size(); ++position) {
+        const TenantAdminModel& tenant = tenants.at(position);
         const bool saas = tenant.serviceType == ServiceType::Saas;
         if (saas)
             ++figures.saasCount;
@@ -29,29 +32,35 @@ PlatformOverviewFigures::of(const QList<TenantAdminModel>& tenants)
         figures.managedUnits += tenant.usedUnits;
         switch (tenant.accessStatus.value()) {
         case TenantAccessStatus::Active:
-            figures.active.append(tenant);
+            ++figures.activeCount;
             if (saas
                 && !currency_amounts::add(figures.activeMonthlySaasValue, tenant.unitPriceCurrency,
                                           tenant.monthlyTotalTl))
                 return std::nullopt;
             break;
         case TenantAccessStatus::PaymentPending:
-            figures.pending.append(tenant);
+            pending.append(position);
             break;
         case TenantAccessStatus::PaymentOverdue:
-            figures.overdue.append(tenant);
+            figures.attention.append(position); // the overdue lead
             break;
         case TenantAccessStatus::ManuallySuspended:
-            figures.suspended.append(tenant);
+            suspended.append(position);
             break;
         }
     }
-    figures.attention = figures.overdue + figures.pending + figures.suspended;
-    for (const auto& tenant : figures.overdue + figures.pending) {
+    figures.overdueCount = int(figures.attention.size());
+    figures.pendingCount = int(pending.size());
+    figures.suspendedCount = int(suspended.size());
+    figures.attention += pending;
+    // Only what is owed is added: the overdue and the pending, not the suspended.
+    for (qsizetype position : std::as_const(figures.attention)) {
+        const TenantAdminModel& tenant = tenants.at(position);
         if (!currency_amounts::add(figures.attentionAmount, tenant.unitPriceCurrency,
                                    tenant.calculatedTotalTl))
             return std::nullopt;
     }
+    figures.attention += suspended;
     return figures;
 }
 

@@ -9,20 +9,22 @@
 namespace velmora {
 
 // The console overview's figures, worked out from the list of every company in its order.
-// Amounts stay per currency: lira, dollars and euros are never added together.
+// Amounts stay per currency: lira, dollars and euros are never added together. Companies are
+// counted and pointed at by their position in the list, never copied: the list may hold ten
+// thousand of them.
 struct PlatformOverviewFigures {
     int total = 0;
     int saasCount = 0;
     int whiteLabelCount = 0;
-    QList<TenantAdminModel> active;
-    QList<TenantAdminModel> pending;
-    QList<TenantAdminModel> overdue;
-    QList<TenantAdminModel> suspended;
+    int activeCount = 0;
+    int pendingCount = 0;
+    int overdueCount = 0;
+    int suspendedCount = 0;
     qint64 managedUnits = 0;
     // Monthly totals of the companies both active and SaaS, per their unit price's currency.
     CurrencyAmounts activeMonthlySaasValue;
-    // Overdue, then pending, then suspended.
-    QList<TenantAdminModel> attention;
+    // The positions in the list of the overdue companies, then the pending, then the suspended.
+    QList<qsizetype> attention;
     // Period totals of the pending and overdue companies (the suspended ones are not added).
     CurrencyAmounts attentionAmount;
 

@@ -178,15 +178,15 @@ QWidget* SuperAdminOverviewPage::buildMetricCards(const PlatformOverviewFigures&
              + QString::number(figures.whiteLabelCount) + u" markalı"_s,
          QColor()}, // the theme's accent
         {u"metricActive"_s, u"verified_user"_s, u"Erişimi açık"_s,
-         QString::number(figures.active.size()), u"Ödemesi ve dönemi geçerli"_s,
+         QString::number(figures.activeCount), u"Ödemesi ve dönemi geçerli"_s,
          console_palette::color(ConsoleTone::Green)},
         {u"metricPending"_s, u"hourglass_top"_s, u"İlk ödeme bekleyen"_s,
-         QString::number(figures.pending.size()), u"Giriş erişimi kapalı"_s,
+         QString::number(figures.pendingCount), u"Giriş erişimi kapalı"_s,
          console_palette::color(ConsoleTone::Amber)},
         {u"metricLocked"_s, u"warning"_s, u"Geciken / askıda"_s,
-         QString::number(figures.overdue.size() + figures.suspended.size()),
-         QString::number(figures.overdue.size()) + u" ödeme gecikmiş · "_s
-             + QString::number(figures.suspended.size()) + u" manuel"_s,
+         QString::number(figures.overdueCount + figures.suspendedCount),
+         QString::number(figures.overdueCount) + u" ödeme gecikmiş · "_s
+             + QString::number(figures.suspendedCount) + u" manuel"_s,
          console_palette::color(ConsoleTone::Red)},
         {u"metricUnits"_s, u"apartment"_s, u"Yönetilen bölüm"_s,
          shownCount(figures.managedUnits, Grouping::Thousands), u"Tüm müşteri portföyü"_s,
@@ -272,7 +272,7 @@ QWidget* SuperAdminOverviewPage::buildAttentionPanel(const PlatformOverviewFigur
         layout->addWidget(empty);
     }
     for (qsizetype i = 0; i < std::min<qsizetype>(kAttentionRows, figures.attention.size()); ++i) {
-        const TenantAdminModel& tenant = figures.attention.at(i);
+        const TenantAdminModel& tenant = m_tenants->tenants().at(figures.attention.at(i));
         auto* item = new TappableSurface(10, 14);
         connect(item, &TappableSurface::tapped, this,
                 [this] { m_context.open(SuperAdminDestinations::TenantCompanies); });

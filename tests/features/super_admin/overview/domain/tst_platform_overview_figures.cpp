@@ -19,11 +19,11 @@ TenantAdminModel overviewPriced(TenantAdminModel tenant, qint64 monthlyKurus, qi
     return tenant;
 }
 
-QStringList overviewIds(const QList<TenantAdminModel>& tenants)
+QStringList overviewIds(const QList<TenantAdminModel>& tenants, const QList<qsizetype>& positions)
 {
     QStringList ids;
-    for (const auto& tenant : tenants)
-        ids.append(tenant.id);
+    for (qsizetype position : positions)
+        ids.append(tenants.at(position).id);
     return ids;
 }
 
@@ -68,10 +68,10 @@ private slots:
             overviewPriced(company(u"overdue"_s, TenantAccessStatus::PaymentOverdue), 0, 30000),
         };
         const auto figures = PlatformOverviewFigures::of(tenants).value();
-        QCOMPARE(overviewIds(figures.attention),
+        QCOMPARE(overviewIds(tenants, figures.attention),
                  (QStringList{u"overdue"_s, u"pending"_s, u"suspended"_s}));
         QCOMPARE(overviewMoneyText(figures.attentionAmount), u"₺1.500,00"_s);
-        QCOMPARE(figures.suspended.size() + figures.overdue.size(), 2);
+        QCOMPARE(figures.suspendedCount + figures.overdueCount, 2);
     }
 
     void saasValue_countsOnlyActiveSaas_perCurrency()
