@@ -5,6 +5,7 @@
 #include "page_sample.h"
 
 #include <functional>
+#include <memory>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -73,7 +74,9 @@ int measurePlainPage(QApplication& application, const QString& readsFile)
     QFile file(readsFile);
     if (!file.open(QIODevice::ReadOnly))
         return 1;
-    const QJsonArray reads = QJsonDocument::fromJson(file.readAll()).array();
+    const QJsonObject reads = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray before = reads[u"before"_s].toArray();
+    const QJsonArray measured = reads[u"measured"_s].toArray();
 
     QTextStream out(stdout);
     MeasuredWindow window;
@@ -86,7 +89,6 @@ int measurePlainPage(QApplication& application, const QString& readsFile)
     QListView* list = nullptr;
     QElapsedTimer clock;
     PageSample sample;
-    qsizetype waiting = reads.size();
     bool started = false;
     bool shown = false;
 
@@ -94,21 +96,42 @@ int measurePlainPage(QApplication& application, const QString& readsFile)
         // A page whose answers hold no records still shows something: one row.
         model.setStringList(rows.isEmpty() ? QStringList{u"—"_s} : rows);
     };
-    std::function<void(const QNetworkRequest&, bool)> send;
-    send = [&](const QNetworkRequest& request, bool again) {
+    std::function<void(const QNetworkRequest&, bool, const std::function<void()>&)> send;
+    send = [&](const QNetworkRequest& request, bool again, const std::function<void()>& done) {
         QNetworkReply* reply = network.get(request);
-        QObject::connect(reply, &QNetworkReply::finished, &window, [&, reply, request, again] {
-            reply->deleteLater();
-            if (reply->error() == QNetworkReply::OperationCanceledError && again) {
-                QTextStream(stderr) << "no answer in " << kSilenceMs
-                                    << " ms, asked again: " << request.url().path() << Qt::endl;
-                send(request, false);
-                return;
-            }
-            appendRows(QJsonDocument::fromJson(reply->readAll()), rows);
-            if (--waiting == 0)
-                showRows();
-        });
+        QObject::connect(
+            reply, &QNetworkReply::finished, &window, [&, reply, request, again, done] {
+                reply->deleteLater();
+                if (reply->error() == QNetworkReply::OperationCanceledError && again) {
+                    QTextStream(stderr) << "no answer in " << kSilenceMs
+                                        << " ms, asked again: " << request.url().path() << Qt::endl;
+                    send(request, false, done);
+                    return;
+                }
+                appendRows(QJsonDocument::fromJson(reply->readAll()), rows);
+                done();
+            });
+    };
+    // Sends every read of `list` and calls `done` once all are answered.
+    const auto sendAll = [&](const QJsonArray& list, const std::function<void()>& done) {
+        if (list.isEmpty()) {
+            done();
+            return;
+        }
+        auto waiting = std::make_shared<qsizetype>(list.size());
+        for (const QJsonValue& read : list) {
+            QNetworkRequest request(QUrl(read[u"url"_s].toString(), QUrl::StrictMode));
+            for (const QJsonValue& header : read[u"headers"_s].toArray())
+                request.setRawHeader(header[0].toString().toLatin1(),
+                                     header[1].toString().toLatin1());
+            // As the client does, a read that hears nothing for a while gives up and is asked
+            // once more, rather than holding the round until the program's own deadline.
+            request.setTransferTimeout(kSilenceMs);
+            send(request, true, [waiting, done] {
+                if (--*waiting == 0)
+                    done();
+            });
+        }
     };
     const auto click = [&] {
         // As on the workspace's side: the empty window is on screen before the click.
@@ -119,18 +142,7 @@ int measurePlainPage(QApplication& application, const QString& readsFile)
         list->setUniformItemSizes(true);
         list->setModel(&model);
         layout->addWidget(list);
-        if (reads.isEmpty())
-            showRows();
-        for (const QJsonValue& read : reads) {
-            QNetworkRequest request(QUrl(read[u"url"_s].toString(), QUrl::StrictMode));
-            for (const QJsonValue& header : read[u"headers"_s].toArray())
-                request.setRawHeader(header[0].toString().toLatin1(),
-                                     header[1].toString().toLatin1());
-            // As the client does, a read that hears nothing for a while gives up and is asked
-            // once more, rather than holding the round until the program's own deadline.
-            request.setTransferTimeout(kSilenceMs);
-            send(request, true);
-        }
+        sendAll(measured, showRows);
     };
     window.setAfterFrame([&] {
         if (!started) {
@@ -154,7 +166,8 @@ int measurePlainPage(QApplication& application, const QString& readsFile)
         out << "the plain view showed no rows in 30 s" << Qt::endl;
         application.exit(1);
     });
-    window.show();
+    // What the workspace had read before its click is at hand before this one.
+    sendAll(before, [&window] { window.show(); });
     return application.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "recording_transport.h"
 
+#include <algorithm>
+
 namespace bench {
 
 RecordingTransport::RecordingTransport(std::shared_ptr<velmora::HttpTransport> inner)
@@ -9,14 +11,20 @@ RecordingTransport::RecordingTransport(std::shared_ptr<velmora::HttpTransport> i
 
 void RecordingTransport::beginRecording()
 {
+    for (velmora::HttpOutgoing& read : m_reads) {
+        const bool known = std::any_of(
+            m_readsBefore.cbegin(), m_readsBefore.cend(),
+            [&read](const velmora::HttpOutgoing& before) { return before.url == read.url; });
+        if (!known)
+            m_readsBefore.append(std::move(read));
+    }
     m_reads.clear();
-    m_recording = true;
 }
 
 velmora::HttpExchange* RecordingTransport::start(velmora::HttpOutgoing request,
                                                  velmora::HttpExchangeEvents events, QObject* owner)
 {
-    if (m_recording && request.method == "GET")
+    if (request.method == "GET")
         m_reads.append(request);
     ++*m_running;
     events.finished = [running = m_running, finished = std::move(events.finished)] {

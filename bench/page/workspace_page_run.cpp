@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "core/diagnostics/resident_memory.h"
+#include "core/memory/freed_memory.h"
 #include "core/platform/desktop_notifications.h"
 #include "core/platform/preferences.h"
 #include "core/platform/secure_storage.h"
@@ -147,7 +148,7 @@ void writeMarks(double start, double end)
                       QStringLiteral("%1 %2").arg(start, 0, 'f', 6).arg(end, 0, 'f', 6));
 }
 
-void writeReads(const QString& path, const QList<HttpOutgoing>& reads)
+QJsonArray readsJson(const QList<HttpOutgoing>& reads)
 {
     QJsonArray list;
     for (const HttpOutgoing& read : reads) {
@@ -157,9 +158,18 @@ void writeReads(const QString& path, const QList<HttpOutgoing>& reads)
         list.append(QJsonObject{{u"url"_s, read.url.toString(QUrl::FullyEncoded)},
                                 {u"headers"_s, headers}});
     }
+    return list;
+}
+
+// What the page read from the measured click, and what the workspace had read before it (the
+// plain program holds those rows too before its click, as the page may show them).
+void writeReads(const QString& path, const RecordingTransport& transport)
+{
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
-        file.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
+        file.write(QJsonDocument(QJsonObject{{u"before"_s, readsJson(transport.readsBefore())},
+                                             {u"measured"_s, readsJson(transport.reads())}})
+                       .toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -331,8 +341,9 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
             && showsData(pageAt(run.destination), *transport)) {
             reloaded = true;
             // The widgets of the list shown before go on the next turns, the memory the
-            // allocator still keeps on a worker: the memory is read once both are done.
-            QTimer::singleShot(1000, &window, [&] {
+            // allocator still keeps a moment after the last answer, on a worker: the memory is
+            // read once both are done.
+            QTimer::singleShot(velmora::kFreedMemoryQuietMs + 1000, &window, [&] {
                 sample.reloadRssKb = residentKilobytes();
                 finish();
             });
@@ -350,7 +361,7 @@ int measureWorkspacePage(QApplication& application, const WorkspacePageRun& run)
         TimingApplication::endTimeline(u"frame with the data"_s);
         writeMarks(markStart, monotonicSeconds());
         sample.rssKb = residentKilobytes();
-        writeReads(run.readsFile, transport->reads());
+        writeReads(run.readsFile, *transport);
         // A moment more of ticks, for a stall right after the frame.
         QTimer::singleShot(100, &window, [&] {
             sample.stallMs = window.longestStallMs();

@@ -2,8 +2,9 @@
 
 #include "core/async/background_pool.h"
 
-#include <atomic>
+#include <QCoreApplication>
 #include <QThreadPool>
+#include <QTimer>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -11,16 +12,34 @@
 
 namespace velmora {
 
+namespace {
+
+#if defined(__GLIBC__)
+void trimOnAWorker()
+{
+    backgroundPool().start([] { malloc_trim(0); });
+}
+#endif
+
+} // namespace
+
 void releaseFreedMemoryLater()
 {
 #if defined(__GLIBC__)
-    static std::atomic<bool> waiting{false};
-    if (waiting.exchange(true))
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application) {
+        trimOnAWorker();
         return;
-    backgroundPool().start([] {
-        waiting = false;
-        malloc_trim(0);
-    });
+    }
+    // One timer for the process, on the application's thread, restarted by every call.
+    static QTimer* quiet = [application] {
+        auto* timer = new QTimer(application);
+        timer->setSingleShot(true);
+        timer->setInterval(kFreedMemoryQuietMs);
+        QObject::connect(timer, &QTimer::timeout, timer, &trimOnAWorker);
+        return timer;
+    }();
+    QMetaObject::invokeMethod(quiet, qOverload<>(&QTimer::start));
 #endif
 }
 

@@ -1,8 +1,10 @@
 #include "shared/workspace/lazy_indexed_stack.h"
 
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/paint_ahead.h"
 #include "shared/widgets/pending_layouts.h"
 
+#include <algorithm>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -178,6 +180,17 @@ void LazyIndexedStack::layOutAhead(int index)
     holder->setGeometry(contentsRect());
     paintAhead(*holder);
     m_laidOutAhead.insert(index);
+    // A page still loading (its data read for another page, say) is painted ahead once more when
+    // its load ends, in a turn of its own: its first show paints mostly what the load brings, the
+    // records, their counts and texts. One load at a time; that painting waits for the next.
+    const auto frames = holder->findChildren<TenantPageFrame*>();
+    const auto loading =
+        std::find_if(frames.cbegin(), frames.cend(),
+                     [](const TenantPageFrame* frame) { return !frame->isSettled(); });
+    if (loading != frames.cend())
+        connect(
+            *loading, &TenantPageFrame::loadSettled, this, [this, index] { layOutAhead(index); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 } // namespace velmora

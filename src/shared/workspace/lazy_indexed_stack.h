@@ -21,8 +21,9 @@ namespace velmora {
 //
 // While the stack is on screen, a page built ahead is also laid out and painted ahead, offscreen
 // at the shown page's size, in a turn of its own right after it is built (the shells build ahead
-// between loads, so it mostly has its data). Its first show then finds its texts shaped, its
-// glyphs and pictures made and its sizes known.
+// between loads, so it mostly has its data; one whose load was still running is painted ahead again
+// when its frame's load ends). Its first show then finds its texts shaped, its glyphs and pictures
+// made and its sizes known.
 class LazyIndexedStack final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(LazyIndexedStack)

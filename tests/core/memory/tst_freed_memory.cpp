@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <memory>
+#include <QElapsedTimer>
 #include <QThreadPool>
 #include <QtTest>
 #include <vector>
@@ -13,7 +14,7 @@ using namespace velmora;
 
 // What a worker frees after reading a large answer goes back to the system, although what it
 // keeps (the models) sits between the freed blocks, so that the allocator cannot simply shorten
-// its heap.
+// its heap; once the answers have stopped coming for a moment, not while they are shown.
 class TestFreedMemory : public QObject {
     Q_OBJECT
 
@@ -39,12 +40,23 @@ private slots:
         backgroundPool().waitForDone();
         const long holding = residentKilobytes();
 
+        // Asked twice, as a page's answers come; not while the answers are being shown.
+        QElapsedTimer asked;
+        asked.start();
+        releaseFreedMemoryLater();
+        QTest::qWait(kFreedMemoryQuietMs / 2);
         releaseFreedMemoryLater();
         backgroundPool().waitForDone();
-        const long released = residentKilobytes();
-        // Some 28 MiB were freed; most of it must have left.
-        QVERIFY2(holding - released > 16 * 1024,
-                 qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(holding).arg(released)));
+        QVERIFY2(
+            holding - residentKilobytes() < 4 * 1024,
+            qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(holding).arg(residentKilobytes())));
+
+        // A moment after the last call it goes: some 28 MiB were freed; most of it must leave.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            holding - residentKilobytes() > 16 * 1024,
+            qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(holding).arg(residentKilobytes())),
+            5000);
+        QVERIFY(asked.elapsed() >= kFreedMemoryQuietMs * 3 / 2);
     }
 };
 

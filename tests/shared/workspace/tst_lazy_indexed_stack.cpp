@@ -1,4 +1,5 @@
 #include "core/time/manual_timer_factory.h"
+#include "shared/kit/tenant_page_frame.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "test_registry.h"
 
@@ -321,6 +322,42 @@ private slots:
         timers.advance(0ms);
         QVERIFY(!ahead->isVisible());
         QCOMPARE(ahead->paintedAt, onScreen ? QSize(480, 320) : QSize());
+    }
+
+    // A page built ahead while its data were still being read (read for the page shown, say):
+    // what its first show will paint comes with the load, so it is painted ahead again once the
+    // load has ended, while still hidden.
+    void laidOutAhead_pageWhoseLoadEndsLater_isPaintedAheadAgain()
+    {
+        ManualTimerFactory timers;
+        QPointer<TenantPageFrame> frame;
+        QPointer<PaintProbe> records;
+        LazyIndexedStack stack(
+            timers,
+            [&frame, &records](int index) -> QWidget* {
+                if (index == 0)
+                    return new QLabel(u"Sayfa"_s);
+                frame = new TenantPageFrame(PageLoadPanel{});
+                records = new PaintProbe;
+                records->setMinimumHeight(200);
+                frame->setContent(records);
+                frame->showLoadState(true, std::nullopt, false, false);
+                return frame;
+            },
+            options(0, 2, true));
+        stack.resize(480, 320);
+        stack.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stack));
+        timers.drawFrame();
+        timers.advance(0ms);
+        QVERIFY(frame && records);
+        QCOMPARE(records->paintedAt, QSize()); // hidden behind the spinner
+
+        frame->showLoadState(false, std::nullopt, false, true);
+        QCOMPARE(records->paintedAt, QSize()); // in a turn of its own
+        QCoreApplication::processEvents();
+        QVERIFY(!frame->isVisible());
+        QVERIFY(!records->paintedAt.isEmpty());
     }
 
     // Rows given to a box deep in a page laid out ahead, while the page is hidden: the box hears
