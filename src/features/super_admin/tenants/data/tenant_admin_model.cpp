@@ -6,6 +6,7 @@
 #include "features/super_admin/tenants/data/console_json.h"
 
 #include <cmath>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +22,18 @@ std::optional<int> TenantAdminModel::daysUntilRenewal(const QDateTime& now) cons
 {
     if (!currentPeriodEnd)
         return std::nullopt;
+    const bool zoned = now.timeSpec() == Qt::TimeZone;
+    const QDateTime end =
+        zoned ? currentPeriodEnd->toTimeZone(now.timeZone()) : currentPeriodEnd->toLocalTime();
     // Both wall-clock readings taken as UTC, where every day has 86,400 seconds.
-    const QDateTime end = currentPeriodEnd->toLocalTime();
-    const QDateTime midnight(now.toLocalTime().date(), QTime(0, 0), Qt::UTC);
+    const QDateTime midnight(zoned ? now.date() : now.toLocalTime().date(), QTime(0, 0), Qt::UTC);
     const qint64 seconds = midnight.secsTo(QDateTime(end.date(), end.time(), Qt::UTC));
     return static_cast<int>(seconds / 86'400); // integer division truncates toward zero
+}
+
+QDateTime TenantAdminModel::inSystemZone(const QDateTime& now)
+{
+    return now.toTimeZone(QTimeZone::systemTimeZone());
 }
 
 bool TenantAdminModel::isSaasMonthlyDueSoon(const QDateTime& now) const

@@ -56,8 +56,13 @@ struct TenantAdminModel {
 
     // Whole days from the local midnight that began `now`'s day to the period end in local time,
     // truncated toward zero; none without a period end. Days of the local calendar: measured on
-    // the wall clock, so a day the clocks moved on (23 or 25 hours) still counts as one.
+    // the wall clock, so a day the clocks moved on (23 or 25 hours) still counts as one. Local
+    // time is `now`'s time zone where it has one (see inSystemZone).
     std::optional<int> daysUntilRenewal(const QDateTime& now) const;
+    // `now` in the system's time zone, for a pass over many companies: each conversion to local
+    // time has the C library look at the zone's file again (a file system call), one to a zone
+    // Qt has read does not.
+    static QDateTime inSystemZone(const QDateTime& now);
     bool isSaasMonthlyDueSoon(const QDateTime& now) const;
     bool isSaasYearlyDueSoon(const QDateTime& now) const;
     bool isWhiteLabelAnnualDueSoon(const QDateTime& now) const;

@@ -7,8 +7,9 @@
 namespace velmora {
 
 TenantListFigures TenantListFigures::of(const QList<TenantAdminModel>& tenants,
-                                        const QDateTime& now)
+                                        const QDateTime& localNow)
 {
+    const QDateTime now = TenantAdminModel::inSystemZone(localNow);
     TenantListFigures figures;
     for (const auto& tenant : tenants) {
         if (tenant.serviceType == ServiceType::WhiteLabel) {
@@ -86,8 +87,9 @@ bool passes(const TenantAdminModel& tenant, const TenantListFilter& filter, cons
 }
 
 QList<qsizetype> passingPositions(const QList<TenantAdminModel>& tenants,
-                                  const TenantListFilter& filter, const QDateTime& now)
+                                  const TenantListFilter& filter, const QDateTime& localNow)
 {
+    const QDateTime now = TenantAdminModel::inSystemZone(localNow);
     QList<qsizetype> shown;
     for (qsizetype position = 0; position < tenants.size(); ++position) {
         if (passes(tenants.at(position), filter, now))

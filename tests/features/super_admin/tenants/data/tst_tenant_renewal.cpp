@@ -74,6 +74,9 @@ private slots:
         const auto tenant =
             renewalTenant(ServiceType::Value(service), BillingCycle::Value(cycle), endHours);
         QCOMPARE(tenant.daysUntilRenewal(kRenewalNow), std::optional<int>(days));
+        // The same days counted in the system's zone, as a pass over the whole list does.
+        QCOMPARE(tenant.daysUntilRenewal(TenantAdminModel::inSystemZone(kRenewalNow)),
+                 std::optional<int>(days));
         const bool anyDueSoon = tenant.isSaasMonthlyDueSoon(kRenewalNow)
                                 || tenant.isSaasYearlyDueSoon(kRenewalNow)
                                 || tenant.isWhiteLabelAnnualDueSoon(kRenewalNow);
