@@ -23,6 +23,13 @@ void trimOnAWorker()
 
 } // namespace
 
+void releaseFreedMemoryHere()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 void releaseFreedMemoryLater()
 {
 #if defined(__GLIBC__)

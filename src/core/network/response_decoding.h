@@ -12,6 +12,7 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QThreadPool>
+#include <utility>
 
 // Turning the client's answers into models. A body of the wrong kind, or any record that
 // breaks its model's rules, fails the whole call with DecodeError; nothing partial is returned.
@@ -52,16 +53,20 @@ template <typename T, typename Read> QFuture<T> readAnswer(QFuture<ApiResponse> 
             }
             promise->finish();
             watcher->deleteLater();
-            // What reading the answer took and freed goes back to the system; the models stay.
+            // What the answer's data replaced goes back to the system once it is shown.
             releaseFreedMemoryLater();
         });
         watcher->setFuture(worker->future());
-        backgroundPool().start([worker, read, response = std::move(response)] {
+        backgroundPool().start([worker, read, response = std::move(response)]() mutable {
             try {
-                worker->addResult(read(response));
+                // The answer's text and JSON are freed as soon as its models are read.
+                worker->addResult(read(std::exchange(response, {})));
             } catch (...) {
                 worker->setException(std::current_exception());
             }
+            // What reading took and freed goes back to the system before the hand-over, while
+            // the window waits; the models stay.
+            releaseFreedMemoryHere();
             worker->finish();
         });
     });
