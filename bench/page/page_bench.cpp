@@ -269,7 +269,12 @@ int drive(int runs, const QRegularExpression& only, const QString& cpus, int rec
                 arguments << u"--reload"_s << page.reload;
             const SeededRecords seeded(state, page, records);
             const auto measured = runChild(arguments, cpus);
-            const auto plain = measured ? runChild({u"--plain"_s, reads}, cpus) : std::nullopt;
+            // A long list's plain view holds the same records, also where the workspace had
+            // read them before the click (the console's companies, read for its overview).
+            QStringList plainArguments{u"--plain"_s, reads};
+            if (page.seeded)
+                plainArguments << u"--plain-reads-before"_s;
+            const auto plain = measured ? runChild(plainArguments, cpus) : std::nullopt;
             // A page that gave no figure is reported and left out of the table.
             if (!measured || !plain) {
                 out << page.name() << ": no result" << Qt::endl;
@@ -362,13 +367,16 @@ int main(int argc, char** argv)
     const QCommandLineOption reads(u"reads"_s, u"Where the page's reads go."_s, u"file"_s);
     const QCommandLineOption plain(u"plain"_s, u"Measure the plain view of these reads."_s,
                                    u"file"_s);
+    const QCommandLineOption plainReadsBefore(
+        u"plain-reads-before"_s, u"The plain view also reads what the workspace read before."_s);
     const QCommandLineOption reload(u"reload"_s, u"What reloads the page once it is measured."_s,
                                     u"path"_s);
     parser.addOptions({runs, only, cpus, records, workspace, destination, click, noReads, base,
-                       reads, plain, reload});
+                       reads, plain, plainReadsBefore, reload});
     parser.process(application);
     if (parser.isSet(plain))
-        return bench::measurePlainPage(application, parser.value(plain));
+        return bench::measurePlainPage(application, parser.value(plain),
+                                       parser.isSet(plainReadsBefore));
     if (parser.isSet(workspace)) {
         bench::WorkspacePageRun run;
         for (const auto kind : {bench::Workspace::Management, bench::Workspace::Resident,

@@ -69,13 +69,13 @@ void appendRows(const QJsonDocument& answer, QStringList& rows)
 
 } // namespace
 
-int measurePlainPage(QApplication& application, const QString& readsFile)
+int measurePlainPage(QApplication& application, const QString& readsFile, bool readsBefore)
 {
     QFile file(readsFile);
     if (!file.open(QIODevice::ReadOnly))
         return 1;
     const QJsonObject reads = QJsonDocument::fromJson(file.readAll()).object();
-    const QJsonArray before = reads[u"before"_s].toArray();
+    const QJsonArray before = readsBefore ? reads[u"before"_s].toArray() : QJsonArray();
     const QJsonArray measured = reads[u"measured"_s].toArray();
 
     QTextStream out(stdout);
