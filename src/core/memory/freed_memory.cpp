@@ -3,6 +3,8 @@
 #include "core/async/background_pool.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -34,19 +36,21 @@ void releaseFreedMemoryLater()
 {
 #if defined(__GLIBC__)
     QCoreApplication* application = QCoreApplication::instance();
-    if (!application) {
+    // Answers are handed over on the application's thread; elsewhere there is no timer to wait on.
+    if (!application || QThread::currentThread() != application->thread()) {
         trimOnAWorker();
         return;
     }
-    // One timer for the process, on the application's thread, restarted by every call.
-    static QTimer* quiet = [application] {
-        auto* timer = new QTimer(application);
-        timer->setSingleShot(true);
-        timer->setInterval(kFreedMemoryQuietMs);
-        QObject::connect(timer, &QTimer::timeout, timer, &trimOnAWorker);
-        return timer;
-    }();
-    QMetaObject::invokeMethod(quiet, qOverload<>(&QTimer::start));
+    // One timer, on the application's thread, restarted by every call; made again for an
+    // application made anew.
+    static QPointer<QTimer> quiet;
+    if (!quiet) {
+        quiet = new QTimer(application);
+        quiet->setSingleShot(true);
+        quiet->setInterval(kFreedMemoryQuietMs);
+        QObject::connect(quiet, &QTimer::timeout, quiet, &trimOnAWorker);
+    }
+    quiet->start();
 #endif
 }
 

@@ -33,7 +33,9 @@ std::optional<int> TenantAdminModel::daysUntilRenewal(const QDateTime& now) cons
 
 QDateTime TenantAdminModel::inSystemZone(const QDateTime& now)
 {
-    return now.toTimeZone(QTimeZone::systemTimeZone());
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    // A zone Qt cannot name leaves the local time to the C library, as before.
+    return zone.isValid() ? now.toTimeZone(zone) : now;
 }
 
 bool TenantAdminModel::isSaasMonthlyDueSoon(const QDateTime& now) const
