@@ -41,6 +41,19 @@ protected:
     void paintEvent(QPaintEvent*) override { paintedAt = size(); }
 };
 
+// The stack on screen at 480 x 320, its first frame drawn, and the page after it built and laid
+// out ahead.
+[[nodiscard]] bool showWithSecondPageAhead(LazyIndexedStack& stack, ManualTimerFactory& timers)
+{
+    stack.resize(480, 320);
+    stack.show();
+    if (!QTest::qWaitForWindowExposed(&stack))
+        return false;
+    timers.drawFrame();
+    timers.advance(0ms);
+    return true;
+}
+
 // A page whose rows sit in a box inside the page's scroll area, as on the list pages.
 QWidget* scrolledPage(QPointer<QWidget>& box)
 {
@@ -345,11 +358,7 @@ private slots:
                 return frame;
             },
             options(0, 2, true));
-        stack.resize(480, 320);
-        stack.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&stack));
-        timers.drawFrame();
-        timers.advance(0ms);
+        QVERIFY(showWithSecondPageAhead(stack, timers));
         QVERIFY(frame && records);
         QCOMPARE(records->paintedAt, QSize()); // hidden behind the spinner
 
@@ -371,11 +380,7 @@ private slots:
             timers,
             [&box](int index) { return index == 1 ? scrolledPage(box) : new QLabel(u"Sayfa"_s); },
             options(0, 2, true));
-        stack.resize(480, 320);
-        stack.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&stack));
-        timers.drawFrame();
-        timers.advance(0ms);
+        QVERIFY(showWithSecondPageAhead(stack, timers));
         QVERIFY(box);
         QCOMPARE(box->findChildren<QLabel*>().size(), 1);
 
