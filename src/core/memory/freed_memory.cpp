@@ -14,23 +14,23 @@
 
 namespace velmora {
 
-namespace {
-
-#if defined(__GLIBC__)
-void trimOnAWorker()
-{
-    backgroundPool().start([] { malloc_trim(0); });
-}
-#endif
-
-} // namespace
-
 void releaseFreedMemoryHere()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif
 }
+
+namespace {
+
+#if defined(__GLIBC__)
+void trimOnAWorker()
+{
+    backgroundPool().start(&releaseFreedMemoryHere);
+}
+#endif
+
+} // namespace
 
 void releaseFreedMemoryLater()
 {
