@@ -1,12 +1,12 @@
 #include "core/memory/freed_memory.h"
 
 #include "core/async/background_pool.h"
+#include "core/time/system_timer_factory.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
-#include <QTimer>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,34 +23,52 @@ void releaseFreedMemoryHere()
 
 namespace {
 
-#if defined(__GLIBC__)
 void trimOnAWorker()
 {
+#if defined(__GLIBC__)
     backgroundPool().start(&releaseFreedMemoryHere);
-}
 #endif
+}
+
+// The application's trim and its timers, a child of the application so that an application
+// made anew gets its own.
+class ApplicationTrim final : public QObject {
+public:
+    explicit ApplicationTrim(QObject* application)
+        : QObject(application)
+    {
+    }
+    SystemTimerFactory timers;
+    LaterTrim trim{timers};
+};
 
 } // namespace
+
+LaterTrim::LaterTrim(TimerFactory& timers)
+    : m_timers(timers)
+{
+}
+
+void LaterTrim::ask()
+{
+    m_quiet = m_timers.singleShot(std::chrono::milliseconds(kFreedMemoryQuietMs), [this] {
+        m_quiet.reset();
+        trimOnAWorker();
+    });
+}
 
 void releaseFreedMemoryLater()
 {
 #if defined(__GLIBC__)
     QCoreApplication* application = QCoreApplication::instance();
-    // Answers are handed over on the application's thread; elsewhere there is no timer to wait on.
     if (!application || QThread::currentThread() != application->thread()) {
         trimOnAWorker();
         return;
     }
-    // One timer, on the application's thread, restarted by every call; made again for an
-    // application made anew.
-    static QPointer<QTimer> quiet;
-    if (!quiet) {
-        quiet = new QTimer(application);
-        quiet->setSingleShot(true);
-        quiet->setInterval(kFreedMemoryQuietMs);
-        QObject::connect(quiet, &QTimer::timeout, quiet, &trimOnAWorker);
-    }
-    quiet->start();
+    static QPointer<ApplicationTrim> applicationTrim;
+    if (!applicationTrim)
+        applicationTrim = new ApplicationTrim(application);
+    applicationTrim->trim.ask();
 #endif
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/time/timer_factory.h"
+
+#include <QtGlobal>
+
 namespace velmora {
 
 // Hand back to the system the memory the process has freed but the C library's allocator still
@@ -15,9 +19,25 @@ namespace velmora {
 // On the calling thread (a worker, after reading an answer): walking the heaps takes milliseconds.
 void releaseFreedMemoryHere();
 
-// On a worker, once no call has come for kFreedMemoryQuietMs (a page's answers come together);
-// calls meanwhile are folded into it.
+// How long after the last ask the later trim starts: a page's answers come together.
 inline constexpr int kFreedMemoryQuietMs = 400;
+
+// Folds asks into one trim on a worker, started once none has come for kFreedMemoryQuietMs on
+// `timers`' clock. Lives on the thread that asks.
+class LaterTrim final {
+public:
+    explicit LaterTrim(TimerFactory& timers);
+    Q_DISABLE_COPY_MOVE(LaterTrim)
+
+    void ask();
+
+private:
+    TimerFactory& m_timers;
+    TimerHandle m_quiet;
+};
+
+// The application's LaterTrim, one per application on its thread; from another thread the trim
+// starts at once, there being no timer to wait on.
 void releaseFreedMemoryLater();
 
 } // namespace velmora

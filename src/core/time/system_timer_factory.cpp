@@ -1,5 +1,6 @@
 #include "core/time/system_timer_factory.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace velmora {
@@ -25,7 +26,11 @@ public:
         // own signal: stop it now, free it once control is back in the event loop.
         m_timer->stop();
         m_timer->disconnect();
-        m_timer->deleteLater();
+        // While the application closes no event loop runs again, and no timer fires.
+        if (!QCoreApplication::instance() || QCoreApplication::closingDown())
+            delete m_timer;
+        else
+            m_timer->deleteLater();
     }
 
     Q_DISABLE_COPY_MOVE(SystemScheduledCall)

@@ -1,11 +1,11 @@
 #include "core/async/background_pool.h"
 #include "core/diagnostics/resident_memory.h"
 #include "core/memory/freed_memory.h"
+#include "core/time/manual_timer_factory.h"
 #include "test_registry.h"
 
 #include <cstring>
 #include <memory>
-#include <QElapsedTimer>
 #include <QThreadPool>
 #include <QtTest>
 #include <vector>
@@ -22,7 +22,9 @@ private slots:
     // The worker that read an answer hands back what the reading freed before it is done.
     void memoryFreedOnAWorker_goesBackBeforeTheWorkerEnds()
     {
-        skipUnderTheAddressSanitizer();
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP(kQuarantine);
+#endif
         std::vector<std::unique_ptr<char[]>> kept;
         long holding = 0;
         long released = 0;
@@ -38,41 +40,42 @@ private slots:
                  qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(holding).arg(released)));
     }
 
-    // What is freed once an answer is shown goes a moment after the last call, not while the
-    // answers are being shown.
-    void memoryFreedLater_goesBackOnceTheCallsStop()
+    // What is freed once an answer is shown goes a moment after the last ask, not while the
+    // answers are being shown: asks meanwhile put it off.
+    void memoryFreedLater_goesBackOnceTheAsksStop()
     {
-        skipUnderTheAddressSanitizer();
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP(kQuarantine);
+#endif
         std::vector<std::unique_ptr<char[]>> kept;
         backgroundPool().start([&kept] { keepOneBlockInAHundred(kept); });
         backgroundPool().waitForDone();
         const long holding = residentKilobytes();
+        const auto report = [holding] {
+            return QStringLiteral("%1 KiB -> %2 KiB").arg(holding).arg(residentKilobytes());
+        };
 
-        // Asked twice, as a page's answers come.
-        QElapsedTimer asked;
-        asked.start();
-        releaseFreedMemoryLater();
-        QTest::qWait(kFreedMemoryQuietMs / 2);
-        releaseFreedMemoryLater();
+        ManualTimerFactory clock;
+        LaterTrim trim(clock);
+        const std::chrono::milliseconds half(kFreedMemoryQuietMs / 2);
+        trim.ask();
+        clock.advance(half);
+        trim.ask(); // a page's next answer
+        clock.advance(half + half / 2);
         backgroundPool().waitForDone();
-        QVERIFY2(
-            holding - residentKilobytes() < 4 * 1024,
-            qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(holding).arg(residentKilobytes())));
+        QCOMPARE(clock.pendingTimers(), 1);
+        QVERIFY2(holding - residentKilobytes() < 4 * 1024, qPrintable(report()));
 
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            holding - residentKilobytes() > 16 * 1024,
-            qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(holding).arg(residentKilobytes())),
-            5000);
-        QVERIFY(asked.elapsed() >= kFreedMemoryQuietMs * 3 / 2);
+        clock.advance(half / 2);
+        QCOMPARE(clock.pendingTimers(), 0);
+        backgroundPool().waitForDone();
+        QVERIFY2(holding - residentKilobytes() > 16 * 1024, qPrintable(report()));
     }
 
 private:
-    static void skipUnderTheAddressSanitizer()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("The address sanitizer's allocator keeps freed memory in quarantine.");
-#endif
-    }
+    // QSKIP returns from the function that calls it: each test skips for itself.
+    static constexpr const char* kQuarantine =
+        "The address sanitizer's allocator keeps freed memory in quarantine.";
 
     // Some 28 MiB in small blocks, of which one in a hundred stays, as a model does among the
     // parse's temporaries; the rest is freed.
