@@ -1,7 +1,6 @@
 #include "shared/workspace/destination_registry.h"
 
 #include "shared/navigation/action_route_table.h"
-#include "shared/workspace/placeholder_panel.h"
 
 namespace velmora {
 
@@ -18,16 +17,6 @@ std::optional<int>
 DestinationRegistry::destinationForAction(const std::optional<QString>& key) const
 {
     return routeForAction(m_actionRoutes, key);
-}
-
-DestinationEntry placeholderDestination(WorkspaceDestination destination, QString objectName)
-{
-    auto build = [destination, objectName](const PageContext&) -> DestinationPage {
-        auto* page = new PlaceholderPanel(destination.title, destination.nav.icon);
-        page->setObjectName(objectName);
-        return {page, [] {}};
-    };
-    return {std::move(destination), std::move(build)};
 }
 
 } // namespace velmora

@@ -141,17 +141,4 @@ DestinationRegistry destinationRegistry(EntryOf entryOf)
     return registry;
 }
 
-// A destination whose page has not arrived yet: its title and icon on a glass panel.
-DestinationEntry placeholderDestination(WorkspaceDestination destination, QString objectName);
-
-// The registry of a destinations table none of whose pages has arrived yet; each placeholder is
-// named `namePrefix` followed by its index.
-template <typename Destinations> DestinationRegistry placeholderRegistry(const QString& namePrefix)
-{
-    return destinationRegistry<Destinations>(
-        [namePrefix](int index, const WorkspaceDestination& destination) {
-            return placeholderDestination(destination, namePrefix + QString::number(index));
-        });
-}
-
 } // namespace velmora

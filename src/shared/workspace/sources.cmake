@@ -7,7 +7,6 @@ target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/mobile_navigation_bar.h ${AREA_DIR}/mobile_navigation_bar.cpp
   ${AREA_DIR}/nav_tile.h ${AREA_DIR}/nav_tile.cpp
   ${AREA_DIR}/page_context.h ${AREA_DIR}/page_context.cpp
-  ${AREA_DIR}/placeholder_panel.h ${AREA_DIR}/placeholder_panel.cpp
   ${AREA_DIR}/shell_preview_choice.h
   ${AREA_DIR}/shell_preview_menu.h ${AREA_DIR}/shell_preview_menu.cpp
   ${AREA_DIR}/shell_preview_selector.h ${AREA_DIR}/shell_preview_selector.cpp

@@ -24,7 +24,6 @@
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
 #include "shared/workspace/lazy_indexed_stack.h"
-#include "shared/workspace/placeholder_panel.h"
 #include "test_registry.h"
 #include "test_services.h"
 
@@ -528,8 +527,7 @@ bool sweepKeepsSilentOnFailure(QWidget* page)
 
 bool sweepIsPlaceholder(QWidget* page)
 {
-    return qobject_cast<PlaceholderPanel*>(page) || page->findChild<PlaceholderPanel*>()
-           || qobject_cast<ConsoleModulePlaceholder*>(page);
+    return qobject_cast<ConsoleModulePlaceholder*>(page);
 }
 
 // The console's overview, company list and system health show the whole platform, not one

@@ -9,8 +9,6 @@
 #include "features/resident/portal/presentation/resident_statement_page.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 
-using namespace Qt::StringLiterals;
-
 namespace velmora {
 
 DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalState()> state)
@@ -36,10 +34,9 @@ DestinationRegistry residentDestinationRegistry(std::function<ResidentPortalStat
             case ResidentDestinations::BuildingInfo:
                 return pageDestination<ResidentBuildingInfoPage>(
                     destination, [] { return ResidentPortalLoadArguments{}; });
-            default:
-                return placeholderDestination(destination,
-                                              u"residentPage-"_s + QString::number(index));
             }
+            // The table has six destinations, each with its page above.
+            Q_UNREACHABLE();
         });
 }
 

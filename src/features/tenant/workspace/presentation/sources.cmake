@@ -1,5 +1,4 @@
 target_sources(velmora_ui PRIVATE
   ${AREA_DIR}/tenant_destination_registry.h ${AREA_DIR}/tenant_destination_registry.cpp
-  ${AREA_DIR}/tenant_placeholder_page.h ${AREA_DIR}/tenant_placeholder_page.cpp
   ${AREA_DIR}/tenant_shell.h ${AREA_DIR}/tenant_shell.cpp
   ${AREA_DIR}/tenant_switcher.h ${AREA_DIR}/tenant_switcher.cpp)

@@ -15,37 +15,10 @@
 #include "features/tenant/team/presentation/team_accounts_page.h"
 #include "features/tenant/team/presentation/tenant_roles_page.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
-#include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace {
-
-using State = std::function<TenantWorkspaceState()>;
-
-// A destination whose page has not arrived yet, built for the shown company like a real page.
-DestinationEntry placeholder(int index, const WorkspaceDestination& destination, State state)
-{
-    auto build = [index, destination, state](const PageContext&) -> DestinationPage {
-        auto* page = new TenantPlaceholderPage(destination, state().scope);
-        page->setObjectName(u"tenantPage-"_s + QString::number(index));
-        QPointer<TenantPlaceholderPage> guard(page);
-        return {.widget = page,
-                .refresh =
-                    [guard, state] {
-                        if (guard)
-                            guard->setArguments(state().scope);
-                    },
-                .company = [guard]() -> std::optional<CompanyScope> {
-                    return guard ? std::optional(guard->arguments()) : std::nullopt;
-                }};
-    };
-    return {destination, std::move(build)};
-}
-
-} // namespace
 
 DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState()> state)
 {
@@ -96,9 +69,9 @@ DestinationRegistry tenantDestinationRegistry(std::function<TenantWorkspaceState
             case TenantDestinations::TeamAccounts:
                 return pageDestination<TeamAccountsPage>(
                     destination, [state, index] { return managedPageArguments(state(), index); });
-            default:
-                return placeholder(index, destination, state);
             }
+            // The table has fifteen destinations, each with its page above.
+            Q_UNREACHABLE();
         });
 }
 

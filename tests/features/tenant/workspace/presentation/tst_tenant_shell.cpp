@@ -14,7 +14,6 @@
 #include "features/tenant/service_contracts/domain/service_contracts_arguments.h"
 #include "features/tenant/service_contracts/presentation/service_contracts_page.h"
 #include "features/tenant/service_requests/presentation/service_requests_page.h"
-#include "features/tenant/workspace/presentation/tenant_placeholder_page.h"
 #include "features/tenant/workspace/presentation/tenant_shell.h"
 #include "features/tenant/workspace/presentation/tenant_switcher.h"
 #include "features/workspace/presentation/destination_workspace.h"
@@ -112,13 +111,6 @@ struct ShellFixture {
     {
         start(session, preview, initialIndex);
         waitUntil([this] { return !shell->isLoadingTenants(); }, "the company list did not arrive");
-    }
-
-    TenantPlaceholderPage* page(int index) const
-    {
-        if (!shell->pageStack())
-            return nullptr;
-        return qobject_cast<TenantPlaceholderPage*>(shell->pageStack()->page(index));
     }
 
     QWidget* builtPage(int index) const
@@ -256,7 +248,6 @@ private slots:
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), u"Lütfen işlem yapmak için firma/site seçin."_s);
         QVERIFY(!f.shell->pageStack());
-        QVERIFY(f.shell->findChildren<TenantPlaceholderPage*>().isEmpty());
         QCOMPARE(f.shell->switcher()->isVisible(), switcherShown);
         if (switcherShown) {
             QCOMPARE(f.shell->switcher()->dropdown()->currentIndex(), -1);
