@@ -4,8 +4,9 @@
 # A feature uses only the features named for it below; inside a feature, data/ and domain/ never
 # include presentation/. An area (features/<feature>/<area>, or a feature without areas) keeps its
 # screens to itself: another area may read its data/ and domain/ but not include its presentation/,
-# except as allowed below. Two areas' data/ never read each other: when one's data/ includes the
-# other's, the other's includes nothing of it. Screens talk to the service only through
+# except as allowed below. Two areas' records and rules (data/ and domain/) never read each other:
+# when one's data/ or domain/ includes the other's, the other's data/ and domain/ include nothing
+# of it. Screens talk to the service only through
 # repositories: presentation/ includes nothing of core/network/ but the headers named below.
 # Prints each include that breaks a rule and exits 1.
 #   scripts/check_layers.sh [source root]   (default: the repository's src/)
@@ -99,7 +100,8 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         report(layer(file) "/ may not include presentation/")
       } else if (layer(target) == "presentation" && area(file) != area(target) && !shows(file, target)) {
         report("features/" area(file) " may not include the presentation/ of features/" area(target))
-      } else if (layer(file) == "data" && layer(target) == "data" && area(file) != area(target)) {
+      } else if (layer(file) != "presentation" && layer(target) != "presentation" \
+                 && area(file) != area(target)) {
         # Kept until the end, when both directions are known.
         edge = area(file) SUBSEP area(target)
         reads[edge] = reads[edge] file ":" line ": includes \"" target "\"\n"
@@ -111,13 +113,13 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         back = ends[2] SUBSEP ends[1]
         if (ends[1] > ends[2] || !(back in reads)) continue
         printf "%s%s", reads[edge], reads[back]
-        print "  features/" ends[1] "/data and features/" ends[2] "/data include each other: " \
-          "move what both read to the area that owns it or to a shared place"
+        print "  the data/ and domain/ of features/" ends[1] " and features/" ends[2] \
+          " include each other: move what both read to the area that owns it or to a shared place"
         bad++
       }
       if (bad) {
-        print bad " break(s) of the layers: an include up the layers or two data/ folders reading" \
-          " each other (see scripts/check_layers.sh for the rules)."
+        print bad " break(s) of the layers: an include up the layers or two areas whose records and" \
+          " rules read each other (see scripts/check_layers.sh for the rules)."
         exit 1
       }
     }' >&2

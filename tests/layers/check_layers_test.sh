@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layer check passes on the tree as it is and fails, naming the file, on a copy with one
 # include planted in each direction that points back up, into another area's screens, from a
-# screen into the HTTP client, or from one area's data/ into another's that reads it.
+# screen into the HTTP client, or from one area's data/ or domain/ into another's that reads it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 check="$root/scripts/check_layers.sh"
@@ -31,3 +31,5 @@ plant features/tenant/personnel/presentation/personnel_page.cpp core/network/api
 plant features/tenant/office_expenses/presentation/office_expenses_page.h core/network/response_decoding.h
 # Two areas' data/ reading each other: the payments' records are read by the dues' repository.
 plant features/tenant/payments/data/payment_review_detail_model.cpp features/tenant/dues/data/unit_balance_model.h
+# The same through domain/: the declared payments' rules would read the dues' inputs.
+plant features/tenant/payments/domain/declared_payment_rules.cpp features/tenant/dues/data/dues_inputs.h

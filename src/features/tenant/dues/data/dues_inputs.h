@@ -69,18 +69,4 @@ inline QString collectionIdempotencyKey(const QString& unitId)
                                         std::chrono::system_clock::now().time_since_epoch()));
 }
 
-// Which declared payments to list.
-struct PaymentListFilter {
-    bool pendingOnly = false;
-    QString search; // as typed; sent trimmed, not at all when blank
-    std::optional<QString> status;
-};
-
-// The management's decision on a payment or an edit request; the reason is sent trimmed, and
-// not at all when blank.
-struct ReviewDecision {
-    bool approve = false;
-    std::optional<QString> rejectionReason;
-};
-
 } // namespace velmora

@@ -13,6 +13,7 @@
 #include "features/tenant/payments/data/payment_declaration_summary_model.h"
 #include "features/tenant/payments/data/payment_edit_request_model.h"
 #include "features/tenant/payments/data/payment_review_detail_model.h"
+#include "features/tenant/payments/data/payment_review_inputs.h"
 #include "features/tenant/payments/data/payment_review_model.h"
 #include "shared/documents/secure_document_data.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/tenant/dues/data/dues_inputs.h"
 #include "features/tenant/payments/data/payment_declaration_summary_model.h"
+#include "features/tenant/payments/data/payment_review_inputs.h"
 #include "features/tenant/payments/data/payment_review_model.h"
 #include "shared/format/status_tone.h"
 
