@@ -6,3 +6,4 @@ velmora_add_test(tests_devservice tst_idempotent_create SOURCES ${AREA_DIR}/tst_
 velmora_add_test(tests_devservice tst_charge_shares SOURCES ${AREA_DIR}/tst_charge_shares.cpp)
 velmora_add_test(tests_devservice tst_seeded_lists SOURCES ${AREA_DIR}/tst_seeded_lists.cpp)
 velmora_add_test(tests_devservice tst_demo_access SOURCES ${AREA_DIR}/tst_demo_access.cpp)
+velmora_add_test(tests_devservice tst_demo_sign_in_flow SOURCES ${AREA_DIR}/tst_demo_sign_in_flow.cpp)

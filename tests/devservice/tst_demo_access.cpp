@@ -6,6 +6,7 @@
 #include "features/auth/domain/sign_in_messages.h"
 #include "test_registry.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <QFile>
@@ -32,6 +33,22 @@ const QString kAccessForbidden = u"Bu işlem için yetkiniz yok."_s;
 const QString kAccessClosed = u"Firmanın sisteme erişimi kapalı."_s;
 const QString kAccessInactive = u"User account is inactive"_s;
 const QString kAccessBadCode = u"Invalid or expired reset code"_s;
+const QString kAccessNoSession = u"Could not validate credentials"_s;
+const QString kAccessLocked = u"Account is temporarily locked"_s;
+const QString kAccessResetTooOften =
+    u"Bu adres için kısa sürede çok fazla kod istendi. Lütfen bir saat sonra tekrar deneyin."_s;
+const QString kAccessResetPaused =
+    u"Çok fazla hatalı kod girildi. Bu adres için şifre sıfırlama 24 saate kadar durduruldu."_s;
+const QString kAccessChangeRefused =
+    u"Şifre yalnızca hesap etkinleştirilirken değiştirilebilir. Şifrenizi değiştirmek için "
+    u"şifre sıfırlamayı kullanın."_s;
+// Spellings that reach the resident's account: another case, the long s, the Kelvin sign,
+// fullwidth forms, and white space around.
+const QStringList kAccessResidentLookAlikes{
+    u"SAKIN@VELMORA.TEST"_s, u"\u017Fakin@velmora.test"_s, u"sa\u212Ain@velmora.test"_s,
+    u"\uFF53\uFF41\uFF4B\uFF49\uFF4E\uFF20\uFF56\uFF45\uFF4C\uFF4D\uFF4F\uFF52\uFF41"
+    u"\uFF0E\uFF54\uFF45\uFF53\uFF54"_s,
+    u"\u3000sakin@velmora.test "_s};
 
 // What a row sends once it has set the service up; the client carries the caller's bearer.
 using AccessSetUp = std::function<ApiRequest(DemoServiceFixture&)>;
@@ -71,16 +88,35 @@ AccessAnswer accessSend(ApiClient& client, const ApiRequest& request)
     }
 }
 
-// Sends `method path` as the platform's administrator, then gives the client its bearer back.
-void asAccessAdmin(DemoServiceFixture& demo, const QByteArray& method, const QString& path)
+// Sends `request` as the user of `email` (signed in anew), then gives the client its bearer back.
+void asAccessUser(DemoServiceFixture& demo, const QString& email, const ApiRequest& request)
 {
     const QByteArray bearer = demo.client().defaultHeader("Authorization");
-    demo.signIn(kAccessAdmin);
-    await(demo.client().send(accessRequest(method, path)));
+    demo.signIn(email);
+    await(demo.client().send(request));
     if (bearer.isEmpty())
         demo.client().setAccessToken(std::nullopt);
     else
         demo.client().setDefaultHeader("Authorization", bearer);
+}
+
+// Sends `method path` as the platform's administrator, then gives the client its bearer back.
+void asAccessAdmin(DemoServiceFixture& demo, const QByteArray& method, const QString& path)
+{
+    asAccessUser(demo, kAccessAdmin, accessRequest(method, path));
+}
+
+// The activation page's request: a new password with the terms and the privacy notice accepted.
+ApiRequest accessActivation()
+{
+    return accessRequest("POST", u"/auth/change-password"_s, {},
+                         QJsonObject{{u"new_password"_s, kAccessNewPassword},
+                                     {u"portal"_s, u"MANAGEMENT"_s},
+                                     {u"terms_version"_s, u"1"_s},
+                                     {u"privacy_version"_s, u"1"_s},
+                                     {u"terms_accepted"_s, true},
+                                     {u"privacy_notice_acknowledged"_s, true},
+                                     {u"marketing_consent"_s, false}});
 }
 
 void failAccessSignIns(DemoServiceFixture& demo, const QString& email, int times)
@@ -92,11 +128,26 @@ void failAccessSignIns(DemoServiceFixture& demo, const QString& email, int times
     }
 }
 
-// The code the reset e-mail would carry, read where the demo keeps it.
-QString accessResetCode(DemoServiceFixture& demo, const QString& email, const QString& userId)
+ApiRequest accessAskCode(const QString& email)
 {
-    await(demo.client().post(u"/auth/forgot-password"_s, QJsonObject{{u"email"_s, email}}));
-    return demo.state().signInGuard().pendingResetCode(userId).value_or(QString());
+    return accessRequest("POST", u"/auth/forgot-password"_s, {}, QJsonObject{{u"email"_s, email}});
+}
+
+// The code the reset e-mail would carry, read where the demo keeps it.
+QString accessResetCode(DemoServiceFixture& demo, const QString& email)
+{
+    await(demo.client().send(accessAskCode(email)));
+    return demo.state().signInGuard().pendingResetCode(email).value_or(QString());
+}
+
+// A code that is not the one outstanding for the address, as a guess that misses.
+QString accessWrongCode(DemoServiceFixture& demo, const QString& email, int guess)
+{
+    const auto pending = demo.state().signInGuard().pendingResetCode(email);
+    QString code = u"%1"_s.arg(guess % 1000000, 6, 10, QChar(u'0'));
+    if (pending == code)
+        code = u"%1"_s.arg((guess + 1) % 1000000, 6, 10, QChar(u'0'));
+    return code;
 }
 
 ApiRequest accessReset(const QString& email, const QString& code)
@@ -107,14 +158,26 @@ ApiRequest accessReset(const QString& email, const QString& code)
                                      {u"new_password"_s, kAccessNewPassword}});
 }
 
-// Uses up the tries of the account's code with a code that is not it.
-void failAccessResets(DemoServiceFixture& demo, const QString& email, const QString& code)
+// Sends `times` codes that are not the address's code, each read and refused.
+void failAccessResets(DemoServiceFixture& demo, const QString& email, int times)
 {
-    const QString wrong = code == u"000000" ? u"000001"_s : u"000000"_s;
-    for (int i = 0; i < devservice::SignInGuard::kResetCodeTries; ++i) {
-        const AccessAnswer answer = accessSend(demo.client(), accessReset(email, wrong));
+    for (int i = 0; i < times; ++i) {
+        const AccessAnswer answer =
+            accessSend(demo.client(), accessReset(email, accessWrongCode(demo, email, i)));
         QCOMPARE(answer.status, 400);
         QCOMPARE(answer.detail, kAccessBadCode);
+    }
+}
+
+// Two codes asked for and all their tries missed: the day's wrong codes of the address.
+void pauseAccessResets(DemoServiceFixture& demo, const QString& email)
+{
+    constexpr int perDay = devservice::SignInGuard::kWrongResetCodesPerDay;
+    constexpr int perCode = devservice::SignInGuard::kResetCodeTries;
+    static_assert(perDay == 2 * perCode, "two codes' tries make the day's wrong codes");
+    for (int code = 0; code < 2; ++code) {
+        QCOMPARE(accessSend(demo.client(), accessAskCode(email)).status, 200);
+        failAccessResets(demo, email, perCode);
     }
 }
 
@@ -156,6 +219,18 @@ void seatEgeOwnerInMarmara(DemoServiceFixture& demo)
 QueryParams accessCompany(const QString& company)
 {
     return {{u"tenant_id"_s, company}};
+}
+
+// What the owner of Marmara does to a person's account in Marmara.
+ApiRequest accessMarmaraAccountChange(const QString& userId, const QString& change)
+{
+    const QString account = u"/tenant-team/accounts/"_s + userId;
+    if (change == u"revoke")
+        return accessRequest("POST", account + u"/revoke-sessions"_s, {}, {}, u"t-marmara"_s);
+    if (change == u"suspend")
+        return accessRequest("PUT", account + u"/status"_s, {},
+                             QJsonObject{{u"is_active"_s, false}}, u"t-marmara"_s);
+    return accessRequest("DELETE", account, {}, {}, u"t-marmara"_s);
 }
 
 } // namespace
@@ -237,6 +312,48 @@ private slots:
             << 403
             << u"Bu hesap başka firmalarda da kullanılıyor; geçici parolası bu firmadan "
                u"yenilenemez."_s;
+        // Marmara ends what it granted; the person also owns Ege, which keeps its own access.
+        for (const QString& change : {u"revoke"_s, u"suspend"_s, u"archive"_s}) {
+            QTest::addRow("%s in Marmara, then the other company", qPrintable(change))
+                << AccessSetUp([=](DemoServiceFixture& demo) {
+                       seatEgeOwnerInMarmara(demo);
+                       demo.signIn(kAccessEgeOwner);
+                       asAccessUser(demo, kAccessOwner,
+                                    accessMarmaraAccountChange(u"u-ege-owner"_s, change));
+                       return accessRequest("GET", u"/operations/bank-accounts"_s,
+                                            accessCompany(u"t-ege"_s));
+                   })
+                << 200 << QString();
+            QTest::addRow("%s in Marmara, then Marmara", qPrintable(change))
+                << AccessSetUp([=](DemoServiceFixture& demo) {
+                       seatEgeOwnerInMarmara(demo);
+                       demo.signIn(kAccessEgeOwner);
+                       asAccessUser(demo, kAccessOwner,
+                                    accessMarmaraAccountChange(u"u-ege-owner"_s, change));
+                       return accessRequest("GET", u"/operations/requests"_s,
+                                            accessCompany(u"t-marmara"_s));
+                   })
+                << 401 << kAccessNoSession;
+            QTest::addRow("%s in Marmara of someone who works nowhere else", qPrintable(change))
+                << AccessSetUp([=](DemoServiceFixture& demo) {
+                       demo.signInActivated(kAccessNewStaff, kAccessTemporary);
+                       asAccessUser(demo, kAccessOwner,
+                                    accessMarmaraAccountChange(u"u-new-staff"_s, change));
+                       return accessRequest("GET", u"/users/me"_s);
+                   })
+                << 401 << kAccessNoSession;
+        }
+        QTest::newRow("revoked in Marmara, signed in again, then Marmara")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   seatEgeOwnerInMarmara(demo);
+                   demo.signIn(kAccessEgeOwner);
+                   asAccessUser(demo, kAccessOwner,
+                                accessMarmaraAccountChange(u"u-ege-owner"_s, u"revoke"_s));
+                   demo.signIn(kAccessEgeOwner);
+                   return accessRequest("GET", u"/operations/requests"_s,
+                                        accessCompany(u"t-marmara"_s));
+               })
+            << 200 << QString();
 
         const QString suspendMarmara = u"/tenants/t-marmara/toggle-lock"_s;
         QTest::newRow("resident signs in to a suspended company")
@@ -312,42 +429,161 @@ private slots:
                    return accessLogin(u"kimse@velmora.test"_s, kAccessPassword);
                })
             << 429 << u"Account is temporarily locked"_s;
+        for (const QString& spelling : kAccessResidentLookAlikes) {
+            QTest::addRow("right password as %s during the lock", qPrintable(spelling))
+                << AccessSetUp([=](DemoServiceFixture& demo) {
+                       failAccessSignIns(demo, kAccessResident,
+                                         devservice::SignInGuard::kFailuresBeforeLock);
+                       return accessLogin(spelling, kAccessPassword);
+                   })
+                << 429 << kAccessLocked;
+            QTest::addRow("ten wrong passwords as %s, then the plain address", qPrintable(spelling))
+                << AccessSetUp([=](DemoServiceFixture& demo) {
+                       failAccessSignIns(demo, spelling,
+                                         devservice::SignInGuard::kFailuresBeforeLock);
+                       return accessLogin(kAccessResident, kAccessPassword);
+                   })
+                << 429 << kAccessLocked;
+        }
+        QTest::newRow("ten wrong passwords spread over the spellings")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   for (int i = 0; i < devservice::SignInGuard::kFailuresBeforeLock; ++i)
+                       failAccessSignIns(
+                           demo, kAccessResidentLookAlikes.at(i % kAccessResidentLookAlikes.size()),
+                           1);
+                   return accessLogin(kAccessResident, kAccessPassword);
+               })
+            << 429 << kAccessLocked;
+        QTest::newRow("right password as the long s without a lock")
+            << AccessSetUp([=](DemoServiceFixture&) {
+                   return accessLogin(kAccessResidentLookAlikes.at(1), kAccessPassword);
+               })
+            << 200 << QString();
+        QTest::newRow("new account at a look-alike of a taken address")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessOwner);
+                   return accessRequest("POST", u"/tenant-team/accounts"_s, {},
+                                        QJsonObject{{u"email"_s, kAccessResidentLookAlikes.at(1)},
+                                                    {u"full_name"_s, u"Yeni Yönetici"_s},
+                                                    {u"tenant_role_id"_s, u"r-accounting"_s}},
+                                        u"t-marmara"_s);
+               })
+            << 409 << u"Bu e-posta adresi zaten kullanılıyor."_s;
 
-        QTest::newRow("reset with the account's code") << AccessSetUp(
-            [=](DemoServiceFixture& demo) {
-                return accessReset(kAccessOwner, accessResetCode(demo, kAccessOwner, u"u-owner"_s));
-            }) << 200 << QString();
+        QTest::newRow("reset with the account's code")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   return accessReset(kAccessOwner, accessResetCode(demo, kAccessOwner));
+               })
+            << 200 << QString();
         QTest::newRow("reset with another account's code")
             << AccessSetUp([=](DemoServiceFixture& demo) {
-                   QString own = accessResetCode(demo, kAccessOwner, u"u-owner"_s);
-                   QString other = accessResetCode(demo, kAccessResident, u"u-resident"_s);
+                   QString own = accessResetCode(demo, kAccessOwner);
+                   QString other = accessResetCode(demo, kAccessResident);
                    while (other == own) // one chance in a million
-                       other = accessResetCode(demo, kAccessResident, u"u-resident"_s);
+                       other = accessResetCode(demo, kAccessResident);
                    return accessReset(kAccessOwner, other);
                })
             << 400 << kAccessBadCode;
         QTest::newRow("right code after five wrong ones")
             << AccessSetUp([=](DemoServiceFixture& demo) {
-                   const QString code = accessResetCode(demo, kAccessOwner, u"u-owner"_s);
-                   failAccessResets(demo, kAccessOwner, code);
+                   const QString code = accessResetCode(demo, kAccessOwner);
+                   failAccessResets(demo, kAccessOwner, devservice::SignInGuard::kResetCodeTries);
                    return accessReset(kAccessOwner, code);
                })
             << 400 << kAccessBadCode;
         QTest::newRow("code fifteen minutes old") << AccessSetUp([=](DemoServiceFixture& demo) {
             auto now = std::make_shared<QDateTime>(QDateTime::currentDateTimeUtc());
             demo.state().signInGuard().setClock([now] { return *now; });
-            const QString code = accessResetCode(demo, kAccessOwner, u"u-owner"_s);
+            const QString code = accessResetCode(demo, kAccessOwner);
             *now = now->addSecs(devservice::SignInGuard::kResetCodeSeconds);
             return accessReset(kAccessOwner, code);
         }) << 400 << kAccessBadCode;
         QTest::newRow("a session from before the reset")
             << AccessSetUp([=](DemoServiceFixture& demo) {
                    demo.signIn(kAccessOwner);
-                   const QString code = accessResetCode(demo, kAccessOwner, u"u-owner"_s);
+                   const QString code = accessResetCode(demo, kAccessOwner);
                    await(demo.client().send(accessReset(kAccessOwner, code)));
                    return accessRequest("GET", u"/users/me"_s);
                })
             << 401 << u"Could not validate credentials"_s;
+        constexpr int perHour = devservice::SignInGuard::kResetRequestsPerHour;
+        QTest::newRow("code asked for once more than an hour allows")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   for (int i = 0; i < perHour; ++i)
+                       await(demo.client().send(accessAskCode(kAccessResident)));
+                   return accessAskCode(kAccessResident);
+               })
+            << 429 << kAccessResetTooOften;
+        QTest::newRow("code asked for an hour after the hour's last")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   auto now = std::make_shared<QDateTime>(QDateTime::currentDateTimeUtc());
+                   demo.state().signInGuard().setClock([now] { return *now; });
+                   for (int i = 0; i < perHour; ++i)
+                       await(demo.client().send(accessAskCode(kAccessResident)));
+                   *now = now->addSecs(devservice::SignInGuard::kResetRequestWindowSeconds);
+                   return accessAskCode(kAccessResident);
+               })
+            << 200 << QString();
+        QTest::newRow("codes asked for an address without an account, once too often")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   for (int i = 0; i < perHour; ++i)
+                       await(demo.client().send(accessAskCode(u"kimse@velmora.test"_s)));
+                   return accessAskCode(u"kimse@velmora.test"_s);
+               })
+            << 429 << kAccessResetTooOften;
+        for (const QString& spelling : kAccessResidentLookAlikes) {
+            QTest::addRow("code asked for as %s after the hour's codes", qPrintable(spelling))
+                << AccessSetUp([=](DemoServiceFixture& demo) {
+                       for (int i = 0; i < perHour; ++i)
+                           await(demo.client().send(accessAskCode(kAccessResident)));
+                       return accessAskCode(spelling);
+                   })
+                << 429 << kAccessResetTooOften;
+            QTest::addRow("code as %s after a day's wrong codes", qPrintable(spelling))
+                << AccessSetUp([=](DemoServiceFixture& demo) {
+                       pauseAccessResets(demo, kAccessResident);
+                       return accessReset(spelling, u"123456"_s);
+                   })
+                << 429 << kAccessResetPaused;
+        }
+        QTest::newRow("code asked for after a day's wrong codes")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   pauseAccessResets(demo, kAccessResident);
+                   return accessAskCode(kAccessResident);
+               })
+            << 429 << kAccessResetPaused;
+        QTest::newRow("code asked for after a day's wrong codes, no account at the address")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   pauseAccessResets(demo, u"kimse@velmora.test"_s);
+                   return accessAskCode(u"kimse@velmora.test"_s);
+               })
+            << 429 << kAccessResetPaused;
+        QTest::newRow("wrong codes of look-alike spellings pause the address")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   for (int i = 0; i < devservice::SignInGuard::kWrongResetCodesPerDay; ++i)
+                       failAccessResets(
+                           demo, kAccessResidentLookAlikes.at(i % kAccessResidentLookAlikes.size()),
+                           1);
+                   return accessAskCode(kAccessResident);
+               })
+            << 429 << kAccessResetPaused;
+        QTest::newRow("right code a day after the first of the day's wrong codes")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   auto now = std::make_shared<QDateTime>(QDateTime::currentDateTimeUtc());
+                   demo.state().signInGuard().setClock([now] { return *now; });
+                   pauseAccessResets(demo, kAccessResident);
+                   *now = now->addSecs(devservice::SignInGuard::kWrongResetCodeWindowSeconds);
+                   return accessReset(kAccessResident, accessResetCode(demo, kAccessResident));
+               })
+            << 200 << QString();
+        QTest::newRow("right password after a reset that ended the lock") << AccessSetUp(
+            [=](DemoServiceFixture& demo) {
+                failAccessSignIns(demo, kAccessResident,
+                                  devservice::SignInGuard::kFailuresBeforeLock);
+                const QString spelling = kAccessResidentLookAlikes.at(1);
+                accessSend(demo.client(), accessReset(spelling, accessResetCode(demo, spelling)));
+                return accessLogin(kAccessResident, kAccessNewPassword);
+            }) << 200 << QString();
 
         QTest::newRow("new staff member's profile before activating")
             << AccessSetUp([=](DemoServiceFixture& demo) {
@@ -374,6 +610,43 @@ private slots:
                    return accessRequest("GET", u"/notifications"_s);
                })
             << 403 << u"Önce geçici şifrenizi değiştirmeniz gerekiyor."_s;
+        QTest::newRow("signed-in owner changes the password")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessOwner);
+                   return accessActivation();
+               })
+            << 403 << kAccessChangeRefused;
+        QTest::newRow("temporary password's session after the activation")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessNewStaff, kAccessTemporary);
+                   const QByteArray temporary = demo.client().defaultHeader("Authorization");
+                   await(demo.client().send(accessActivation()));
+                   demo.client().setDefaultHeader("Authorization", temporary);
+                   return accessRequest("GET", u"/users/me"_s);
+               })
+            << 401 << kAccessNoSession;
+        QTest::newRow("another temporary password's session after the activation")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signIn(kAccessNewStaff, kAccessTemporary);
+                   const QByteArray other = demo.client().defaultHeader("Authorization");
+                   demo.signIn(kAccessNewStaff, kAccessTemporary);
+                   await(demo.client().send(accessActivation()));
+                   demo.client().setDefaultHeader("Authorization", other);
+                   return accessRequest("GET", u"/users/me"_s);
+               })
+            << 401 << kAccessNoSession;
+        QTest::newRow("activation's own session") << AccessSetUp([=](DemoServiceFixture& demo) {
+            demo.signIn(kAccessNewStaff, kAccessTemporary);
+            const QJsonObject tokens = await(demo.client().send(accessActivation())).object();
+            demo.client().setAccessToken(tokens.value(u"access_token").toString());
+            return accessRequest("GET", u"/operations/requests"_s, accessCompany(u"t-marmara"_s));
+        }) << 200 << QString();
+        QTest::newRow("activated account changes the password again")
+            << AccessSetUp([=](DemoServiceFixture& demo) {
+                   demo.signInActivated(kAccessNewStaff, kAccessTemporary);
+                   return accessActivation();
+               })
+            << 403 << kAccessChangeRefused;
     }
     void request_isAnsweredAsTheServiceWould()
     {
@@ -450,19 +723,74 @@ private slots:
     void reset_setsTheNewPassword_endsTheLock_andItsCodeWorksOnce()
     {
         failAccessSignIns(*m_demo, kAccessOwner, devservice::SignInGuard::kFailuresBeforeLock);
-        const QString code = accessResetCode(*m_demo, kAccessOwner, u"u-owner"_s);
+        const QString code = accessResetCode(*m_demo, kAccessOwner);
         QVERIFY(QRegularExpression(u"^\\d{6}$"_s).match(code).hasMatch());
         // A second request replaces the first code.
-        const QString second = accessResetCode(*m_demo, kAccessOwner, u"u-owner"_s);
+        const QString second = accessResetCode(*m_demo, kAccessOwner);
         if (second != code)
             QCOMPARE(accessSend(m_demo->client(), accessReset(kAccessOwner, code)).status, 400);
         QCOMPARE(accessSend(m_demo->client(), accessReset(kAccessOwner, second)).status, 200);
-        QVERIFY(!m_demo->state().signInGuard().pendingResetCode(u"u-owner"_s));
+        QVERIFY(!m_demo->state().signInGuard().pendingResetCode(kAccessOwner));
         QCOMPARE(accessSend(m_demo->client(), accessReset(kAccessOwner, second)).status, 400);
 
         QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessOwner, kAccessPassword)).status,
                  401);
         QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessOwner, kAccessNewPassword)).status,
+                 200);
+    }
+
+    // An attacker's loop against one address: ask for a code, guess five, again and again, at a
+    // round every `minutes` for `hours`. At most ten codes of an address are read in any 24
+    // hours, so each day of the loop gets ten guesses, and the account stays its owner's.
+    void resetLoop_readsTenCodesADay_data()
+    {
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("read");
+        QTest::newRow("twenty rounds at once") << 20 << 0 << 10;
+        QTest::newRow("a round every two hours for three days") << 3 * 12 << 120 << 30;
+        // Rounds that do not fall on the day's start: the day is any 24 hours.
+        QTest::newRow("a round every five hours for five days") << 24 << 300 << 50;
+    }
+    void resetLoop_readsTenCodesADay()
+    {
+        QFETCH(int, rounds);
+        QFETCH(int, minutes);
+        QFETCH(int, read);
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        auto now = std::make_shared<QDateTime>(start);
+        m_demo->state().signInGuard().setClock([now] { return *now; });
+        QList<QDateTime> readAt;
+        int refused = 0;
+        int guess = 0;
+        for (int round = 0; round < rounds; ++round) {
+            *now = start.addSecs(qint64(round) * minutes * 60);
+            const int asked = accessSend(m_demo->client(), accessAskCode(kAccessResident)).status;
+            QVERIFY2(asked == 200 || asked == 429, qPrintable(QString::number(asked)));
+            for (int i = 0; i < 5; ++i) {
+                const AccessAnswer answer =
+                    accessSend(m_demo->client(),
+                               accessReset(kAccessResident,
+                                           accessWrongCode(*m_demo, kAccessResident, guess++)));
+                if (answer.status == 400)
+                    readAt.append(*now);
+                else if (answer.status == 429)
+                    ++refused;
+                else
+                    QFAIL(qPrintable(u"unexpected answer %1"_s.arg(answer.status)));
+            }
+        }
+        QCOMPARE(readAt.size(), read);
+        QCOMPARE(refused, rounds * 5 - read);
+        // Never more than ten in any 24 hours.
+        for (const QDateTime& from : std::as_const(readAt)) {
+            const auto within =
+                std::count_if(readAt.cbegin(), readAt.cend(), [&](const QDateTime& t) {
+                    return t >= from && from.secsTo(t) < 24 * 60 * 60;
+                });
+            QVERIFY(within <= 10);
+        }
+        QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessResident, kAccessPassword)).status,
                  200);
     }
 
@@ -516,8 +844,16 @@ private slots:
         devservice::DemoState restarted(QStringLiteral(DEVSERVICE_SEED_DIR));
         restarted.setSessionsFile(path);
         QCOMPARE(restarted.userForToken(access)->value(u"id").toString(), u"u-owner"_s);
-        restarted.closeSession(refresh);
-        QVERIFY(!restarted.userForToken(access));
+        // What one company ended stays ended after a restart; the other company stays open.
+        restarted.closeCompanySessionsOf(u"u-owner"_s, u"t-marmara"_s);
+        devservice::DemoState again(QStringLiteral(DEVSERVICE_SEED_DIR));
+        again.setSessionsFile(path);
+        devservice::RecordedRequest bearing;
+        bearing.headers = {{"Authorization", "Bearer " + access.toUtf8()}};
+        QVERIFY(again.sessionLeftCompany(bearing, u"t-marmara"_s));
+        QVERIFY(!again.sessionLeftCompany(bearing, u"t-bogazici"_s));
+        again.closeSession(refresh);
+        QVERIFY(!again.userForToken(access));
     }
 };
 

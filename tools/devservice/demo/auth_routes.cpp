@@ -2,6 +2,7 @@
 
 #include "demo/demo_state.h"
 #include "demo/kit/account_access.h"
+#include "demo/kit/account_address.h"
 #include "demo/kit/api_routes.h"
 #include "server/dev_http_server.h"
 
@@ -21,11 +22,13 @@ QJsonObject publicUser(QJsonObject user)
     return user;
 }
 
+// The account the address reaches, by the same normal form that keys its lock and its codes.
 std::optional<QJsonObject> findUserByEmail(DemoState& state, const QString& email)
 {
+    const QString address = account_address::normalForm(email);
     for (const auto& value : state.collection(QStringLiteral("users"))) {
         const auto user = value.toObject();
-        if (user.value(u"email").toString().compare(email.trimmed(), Qt::CaseInsensitive) == 0)
+        if (account_address::normalForm(user.value(u"email").toString()) == address)
             return user;
     }
     return std::nullopt;
@@ -49,6 +52,19 @@ QJsonObject sessionTokens(DemoState& state, const QJsonObject& user)
 const QString kWrongPassword = QStringLiteral("Incorrect email or password");
 const QString kLocked = QStringLiteral("Account is temporarily locked");
 const QString kInactive = QStringLiteral("User account is inactive");
+// Shown as they come on the password reset page.
+const QString kResetTooOften =
+    QStringLiteral("Bu adres için kısa sürede çok fazla kod istendi. Lütfen bir saat sonra "
+                   "tekrar deneyin.");
+const QString kResetPaused =
+    QStringLiteral("Çok fazla hatalı kod girildi. Bu adres için şifre sıfırlama 24 saate kadar "
+                   "durduruldu.");
+const QString kBadResetCode = QStringLiteral("Invalid or expired reset code");
+// Shown as it comes on the activation page, the one page that changes a password while signed
+// in: no page asks for the current password, so the route changes only a temporary one.
+const QString kChangeOnlyOnActivation =
+    QStringLiteral("Şifre yalnızca hesap etkinleştirilirken değiştirilebilir. Şifrenizi "
+                   "değiştirmek için şifre sıfırlamayı kullanın.");
 
 void login(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
@@ -85,10 +101,20 @@ void logout(DemoState& state, const RecordedRequest& request, Responder& respond
 void forgotPassword(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     const QString email = request.json().toObject().value(u"email").toString();
-    // The answer is the same whether or not the address has an account. The code would go by
-    // e-mail; the demo prints it to its log instead.
+    // The answer is the same whether or not the address has an account, refusals included.
+    switch (state.signInGuard().admitResetRequest(email)) {
+    case SignInGuard::ResetRefusal::TooOften:
+        responder.detail(429, kResetTooOften);
+        return;
+    case SignInGuard::ResetRefusal::Paused:
+        responder.detail(429, kResetPaused);
+        return;
+    case SignInGuard::ResetRefusal::None:
+        break;
+    }
+    // The code would go by e-mail; the demo prints it to its log instead.
     if (const auto user = findUserByEmail(state, email)) {
-        const QString code = state.signInGuard().issueResetCode(user->value(u"id").toString());
+        const QString code = state.signInGuard().issueResetCode(email);
         QTextStream(stdout) << "devservice: password reset code for "
                             << user->value(u"email").toString() << ": " << code << " (valid for "
                             << SignInGuard::kResetCodeSeconds / 60 << " minutes, "
@@ -107,18 +133,22 @@ void resetPassword(DemoState& state, const RecordedRequest& request, Responder& 
         responder.detail(422, QStringLiteral("Password is too weak"));
         return;
     }
-    const QString userId = user ? user->value(u"id").toString() : QString();
-    if (!user
-        || !state.signInGuard().redeemResetCode(userId, body.value(u"code").toString().trimmed())) {
-        responder.detail(400, QStringLiteral("Invalid or expired reset code"));
+    // An address without an account has no code, so its guesses count alike.
+    const auto check = state.signInGuard().redeemResetCode(
+        body.value(u"email").toString(), body.value(u"code").toString().trimmed());
+    if (check == SignInGuard::CodeCheck::Paused) {
+        responder.detail(429, kResetPaused);
+        return;
+    }
+    if (check != SignInGuard::CodeCheck::Right || !user) {
+        responder.detail(400, kBadResetCode);
         return;
     }
     user->insert(QStringLiteral("password"), password);
     replaceUser(state, *user);
-    // Whoever held the old password holds none of its sessions now, and the owner may sign in
-    // at once even after a lock.
-    state.closeSessionsOf(userId);
-    state.signInGuard().recordSuccess(user->value(u"email").toString());
+    // Whoever held the old password holds none of its sessions now; the right code has also
+    // ended the address's lock, so the owner may sign in at once.
+    state.closeSessionsOf(user->value(u"id").toString());
     responder.json(QJsonObject{{QStringLiteral("detail"), QStringLiteral("Password updated")}});
 }
 
@@ -144,6 +174,10 @@ void changePassword(DemoState& state, const RecordedRequest& request, Responder&
     auto user = state.authenticate(request, responder);
     if (!user)
         return;
+    if (!user->value(u"must_change_password").toBool()) {
+        responder.detail(403, kChangeOnlyOnActivation);
+        return;
+    }
     const auto body = request.json().toObject();
     if (!body.value(u"terms_accepted").toBool()
         || !body.value(u"privacy_notice_acknowledged").toBool()) {
@@ -158,7 +192,9 @@ void changePassword(DemoState& state, const RecordedRequest& request, Responder&
     user->insert(QStringLiteral("password"), password);
     user->insert(QStringLiteral("must_change_password"), false);
     replaceUser(state, *user);
-    // A fresh pair of tokens, as after a sign-in.
+    // Whoever saw the temporary password may have signed in with it too: every session it
+    // opened ends, and the activated account goes on in a fresh one.
+    state.closeSessionsOf(user->value(u"id").toString());
     responder.json(sessionTokens(state, *user));
 }
 

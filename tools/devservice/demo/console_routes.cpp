@@ -1,6 +1,7 @@
 #include "demo/console_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/account_address.h"
 #include "demo/kit/api_routes.h"
 #include "demo/kit/kurus.h"
 #include "demo/kit/tenant_scope.h"
@@ -313,7 +314,7 @@ void createTenant(DemoState& state, const RecordedRequest& request, Responder& r
     }
     const QString email = trimmed(body->value(u"owner_email")).toLower();
     for (const auto& value : state.collection(QStringLiteral("users"))) {
-        if (value.toObject().value(u"email").toString().compare(email, Qt::CaseInsensitive) == 0) {
+        if (account_address::sameAddress(value.toObject().value(u"email").toString(), email)) {
             responder.detail(409, kEmailTaken);
             return;
         }

@@ -3,6 +3,7 @@
 #include "demo/kit/account_access.h"
 #include "server/dev_http_server.h"
 
+#include <algorithm>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 // The sessions file's keys: older files, which kept the tokens themselves, are not read.
 const QString kSessionDigests = QStringLiteral("session_digests");
 const QString kRefreshDigests = QStringLiteral("refresh_digests");
+const QString kLeftCompanies = QStringLiteral("left_companies");
 
 } // namespace
 } // namespace demo_state
@@ -95,6 +97,11 @@ void DemoState::setSessionsFile(const QString& path)
     const QJsonObject refresh = stored.value(kRefreshDigests).toObject();
     for (auto it = refresh.begin(); it != refresh.end(); ++it)
         m_refreshTokens.insert(it.key(), it.value().toString());
+    const QJsonObject left = stored.value(kLeftCompanies).toObject();
+    for (auto it = left.begin(); it != left.end(); ++it) {
+        if (m_sessions.contains(it.key()))
+            m_leftCompanies.insert(it.key(), it.value().toVariant().toStringList());
+    }
 }
 
 void DemoState::saveSessions() const
@@ -108,12 +115,17 @@ void DemoState::saveSessions() const
     QJsonObject refresh;
     for (auto it = m_refreshTokens.cbegin(); it != m_refreshTokens.cend(); ++it)
         refresh.insert(it.key(), it.value());
+    QJsonObject left;
+    for (auto it = m_leftCompanies.cbegin(); it != m_leftCompanies.cend(); ++it)
+        left.insert(it.key(), QJsonArray::fromStringList(it.value()));
     QSaveFile file(m_sessionsFile);
     // The new file takes the old one's permissions unless told otherwise: owner only, before a
     // byte is written.
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnly))
         return;
-    file.write(QJsonDocument(QJsonObject{{kSessionDigests, sessions}, {kRefreshDigests, refresh}})
+    file.write(QJsonDocument(QJsonObject{{kSessionDigests, sessions},
+                                         {kRefreshDigests, refresh},
+                                         {kLeftCompanies, left}})
                    .toJson());
     file.commit();
 }
@@ -130,26 +142,63 @@ QString DemoState::openSession(const QString& userId, QString* refreshToken)
 
 void DemoState::closeSession(const QString& refreshToken)
 {
-    const QString access = m_refreshTokens.take(tokenDigest(refreshToken));
-    m_sessions.remove(access);
+    const QString access = m_refreshTokens.value(tokenDigest(refreshToken));
+    if (!access.isEmpty())
+        forgetSession(access);
     saveSessions();
+}
+
+void DemoState::forgetSession(const QString& accessDigest)
+{
+    m_refreshTokens.removeIf([&](const auto& entry) { return entry.value() == accessDigest; });
+    m_sessions.remove(accessDigest);
+    m_leftCompanies.remove(accessDigest);
 }
 
 void DemoState::closeSessionsOf(const QString& userId)
 {
-    for (auto it = m_refreshTokens.begin(); it != m_refreshTokens.end();) {
-        if (m_sessions.value(it.value()) == userId)
-            it = m_refreshTokens.erase(it);
-        else
-            ++it;
-    }
-    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+    QStringList ended;
+    for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it) {
         if (it.value() == userId)
-            it = m_sessions.erase(it);
-        else
-            ++it;
+            ended.append(it.key());
     }
+    for (const QString& access : std::as_const(ended))
+        forgetSession(access);
     saveSessions();
+}
+
+void DemoState::closeCompanySessionsOf(const QString& userId, const QString& tenantId)
+{
+    const auto user = findById(QStringLiteral("users"), userId);
+    // The companies the user's memberships still let in; the platform's administrators are let
+    // into every company by the platform, which no company can take back.
+    const bool platformAdmin = user && user->value(u"is_superadmin").toBool();
+    QStringList reached;
+    for (const auto& membership : user ? user->value(u"memberships").toArray() : QJsonArray())
+        reached.append(membership.toObject().value(u"tenant_id").toString());
+    QStringList ended;
+    for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it) {
+        if (it.value() != userId)
+            continue;
+        QStringList& left = m_leftCompanies[it.key()];
+        if (!left.contains(tenantId))
+            left.append(tenantId);
+        const bool entersAnother =
+            platformAdmin || std::any_of(reached.cbegin(), reached.cend(), [&](const QString& id) {
+                return !left.contains(id);
+            });
+        if (!entersAnother)
+            ended.append(it.key());
+    }
+    for (const QString& access : std::as_const(ended))
+        forgetSession(access);
+    saveSessions();
+}
+
+bool DemoState::sessionLeftCompany(const RecordedRequest& request, const QString& tenantId) const
+{
+    const QString token = request.bearerToken();
+    return !token.isEmpty() && m_leftCompanies.value(tokenDigest(token)).contains(tenantId);
 }
 
 std::optional<QJsonObject> DemoState::userForToken(const QString& accessToken) const
@@ -167,7 +216,7 @@ std::optional<QJsonObject> DemoState::authenticate(const RecordedRequest& reques
 {
     auto user = userForToken(request.bearerToken());
     if (!user) {
-        responder.detail(401, QStringLiteral("Could not validate credentials"));
+        responder.detail(401, account_access::kNoSession);
         return std::nullopt;
     }
     // A suspended or archived company locks its people's sessions until it opens again.

@@ -41,6 +41,12 @@ public:
     void closeSession(const QString& refreshToken);
     // Ends every session of a user (a reissued password signs the user out everywhere).
     void closeSessionsOf(const QString& userId);
+    // Ends what one company granted the user's sessions: they no longer enter that company,
+    // and a session left with no company of the user to enter ends. Another company's access,
+    // and the platform's, stay: one company cannot sign a person out of another.
+    void closeCompanySessionsOf(const QString& userId, const QString& tenantId);
+    // Whether the company has ended the session of the request's bearer.
+    bool sessionLeftCompany(const RecordedRequest& request, const QString& tenantId) const;
     std::optional<QJsonObject> userForToken(const QString& accessToken) const;
     // How many sessions are open (the health report's active sessions).
     qsizetype openSessionCount() const { return m_sessions.size(); }
@@ -57,11 +63,14 @@ private:
     QHash<QString, QJsonArray> m_collections;
     QHash<QString, QString> m_sessions;
     QHash<QString, QString> m_refreshTokens;
+    // Access token digest -> the companies that ended that session.
+    QHash<QString, QStringList> m_leftCompanies;
     QString m_sessionsFile;
     QDate m_startDay = QDate::currentDate();
     SignInGuard m_signInGuard;
 
     static QString tokenDigest(const QString& token);
+    void forgetSession(const QString& accessDigest);
     void saveSessions() const;
     int m_nextId = 1000;
 };

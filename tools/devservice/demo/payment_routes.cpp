@@ -350,6 +350,10 @@ std::optional<Found> findPayment(DemoState& state, const RecordedRequest& reques
     }
     const QString tenantId = payment->value(u"tenant_id").toString();
     const bool submitter = payment->value(u"submitter_user_id").toString() == recordId(*user);
+    if (admits != Admits::Staff && submitter && state.sessionLeftCompany(request, tenantId)) {
+        responder.detail(401, account_access::kNoSession);
+        return std::nullopt;
+    }
     if (admits != Admits::Staff && submitter && !account_access::isCompanyOpen(state, tenantId)) {
         responder.detail(403, account_access::kCompanyClosed);
         return std::nullopt;

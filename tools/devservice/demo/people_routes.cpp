@@ -1,6 +1,7 @@
 #include "demo/people_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/account_address.h"
 #include "demo/kit/api_routes.h"
 #include "demo/kit/tenant_scope.h"
 #include "demo/property_routes.h"
@@ -240,7 +241,7 @@ bool emailInUse(DemoState& state, const QString& email)
 {
     const auto& users = state.collection(QStringLiteral("users"));
     return std::any_of(users.begin(), users.end(), [&](const QJsonValue& user) {
-        return user.toObject().value(u"email").toString().compare(email, Qt::CaseInsensitive) == 0;
+        return account_address::sameAddress(user.toObject().value(u"email").toString(), email);
     });
 }
 

@@ -137,6 +137,10 @@ std::optional<ResidentCaller> enterResident(DemoState& state, const RecordedRequ
         if (tenantId.isEmpty())
             tenantId = user->value(u"tenant_id").toString();
     }
+    if (!isPlatformAdmin(*user) && state.sessionLeftCompany(request, tenantId)) {
+        responder.detail(401, account_access::kNoSession);
+        return std::nullopt;
+    }
     if (!isPlatformAdmin(*user) && !account_access::isCompanyOpen(state, tenantId)) {
         responder.detail(403, account_access::kCompanyClosed);
         return std::nullopt;

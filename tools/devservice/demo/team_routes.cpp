@@ -1,6 +1,7 @@
 #include "demo/team_routes.h"
 
 #include "demo/demo_state.h"
+#include "demo/kit/account_address.h"
 #include "demo/kit/api_routes.h"
 #include "demo/kit/tenant_scope.h"
 #include "server/dev_http_server.h"
@@ -355,7 +356,7 @@ void createAccount(DemoState& state, const RecordedRequest& request, Responder& 
     if (!role)
         return;
     for (const auto& value : state.collection(kUsers)) {
-        if (value.toObject().value(u"email").toString().toLower() == email) {
+        if (account_address::sameAddress(value.toObject().value(u"email").toString(), email)) {
             responder.detail(409, QStringLiteral("Bu e-posta adresi zaten kullanılıyor."));
             return;
         }
@@ -483,7 +484,7 @@ void changeStatus(DemoState& state, const RecordedRequest& request, Responder& r
     change->membership.insert(QStringLiteral("is_active"), active);
     storeMembership(state, change->user, change->membership);
     if (!active)
-        state.closeSessionsOf(recordId(change->user));
+        state.closeCompanySessionsOf(recordId(change->user), change->caller.tenantId);
     responder.empty();
 }
 
@@ -522,7 +523,7 @@ void resetPassword(DemoState& state, const RecordedRequest& request, Responder& 
 void revokeSessions(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     if (auto change = beginAccountChange(state, request, responder)) {
-        state.closeSessionsOf(recordId(change->user));
+        state.closeCompanySessionsOf(recordId(change->user), change->caller.tenantId);
         responder.empty();
     }
 }
@@ -549,7 +550,7 @@ void archiveAccount(DemoState& state, const RecordedRequest& request, Responder&
         QJsonObject{{QStringLiteral("user_id"), recordId(user)},
                     {QStringLiteral("membership"), change->membership},
                     {QStringLiteral("deleted_at"), nowText()}});
-    state.closeSessionsOf(recordId(user));
+    state.closeCompanySessionsOf(recordId(user), change->caller.tenantId);
     responder.empty();
 }
 

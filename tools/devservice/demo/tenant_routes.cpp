@@ -31,10 +31,12 @@ void myTenants(DemoState& state, const RecordedRequest& request, Responder& resp
     QJsonArray tenants;
     for (const auto& value : state.collection(QStringLiteral("tenants"))) {
         const auto tenant = value.toObject();
-        // A closed company is not the user's to choose until it opens again.
+        // A closed company is not the user's to choose until it opens again, nor one that ended
+        // this session.
         if (isPlatformAdmin(*user)
             || (staffMembership(*user, recordId(tenant))
-                && account_access::isCompanyOpen(state, recordId(tenant))))
+                && account_access::isCompanyOpen(state, recordId(tenant))
+                && !state.sessionLeftCompany(request, recordId(tenant))))
             tenants.append(tenantOption(tenant));
     }
     responder.json(tenants);

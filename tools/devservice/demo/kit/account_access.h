@@ -12,6 +12,8 @@ struct RecordedRequest;
 // account's first sign-in.
 namespace account_access {
 
+// The answer (401) to a request without a live session, or into a company that ended it.
+inline const QString kNoSession = QStringLiteral("Could not validate credentials");
 // The answer (403) to a request into a company that is closed, or from a user whose companies
 // all are.
 inline const QString kCompanyClosed = QStringLiteral("Firmanın sisteme erişimi kapalı.");

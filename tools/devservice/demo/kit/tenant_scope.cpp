@@ -44,6 +44,10 @@ std::optional<TenantCaller> enterTenant(DemoState& state, const RecordedRequest&
     }
     if (isPlatformAdmin(*user))
         return TenantCaller{*user, tenantId};
+    if (state.sessionLeftCompany(request, tenantId)) {
+        responder.detail(401, account_access::kNoSession);
+        return std::nullopt;
+    }
     const auto membership = staffMembership(*user, tenantId);
     if (!membership) {
         responder.detail(403, QStringLiteral("Bu firmaya erişim yetkiniz yok."));
