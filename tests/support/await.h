@@ -2,6 +2,7 @@
 
 #include "core/network/http_error.h"
 #include "shared/errors/tenant_api_message.h"
+#include "slow_build.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -16,7 +17,7 @@ namespace velmora::testing {
 // failure. A future still running after `timeoutMs` throws, so a test never hangs.
 template <typename T> T await(QFuture<T> future, int timeoutMs = 5000)
 {
-    QDeadlineTimer deadline(timeoutMs);
+    QDeadlineTimer deadline(timeoutMs * kSlowBuildFactor);
     while (!future.isFinished() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!future.isFinished())
@@ -30,14 +31,6 @@ template <typename T> T await(QFuture<T> future, int timeoutMs = 5000)
 // Waits until `ready` holds. When it does not within `timeoutMs`, fails the running test at the
 // caller's line with `what`, so that a time-out is reported as itself and not as a later,
 // confusing check; the result lets a caller stop at once (QVERIFY).
-// How much longer everything takes in a build under the address sanitizer (a few times slower),
-// by which waits for work the test itself started are stretched.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr int kSlowBuildFactor = 4;
-#else
-inline constexpr int kSlowBuildFactor = 1;
-#endif
-
 template <typename Ready>
 bool waitUntil(Ready ready, const char* what, int timeoutMs = 5000,
                std::source_location where = std::source_location::current())

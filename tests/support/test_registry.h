@@ -4,9 +4,24 @@
 // macros below (where a lone test would write QTEST_MAIN and its kin) and the shared main
 // (test_main.cpp) runs the object named on the command line, `tests_core tst_api_client
 // [QtTest arguments]`, with the application QTEST_MAIN would have made for it.
+#include "slow_build.h"
+
 #include <memory>
 #include <QtTest>
 #include <vector>
+
+// Every QTRY_* wait of the tests, stretched in a slower build (slow_build.h) as their other waits
+// are: Qt's own takes the bound as written.
+// clang-format off
+#if defined(__SANITIZE_ADDRESS__)
+#undef QTRY_IMPL
+#define QTRY_IMPL(expr, timeout) \
+    const int qt_test_timeoutValue = (timeout) * ::velmora::testing::kSlowBuildFactor; \
+    const int qt_test_step = qt_test_timeoutValue < 350 ? qt_test_timeoutValue / 7 + 1 : 50; \
+    { QTRY_LOOP_IMPL(expr, qt_test_timeoutValue, qt_test_step) } \
+    QTRY_TIMEOUT_DEBUG_IMPL(expr, qt_test_timeoutValue, qt_test_step)
+#endif
+// clang-format on
 
 #if defined(QT_WIDGETS_LIB)
 #include <QApplication>
