@@ -3,7 +3,9 @@
 #include "core/network/http_error.h"
 #include "demo/kit/sign_in_guard.h"
 #include "demo_service_fixture.h"
+#include "features/auth/domain/active_tenant_controller.h"
 #include "features/auth/domain/sign_in_messages.h"
+#include "features/auth/domain/user.h"
 #include "test_registry.h"
 
 #include <algorithm>
@@ -807,6 +809,44 @@ private slots:
         QCOMPARE(await(m_demo->client().get(u"/users/me/tenants"_s)).array().size(), 2);
         QCOMPARE(accessSend(m_demo->client(), accessLogin(kAccessResident, kAccessPassword)).status,
                  200);
+    }
+
+    // A manager of two companies, one of them closed, works in the open one: the profile names
+    // only the companies the list offers, so the workspace starts in the open company with no
+    // switcher to pick it from. With both open the manager picks one.
+    void managerOfTwo_oneClosed_worksInTheOpenOne_data()
+    {
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("Boğaziçi suspended") << u"t-bogazici"_s << u"t-marmara"_s;
+        QTest::newRow("Marmara suspended, the one the profile named")
+            << u"t-marmara"_s << u"t-bogazici"_s;
+    }
+    void managerOfTwo_oneClosed_worksInTheOpenOne()
+    {
+        QFETCH(QString, closed);
+        QFETCH(QString, open);
+        m_demo->signIn(kAccessOwner);
+        const auto profile = [this] {
+            return User::fromJson(await(m_demo->client().get(u"/users/me"_s)).object());
+        };
+        User user = profile();
+        QCOMPARE(user.memberships.size(), 2);
+        QCOMPARE(ActiveTenantController::derive(&user), std::optional<QString>());
+
+        asAccessAdmin(*m_demo, "PATCH", u"/tenants/"_s + closed + u"/toggle-lock"_s);
+        const QJsonArray listed = await(m_demo->client().get(u"/users/me/tenants"_s)).array();
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first()[u"id"].toString(), open);
+        user = profile();
+        QCOMPARE(user.tenantId, std::optional(open));
+        QCOMPARE(user.memberships.size(), 1);
+        QCOMPARE(ActiveTenantController::derive(&user), std::optional(open));
+
+        asAccessAdmin(*m_demo, "PATCH", u"/tenants/"_s + closed + u"/toggle-lock"_s);
+        user = profile();
+        QCOMPARE(user.memberships.size(), 2);
+        QCOMPARE(ActiveTenantController::derive(&user), std::optional<QString>());
     }
 
     void sessionsFile_isTheOwnersAlone_holdsNoToken_andOutlivesARestart()

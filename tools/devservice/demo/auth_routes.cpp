@@ -6,6 +6,7 @@
 #include "demo/kit/api_routes.h"
 #include "server/dev_http_server.h"
 
+#include <algorithm>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTextStream>
@@ -15,10 +16,26 @@ namespace devservice {
 namespace auth_routes {
 namespace {
 
-// The user as /users/me shows it: everything but the demo password.
-QJsonObject publicUser(QJsonObject user)
+// The user as /users/me shows it: everything but the demo password, and only the companies the
+// user may still enter, as /users/me/tenants lists them. A manager of two companies, one of them
+// closed, thus works in the open one; a closed company is not named as the user's own.
+QJsonObject publicUser(const DemoState& state, QJsonObject user)
 {
     user.remove(u"password");
+    QJsonArray open;
+    for (const auto& value : user.value(u"memberships").toArray()) {
+        if (account_access::mayEnter(state, value.toObject()))
+            open.append(value);
+    }
+    user.insert(QStringLiteral("memberships"), open);
+    const QString named = user.value(u"tenant_id").toString();
+    const bool namedOpen = std::any_of(open.begin(), open.end(), [&named](const QJsonValue& m) {
+        return m.toObject().value(u"tenant_id").toString() == named;
+    });
+    if (!named.isEmpty() && !namedOpen)
+        user.insert(QStringLiteral("tenant_id"), open.isEmpty()
+                                                     ? QJsonValue(QJsonValue::Null)
+                                                     : open.first().toObject().value(u"tenant_id"));
     return user;
 }
 
@@ -201,7 +218,7 @@ void changePassword(DemoState& state, const RecordedRequest& request, Responder&
 void currentUser(DemoState& state, const RecordedRequest& request, Responder& responder)
 {
     if (const auto user = state.authenticate(request, responder))
-        responder.json(publicUser(*user));
+        responder.json(publicUser(state, *user));
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "demo/property_routes.h"
 #include "server/dev_http_server.h"
 
+#include <algorithm>
 #include <cmath>
+#include <QHash>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -102,6 +104,33 @@ QJsonValue ownerView(DemoState& state, const QJsonObject& tenant)
     return owner;
 }
 
+// Ledgers of one code (a setup in two currencies) in the order the console collects them: the
+// console takes the first of a code, so one still owed comes before one paid, each group in its
+// own order. Ledgers of other codes keep their places.
+QJsonArray owedFirst(const QJsonArray& ledgers)
+{
+    QJsonArray ordered = ledgers;
+    QHash<QString, QList<qsizetype>> places;
+    for (qsizetype i = 0; i < ledgers.size(); ++i)
+        places[ledgers.at(i).toObject().value(u"fee_item_code").toString()].append(i);
+    for (const QList<qsizetype>& at : std::as_const(places)) {
+        if (at.size() < 2)
+            continue;
+        QList<QJsonValue> group;
+        for (qsizetype i : at)
+            group.append(ledgers.at(i));
+        std::stable_sort(group.begin(), group.end(), [](const QJsonValue& a, const QJsonValue& b) {
+            const auto owed = [](const QJsonValue& ledger) {
+                return kurus::fromStored(ledger.toObject().value(u"remaining_amount")) > 0;
+            };
+            return owed(a) && !owed(b);
+        });
+        for (qsizetype k = 0; k < at.size(); ++k)
+            ordered.replace(at.at(k), group.at(k));
+    }
+    return ordered;
+}
+
 // The company as the console reads it: the stored terms, the dates from their offsets, the
 // units counted now and the totals worked out from the price.
 QJsonObject tenantView(DemoState& state, const QJsonObject& tenant)
@@ -125,17 +154,24 @@ QJsonObject tenantView(DemoState& state, const QJsonObject& tenant)
     view.insert(QStringLiteral("has_quota_warning"),
                 quota > 0 && used > quota && dismissedAt.toInt(-1) != used);
 
+    // The sale's discount counts in both cycles, as the console's sale total counts it: a
+    // monthly company sold at 10 % off pays 90 % of its list price every month.
     const qint64 price = kurus::fromStored(tenant.value(u"unit_price_tl"));
     const qint64 monthly = price * quota;
     const bool yearly = tenant.value(u"billing_cycle").toString() == u"YEARLY";
-    const double discount = yearly ? tenant.value(u"discount_percent").toDouble() : 0.0;
-    const qint64 yearlyTotal =
-        std::llround(static_cast<double>(monthly * 12) * (100.0 - discount) / 100.0);
+    const double discount = tenant.value(u"discount_percent").toDouble();
+    const auto discounted = [discount](qint64 kurus) {
+        return std::llround(static_cast<double>(kurus) * (100.0 - discount) / 100.0);
+    };
     if (tenant.value(u"service_type").toString() != u"WHITE_LABEL") {
-        view.insert(QStringLiteral("monthly_total_tl"), kurus::wireNumber(monthly));
+        view.insert(QStringLiteral("monthly_total_tl"),
+                    kurus::wireNumber(yearly ? monthly : discounted(monthly)));
         view.insert(QStringLiteral("calculated_total_tl"),
-                    kurus::wireNumber(yearly ? yearlyTotal : monthly));
+                    kurus::wireNumber(discounted(yearly ? monthly * 12 : monthly)));
     }
+    if (tenant.contains(u"fee_item_ledgers"))
+        view.insert(QStringLiteral("fee_item_ledgers"),
+                    owedFirst(tenant.value(u"fee_item_ledgers").toArray()));
     view.insert(QStringLiteral("owner"), ownerView(state, tenant));
     return view;
 }
@@ -195,9 +231,10 @@ QString demoTemporaryPassword()
     return password;
 }
 
-// A white-label sale's fees as ledgers under the codes the console collects: the setup (the
-// website fee and the modules priced in its currency; a module in another currency keeps a
-// ledger of its own), the yearly maintenance, other services and the monthly usage fee.
+// A white-label sale's fees as ledgers under the codes the console's payment recorder sends: the
+// setup (the website fee and the modules priced in its currency; the modules priced in another
+// currency make a setup ledger of that currency, since amounts of two currencies never add up),
+// the yearly maintenance, other services and the monthly usage fee.
 QJsonArray whiteLabelLedgers(const QJsonObject& config)
 {
     QJsonArray ledgers;
@@ -216,37 +253,44 @@ QJsonArray whiteLabelLedgers(const QJsonObject& config)
     const auto currencyOf = [&config](const char* key) {
         return config.value(QString::fromLatin1(key)).toString(QStringLiteral("TRY"));
     };
+    const QString setupCode = QStringLiteral("SETUP_FEE");
+    const QString setupLabel = QStringLiteral("Proje Kurulum & Lisans Bedeli");
     const QString setupCurrency = currencyOf("website_fee_currency");
     if (config.contains(u"setup_fee_override_tl")) {
-        ledger(QStringLiteral("SETUP_FEE"), QStringLiteral("Proje Kurulum & Lisans Bedeli"),
-               kurus::fromStored(config.value(u"setup_fee_override_tl")), setupCurrency);
+        ledger(setupCode, setupLabel, kurus::fromStored(config.value(u"setup_fee_override_tl")),
+               setupCurrency);
     } else {
-        qint64 setup = kurus::fromStored(config.value(u"website_fee_tl"));
         struct Module {
-            const char *code, *label, *fee, *currency, *included;
+            const char *label, *fee, *currency, *included;
         };
-        const Module modules[] = {{"BRANDING_SOFTWARE_FEE", "Markalı Yazılım Lisansı",
-                                   "branding_software_fee_tl", "branding_software_fee_currency",
-                                   nullptr},
-                                  {"MOBILE_APP_FEE", "Mobil Uygulama", "mobile_app_fee_tl",
-                                   "mobile_app_fee_currency", "include_mobile_app"},
-                                  {"DESKTOP_APP_FEE", "Masaüstü Uygulaması", "desktop_app_fee_tl",
+        const Module modules[] = {{"Markalı Yazılım Lisansı", "branding_software_fee_tl",
+                                   "branding_software_fee_currency", nullptr},
+                                  {"Mobil Uygulama", "mobile_app_fee_tl", "mobile_app_fee_currency",
+                                   "include_mobile_app"},
+                                  {"Masaüstü Uygulaması", "desktop_app_fee_tl",
                                    "desktop_app_fee_currency", "include_desktop_app"}};
-        QList<const Module*> apart;
+        // Per currency in the order first met, the website's first: the sum and the modules.
+        struct Part {
+            QString currency;
+            qint64 kurus = 0;
+            QStringList modules;
+        };
+        QList<Part> parts{{setupCurrency, kurus::fromStored(config.value(u"website_fee_tl")), {}}};
         for (const Module& module : modules) {
             if (module.included && !config.value(QString::fromLatin1(module.included)).toBool())
                 continue;
-            if (currencyOf(module.currency) == setupCurrency)
-                setup += kurus::fromStored(config.value(QString::fromLatin1(module.fee)));
-            else
-                apart.append(&module);
+            const QString currency = currencyOf(module.currency);
+            auto part = std::find_if(parts.begin(), parts.end(),
+                                     [&currency](const Part& p) { return p.currency == currency; });
+            if (part == parts.end())
+                part = parts.insert(parts.end(), Part{currency, 0, {}});
+            part->kurus += kurus::fromStored(config.value(QString::fromLatin1(module.fee)));
+            part->modules.append(QString::fromUtf8(module.label));
         }
-        ledger(QStringLiteral("SETUP_FEE"), QStringLiteral("Proje Kurulum & Lisans Bedeli"), setup,
-               setupCurrency);
-        for (const Module* module : apart)
-            ledger(QString::fromLatin1(module->code), QString::fromUtf8(module->label),
-                   kurus::fromStored(config.value(QString::fromLatin1(module->fee))),
-                   currencyOf(module->currency));
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            ledger(setupCode,
+                   i == 0 ? setupLabel : setupLabel + u" · " + parts.at(i).modules.join(u" + "),
+                   parts.at(i).kurus, parts.at(i).currency);
     }
     ledger(QStringLiteral("ANNUAL_MAINTENANCE"), QStringLiteral("Yıllık Sunucu, Domain & Bakım"),
            kurus::fromStored(config.value(u"annual_maintenance_fee_tl")),
@@ -529,13 +573,26 @@ void recordPayment(DemoState& state, const RecordedRequest& request, Responder& 
     settleOffsets(state, *tenant);
     const QString type = trimmed(body->value(u"payment_type"));
     const QString installmentId = trimmed(body->value(u"installment_id"));
+    const QString currency = trimmed(body->value(u"currency"));
+    // A fee item kept in two currencies (a setup) is paid in the ledger of the payment's currency.
+    const auto inPaidCurrency = [&currency](const QJsonObject& record) {
+        return currency.isEmpty()
+               || record.value(u"currency").toString(QStringLiteral("TRY")) == currency;
+    };
 
     qint64 owedBefore = -1;
     QJsonArray ledgers = tenant->value(u"fee_item_ledgers").toArray();
+    qsizetype paidLedger = -1;
     for (qsizetype i = 0; i < ledgers.size(); ++i) {
-        QJsonObject ledger = ledgers.at(i).toObject();
+        const QJsonObject ledger = ledgers.at(i).toObject();
         if (ledger.value(u"fee_item_code").toString() != type)
             continue;
+        if (paidLedger < 0
+            || (!inPaidCurrency(ledgers.at(paidLedger).toObject()) && inPaidCurrency(ledger)))
+            paidLedger = i;
+    }
+    if (paidLedger >= 0) {
+        QJsonObject ledger = ledgers.at(paidLedger).toObject();
         const qint64 total = kurus::fromStored(ledger.value(u"total_debt_amount"));
         const qint64 paid = kurus::fromStored(ledger.value(u"paid_amount")) + *amount;
         owedBefore = kurus::fromStored(ledger.value(u"remaining_amount"));
@@ -543,8 +600,7 @@ void recordPayment(DemoState& state, const RecordedRequest& request, Responder& 
         ledger.insert(QStringLiteral("remaining_amount"),
                       kurus::wireNumber(std::max<qint64>(0, total - paid)));
         ledger.insert(QStringLiteral("is_paid"), paid >= total);
-        ledgers.replace(i, ledger);
-        break;
+        ledgers.replace(paidLedger, ledger);
     }
     tenant->insert(QStringLiteral("fee_item_ledgers"), ledgers);
 
@@ -552,7 +608,7 @@ void recordPayment(DemoState& state, const RecordedRequest& request, Responder& 
     for (qsizetype p = 0; p < plans.size(); ++p) {
         QJsonObject plan = plans.at(p).toObject();
         if (plan.value(u"fee_item_code").toString() != type
-            || plan.value(u"status").toString() != u"ACTIVE")
+            || plan.value(u"status").toString() != u"ACTIVE" || !inPaidCurrency(plan))
             continue;
         QJsonArray items = plan.value(u"installments").toArray();
         qint64 left = *amount;
@@ -582,7 +638,14 @@ void recordPayment(DemoState& state, const RecordedRequest& request, Responder& 
     if (!ledgers.isEmpty())
         tenant->insert(QStringLiteral("one_time_remaining_debt_by_currency"), oneTimeDebt(ledgers));
 
-    if (tenant->contains(u"white_label_config") && owedBefore >= 0 && *amount >= owedBefore) {
+    // An item is paid when each of its ledgers is (a setup in two currencies: both).
+    const bool itemPaid =
+        std::none_of(ledgers.begin(), ledgers.end(), [&type](const QJsonValue& l) {
+            return l.toObject().value(u"fee_item_code").toString() == type
+                   && kurus::fromStored(l.toObject().value(u"remaining_amount")) > 0;
+        });
+    if (tenant->contains(u"white_label_config") && owedBefore >= 0 && *amount >= owedBefore
+        && itemPaid) {
         QJsonObject config = tenant->value(u"white_label_config").toObject();
         const char* flag = type == u"SETUP_FEE"             ? "setup_fee_paid"
                            : type == u"ANNUAL_MAINTENANCE"  ? "annual_maintenance_paid"

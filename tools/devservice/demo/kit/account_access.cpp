@@ -20,6 +20,14 @@ bool isCompanyOpen(const DemoState& state, const QString& tenantId)
            && access != u"PAYMENT_OVERDUE";
 }
 
+bool mayEnter(const DemoState& state, const QJsonObject& membership)
+{
+    if (!isCompanyOpen(state, membership.value(u"tenant_id").toString()))
+        return false;
+    return membership.value(u"membership_type").toString() != u"TENANT"
+           || membership.value(u"is_active").toBool(true);
+}
+
 bool reachesAnOpenCompany(const DemoState& state, const QJsonObject& user)
 {
     if (user.value(u"is_superadmin").toBool())

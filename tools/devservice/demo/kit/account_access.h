@@ -24,6 +24,9 @@ inline const QString kPasswordChangeFirst =
 // A suspended, archived or unpaid company shuts out its managers, staff and residents; a company
 // the seed gives no access status stays open.
 bool isCompanyOpen(const DemoState& state, const QString& tenantId);
+// Whether a membership still lets its user in: its company is open and, for staff, the
+// membership itself is not suspended.
+bool mayEnter(const DemoState& state, const QJsonObject& membership);
 // Whether the user still works in an open company: a platform administrator and a user without
 // memberships always do.
 bool reachesAnOpenCompany(const DemoState& state, const QJsonObject& user);

@@ -5,6 +5,7 @@
 #include "server/dev_http_server.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace devservice::tenant_scope {
 
@@ -150,7 +151,13 @@ std::optional<QDateTime> parseInstant(const QJsonValue& value)
 {
     if (!value.isString())
         return std::nullopt;
-    const auto instant = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    // Instants are kept to the millisecond. Digits past it are cut, not rounded: the last
+    // microsecond of a day (23:59:59.999999, how a relation ended on that day comes) stays on
+    // that day instead of rounding up into the next one.
+    static const QRegularExpression beyondMilliseconds(QStringLiteral("(\\.\\d{3})\\d+"));
+    QString text = value.toString();
+    text.replace(beyondMilliseconds, QStringLiteral("\\1"));
+    const auto instant = QDateTime::fromString(text, Qt::ISODateWithMs);
     return instant.isValid() ? std::optional<QDateTime>(instant) : std::nullopt;
 }
 

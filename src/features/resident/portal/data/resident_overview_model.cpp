@@ -14,11 +14,11 @@ ResidentOverviewModel ResidentOverviewModel::fromJson(const QJsonObject& json, c
     overview.units = json::listOf<ResidentUnitModel>(json::requireArray(json, u"units"));
     overview.totalBalance = json::money(json, u"total_balance");
     overview.totalOverdue = json::money(json, u"total_overdue");
-    overview.openRequestCount = json::intOr(json, u"open_request_count", 0, json::kCountRange);
-    overview.activeAnnouncementCount =
-        json::intOr(json, u"active_announcement_count", 0, json::kCountRange);
-    overview.pendingPaymentCount =
-        json::intOr(json, u"pending_payment_count", 0, json::kCountRange);
+    // Any whole number, shown as it came: one odd count must not keep the resident out of the
+    // whole portal.
+    overview.openRequestCount = json::intOr(json, u"open_request_count", 0);
+    overview.activeAnnouncementCount = json::intOr(json, u"active_announcement_count", 0);
+    overview.pendingPaymentCount = json::intOr(json, u"pending_payment_count", 0);
     overview.bankAccounts =
         json::listOf<BankAccountModel>(json::requireArray(json, u"bank_accounts"));
     overview.latestAnnouncements =

@@ -36,20 +36,32 @@ Money of(const CurrencyAmounts& totals, SaleCurrency currency)
 
 CurrencyAmounts parse(const QJsonValue& value)
 {
+    // A key that names a currency states its amount (stated again, the later holds); a key that
+    // names none is counted as TRY, added to what TRY states.
     CurrencyAmounts amounts;
+    Money unnamed;
     for (const auto& [key, amount] : json::parseAmountEntries(value)) {
         const auto currency = SaleCurrency::known(key);
-        if (!currency)
+        const SaleCurrency counted = currency.value_or(SaleCurrency::TryCurrency);
+        auto entry = std::find_if(amounts.begin(), amounts.end(),
+                                  [counted](const auto& e) { return e.first == counted; });
+        if (entry == amounts.end())
+            entry = amounts.insert(amounts.end(), {counted, Money()});
+        if (currency) {
+            entry->second = amount;
             continue;
-        bool replaced = false;
-        for (auto& entry : amounts) {
-            if (entry.first == *currency) {
-                entry.second = amount;
-                replaced = true;
-            }
         }
-        if (!replaced)
-            amounts.append({*currency, amount});
+        // A sum past the limit is not made: that key is left out.
+        const std::optional<Money> sum = Money::checkedSum(unnamed, amount);
+        if (sum && Money::isWithinLimit(sum->kurus()))
+            unnamed = *sum;
+    }
+    for (auto& [currency, amount] : amounts) {
+        if (currency != SaleCurrency::TryCurrency)
+            continue;
+        const std::optional<Money> sum = Money::checkedSum(amount, unnamed);
+        if (sum && Money::isWithinLimit(sum->kurus()))
+            amount = *sum;
     }
     return amounts;
 }

@@ -110,11 +110,10 @@ Money defaultAmountFor(const TenantAdminModel& tenant, const QString& type,
                 return item.remainingAmount;
         }
     }
-    if (const auto ledger = tenant.ledgerForFeeItem(type)) {
-        // A one-time item paid in full proposes nothing more to collect.
-        if (ledger->remainingAmount > Money() || isOneTime(type))
-            return std::max(ledger->remainingAmount, Money());
-    }
+    // A ledger with nothing left proposes the item's fee again, one-time or not.
+    if (const auto ledger = tenant.ledgerForFeeItem(type);
+        ledger && ledger->remainingAmount > Money())
+        return ledger->remainingAmount;
     return paymentFee(tenant, type);
 }
 
@@ -152,10 +151,11 @@ ManualPaymentLimit limitFor(const TenantAdminModel& tenant, const QString& type,
             }
         }
     }
+    // A ledger with nothing left gives a limit of 0, which bounds nothing: a fee item paid in
+    // full may still be collected again.
     if (const auto ledger = tenant.ledgerForFeeItem(type)) {
         const Money rest = std::max(ledger->remainingAmount, Money());
-        // Nothing left of a one-time item bounds it at 0; a recurring one starts again.
-        return {rest, rest > Money() || isOneTime(type)};
+        return {rest, rest > Money()};
     }
     const Money fee = defaultAmountFor(tenant, type);
     return {fee, fee > Money()};
@@ -180,7 +180,7 @@ std::optional<QString> amountError(Money amount, const ManualPaymentLimit& limit
 {
     if (amount <= Money())
         return u"Geçerli bir tutar girin"_s;
-    if (limit.bounded && amount.kurus() - limit.amount.kurus() >= (limit.amount > Money() ? 2 : 1))
+    if (limit.bounded && limit.amount > Money() && amount.kurus() - limit.amount.kurus() >= 2)
         return u"Kalan borçtan ("_s + currency_amounts::amountText(limit.amount, currency)
                + u") fazla tahsilat yapılamaz"_s;
     return std::nullopt;

@@ -30,8 +30,8 @@ struct ManualPaymentTypeOption {
                            const ManualPaymentTypeOption&) = default;
 };
 
-// The upper bound of a payment: none, or the amount still owed (which may be 0 for a one-time
-// item paid in full, refusing any amount).
+// The upper bound of a payment: the amount still owed when it is above 0, else none (a ledger
+// with nothing left gives the amount 0 and bounds nothing).
 struct ManualPaymentLimit {
     Money amount;
     bool bounded = false;
@@ -66,8 +66,7 @@ ManualPaymentLimit limitFor(const TenantAdminModel& tenant, const QString& type,
 Money planPrincipal(const TenantAdminModel& tenant, const QString& type);
 
 // The amount field's rule after the shared one ("Tutar zorunludur"): "Geçerli bir tutar girin"
-// for 0 or less, the limit text when the amount passes the limit by 2 kuruş or more (a bound of
-// 0 refuses every amount).
+// for 0 or less, the limit text when the amount passes a limit above 0 by 2 kuruş or more.
 std::optional<QString> amountError(Money amount, const ManualPaymentLimit& limit,
                                    SaleCurrency currency);
 // What stays owed after a partial payment, when the amount is below the limit.

@@ -70,11 +70,12 @@ EditableEmployee EditableEmployee::fromJson(const QJsonObject& json)
     employee.gender = editableChoice(json, u"gender");
     employee.maritalStatus = editableChoice(json, u"marital_status");
     employee.employmentType = editableChoice(json, u"employment_type");
+    // Every key of the record goes back as it came ("id", "status", "termination_date",
+    // "user_id" and the like included), so a service that replaces the record on a change keeps
+    // what the form does not show. Only a temporary password is left out: a secret the form must
+    // not echo.
     employee.sentBack = json;
-    // What the service sets itself never goes back.
-    for (const QString& key : {u"id"_s, u"status"_s, u"termination_date"_s, u"user_id"_s,
-                               u"temporary_password"_s, u"must_change_password"_s, u"created_at"_s})
-        employee.sentBack.remove(key);
+    employee.sentBack.remove(u"temporary_password"_s);
     return employee;
 }
 

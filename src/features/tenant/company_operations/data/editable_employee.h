@@ -11,8 +11,8 @@ namespace velmora {
 
 // An employee as the employee form changes it, read from the record as the service holds it now.
 // The form's texts are the record's values as text (a text as it is, a number as its shortest
-// text, anything else empty); nothing fails the record. A change sends back what the record
-// holds besides the form's keys (`sentBack`), less the keys the service sets itself.
+// text, anything else empty); nothing fails the record. A change sends back every key the record
+// holds besides the form's own (`sentBack`), less a temporary password.
 struct EditableEmployee {
     QString id; // empty when the record names none
     QString employeeCode;

@@ -47,9 +47,9 @@ EmployeeModel EmployeeModel::fromJson(const QJsonObject& json)
     // Any whole number: the entitlement is the record's, however odd, and one odd record must
     // not keep the personnel page from opening.
     employee.annualLeaveDays = json::intOr(json, u"annual_leave_days", employee.annualLeaveDays);
-    // Hours of a week lie within its 168; anything else is as unreadable as a word.
-    const double hours = json::lenientNumber(json, u"weekly_hours").value_or(0);
-    employee.weeklyHours = hours >= 0 && hours <= kHoursOfAWeek ? hours : 0;
+    // An amount: as it came, however odd (the file shows it through the shared cap); only what
+    // does not read as a number is 0.
+    employee.weeklyHours = json::lenientNumber(json, u"weekly_hours").value_or(0);
     employee.terminationDate = lenientDay(json, u"termination_date");
     employee.monthlySalary = json::money(json, u"monthly_salary");
     employee.monthlyNetSalary = json::money(json, u"monthly_net_salary");

@@ -12,8 +12,6 @@ namespace velmora {
 // One employee of the company. A temporary password the service may send with a created
 // employee is not part of the record (see EmployeeCreated): the record travels to many screens.
 struct EmployeeModel {
-    static constexpr double kHoursOfAWeek = 168;
-
     QString id;
     QString employeeCode;
     QString fullName;
@@ -45,7 +43,7 @@ struct EmployeeModel {
     std::optional<QString> bankName;
     std::optional<QString> iban;
     int annualLeaveDays = 14;
-    double weeklyHours = 0; // a number or a numeric text within 0…168; anything else 0
+    double weeklyHours = 0; // a number or a numeric text as it came; anything else 0
     std::optional<QDate> terminationDate;
     Money monthlySalary;
     Money monthlyNetSalary;

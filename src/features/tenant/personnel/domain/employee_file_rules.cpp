@@ -3,6 +3,7 @@
 #include "core/money/money.h"
 #include "features/tenant/personnel/domain/employee_form_rules.h"
 #include "shared/format/date_formats.h"
+#include "shared/format/shown_figure.h"
 #include "shared/forms/input_rules.h"
 
 #include <QDateTime>
@@ -131,7 +132,8 @@ QString maskedIban(const QString& iban)
 
 QString weeklyHoursText(double hours)
 {
-    return QString::number(hours, 'f', 1) + u" saat"_s;
+    // As the record holds it, one fraction digit, capped so that an odd figure keeps its line.
+    return shownFigure(hours, double(kLargestShownCount), 1) + u" saat"_s;
 }
 
 QString profileInitials(const QString& fullName)

@@ -42,7 +42,7 @@ QString maskedIdentityNumber(const QString& number);
 // The first six and last four characters of a 26-character IBAN with the middle starred;
 // any other length shows asterisks only. "—" when there is none.
 QString maskedIban(const QString& iban);
-// "45.0 saat", "37.5 saat".
+// "45.0 saat", "37.5 saat", "-40.0 saat"; beyond the shared cap "999999999.0+ saat".
 QString weeklyHoursText(double hours);
 // The first letters of the first two words, upper-cased the Turkish way ("ayşe nur kaya": "AN").
 QString profileInitials(const QString& fullName);

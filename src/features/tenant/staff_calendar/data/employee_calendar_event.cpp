@@ -1,7 +1,6 @@
 #include "features/tenant/staff_calendar/data/employee_calendar_event.h"
 
 #include "core/json/json_reader.h"
-#include "core/network/http_error.h"
 
 namespace velmora {
 
@@ -31,9 +30,9 @@ EmployeeCalendarEvent EmployeeCalendarEvent::fromJson(const QJsonObject& json,
     if (const auto details = json::optionalObject(json, u"overtime_details"))
         event.overtime = OvertimeDetails::fromJson(*details, zone);
     event.startsAt = json::requireInstant(json, u"starts_at", zone);
+    // An end before the start is shown as it came: the event form refuses to save that order,
+    // and one such record must not keep the month from opening.
     event.endsAt = json::requireInstant(json, u"ends_at", zone);
-    if (event.endsAt < event.startsAt)
-        throw DecodeError(QStringLiteral("The event %1 ends before it starts").arg(event.id));
     event.location = json::optionalString(json, u"location");
     event.notes = json::optionalString(json, u"notes");
     event.revision = json::requireInt(json, u"revision");

@@ -145,9 +145,19 @@ private slots:
                 },
                 QList<int>{2, 4, 1})
             .fails(u"a count as text"_s, with(residentOverview(), u"open_request_count"_s, u"2"_s))
-            // Counts are 0 or more: a negative, fractional or huge one is as unreadable as text.
-            .failsWith(residentOverview(), kResidentOverviewCounts, -3)
-            .failsWith(residentOverview(), kResidentOverviewCounts, -1)
+            // A count is any whole number, a negative one included; a fraction, or one no whole
+            // number of the reader holds, is as unreadable as text.
+            .reads(
+                u"negative counts as sent"_s,
+                with(with(with(residentOverview(), u"open_request_count"_s, -3),
+                          u"active_announcement_count"_s, -1),
+                     u"pending_payment_count"_s, -2),
+                [](const ResidentOverviewModel& o) {
+                    return QList<int>{o.openRequestCount, o.activeAnnouncementCount,
+                                      o.pendingPaymentCount};
+                },
+                QList<int>{-3, -1, -2})
+            .decodesWith(residentOverview(), kResidentOverviewCounts, -2147483648.0)
             .failsWith(residentOverview(), kResidentOverviewCounts, 2.5)
             .failsWith(residentOverview(), kResidentOverviewCounts, 2147483648.0)
             .failsWith(residentOverview(), kResidentOverviewCounts, 1e308)

@@ -351,9 +351,9 @@ private slots:
         QTRY_COMPARE(statement->selectedUnit(), std::optional<QString>(u"u-lale-a-5"_s));
     }
 
-    // A count below 0 is no count: the overview does not read, the load fails with the
-    // overview's error, and no tile says it.
-    void overviewWithANegativeCount_failsItsLoad_andNoTileShowsIt_data()
+    // A count is any whole number: one below 0 still reads, the overview loads, and its tile
+    // shows the count as it came.
+    void overviewWithANegativeCount_loads_andItsTileShowsIt_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("count");
@@ -361,31 +361,30 @@ private slots:
         QTest::newRow("-3 open requests") << u"open_request_count"_s << -3 << u"-3 açık talep"_s;
         QTest::newRow("-1 active announcement")
             << u"active_announcement_count"_s << -1 << u"-1 aktif duyuru"_s;
+        // A pending count below 1 has nothing in review: the tile keeps its own words.
         QTest::newRow("-2 pending payments")
-            << u"pending_payment_count"_s << -2 << u"-2 bildirim incelemede"_s;
+            << u"pending_payment_count"_s << -2 << u"IBAN ile öde, dekont yükle"_s;
     }
-    void overviewWithANegativeCount_failsItsLoad_andNoTileShowsIt()
+    void overviewWithANegativeCount_loads_andItsTileShowsIt()
     {
         QFETCH(QString, key);
         QFETCH(int, count);
         QFETCH(QString, shown);
         PortalFixture f;
         f.start();
-        QTRY_VERIFY(!f.overviews.empty());
         QJsonObject overview = shellTwoUnits();
         overview.insert(key, count);
-        f.overviews.front().json(overview);
-        f.overviews.pop_front();
+        f.answerOverview(overview);
         f.settle();
-        QVERIFY(f.shell->state().error.has_value());
-        QVERIFY(!f.shell->state().loaded);
+        QVERIFY(!f.shell->state().error.has_value());
+        QVERIFY(f.shell->state().loaded);
         auto* page = f.shell->pageStack()->page(ResidentDestinations::Overview);
+        QStringList texts;
         for (QLabel* label : page->findChildren<QLabel*>()) {
             if (label->isVisibleTo(page))
-                QVERIFY2(label->text() != shown, qPrintable(label->text()));
+                texts.append(label->text());
         }
-        QVERIFY(page->findChildren<ShortcutTile*>().isEmpty()
-                || !page->findChild<ShortcutTile*>()->isVisibleTo(page));
+        QVERIFY2(texts.contains(shown), qPrintable(texts.join(u" | ")));
     }
 
     void frame_namesTheFirstUnitsRelation_orSakin()

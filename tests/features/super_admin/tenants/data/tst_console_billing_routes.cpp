@@ -2,7 +2,9 @@
 #include "core/network/api_client.h"
 #include "core/network/http_error.h"
 #include "demo_service_fixture.h"
+#include "features/super_admin/tenants/data/currency_amounts.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
+#include "features/super_admin/tenants/domain/manual_payment_rules.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
@@ -73,6 +75,87 @@ private slots:
         const HttpError refused = awaitFailure<HttpError>(
             repository().recordPayment(billingRoutePayment(u"t-marmara"_s, u"SUBSCRIPTION"_s, 0)));
         QCOMPARE(refused.status(), 422);
+    }
+
+    // A white-label sale whose modules are priced in other currencies than the website: every
+    // ledger is under a code the payment dialog sends, so "Tahsil Et" opens on the setup with
+    // its period and "Taksitlendir"; the setup owed in each currency is collected in turn, each
+    // at the default prices of its modules, and only then is the setup paid.
+    void whiteLabelSale_keepsItsLedgersUnderTheDialogsCodes_data()
+    {
+        QTest::addColumn<int>("branding");
+        QTest::addColumn<int>("mobile");  // -1: not included
+        QTest::addColumn<int>("desktop"); // -1: not included
+        QTest::addColumn<QStringList>("collected");
+        const int lira = int(SaleCurrency::TryCurrency);
+        const int usd = int(SaleCurrency::Usd);
+        const int eur = int(SaleCurrency::Eur);
+        QTest::newRow("branding in dollars")
+            << usd << lira << -1 << QStringList{u"35000.00 ₺"_s, u"25000.00 $"_s};
+        QTest::newRow("mobile in euros, desktop in dollars")
+            << lira << eur << usd << QStringList{u"45000.00 ₺"_s, u"15000.00 €"_s, u"10000.00 $"_s};
+        QTest::newRow("all in lira") << lira << lira << -1 << QStringList{u"60000.00 ₺"_s};
+    }
+    void whiteLabelSale_keepsItsLedgersUnderTheDialogsCodes()
+    {
+        namespace rules = manual_payment_rules;
+        QFETCH(int, branding);
+        QFETCH(int, mobile);
+        QFETCH(int, desktop);
+        QFETCH(QStringList, collected);
+        TenantCreationInput input;
+        input.name = u"Likya Site Yönetimi"_s;
+        input.firstName = u"Ali"_s;
+        input.lastName = u"Veli"_s;
+        input.ownerEmail = u"ali@likya.test"_s;
+        input.ownerPhoneNumber = u"+905321112299"_s;
+        input.serviceType = ServiceType::WhiteLabel;
+        input.unitQuota = 50;
+        WhiteLabelConfigModel config;
+        config.brandingSoftwareFeeCurrency = SaleCurrencyValue(branding);
+        config.includeMobileApp = mobile >= 0;
+        config.mobileAppFeeCurrency = SaleCurrencyValue(std::max(mobile, 0));
+        config.includeDesktopApp = desktop >= 0;
+        config.desktopAppFeeCurrency = SaleCurrencyValue(std::max(desktop, 0));
+        input.whiteLabelConfig = config;
+        const QString id = await(repository().createTenant(input)).tenant.id;
+        TenantAdminModel tenant = await(repository().getTenantDetail(id));
+
+        QStringList offered;
+        for (const ManualPaymentTypeOption& option : rules::paymentTypeOptions(tenant))
+            offered.append(option.paymentType);
+        int setups = 0;
+        for (const FeeItemLedgerModel& ledger : tenant.feeItemLedgers) {
+            QVERIFY2(offered.contains(ledger.feeItemCode), qPrintable(ledger.feeItemCode));
+            QCOMPARE(rules::initialPaymentType(tenant, ledger.feeItemCode), ledger.feeItemCode);
+            if (ledger.feeItemCode == rules::kSetupFee)
+                ++setups;
+        }
+        QCOMPARE(setups, collected.size());
+        QCOMPARE(rules::periodTextFor(tenant, rules::kSetupFee.toString(), std::nullopt,
+                                      QDateTime::currentDateTime()),
+                 u"Proje Kurulum & Lisans Bedeli"_s);
+        QVERIFY(rules::isOneTime(rules::kSetupFee.toString()));
+
+        // Collected as the dialog proposes it: the first setup ledger still owed, in its
+        // currency, for what it holds.
+        QStringList proposed;
+        for (int i = 0; i < collected.size(); ++i) {
+            const QString setup = rules::kSetupFee.toString();
+            QVERIFY(!tenant.whiteLabelConfig->setupFeePaid);
+            const SaleCurrency currency = rules::currencyFor(tenant, setup);
+            const Money amount = rules::defaultAmountFor(tenant, setup);
+            proposed.append(currency_amounts::amountText(amount, currency));
+            ManualPaymentInput payment = billingRoutePayment(id, setup, amount.kurus());
+            payment.currency = currency;
+            tenant = await(repository().recordPayment(payment));
+        }
+        QCOMPARE(proposed, collected);
+        QVERIFY(tenant.whiteLabelConfig->setupFeePaid);
+        for (const FeeItemLedgerModel& ledger : tenant.feeItemLedgers) {
+            if (ledger.feeItemCode == rules::kSetupFee)
+                QCOMPARE(ledger.remainingAmount, Money());
+        }
     }
 
     void saasTurnedWhiteLabel_collectsItsSetupInPartsAndInstallments()

@@ -4,11 +4,13 @@
 #include "demo_service_fixture.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
+#include "features/super_admin/tenants/presentation/tenant_card.h"
 #include "plugins/network/qt_http_transport.h"
 #include "shared/errors/tenant_api_message.h"
 #include "test_registry.h"
 
 #include <algorithm>
+#include <QLabel>
 #include <QSet>
 #include <QtTest>
 
@@ -193,6 +195,46 @@ private slots:
         QCOMPARE(refused.status(), 403);
         QCOMPARE(refused.jsonObjectBody()->value(u"detail"_s).toString(),
                  u"User account is inactive"_s);
+    }
+
+    // A SaaS sale's total as the create form showed it (quota × price × 12 for a year, less
+    // the discount in both cycles) is what the company's card shows once it is made.
+    void saasSale_isBilledAtTheTotalItWasSoldAt_data()
+    {
+        QTest::addColumn<int>("cycle");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("monthly, 10 % off")
+            << int(BillingCycle::Monthly) << 10.0 << u"1080 ₺ / ay"_s;
+        QTest::newRow("monthly, no discount")
+            << int(BillingCycle::Monthly) << 0.0 << u"1200 ₺ / ay"_s;
+        QTest::newRow("yearly, 10 % off")
+            << int(BillingCycle::Yearly) << 10.0 << u"12960 ₺ / yıl"_s;
+    }
+    void saasSale_isBilledAtTheTotalItWasSoldAt()
+    {
+        QFETCH(int, cycle);
+        QFETCH(double, discount);
+        QFETCH(QString, shown);
+        m_demo->signIn(u"admin@velmora.test"_s);
+        TenantCreationInput input;
+        input.name = u"Likya Site Yönetimi"_s;
+        input.firstName = u"Ali"_s;
+        input.lastName = u"Veli"_s;
+        input.ownerEmail = u"ali@likya.test"_s;
+        input.ownerPhoneNumber = u"+905321112299"_s;
+        input.serviceType = ServiceType::Saas;
+        input.billingCycle = BillingCycleValue(cycle);
+        input.unitQuota = 100;
+        input.unitPrice = Money::fromKurus(1200);
+        input.discountPercent = discount;
+        const QString id =
+            await(TenantAdminRepository(m_demo->client()).createTenant(input)).tenant.id;
+        const auto listed =
+            consoleDemoTenant(await(TenantAdminRepository(m_demo->client()).listTenants()), id);
+        QVERIFY(listed);
+        TenantCard card(*listed, QDateTime::currentDateTime(), {});
+        QCOMPARE(card.findChild<QLabel*>(u"tenantCardAmount"_s)->text(), shown);
     }
 
     void toggleLock_swapsActiveAndSuspended_only_data()

@@ -80,9 +80,6 @@ private slots:
         QTest::newRow("99.99: partial, 0.01 left")
             << 10'000LL << true << 9'999LL << QString() << 1LL;
         QTest::newRow("zero") << 10'000LL << true << 0LL << u"Geçerli bir tutar girin"_s << -1LL;
-        QTest::newRow("one-time paid in full refuses anything")
-            << 0LL << true << 5'000LL << u"Kalan borçtan (0.00 ₺) fazla tahsilat yapılamaz"_s
-            << -1LL;
         QTest::newRow("unbounded") << 0LL << false << 99'999'999LL << QString() << -1LL;
     }
     void amount_isBoundByWhatIsOwed()
@@ -115,8 +112,9 @@ private slots:
         QTest::newRow("a chosen installment")
             << u"SETUP_FEE"_s << u"inst-3"_s << 20'000LL << 20'000LL << true
             << u"3. Taksit Tahsilatı (01.04.2026)"_s << int(SaleCurrency::TryCurrency);
-        QTest::newRow("paid one-time maintenance: 0 and bound at 0")
-            << u"ANNUAL_MAINTENANCE"_s << QString() << 0LL << 0LL << true
+        // A ledger with nothing left: a limit of 0 that bounds nothing, and the fee proposed.
+        QTest::newRow("paid one-time maintenance: the fee again, no bound")
+            << u"ANNUAL_MAINTENANCE"_s << QString() << 1'500'000LL << 0LL << false
             << u"2026 Yıllık Bakım & Sunucu"_s << int(SaleCurrency::TryCurrency);
         QTest::newRow("paid monthly: the fee again, no bound")
             << u"WHITE_LABEL_MONTHLY"_s << QString() << 250'000LL << 0LL << false

@@ -108,6 +108,29 @@ private slots:
                  (ManualPaymentPreset{u"SETUP_FEE"_s, u"inst-3"_s, false}));
     }
 
+    // The one-time rest as the service sends it per currency: a currency the console does not
+    // know is counted as lira, added to the lira it owes.
+    void oneTimeRest_countsAnUnknownCurrencyAsLira_data()
+    {
+        QTest::addColumn<QJsonObject>("rest");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lira and pounds")
+            << QJsonObject{{u"TRY"_s, 100}, {u"GBP"_s, 50}, {u"USD"_s, 10}}
+            << u"Genel Kalan (Tek Seferlik): 150.00 ₺ + 10.00 $"_s;
+        QTest::newRow("pounds alone")
+            << QJsonObject{{u"GBP"_s, 50}} << u"Genel Kalan (Tek Seferlik): 50.00 ₺"_s;
+    }
+    void oneTimeRest_countsAnUnknownCurrencyAsLira()
+    {
+        QFETCH(QJsonObject, rest);
+        QFETCH(QString, shown);
+        const TenantAdminModel tenant = TenantAdminModel::fromJson(
+            billedCompanyJson({{u"one_time_remaining_debt_by_currency"_s, rest}}),
+            test_values::kNow);
+        WhiteLabelFeeCard card(tenant);
+        QCOMPARE(billingText(card, u"wl_one_time_remaining_debt_text"_s), shown);
+    }
+
     void planBadge_isCompletedOnlyForCompletedPlans_data()
     {
         QTest::addColumn<QString>("status");

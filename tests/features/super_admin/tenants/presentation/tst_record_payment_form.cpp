@@ -176,16 +176,30 @@ private slots:
                  InputRules::tryParseCurrency(typed)->toWireNumber().toDouble());
     }
 
-    void paidItems_oneTimeRefusesAnything_recurringIsUnbound()
+    // A ledger with nothing left gives a limit of 0: no bound, no banner, and the item's fee
+    // proposed again, whether the item is one-time or monthly.
+    void paidItems_proposeTheirFee_andAreUnbound()
     {
         PaymentBench bench;
         bench.open(billedCompanyJson(), {.paymentType = u"ANNUAL_MAINTENANCE"_s});
-        QCOMPARE(bench.field(u"payment_amount_input"_s)->text(), u"0,00"_s);
+        QCOMPARE(bench.field(u"payment_amount_input"_s)->text(), u"15.000,00"_s);
         bench.type(u"payment_amount_input"_s, u"50"_s);
+        QVERIFY(!bench.shows(u"partial_payment_auto_banner"_s));
+        bench.type(u"payment_amount_input"_s, u"20000"_s);
+        QVERIFY(!bench.shows(u"partial_payment_auto_banner"_s));
+        bench.service.answer("POST", u"/tenants/{id}/record-payment"_s, billedCompanyJson());
         bench.press(u"confirm_record_payment_btn"_s);
-        QCOMPARE(bench.field(u"payment_amount_input"_s)->errorText().value_or(QString()),
-                 u"Kalan borçtan (0.00 ₺) fazla tahsilat yapılamaz"_s);
+        QCOMPARE(await(bench.outcome), RecordPaymentOutcome::Recorded);
+        const QJsonObject yearly =
+            bodyOf(bench.sent(u"/tenants/t-bogazici/record-payment"_s).constFirst());
+        QCOMPARE(yearly.value(u"amount_tl"_s).toDouble(), 20000.0);
+        QCOMPARE(yearly.value(u"payment_type"_s).toString(), u"ANNUAL_MAINTENANCE"_s);
+    }
 
+    void paidMonthly_proposesTheFeeAgain_andIsUnbound()
+    {
+        PaymentBench bench;
+        bench.open(billedCompanyJson(), {.paymentType = u"ANNUAL_MAINTENANCE"_s});
         bench.choose(u"payment_type_dropdown"_s, u"WHITE_LABEL_MONTHLY"_s);
         QCOMPARE(bench.field(u"payment_amount_input"_s)->text(), u"2.500,00"_s);
         bench.type(u"payment_amount_input"_s, u"999999"_s);

@@ -224,8 +224,9 @@ private slots:
 
     // A count that no record can have below 0 is as unreadable as a word: the strict keys fail
     // their record, the lenient ones read their default. A value the forms themselves may send
-    // (a negative break or grace, a day outside 1–7, an odd leave entitlement, an end before the
-    // start) is read as it came, so one such record never fails the personnel page's load.
+    // or the screens can show (a negative break or grace, a day outside 1–7, an odd leave
+    // entitlement or weekly hours, an oil plan of zero or less, an end before the start) is read
+    // as it came, so one such record never fails its page's load.
     void oddValues_readAsTheirKeysSay_data()
     {
         addDecodeColumn();
@@ -253,8 +254,12 @@ private slots:
                    &EmployeeShiftModel::workDays, QList<int>{6, 7});
         ModelTable<CompanyVehicleModel>(u"CompanyVehicleModel"_s)
             .fails(u"kilometres -1250"_s, with(vehicle(), u"current_kilometer"_s, -1250))
-            .fails(u"due -1"_s, with(vehicle(), u"oil_change_due_km"_s, -1))
-            .fails(u"interval -5000"_s, with(vehicle(), u"oil_change_interval_km"_s, -5000))
+            // An oil plan of zero or less is no plan, which the oil-change panel says; it reads.
+            .reads(u"due -1"_s, with(vehicle(), u"oil_change_due_km"_s, -1),
+                   &CompanyVehicleModel::oilChangeDueKm, std::optional(-1))
+            .reads(u"interval -5000"_s, with(vehicle(), u"oil_change_interval_km"_s, -5000),
+                   &CompanyVehicleModel::oilChangeIntervalKm, std::optional(-5000))
+            .fails(u"interval 2.5"_s, with(vehicle(), u"oil_change_interval_km"_s, 2.5))
             .reads(u"overdue: remaining below zero"_s,
                    with(vehicle(), u"oil_change_remaining_km"_s, -1750),
                    &CompanyVehicleModel::oilChangeRemainingKm, std::optional(-1750));
@@ -264,9 +269,14 @@ private slots:
             .reads(u"annual leave 400"_s, with(employee(), u"annual_leave_days"_s, 400),
                    &EmployeeModel::annualLeaveDays, 400)
             .fails(u"annual leave 1e10"_s, with(employee(), u"annual_leave_days"_s, 1e10))
-            .reads(u"weekly hours 1e308: 0"_s, with(employee(), u"weekly_hours"_s, 1e308),
-                   &EmployeeModel::weeklyHours, 0.0)
-            .reads(u"weekly hours -40: 0"_s, with(employee(), u"weekly_hours"_s, -40),
+            // Weekly hours are an amount: read as they came, however odd.
+            .reads(u"weekly hours 1e308"_s, with(employee(), u"weekly_hours"_s, 1e308),
+                   &EmployeeModel::weeklyHours, 1e308)
+            .reads(u"weekly hours -40"_s, with(employee(), u"weekly_hours"_s, -40),
+                   &EmployeeModel::weeklyHours, -40.0)
+            .reads(u"weekly hours 200 as text"_s, with(employee(), u"weekly_hours"_s, u"200"_s),
+                   &EmployeeModel::weeklyHours, 200.0)
+            .reads(u"weekly hours a word: 0"_s, with(employee(), u"weekly_hours"_s, u"kırk"_s),
                    &EmployeeModel::weeklyHours, 0.0)
             .reads(u"weekly hours 168"_s, with(employee(), u"weekly_hours"_s, 168),
                    &EmployeeModel::weeklyHours, 168.0);

@@ -178,11 +178,16 @@ private slots:
                                 << ExpectedRequest{method, path, kCompanyOperationsScoped, body};
         };
         const EmployeeDraft person{.firstName = u"Elif"_s, .email = u"elif@ornek.com"_s};
-        const QJsonObject record = with(employee(u"e-1"_s), u"badge"_s, u"mavi"_s);
-        const EditableEmployee stored = EditableEmployee::fromJson(record);
-        QJsonObject sentBack = record;
-        for (const QString& key : {u"id"_s, u"status"_s, u"must_change_password"_s, u"user_id"_s})
-            sentBack.remove(key);
+        // A terminated employee: what the form does not know goes back as it came, the
+        // temporary password alone left out.
+        QJsonObject record = with(employee(u"e-1"_s), u"badge"_s, u"mavi"_s);
+        record.insert(u"status"_s, u"LEFT"_s);
+        record.insert(u"termination_date"_s, u"2026-03-31"_s);
+        record.insert(u"created_at"_s, u"2024-02-01T09:00:00Z"_s);
+        record.insert(u"must_change_password"_s, true);
+        const EditableEmployee stored =
+            EditableEmployee::fromJson(with(record, u"temporary_password"_s, u"Gc7-xq2P"_s));
+        const QJsonObject sentBack = record;
         const EmployeeCostDraft cost{.paidOn = QDate(2026, 2, 27),
                                      .amount = Money::fromKurus(125050)};
         const EmployeeLeaveDraft leave{.startsOn = QDate(2026, 3, 2), .endsOn = QDate(2026, 3, 6)};
@@ -212,7 +217,7 @@ private slots:
             "create employee", [person](auto& r) { return settled(r.createEmployee(person)); },
             employee(), "POST", u"/company-operations/employees"_s, bodies::employeeBody(person));
         row(
-            "update employee: the record's own keys go back, the service's stay out",
+            "update employee: every key of the record goes back but the temporary password",
             [person, stored](auto& r) { return settled(r.updateEmployee(stored, person)); },
             employee(), "PUT", u"/company-operations/employees/e-1"_s,
             bodies::employeeBody(person, sentBack));
@@ -439,7 +444,7 @@ private slots:
         QCOMPARE(found.id, u"emp-2"_s);
         QCOMPARE(found.weeklyHours, u"37.5"_s);
         QVERIFY(!found.sentBack.contains(u"temporary_password"_s));
-        QVERIFY(!found.sentBack.contains(u"id"_s));
+        QCOMPARE(found.sentBack.value(u"id"_s).toString(), u"emp-2"_s);
 
         awaitFailure<StateError>(m_repository->editableEmployee(u"emp-9"_s));
         m_bench->answerRaw("GET", path, QByteArray("{}"));

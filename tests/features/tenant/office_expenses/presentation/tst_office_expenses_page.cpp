@@ -1,6 +1,9 @@
+#include "../../company_operations/company_operations_fixtures.h"
+#include "features/tenant/office_expenses/presentation/company_record_dialog.h"
 #include "features/tenant/office_expenses/presentation/office_expenses_page.h"
 #include "features/tenant/office_expenses/presentation/office_record_detail.h"
 #include "features/tenant/office_expenses/presentation/office_record_tile.h"
+#include "features/tenant/office_expenses/presentation/record_info_panel.h"
 #include "model_table.h"
 #include "page_fixture.h"
 #include "shared/kit/status_chip.h"
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QJsonArray>
+#include <QMenu>
 #include <QPromise>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -420,6 +424,55 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.page->findChildren<OfficeRecordTile*>().isEmpty());
         QVERIFY(f.texts().contains(u"Henüz şirket ofisi yok"_s));
+    }
+
+    // A vehicle whose oil plan is zero or less is read with the rest: the page opens, and its
+    // oil change shows the warning panel (a target below zero with a real interval is a plan).
+    void vehicleWithAnOddOilPlan_opensThePage_andItsOilChangeSaysSo_data()
+    {
+        QTest::addColumn<QJsonObject>("plan");
+        QTest::addColumn<QString>("panel");
+        const QString none = u"Araçta yağ bakım planı bulunmuyor"_s;
+        QTest::newRow("interval -5000")
+            << QJsonObject{{u"oil_change_interval_km"_s, -5000}} << none;
+        QTest::newRow("interval 0") << QJsonObject{{u"oil_change_interval_km"_s, 0}} << none;
+        QTest::newRow("target -1, interval 10000")
+            << QJsonObject{{u"oil_change_due_km"_s, -1}, {u"oil_change_interval_km"_s, 10000}}
+            << u"Yeni hedef otomatik: 49.999 km"_s;
+    }
+    void vehicleWithAnOddOilPlan_opensThePage_andItsOilChangeSaysSo()
+    {
+        QFETCH(QJsonObject, plan);
+        QFETCH(QString, panel);
+        OfficePageFixture f;
+        f.settle();
+        QJsonObject vehicle = company_operations_fixtures::vehicle();
+        for (auto it = plan.begin(); it != plan.end(); ++it)
+            vehicle.insert(it.key(), it.value());
+        f.repo.answer("GET", kOfficePageReads.at(4), QJsonArray{vehicle});
+        f.page->reload();
+        f.settle();
+        QVERIFY(!f.page->load().error());
+        QVERIFY(!f.page->frame()->errorText()->message());
+        f.page->showSection(OfficeExpensesPage::Vehicles);
+        QTRY_COMPARE(f.page->findChildren<OfficeRecordTile*>().size(), 1);
+
+        auto* entries = f.page->findChild<QMenu*>(u"vehicleMenuEntries"_s);
+        QVERIFY(entries);
+        QAction* maintenance = nullptr;
+        for (QAction* action : entries->actions()) {
+            if (action->text() == u"Bakım / onarım kaydet")
+                maintenance = action;
+        }
+        QVERIFY(maintenance);
+        maintenance->trigger();
+        QCOMPARE(f.opened(), QList<CompanyRecordKind>{CompanyRecordKind::Maintenance});
+
+        // The dialog the page asked for, shown with what the page gave it.
+        const auto input = std::any_cast<RecordDialogInput>(f.pages.dialogInputs.last());
+        QFuture<bool> shown = showCompanyRecordDialog(&f.window, input);
+        QTRY_VERIFY(f.window.findChild<RecordInfoPanel*>(u"recordInfoPanel"_s));
+        QCOMPARE(f.window.findChild<RecordInfoPanel*>(u"recordInfoPanel"_s)->title(), panel);
     }
 
     void twoRefreshes_applyOnlyTheSecond()

@@ -67,6 +67,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("whole") << 45.0 << u"45.0 saat"_s;
         QTest::newRow("half") << 37.5 << u"37.5 saat"_s;
+        QTest::newRow("below 0, as it came") << -40.0 << u"-40.0 saat"_s;
+        QTest::newRow("above a week, as it came") << 200.0 << u"200.0 saat"_s;
+        QTest::newRow("beyond the shared cap") << 1e308 << u"999999999.0+ saat"_s;
     }
     void weeklyHours()
     {
@@ -125,6 +128,13 @@ private slots:
             << QJsonObject{{u"office_name"_s, none}} << u"Bağlı ofis"_s << u"Şirket geneli"_s;
         QTest::newRow("half hours")
             << QJsonObject{{u"weekly_hours"_s, 37.5}} << u"Haftalık süre"_s << u"37.5 saat"_s;
+        // Outside 0–168 the hours show as the record holds them, through the shared cap.
+        QTest::newRow("hours below 0")
+            << QJsonObject{{u"weekly_hours"_s, -40}} << u"Haftalık süre"_s << u"-40.0 saat"_s;
+        QTest::newRow("hours above a week")
+            << QJsonObject{{u"weekly_hours"_s, u"200"_s}} << u"Haftalık süre"_s << u"200.0 saat"_s;
+        QTest::newRow("hours beyond the cap") << QJsonObject{{u"weekly_hours"_s, 1e308}}
+                                              << u"Haftalık süre"_s << u"999999999.0+ saat"_s;
     }
     void profileRows()
     {

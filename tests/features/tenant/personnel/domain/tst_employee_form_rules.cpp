@@ -237,12 +237,14 @@ private slots:
         QCOMPARE(employeeFormSent(values).value(key), sent);
     }
 
-    // A change goes back with every key the form does not know, never with the service's own.
-    void edit_keepsUnknownKeysAndDropsTheServices()
+    // A change goes back with every key the form does not know, unchanged (the service's own
+    // included), all but the temporary password, a secret.
+    void edit_keepsEveryUnknownKey_butTheTemporaryPassword()
     {
         QJsonObject record = company_operations_fixtures::employee();
         record.insert(u"temporary_password"_s, u"Gizli.123"_s);
         record.insert(u"created_at"_s, u"2026-01-01T08:00:00Z"_s);
+        record.insert(u"termination_date"_s, u"2026-02-28"_s);
         record.insert(u"badge_colour"_s, u"mavi"_s);
         employee_rules::EmployeeFormValues values;
         values.texts.insert(u"email"_s, u"elif@ornek.com"_s);
@@ -251,10 +253,10 @@ private slots:
             employeeFormSent(values, EditableEmployee::fromJson(record).sentBack);
         QCOMPARE(body.value(u"badge_colour"_s), QJsonValue(u"mavi"_s));
         QCOMPARE(body.value(u"category_name"_s), QJsonValue(u"Yönetim"_s));
-        for (const QString& key :
-             {u"id"_s, u"status"_s, u"termination_date"_s, u"user_id"_s, u"temporary_password"_s,
-              u"must_change_password"_s, u"created_at"_s})
-            QVERIFY2(!body.contains(key), qPrintable(key));
+        for (const QString& key : {u"id"_s, u"status"_s, u"termination_date"_s, u"user_id"_s,
+                                   u"must_change_password"_s, u"created_at"_s})
+            QVERIFY2(body.contains(key) && body.value(key) == record.value(key), qPrintable(key));
+        QVERIFY(!body.contains(u"temporary_password"_s));
         QCOMPARE(body.value(u"email"_s), QJsonValue(u"elif@ornek.com"_s));
     }
 

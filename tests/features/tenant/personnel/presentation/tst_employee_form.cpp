@@ -43,6 +43,10 @@ QJsonObject employeeFormRecord()
     record.insert(u"email"_s, u"elif@ornek.com"_s);
     record.insert(u"badge_colour"_s, u"mavi"_s);
     record.insert(u"temporary_password"_s, u"Eski.1234"_s);
+    record.insert(u"status"_s, u"LEFT"_s);
+    record.insert(u"termination_date"_s, u"2026-02-28"_s);
+    record.insert(u"must_change_password"_s, true);
+    record.insert(u"created_at"_s, u"2024-02-01T09:30:00Z"_s);
     record.insert(u"manager_employee_id"_s, u"e-3"_s);
     record.insert(u"office_id"_s, u"of-arsiv"_s);
     return record;
@@ -115,8 +119,15 @@ private slots:
         QCOMPARE(body.value(u"manager_employee_id"_s), QJsonValue(u"e-3"_s));
         QCOMPARE(body.value(u"office_id"_s), QJsonValue(u"of-arsiv"_s));
         QCOMPARE(body.value(u"nationality"_s), QJsonValue(QJsonValue::Null));
-        for (const QString& key : {u"id"_s, u"status"_s, u"temporary_password"_s, u"user_id"_s})
-            QVERIFY2(!body.contains(key), qPrintable(key));
+        // Every key the form does not know goes back unchanged; the temporary password, a
+        // secret, does not.
+        const QJsonObject record = employeeFormRecord();
+        for (const QString& key : {u"id"_s, u"status"_s, u"termination_date"_s, u"user_id"_s,
+                                   u"must_change_password"_s, u"created_at"_s})
+            QVERIFY2(body.value(key) == record.value(key), qPrintable(key));
+        QCOMPARE(body.value(u"id"_s), QJsonValue(u"e-1"_s));
+        QCOMPARE(body.value(u"status"_s), QJsonValue(u"LEFT"_s));
+        QVERIFY(!body.contains(u"temporary_password"_s));
         QTRY_VERIFY(f.result.isFinished());
         QVERIFY(f.result.result().has_value());
         QVERIFY(!f.result.result()->created);

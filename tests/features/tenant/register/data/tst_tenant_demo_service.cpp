@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace velmora;
@@ -140,6 +141,46 @@ private slots:
         units.sort();
         QCOMPARE(units, (QStringList{u"A Blok/5:OWNER"_s, u"A Blok/5:OWNER_OCCUPIED"_s,
                                      u"Ana Blok/3:OWNER"_s}));
+    }
+
+    // A relation ended on a day goes as that day's last microsecond (23:59:59.999999 in
+    // Istanbul, three hours ahead of UTC) and is kept on that day, never rounded into the next.
+    void endedRelation_isKeptOnItsLastDay_data()
+    {
+        QTest::addColumn<bool>("ownership");
+        QTest::newRow("ownership") << true;
+        QTest::newRow("tenancy") << false;
+    }
+    void endedRelation_isKeptOnItsLastDay()
+    {
+        QFETCH(bool, ownership);
+        using namespace std::chrono;
+        PropertyRepository register_({&m_demo->client(), kMarmara});
+        const auto units = await(register_.listUnits());
+        std::optional<UnitRelationModel> relation;
+        for (const auto& unit : units) {
+            for (const auto& held : ownership ? unit.owners : unit.occupants) {
+                if (!relation && held.relationType == (ownership ? u"OWNER" : u"TENANT"))
+                    relation = held;
+            }
+        }
+        QVERIFY(relation);
+        const int istanbul = 3 * 3600;
+        const QDate lastDay = relation->startsAt.toOffsetFromUtc(istanbul).date().addDays(3);
+        const QDateTime nextMidnight(lastDay.addDays(1), QTime(0, 0), QTimeZone(istanbul));
+        const json::MicrosecondInstant endsAt =
+            json::MicrosecondInstant(milliseconds(nextMidnight.toMSecsSinceEpoch()))
+            - microseconds(1);
+        QCOMPARE(json::instantText(endsAt),
+                 lastDay.toString(u"yyyy-MM-dd"_s) + u"T20:59:59.999999Z"_s);
+        await(register_.endRelation(*relation, endsAt));
+
+        const auto stored = m_demo->state().findById(u"unit_relations"_s, relation->relationId);
+        QVERIFY(stored);
+        const QString kept = stored->value(u"ends_at"_s).toString();
+        QCOMPARE(kept, lastDay.toString(u"yyyy-MM-dd"_s) + u"T20:59:59.999Z"_s);
+        QCOMPARE(QDateTime::fromString(kept, Qt::ISODateWithMs).toOffsetFromUtc(istanbul).date(),
+                 lastDay);
     }
 
     void ownerOperations_agreeWithTheirSummary()

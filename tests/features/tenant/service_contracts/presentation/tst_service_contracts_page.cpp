@@ -210,37 +210,50 @@ private slots:
         QCOMPARE(f.cardIds(), (QStringList{u"sc-c"_s}));
     }
 
-    // The grid as the page lays it out in its window, in every mode: each card at its full
-    // height in columns of the grid's width, the grid as high as its rows, and a person's click
-    // at the first card's centre opens the contract (in the archive, the card only restores).
+    // The grid as the page lays it out in its window, in every mode: the window is widened
+    // until the grid itself is the width a row names, then each card stands at its full height
+    // in the columns that width gives (300 → 1, 640 → 2 of 313 each, 2000 → 4), the grid as high
+    // as its rows, and a person's click at the first card's centre opens the contract (in the
+    // archive, the card only restores).
     void grid_laidOutInThePage_showsEveryCardAtItsHeight_data()
     {
-        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("gridWidth");
         QTest::addColumn<bool>("archive");
-        QTest::newRow("1600, live") << 1600 << false;
-        QTest::newRow("1100, live") << 1100 << false;
-        QTest::newRow("700, live") << 700 << false;
-        QTest::newRow("1600, archive") << 1600 << true;
-        QTest::newRow("700, archive") << 700 << true;
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("cardWidth"); // 0: not named
+        QTest::newRow("300, live") << 300 << false << 1 << 300;
+        QTest::newRow("640, live") << 640 << false << 2 << 313;
+        QTest::newRow("2000, live") << 2000 << false << 4 << 0;
+        QTest::newRow("640, archive") << 640 << true << 2 << 313;
+        QTest::newRow("300, archive") << 300 << true << 1 << 300;
     }
     void grid_laidOutInThePage_showsEveryCardAtItsHeight()
     {
-        QFETCH(int, windowWidth);
+        QFETCH(int, gridWidth);
         QFETCH(bool, archive);
+        QFETCH(int, columns);
+        QFETCH(int, cardWidth);
         QJsonArray five;
         for (const QString& id : {u"sc-1"_s, u"sc-2"_s, u"sc-3"_s, u"sc-4"_s, u"sc-5"_s})
             five.append(contractsPageContract(id, u"ACTIVE"_s, u"0"_s,
                                               {contractsPageItem(u"SECURITY"_s, u"9000.00"_s)}));
         ContractsPageFixture f(five);
-        f.window.resize(windowWidth, 820);
         if (archive) {
             f.repo.answer("GET", kContractTrash, five);
             f.page->setArchive(true);
             f.waitForLoad();
         }
         CardGrid* grid = f.page->grid();
-        const int columns =
-            CardGrid::columnsFor(grid->width(), rules::kGridMinColumnWidth, rules::kGridMaxColumns);
+        // The page's own margins and scroll bar lie around the grid: the window is made as
+        // much wider or narrower as the grid is off, until the grid has the width asked for.
+        int windowWidth = gridWidth + f.window.width() - grid->width();
+        for (int attempt = 0; attempt < 4 && grid->width() != gridWidth; ++attempt) {
+            f.window.resize(windowWidth, 820);
+            QTRY_COMPARE(f.window.width(), windowWidth);
+            QCoreApplication::sendPostedEvents();
+            windowWidth += gridWidth - grid->width();
+        }
+        QCOMPARE(grid->width(), gridWidth);
         const int rows = (5 + columns - 1) / columns;
         QTRY_COMPARE(grid->height(), rows * rules::kCardHeight + (rows - 1) * rules::kGridGap);
         QCOMPARE(grid->columns(), columns);
@@ -249,6 +262,8 @@ private slots:
         for (ServiceContractCard* card : cards) {
             QVERIFY(card->isVisible());
             QCOMPARE(card->height(), rules::kCardHeight);
+            if (cardWidth > 0)
+                QCOMPARE(card->width(), cardWidth);
         }
         ServiceContractCard* first = cards.first();
         const QPoint centre = first->rect().center();

@@ -107,8 +107,6 @@ private slots:
         QTest::newRow("start not a text") << with(calendarEvent(), u"starts_at"_s, 5);
         QTest::newRow("unreadable end") << with(calendarEvent(), u"ends_at"_s, u"yarın"_s);
         QTest::newRow("no kind") << without(calendarEvent(), u"kind"_s);
-        QTest::newRow("ends before it starts")
-            << with(calendarEvent(), u"ends_at"_s, u"2026-03-05T05:59:59Z"_s);
         QTest::newRow("break minutes 1e12") << with(calendarEvent(), u"break_minutes"_s, 1e12);
         QTest::newRow("break minutes 2.5") << with(calendarEvent(), u"break_minutes"_s, 2.5);
         QTest::newRow("break minutes as text") << with(calendarEvent(), u"break_minutes"_s, u"5"_s);
@@ -120,6 +118,25 @@ private slots:
                         QJsonArray{calendarEvent(), broken});
         awaitFailure<DecodeError>(m_repository->list(u"emp-1"_s, calendarMidnight(2026, 3, 1),
                                                      calendarMidnight(2026, 4, 1)));
+    }
+
+    // Only a missing or wrongly typed key fails an event: one that ends before it starts is
+    // read as it came, and is on the days its own start and end give it.
+    void list_readsAnEventEndingBeforeItStarts_asItCame()
+    {
+        m_bench->answer("GET", u"/company-operations/employees/emp-1/calendar"_s,
+                        QJsonArray{calendarEvent(), with(calendarEvent(u"ev-2"_s), u"ends_at"_s,
+                                                         u"2026-03-05T05:59:59Z"_s)});
+        const auto events = await(m_repository->list(u"emp-1"_s, calendarMidnight(2026, 3, 1),
+                                                     calendarMidnight(2026, 4, 1)));
+        QCOMPARE(events.size(), 2);
+        const EmployeeCalendarEvent& odd = events.at(1);
+        QCOMPARE(odd.id, u"ev-2"_s);
+        QCOMPARE(odd.startsAt, QDateTime(QDate(2026, 3, 5), QTime(9, 0), kCalendarZone));
+        QCOMPARE(odd.endsAt, QDateTime(QDate(2026, 3, 5), QTime(8, 59, 59), kCalendarZone));
+        QVERIFY(odd.onDay(calendarMidnight(2026, 3, 5)));
+        QVERIFY(!odd.onDay(calendarMidnight(2026, 3, 4)));
+        QVERIFY(!odd.onDay(calendarMidnight(2026, 3, 6)));
     }
 
     // The break goes back as the event form sent it: any whole number, a sign included, so a

@@ -369,6 +369,21 @@ private slots:
         QCOMPARE(f.text(u"agendaDates"_s), u"06.03 → 07.03"_s);
     }
 
+    // A record that ends before it starts does not keep the month from opening: it is shown on
+    // its day with its times as they came.
+    void recordEndingBeforeItStarts_isShownAsItCame()
+    {
+        PlannerFixture f;
+        f.answer = {plannerEventJson(u"r1"_s, u"emp-1"_s, u"SHIFT"_s,
+                                     u"2026-03-05T17:00:00+03:00"_s,
+                                     u"2026-03-05T09:00:00+03:00"_s)};
+        f.open();
+        QVERIFY(!f.planner->findChild<TenantErrorText*>(u"plannerError"_s));
+        QCOMPARE(f.day(u"2026-03-05"_s)->caption(), u"1 kayıt"_s);
+        QCOMPARE(f.text(u"agendaCount"_s), u"1 kayıt"_s);
+        QCOMPARE(f.text(u"agendaTimes"_s), u"17:00 – 09:00 · Çalışma günü"_s);
+    }
+
     void overtime_showsTheSummaryAndStateLines()
     {
         PlannerFixture f;
