@@ -59,7 +59,7 @@ TenantPageFrame::TenantPageFrame(PageLoadPanel panel, QWidget* parent)
     buildColumn(0);
     m_column->addStretch(1);
     m_failurePrefix = panel.textPrefix;
-    m_spinnerView = buildSpinnerView(panel);
+    m_spinnerView = buildSpinnerView(panel.spinnerName);
     m_failureView = buildFailureView(std::move(panel));
     auto* outer = static_cast<QVBoxLayout*>(layout());
     outer->insertWidget(0, m_spinnerView, 1);
@@ -92,13 +92,13 @@ void TenantPageFrame::buildColumn(int padding)
     m_column->setSpacing(kSpacing);
 }
 
-QWidget* TenantPageFrame::buildSpinnerView(const PageLoadPanel& panel)
+QWidget* TenantPageFrame::buildSpinnerView(const QString& spinnerName)
 {
     auto* view = new QWidget(this);
     view->setObjectName(u"pageLoadSpinnerView"_s);
     auto* layout = new QVBoxLayout(view);
     auto* spinner = new ProgressSpinner(36, 4, view);
-    spinner->setObjectName(panel.spinnerName);
+    spinner->setObjectName(spinnerName);
     layout->addWidget(spinner, 0, Qt::AlignCenter);
     return view;
 }
@@ -148,8 +148,35 @@ QWidget* TenantPageFrame::buildFailureView(PageLoadPanel panel)
     return view;
 }
 
+void TenantPageFrame::placeErrorInPagesPlace(QWidget* action)
+{
+    if (!m_failureView) {
+        m_column->removeWidget(m_error);
+        m_failureView = new QWidget(this);
+        m_failureView->setObjectName(u"pageLoadFailureView"_s);
+        auto* column = new QVBoxLayout(m_failureView);
+        column->setContentsMargins(24, 24, 24, 24);
+        column->setSpacing(12);
+        column->addStretch(1);
+        column->addWidget(m_error);
+        column->addStretch(1);
+        m_error->setCentred(true);
+        m_spinnerView = buildSpinnerView(u"pageLoadSpinner"_s);
+        auto* outer = static_cast<QVBoxLayout*>(layout());
+        outer->addWidget(m_spinnerView, 1);
+        outer->addWidget(m_failureView, 1);
+        m_spinnerView->hide();
+        m_failureView->hide();
+    }
+    auto* column = static_cast<QVBoxLayout*>(m_failureView->layout());
+    column->insertWidget(column->indexOf(m_error) + 1, action, 0, Qt::AlignHCenter);
+}
+
 int TenantPageFrame::statusInsertionPoint() const
 {
+    if (m_error && m_failureView)
+        // The error stands in the page's place: where its line was, below the loading line.
+        return m_column->indexOf(m_loadingLine) + 1;
     if (m_error)
         return m_column->indexOf(m_error) + 1;
     // In the page's place: above the content, or the closing stretch before it comes.
@@ -174,6 +201,12 @@ void TenantPageFrame::setErrorAction(QWidget* action, ErrorPlacement placement)
 {
     delete m_errorAction;
     m_errorAction = action;
+    if (m_error && (placement == ErrorPlacement::Page || m_failureView)) {
+        placeErrorInPagesPlace(m_errorAction);
+        showPlaced(m_loading, m_error->message(), m_dataShown);
+        setStatusLinesShown(m_statusLinesShown);
+        return;
+    }
     const bool centred = m_error && placement == ErrorPlacement::Centred;
     m_errorAction->setVisible(m_error && m_error->message().has_value());
     m_column->insertWidget(statusInsertionPoint(), m_errorAction, 0,
@@ -205,9 +238,12 @@ void TenantPageFrame::showLoadState(bool loading, const std::optional<QString>& 
 {
     m_loading = loading;
     m_loadFailed = error.has_value();
-    if (m_spinnerView) {
+    m_dataShown = data;
+    if (!m_header) {
         showInPlace(loading, error, empty, data);
     } else {
+        if (m_failureView)
+            showPlaced(loading, error, data);
         m_header->setRefreshing(loading);
         m_header->setDataShown(data);
         m_error->setMessage(error);
@@ -246,12 +282,25 @@ void TenantPageFrame::showInPlace(bool loading, const std::optional<QString>& er
         m_content->setVisible(data && !emptyShown);
 }
 
+void TenantPageFrame::showPlaced(bool loading, const std::optional<QString>& error, bool data)
+{
+    const bool firstLoad = loading && !data;
+    const bool failed = !loading && error.has_value();
+    m_spinnerView->setVisible(firstLoad);
+    m_failureView->setVisible(failed);
+    // Hidden, the column takes nothing of it in reach: no tile, figure or search of data that a
+    // failed load may have made stale.
+    m_scroll->setVisible(!firstLoad && !failed);
+}
+
 void TenantPageFrame::setStatusLinesShown(bool shown)
 {
     m_statusLinesShown = shown;
     if (!m_loadingLine)
         return;
-    m_loadingLine->setVisible(shown && m_loading);
+    // The spinner in the page's place says it already.
+    const bool spinnerShown = m_spinnerView && !m_spinnerView->isHidden();
+    m_loadingLine->setVisible(shown && m_loading && !spinnerShown);
     m_error->setVisible(shown && m_error->message().has_value());
     if (m_errorAction)
         m_errorAction->setVisible(shown && m_loadFailed);
@@ -268,7 +317,8 @@ void TenantPageFrame::scrollToTop()
 
 bool TenantPageFrame::isLoadingLineShown() const
 {
-    return m_loadingLine ? !m_loadingLine->isHidden() : !m_spinnerView->isHidden();
+    return (m_loadingLine && !m_loadingLine->isHidden())
+           || (m_spinnerView && !m_spinnerView->isHidden());
 }
 
 bool TenantPageFrame::isFailurePanelShown() const

@@ -49,7 +49,10 @@ struct PageLoadPanel {
 // when a load ended with nothing and no error. A page declares what each of its actions needs
 // (ActionNeeds): those that act on loaded records wait for that data, so nothing is offered for
 // data not on screen; those that need only the company (create, filters, chips) stay usable while
-// the first load runs and after it failed.
+// the first load runs and after it failed. An inline page whose error takes the page's place
+// (ErrorPlacement::Page) shows nothing of itself without its data: a centred spinner alone during
+// a first load, the error centred over its action alone after any failed load, a reload's too,
+// and the whole column again, under the loading line, while a later load runs.
 // In the page's place (a console page, whose header is part of its content): the spinner while
 // any load runs and the failure panel after a failed one stand for the whole column (see
 // PageLoadPanel); the content shows only with data and no load running.
@@ -75,9 +78,13 @@ public:
     // What shows when there is nothing to list; the frame takes ownership.
     void setEmptyState(TenantEmptyState* emptyState);
     // Where a failed load's error line and its action stand: at the start of the column below
-    // the blocks, or in the middle of the column's room left, the message centred over the
-    // action (a page whose body is only the error and its retry).
-    enum class ErrorPlacement { Inline, Centred };
+    // the blocks; in the middle of the column's room left, the message centred over the action
+    // (a page whose body is only the error and its retry); or in the page's place, the message
+    // centred over the action with nothing else of the page, its header neither, after every
+    // failed load (a page none of whose data may stay in reach once a load of it failed: the
+    // property hub, whose tiles open collections from the balances they show). Such a page shows
+    // only a centred spinner during a first load.
+    enum class ErrorPlacement { Inline, Centred, Page };
     // What the page offers below its error line (a retry), shown with it; the frame takes
     // ownership.
     void setErrorAction(QWidget* action, ErrorPlacement placement = ErrorPlacement::Inline);
@@ -99,7 +106,8 @@ public:
 
     // A view that stands in place of the page's list (a record's file, whose parts load by
     // themselves) shows neither the loading line nor the error line; the state shown is kept for
-    // when the list comes back.
+    // when the list comes back. A page that never shows them (the resident's building
+    // information) turns them off as it is built.
     void setStatusLinesShown(bool shown);
 
     // Back to the top of the column, as a page that shows another view in it (a record's file in
@@ -109,7 +117,8 @@ public:
     // Whether the frame shows that a load runs: its loading line, or the spinner in the page's
     // place.
     bool isLoadingLineShown() const;
-    // Whether the failure panel stands in the page's place.
+    // Whether the failure panel (or the error placed in the page's place) stands in the page's
+    // place.
     bool isFailurePanelShown() const;
     // Whether the load shown last has ended (with data, nothing or an error).
     bool isSettled() const { return m_settled; }
@@ -128,9 +137,13 @@ signals:
 private:
     // The scrolling column, empty.
     void buildColumn(int padding);
-    QWidget* buildSpinnerView(const PageLoadPanel& panel);
+    QWidget* buildSpinnerView(const QString& spinnerName);
     QWidget* buildFailureView(PageLoadPanel panel);
+    // The error line and `action` moved out of the column into a view of their own in its place.
+    void placeErrorInPagesPlace(QWidget* action);
     void showInPlace(bool loading, const std::optional<QString>& error, bool empty, bool data);
+    // An inline page whose error takes its place: the spinner, the error or the column.
+    void showPlaced(bool loading, const std::optional<QString>& error, bool data);
     // Where the empty state and the error action go: below the error line, or in a frame
     // without one above the content.
     int statusInsertionPoint() const;
@@ -146,7 +159,8 @@ private:
     // shows, the closing stretch the other half.
     QSpacerItem* m_errorRoom = nullptr;
     QWidget* m_content = nullptr;
-    // A load in the page's place: the spinner's view, the failure's and the failure's text.
+    // A load in the page's place: the spinner's view, the failure's and the failure's text (none
+    // for an inline page's error placed there: its error line stands in the failure's view).
     QWidget* m_spinnerView = nullptr;
     QWidget* m_failureView = nullptr;
     TokenLabel* m_failureText = nullptr;
@@ -155,6 +169,7 @@ private:
     bool m_settled = false;
     bool m_loading = false;
     bool m_loadFailed = false;
+    bool m_dataShown = false;
     bool m_statusLinesShown = true;
 };
 

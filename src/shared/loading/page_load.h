@@ -36,7 +36,8 @@ inline bool isCancellation(const std::exception_ptr& error)
 //   reload                            the data kept, under the loading line;
 //   failed reload                     the data kept, under the error line (or, for data that
 //                                     must not outlive a failed load, dropped: the error only);
-//   failed first load                 the error state only;
+//   failed first load                 the error state only (or, for data that stands for itself
+//                                     from the start, the empty value under the error line);
 //   a load that ended with nothing    the empty state.
 // Another company (or whatever else the data belongs to) starts afresh: what was stored is
 // dropped at once, so nothing of it stays shown or actionable however the new load ends.
@@ -47,8 +48,11 @@ inline bool isCancellation(const std::exception_ptr& error)
 template <typename T> class PageLoad final {
 public:
     using MessageOf = std::function<QString(const std::exception_ptr&)>;
-    // What a failed load (not a cancelled one) does to the data stored before it.
-    enum class OnFailure { KeepData, DropData };
+    // What a failed load (not a cancelled one) does to the data stored before it: keeps it,
+    // drops it, or keeps what is held shown as it stands, the empty value when nothing was stored
+    // yet (data that stands for itself from the start, as the resident portal's empty overview
+    // until a load stores one), its empty state included, under the error line.
+    enum class OnFailure { KeepData, DropData, ShowHeld };
 
     // `changed` runs after every change of state, for the page to show it.
     PageLoad(QObject* context, std::function<void()> changed, MessageOf messageOf = defaultMessage,
@@ -107,7 +111,8 @@ public:
     const std::optional<QString>& error() const { return m_error; }
     // What the last load failed with, a cancellation included; null after a success or a start.
     const std::exception_ptr& failure() const { return m_failure; }
-    // Whether a load has stored a value since the first start (or the last fresh one).
+    // Whether a load has stored a value since the first start (or the last fresh one); with
+    // ShowHeld, a failed load stores the empty value held when nothing was stored before.
     bool hasLoaded() const { return m_loaded; }
     // The data is shown: a value was stored for what is loaded now. Until then only the loading
     // or the error state shows.
@@ -117,12 +122,14 @@ public:
     // Counts stored values (and the fresh starts that dropped one), so a page redraws its data
     // only when it changed.
     quint64 version() const { return m_version; }
-    // The empty state: a value stored, no load running, no error, and nothing in it to show. Data
-    // without `isEmpty()` (a page that always has something to show) is never empty.
+    // The empty state: a value stored, no load running, no error (unless what is held is shown
+    // as it stands), and nothing in it to show. Data without `isEmpty()` (a page that always has
+    // something to show) is never empty.
     bool showsEmptyState() const
     {
         if constexpr (requires(const T& value) { value.isEmpty(); })
-            return m_loaded && !m_loading && !m_error && m_value.isEmpty();
+            return m_loaded && !m_loading && (!m_error || m_onFailure == OnFailure::ShowHeld)
+                   && m_value.isEmpty();
         else
             return false;
     }
@@ -152,12 +159,23 @@ private:
                         m_error = m_messageOf(error);
                         if (m_onFailure == OnFailure::DropData)
                             dropValue();
+                        else if (m_onFailure == OnFailure::ShowHeld)
+                            holdValue();
                     }
                     finish();
                 }
                 ended->finish();
             });
         return result;
+    }
+
+    // What is held (the empty value before anything was stored) becomes the data shown.
+    void holdValue()
+    {
+        if (m_loaded)
+            return;
+        m_loaded = true;
+        ++m_version;
     }
 
     void dropValue()

@@ -21,9 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A page in the frame, with an action, a control beside it, a retry below the error line, an
-// empty state and content, and its load settled by hand. `needs` is what the action, the control
-// and the content are declared to need.
+// A page in the frame, with an action, a control beside it, a retry with the error line (placed
+// as `placement` says), an empty state and content, and its load settled by hand. `needs` is what
+// the action, the control and the content are declared to need.
 struct FramedPage {
     QWidget window;
     TenantPageFrame* frame = nullptr;
@@ -31,10 +31,13 @@ struct FramedPage {
     AppButton* retry = nullptr;
     QWidget* content = nullptr;
     int actions = 0;
+    int retries = 0;
     PageLoad<QStringList> load{&window, [this] { frame->showLoad(load); }};
     std::list<QPromise<QStringList>> answers;
 
-    explicit FramedPage(ActionNeeds needs = ActionNeeds::LoadedData)
+    explicit FramedPage(
+        ActionNeeds needs = ActionNeeds::LoadedData,
+        TenantPageFrame::ErrorPlacement placement = TenantPageFrame::ErrorPlacement::Inline)
     {
         control = new TextButton(u"Çöp kutusu"_s, TextButton::Tone::Accent);
         frame = new TenantPageFrame({.title = u"Sayfa"_s,
@@ -47,8 +50,8 @@ struct FramedPage {
                                      .trailingNeeds = needs},
                                     &window);
         retry = new AppButton(
-            u"Tekrar dene"_s, [] {}, u"refresh"_s);
-        frame->setErrorAction(retry);
+            u"Tekrar dene"_s, [this] { ++retries; }, u"refresh"_s);
+        frame->setErrorAction(retry, placement);
         frame->setEmptyState(new TenantEmptyState(u"inbox"_s, u"Boş"_s, u"Kayıt yok."_s));
         content = new QLabel(u"Veri"_s);
         frame->setContent(content, TenantPageFrame::ContentHeight::Natural, needs);
@@ -242,6 +245,90 @@ private slots:
             QCOMPARE(page.window.findChild<QLabel*>(u"title"_s)->text(), u"Özet yüklenemedi"_s);
             QCOMPARE(page.window.findChild<QLabel*>(u"text"_s)->text(), u"Hata: Servis bakımda."_s);
             QTest::mouseClick(page.window.findChild<QAbstractButton*>(u"retry"_s), Qt::LeftButton);
+            QCOMPARE(page.retries, 1);
+        }
+    }
+
+    // An error placed in the page's place: a first load shows a centred spinner alone, any failed
+    // load (a reload's too) the error centred over its retry alone, nothing of the header or the
+    // data kept; a load with data on screen keeps the whole page under the loading line.
+    void showLoad_errorInThePagesPlace_showsNothingElseWithoutData_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("view"); // spinner, error or page
+        QTest::addColumn<bool>("loadingLine");
+        QTest::addColumn<bool>("content");
+        QTest::newRow("first load") << QStringList{u"start"_s} << u"spinner"_s << false << false;
+        QTest::newRow("loaded") << QStringList{u"start"_s, u"succeed"_s} << u"page"_s << false
+                                << true;
+        QTest::newRow("reload: the page under the loading line")
+            << QStringList{u"start"_s, u"succeed"_s, u"start"_s} << u"page"_s << true << true;
+        QTest::newRow("failed reload: the error alone")
+            << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s} << u"error"_s << false
+            << false;
+        QTest::newRow("failed first load: the error alone")
+            << QStringList{u"start"_s, u"fail"_s} << u"error"_s << false << false;
+        QTest::newRow("retried after a failed first load: the spinner")
+            << QStringList{u"start"_s, u"fail"_s, u"start"_s} << u"spinner"_s << false << false;
+        QTest::newRow("retried after a failed reload: the data kept, under the loading line")
+            << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s, u"start"_s} << u"page"_s
+            << true << true;
+        QTest::newRow("loaded after a failure")
+            << QStringList{u"start"_s, u"fail"_s, u"start"_s, u"succeed"_s} << u"page"_s << false
+            << true;
+        QTest::newRow("another company's first load")
+            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s} << u"spinner"_s << false << false;
+    }
+    void showLoad_errorInThePagesPlace_showsNothingElseWithoutData()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, view);
+        QFETCH(bool, loadingLine);
+        QFETCH(bool, content);
+        FramedPage page(ActionNeeds::LoadedData, TenantPageFrame::ErrorPlacement::Page);
+        for (const QString& step : std::as_const(steps)) {
+            if (step == u"start")
+                page.load.start(page.next());
+            else if (step == u"afresh")
+                page.load.startAfresh(page.next());
+            else
+                page.settle(step);
+        }
+        auto* spinner = page.window.findChild<QWidget*>(u"pageLoadSpinner"_s);
+        QVERIFY(spinner);
+        auto* line = page.window.findChild<QWidget*>(u"pageLoadingLine"_s);
+        QCOMPARE(spinner->isVisible(), view == u"spinner");
+        QCOMPARE(page.frame->errorText()->isVisible(), view == u"error");
+        QCOMPARE(page.retry->isVisible(), view == u"error");
+        QCOMPARE(page.frame->isFailurePanelShown(), view == u"error");
+        QCOMPARE(page.frame->header()->isVisible(), view == u"page");
+        QCOMPARE(line->isVisible(), loadingLine);
+        QCOMPARE(page.frame->isLoadingLineShown(), loadingLine || view == u"spinner");
+        QCOMPARE(page.content->isVisible(), content);
+        QCOMPARE(page.frame->isSettled(), view != u"spinner" && !loadingLine);
+        const QPoint middle(page.frame->width() / 2, page.frame->height() / 2);
+        if (view == u"spinner") {
+            // Alone, in the middle of the page, once laid out.
+            const auto offCentre = [&] {
+                return spinner->mapTo(page.frame, spinner->rect().center()) - middle;
+            };
+            QTRY_VERIFY(qAbs(offCentre().x()) <= 1 && qAbs(offCentre().y()) <= 1);
+        }
+        if (view == u"error") {
+            QCOMPARE(page.frame->errorText()->message(), std::optional(u"Servis bakımda."_s));
+            const auto inFrame = [&](const QWidget* widget) {
+                return QRect(widget->mapTo(page.frame, QPoint()), widget->size());
+            };
+            auto* text = page.frame->errorText()->findChild<QLabel*>(u"tenantErrorMessage"_s);
+            // The message over the retry, the pair in the middle of the page, once laid out.
+            const auto above = [&] { return inFrame(page.frame->errorText()).top(); };
+            const auto below = [&] { return page.frame->height() - inFrame(page.retry).bottom(); };
+            QTRY_VERIFY2(qAbs(above() - below()) <= 2,
+                         qPrintable(u"%1 above, %2 below"_s.arg(above()).arg(below())));
+            QVERIFY(inFrame(text).bottom() < inFrame(page.retry).top());
+            QVERIFY(qAbs(inFrame(page.retry).center().x() - middle.x()) <= 1);
+            QVERIFY(qAbs(inFrame(text).center().x() - middle.x()) <= 14);
+            QTest::mouseClick(page.retry, Qt::LeftButton, {}, page.retry->rect().center());
             QCOMPARE(page.retries, 1);
         }
     }

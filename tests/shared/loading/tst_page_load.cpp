@@ -236,9 +236,11 @@ private slots:
         QVERIFY(pending.future().isFinished());
     }
 
-    // What a page shows while it loads, in every case of the rule.
+    // What a page shows while it loads, in every case of the rule, for data kept on a failure and
+    // for data whose value held is shown as it stands (the empty one before anything was stored).
     void rule_data()
     {
+        QTest::addColumn<bool>("held");         // OnFailure::ShowHeld, else KeepData
         QTest::addColumn<QStringList>("steps"); // start, afresh, succeed, empty, fail
         QTest::addColumn<bool>("loading");
         QTest::addColumn<bool>("error");
@@ -247,61 +249,91 @@ private slots:
         QTest::addColumn<QStringList>("value");
         const QStringList none;
         const QStringList old{u"eski"_s};
-        QTest::newRow("first load: the loading state only")
-            << QStringList{u"start"_s} << true << false << false << false << none;
-        QTest::newRow("loaded") << QStringList{u"start"_s, u"succeed"_s} << false << false << true
-                                << false << old;
-        QTest::newRow("reload: the data under the loading line")
-            << QStringList{u"start"_s, u"succeed"_s, u"start"_s} << true << false << true << false
-            << old;
-        QTest::newRow("failed reload: the data under the error line")
-            << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s} << false << true << true
-            << false << old;
+        for (const bool held : {false, true}) {
+            const auto row = [held](const char* name) {
+                return &(QTest::addRow("%s%s", held ? "held: " : "", name) << held);
+            };
+            *row("first load: the loading state only")
+                << QStringList{u"start"_s} << true << false << false << false << none;
+            *row("loaded") << QStringList{u"start"_s, u"succeed"_s} << false << false << true
+                           << false << old;
+            *row("reload: the data under the loading line")
+                << QStringList{u"start"_s, u"succeed"_s, u"start"_s} << true << false << true
+                << false << old;
+            *row("failed reload: the data under the error line")
+                << QStringList{u"start"_s, u"succeed"_s, u"start"_s, u"fail"_s} << false << true
+                << true << false << old;
+            *row("loaded nothing: the empty state")
+                << QStringList{u"start"_s, u"empty"_s} << false << false << true << true << none;
+            *row("another company: its loading state only, the old data dropped")
+                << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s} << true << false << false
+                << false << none;
+            *row("another company loaded nothing: the empty state")
+                << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s, u"empty"_s} << false << false
+                << true << true << none;
+        }
         QTest::newRow("failed first load: the error only")
-            << QStringList{u"start"_s, u"fail"_s} << false << true << false << false << none;
-        QTest::newRow("loaded nothing: the empty state")
-            << QStringList{u"start"_s, u"empty"_s} << false << false << true << true << none;
-        QTest::newRow("another company: its loading state only, the old data dropped")
-            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s} << true << false << false << false
+            << false << QStringList{u"start"_s, u"fail"_s} << false << true << false << false
             << none;
         QTest::newRow("another company failed: its error only")
-            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s, u"fail"_s} << false << true
-            << false << false << none;
-        QTest::newRow("another company loaded nothing: the empty state")
-            << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s, u"empty"_s} << false << false
+            << false << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s, u"fail"_s} << false
+            << true << false << false << none;
+        QTest::newRow("failed reload of nothing: the error line only")
+            << false << QStringList{u"start"_s, u"empty"_s, u"start"_s, u"fail"_s} << false << true
+            << true << false << none;
+        QTest::newRow(
+            "held: failed first load: the empty value and its empty state, with the error")
+            << true << QStringList{u"start"_s, u"fail"_s} << false << true << true << true << none;
+        QTest::newRow("held: another company failed: its empty value, with the error")
+            << true << QStringList{u"start"_s, u"succeed"_s, u"afresh"_s, u"fail"_s} << false
+            << true << true << true << none;
+        QTest::newRow("held: failed reload of nothing: the empty state, with the error")
+            << true << QStringList{u"start"_s, u"empty"_s, u"start"_s, u"fail"_s} << false << true
             << true << true << none;
+        QTest::newRow("held: a retry after a failed first load: the empty value, loading")
+            << true << QStringList{u"start"_s, u"fail"_s, u"start"_s} << true << false << true
+            << false << none;
     }
     void rule()
     {
+        QFETCH(bool, held);
         QFETCH(QStringList, steps);
         QFETCH(bool, loading);
         QFETCH(bool, error);
         QFETCH(bool, data);
         QFETCH(bool, empty);
         QFETCH(QStringList, value);
-        Page page;
+        QObject owner;
+        PageLoad<QStringList> load(
+            &owner, [] {},
+            held ? PageLoad<QStringList>::OnFailure::ShowHeld
+                 : PageLoad<QStringList>::OnFailure::KeepData);
         std::list<Pending> loads;
         for (const QString& step : std::as_const(steps)) {
             if (step == u"start") {
-                page.load.start(loads.emplace_back().future());
+                load.start(loads.emplace_back().future());
             } else if (step == u"afresh") {
-                const quint64 version = page.load.version();
-                page.load.startAfresh(loads.emplace_back().future());
+                const quint64 version = load.version();
+                load.startAfresh(loads.emplace_back().future());
                 // The page is told to redraw its data: with nothing.
-                QCOMPARE(page.load.version(), version + 1);
+                QCOMPARE(load.version(), version + 1);
             } else if (step == u"succeed") {
                 loads.back().succeed({u"eski"_s});
             } else if (step == u"empty") {
                 loads.back().succeed({});
             } else {
+                const quint64 version = load.version();
+                const bool shown = load.showsData();
                 loads.back().fail(detailError(u"Servis bakımda."_s));
+                // A value newly held is a new version for the page to draw; one kept is not.
+                QCOMPARE(load.version() != version, held && !shown);
             }
         }
-        QCOMPARE(page.load.isLoading(), loading);
-        QCOMPARE(page.load.error().has_value(), error);
-        QCOMPARE(page.load.showsData(), data);
-        QCOMPARE(page.load.showsEmptyState(), empty);
-        QCOMPARE(page.load.value(), value);
+        QCOMPARE(load.isLoading(), loading);
+        QCOMPARE(load.error().has_value(), error);
+        QCOMPARE(load.showsData(), data);
+        QCOMPARE(load.showsEmptyState(), empty);
+        QCOMPARE(load.value(), value);
     }
 
     void dataWithoutIsEmpty_storedWithNothingInIt_neverShowsTheEmptyState()

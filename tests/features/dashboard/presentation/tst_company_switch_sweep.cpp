@@ -3,6 +3,11 @@
 #include "core/state/tenant_id_state.h"
 #include "core/time/manual_timer_factory.h"
 #include "features/auth/domain/auth_controller.h"
+#include "features/resident/portal/presentation/resident_announcements_page.h"
+#include "features/resident/portal/presentation/resident_building_info_page.h"
+#include "features/resident/portal/presentation/resident_overview_page.h"
+#include "features/resident/portal/presentation/resident_payment_page.h"
+#include "features/resident/portal/presentation/resident_statement_page.h"
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/presentation/resident_shell.h"
 #include "features/super_admin/health/presentation/system_health_page.h"
@@ -525,6 +530,24 @@ bool sweepKeepsSilentOnFailure(QWidget* page)
     return qobject_cast<CommunicationPage*>(page);
 }
 
+// The resident pages that show nothing of a load they have no data of their own to wait for: the
+// statement without units, the building information ever.
+bool sweepShowsNoLoad(QWidget* page)
+{
+    return qobject_cast<ResidentStatementPage*>(page)
+           || qobject_cast<ResidentBuildingInfoPage*>(page);
+}
+
+// The pages whose data stands for itself from the start: a failed first load shows it empty,
+// empty states included (the resident portal's empty overview, the payment page's empty list).
+bool sweepShowsEmptyValueOnFailure(QWidget* page)
+{
+    return qobject_cast<ResidentOverviewPage*>(page)
+           || qobject_cast<ResidentAnnouncementsPage*>(page)
+           || qobject_cast<ResidentBuildingInfoPage*>(page)
+           || qobject_cast<ResidentPaymentPage*>(page);
+}
+
 bool sweepIsPlaceholder(QWidget* page)
 {
     return qobject_cast<ConsoleModulePlaceholder*>(page);
@@ -729,18 +752,21 @@ private slots:
         if (!placeholder)
             QTRY_VERIFY(f.askedForTheNewCompany() > 0);
         if (frame && held) {
-            // Only the loading state.
-            QVERIFY(frame->isLoadingLineShown());
+            // Only the loading state (nothing at all on a page that shows no load).
+            QCOMPARE(frame->isLoadingLineShown(), !sweepShowsNoLoad(page));
             QVERIFY(!frame->errorText()->message());
             QVERIFY(!frame->emptyState() || frame->emptyState()->isHidden());
             QVERIFY(!frame->content() || !frame->content()->isVisible());
         } else if (frame) {
-            // Only the error state (no state line at all on a page that keeps silent).
+            // Only the error state (no state line at all on a page that keeps silent), or the
+            // empty data of a page whose data stands for itself.
+            const bool emptyValue = sweepShowsEmptyValueOnFailure(page);
             QTRY_VERIFY(!frame->isLoadingLineShown());
-            QVERIFY(frame->errorText()->message().has_value() != sweepKeepsSilentOnFailure(page));
-            QVERIFY(!frame->emptyState() || frame->emptyState()->isHidden());
+            QCOMPARE(frame->errorText()->isVisible(),
+                     !sweepKeepsSilentOnFailure(page) && !sweepShowsNoLoad(page));
+            QVERIFY(!frame->emptyState() || frame->emptyState()->isHidden() || emptyValue);
             QVERIFY(!frame->content() || !frame->content()->isVisible()
-                    || !frame->contentNeedsData());
+                    || !frame->contentNeedsData() || emptyValue);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(sweepMarkedTexts(page), QStringList());

@@ -23,7 +23,7 @@ struct ResidentPortalLoadArguments {
 };
 
 // The statement loads its own data for one of the units; while the units are not known yet it
-// shows how the portal's load stands, and its refresh asks the portal for that load again.
+// shows only its header, and its refresh asks the portal for its load again.
 struct ResidentStatementArguments {
     CompanyScope scope;
     QList<ResidentUnitModel> units;

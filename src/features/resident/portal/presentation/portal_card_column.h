@@ -32,12 +32,10 @@ public:
     QVBoxLayout* emptiedColumn();
 
     // Has the page's `load` follow the portal's (followPortalLoad); nothing without a portal.
-    template <typename T, typename Shown>
-    void follow(PageLoad<T>& load, Shown shown,
-                PortalFollowing following = PortalFollowing::EveryLoad)
+    template <typename T, typename Shown> void follow(PageLoad<T>& load, Shown shown)
     {
         if (m_portal)
-            followPortalLoad(load, m_page, *m_portal, shown, following);
+            followPortalLoad(load, m_page, *m_portal, shown);
     }
 
 private:

@@ -18,7 +18,8 @@ namespace velmora {
 ResidentAnnouncementsPage::ResidentAnnouncementsPage(const Arguments&, const PageContext& context,
                                                      QWidget* parent)
     : QWidget(parent)
-    , m_load(this, [this] { show(); })
+    , m_load(
+          this, [this] { show(); }, PageLoad<Data>::OnFailure::ShowHeld)
     , m_view(
           this, context,
           {.title = u"Duyurular"_s, .subtitle = u"Yönetimin paylaştığı güncel bilgilendirmeler."_s},

@@ -25,16 +25,18 @@ constexpr int kResidentInformationLabelWidth = 130;
 ResidentBuildingInfoPage::ResidentBuildingInfoPage(const Arguments&, const PageContext& context,
                                                    QWidget* parent)
     : QWidget(parent)
-    , m_load(this, [this] { show(); })
+    , m_load(
+          this, [this] { show(); }, PageLoad<Data>::OnFailure::ShowHeld)
     , m_view(this, context,
              {.title = u"Bina bilgileri"_s,
               .subtitle = u"Bağlı olduğunuz bağımsız bölümler ve yönetim iletişimi."_s},
              u"residentInformationCards"_s, 14)
 {
     setObjectName(u"residentBuildingInfoPage"_s);
-    m_view.follow(
-        m_load, [](const ResidentPortal::Data& data) { return data.overview; },
-        PortalFollowing::DataOnceStored);
+    // The page says nothing of a load: while the first runs only the header shows, and after a
+    // failed one the empty overview the portal holds.
+    m_view.frame()->setStatusLinesShown(false);
+    m_view.follow(m_load, [](const ResidentPortal::Data& data) { return data.overview; });
     show();
 }
 

@@ -12,8 +12,9 @@ namespace velmora {
 
 // "Bina bilgileri": an information card per unit (the resident's standing, address, balance and
 // next due date) and one with the accounts to pay to. It shows the overview of the portal's one
-// load (ResidentPortal, from the page context): the loading or error state only until one is
-// stored, after that each load's data as it comes, without a loading or an error line.
+// load (ResidentPortal, from the page context) as it comes, never a loading or an error line:
+// only the header while the first load runs, the empty overview the portal holds after a failed
+// one.
 class ResidentBuildingInfoPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentBuildingInfoPage)

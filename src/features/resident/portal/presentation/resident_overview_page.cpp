@@ -33,7 +33,8 @@ ResidentOverviewPage::ResidentOverviewPage(const Arguments&, const PageContext& 
                                            QWidget* parent)
     : QWidget(parent)
     , m_context(context)
-    , m_load(this, [this] { show(); })
+    , m_load(
+          this, [this] { show(); }, PageLoad<Data>::OnFailure::ShowHeld)
     , m_view(this, context,
              {.title = rules::greeting({}),
               .subtitle = {},
@@ -69,8 +70,8 @@ void ResidentOverviewPage::showOverview()
 {
     const ResidentOverviewModel& overview = m_load.value().overview;
     m_view.frame()->header()->setTitle(rules::greeting(overview));
-    // Until an overview is stored nothing is known of the units: a failed first load does not
-    // say that the resident has none.
+    // While the first load runs nothing is known of the units; once it ended the header speaks of
+    // the overview held, the empty one after a failed first load.
     m_view.frame()->header()->setSubtitle(m_load.showsData() ? rules::overviewSubtitle(overview)
                                                              : QString());
 

@@ -13,7 +13,9 @@ class ResidentBalanceCard;
 
 // "Genel bakış": the greeting, the resident's balance over all units, a panel per unit when there
 // are several, shortcuts to the other pages with their counts and the latest announcements. It
-// shows the portal's one load (ResidentPortal, from the page context), whose refresh it asks for.
+// shows the portal's one load (ResidentPortal, from the page context), whose refresh it asks for:
+// after a failed first load the empty overview the portal holds, its empty state included, under
+// the error line.
 class ResidentOverviewPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentOverviewPage)

@@ -68,7 +68,8 @@ ResidentPaymentPage::ResidentPaymentPage(const Arguments& arguments, const PageC
     , m_context(context)
     , m_repository(arguments.scope, [context] { return context.now(); })
     , m_portal(context.find<ResidentPortal>().get())
-    , m_load(this, [this] { redraw(); })
+    , m_load(
+          this, [this] { redraw(); }, PageLoad<Payments>::OnFailure::ShowHeld)
 {
     setObjectName(u"residentPaymentPage"_s);
     m_frame = new TenantPageFrame(

@@ -22,6 +22,8 @@ class TenantPageFrame;
 // payments the resident declared with their review, receipts, edit requests and earlier versions,
 // and the resident's actions on them: declare a payment, attach receipts, ask for an edit, open
 // a file. A declaration is handed on through the portal (ResidentPortal, from the page context).
+// The list starts empty and a failed load keeps the one held: after a failed first load the
+// panel says "Henüz ödeme bildirmediniz." under the error line.
 class ResidentPaymentPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResidentPaymentPage)

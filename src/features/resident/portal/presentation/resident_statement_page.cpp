@@ -165,9 +165,9 @@ void ResidentStatementPage::redraw()
             showStatement(m_load.value());
     }
     if (!m_selected) {
-        // Without a unit there is nothing to read: while the portal's units are on their way
-        // the page shows that load, and after it only its header.
-        m_frame->showLoadState(m_portalLoading, m_portalError, false, false);
+        // Without a unit there is nothing to read: only the header shows, whether the portal's
+        // units are on their way, its load failed or the resident has none.
+        m_frame->showLoadState(false, std::nullopt, false, false);
         return;
     }
     m_frame->showLoadState(m_load.isLoading(), m_load.error(), false, m_statementShown);

@@ -36,8 +36,8 @@ public:
     void setArguments(const Arguments& arguments);
     // Reads the chosen unit's statement again.
     void reload();
-    // The header's refresh and F5: the chosen unit's statement, or, while the page shows the
-    // portal's load in place of a unit's (units not known yet, or its load failed), that load.
+    // The header's refresh and F5: the chosen unit's statement, or, while the units are not known
+    // (the portal's load runs or failed), the portal's load.
     void refresh();
     void chooseUnit(const QString& unitId);
 
@@ -60,6 +60,7 @@ private:
     ResidentRepository m_repository;
     QList<ResidentUnitModel> m_units;
     std::optional<QString> m_selected;
+    // How the portal's load stands, for the refresh while the units are not known.
     bool m_portalLoading = false;
     std::optional<QString> m_portalError;
     // Whose load the refresh asks for while the units are not known.

@@ -66,7 +66,9 @@ PropertyHubPage::PropertyHubPage(const Arguments& arguments, const PageContext& 
     m_retry = new AppButton(
         u"Tekrar dene"_s, [this] { reload(); }, u"refresh"_s);
     m_retry->setObjectName(u"hubRetry"_s);
-    m_frame->setErrorAction(m_retry);
+    // A failed load, a reload's too, leaves nothing of the hub in reach: a collection opened from
+    // a tile would start from a balance the failed load could not confirm.
+    m_frame->setErrorAction(m_retry, TenantPageFrame::ErrorPlacement::Page);
     m_frame->setEmptyState(
         new TenantEmptyState(u"apartment"_s, u"Henüz yapı eklenmemiş"_s,
                              u"Yönetmeye başlayacağınız ilk yapıyı tanımlayın."_s));
@@ -220,7 +222,6 @@ void PropertyHubPage::show()
 {
     m_frame->showLoad(m_load);
     m_breadcrumb->setRefreshing(m_load.isLoading());
-    const bool failed = m_load.error().has_value();
     if (m_load.version() != m_shownVersion) {
         m_shownVersion = m_load.version();
         // A reload that no longer lists the shown property goes back to the properties.
@@ -229,21 +230,20 @@ void PropertyHubPage::show()
             m_block.reset();
         }
         showLevel();
-    } else if (failed) {
-        showLevel();
     }
 }
 
 void PropertyHubPage::showLevel()
 {
-    // Without data of the shown company (its first load failed) only the error and "Tekrar dene"
-    // show; a failed reload keeps the levels under the error line, as every page does.
-    const bool failed = !m_load.showsData();
+    // Without data of the shown company the frame shows only its spinner or the error and
+    // "Tekrar dene" (so does it after a failed reload, over the levels kept for a retry); the
+    // grid lets go of the tiles of the data dropped.
+    const bool noData = !m_load.showsData();
     const std::optional<ManagedPropertyModel> property = selectedProperty();
     const HubLevel shown = level();
     m_frame->header()->setVisible(shown == HubLevel::Properties);
     m_breadcrumb->setVisible(shown != HubLevel::Properties);
-    m_searchRow->setVisible(!failed && shown != HubLevel::Blocks);
+    m_searchRow->setVisible(!noData && shown != HubLevel::Blocks);
     m_debtChip->setVisible(shown == HubLevel::Units);
     m_debtChip->setChecked(m_debtOnly);
     m_search->setLabel(shown == HubLevel::Units ? u"Bölüm numarası, malik veya oturan ara"_s
@@ -251,8 +251,8 @@ void PropertyHubPage::showLevel()
     m_noProperty->hide();
     m_noUnit->hide();
     m_figures->hide();
-    m_grid->setVisible(!failed);
-    if (failed) {
+    m_grid->setVisible(!noData);
+    if (noData) {
         m_grid->clear();
         return;
     }

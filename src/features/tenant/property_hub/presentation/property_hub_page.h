@@ -31,7 +31,9 @@ class TenantPageFrame;
 // goes down to a property's blocks and to its units (built from the unit balances). Every action
 // of the register starts here: a new property, its edit, the trash, the charge-run history of a
 // property or block, and for a unit its detail sheet, a charge and a collection. Whatever a dialog
-// changes, the hub loads again.
+// changes, the hub loads again. A first load shows only a centred spinner, and any failed load
+// only the error and "Tekrar dene" in the page's place; a reload keeps the level under the
+// loading line.
 class PropertyHubPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PropertyHubPage)

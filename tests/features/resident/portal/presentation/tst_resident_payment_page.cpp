@@ -9,6 +9,7 @@
 #include "long_lists.h"
 #include "resident_page_fixture.h"
 #include "shared/kit/status_chip.h"
+#include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
@@ -283,6 +284,40 @@ private slots:
         QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
         QVERIFY(f.page->load().isLoading());
         QVERIFY(f.page->frame()->isLoadingLineShown());
+        QVERIFY(!none->isVisible());
+    }
+
+    // The list starts empty: a failed first load leaves it so, the panel saying no payment was
+    // declared under the error line; a retry keeps the panel without that line while it runs,
+    // and brings the tiles.
+    void failedFirstLoad_showsTheEmptyListUnderTheError()
+    {
+        PaymentFixture f;
+        f.repo.answer("GET", u"/resident/payments"_s,
+                      QJsonObject{{u"detail"_s, u"Servis bakımda."_s}}, 503);
+        QVERIFY(f.open(f.arguments()));
+        TenantPageFrame* frame = f.page->frame();
+        auto* none = f.page->findChild<QLabel*>(u"residentNoPayments"_s);
+        QVERIFY(frame->errorText()->isVisible());
+        QCOMPARE(frame->errorText()->message(), std::optional(u"Servis bakımda."_s));
+        QVERIFY(frame->content()->isVisible());
+        QVERIFY(none->isVisible());
+        QCOMPARE(none->text(), u"Henüz ödeme bildirmediniz."_s);
+        QVERIFY(f.tiles().isEmpty());
+        QVERIFY(f.declareButton()->isEnabled());
+
+        f.repo.service().hang("GET", u"/resident/payments"_s);
+        QTest::mouseClick(frame->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(f.page->load().isLoading());
+        QVERIFY(frame->isLoadingLineShown());
+        QVERIFY(!frame->errorText()->isVisible());
+        QVERIFY(frame->content()->isVisible());
+        QVERIFY(!none->isVisible());
+
+        f.repo.answer("GET", u"/resident/payments"_s, QJsonArray{residentPayment()});
+        QTest::mouseClick(frame->header()->refreshButton(), Qt::LeftButton);
+        QVERIFY(f.loadSettled());
+        QTRY_COMPARE(f.tiles().size(), 1);
         QVERIFY(!none->isVisible());
     }
 

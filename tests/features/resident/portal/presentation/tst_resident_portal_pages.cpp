@@ -15,6 +15,7 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
+#include "shared/kit/tenant_page_header.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/action_button.h"
@@ -157,6 +158,16 @@ template <typename Page> struct PortalPageFixture : ResidentPageFixture<Page> {
         return frame()->emptyState() && frame()->emptyState()->isVisibleTo(this->page);
     }
     bool contentShown() const { return frame()->content()->isVisibleTo(this->page); }
+    // The title of the empty state shown, the frame's or one in the page's cards; none: empty.
+    QString emptyTitle() const
+    {
+        for (const TenantEmptyState* empty :
+             this->page->template findChildren<TenantEmptyState*>()) {
+            if (empty->isVisibleTo(this->page))
+                return empty->title();
+        }
+        return {};
+    }
     bool errorShown() const { return frame()->errorText()->isVisibleTo(this->page); }
     QString data() const { return shownData(this->page); }
     void refresh() const { QTest::mouseClick(frame()->header()->refreshButton(), Qt::LeftButton); }
@@ -188,33 +199,61 @@ private slots:
         m_window.show();
     }
 
-    // The portal's first load: only the loading line while it runs, then its data, or only its
-    // error. The page sends no request of its own.
-    void page_firstLoad_showsOnlyTheLoadingLine_thenItsDataOrOnlyItsError_data()
+    // The portal's first load, each page as its description gives it: the loading line alone while
+    // it runs (on the building information nothing but the header: it never shows a load), then
+    // its data; a failed one leaves the empty overview the portal holds, with its empty states,
+    // under the error line where the page shows one. A page built once the load failed shows the
+    // same at once. The page sends no request of its own.
+    void page_firstLoad_showsWhatThePageGives_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("fails");
-        for (const bool fails : {false, true}) {
-            QTest::addRow("overview, %s", fails ? "failed" : "answered") << kOverviewKind << fails;
-            QTest::addRow("announcements, %s", fails ? "failed" : "answered")
-                << kAnnouncementsKind << fails;
-            QTest::addRow("building information, %s", fails ? "failed" : "answered")
-                << kBuildingInfoKind << fails;
+        QTest::addColumn<bool>("builtAfter"); // the page built once the load has ended
+        QTest::addColumn<bool>("loadingLine");
+        QTest::addColumn<bool>("errorLine");
+        QTest::addColumn<bool>("content");
+        QTest::addColumn<QString>("emptyTitle"); // none: no empty state
+        const QString noUnit = u"Bağlı bağımsız bölüm bulunamadı"_s;
+        const QString noAnnouncement = u"Aktif duyuru yok"_s;
+        const QString noBuilding = u"Bağlı bölüm bulunamadı"_s;
+        QTest::newRow("overview, answered")
+            << kOverviewKind << false << false << true << false << true << QString();
+        QTest::newRow("announcements, answered")
+            << kAnnouncementsKind << false << false << true << false << true << QString();
+        QTest::newRow("building information, answered")
+            << kBuildingInfoKind << false << false << false << false << true << QString();
+        for (const bool builtAfter : {false, true}) {
+            const char* when = builtAfter ? "built after it" : "built before it";
+            QTest::addRow("overview, failed, %s", when)
+                << kOverviewKind << true << builtAfter << true << true << false << noUnit;
+            QTest::addRow("announcements, failed, %s", when)
+                << kAnnouncementsKind << true << builtAfter << true << true << false
+                << noAnnouncement;
+            QTest::addRow("building information, failed, %s", when)
+                << kBuildingInfoKind << true << builtAfter << false << false << true << noBuilding;
         }
     }
-    void page_firstLoad_showsOnlyTheLoadingLine_thenItsDataOrOnlyItsError()
+    void page_firstLoad_showsWhatThePageGives()
     {
         QFETCH(int, kind);
         QFETCH(bool, fails);
-        onPortalPage(kind, [fails]<typename Page>() {
+        QFETCH(bool, builtAfter);
+        QFETCH(bool, loadingLine);
+        QFETCH(bool, errorLine);
+        QFETCH(bool, content);
+        QFETCH(QString, emptyTitle);
+        onPortalPage(kind, [=]<typename Page>() {
             PortalPageFixture<Page> f;
             f.hold();
             f.portal.loadAfresh();
-            f.build({});
-            QVERIFY(f.frame()->isLoadingLineShown());
-            QVERIFY(!f.contentShown());
-            QVERIFY(!f.emptyShown());
-            QVERIFY(!f.errorShown());
+            if (!builtAfter) {
+                f.build({});
+                QCOMPARE(f.frame()->isLoadingLineShown(), loadingLine);
+                QVERIFY(f.frame()->header()->isVisibleTo(f.page));
+                QVERIFY(!f.contentShown());
+                QCOMPARE(f.emptyTitle(), QString());
+                QVERIFY(!f.errorShown());
+            }
 
             if (fails) {
                 QTRY_VERIFY(!f.held.empty());
@@ -223,11 +262,18 @@ private slots:
             } else {
                 f.release(u"Lale"_s);
             }
-            QVERIFY(f.portalSettled());
+            if (builtAfter) {
+                QVERIFY(waitUntil([&f] { return !f.portal.load().isLoading(); }, "no load"));
+                QVERIFY(f.open({}));
+            } else {
+                QVERIFY(f.portalSettled());
+            }
             QVERIFY(!f.frame()->isLoadingLineShown());
-            QCOMPARE(f.errorShown(), fails);
-            QCOMPARE(f.contentShown(), !fails);
-            QVERIFY(!f.emptyShown());
+            QCOMPARE(f.errorShown(), errorLine);
+            if (errorLine)
+                QCOMPARE(f.frame()->errorText()->message(), std::optional(u"Servis bakımda."_s));
+            QCOMPARE(f.contentShown(), content);
+            QCOMPARE(f.emptyTitle(), emptyTitle);
             QTRY_COMPARE(f.data().contains(u"Lale"_s), !fails);
             QCOMPARE(f.portalLoads(), 1);
         });
@@ -279,24 +325,32 @@ private slots:
     }
 
     // Another company: what the page showed of the one before goes at once, whatever the new
-    // load does; its failure shows as a first load's, only the error (on every page).
+    // load does; it runs as a first load and its failure leaves the empty overview, as the
+    // first load's does.
     void page_anotherCompany_dropsItsDataAtOnce_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("fails");
+        QTest::addColumn<bool>("loadingLine");
+        QTest::addColumn<bool>("errorLine");
+        QTest::addColumn<bool>("content");
         for (const bool fails : {false, true}) {
-            QTest::addRow("overview, %s", fails ? "failed" : "answered") << kOverviewKind << fails;
-            QTest::addRow("announcements, %s", fails ? "failed" : "answered")
-                << kAnnouncementsKind << fails;
-            QTest::addRow("building information, %s", fails ? "failed" : "answered")
-                << kBuildingInfoKind << fails;
+            const char* how = fails ? "failed" : "answered";
+            QTest::addRow("overview, %s", how) << kOverviewKind << fails << true << fails << !fails;
+            QTest::addRow("announcements, %s", how)
+                << kAnnouncementsKind << fails << true << fails << !fails;
+            QTest::addRow("building information, %s", how)
+                << kBuildingInfoKind << fails << false << false << true;
         }
     }
     void page_anotherCompany_dropsItsDataAtOnce()
     {
         QFETCH(int, kind);
         QFETCH(bool, fails);
-        onPortalPage(kind, [fails]<typename Page>() {
+        QFETCH(bool, loadingLine);
+        QFETCH(bool, errorLine);
+        QFETCH(bool, content);
+        onPortalPage(kind, [=]<typename Page>() {
             PortalPageFixture<Page> f;
             f.portal.loadAfresh();
             QVERIFY(f.open({}));
@@ -304,7 +358,7 @@ private slots:
             f.portal.loadAfresh();
             QVERIFY(!f.contentShown());
             QVERIFY(!f.emptyShown());
-            QVERIFY(f.frame()->isLoadingLineShown());
+            QCOMPARE(f.frame()->isLoadingLineShown(), loadingLine);
             QVERIFY(!f.data().contains(u"Lale"_s));
 
             if (fails) {
@@ -315,9 +369,11 @@ private slots:
                 f.release(u"Gül"_s);
             }
             QVERIFY(f.portalSettled());
-            QCOMPARE(f.errorShown(), fails);
-            QCOMPARE(f.contentShown(), !fails);
-            if (!fails)
+            QCOMPARE(f.errorShown(), errorLine);
+            QCOMPARE(f.contentShown(), content);
+            if (fails)
+                QVERIFY(!f.data().contains(u"Lale"_s));
+            else
                 QTRY_VERIFY(f.data().contains(u"Gül"_s));
         });
     }
@@ -494,33 +550,45 @@ private slots:
             QCOMPARE(portalTexts(f.page, u"residentLatestAnnouncementTitle"_s).size(), rows);
     }
 
-    // Until an overview is stored nothing is known of the units: the header says nothing of
-    // them and "Ödeme bildir" stays off, while the first load runs and after it failed.
-    void overview_beforeAnOverviewIsStored_saysNothingOfTheUnits()
+    // While the first load runs nothing is known of the units: the header says nothing of them
+    // and "Ödeme bildir" stays off. A failed first load leaves the empty overview: the header
+    // says the resident is linked to no unit, under it the error and the empty state; a retry
+    // keeps it under the loading line until an overview comes.
+    void overview_firstLoad_saysNothingOfTheUnits_andAFailedOneLeavesTheEmptyOverview()
     {
         PortalPageFixture<ResidentOverviewPage> f;
         f.hold();
         f.portal.loadAfresh();
         f.build({});
+        TenantPageHeader* header = f.page->frame()->header();
         QVERIFY(f.frame()->isLoadingLineShown());
-        QVERIFY(f.page->frame()->header()->subtitle().isEmpty());
-        QVERIFY(!f.page->frame()->header()->actionButton()->isEnabled());
+        QVERIFY(header->subtitle().isEmpty());
+        QVERIFY(!header->actionButton()->isEnabled());
         QTRY_VERIFY(!f.held.empty());
         f.held.front().detail(503, u"Servis bakımda."_s);
         f.held.pop_front();
         QVERIFY(f.portalSettled());
+        QCOMPARE(header->title(), u"Merhaba, "_s);
+        QCOMPARE(header->subtitle(), u"Henüz bir bağımsız bölüme bağlı görünmüyorsunuz."_s);
+        QVERIFY(!header->actionButton()->isEnabled());
         QVERIFY(f.errorShown());
-        QVERIFY(!f.emptyShown());
-        QVERIFY(f.page->frame()->header()->subtitle().isEmpty());
-        QVERIFY(!f.page->frame()->header()->actionButton()->isEnabled());
-
-        // Once an overview without units is stored, the header says so.
-        f.repo.answer("GET", kOverviewRoute, portalOverview(0));
-        f.refresh();
-        QVERIFY(f.portalSettled());
-        QCOMPARE(f.page->frame()->header()->subtitle(),
-                 u"Henüz bir bağımsız bölüme bağlı görünmüyorsunuz."_s);
         QVERIFY(f.emptyShown());
+        QCOMPARE(f.emptyTitle(), u"Bağlı bağımsız bölüm bulunamadı"_s);
+        QVERIFY(!f.page->balanceCard());
+
+        // "Yenile": the empty overview under the loading line, no empty state while it runs.
+        f.refresh();
+        QTRY_VERIFY(!f.held.empty());
+        QVERIFY(f.frame()->isLoadingLineShown());
+        QVERIFY(!f.errorShown());
+        QVERIFY(!f.emptyShown());
+        QCOMPARE(header->subtitle(), u"Henüz bir bağımsız bölüme bağlı görünmüyorsunuz."_s);
+        f.release(u"Gül"_s);
+        QVERIFY(f.portalSettled());
+        QCOMPARE(header->subtitle(), u"Gül Bahçesi Sitesi · A Blok · No 5 · Ev sahibi oturuyor"_s);
+        QVERIFY(header->actionButton()->isEnabled());
+        QVERIFY(!f.emptyShown());
+        QVERIFY(f.page->balanceCard());
     }
 
     void balanceCard_showsTheAmountItsMeaningAndChip()

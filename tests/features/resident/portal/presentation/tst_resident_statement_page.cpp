@@ -117,8 +117,8 @@ private slots:
         QVERIFY(!f.page->frame()->content()->isVisibleTo(f.page));
     }
 
-    // "Yenile" retries what the page shows: the portal's load while it stands in for the units,
-    // else the chosen unit's statement; with no unit after a good load there is nothing to read.
+    // "Yenile" reads the chosen unit's statement, or asks the portal's load again while the units
+    // are not known (it failed); with no unit after a good load there is nothing to read.
     void refresh_retriesWhatThePageShows_data()
     {
         QTest::addColumn<int>("units");
@@ -144,8 +144,9 @@ private slots:
             given.portalError = portalError;
         QVERIFY(f.open(given));
         QVERIFY(f.repo.settle());
+        // The portal's failure is not the statement's: the page shows no error of it.
         if (units == 0)
-            QCOMPARE(f.page->frame()->errorText()->isVisible(), !portalError.isEmpty());
+            QVERIFY(!f.page->frame()->errorText()->isVisible());
 
         QTest::mouseClick(f.page->frame()->header()->refreshButton(), Qt::LeftButton);
         QVERIFY(f.repo.settle());
@@ -153,15 +154,34 @@ private slots:
         QCOMPARE(f.statementRequests(), statementLoads);
     }
 
-    // While the portal's first load runs the page shows its loading line, without a unit to read.
-    void unitsNotKnownYet_showsThePortalsLoad()
+    // Without a unit to read, whether the portal's first load runs, failed or found none, the
+    // page shows its header alone: no unit picker, no loading line, no error and no statement,
+    // and it asks for nothing.
+    void unitsNotKnown_showsTheHeaderAlone_data()
     {
+        QTest::addColumn<bool>("portalLoading");
+        QTest::addColumn<QString>("portalError"); // empty: none
+        QTest::newRow("the portal's first load runs") << true << QString();
+        QTest::newRow("the portal's first load failed") << false << u"Servis bakımda."_s;
+        QTest::newRow("the resident has no unit") << false << QString();
+    }
+    void unitsNotKnown_showsTheHeaderAlone()
+    {
+        QFETCH(bool, portalLoading);
+        QFETCH(QString, portalError);
         StatementFixture f;
         ResidentStatementArguments given = f.arguments({});
-        given.portalLoading = true;
-        f.build(given);
-        QVERIFY(f.page->frame()->isLoadingLineShown());
-        QVERIFY(!f.page->frame()->content()->isVisibleTo(f.page));
+        given.portalLoading = portalLoading;
+        if (!portalError.isEmpty())
+            given.portalError = portalError;
+        QVERIFY(f.open(given));
+        TenantPageFrame* frame = f.page->frame();
+        QVERIFY(frame->header()->isVisible());
+        QCOMPARE(frame->header()->title(), u"Hesap özetim"_s);
+        QVERIFY(!f.page->picker()->isVisibleTo(f.page));
+        QVERIFY(!frame->isLoadingLineShown());
+        QVERIFY(!frame->errorText()->isVisible());
+        QVERIFY(!frame->content()->isVisibleTo(f.page));
         QVERIFY(f.repo.settle());
         QCOMPARE(f.statementRequests(), 0);
     }

@@ -9,11 +9,13 @@
 #include "features/resident/workspace/domain/resident_destinations.h"
 #include "features/resident/workspace/presentation/resident_shell.h"
 #include "scripted_service.h"
+#include "shared/kit/tenant_empty_state.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/kit/tenant_page_header.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/action_button.h"
+#include "shared/widgets/app_button.h"
 #include "shared/widgets/text_button.h"
 #include "shared/workspace/bottom_bar_entry.h"
 #include "shared/workspace/lazy_indexed_stack.h"
@@ -329,7 +331,75 @@ private slots:
         QCOMPARE(f.builtPages(), (QList<int>{0, 1}));
     }
 
-    // The statement stands in for the units with the portal's failed load; its "Yenile" sends
+    // After the portal's failed first load every page shows the empty overview as its own
+    // description gives it: the overview and the announcements under the error line with their
+    // empty states, the statement its header alone, the payment page its empty accounts and its
+    // own list, the building information its empty state and never an error; and nothing of
+    // them offers what needs a unit.
+    void failedFirstLoad_eachPageShowsTheEmptyOverview_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<bool>("errorLine");
+        QTest::addColumn<QStringList>("emptyTitles");
+        QTest::addColumn<bool>("content");
+        using D = ResidentDestinations;
+        QTest::newRow("overview") << int(D::Overview)
+                                  << u"Henüz bir bağımsız bölüme bağlı görünmüyorsunuz."_s << true
+                                  << QStringList{u"Bağlı bağımsız bölüm bulunamadı"_s} << false;
+        QTest::newRow("statement")
+            << int(D::Statement) << u"Borçlarınız, ödemeleriniz ve güncel bakiyeniz."_s << false
+            << QStringList() << false;
+        QTest::newRow("payments")
+            << int(D::Payments)
+            << u"Aşağıdaki IBAN’a havale/FAST yapın, sonra tutarı ve dekontunuzu bildirin."_s
+            << false << QStringList{u"Yönetim henüz IBAN paylaşmadı"_s} << true;
+        QTest::newRow("announcements")
+            << int(D::Announcements) << u"Yönetimin paylaştığı güncel bilgilendirmeler."_s << true
+            << QStringList{u"Aktif duyuru yok"_s} << false;
+        QTest::newRow("building information")
+            << int(D::BuildingInfo) << u"Bağlı olduğunuz bağımsız bölümler ve yönetim iletişimi."_s
+            << false << QStringList{u"Bağlı bölüm bulunamadı"_s} << true;
+    }
+    void failedFirstLoad_eachPageShowsTheEmptyOverview()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, subtitle);
+        QFETCH(bool, errorLine);
+        QFETCH(QStringList, emptyTitles);
+        QFETCH(bool, content);
+        PortalFixture f;
+        f.service.reply("GET", u"/resident/payments"_s, QJsonArray());
+        f.start();
+        f.failOverview();
+        f.settle();
+        f.shell->selectDestination(destination);
+        QWidget* page = nullptr;
+        QTRY_VERIFY((page = f.shell->pageStack()->page(destination)) && page->isVisible());
+        auto* frame = page->findChild<TenantPageFrame*>();
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->isSettled());
+        QVERIFY(!frame->isLoadingLineShown());
+        QCOMPARE(frame->header()->subtitle(), subtitle);
+        QCOMPARE(frame->errorText()->isVisible(), errorLine);
+        if (errorLine)
+            QCOMPARE(frame->errorText()->message(), std::optional(u"Servis bakımda."_s));
+        QStringList shownEmpty;
+        for (const TenantEmptyState* empty : page->findChildren<TenantEmptyState*>()) {
+            if (empty->isVisible())
+                shownEmpty.append(empty->title());
+        }
+        QCOMPARE(shownEmpty, emptyTitles);
+        QCOMPARE(frame->content()->isVisible(), content);
+        if (AppButton* action = frame->header()->actionButton())
+            QVERIFY(!action->isEnabled());
+        // Nothing was read but the overview, and the payment page's own list.
+        QCOMPARE(f.service.requestsTo("GET", u"/resident/overview"_s).size(), 1);
+        for (const devservice::RecordedRequest& request : f.service.requests())
+            QVERIFY2(!request.path.endsWith(u"/statement"_s), qPrintable(request.path));
+    }
+
+    // The statement's "Yenile", while the portal's failed load leaves it without units, sends
     // that load again.
     void failedFirstLoad_statementsRefresh_sendsThePortalsLoad()
     {
@@ -341,7 +411,7 @@ private slots:
         auto* statement = qobject_cast<ResidentStatementPage*>(
             f.shell->pageStack()->page(ResidentDestinations::Statement));
         QVERIFY(statement);
-        QVERIFY(statement->frame()->errorText()->isVisible());
+        QVERIFY(!statement->frame()->errorText()->isVisible());
         QCOMPARE(f.service.requestsTo("GET", u"/resident/overview"_s).size(), 1);
 
         QTest::mouseClick(statement->frame()->header()->refreshButton(), Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "property_hub_fixture.h"
 #include "shared/kit/choice_pill.h"
 #include "shared/kit/tenant_empty_state.h"
+#include "shared/kit/tenant_error_text.h"
 #include "shared/kit/tenant_metric_card.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/velmora_tokens.h"
@@ -25,6 +26,8 @@
 #include "test_registry.h"
 
 #include <memory>
+#include <optional>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -39,10 +42,11 @@ using hub_rules::HubLevel;
 
 namespace {
 
-// The hub on its own window against the scripted service.
+// The hub on its own window against the scripted service; with `built` false the test builds it
+// (buildHub) once it has scripted the first load.
 struct HubFixture : PageFixture<PropertyHubPage> {
 
-    explicit HubFixture(bool answer = true, int width = 1200, int height = 800)
+    explicit HubFixture(bool answer = true, int width = 1200, int height = 800, bool built = true)
     {
         repo.activeTenant().set(kHubCompany);
         if (answer) {
@@ -51,13 +55,16 @@ struct HubFixture : PageFixture<PropertyHubPage> {
             repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
         }
         window.resize(width, height);
+        if (!built)
+            return;
         if (answer) {
             PageFixture::open({{&repo.client(), kHubCompany}});
             settle();
         } else {
-            build({{&repo.client(), kHubCompany}});
+            buildHub();
         }
     }
+    void buildHub() { build({{&repo.client(), kHubCompany}}); }
 
     void waitForLoad() const
     {
@@ -114,6 +121,32 @@ struct HubFixture : PageFixture<PropertyHubPage> {
         return titles;
     }
     QString chargeLabel() const { return page->breadcrumb()->chargeButton()->text(); }
+
+    // What a person sees of the page beside `view` (and the frames holding it): every visible
+    // widget under the page outside it, by object and class name.
+    QStringList shownBeside(const QWidget* view) const
+    {
+        QStringList shown;
+        for (const QWidget* widget : page->findChildren<QWidget*>()) {
+            if (widget->isVisible() && widget != view && !view->isAncestorOf(widget)
+                && !widget->isAncestorOf(view))
+                shown.append(widget->objectName() + u':'
+                             + QLatin1StringView(widget->metaObject()->className()));
+        }
+        return shown;
+    }
+    // Where `widget` stands on the page, as laid out.
+    QRect onPage(const QWidget* widget) const
+    {
+        return {widget->mapTo(page, QPoint()), widget->size()};
+    }
+    // A press and release at `point` of the page, delivered through its window as a person's
+    // click is, to whatever stands there.
+    void clickOnPage(QPoint point) const
+    {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, page->mapTo(&window, point));
+        settle();
+    }
 };
 
 // A service whose answers to one path wait until the test releases them.
@@ -184,6 +217,7 @@ private slots:
         QVERIFY(f.page->load().isLoading());
         QVERIFY(f.page->frame()->isLoadingLineShown());
         QVERIFY(!content->isVisible());
+        QVERIFY(!f.page->frame()->header()->isVisible());
         QVERIFY(!f.page->findChild<TenantEmptyState*>(u"hubNoProperty"_s)->isVisible());
         QVERIFY(!f.page->findChild<TenantEmptyState*>(u"hubNoUnit"_s)->isVisible());
         QVERIFY(!f.page->findChild<QWidget*>(u"hubUnitFigures"_s)->isVisible());
@@ -199,6 +233,7 @@ private slots:
         f.settle();
         QVERIFY(f.page->load().isLoading());
         QVERIFY(!content->isVisible());
+        QVERIFY(!f.page->frame()->header()->isVisible());
         QVERIFY(f.tiles<PropertyTile>().isEmpty());
         properties.answer(asked, QJsonArray{hub::properties().at(0)});
         QTRY_VERIFY(!f.page->load().isLoading());
@@ -514,52 +549,138 @@ private slots:
         QVERIFY(f.page->findChild<AppButton*>(u"hubRetry"_s)->isVisible());
     }
 
-    void aFailedLoad_showsTheErrorAndTekrarDene_andARetryBringsTheLevelBack_data()
+    // What the hub shows while a load runs or after it failed. Without data on screen (a first
+    // load) only a centred spinner; after any failed load, a reload's too, only the error centred
+    // over "Tekrar dene", nothing of the page kept in reach; a reload with data keeps the level
+    // under the loading line. "Tekrar dene" loads again, back to the level it was on.
+    void loadStates_withoutDataTakeTheWholePage_data()
     {
-        QTest::addColumn<bool>("firstLoad");
-        // A first load that fails has nothing to show but the error; a failed reload keeps the
-        // level the user was on under the error line.
-        QTest::newRow("first load") << true;
-        QTest::newRow("reload") << false;
+        QTest::addColumn<bool>("loadedBefore");
+        QTest::addColumn<QString>("opened"); // a property tile opened first; none: the properties
+        QTest::addColumn<bool>("fails");     // else held
+        QTest::addColumn<QString>("shown");  // spinner, error or page
+        QTest::newRow("first load") << false << QString() << false << u"spinner"_s;
+        QTest::newRow("failed first load") << false << QString() << true << u"error"_s;
+        QTest::newRow("reload of the properties") << true << QString() << false << u"page"_s;
+        QTest::newRow("failed reload of the properties") << true << QString() << true << u"error"_s;
+        QTest::newRow("reload of a property's units")
+            << true << u"propertyTile-p-gunes"_s << false << u"page"_s;
+        QTest::newRow("failed reload of a property's units")
+            << true << u"propertyTile-p-gunes"_s << true << u"error"_s;
     }
-
-    void aFailedLoad_showsTheErrorAndTekrarDene_andARetryBringsTheLevelBack()
+    void loadStates_withoutDataTakeTheWholePage()
     {
-        QFETCH(bool, firstLoad);
+        QFETCH(bool, loadedBefore);
+        QFETCH(QString, opened);
+        QFETCH(bool, fails);
+        QFETCH(QString, shown);
         const QJsonObject down{{u"detail"_s, u"Bakım çalışması var."_s}};
-        HubFixture f(!firstLoad);
-        if (firstLoad) {
+        HubFixture f(loadedBefore, 1200, 800, loadedBefore);
+        if (!opened.isEmpty())
+            f.open(opened);
+        const HubLevel level = f.page ? f.page->level() : HubLevel::Properties;
+        // Where a unit's "Tahsilat" stood, for a click after the failure.
+        std::optional<QPoint> collection;
+        if (level == HubLevel::Units) {
+            auto* button = f.tiles<UnitTile>().first()->findChild<AppButton*>(u"unitCollection"_s);
+            collection = f.onPage(button).center();
+            QVERIFY(button->isAncestorOf(f.page->childAt(*collection))
+                    || f.page->childAt(*collection) == button);
+        }
+
+        HeldAnswers held;
+        if (fails)
+            f.repo.answer("GET", kBalances, down, 503);
+        else
+            held.holdOn(f.repo.service(), "GET", kBalances);
+        if (!loadedBefore) {
             f.repo.answer("GET", u"/properties"_s, properties());
-            f.repo.answer("GET", kBalances, down, 503);
             f.repo.answer("GET", u"/operations/cashbook/summary"_s, fixtures::cashbook());
-            f.page->reload();
+            f.buildHub();
         } else {
-            f.open(u"propertyTile-p-gunes"_s);
-            f.repo.answer("GET", kBalances, down, 503);
             f.page->reload();
         }
-        f.waitForLoad();
-        QCOMPARE(f.page->load().error(), std::optional(u"Bakım çalışması var."_s));
+        if (fails)
+            f.waitForLoad();
+        else
+            QTRY_COMPARE(held.count(), 1);
+        f.settle();
+        QCOMPARE(f.page->load().isLoading(), !fails);
+
+        auto* spinner = f.page->findChild<QWidget*>(u"pageLoadSpinner"_s);
+        auto* failure = f.page->findChild<QWidget*>(u"pageLoadFailureView"_s);
         auto* retry = f.page->findChild<AppButton*>(u"hubRetry"_s);
-        QVERIFY(retry->isVisible());
-        if (firstLoad) {
+        QVERIFY(spinner && failure && retry);
+        const QPoint middle = f.page->rect().center();
+        if (shown == u"spinner") {
+            QVERIFY(spinner->isVisible());
+            QCOMPARE(f.shownBeside(spinner), QStringList());
+            QTRY_VERIFY((f.onPage(spinner).center() - middle).manhattanLength() <= 2);
+        } else if (shown == u"error") {
+            QVERIFY(failure->isVisible());
+            QCOMPARE(f.shownBeside(failure), QStringList());
+            QCOMPARE(f.page->frame()->errorText()->message(),
+                     std::optional(u"Bakım çalışması var."_s));
+            auto* message =
+                f.page->frame()->errorText()->findChild<QLabel*>(u"tenantErrorMessage"_s);
+            QVERIFY(message->isVisible());
+            QCOMPARE(message->text(), u"Bakım çalışması var."_s);
+            QVERIFY(retry->isVisible());
+            QCOMPARE(retry->text(), u"Tekrar dene"_s);
+            // The message over the button, the pair in the middle of the page.
+            QTRY_VERIFY(qAbs((f.onPage(message).top() + f.onPage(retry).bottom()) / 2 - middle.y())
+                        <= TenantErrorText::kVerticalSpace);
+            QVERIFY(f.onPage(message).bottom() < f.onPage(retry).top());
+            QVERIFY(qAbs(f.onPage(retry).center().x() - middle.x()) <= 1);
             QVERIFY(f.tiles<PropertyTile>().isEmpty());
             QVERIFY(f.tiles<UnitTile>().isEmpty());
+            if (collection) {
+                // Where "Tahsilat" stood nothing of the tile is left to press.
+                for (QWidget* at = f.page->childAt(*collection); at; at = at->parentWidget())
+                    QVERIFY(!qobject_cast<UnitTile*>(at));
+                f.clickOnPage(*collection);
+                QVERIFY(f.repo.settle());
+                QVERIFY(!f.window.findChild<AppModal*>());
+            }
         } else {
-            QCOMPARE(f.page->level(), HubLevel::Units);
-            QCOMPARE(f.unitTitles().size(), 3);
+            // The level stays, under the loading line.
+            QVERIFY(f.page->frame()->isLoadingLineShown());
+            QVERIFY(!spinner->isVisible() && !failure->isVisible());
+            QCOMPARE(f.page->level(), level);
+            if (level == HubLevel::Units)
+                QCOMPARE(f.unitTitles().size(), 3);
+            else
+                QCOMPARE(f.tiles<PropertyTile>().size(), 3);
+            QVERIFY(f.page->searchField()->isVisible());
         }
+        if (!fails) {
+            // The answer brings the level, from the spinner or from under the loading line.
+            held.answer(0, balances());
+            f.waitForLoad();
+            QVERIFY(!spinner->isVisible());
+            QVERIFY(!f.page->frame()->isLoadingLineShown());
+            QCOMPARE(f.page->level(), level);
+            QTRY_COMPARE(level == HubLevel::Units ? f.unitTitles().size()
+                                                  : f.tiles<PropertyTile>().size(),
+                         3);
+            return;
+        }
+
+        // "Tekrar dene", pressed where a person presses it, loads again and brings the level back.
+        const int loads = f.balanceLoads();
         f.repo.answer("GET", kBalances, balances());
-        retry->click();
-        if (firstLoad) {
-            QTRY_VERIFY(!f.tiles<PropertyTile>().isEmpty());
-            QCOMPARE(f.page->level(), HubLevel::Properties);
-        } else {
-            QTRY_VERIFY(!f.page->load().isLoading());
-            QCOMPARE(f.unitTitles().size(), 3);
-            QCOMPARE(f.page->level(), HubLevel::Units);
-        }
+        QTest::mouseClick(retry, Qt::LeftButton, {}, retry->rect().center());
+        QTRY_COMPARE(f.balanceLoads(), loads + 1);
+        f.waitForLoad();
+        QVERIFY(!failure->isVisible());
         QVERIFY(!retry->isVisible());
+        QCOMPARE(f.page->level(), level);
+        if (level == HubLevel::Units) {
+            QTRY_COMPARE(f.unitTitles().size(), 3);
+        } else {
+            QTRY_COMPARE(f.tiles<PropertyTile>().size(), 3);
+            QVERIFY(f.page->frame()->header()->isVisible());
+        }
     }
 
     void aSheetClosedWithEscAfterAChange_makesTheHubLoadAgain()
