@@ -36,32 +36,17 @@ Money of(const CurrencyAmounts& totals, SaleCurrency currency)
 
 CurrencyAmounts parse(const QJsonValue& value)
 {
-    // A key that names a currency states its amount (stated again, the later holds); a key that
-    // names none is counted as TRY, added to what TRY states.
+    // Every key reads as a currency, one the console does not know as TRY; a later key that reads
+    // as the same currency replaces the earlier, as the service's own maps are read.
     CurrencyAmounts amounts;
-    Money unnamed;
     for (const auto& [key, amount] : json::parseAmountEntries(value)) {
-        const auto currency = SaleCurrency::known(key);
-        const SaleCurrency counted = currency.value_or(SaleCurrency::TryCurrency);
+        const SaleCurrency currency = SaleCurrency::known(key).value_or(SaleCurrency::TryCurrency);
         auto entry = std::find_if(amounts.begin(), amounts.end(),
-                                  [counted](const auto& e) { return e.first == counted; });
+                                  [currency](const auto& e) { return e.first == currency; });
         if (entry == amounts.end())
-            entry = amounts.insert(amounts.end(), {counted, Money()});
-        if (currency) {
+            amounts.append({currency, amount});
+        else
             entry->second = amount;
-            continue;
-        }
-        // A sum past the limit is not made: that key is left out.
-        const std::optional<Money> sum = Money::checkedSum(unnamed, amount);
-        if (sum && Money::isWithinLimit(sum->kurus()))
-            unnamed = *sum;
-    }
-    for (auto& [currency, amount] : amounts) {
-        if (currency != SaleCurrency::TryCurrency)
-            continue;
-        const std::optional<Money> sum = Money::checkedSum(amount, unnamed);
-        if (sum && Money::isWithinLimit(sum->kurus()))
-            amount = *sum;
     }
     return amounts;
 }

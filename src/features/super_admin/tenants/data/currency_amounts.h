@@ -22,9 +22,9 @@ bool add(CurrencyAmounts& totals, SaleCurrency currency, Money amount);
 // The amount of `currency`, zero when there is none.
 Money of(const CurrencyAmounts& totals, SaleCurrency currency);
 
-// A JSON object of currency keys and amounts. A key that names no known currency is counted as
-// TRY, added to it ({"TRY": 100, "GBP": 50} reads 150 ₺); an unreadable amount is 0; a later key
-// naming the same known currency (" usd " after "USD") replaces the earlier. Not an object: no
+// A JSON object of currency keys and amounts. A key that names no known currency reads as TRY;
+// an unreadable amount is 0; a later key reading as the same currency (" usd " after "USD", "GBP"
+// after "TRY") replaces the earlier ({"TRY": 100, "GBP": 50} reads 50 ₺). Not an object: no
 // entries.
 CurrencyAmounts parse(const QJsonValue& value);
 

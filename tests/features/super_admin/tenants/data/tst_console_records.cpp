@@ -120,19 +120,20 @@ private slots:
             .fails(u"quota warning as text"_s, with(valid, u"has_quota_warning"_s, u"true"_s))
             .fails(u"quota warning as a number"_s, with(valid, u"has_quota_warning"_s, 1))
             .fails(u"is_active as text"_s, with(valid, u"is_active"_s, u"true"_s))
-            // An unknown currency key is counted as TRY: added to the lira, or the lira alone.
+            // An unknown currency key is counted as TRY; a later key reading as the same
+            // currency replaces the earlier (keys in the order the JSON object holds them).
             .reads(
                 u"remaining debt counts an unknown currency as TRY"_s,
                 with(valid, u"one_time_remaining_debt_by_currency"_s,
-                     QJsonObject{{u"TRY"_s, 100}, {u"GBP"_s, 50}}),
+                     QJsonObject{{u"GBP"_s, 50}, {u"USD"_s, 10}}),
                 [](const TenantAdminModel& t) { return t.formatOneTimeRemainingDebt(); },
-                u"150.00 ₺"_s)
+                u"50.00 ₺ + 10.00 $"_s)
             .reads(
-                u"remaining debt of unknown currencies only"_s,
+                u"remaining debt of two unknown currencies: the later holds"_s,
                 with(valid, u"one_time_remaining_debt_by_currency"_s,
-                     QJsonObject{{u"GBP"_s, 50}, {u"CHF"_s, 25.5}, {u"USD"_s, 10}}),
+                     QJsonObject{{u"GBP"_s, 50}, {u"CHF"_s, 25.5}}),
                 [](const TenantAdminModel& t) { return t.formatOneTimeRemainingDebt(); },
-                u"75.50 ₺ + 10.00 $"_s)
+                u"50.00 ₺"_s)
             .fails(u"name as a number"_s, with(valid, u"name"_s, 5))
             .fails(u"address as a number"_s, with(valid, u"address"_s, 5))
             .fails(u"created_at not ISO"_s, with(valid, u"created_at"_s, u"dün"_s))
