@@ -8,6 +8,8 @@ packages=(
   # Qt 6.4 and friends
   qt6-base-dev qt6-base-dev-tools qt6-pdf-dev qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev
   libssl-dev libgl-dev libfontconfig-dev qt6-qpa-plugins qt6-image-formats-plugins
+  # Qt's own texts in Turkish (context menus, the file dialog), shipped with the app
+  qt6-translations-l10n
   # a fast JSON reader (header-only) for the longest answers
   rapidjson-dev
   # fonts shipped with the app

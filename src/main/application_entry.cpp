@@ -21,6 +21,7 @@
 #include "plugins/secret_service/secret_service_storage.h"
 #include "plugins/settings_preferences.h"
 #include "plugins/standard_app_support_folder.h"
+#include "shared/locale/toolkit_translation.h"
 #include "shared/theme/app_fonts.h"
 
 #include <QDir>
@@ -82,6 +83,9 @@ ApplicationEntry::ApplicationEntry(QString dataPath, QStringList arguments)
     if (!applyProcessDumping(buildProcessDumping()))
         qWarning("velmora: the process could not be kept out of core dumps");
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // Before any widget exists, so that none is told of a language change.
+    if (!installToolkitTranslation(*QCoreApplication::instance(), m_dataPath))
+        qWarning("velmora: the toolkit's Turkish texts are missing");
     // Off the UI thread while the services, the fonts and the root view are made.
     startQtPoolThreads();
     // The font files are read on a worker while the services are made: Qt's font database is

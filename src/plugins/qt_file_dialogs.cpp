@@ -6,7 +6,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QPromise>
+#include <QScreen>
+#include <QTreeView>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +36,32 @@ std::vector<std::string> standardStrings(const QStringList& texts)
     return strings;
 }
 
+// Qt's dialog as a normal, readable one under the house theme.
+void fitToTheme(QFileDialog& dialog, const QWidget* parent)
+{
+    // It paints its column headers and tool buttons in the palette's button colour, which the
+    // theme makes the accent behind its filled buttons' white labels: they stand on the dialog's
+    // surface in its text colour instead.
+    QPalette palette = dialog.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Button, palette.color(group, QPalette::Base));
+        palette.setColor(group, QPalette::ButtonText, palette.color(group, QPalette::Text));
+    }
+    dialog.setPalette(palette);
+    // Its columns are sized for short English texts at a size made for a smaller font: each
+    // detail column fits its heading and values (Turkish headings are longer), the name takes the
+    // rest of a dialog wide enough for all of them.
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() * 0.9 : QSize(960, 640);
+    dialog.resize(QSize(960, 640).boundedTo(room));
+}
+
 QFileDialog* buildDialog(const FileDialogRequest& request, QWidget* parent)
 {
     const bool isSave = request.kind == FileDialogRequest::Kind::Save;
@@ -55,6 +84,7 @@ QFileDialog* buildDialog(const FileDialogRequest& request, QWidget* parent)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::HideNameFilterDetails);
+    fitToTheme(*dialog, parent);
     QStringList nameFilters;
     for (const file_picker_rules::FilterSpec& spec : filters)
         nameFilters.append(qtNameFilter(spec));

@@ -4,17 +4,6 @@
 
 namespace velmora {
 
-QByteArray pictureFormatOf(QStringView contentType)
-{
-    if (contentType == u"image/png")
-        return QByteArrayLiteral("PNG");
-    if (contentType == u"image/jpeg")
-        return QByteArrayLiteral("JPEG");
-    if (contentType == u"image/webp")
-        return QByteArrayLiteral("WEBP");
-    return {};
-}
-
 QString SecureDocumentData::contentTypeFromHeader(const std::optional<QByteArray>& headerValue)
 {
     if (!headerValue)

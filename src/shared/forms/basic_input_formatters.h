@@ -11,6 +11,15 @@ public:
                                    const TextEditValue& newValue) const override;
 };
 
+// Makes a one-line field's text one line, as a pasted text may hold several: each line break,
+// with the white space around it, becomes a single space between words, and goes at the text's
+// start and end ("Su kesintisi\r\n Yarın\n" -> "Su kesintisi Yarın").
+class OneLineFormatter final : public TextInputFormatter {
+public:
+    TextEditValue formatEditUpdate(const TextEditValue& oldValue,
+                                   const TextEditValue& newValue) const override;
+};
+
 // Keeps only the ASCII digits 0-9 of the edit (counts, numbers typed without signs or separators).
 class DigitsOnlyFormatter final : public TextInputFormatter {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 
 namespace velmora {
@@ -24,6 +25,15 @@ public:
     virtual ~TextInputFormatter() = default;
     virtual TextEditValue formatEditUpdate(const TextEditValue& oldValue,
                                            const TextEditValue& newValue) const = 0;
+
+    // Asked of a text put in at once (pasted, dropped, set by assistive technology) before it is
+    // formatted: a formatter that would change it beyond reshaping refuses it whole with the
+    // message the field shows, since what it would keep is not what the person meant. None: the
+    // text is formatted as if typed.
+    virtual std::optional<QString> refusalOf(const TextEditValue& /*newValue*/) const
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace velmora

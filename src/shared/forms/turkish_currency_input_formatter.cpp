@@ -1,6 +1,9 @@
 #include "shared/forms/turkish_currency_input_formatter.h"
 
 #include "core/money/money.h"
+#include "shared/forms/input_rules.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -21,7 +24,35 @@ QString digitsOf(QStringView text)
     return digits;
 }
 
+// The digits of an amount that say something: all of them but the leading zeros.
+QString significantDigitsOf(QStringView text)
+{
+    const QString digits = digitsOf(text);
+    qsizetype leadingZeros = 0;
+    while (leadingZeros < digits.size() && digits.at(leadingZeros) == u'0')
+        ++leadingZeros;
+    return digits.mid(leadingZeros);
+}
+
 } // namespace
+
+std::optional<QString> TurkishCurrencyInputFormatter::refusalOf(const TextEditValue& newValue) const
+{
+    QStringView amount = QStringView(newValue.text).trimmed();
+    if (amount.startsWith(u'₺'))
+        amount = amount.mid(1).trimmed();
+    if (amount.endsWith(u'₺'))
+        amount = amount.chopped(1).trimmed();
+    const bool written = std::all_of(amount.begin(), amount.end(), [](QChar c) {
+        return isPlainDigit(c) || c == u',' || c == u'.';
+    });
+    if (written) {
+        const QString shaped = formatEditUpdate({}, TextEditValue::atEnd(amount.toString())).text;
+        if (significantDigitsOf(shaped) == significantDigitsOf(amount))
+            return std::nullopt;
+    }
+    return InputRules::invalidCurrencyMessage();
+}
 
 // A "." means two things in a Turkish amount: a group separator ("1.250") and, typed by those
 // used to the point, the decimal separator ("12.5"). Read at every keystroke, "1.2" is only the

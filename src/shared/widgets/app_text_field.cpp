@@ -238,6 +238,9 @@ QString AppTextField::suffixTextFor(AppInputKind kind)
 
 void AppTextField::buildFormatters()
 {
+    // A one-line field keeps a pasted text on one line, before the kind reads it.
+    if (m_line)
+        m_formatters.append(std::make_shared<OneLineFormatter>());
     switch (m_config.kind) {
     case AppInputKind::Text:
         break;
@@ -354,11 +357,38 @@ void AppTextField::setSuffixWidget(QWidget* widget)
         static_cast<QHBoxLayout*>(m_box->layout())->addWidget(widget);
 }
 
+namespace {
+
+// How many characters an edit from `before` to `after` put in at once: what lies between the
+// two texts' common start and common end. A key adds one; a paste or a drop adds its text.
+qsizetype charactersPutIn(QStringView before, QStringView after)
+{
+    const qsizetype shorter = qMin(before.size(), after.size());
+    qsizetype start = 0;
+    while (start < shorter && before.at(start) == after.at(start))
+        ++start;
+    qsizetype end = 0;
+    while (end < shorter - start
+           && before.at(before.size() - 1 - end) == after.at(after.size() - 1 - end))
+        ++end;
+    return after.size() - start - end;
+}
+
+} // namespace
+
 void AppTextField::onUserEdit()
 {
     TextEditValue value{editorText(), editorCursor()};
-    for (const auto& formatter : std::as_const(m_formatters))
+    const bool putInAtOnce = charactersPutIn(m_lastValue.text, value.text) > 1;
+    for (const auto& formatter : std::as_const(m_formatters)) {
+        if (putInAtOnce) {
+            if (const std::optional<QString> refusal = formatter->refusalOf(value)) {
+                refuseEdit(*refusal);
+                return;
+            }
+        }
         value = formatter->formatEditUpdate(m_lastValue, value);
+    }
     setEditorText(value.text, value.cursor);
     const bool textChanged = value.text != m_lastValue.text;
     m_lastValue = value;
@@ -369,6 +399,22 @@ void AppTextField::onUserEdit()
     updateCounter();
     if (textChanged)
         emit changed(value.text);
+}
+
+void AppTextField::refuseEdit(const QString& message)
+{
+    // The text stays as it was, the cursor where the refused text went in, and the field says
+    // why; the next edit checks the field again.
+    const QString current = editorText();
+    qsizetype at = 0;
+    while (at < qMin(current.size(), m_lastValue.text.size())
+           && current.at(at) == m_lastValue.text.at(at))
+        ++at;
+    setEditorText(m_lastValue.text, at);
+    m_interacted = true;
+    showError(message);
+    updateDecoration();
+    updateCounter();
 }
 
 void AppTextField::onFocusChanged(bool focused, Qt::FocusReason reason)

@@ -40,7 +40,9 @@ struct AppTextFieldConfig {
 // The shared text field: a filled, outlined input with a floating label, the kind's prefix or
 // suffix text, help or error text below and, with a maximum length, a counter. E-mail, phone and
 // currency fields check themselves on every user edit; plain text fields when the form calls
-// validate(). A currency field normalises its amount ("1.234,50") when it loses the focus.
+// validate(). A currency field normalises its amount ("1.234,50") when it loses the focus, and
+// refuses a pasted text that is not an amount as written, saying so under the field. A one-line
+// field takes a pasted text with line breaks as one line.
 class AppTextField final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(AppTextField)
@@ -91,6 +93,7 @@ private:
 
     void buildFormatters();
     void onUserEdit();
+    void refuseEdit(const QString& message);
     void onFocusChanged(bool focused, Qt::FocusReason reason);
     void showError(const std::optional<QString>& message);
     void updateDecoration();

@@ -1,6 +1,7 @@
 #include "shared/widgets/secure_document_viewer.h"
 
 #include "core/platform/pdf_view_factory.h"
+#include "shared/documents/picture_decoding.h"
 #include "shared/widgets/action_button.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/material_icon_view.h"
@@ -9,7 +10,6 @@
 #include "shared/widgets/zoomable_image_view.h"
 
 #include <QFutureWatcher>
-#include <QImage>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -147,15 +147,21 @@ void SecureDocumentBody::showDocument(const SecureDocumentData& document)
             return;
         }
         state = State::Pdf;
-    } else if (const QByteArray format = document.pictureFormat(); !format.isEmpty()) {
-        // Decoded as the named format only: bytes of another kind fail instead of being drawn.
-        const QImage image = QImage::fromData(document.bytes, format.constData());
-        if (image.isNull()) {
+    } else if (document.contentType.startsWith(u"image/")) {
+        // The bytes say what picture they are; a type no decoder here reads is not previewed.
+        const DecodedPicture picture = decodePicture(document.bytes);
+        switch (picture.outcome) {
+        case DecodedPicture::Outcome::Decoded:
+            page = new ZoomableImageView(picture.image, this);
+            state = State::Image;
+            break;
+        case DecodedPicture::Outcome::NotAPicture:
+            page = centredMessage(kUnsupported, u"secureDocumentUnsupported"_s);
+            break;
+        case DecodedPicture::Outcome::Unreadable:
             showFailure();
             return;
         }
-        page = new ZoomableImageView(image, this);
-        state = State::Image;
     } else {
         page = centredMessage(kUnsupported, u"secureDocumentUnsupported"_s);
     }

@@ -15,10 +15,10 @@ class PdfViewFactory;
 
 using SecureDocumentLoader = std::function<QFuture<SecureDocumentData>()>;
 
-// Shows a downloaded document: a PDF in a zoomable page view, a PNG, JPEG or WebP picture
-// (decoded as the format its type names) in a pan-and-zoom view, another type with a note that it
-// cannot be previewed. The loader runs when the body is first
-// shown and again for each "Tekrar dene" after a failure. The bytes stay in memory only.
+// Shows a downloaded document: a PDF in a zoomable page view, a picture of an "image/" type in
+// any raster format the toolkit reads (decided by its bytes, see decodePicture) in a pan-and-zoom
+// view, another type with a note that it cannot be previewed. The loader runs when the body is
+// first shown and again for each "Tekrar dene" after a failure. The bytes stay in memory only.
 class SecureDocumentBody final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SecureDocumentBody)

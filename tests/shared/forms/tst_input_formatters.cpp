@@ -13,6 +13,13 @@ TextEditValue typed(const QString& text)
 {
     return TextEditValue::atEnd(text);
 }
+
+// A text with its cursor written as "|": "ab|c" is "abc" with the cursor before "c".
+TextEditValue withCursor(const QString& marked)
+{
+    const qsizetype cursor = marked.indexOf(u'|');
+    return {QString(marked).remove(u'|'), cursor < 0 ? marked.size() : cursor};
+}
 } // namespace
 
 class TestInputFormatters : public QObject {
@@ -121,6 +128,31 @@ private slots:
         // Arabic-Indic digits, a sign and a decimal comma are not digits of a count.
         QCOMPARE(digits.formatEditUpdate(typed(QString()), typed(u"\u0661+2,5"_s)),
                  (TextEditValue{u"25"_s, 2}));
+    }
+
+    void oneLine_joinsTheLinesOfAPastedText_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("windows line break")
+            << u"Su kesintisi\r\nYarın|"_s << u"Su kesintisi Yarın|"_s;
+        QTest::newRow("break with the spaces around it")
+            << u"Su kesintisi  \n\n\t Yarın|"_s << u"Su kesintisi Yarın|"_s;
+        QTest::newRow("breaks at both ends go") << u"\n Başlık\r\n|"_s << u"Başlık|"_s;
+        QTest::newRow("unicode line and paragraph separators")
+            << u"a\u2028b\u2029c|"_s << u"a b c|"_s;
+        QTest::newRow("cursor before a break") << u"a|\nb"_s << u"a| b"_s;
+        QTest::newRow("cursor inside a run of breaks") << u"a\n|\nb"_s << u"a |b"_s;
+        QTest::newRow("spaces without a break stay")
+            << u"iki  boşluk|\tsekme"_s << u"iki  boşluk|\tsekme"_s;
+        QTest::newRow("cursor inside spaces after a break") << u"a\nb  |  c"_s << u"a b  |  c"_s;
+    }
+
+    void oneLine_joinsTheLinesOfAPastedText()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QCOMPARE(OneLineFormatter().formatEditUpdate({}, withCursor(pasted)), withCursor(shown));
     }
 
     void lengthLimit_refusesInputPastAFullFieldAndCutsALongerPaste()

@@ -147,6 +147,101 @@ private slots:
         QCOMPARE(form.field->text(), InputRules::formatCurrencyForEditing(Money::fromKurus(kurus)));
     }
 
+    // A pasted amount is taken when it is one as written, its separators reshaped at most;
+    // anything the formatter would have to cut out of it is refused whole, with the reason shown.
+    void currency_paste_takesAnAmountAsWrittenAndRefusesAnyOther_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message"); // empty: none
+        const QString refused = u"Geçerli bir tutar girin."_s;
+        QTest::newRow("grouped amount") << QString() << u"1.234,50"_s << u"1.234,50"_s << QString();
+        QTest::newRow("ungrouped amount is grouped")
+            << QString() << u"1234,5"_s << u"1.234,5"_s << QString();
+        QTest::newRow("lira sign and spaces around")
+            << QString() << u" ₺1.234,50 "_s << u"1.234,50"_s << QString();
+        QTest::newRow("a copied cell's line break")
+            << QString() << u"1.234,50\r\n"_s << u"1.234,50"_s << QString();
+        QTest::newRow("digits after digits") << u"12"_s << u"34"_s << u"1.234"_s << QString();
+        QTest::newRow("minus sign") << QString() << u"-5"_s << QString() << refused;
+        QTest::newRow("exponent") << QString() << u"1e9"_s << QString() << refused;
+        QTest::newRow("two lines") << QString() << u"100\n200"_s << QString() << refused;
+        QTest::newRow("inner space") << QString() << u"100 200"_s << QString() << refused;
+        QTest::newRow("more integer digits than the field takes")
+            << QString() << u"999999999999999"_s << QString() << refused;
+        QTest::newRow("a third decimal") << QString() << u"1,234"_s << QString() << refused;
+        QTest::newRow("written with an English separator")
+            << QString() << u"1,234.56"_s << QString() << refused;
+        QTest::newRow("refused into an amount, which stays")
+            << u"1.250"_s << u"-5"_s << u"1.250"_s << refused;
+    }
+
+    void currency_paste_takesAnAmountAsWrittenAndRefusesAnyOther()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        Form form({.kind = AppInputKind::Currency, .label = u"Tutar"_s});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        form.editor()->setFocus();
+        QTest::keyClicks(form.editor(), before);
+        QSignalSpy changed(form.field, &AppTextField::changed);
+
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(form.editor(), QKeySequence::Paste);
+        QCOMPARE(form.field->text(), shown);
+        QCOMPARE(changed.count(), message.isEmpty() ? 1 : 0);
+        QLabel* below = form.label(u"appTextFieldSubText"_s);
+        QCOMPARE(below->isVisible(), !message.isEmpty());
+        QCOMPARE(below->text(), message);
+        QCOMPARE(form.editor()->accessibleDescription(), message);
+        if (message.isEmpty())
+            return;
+        // The refused text went nowhere: the cursor is where it was pasted, and the next key
+        // is the field's own edit again, checked as usual.
+        QCOMPARE(form.editor()->cursorPosition(), before.size());
+        QTest::keyClick(form.editor(), Qt::Key_7);
+        QCOMPARE(form.field->text(), before.isEmpty() ? u"7"_s : u"12.507"_s);
+        QVERIFY(!below->isVisible());
+    }
+
+    // One-line fields (titles, references, names) take a pasted text with line breaks as one
+    // line; a multi-line field keeps its lines.
+    void paste_withLineBreaks_isOneLineInAOneLineField_data()
+    {
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("title copied from a message")
+            << 1 << u"Su kesintisi\r\nYarın 10:00-14:00\n"_s << u"Su kesintisi Yarın 10:00-14:00"_s;
+        QTest::newRow("reference copied with its line break")
+            << 1 << u"TR-2026-0042\n"_s << u"TR-2026-0042"_s;
+        QTest::newRow("multi-line keeps its lines")
+            << 6 << u"Su kesintisi\nYarın"_s << u"Su kesintisi\nYarın"_s;
+    }
+
+    void paste_withLineBreaks_isOneLineInAOneLineField()
+    {
+        QFETCH(int, maxLines);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        Form form({.label = u"Başlık"_s, .maxLines = maxLines});
+        QVERIFY(QTest::qWaitForWindowActive(&form.window));
+        QWidget* editor = form.field->editor();
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        QSignalSpy changed(form.field, &AppTextField::changed);
+
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(editor, QKeySequence::Paste);
+        QCOMPARE(form.field->text(), shown);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.constFirst().constFirst().toString(), shown);
+        QCOMPARE(form.field->errorText(), std::nullopt);
+    }
+
     void validate_showsTheKindsMessageOrDefersToTheExtraValidator_data()
     {
         QTest::addColumn<int>("kind");

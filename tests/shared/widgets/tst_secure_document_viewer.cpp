@@ -28,14 +28,31 @@ namespace {
 
 using test_documents::onePagePdf;
 
+// The colour of every picture the tests send.
+const QColor kPictureColour(20, 90, 220);
+
 QByteArray encodedPicture(const char* format)
 {
     QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::red);
+    image.fill(kPictureColour);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    if (!image.save(&buffer, format))
+        qFatal("no encoder for %s", format);
     return buffer.data();
+}
+
+// Qt reads GIF but does not write it: a picture of one pixel in the colour, written out.
+QByteArray gifPicture()
+{
+    QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13); // 1 × 1, two colours
+    gif.append(char(kPictureColour.red()))
+        .append(char(kPictureColour.green()))
+        .append(char(kPictureColour.blue()));
+    gif.append("\x00\x00\x00", 3);
+    // The image: its one pixel the first colour (LZW: clear, 0, end), then the trailer.
+    gif.append("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b", 20);
+    return gif;
 }
 
 QByteArray pngPicture()
@@ -112,9 +129,12 @@ private slots:
         QTest::newRow("no content-type header") << onePagePdf() << std::optional<QByteArray>();
         QTest::newRow("spreadsheet")
             << QByteArray("PK") << std::optional<QByteArray>("application/vnd.ms-excel");
+        // A drawing names other files, which its renderer would read from this machine.
         QTest::newRow("svg") << kViewerSvg << std::optional<QByteArray>("image/svg+xml");
-        QTest::newRow("bmp picture")
-            << encodedPicture("BMP") << std::optional<QByteArray>("image/bmp");
+        QTest::newRow("picture format no decoder here reads")
+            << QByteArray("\0\0\0\x18"
+                          "ftypheic\0\0\0\0mif1heic")
+            << std::optional<QByteArray>("image/heic");
     }
 
     void typesOutsidePdfAndImages_areNotPreviewed()
@@ -148,30 +168,74 @@ private slots:
         QVERIFY(view->zoom() > 1.0);
     }
 
-    void pictures_areDecodedAsTheirNamedFormat_neverByGuessing_data()
+    // An "image/" type is shown as the picture its bytes are, in whatever format the toolkit and
+    // its image plug-ins read, whichever picture type it was sent as.
+    void pictures_areShownInTheFormatTheirBytesAreIn_data()
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("header");
-        QTest::addColumn<bool>("drawn");
-        QTest::newRow("png as png") << pngPicture() << QByteArray("image/png") << true;
-        QTest::newRow("jpeg as jpeg") << encodedPicture("JPEG") << QByteArray("image/jpeg") << true;
-        QTest::newRow("svg sent as png") << kViewerSvg << QByteArray("image/png") << false;
-        QTest::newRow("jpeg sent as png")
-            << encodedPicture("JPEG") << QByteArray("image/png") << false;
-        QTest::newRow("png sent as jpeg") << pngPicture() << QByteArray("image/jpeg") << false;
+        QTest::newRow("png") << pngPicture() << QByteArray("image/png");
+        QTest::newRow("jpeg") << encodedPicture("JPEG") << QByteArray("image/jpeg");
+        QTest::newRow("webp") << encodedPicture("WEBP") << QByteArray("image/webp");
+        QTest::newRow("gif") << gifPicture() << QByteArray("image/gif");
+        QTest::newRow("bmp") << encodedPicture("BMP") << QByteArray("image/bmp");
+        QTest::newRow("tiff") << encodedPicture("TIFF") << QByteArray("image/tiff");
+        QTest::newRow("jpeg sent as png") << encodedPicture("JPEG") << QByteArray("image/png");
+        QTest::newRow("generic picture type")
+            << encodedPicture("BMP") << QByteArray("image/x-ms-bmp");
     }
-    void pictures_areDecodedAsTheirNamedFormat_neverByGuessing()
+
+    void pictures_areShownInTheFormatTheirBytesAreIn()
     {
         QFETCH(QByteArray, body);
         QFETCH(QByteArray, header);
-        QFETCH(bool, drawn);
+        SecureDocumentBody viewer(pdfViews, readyLoader(downloaded(body, header)));
+        viewer.resize(600, 500);
+        viewer.show();
+        QTRY_COMPARE(viewer.state(), SecureDocumentBody::State::Image);
+        auto* view = viewer.findChild<ZoomableImageView*>(u"secureImageView"_s);
+        QVERIFY(view && view->isVisible());
+        const QImage shown = view->viewport()->grab().toImage();
+        const QColor centre = shown.pixelColor(shown.rect().center());
+        // Within what a lossy format changes of a flat colour.
+        QVERIFY2(qAbs(centre.red() - kPictureColour.red()) <= 8
+                     && qAbs(centre.green() - kPictureColour.green()) <= 8
+                     && qAbs(centre.blue() - kPictureColour.blue()) <= 8,
+                 qPrintable(centre.name()));
+    }
+
+    // A drawing is not shown whatever type it is sent as; a picture that cannot be read, cut
+    // short or damaged, fails like a download, with the retry.
+    void picturesThatAreNotShown_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<SecureDocumentBody::State>("state");
+        QTest::newRow("svg sent as png")
+            << kViewerSvg << QByteArray("image/png") << SecureDocumentBody::State::Unsupported;
+        QTest::newRow("text sent as png") << QByteArray("not a picture") << QByteArray("image/png")
+                                          << SecureDocumentBody::State::Unsupported;
+        QTest::newRow("png cut short") << pngPicture().left(60) << QByteArray("image/png")
+                                       << SecureDocumentBody::State::Failed;
+    }
+
+    void picturesThatAreNotShown()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, header);
+        QFETCH(SecureDocumentBody::State, state);
         SecureDocumentBody viewer(pdfViews, readyLoader(downloaded(body, header)));
         viewer.resize(600, 500);
         viewer.show();
         QTRY_VERIFY(viewer.state() != SecureDocumentBody::State::Loading);
-        QCOMPARE(viewer.state(),
-                 drawn ? SecureDocumentBody::State::Image : SecureDocumentBody::State::Failed);
-        QCOMPARE(viewer.findChild<ZoomableImageView*>() != nullptr, drawn);
+        QCOMPARE(viewer.state(), state);
+        QVERIFY(!viewer.findChild<ZoomableImageView*>());
+        if (state == SecureDocumentBody::State::Unsupported)
+            QCOMPARE(shownText(viewer, u"secureDocumentUnsupported"_s),
+                     u"Bu dosya türü uygulama içinde önizlenemiyor."_s);
+        else
+            QCOMPARE(shownText(viewer, u"secureDocumentFailedText"_s),
+                     u"Dosya güvenli biçimde açılamadı."_s);
     }
 
     void failingLoad_showsTheMessageAndRetryLoadsAgain()

@@ -9,6 +9,7 @@
 #include "features/resident/portal/domain/receipt_content_type.h"
 #include "features/resident/portal/domain/resident_portal_rules.h"
 #include "features/resident/portal/presentation/resident_layouts.h"
+#include "shared/documents/picture_decoding.h"
 #include "shared/errors/tenant_api_message.h"
 #include "shared/forms/input_rules.h"
 #include "shared/widgets/app_button.h"
@@ -384,10 +385,8 @@ void DeclarePaymentForm::showMedia()
             const NewReceipt& receipt = m_new.at(index);
             const QString type = receiptContentType(receipt.fileName);
             QWidget* icon = nullptr;
-            const QByteArray pictureFormat = pictureFormatOf(type);
-            const QImage image = pictureFormat.isEmpty()
-                                     ? QImage()
-                                     : QImage::fromData(receipt.bytes, pictureFormat.constData());
+            const QImage image =
+                type.startsWith(u"image/") ? decodePicture(receipt.bytes).image : QImage();
             if (!image.isNull()) {
                 auto* thumbnail = new QLabel();
                 thumbnail->setObjectName(u"declareThumbnail"_s);

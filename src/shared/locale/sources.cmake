@@ -1,0 +1,2 @@
+target_sources(velmora_ui PRIVATE
+  ${AREA_DIR}/toolkit_translation.h ${AREA_DIR}/toolkit_translation.cpp)

@@ -1,0 +1,1 @@
+velmora_add_test(tests_shared tst_toolkit_translation)
