@@ -18,6 +18,7 @@
 #include "themed_application.h"
 
 #include <algorithm>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPointer>
