@@ -24,7 +24,7 @@ inline void scrollToShow(QWidget* widget)
     QWidget* inner = widget;
     for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(above); area && area->widget()) {
-            // Clear of a sideways row's edge chevrons, which lie over its ends.
+            // With room round it: a sideways row shows a choice cut at its ends.
             area->ensureWidgetVisible(inner, SidewaysScrollRow::kHintWidth + 2, 0);
             inner = area;
         }

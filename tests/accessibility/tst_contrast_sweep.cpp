@@ -139,13 +139,33 @@ QStringList unreadable(QWidget* root, QWidget* page, const QString& theme)
     return found;
 }
 
+// The texts of `page`'s shown widgets among what was drawn of the window, those that lie outside
+// what the window shows of their widget too: a line of a wrapped label below its height.
+QList<DrawnText> textsOfShownWidgets(const QList<DrawnText>& drawn, const QWidget* page)
+{
+    QList<DrawnText> found;
+    for (const DrawnText& text : drawn) {
+        const QWidget* widget = text.widget;
+        if (!widget || !widget->isVisible() || (widget != page && !page->isAncestorOf(widget))
+            || text.isIcon() || text.shown.isEmpty())
+            continue;
+        found << text;
+    }
+    return found;
+}
+
 // Every text of `page` that reaches past the box its widget gave it: a one-line label wider than
-// its room and not cut with an ellipsis, a word longer than a wrapped label's width. Typed values
-// scroll inside their fields and are not cut.
+// its room and not cut with an ellipsis, a word longer than a wrapped label's width, a line of a
+// text its widget is not high enough for (a text cut to a few lines ends its last one with an
+// ellipsis instead). Typed values scroll inside their fields and are not cut.
 QStringList cutTexts(QWidget* root, QWidget* page, int width)
 {
+    // Measured once the boxes a choice or a scroll changed have been laid out, as they are
+    // painted: a box between two of its layout passes is not what a person sees.
+    settlePendingLayouts();
+    QCoreApplication::processEvents();
     QStringList found;
-    const QList<DrawnText> texts = textsOfPage(recordDrawnTexts(root), page);
+    const QList<DrawnText> texts = textsOfShownWidgets(recordDrawnTexts(root), page);
     for (const DrawnText& text : texts) {
         const QWidget* widget = text.widget;
         if (qobject_cast<const QLineEdit*>(widget)
@@ -156,6 +176,11 @@ QStringList cutTexts(QWidget* root, QWidget* page, int width)
         if (cut > kCutTolerance)
             found << QString::number(width) + u" px: "_s + describe(text) + u" cut by "_s
                          + QString::number(cut, 'f', 1) + u" px"_s;
+        const qreal below = text.cutHeight();
+        if (below > kCutTolerance)
+            found << QString::number(width) + u" px: "_s + describe(text)
+                         + u" cut by its widget's height, "_s + QString::number(below, 'f', 1)
+                         + u" px"_s;
     }
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include "shared/theme/app_fonts.h"
 
+#include <algorithm>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -140,6 +141,13 @@ qreal DrawnText::cutWidth() const
     return qMax<qreal>(0, room.left() - box.left()) + qMax<qreal>(0, box.right() - room.right());
 }
 
+qreal DrawnText::cutHeight() const
+{
+    if (room.isEmpty())
+        return 0;
+    return qMax<qreal>(0, room.top() - box.top()) + qMax<qreal>(0, box.bottom() - room.bottom());
+}
+
 QList<DrawnText> recordDrawnTexts(QWidget* root)
 {
     TextRecordingDevice device(root->size());
@@ -163,6 +171,42 @@ QList<DrawnText> recordDrawnTexts(QWidget* root)
                 break;
         }
         text.shown = QRegion(shown);
+        texts << text;
+    }
+    return texts;
+}
+
+QStringList paintedLines(QWidget* window, const QWidget* widget)
+{
+    QList<DrawnText> runs;
+    const QList<DrawnText> drawn = recordDrawnTexts(window);
+    for (const DrawnText& run : drawn) {
+        if (run.widget == widget && !run.isIcon())
+            runs << run;
+    }
+    std::sort(runs.begin(), runs.end(), [](const DrawnText& a, const DrawnText& b) {
+        return a.box.center().y() < b.box.center().y();
+    });
+    // A run whose middle lies below the line so far starts the next line; the others go on it,
+    // left to right.
+    QList<QList<DrawnText>> lines;
+    qreal lineBottom = 0;
+    for (const DrawnText& run : std::as_const(runs)) {
+        if (lines.isEmpty() || run.box.center().y() > lineBottom) {
+            lines.append(QList<DrawnText>());
+            lineBottom = run.box.bottom();
+        }
+        lines.last() << run;
+        lineBottom = qMax(lineBottom, run.box.bottom());
+    }
+    QStringList texts;
+    for (QList<DrawnText>& line : lines) {
+        std::sort(line.begin(), line.end(), [](const DrawnText& a, const DrawnText& b) {
+            return a.box.left() < b.box.left();
+        });
+        QString text;
+        for (const DrawnText& run : std::as_const(line))
+            text += run.text;
         texts << text;
     }
     return texts;

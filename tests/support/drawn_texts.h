@@ -42,11 +42,18 @@ struct DrawnText {
     bool isIcon() const;
     // How far the glyphs reach past `room` on the left and on the right, in pixels.
     qreal cutWidth() const;
+    // How far the glyphs reach past `room` above and below, in pixels: a line of a wrapped text
+    // its widget has no height for.
+    qreal cutHeight() const;
 };
 
 // Every text `root` and its children paint when drawn as they are, recorded by painting them into
 // a device that keeps what was drawn instead of pixels. Emoji drawn as pictures are not texts.
 QList<DrawnText> recordDrawnTexts(QWidget* root);
+
+// The lines of text `widget` painted when `window` is drawn, top to bottom, each the runs drawn
+// beside each other at one height.
+QStringList paintedLines(QWidget* window, const QWidget* widget);
 
 // A drawn text read against a picture of the same window.
 struct TextContrast {

@@ -126,18 +126,29 @@ void ChoicePill::paintEvent(QPaintEvent*)
     const QFont font = labelFont();
     const QString icon = shownIcon();
     const TextMeasure& label = m_shownText.of(drawableText(text(), font), font);
-    const qreal textWidth = label.advance();
-    const qreal contentWidth = textWidth + (icon.isEmpty() ? 0 : m.iconSize + m.iconGap);
-    qreal x = body.center().x() - contentWidth / 2;
+    const qreal iconRoom = icon.isEmpty() ? 0 : m.iconSize + m.iconGap;
+    const qreal room = body.width() - 2 * m.paddingH - iconRoom;
+    // Centred; a pill given less than its width starts at its padding and ends its label with an
+    // ellipsis.
+    const bool cut = label.advance() > room + 1;
+    const qreal textWidth = cut ? qMax<qreal>(0, room) : label.advance();
+    qreal x = body.center().x() - (textWidth + iconRoom) / 2;
     if (!icon.isEmpty()) {
         paintMaterialIcon(painter,
                           QRectF(x, body.center().y() - m.iconSize / 2.0, m.iconSize, m.iconSize),
                           icon, iconInk, m.iconSize);
-        x += m.iconSize + m.iconGap;
+        x += iconRoom;
     }
     painter.setPen(ink);
-    label.draw(painter, QRectF(x, body.top(), textWidth + 1, body.height()),
-               Qt::AlignLeft | Qt::AlignVCenter);
+    if (!cut) {
+        label.draw(painter, QRectF(x, body.top(), textWidth + 1, body.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+        return;
+    }
+    painter.setFont(font);
+    painter.drawText(QRectF(x, body.top(), textWidth, body.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetricsF(font).elidedText(label.text(), Qt::ElideRight, textWidth));
 }
 
 void ChoicePill::keyPressEvent(QKeyEvent* event)

@@ -135,12 +135,19 @@ void StatusChip::paintPill(QPainter& painter, const QRectF& rect, const TextMeas
         paintMaterialIcon(painter, glyph, icon, ink, kIconSize);
         x += kIconSize + kIconGap;
     }
-    // The label shrinks with the pill and is cut at its padding.
+    // A pill narrower than its label ends the label with an ellipsis at its padding.
     const QRectF text(x, inner.top(), qMax<qreal>(0, inner.right() - x), inner.height());
     painter.setClipRect(text, Qt::IntersectClip);
     painter.setPen(ink);
-    label.draw(painter, QRectF(x, inner.top(), label.advance() + 1, inner.height()),
-               Qt::AlignLeft | Qt::AlignVCenter);
+    if (label.advance() <= text.width()) {
+        label.draw(painter, QRectF(x, inner.top(), label.advance() + 1, inner.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        painter.setFont(label.font());
+        painter.drawText(
+            text, Qt::AlignLeft | Qt::AlignVCenter,
+            QFontMetricsF(label.font()).elidedText(label.text(), Qt::ElideRight, text.width()));
+    }
     painter.restore();
 }
 

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QtMath>
 #include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
@@ -49,11 +50,13 @@ void AppDropdownFormField::setLabel(const QString& label)
 
 QSize AppDropdownFormField::sizeHint() const
 {
-    const QFontMetrics metrics(FieldDecoration::valueFont(font()));
-    int widest = metrics.horizontalAdvance(m_label);
+    // Measured unrounded, as the chosen text is cut: a text a fraction wider than its rounded
+    // width would lose its end.
+    const QFontMetricsF metrics(FieldDecoration::valueFont(font()));
+    qreal widest = metrics.horizontalAdvance(m_label);
     for (int i = 0; i < count(); ++i)
         widest = qMax(widest, metrics.horizontalAdvance(itemText(i)));
-    return {kAppDropdownFormFieldPaddingLeft + widest + kArrowArea,
+    return {kAppDropdownFormFieldPaddingLeft + qCeil(widest) + kArrowArea,
             kAppDropdownFormFieldLabelRoom + kAppDropdownFormFieldHeight};
 }
 

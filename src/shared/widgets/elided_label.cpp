@@ -2,8 +2,11 @@
 
 #include "shared/widgets/elided_lines.h"
 
+#include <algorithm>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace velmora {
 
@@ -96,30 +99,56 @@ QFont ElidedLabel::textFont() const
     return drawn;
 }
 
-QStringList ElidedLabel::shownLines(int width) const
+QStringList ElidedLabel::shownLines(int width, int maxLines) const
 {
     const QFont font = textFont();
     ShownLines& last = m_shown;
-    if (last.width != width || last.lines != m_lines || last.text != text() || last.font != font) {
+    if (last.width != width || last.lines != maxLines || last.text != text() || last.font != font) {
         last.text = text();
         last.font = font;
         last.width = width;
-        last.lines = m_lines;
+        last.lines = maxLines;
         const QString flat = QString(text()).replace(u'\n', u' ');
         // A line as wide as its size hint (the advance rounded, maybe down) is drawn whole:
         // Qt's eliding would cut it for the fraction of a pixel the rounding took.
-        if (m_lines == 1 && m_metrics.measure(font, text()).advance <= width
+        if (maxLines == 1 && m_metrics.measure(font, text()).advance <= width
             && !text().contains(u'\n'))
             last.shown = {flat};
         else
-            last.shown = layOutLines(flat, font, width, m_lines);
+            last.shown = layOutLines(flat, font, width, maxLines);
     }
     return last.shown;
 }
 
+int ElidedLabel::linesFitting(int height) const
+{
+    if (m_lines == 1)
+        return 1;
+    // Every line but the last takes its line spacing; the last only the font's height.
+    const QFontMetrics metrics(textFont());
+    return std::clamp((height - metrics.height()) / qMax(1, metrics.lineSpacing()) + 1, 1, m_lines);
+}
+
+QStringList ElidedLabel::drawnLines() const
+{
+    const QRect area = contentsRect();
+    // Mostly the label has room for every line it takes (a layout gives it its height for its
+    // width): those lines are the ones its height was measured by, laid out once for both.
+    const QStringList lines = shownLines(area.width(), m_lines);
+    const int fitting = linesFitting(area.height());
+    return lines.size() <= fitting ? lines : shownLines(area.width(), fitting);
+}
+
 QString ElidedLabel::shownText() const
 {
-    return shownLines(contentsRect().width()).join(u'\n');
+    return drawnLines().join(u'\n');
+}
+
+bool ElidedLabel::isCut() const
+{
+    // The lines hold every character of the text but its white space unless something was cut.
+    const auto blank = [](QChar c) { return c.isSpace(); };
+    return drawnLines().join(QString()).removeIf(blank) != QString(text()).removeIf(blank);
 }
 
 bool ElidedLabel::hasHeightForWidth() const
@@ -151,7 +180,7 @@ int ElidedLabel::lineCount(int width) const
         return 1;
     if (const std::optional<int> count = memo.counts.find(width))
         return *count;
-    const int count = qMax(1, int(shownLines(width).size()));
+    const int count = qMax(1, int(shownLines(width, m_lines).size()));
     memo.counts.remember(width, count);
     return count;
 }
@@ -178,7 +207,7 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     painter.setFont(textFont());
     painter.setPen(m_ink ? m_ink(this) : tokenRoleColor(this, m_role));
     const QRect area = contentsRect();
-    const QStringList lines = shownLines(area.width());
+    const QStringList lines = drawnLines();
     // Reserved lines fill from the top, the room below a short text left empty.
     if (lines.size() == 1 && !(m_linesReserved && m_lines > 1)) {
         painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, lines.constFirst());
@@ -188,6 +217,16 @@ void ElidedLabel::paintEvent(QPaintEvent*)
     for (int i = 0; i < lines.size(); ++i)
         painter.drawText(QRect(area.left(), area.top() + i * spacing, area.width(), spacing),
                          Qt::AlignLeft | Qt::AlignVCenter, lines.at(i));
+}
+
+bool ElidedLabel::event(QEvent* event)
+{
+    // A cut text is read whole in its tool tip; a label with a tool tip of its own shows that.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && isCut()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 void ElidedLabel::changeEvent(QEvent* event)

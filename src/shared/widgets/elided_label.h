@@ -8,11 +8,13 @@
 
 namespace velmora {
 
-// One line of text in a token colour (or up to a few wrapped lines), cut with an ellipsis when it
-// does not fit. The label's text, and so what screen readers read, stays the whole text. Line
-// breaks in the text are shown as spaces. Size, weight and letter spacing are kept apart from the
-// widget's font, so the application's style sheet cannot put back an older font when the theme
-// changes.
+// One line of text in a token colour (or up to a few lines wrapped at words), cut with an ellipsis
+// when it does not fit: the last line shown ends with "…". The label's text, and so what screen
+// readers read, stays the whole text, and a cut label shows it whole as its tool tip (unless it
+// was given a tool tip of its own). Its height follows the lines it shows; placed in less room
+// than they need, it shows the lines that fit, the last one cut. Line breaks in the text are shown
+// as spaces. Size, weight and letter spacing are kept apart from the widget's font, so the
+// application's style sheet cannot put back an older font when the theme changes.
 class ElidedLabel final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ElidedLabel)
@@ -37,8 +39,10 @@ public:
     void setLetterSpacing(qreal spacing);
     // The font the text is drawn in.
     QFont textFont() const;
-    // The text as drawn at the current width, its lines joined by line breaks.
+    // The text as drawn at the current size, its lines joined by line breaks.
     QString shownText() const;
+    // Whether the text as drawn at the current size is cut.
+    bool isCut() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -46,11 +50,17 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    QStringList shownLines(int width) const;
+    // The lines of the text at `width`, at most `maxLines` of them.
+    QStringList shownLines(int width, int maxLines) const;
+    // The lines drawn in the label's contents as they are now.
+    QStringList drawnLines() const;
+    // How many lines fit `height`, at most the label's own count.
+    int linesFitting(int height) const;
 
     TokenLabel::Role m_role;
     TokenLabel::Ink m_ink;

@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QEvent>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -14,10 +13,10 @@
 
 namespace velmora {
 
-// The edge's hint: the row fades out under a chevron pointing at what is beyond. It looks like
-// a control, so it is one: a click on it scrolls the row a screenful that way (a choice half
-// hidden under it is not chosen by that click). Keyboard and screen reader users reach every
-// choice directly, so it takes no focus.
+// The edge's hint: a chevron pointing at what is beyond, in room of its own beside the choices
+// (the row is inset on that side), never over one. It looks like a control, so it is one: a click
+// on it scrolls the row a screenful that way. Keyboard and screen reader users reach every choice
+// directly, so it takes no focus.
 class SidewaysScrollRow::EdgeHint final : public QWidget {
 public:
     EdgeHint(Qt::Edge edge, SidewaysScrollRow* row)
@@ -49,14 +48,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const bool before = m_edge == Qt::LeftEdge;
-        const QColor page = shownOnWindow(this);
-        QLinearGradient fade(before ? width() : 0, 0, before ? 0 : width(), 0);
-        fade.setColorAt(0, withOpacity(page, 0));
-        fade.setColorAt(0.6, withOpacity(page, 0.9));
-        fade.setColorAt(1, page);
-        painter.fillRect(rect(), fade);
         const qreal size = 18;
-        const QRectF glyph(before ? 2 : width() - size - 2, (height() - size) / 2, size, size);
+        const QRectF glyph((width() - size) / 2, (height() - size) / 2, size, size);
         paintMaterialIcon(painter, glyph, before ? u"chevron_left" : u"chevron_right",
                           tokens.textSecondary, size);
     }
@@ -109,7 +102,8 @@ QSize SidewaysScrollRow::sizeHint() const
 
 QSize SidewaysScrollRow::minimumSizeHint() const
 {
-    return {2 * kHintWidth, m_row->sizeHint().height()};
+    // Both chevrons and some of the row between them.
+    return {3 * kHintWidth, m_row->sizeHint().height()};
 }
 
 void SidewaysScrollRow::fitRow()
@@ -125,7 +119,7 @@ void SidewaysScrollRow::showChosen()
 {
     for (auto* button : m_row->findChildren<QAbstractButton*>()) {
         if (button->isCheckable() && button->isChecked() && button->isVisibleTo(m_row)) {
-            // Clear of the edge's hint, which would cover the chosen control's end.
+            // With some of its neighbour beside it, so that the row shows there is more.
             ensureWidgetVisible(button, kHintWidth, 0);
             return;
         }
@@ -134,7 +128,7 @@ void SidewaysScrollRow::showChosen()
 
 void SidewaysScrollRow::scrollByScreenful(int direction)
 {
-    // A screenful less the two hints, so the choice that was half hidden under one comes whole.
+    // A screenful less the two hints' width, so the choice cut at the edge comes whole.
     QScrollBar* bar = horizontalScrollBar();
     const int step = qMax(kHintWidth, viewport()->width() - 2 * kHintWidth);
     bar->setValue(bar->value() + direction * step);
@@ -142,10 +136,30 @@ void SidewaysScrollRow::scrollByScreenful(int direction)
 
 void SidewaysScrollRow::updateHints()
 {
+    // Insetting the row changes its range, which calls here again: the outer call settles it.
+    if (m_insetting)
+        return;
+    m_insetting = true;
+    // A chevron shows only on a side with choices beyond it, and the row gives it room there.
+    // Each inset can only add room for the other chevron, so this settles within a few turns.
+    for (int turn = 0; turn < 3; ++turn) {
+        const QMargins inset(hasMoreBefore() ? kHintWidth : 0, 0, hasMoreAfter() ? kHintWidth : 0,
+                             0);
+        if (viewportMargins() == inset)
+            break;
+        setViewportMargins(inset);
+    }
+    m_insetting = false;
     m_before->setVisible(hasMoreBefore());
     m_after->setVisible(hasMoreAfter());
-    m_before->raise();
-    m_after->raise();
+    placeHints();
+}
+
+void SidewaysScrollRow::placeHints()
+{
+    const QRect area = viewport()->geometry();
+    m_before->setGeometry(area.left() - kHintWidth, area.top(), kHintWidth, area.height());
+    m_after->setGeometry(area.right() + 1, area.top(), kHintWidth, area.height());
 }
 
 bool SidewaysScrollRow::eventFilter(QObject* watched, QEvent* event)
@@ -164,9 +178,10 @@ bool SidewaysScrollRow::eventFilter(QObject* watched, QEvent* event)
 void SidewaysScrollRow::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
-    const QRect area = viewport()->geometry();
-    m_before->setGeometry(area.left(), area.top(), kHintWidth, area.height());
-    m_after->setGeometry(area.right() - kHintWidth + 1, area.top(), kHintWidth, area.height());
+    // The row's own inset for a chevron resizes its viewport too: that keeps where the row was
+    // scrolled to, a chevron's click among others.
+    if (m_insetting)
+        return;
     showChosen();
     updateHints();
 }

@@ -6,9 +6,10 @@ namespace velmora {
 
 // A row of choices (tabs, segments) that keeps its natural width. In a window too narrow for it,
 // it scrolls sideways without a scroll bar: the chosen (checked) control is kept in view whenever
-// it changes or the row is resized, a chevron at each edge hints at choices beyond it and scrolls
-// the row a screenful that way when clicked, and the wheel scrolls the row. The row it holds lies
-// on what is behind it.
+// it changes or the row is resized, a chevron at an edge with choices beyond it hints at them and
+// scrolls the row a screenful that way when clicked, and the wheel scrolls the row. A chevron
+// stands in room of its own beside the choices, never over one. The row it holds lies on what is
+// behind it.
 class SidewaysScrollRow final : public QScrollArea {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SidewaysScrollRow)
@@ -38,10 +39,12 @@ private:
     void fitRow();
     void showChosen();
     void updateHints();
+    void placeHints();
 
     QWidget* m_row;
     EdgeHint* m_before;
     EdgeHint* m_after;
+    bool m_insetting = false;
 };
 
 } // namespace velmora

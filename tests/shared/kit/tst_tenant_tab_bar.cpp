@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -103,6 +104,59 @@ private slots:
         QVERIFY(!row->horizontalScrollBar()->isVisible());
         // The tabs keep their natural width: none is squeezed.
         QCOMPARE(tab->width(), tab->sizeHint().width());
+    }
+
+    // A chevron shows only on a side with tabs beyond it and stands beside the tabs, never over
+    // one: at the start the first tab is whole at the row's left edge, and no tab's shown part
+    // lies under a chevron wherever the row is scrolled.
+    void narrowBar_chevronsCoverNoTab_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 2;
+        QTest::newRow("last") << 4;
+    }
+    void narrowBar_chevronsCoverNoTab()
+    {
+        QFETCH(int, chosen);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* bar = new TenantTabBar(
+            {u"Mesaj Gönder"_s, u"Şablonlar"_s, u"Otomatik Mesajlar"_s, u"Gönderim Geçmişi"_s,
+             u"Kanal Ayarları"_s},
+            {u"send"_s, u"bookmark"_s, u"autorenew"_s, u"history"_s, u"settings"_s}, &window);
+        column->addWidget(bar);
+        column->addStretch(1);
+        window.resize(360, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bar->tab(chosen)->click();
+        QCoreApplication::processEvents();
+
+        auto* row = bar->findChild<SidewaysScrollRow*>();
+        auto* before = row->findChild<QWidget*>(u"edgeHintBefore"_s);
+        auto* after = row->findChild<QWidget*>(u"edgeHintAfter"_s);
+        QCOMPARE(before->isVisible(), row->hasMoreBefore());
+        QCOMPARE(after->isVisible(), row->hasMoreAfter());
+        QCOMPARE(row->hasMoreBefore(), chosen > 0);
+        QVERIFY(row->hasMoreAfter() || row->hasMoreBefore());
+        if (!row->hasMoreBefore()) {
+            const QPoint first = bar->tab(0)->mapTo(&window, QPoint());
+            QCOMPARE(first.x(), row->viewport()->mapTo(&window, QPoint()).x());
+        }
+        for (int i = 0; i < bar->count(); ++i) {
+            QAbstractButton* tab = bar->tab(i);
+            const QRect shown =
+                QRect(tab->mapTo(&window, QPoint()), tab->size())
+                & QRect(row->viewport()->mapTo(&window, QPoint()), row->viewport()->size());
+            for (QWidget* chevron : {before, after}) {
+                if (!chevron->isVisible() || shown.isEmpty())
+                    continue;
+                const QRect hint(chevron->mapTo(&window, QPoint()), chevron->size());
+                QVERIFY2(!hint.intersects(shown),
+                         qPrintable(u"%1 under %2"_s.arg(tab->text(), chevron->objectName())));
+            }
+        }
     }
 
     // The chevron at an edge looks pressable and is: a real click on it scrolls the row that way

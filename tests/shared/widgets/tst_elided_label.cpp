@@ -1,4 +1,7 @@
+#include "drawn_texts.h"
 #include "elision_reference.h"
+#include "shared/theme/app_fonts.h"
+#include "shared/theme/brand_theme.h"
 #include "shared/widgets/elided_label.h"
 #include "shared/widgets/elided_lines.h"
 #include "shared/widgets/token_label.h"
@@ -6,6 +9,8 @@
 
 #include <functional>
 #include <QAccessible>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QtTest>
 #include <QVBoxLayout>
 
@@ -16,6 +21,27 @@ namespace {
 
 const QString kLong = u"Lale Sitesi Yönetimi, Bahçelievler Mahallesi Papatya Sokak No 12"_s;
 const QChar kEllipsis(0x2026);
+// Four lines of the laid-out window's column below, as Qt wraps it.
+const QString kFourLines = u"Otoparkın B blok tarafındaki lambalar iki gündür yanmıyor, akşamları "
+                           u"giriş çok karanlık oluyor ve kamera görüntüsü alınamıyor."_s;
+constexpr int kColumnWidth = 240;
+
+// How many lines Qt's own word wrapping makes of `text` at `width`.
+int wrappedLineCount(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int count = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++count;
+    }
+    layout.endLayout();
+    return count;
+}
 
 // What an elided label is set to, as a person's screen would set it.
 struct Look {
@@ -53,6 +79,81 @@ class TestElidedLabel : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(registerAppFonts(qEnvironmentVariable("VELMORA_DATA_DIR"))); }
+
+    // In a window's column, as a card lays its texts out: the label paints the lines that fit,
+    // at most its count, the last one ending with "…" when the text needs more, every glyph inside
+    // the label; it is as high as the lines it paints; screen readers and its tool tip get the
+    // whole text.
+    void inALaidOutWindow_paintsItsLinesTheLastEndingWithAnEllipsis_data()
+    {
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<int>("cardLines"); // lines of room its card leaves it; 0: what it asks
+        QTest::addColumn<int>("painted");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("four lines at most two") << 2 << 0 << 2 << true;
+        QTest::newRow("four lines at most one") << 1 << 0 << 1 << true;
+        QTest::newRow("four lines at most three") << 3 << 0 << 3 << true;
+        QTest::newRow("four lines at most five") << 5 << 0 << 4 << false;
+        QTest::newRow("at most three in a card with room for two") << 3 << 2 << 2 << true;
+    }
+    void inALaidOutWindow_paintsItsLinesTheLastEndingWithAnEllipsis()
+    {
+        QFETCH(int, maxLines);
+        QFETCH(int, cardLines);
+        QFETCH(int, painted);
+        QFETCH(bool, cut);
+        QWidget window;
+        // The application's own face, so that the text takes the lines it is written for.
+        window.setFont(QFont(kBrandFontFamily.toString()));
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* card = new QWidget(&window);
+        auto* cardColumn = new QVBoxLayout(card);
+        cardColumn->setContentsMargins(0, 0, 0, 0);
+        auto* label =
+            new ElidedLabel(kFourLines, TokenLabel::Role::Secondary, 14, QFont::Normal, card);
+        label->setMaximumLines(maxLines);
+        cardColumn->addWidget(label);
+        const int spacing = QFontMetrics(label->textFont()).lineSpacing();
+        // A card of a fixed height, as a list's cards are.
+        if (cardLines > 0)
+            card->setFixedHeight(cardLines * spacing);
+        column->addWidget(card);
+        column->addStretch(1);
+        window.resize(kColumnWidth, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(label->width(), kColumnWidth);
+        QCOMPARE(wrappedLineCount(kFourLines, label->textFont(), kColumnWidth), 4);
+
+        const QStringList lines = testing::paintedLines(&window, label);
+        QCOMPARE(lines.size(), painted);
+        QCOMPARE(lines.constLast().endsWith(kEllipsis), cut);
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(!lines.at(i).contains(kEllipsis), qPrintable(lines.at(i)));
+        if (!cut)
+            QCOMPARE(lines.join(u' '), kFourLines);
+        const QList<testing::DrawnText> drawn = testing::recordDrawnTexts(&window);
+        for (const testing::DrawnText& run : drawn) {
+            if (run.widget == label) {
+                QVERIFY2(run.cutWidth() <= 1 && run.cutHeight() <= 1, qPrintable(run.text));
+            }
+        }
+        if (cardLines == 0 && maxLines > 1)
+            QCOMPARE(label->height(), painted * spacing);
+
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), kFourLines);
+        QToolTip::hideText();
+        const QPoint middle = label->rect().center();
+        QHelpEvent help(QEvent::ToolTip, middle, label->mapToGlobal(middle));
+        QCoreApplication::sendEvent(label, &help);
+        QCOMPARE(QToolTip::isVisible(), cut);
+        if (cut)
+            QCOMPARE(QToolTip::text(), kFourLines);
+        QToolTip::hideText();
+    }
+
     void elidedLines_giveTheLinesOfMeasuringEveryPiece_data()
     {
         QTest::addColumn<QString>("text");

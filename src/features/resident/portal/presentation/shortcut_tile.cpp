@@ -1,6 +1,7 @@
 #include "features/resident/portal/presentation/shortcut_tile.h"
 
 #include "shared/widgets/accent_icon_tile.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/token_label.h"
 
 #include <QVBoxLayout>
@@ -26,10 +27,10 @@ ShortcutTile::ShortcutTile(const QString& icon, const QString& title, const QStr
     m_title = new TokenLabel(title, TokenLabel::Role::Primary, 15, QFont::Bold, this);
     m_title->setObjectName(u"shortcutTitle"_s);
     column->addWidget(m_title);
-    m_subtitle = new TokenLabel(subtitle, TokenLabel::Role::Muted, 12, QFont::Normal, this);
-    m_subtitle->setObjectName(u"shortcutSubtitle"_s);
-    m_subtitle->setWordWrap(true);
-    m_subtitle->setMaximumHeight(m_subtitle->fontMetrics().lineSpacing() * 2 + 2);
+    m_subtitle = makeElidedLabel(
+        subtitle,
+        {.role = TokenLabel::Role::Muted, .size = 12, .name = u"shortcutSubtitle"_s, .lines = 2},
+        this);
     column->addWidget(m_subtitle);
 }
 

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class ElidedLabel;
 class TokenLabel;
 
 // A fixed-width shortcut on a panel: the icon on a soft accent square, the title and a subtitle
@@ -25,7 +26,7 @@ public:
 
 private:
     TokenLabel* m_title;
-    TokenLabel* m_subtitle;
+    ElidedLabel* m_subtitle;
 };
 
 } // namespace velmora

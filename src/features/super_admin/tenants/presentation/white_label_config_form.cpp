@@ -12,6 +12,7 @@
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/token_label_spec.h"
 
+#include <algorithm>
 #include <QBoxLayout>
 #include <QLineEdit>
 
@@ -21,6 +22,8 @@ namespace velmora {
 
 namespace {
 
+constexpr int kWlConfigCurrencyWidth = 112;
+
 AppDropdownFormField* wlConfigCurrencyField(const QString& name, SaleCurrency chosen)
 {
     auto* field = new AppDropdownFormField(u"Döviz"_s);
@@ -28,7 +31,8 @@ AppDropdownFormField* wlConfigCurrencyField(const QString& name, SaleCurrency ch
     for (const SaleCurrency& currency : SaleCurrency::values())
         field->addOption(console_labels::label(currency), currency.wireValue());
     field->setValue(std::optional(chosen.wireValue()));
-    field->setFixedWidth(112);
+    // 112 wide, or as wide as its label and widest currency need: every option is read whole.
+    field->setFixedWidth(std::max(kWlConfigCurrencyWidth, field->sizeHint().width()));
     return field;
 }
 

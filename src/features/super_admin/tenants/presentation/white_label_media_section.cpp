@@ -24,16 +24,15 @@
 #include "shared/widgets/form_submission.h"
 #include "shared/widgets/progress_spinner.h"
 #include "shared/widgets/secure_document_viewer.h"
+#include "shared/widgets/sideways_scroll_row.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
 #include "shared/widgets/token_label_spec.h"
-#include "shared/widgets/transparent_scroll_page.h"
 #include "shared/widgets/wrap_layout.h"
 
 #include <QBoxLayout>
 #include <QFrame>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 
 using namespace Qt::StringLiterals;
 
@@ -703,14 +702,9 @@ QWidget* WhiteLabelMediaSection::buildQueue()
 
 QWidget* WhiteLabelMediaSection::buildChips()
 {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"mediaChips"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 4);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     const auto chip = [this, row](const QString& text, bool selected,
                                   std::optional<WhiteLabelMediaCategory> target,
@@ -732,9 +726,10 @@ QWidget* WhiteLabelMediaSection::buildChips()
              category, u"mediaChip_"_s + category.wireValue());
     }
     row->addStretch(1);
-    setTransparentScrollPage(scroll, strip);
-    scroll->setFixedHeight(strip->sizeHint().height() + 14);
-    return scroll;
+    // Too narrow for every chip, the row scrolls sideways under edge chevrons like every other.
+    auto* chips = new SidewaysScrollRow(strip);
+    chips->setObjectName(u"mediaChips"_s);
+    return chips;
 }
 
 QWidget* WhiteLabelMediaSection::buildList()

@@ -8,7 +8,7 @@
 #include "shared/kit/tenant_empty_state.h"
 #include "shared/widgets/app_button.h"
 #include "shared/widgets/card_grid.h"
-#include "shared/widgets/elided_label.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -178,15 +178,9 @@ QWidget* TemplatesTab::makeCard(const CommunicationTemplateItem& item)
         line->setToolTip(subject);
         column->addWidget(line);
     }
-    // Up to three lines of the body; the card's fixed height cuts the rest.
-    auto* body = new TokenLabel(item.body, TokenLabel::Role::Secondary, 13, QFont::Normal);
-    body->setObjectName(u"templateBody"_s);
-    body->setTextFormat(Qt::PlainText);
-    body->setWordWrap(true);
-    body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    body->setMaximumHeight(body->fontMetrics().lineSpacing() * 3 + 2);
-    body->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    column->addWidget(body);
+    // Up to three lines of the body, the rest cut with an ellipsis.
+    column->addWidget(
+        makeElidedLabel(item.body, {.size = 13, .name = u"templateBody"_s, .lines = 3}));
     column->addStretch(1);
     return card;
 }

@@ -3,6 +3,7 @@
 #include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "shared/kit/status_chip.h"
 #include "shared/theme/velmora_tokens.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/enter_activation.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/glass_surface.h"
@@ -88,33 +89,29 @@ EmployeeFileCard::EmployeeFileCard(const EmployeeModel& employee, bool archived,
         top->addSpacing(kFileCardMenuSize);
     column->addLayout(top);
 
-    TokenLabel* name = makeTokenLabel(employee.fullName,
+    // The name in two lines at most, every other line in one: a longer text is cut with an
+    // ellipsis.
+    column->addWidget(makeElidedLabel(employee.fullName,
                                       {.role = TokenLabel::Role::Primary,
                                        .size = 16,
                                        .weight = QFont::Bold,
                                        .name = u"employeeCardName"_s,
-                                       .anyWidth = true},
-                                      content);
-    name->setWordWrap(true);
-    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2);
-    column->addWidget(name);
-    column->addWidget(makeTokenLabel(employee.jobTitle,
-                                     {.role = TokenLabel::Role::Muted,
-                                      .size = 13,
-                                      .name = u"employeeCardTitle"_s,
-                                      .anyWidth = true},
-                                     content));
-    column->addLayout(fileCardIconLine(
-        u"apartment"_s,
-        makeTokenLabel(employee.officeName.value_or(u"Şirket geneli"_s),
-                       {.size = 13, .name = u"employeeCardOffice"_s, .anyWidth = true}, content),
-        content));
+                                       .lines = 2},
+                                      content));
+    column->addWidget(makeElidedLabel(
+        employee.jobTitle,
+        {.role = TokenLabel::Role::Muted, .size = 13, .name = u"employeeCardTitle"_s}, content));
+    column->addLayout(
+        fileCardIconLine(u"apartment"_s,
+                         makeElidedLabel(employee.officeName.value_or(u"Şirket geneli"_s),
+                                         {.size = 13, .name = u"employeeCardOffice"_s}, content),
+                         content));
     const QString email = employee.email.value_or(QString()).trimmed();
-    QHBoxLayout* mail = fileCardIconLine(
-        u"mail"_s,
-        makeTokenLabel(email.isEmpty() ? u"E-posta tanımlanmamış"_s : email,
-                       {.size = 13, .name = u"employeeCardEmail"_s, .anyWidth = true}, content),
-        content);
+    QHBoxLayout* mail =
+        fileCardIconLine(u"mail"_s,
+                         makeElidedLabel(email.isEmpty() ? u"E-posta tanımlanmamış"_s : email,
+                                         {.size = 13, .name = u"employeeCardEmail"_s}, content),
+                         content);
     const rules::LoginBadge badge = rules::loginBadge(employee);
     if (badge != rules::LoginBadge::None) {
         const bool temporary = badge == rules::LoginBadge::Temporary;

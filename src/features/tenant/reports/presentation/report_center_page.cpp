@@ -67,25 +67,18 @@ QWidget* identityTile(const QString& icon, const QString& caption, const QString
     auto* texts = new QVBoxLayout();
     texts->setSpacing(2);
     texts->addWidget(new TokenLabel(caption, TokenLabel::Role::Muted, 12, QFont::Normal, tile));
-    QLabel* shown = nullptr;
+    // At most two lines, a longer value cut with an ellipsis.
+    auto* shown = new ElidedLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
+    shown->setObjectName(u"tileValue"_s);
+    shown->setMaximumLines(2);
     if (text == TileText::Address) {
-        auto* address = new ElidedLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
-        address->setToolTip(value);
         // Where the row has room, the tile widens to keep an address on one line (two pixels to
         // spare for the text's rounding); a longer one takes two lines, broken where it must.
         const int oneLine =
-            kIdentityTileIconSize + kIdentityTileIconGap + address->sizeHint().width() + 2;
+            kIdentityTileIconSize + kIdentityTileIconGap + shown->sizeHint().width() + 2;
         tile->setFixedWidth(std::clamp(oneLine, kIdentityTileWidth, kIdentityAddressTileMaxWidth));
-        address->setMaximumLines(oneLine <= kIdentityAddressTileMaxWidth ? 1 : 2);
-        shown = address;
-    } else {
-        shown = new TokenLabel(value, TokenLabel::Role::Primary, 14, QFont::Medium, tile);
-        shown->setWordWrap(true);
-        // At most two lines.
-        shown->setMaximumHeight(shown->fontMetrics().lineSpacing() * 2 + 2);
+        shown->setMaximumLines(oneLine <= kIdentityAddressTileMaxWidth ? 1 : 2);
     }
-    shown->setObjectName(u"tileValue"_s);
-    shown->setTextFormat(Qt::PlainText);
     texts->addWidget(shown);
     row->addLayout(texts, 1);
     return tile;

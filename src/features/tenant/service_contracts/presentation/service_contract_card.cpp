@@ -7,9 +7,9 @@
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/accent_icon_tile.h"
 #include "shared/widgets/card_grid.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
-#include "shared/widgets/token_label_spec.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -36,12 +36,8 @@ QWidget* contractCardFigure(QWidget* value, const QString& caption, QWidget* par
     return box;
 }
 
-// Keeps `label` to two lines at most, top-aligned; a longer text is cut.
-void keepToTwoLines(TokenLabel* label)
-{
-    label->setMaximumHeight(label->fontMetrics().lineSpacing() * 2 + 2);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+// The client's name and the location: two lines at most, a longer text cut with an ellipsis.
+constexpr int kContractCardTextLines = 2;
 
 } // namespace
 
@@ -64,16 +60,14 @@ ServiceContractCard::ServiceContractCard(const ServiceContractModel& contract,
     top->setSpacing(10);
     top->addWidget(new AccentIconTile(rules::serviceIcon(serviceType), {40, 12, 21, false}, this),
                    0, Qt::AlignTop);
-    TokenLabel* client = makeTokenLabel(contract.clientName,
-                                        {.role = TokenLabel::Role::Primary,
-                                         .size = 16,
-                                         .weight = QFont::Bold,
-                                         .wrap = true,
-                                         .name = u"contractClient"_s,
-                                         .wholeTextTip = true},
-                                        this);
-    keepToTwoLines(client);
-    top->addWidget(client, 1, Qt::AlignTop);
+    top->addWidget(makeElidedLabel(contract.clientName,
+                                   {.role = TokenLabel::Role::Primary,
+                                    .size = 16,
+                                    .weight = QFont::Bold,
+                                    .name = u"contractClient"_s,
+                                    .lines = kContractCardTextLines},
+                                   this),
+                   1, Qt::AlignTop);
     const QString actionText = archive ? u"Geri yükle"_s : u"Firma işlemleri"_s;
     m_action = new TextButton(QString(), TextButton::Tone::Muted, this);
     m_action->setObjectName(archive ? u"restoreContract"_s : u"contractActions"_s);
@@ -87,16 +81,12 @@ ServiceContractCard::ServiceContractCard(const ServiceContractModel& contract,
     top->addWidget(m_action, 0, Qt::AlignTop);
     column->addLayout(top);
 
-    TokenLabel* location = makeTokenLabel(contract.locationName,
-                                          {.role = TokenLabel::Role::Muted,
-                                           .size = 13,
-                                           .weight = QFont::Normal,
-                                           .wrap = true,
-                                           .name = u"contractLocation"_s,
-                                           .wholeTextTip = true},
-                                          this);
-    keepToTwoLines(location);
-    column->addWidget(location);
+    column->addWidget(makeElidedLabel(contract.locationName,
+                                      {.role = TokenLabel::Role::Muted,
+                                       .size = 13,
+                                       .name = u"contractLocation"_s,
+                                       .lines = kContractCardTextLines},
+                                      this));
     column->addStretch(1);
 
     auto* figures = new QHBoxLayout();

@@ -41,8 +41,9 @@ ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidg
 
     auto* titleRow = new QHBoxLayout();
     titleRow->setSpacing(8);
-    // Every line of the card is one line (the description two), so that every card of the list
-    // is as high as the others whatever its request says: the list measures one card for all.
+    // Every line of the card is one line (the description two, its room kept however short it
+    // is), so that every card of the list is as high as the others whatever its request says: the
+    // list measures one card for all.
     auto* title = new ElidedLabel(request.title, TokenLabel::Role::Primary, 16, QFont::Bold, this);
     title->setObjectName(u"requestTitle"_s);
     titleRow->addWidget(title, 1);
@@ -66,8 +67,7 @@ ServiceRequestCard::ServiceRequestCard(const ServiceRequestModel& request, QWidg
 
     auto* description =
         new ElidedLabel(request.description, TokenLabel::Role::Secondary, 14, QFont::Normal);
-    description->setMaximumLines(kServiceRequestCardDescriptionLines);
-    description->setToolTip(request.description);
+    description->setReservedLines(kServiceRequestCardDescriptionLines);
     description->setObjectName(u"requestDescription"_s);
     column->addWidget(description);
 

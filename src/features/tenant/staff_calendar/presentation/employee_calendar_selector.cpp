@@ -4,6 +4,7 @@
 #include "features/tenant/staff_calendar/presentation/planner_widgets.h"
 #include "shared/theme/velmora_tokens.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/form_field.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -108,24 +109,21 @@ void EmployeeCalendar::showSelector()
         box->setAccessibleName(employee.fullName);
         connect(box, &QCheckBox::clicked, this, [this, id = employee.id] { toggleEmployee(id); });
         line->addWidget(box, 0, Qt::AlignTop);
+        // The name in two lines at most and the title in one, cut with an ellipsis: the column
+        // decides the rows' width, never a long name or title.
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(makeTokenLabel(
+        texts->addWidget(makeElidedLabel(
             employee.fullName,
             {.role = TokenLabel::Role::Primary,
              .size = 13,
              .weight = employee.id == m_focusedEmployee ? QFont::Bold : QFont::Normal,
-             .wrap = true,
-             .name = u"employeeName"_s},
+             .name = u"employeeName"_s,
+             .lines = 2},
             row));
-        auto* title = makeTokenLabel(employee.jobTitle,
-                                     {.role = TokenLabel::Role::Muted,
-                                      .size = 11.5,
-                                      .wrap = true,
-                                      .name = u"employeeTitle"_s},
-                                     row);
-        title->setWordWrap(false);
-        texts->addWidget(title);
+        texts->addWidget(makeElidedLabel(
+            employee.jobTitle,
+            {.role = TokenLabel::Role::Muted, .size = 11.5, .name = u"employeeTitle"_s}, row));
         line->addLayout(texts, 1);
         rows->addWidget(row);
         row->show(); // counted in the list's height at once, not after the next event loop

@@ -3,7 +3,7 @@
 #include "features/tenant/team/presentation/team_tone.h"
 #include "shared/kit/status_chip.h"
 #include "shared/widgets/accent_icon_tile.h"
-#include "shared/widgets/elided_label.h"
+#include "shared/widgets/elided_label_spec.h"
 #include "shared/widgets/frame_divider.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/token_label.h"
@@ -84,13 +84,8 @@ TenantRoleCard::TenantRoleCard(const TenantRoleModel& role, bool canManage, QWid
     const QString description = role.description.value_or(QString()).trimmed().isEmpty()
                                     ? u"Açıklama belirtilmemiş."_s
                                     : *role.description;
-    auto* about = new TokenLabel(description, TokenLabel::Role::Secondary, 13, QFont::Normal, this);
-    about->setObjectName(u"roleDescription"_s);
-    about->setTextFormat(Qt::PlainText);
-    about->setWordWrap(true);
-    about->setMaximumHeight(about->fontMetrics().lineSpacing() * 2 + 2);
-    about->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    column->addWidget(about);
+    column->addWidget(
+        makeElidedLabel(description, {.size = 13, .name = u"roleDescription"_s, .lines = 2}, this));
     column->addStretch(1);
 
     auto* divider = new FrameDivider(this);

@@ -1,5 +1,6 @@
 #include "../../../../support/await.h"
 #include "../../console_billing_fixtures.h"
+#include "drawn_texts.h"
 #include "features/super_admin/tenants/presentation/white_label_config_form.h"
 #include "features/super_admin/workspace/presentation/kit/console_field_row.h"
 #include "page_context_fixture.h"
@@ -186,6 +187,33 @@ private slots:
             auto* row = qobject_cast<ConsoleFieldRow*>(field->parentWidget());
             QVERIFY2(row, qPrintable(name));
             QVERIFY2(field->width() >= row->labelRoom(field), qPrintable(name));
+        }
+    }
+
+    // Each "Döviz" drop-down shows whichever currency is chosen whole, as painted in the dialog
+    // laid out in a wide window and a narrow one.
+    void currencyDropDowns_showTheChosenCurrencyWhole_data()
+    {
+        storedTexts_showTheirStart_andEveryLabelWhole_data();
+    }
+    void currencyDropDowns_showTheChosenCurrencyWhole()
+    {
+        QFETCH(int, width);
+        ConfigBench bench;
+        bench.window.resize(width, 900);
+        const QJsonObject company = billedCompanyJson({});
+        bench.open(company, company);
+        for (const QString& name :
+             {u"wl_config_monthly_currency_dropdown"_s, u"wl_config_other_currency_dropdown"_s}) {
+            auto* field = bench.top()->findChild<AppDropdownFormField*>(name);
+            QVERIFY2(field && field->isVisible(), qPrintable(name));
+            QCOMPARE(field->count(), 3);
+            for (int index = 0; index < field->count(); ++index) {
+                field->setCurrentIndex(index);
+                const QStringList lines = paintedLines(&bench.window, field);
+                QVERIFY2(lines.contains(field->itemText(index)),
+                         qPrintable(name + u": "_s + lines.join(u" | "_s)));
+            }
         }
     }
 

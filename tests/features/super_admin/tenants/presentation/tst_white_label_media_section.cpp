@@ -12,6 +12,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/secure_document_viewer.h"
+#include "shared/widgets/sideways_scroll_row.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -23,6 +24,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QtTest>
 #include <tuple>
 
@@ -150,6 +152,41 @@ private slots:
         bench.button(u"mediaChip_FONT"_s)->click();
         QVERIFY(!bench.section->filter());
         QCOMPARE(bench.section->shownMedia().size(), 4);
+    }
+
+    // Too narrow for every category, the chips scroll sideways under edge chevrons as every such
+    // row does: no scroll bar over them, every chip whole, a chevron only on the side with more,
+    // and a click on the chevron at the end brings the last chip into view.
+    void narrowWindow_chipsScrollSidewaysUnderEdgeChevrons()
+    {
+        SectionBench bench;
+        bench.open();
+        bench.window.resize(700, 900);
+        QCoreApplication::processEvents();
+        auto* row = bench.shown<SidewaysScrollRow>(u"mediaChips"_s);
+        QVERIFY(row);
+        QTRY_VERIFY(row->hasMoreAfter());
+        QVERIFY(!row->hasMoreBefore());
+        QVERIFY(!row->horizontalScrollBar()->isVisible());
+        auto* after = row->findChild<QWidget*>(u"edgeHintAfter"_s);
+        QVERIFY(after->isVisible());
+        QVERIFY(!row->findChild<QWidget*>(u"edgeHintBefore"_s)->isVisible());
+        const QList<QAbstractButton*> chips = row->widget()->findChildren<QAbstractButton*>();
+        QCOMPARE(chips.size(), 1 + WhiteLabelMediaCategory::values().size());
+        for (QAbstractButton* chip : chips) {
+            QCOMPARE(chip->width(), chip->sizeHint().width());
+            const QStringList lines = paintedLines(&bench.window, chip);
+            if (!lines.isEmpty())
+                QVERIFY2(!lines.constLast().endsWith(u'…'), qPrintable(lines.constLast()));
+        }
+        for (int click = 0; click < chips.size() && row->hasMoreAfter(); ++click)
+            QTest::mouseClick(after, Qt::LeftButton, {}, after->rect().center());
+        QVERIFY(!row->hasMoreAfter());
+        QAbstractButton* last = bench.button(
+            u"mediaChip_"_s + WhiteLabelMediaCategory::values().constLast().wireValue());
+        QVERIFY(last);
+        const QRect shown(last->mapTo(row->viewport(), QPoint()), last->size());
+        QVERIFY(row->viewport()->rect().contains(shown));
     }
 
     void rows_showTheHashLineAndTheStateBadge_data()

@@ -1,8 +1,10 @@
 #include "await.h"
 #include "dialog_probe.h"
+#include "drawn_texts.h"
 #include "features/tenant/staff_calendar/presentation/bulk_planning_form.h"
 #include "features/tenant/staff_calendar/presentation/calendar_day_cell.h"
 #include "features/tenant/staff_calendar/presentation/employee_calendar.h"
+#include "model_table.h"
 #include "planning_dialog_support.h"
 #include "shared/kit/readable_ink.h"
 #include "shared/widgets/app_button.h"
@@ -16,9 +18,11 @@
 #include "themed_application.h"
 
 #include <algorithm>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -609,6 +613,65 @@ private slots:
         const bool selected = title != u"0 personel seçili"_s;
         QTRY_COMPARE(f.planner->findChild<QCheckBox*>(u"employeeCheck-"_s + employee)->isChecked(),
                      selected);
+        f.settle();
+    }
+
+    // A long name or job title never widens the selector's rows past its column, wide or
+    // narrow: the name takes two lines at most and the title one, each cut with "…" as painted,
+    // and screen readers read both whole.
+    void selectorRow_longNameAndTitle_cutWithinTheColumn_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(1200, 900);
+        QTest::newRow("narrow") << QSize(700, 900);
+    }
+    void selectorRow_longNameAndTitle_cutWithinTheColumn()
+    {
+        QFETCH(QSize, size);
+        // Longer than two lines of the narrow window's full-width list, as is the title than one.
+        const QString name = u"Ayşe Nur Karaağaçlıoğlu Büyükçekmeceli Demirkapıcıoğulları "
+                             u"Yıldırımbeyazıtoğlu Kocamustafapaşalı Sultanahmetli Eminönülü "
+                             u"Beylerbeyioğlu Kuzguncukluoğulları Çengelköylü Kandillizadeler "
+                             u"Anadoluhisarlı Rumelikavaklıoğlu"_s;
+        const QString title = u"Kıdemli Teknik Bakım ve Onarım Sorumlusu (Isıtma, Havalandırma, "
+                              u"Sıhhi Tesisat, Jeneratör, Hidrofor ve Asansör Sistemleri ile "
+                              u"Yangın Algılama Altyapısı)"_s;
+        QList<EmployeeModel> staff = PlannerFixture::staff();
+        staff.append(EmployeeModel::fromJson(
+            with(with(with(company_operations_fixtures::employee(u"emp-4"_s), u"id"_s, u"emp-4"_s),
+                      u"full_name"_s, name),
+                 u"job_title"_s, title)));
+        PlannerFixture f;
+        f.open(staff, std::nullopt, size);
+        auto* list = f.planner->findChild<QScrollArea*>(u"employeeScroll"_s);
+        auto* row = f.planner->findChild<QWidget*>(u"employeeRow-emp-4"_s);
+        QVERIFY(list && row);
+        list->ensureWidgetVisible(row);
+        QCoreApplication::processEvents();
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        const QRect inList(row->mapTo(list->viewport(), QPoint()), row->size());
+        QVERIFY2(list->viewport()->rect().contains(inList),
+                 qPrintable(u"row %1 px wide in a list of %2"_s.arg(row->width())
+                                .arg(list->viewport()->width())));
+        for (QWidget* other : row->parentWidget()->findChildren<QWidget*>(
+                 QRegularExpression(u"^employeeRow-"_s), Qt::FindDirectChildrenOnly))
+            QCOMPARE(other->width(), row->width());
+
+        auto* nameLabel = row->findChild<QLabel*>(u"employeeName"_s);
+        auto* titleLabel = row->findChild<QLabel*>(u"employeeTitle"_s);
+        const QStringList nameLines = paintedLines(&f.window, nameLabel);
+        QCOMPARE(nameLines.size(), 2);
+        QVERIFY2(nameLines.constLast().endsWith(u'…'), qPrintable(nameLines.join(u" | "_s)));
+        QVERIFY(!nameLines.constFirst().contains(u'…'));
+        const QStringList titleLines = paintedLines(&f.window, titleLabel);
+        QCOMPARE(titleLines.size(), 1);
+        QVERIFY2(titleLines.constFirst().endsWith(u'…'), qPrintable(titleLines.constFirst()));
+        for (const DrawnText& run : recordDrawnTexts(&f.window)) {
+            if (run.widget == nameLabel || run.widget == titleLabel)
+                QVERIFY2(run.cutWidth() <= 1 && run.cutHeight() <= 1, qPrintable(run.text));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(nameLabel)->text(QAccessible::Name), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(titleLabel)->text(QAccessible::Name), title);
         f.settle();
     }
 
