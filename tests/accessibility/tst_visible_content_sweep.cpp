@@ -154,6 +154,10 @@ struct SweepRow {
     QString opens;     // what a click on the first item opens; empty where items open nothing
 };
 
+const QString kOpensMenu = u"menu"_s;
+const QString kDemoCompany = u"t-marmara"_s;
+constexpr int kSeededRecords = 1000;
+
 // A long list of a page: its records seeded by a thousand, the item a person clicks in an item far
 // down the list, and what that click opens.
 struct LongListRow {
@@ -172,11 +176,9 @@ struct LongListRow {
     QString nameLabel;
     // Where the click shows in the service's data instead (a request sent): a count that changes.
     std::function<int(devservice::DemoState&)> counted = {};
+    // How many the page lists of the records: the service answers the history's last fifty.
+    int listed = kSeededRecords;
 };
-
-const QString kOpensMenu = u"menu"_s;
-const QString kDemoCompany = u"t-marmara"_s;
-constexpr int kSeededRecords = 1000;
 
 bool ofDemoCompany(const QJsonObject& record)
 {
@@ -215,7 +217,23 @@ void seedManualPayments(devservice::DemoState& state)
 
 bool notArchived(const QJsonObject& record)
 {
-    return record.value(u"deleted_at"_s).isNull() || record.value(u"deleted_at"_s).isUndefined();
+    const auto unset = [&record](const QString& field) {
+        return record.value(field).isNull() || record.value(field).isUndefined();
+    };
+    return unset(u"deleted_at"_s) && unset(u"archived_at"_s)
+           && !record.value(u"is_archived"_s).toBool();
+}
+
+// The demo company's live contracts that give the service `type`.
+std::function<bool(const QJsonObject&)> contractsOf(const QString& type)
+{
+    return [type](const QJsonObject& record) {
+        const QJsonArray services = record.value(u"services"_s).toArray();
+        return ofDemoCompany(record) && notArchived(record)
+               && std::any_of(services.begin(), services.end(), [&type](const QJsonValue& service) {
+                      return service[u"service_type"_s] == type;
+                  });
+    };
 }
 
 QList<LongListRow> longListRows()
@@ -240,7 +258,7 @@ QList<LongListRow> longListRows()
          kManager,
          T::SecurityServices,
          {},
-         copies({u"service_contracts"_s, ofDemoCompany, {u"client_name"_s}}),
+         copies({u"service_contracts"_s, contractsOf(u"SECURITY"_s), {u"client_name"_s}}),
          u"serviceContractGrid"_s,
          {},
          u"contractDetailsView"_s,
@@ -249,7 +267,7 @@ QList<LongListRow> longListRows()
          kManager,
          T::CleaningServices,
          {},
-         copies({u"service_contracts"_s, ofDemoCompany, {u"client_name"_s}}),
+         copies({u"service_contracts"_s, contractsOf(u"CLEANING"_s), {u"client_name"_s}}),
          u"serviceContractGrid"_s,
          {},
          u"contractDetailsView"_s,
@@ -303,8 +321,12 @@ QList<LongListRow> longListRows()
          copies({u"communication_automations"_s, ofDemoCompany, {u"name"_s}}),
          u"automationCards"_s,
          u"deleteAutomation"_s,
-         kOpensDialog,
-         {}},
+         {},
+         {},
+         // The rule is deleted at once.
+         [](devservice::DemoState& state) {
+             return int(state.collection(u"communication_automations"_s).size());
+         }},
         {"history",
          kManager,
          T::Communication,
@@ -322,7 +344,8 @@ QList<LongListRow> longListRows()
              return int(std::count_if(logs.begin(), logs.end(), [](const QJsonValue& log) {
                  return log[u"status"_s] == u"FAILED"_s;
              }));
-         }},
+         },
+         50},
         {"declared payments",
          kManager,
          T::Finance,
@@ -596,7 +619,7 @@ private slots:
         ItemGrid* grid = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
             (grid = qobject_cast<ItemGrid*>(shownNamed(window, list.list).value(0)))
-                && grid->count() >= kSeededRecords,
+                && grid->count() >= list.listed,
             kContentLoadTimeoutMs);
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(grid);
         QCOMPARE(reader->role(), QAccessible::List);
@@ -605,10 +628,27 @@ private slots:
         QVERIFY2(grid->builtItems().size() < 100,
                  qPrintable(QString::number(grid->builtItems().size())));
 
+        // Dragged to 60 % of the list: the item at the middle of the view is the one clicked.
         scrollListTo(grid, 0.6);
-        QTRY_VERIFY(!itemsWhollyInSight(grid).isEmpty());
-        const QList<QWidget*> seen = itemsWhollyInSight(grid);
-        QWidget* item = seen.at(seen.size() / 2);
+        QWidget* viewport = scrollAreaOf(grid)->viewport();
+        const auto atTheMiddle = [grid, viewport]() -> QWidget* {
+            const QPoint middle = viewport->rect().center();
+            QWidget* nearest = nullptr;
+            int distance = 0;
+            for (QWidget* built : grid->builtItems()) {
+                const QRect box(built->mapTo(viewport, QPoint(0, 0)), built->size());
+                if (!built->isVisible() || !box.intersects(viewport->rect()))
+                    continue;
+                const int away = (box.center() - middle).manhattanLength();
+                if (!nearest || away < distance) {
+                    nearest = built;
+                    distance = away;
+                }
+            }
+            return nearest;
+        };
+        QTRY_VERIFY(atTheMiddle());
+        QWidget* item = atTheMiddle();
         int index = 0;
         while (index < grid->count() && grid->builtItem(index) != item)
             ++index;
@@ -618,6 +658,8 @@ private slots:
             list.nameLabel.isEmpty() ? QString() : item->findChild<QLabel*>(list.nameLabel)->text();
         QWidget* target = list.target.isEmpty() ? item : shownNamed(item, list.target).value(0);
         QVERIFY(target && target->isVisible());
+        scrollIntoView(target);
+        QVERIFY2(grid->builtItem(index) == item, "the item clicked left the list");
         const QPoint centre = target->mapTo(window, target->rect().center());
         QWidget* under = window->childAt(centre);
         QVERIFY2(under && (under == target || target->isAncestorOf(under)),
