@@ -122,6 +122,7 @@ void ItemGrid::countChanged()
 void ItemGrid::restart()
 {
     forgetMeasures();
+    m_anchor = {};
     m_builtRange = {0, -1};
     m_aheadDue = false;
     ++m_arrangeRound;
@@ -364,6 +365,7 @@ bool ItemGrid::measureOwn(const QList<int>& indexes)
     if (heightsGiven() || !m_given.isEmpty() || m_placedWidth < 0)
         return false;
     const QList<int> heights = kindHeights(m_itemWidth);
+    const Anchor anchor = anchorInSight();
     m_ownWidth = m_itemWidth;
     bool changed = false;
     for (int index : indexes) {
@@ -381,7 +383,10 @@ bool ItemGrid::measureOwn(const QList<int>& indexes)
         changed = changed || asked != was;
     }
     if (changed) {
-        // The rows move; the grid's height at this width is another.
+        // The rows move; the grid's height at this width is another. The row at the top of the
+        // view as it was is kept in place once the rows are placed again.
+        if (m_anchor.row < 0)
+            m_anchor = anchor;
         m_heights.forget();
         m_placedWidth = -1;
         updateGeometry();
@@ -588,10 +593,38 @@ void ItemGrid::arrange()
     // An item built that asks for another height than its kind's moves those below it: the rows
     // are placed again and what is in sight looked at again (a few times at most: each pass
     // holds the heights of the items built in the passes before).
-    for (int pass = 0; pass < 4; ++pass) {
-        if (!arrangeOnce(pass == 3))
-            return;
+    for (int pass = 0; pass < 4 && arrangeOnce(pass == 3); ++pass) {
     }
+    keepAnchorInPlace();
+}
+
+ItemGrid::Anchor ItemGrid::anchorInSight() const
+{
+    const QRect seen = m_sight->areaInSight();
+    const int rows = int(m_rowTops.size()) - 1;
+    if (!m_sight->area() || seen.isEmpty() || rows <= 0 || m_placedWidth != contentsRect().width())
+        return {};
+    const auto tops = m_rowTops.cbegin();
+    const int row =
+        std::clamp(int(std::upper_bound(tops, tops + rows, seen.top()) - tops) - 1, 0, rows - 1);
+    return {row, m_rowTops.at(row)};
+}
+
+void ItemGrid::keepAnchorInPlace()
+{
+    const Anchor anchor = std::exchange(m_anchor, {});
+    if (anchor.row < 0 || !m_sight->area())
+        return;
+    place();
+    if (anchor.row >= m_rowTops.size() - 1)
+        return;
+    // Rows above the one at the top of the view changed height: the view follows that row, so
+    // what a person looks at stays where it was.
+    const int shift = m_rowTops.at(anchor.row) - anchor.top;
+    if (shift == 0)
+        return;
+    QScrollBar* bar = m_sight->area()->verticalScrollBar();
+    bar->setValue(bar->value() + shift);
 }
 
 bool ItemGrid::arrangeOnce(bool lastPass)

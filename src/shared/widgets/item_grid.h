@@ -146,6 +146,14 @@ private:
     bool place();
     // The first and last item of the rows in or near sight, or an empty range.
     std::pair<int, int> rangeInSight() const;
+    // A row and where it starts, kept at its place in the view while rows above it change.
+    struct Anchor {
+        int row = -1; // none
+        int top = 0;
+    };
+    // The row at the top of the view, as the rows stand now.
+    Anchor anchorInSight() const;
+    void keepAnchorInPlace();
 
     int m_gap = 0;
     int m_count = 0;
@@ -181,6 +189,7 @@ private:
     int m_itemWidth = 0;
     QList<int> m_rowTops; // one per row and the end
 
+    Anchor m_anchor;            // held while the rows are placed again
     bool m_aheadDue = false;    // the grid has painted since its items were set
     quint64 m_arrangeRound = 0; // counts arrangements, to spot a nested one
     std::pair<int, int> m_builtRange{0, -1};

@@ -465,6 +465,34 @@ private slots:
         QCOMPARE(itemsNotAtTheirHeight(page.grid), QStringList());
     }
 
+    // Scrolled into a list, an item above the view that grows (or one built there that is higher
+    // than its kind) moves nothing a person looks at: the view follows the rows in it.
+    void itemAboveTheViewGrowing_leavesWhatIsInSightInPlace()
+    {
+        ItemGridPage page;
+        page.setItems(2'000);
+        QVERIFY(page.show());
+        page.scrollTo(40'000);
+        QTRY_VERIFY(page.builtIndexes().size() > 8);
+        QTRY_VERIFY(page.builtIndexes().first() < page.builtIndexes().last() - 8);
+        QWidget* seen = nullptr;
+        QWidget* above = nullptr;
+        for (QWidget* item : page.grid->builtItems()) {
+            if (!above && page.inViewport(item).bottom() < 0)
+                above = item;
+            if (!seen && page.viewport()->rect().contains(page.inViewport(item)))
+                seen = item;
+        }
+        QVERIFY(above && seen);
+        const QRect before = page.inViewport(seen);
+        const int gridHeight = page.grid->height();
+        above->setFixedHeight(160);
+        QTRY_COMPARE(page.grid->height(), gridHeight + 100);
+        QTRY_COMPARE(above->height(), 160);
+        QCOMPARE(page.inViewport(seen), before);
+        QCOMPARE(seen, page.grid->builtItem(seen->objectName().mid(5).toInt()));
+    }
+
     // A reader is told the grid is a list and how many items it holds, built or not, and hears
     // of it again when a new list replaces it.
     void reader_isToldTheListAndItsCount()
