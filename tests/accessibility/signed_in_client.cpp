@@ -13,9 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace velmora::testing {
 
-SignedInClient::SignedInClient(const QString& signedIn, QSize size)
+SignedInClient::SignedInClient(const QString& signedIn, QSize size,
+                               const std::function<void(devservice::DemoState&)>& seed)
     : email(signedIn)
 {
+    if (seed)
+        seed(demo.state());
     const QJsonObject tokens =
         await(demo.client().post(u"/auth/login"_s, QJsonObject{{u"email"_s, email},
                                                                {u"password"_s, u"Velmora.2026"_s}}))

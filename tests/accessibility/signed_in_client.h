@@ -4,6 +4,7 @@
 #include "demo_service_fixture.h"
 #include "test_services.h"
 
+#include <functional>
 #include <memory>
 #include <QSize>
 #include <QString>
@@ -18,7 +19,9 @@ namespace velmora::testing {
 // at `size` with its workspace in the window. An owner of several companies starts with the first
 // one the service lists.
 struct SignedInClient {
-    SignedInClient(const QString& email, QSize size);
+    // `seed` adds to the demo data before anything is read from it.
+    SignedInClient(const QString& email, QSize size,
+                   const std::function<void(devservice::DemoState&)>& seed = {});
 
     QString email;
     DemoServiceFixture demo;

@@ -14,7 +14,7 @@ velmora_add_test(tests_accessibility tst_contrast_sweep)
 set_tests_properties(tst_contrast_sweep PROPERTIES TIMEOUT 900
   ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT};QTEST_FUNCTION_TIMEOUT=840000")
 target_sources(tests_accessibility PRIVATE ${AREA_DIR}/signed_in_client.h
-  ${AREA_DIR}/signed_in_client.cpp)
+  ${AREA_DIR}/signed_in_client.cpp ${AREA_DIR}/seeded_copies.h ${AREA_DIR}/seeded_copies.cpp)
 # Every page of the three workspaces against the demo service in the real window at 1600 and 700
 # pixels: its main content seen, its first item opened by a click.
 velmora_add_test(tests_accessibility tst_visible_content_sweep)

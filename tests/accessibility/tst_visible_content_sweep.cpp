@@ -4,16 +4,25 @@
 #include "features/tenant/workspace/domain/tenant_destinations.h"
 #include "features/workspace/presentation/destination_workspace.h"
 #include "laid_out_sizes.h"
+#include "long_lists.h"
+#include "seeded_copies.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/pending_layouts.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "signed_in_client.h"
 #include "test_registry.h"
 
 #include <algorithm>
+#include <QAccessible>
+#include <QApplication>
 #include <QDate>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QtTest>
 #include <QWindow>
@@ -144,6 +153,259 @@ struct SweepRow {
     QString item;      // the page's main content: its cards, rows or tiles
     QString opens;     // what a click on the first item opens; empty where items open nothing
 };
+
+const QString kOpensMenu = u"menu"_s;
+const QString kDemoCompany = u"t-marmara"_s;
+constexpr int kSeededRecords = 1000;
+
+// A long list of a page: its records seeded by a thousand, the item a person clicks in an item far
+// down the list, and what that click opens.
+struct LongListRow {
+    const char* name;
+    QString email;
+    int destination;
+    QStringList steps; // controls clicked first, in turn (a tab, a view)
+    std::function<void(devservice::DemoState&)> seed;
+    QString list; // the grid's object name
+    // The control of the item clicked ("…_" or "…-": by the start of its name); empty: the item.
+    QString target;
+    // kOpensDialog, kOpensMenu, or the name of the widget the click shows; empty: nothing opens,
+    // the click lands on the item.
+    QString opens;
+    // The label of the item holding its record's name, which what opened shows too; may be empty.
+    QString nameLabel;
+    // Where the click shows in the service's data instead (a request sent): a count that changes.
+    std::function<int(devservice::DemoState&)> counted = {};
+    // How many the page lists of the records: the service answers the history's last fifty.
+    int listed = kSeededRecords;
+};
+
+bool ofDemoCompany(const QJsonObject& record)
+{
+    return record.value(u"tenant_id"_s).toString() == kDemoCompany;
+}
+
+// Seeds `count` copies as `seed` says.
+std::function<void(devservice::DemoState&)> copies(SeededCopies seed)
+{
+    return [seed](devservice::DemoState& state) { seedCopies(state, seed, kSeededRecords); };
+}
+
+// Adds a thousand manual payments to every company, copies of its own first one.
+void seedManualPayments(devservice::DemoState& state)
+{
+    QJsonArray& tenants = state.collection(u"tenants"_s);
+    for (qsizetype at = 0; at < tenants.size(); ++at) {
+        QJsonObject tenant = tenants.at(at).toObject();
+        QJsonArray payments = tenant.value(u"manual_payments"_s).toArray();
+        if (payments.isEmpty())
+            continue;
+        const QJsonObject first = payments.first().toObject();
+        for (int index = 1; index <= kSeededRecords; ++index) {
+            QJsonObject copy = first;
+            copy.insert(
+                u"payment_record_id"_s,
+                u"%1-copy-%2"_s.arg(first.value(u"payment_record_id"_s).toString()).arg(index));
+            copy.insert(u"period"_s,
+                        u"%1 %2"_s.arg(first.value(u"period"_s).toString()).arg(index));
+            payments.append(copy);
+        }
+        tenant.insert(u"manual_payments"_s, payments);
+        tenants.replace(at, tenant);
+    }
+}
+
+bool notArchived(const QJsonObject& record)
+{
+    const auto unset = [&record](const QString& field) {
+        return record.value(field).isNull() || record.value(field).isUndefined();
+    };
+    return unset(u"deleted_at"_s) && unset(u"archived_at"_s)
+           && !record.value(u"is_archived"_s).toBool();
+}
+
+// The demo company's live contracts that give the service `type`.
+std::function<bool(const QJsonObject&)> contractsOf(const QString& type)
+{
+    return [type](const QJsonObject& record) {
+        const QJsonArray services = record.value(u"services"_s).toArray();
+        return ofDemoCompany(record) && notArchived(record)
+               && std::any_of(services.begin(), services.end(), [&type](const QJsonValue& service) {
+                      return service[u"service_type"_s] == type;
+                  });
+    };
+}
+
+QList<LongListRow> longListRows()
+{
+    using T = TenantDestinations;
+    return {
+        {"personnel",
+         kManager,
+         T::Personnel,
+         {},
+         copies({u"employees"_s,
+                 [](const QJsonObject& r) {
+                     return ofDemoCompany(r) && notArchived(r)
+                            && r.value(u"status"_s) == u"ACTIVE"_s;
+                 },
+                 {u"full_name"_s, u"employee_code"_s}}),
+         u"personnelGrid"_s,
+         {},
+         u"employeeFile"_s,
+         u"employeeCardName"_s},
+        {"security contracts",
+         kManager,
+         T::SecurityServices,
+         {},
+         copies({u"service_contracts"_s, contractsOf(u"SECURITY"_s), {u"client_name"_s}}),
+         u"serviceContractGrid"_s,
+         {},
+         u"contractDetailsView"_s,
+         u"contractClient"_s},
+        {"cleaning contracts",
+         kManager,
+         T::CleaningServices,
+         {},
+         copies({u"service_contracts"_s, contractsOf(u"CLEANING"_s), {u"client_name"_s}}),
+         u"serviceContractGrid"_s,
+         {},
+         u"contractDetailsView"_s,
+         u"contractClient"_s},
+        {"roles",
+         kManager,
+         T::TenantRoles,
+         {},
+         copies({u"tenant_roles"_s,
+                 [](const QJsonObject& r) {
+                     return ofDemoCompany(r) && notArchived(r) && !r.value(u"is_owner"_s).toBool()
+                            && !r.value(u"is_system"_s).toBool();
+                 },
+                 {u"name"_s}}),
+         u"roleCards"_s,
+         u"editRole"_s,
+         kOpensDialog,
+         u"roleName"_s},
+        {"team accounts",
+         kManager,
+         T::TeamAccounts,
+         {},
+         copies({u"users"_s,
+                 [](const QJsonObject& r) {
+                     const QJsonArray memberships = r.value(u"memberships"_s).toArray();
+                     return std::any_of(memberships.begin(), memberships.end(),
+                                        [](const QJsonValue& m) {
+                                            return m[u"tenant_id"_s] == kDemoCompany
+                                                   && m[u"membership_type"_s] == u"TENANT"_s
+                                                   && !m[u"is_owner"_s].toBool();
+                                        });
+                 },
+                 {u"full_name"_s, u"email"_s}}),
+         u"teamCards"_s,
+         u"memberMenuButton"_s,
+         kOpensMenu,
+         {}},
+        {"templates",
+         kManager,
+         T::Communication,
+         {u"tab-1"_s},
+         copies({u"communication_templates"_s, ofDemoCompany, {u"name"_s}}),
+         u"templateCards"_s,
+         u"editTemplate"_s,
+         kOpensDialog,
+         {}},
+        {"automations",
+         kManager,
+         T::Communication,
+         {u"tab-2"_s},
+         copies({u"communication_automations"_s, ofDemoCompany, {u"name"_s}}),
+         u"automationCards"_s,
+         u"deleteAutomation"_s,
+         {},
+         {},
+         // The rule is deleted at once.
+         [](devservice::DemoState& state) {
+             return int(state.collection(u"communication_automations"_s).size());
+         }},
+        {"history",
+         kManager,
+         T::Communication,
+         {u"tab-4"_s},
+         copies({u"message_logs"_s,
+                 ofDemoCompany,
+                 {u"recipient_name"_s},
+                 [](QJsonObject& r) { r.insert(u"status"_s, u"FAILED"_s); }}),
+         u"historyRows"_s,
+         u"historyRetry"_s,
+         {},
+         {},
+         [](devservice::DemoState& state) {
+             const QJsonArray& logs = state.collection(u"message_logs"_s);
+             return int(std::count_if(logs.begin(), logs.end(), [](const QJsonValue& log) {
+                 return log[u"status"_s] == u"FAILED"_s;
+             }));
+         },
+         50},
+        {"declared payments",
+         kManager,
+         T::Finance,
+         {u"financeView-3"_s},
+         copies({u"payments"_s,
+                 [](const QJsonObject& r) {
+                     return ofDemoCompany(r) && r.value(u"status"_s) == u"PENDING_REVIEW"_s;
+                 },
+                 {u"bank_reference"_s}}),
+         u"paymentCards"_s,
+         u"showDetail"_s,
+         kOpensDialog,
+         {}},
+        // The console: a white-label company's media library and a company's payments.
+        {"media library",
+         kConsole,
+         SuperAdminDestinations::TenantCompanies,
+         {u"tenantTab-WHITE_LABEL"_s, u"tenantCardSurface"_s},
+         [](devservice::DemoState& state) {
+             // A thousand for each white-label company, whichever the list shows first.
+             for (const QString& company : {u"t-ege"_s, u"t-kapadokya"_s})
+                 seedCopies(state,
+                            {u"white_label_media"_s,
+                             [company](const QJsonObject& r) {
+                                 return r.value(u"tenant_id"_s) == company
+                                        && !r.value(u"id"_s).toString().contains(u"-copy-"_s);
+                             },
+                             {u"title"_s}},
+                            kSeededRecords);
+         },
+         u"mediaList"_s,
+         u"wl_edit_btn_"_s,
+         kOpensDialog,
+         {}},
+        {"console payment history",
+         kConsole,
+         SuperAdminDestinations::TenantCompanies,
+         {u"tenantCardSurface"_s},
+         seedManualPayments,
+         u"paymentHistoryRows"_s,
+         {},
+         {},
+         {}},
+    };
+}
+
+// Whether a shown label or field under `root` reads `text`.
+bool showsText(const QWidget* root, const QString& text)
+{
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    return std::any_of(widgets.cbegin(), widgets.cend(), [&text](const QWidget* widget) {
+        if (!widget->isVisible())
+            return false;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            return label->text().contains(text);
+        if (const auto* field = qobject_cast<const QLineEdit*>(widget))
+            return field->text() == text;
+        return false;
+    });
+}
 
 void addRows(const QString& workspace, const QList<SweepRow>& rows)
 {
@@ -322,6 +584,115 @@ private slots:
                                      kContentLoadTimeoutMs);
         else
             QVERIFY(shownOnceThere(window, opens));
+    }
+
+    // Every long list above with a thousand records more: the reader is told the list and its
+    // count, and a person who scrolled far down clicks an item at its centre (or the control of
+    // the item that acts), which opens that item's record.
+    void longList_itemFarDownOpensOnAClick_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<LongListRow> rows = longListRows();
+        for (int row = 0; row < rows.size(); ++row)
+            QTest::addRow("%s", rows.at(row).name) << row;
+    }
+    void longList_itemFarDownOpensOnAClick()
+    {
+        QFETCH(int, row);
+        const LongListRow list = longListRows().at(row);
+        m_client.reset();
+        m_touched = true;
+        m_client = std::make_unique<SignedInClient>(list.email, QSize(1600, 900), list.seed);
+        QWidget* window = m_client->root.get();
+        DestinationWorkspace* workspace = m_client->workspace();
+        QVERIFY(workspace);
+        workspace->selectDestination(list.destination);
+        QTRY_VERIFY_WITH_TIMEOUT(contentPageSettled(workspace, list.destination),
+                                 kContentLoadTimeoutMs);
+        for (const QString& step : list.steps) {
+            QWidget* control = shownOnceThere(window, step);
+            if (!control)
+                return;
+            scrollIntoView(control);
+            clickInWindow(window, seenPart(control, window).center());
+        }
+        ItemGrid* grid = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (grid = qobject_cast<ItemGrid*>(shownNamed(window, list.list).value(0)))
+                && grid->count() >= list.listed,
+            kContentLoadTimeoutMs);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(grid);
+        QCOMPARE(reader->role(), QAccessible::List);
+        QCOMPARE(reader->text(QAccessible::Description), u"%1 öğe"_s.arg(grid->count()));
+        // Far fewer widgets than records.
+        QVERIFY2(grid->builtItems().size() < 100,
+                 qPrintable(QString::number(grid->builtItems().size())));
+
+        // Dragged to 60 % of the list: the item at the middle of the view is the one clicked.
+        scrollListTo(grid, 0.6);
+        QWidget* viewport = scrollAreaOf(grid)->viewport();
+        const auto atTheMiddle = [grid, viewport]() -> QWidget* {
+            const QPoint middle = viewport->rect().center();
+            QWidget* nearest = nullptr;
+            int distance = 0;
+            for (QWidget* built : grid->builtItems()) {
+                const QRect box(built->mapTo(viewport, QPoint(0, 0)), built->size());
+                if (!built->isVisible() || !box.intersects(viewport->rect()))
+                    continue;
+                const int away = (box.center() - middle).manhattanLength();
+                if (!nearest || away < distance) {
+                    nearest = built;
+                    distance = away;
+                }
+            }
+            return nearest;
+        };
+        QTRY_VERIFY(atTheMiddle());
+        QWidget* item = atTheMiddle();
+        int index = 0;
+        while (index < grid->count() && grid->builtItem(index) != item)
+            ++index;
+        QVERIFY2(index > grid->count() / 2, qPrintable(QString::number(index)));
+        QCOMPARE(itemsNotAtTheirHeight(grid), QStringList());
+        const QString name =
+            list.nameLabel.isEmpty() ? QString() : item->findChild<QLabel*>(list.nameLabel)->text();
+        QWidget* target = list.target.isEmpty() ? item : shownNamed(item, list.target).value(0);
+        QVERIFY(target && target->isVisible());
+        scrollIntoView(target);
+        QVERIFY2(grid->builtItem(index) == item, "the item clicked left the list");
+        const QPoint centre = target->mapTo(window, target->rect().center());
+        QWidget* under = window->childAt(centre);
+        QVERIFY2(under && (under == target || target->isAncestorOf(under)),
+                 qPrintable(u"the centre is covered by "_s
+                            + (under ? under->objectName() : u"nothing"_s)));
+        const int before = list.counted ? list.counted(m_client->demo.state()) : 0;
+        clickInWindow(window, centre);
+
+        QWidget* opened = nullptr;
+        if (list.counted) {
+            QTRY_VERIFY_WITH_TIMEOUT(list.counted(m_client->demo.state()) != before,
+                                     kContentLoadTimeoutMs);
+        } else if (list.opens.isEmpty()) {
+            // Nothing to open: the click landed on the item (above), and the list stayed.
+            QCOMPARE(grid->builtItem(index), item);
+        } else if (list.opens == kOpensMenu) {
+            QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+            opened = QApplication::activePopupWidget();
+            QVERIFY(opened->isVisible());
+            opened->close();
+        } else if (list.opens == kOpensDialog) {
+            QTRY_VERIFY_WITH_TIMEOUT(anyDialogShown(window), kContentLoadTimeoutMs);
+            const QList<AppModal*> dialogs = window->findChildren<AppModal*>();
+            for (AppModal* dialog : dialogs) {
+                if (dialog->isVisible())
+                    opened = dialog;
+            }
+        } else {
+            opened = shownOnceThere(window, list.opens);
+            QVERIFY(opened);
+        }
+        if (!name.isEmpty())
+            QTRY_VERIFY2(showsText(opened, name), qPrintable(name + u" is not shown"_s));
     }
 
     void cleanup()

@@ -1,5 +1,6 @@
 #include "shared/widgets/accessible_roles.h"
 
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/scroll_area_accessible.h"
 
 #include <QAbstractButton>
@@ -62,11 +63,32 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// A long list whose items are widgets only in and near sight: read as a list, and told how many
+// items it holds in all, so that a reader's browse mode knows there is more below what is built.
+class ItemGridAccessible final : public QAccessibleWidget {
+public:
+    explicit ItemGridAccessible(ItemGrid* grid)
+        : QAccessibleWidget(grid, QAccessible::List)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Description)
+            return QAccessibleWidget::text(kind);
+        const QString own = widget()->accessibleDescription();
+        const QString count = static_cast<const ItemGrid*>(widget())->countText();
+        return own.isEmpty() ? count : own + QStringLiteral(", ") + count;
+    }
+};
+
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (auto* grid = qobject_cast<ItemGrid*>(widget))
+        return new ItemGridAccessible(grid);
     if (const QVariant role = widget->property(kChoiceRole); role.isValid()) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             return new ChoiceAccessible(button, role.value<QAccessible::Role>());

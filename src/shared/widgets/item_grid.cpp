@@ -1,9 +1,11 @@
 #include "shared/widgets/item_grid.h"
 
+#include "shared/widgets/accessible_roles.h"
 #include "shared/widgets/scroll_sight.h"
 
 #include <algorithm>
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QResizeEvent>
@@ -37,14 +39,19 @@ ItemGrid::ItemGrid(int gap, QWidget* parent)
     setSizePolicy(policy);
     // It holds the focus of an item that leaves sight, and Tab goes on from it to the items.
     setFocusPolicy(Qt::ClickFocus);
+    // Read as a list of its count of items (accessible_roles).
+    installAccessibleRoles();
 }
 
 ItemGrid::~ItemGrid() = default;
 
 void ItemGrid::setItems(Items items)
 {
-    dropAll();
+    // A list whose widgets take other records keeps those of the list before for the new one.
+    dropAll(bool(items.rebind));
     m_make = std::move(items.make);
+    m_heightAt = std::move(items.heightAt);
+    m_rebind = std::move(items.rebind);
     m_count = m_make ? std::max(0, items.count) : 0;
     m_kindCount = m_count > 0 ? 1 : 0;
     QList<int> firstOfKind{0};
@@ -63,8 +70,8 @@ void ItemGrid::setItems(Items items)
     }
     // The first item of each kind, kept to measure its kind by until one is built in sight (the
     // first of all is in sight as a list opens). Polished as it will be shown: a style may give
-    // it other sizes.
-    for (int kind = 0; kind < m_kindCount; ++kind) {
+    // it other sizes. Items of given heights are measured by nothing.
+    for (int kind = 0; kind < m_kindCount && !heightsGiven(); ++kind) {
         const int index = firstOfKind.value(kind, -1);
         if (index < 0)
             continue;
@@ -75,6 +82,7 @@ void ItemGrid::setItems(Items items)
         m_kept.insert(kind, {index, item});
     }
     restart();
+    countChanged();
 }
 
 void ItemGrid::setWidgets(const QList<QWidget*>& widgets)
@@ -88,17 +96,33 @@ void ItemGrid::setWidgets(const QList<QWidget*>& widgets)
     for (QWidget* widget : widgets)
         adopt(widget);
     restart();
+    countChanged();
 }
 
 void ItemGrid::clear()
 {
     dropAll();
     restart();
+    countChanged();
+}
+
+QString ItemGrid::countText() const
+{
+    return QString::number(m_count) + QStringLiteral(" öğe");
+}
+
+void ItemGrid::countChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ItemGrid::restart()
 {
     forgetMeasures();
+    m_anchor = {};
     m_builtRange = {0, -1};
     m_aheadDue = false;
     ++m_arrangeRound;
@@ -116,7 +140,7 @@ void ItemGrid::setFixedItemHeight(int height)
     arrange();
 }
 
-void ItemGrid::dropAll()
+void ItemGrid::dropAll(bool keepSpare)
 {
     // Out of the records first: hiding the item that has the focus (the one just clicked) moves
     // the focus on, which may scroll and so arrange the grid again meanwhile.
@@ -124,9 +148,12 @@ void ItemGrid::dropAll()
     const QHash<int, QWidget*> built = std::exchange(m_built, {});
     const QHash<int, std::pair<int, QWidget*>> kept = std::exchange(m_kept, {});
     const QList<QWidget*> given = std::exchange(m_given, {});
+    QList<QWidget*> spare = std::exchange(m_spare, {});
     m_count = 0;
     m_kindCount = 0;
     m_make = {};
+    m_heightAt = {};
+    m_rebind = {};
     m_kinds.clear();
     ++m_arrangeRound;
     // Gone from the page at once, deleted once the event that replaced them has returned: a
@@ -140,9 +167,16 @@ void ItemGrid::dropAll()
         discard(item);
     if (!given.isEmpty())
         return; // the built ones were among them
-    for (QWidget* item : built)
-        discard(item);
     for (const auto& [index, item] : kept)
+        discard(item);
+    spare += built.values();
+    if (keepSpare) {
+        for (QWidget* item : std::as_const(spare))
+            item->hide();
+        m_spare = spare;
+        return;
+    }
+    for (QWidget* item : std::as_const(spare))
         discard(item);
 }
 
@@ -168,12 +202,17 @@ QWidget* ItemGrid::measuredBy(int kind) const
 {
     if (!m_given.isEmpty())
         return m_given.value(kind);
-    for (auto it = m_built.cbegin(); it != m_built.cend(); ++it) {
-        if (kindOf(it.key()) == kind)
-            return it.value();
-    }
+    // The one kept, else the first built: the same item while the list stays where it is, so a
+    // kind's measure does not change with the order the hash holds its items in.
     const auto kept = m_kept.constFind(kind);
-    return kept != m_kept.cend() ? kept->second : nullptr;
+    if (kept != m_kept.cend())
+        return kept->second;
+    int first = -1;
+    for (auto it = m_built.cbegin(); it != m_built.cend(); ++it) {
+        if (kindOf(it.key()) == kind && (first < 0 || it.key() < first))
+            first = it.key();
+    }
+    return first >= 0 ? m_built.value(first) : nullptr;
 }
 
 QWidget* ItemGrid::take(int index)
@@ -187,6 +226,14 @@ QWidget* ItemGrid::take(int index)
         m_kept.remove(kind);
         return item;
     }
+    while (!m_spare.isEmpty()) {
+        QWidget* spare = m_spare.takeLast();
+        if (m_rebind && m_rebind(spare, index))
+            return spare;
+        // Not a widget for this list's items: gone (later, as any widget that leaves).
+        spare->setParent(nullptr);
+        spare->deleteLater();
+    }
     QWidget* item = m_make(index);
     adopt(item);
     return item;
@@ -197,6 +244,10 @@ void ItemGrid::drop(int index, QWidget* item)
     item->hide();
     if (!m_given.isEmpty())
         return;
+    if (m_rebind) {
+        m_spare.append(item);
+        return;
+    }
     // The last of its kind stays, hidden, to measure its kind by.
     const int kind = kindOf(index);
     if (!m_kept.contains(kind) && !measuredBy(kind)) {
@@ -268,22 +319,34 @@ QList<int> ItemGrid::kindHeights(int itemWidth) const
     slot.itemWidth = itemWidth;
     slot.heights.resize(m_kindCount);
     for (int kind = 0; kind < m_kindCount; ++kind) {
-        const QWidget* item = m_fixedItemHeight > 0 ? nullptr : measuredBy(kind);
+        const QWidget* item = heightsGiven() ? nullptr : measuredBy(kind);
         slot.heights[kind] = m_fixedItemHeight > 0 ? m_fixedItemHeight
+                             : m_heightAt          ? m_heightAt(itemWidth)
                              : item                ? heightAsLaidOut(item, itemWidth)
                                                    : 0;
     }
     return slot.heights;
 }
 
-int ItemGrid::rowHeight(const QList<int>& heights, int row, int columns) const
+int ItemGrid::itemHeight(const QList<int>& heights, int index, int itemWidth) const
 {
-    if (m_kindCount == 1)
+    if (itemWidth == m_ownWidth) {
+        const auto own = m_ownHeights.constFind(index);
+        if (own != m_ownHeights.cend())
+            return *own;
+    }
+    return heights.value(kindOf(index));
+}
+
+int ItemGrid::rowHeight(const QList<int>& heights, int row, int columns, int itemWidth) const
+{
+    const bool ownHeights = itemWidth == m_ownWidth && !m_ownHeights.isEmpty();
+    if (m_kindCount == 1 && !ownHeights)
         return heights.value(0);
     int height = 0;
     const int end = std::min(m_count, (row + 1) * columns);
     for (int index = row * columns; index < end; ++index)
-        height = std::max(height, heights.value(kindOf(index)));
+        height = std::max(height, itemHeight(heights, index, itemWidth));
     return height;
 }
 
@@ -292,15 +355,57 @@ void ItemGrid::forgetMeasures()
     for (KindHeights& measured : m_kindHeights)
         measured.itemWidth = -1;
     m_heights.forget();
+    m_ownHeights.clear();
+    m_ownWidth = -1;
     m_placedWidth = -1;
+}
+
+bool ItemGrid::measureOwn(const QList<int>& indexes)
+{
+    if (heightsGiven() || !m_given.isEmpty() || m_placedWidth < 0)
+        return false;
+    const QList<int> heights = kindHeights(m_itemWidth);
+    const Anchor anchor = anchorInSight();
+    m_ownWidth = m_itemWidth;
+    bool changed = false;
+    for (int index : indexes) {
+        QWidget* item = m_built.value(index);
+        if (!item)
+            continue;
+        item->ensurePolished();
+        const int was = itemHeight(heights, index, m_itemWidth);
+        const int asked = heightAsLaidOut(item, m_itemWidth);
+        // Only those unlike their kind are held: a list of one kind keeps its plain sum.
+        if (asked == heights.value(kindOf(index)))
+            m_ownHeights.remove(index);
+        else
+            m_ownHeights.insert(index, asked);
+        changed = changed || asked != was;
+    }
+    if (changed) {
+        // The rows move; the grid's height at this width is another. The row at the top of the
+        // view as it was is kept in place once the rows are placed again.
+        if (m_anchor.row < 0)
+            m_anchor = anchor;
+        m_heights.forget();
+        m_placedWidth = -1;
+        updateGeometry();
+    }
+    return changed;
 }
 
 void ItemGrid::remeasureBuilt()
 {
-    // An item asks for another size (new data, a font), or one was shown or hidden. Only those in
-    // sight can have changed: the others are measured again at the next width.
-    if (m_fixedItemHeight > 0 || m_built.isEmpty() || m_placedWidth < 0)
+    // An item asks for another size (new data), or one was shown or hidden. Only those in sight
+    // can have changed: the others are measured as they are built.
+    if (heightsGiven() || m_built.isEmpty() || m_placedWidth < 0)
         return;
+    if (m_given.isEmpty()) {
+        if (measureOwn(m_built.keys()))
+            arrange();
+        return;
+    }
+    // Widgets the page built are each their own kind.
     const QList<int> heights = kindHeights(m_itemWidth);
     bool changed = false;
     for (auto it = m_built.cbegin(); it != m_built.cend() && !changed; ++it)
@@ -352,11 +457,11 @@ int ItemGrid::heightForWidth(int width) const
     qint64 height = 0;
     if (rows > 0) {
         const QList<int> heights = kindHeights(columns.itemWidth);
-        if (m_kindCount == 1) {
+        if (m_kindCount == 1 && (columns.itemWidth != m_ownWidth || m_ownHeights.isEmpty())) {
             height = qint64(rows) * heights.value(0);
         } else {
             for (int row = 0; row < rows; ++row)
-                height += rowHeight(heights, row, perRow);
+                height += rowHeight(heights, row, perRow, columns.itemWidth);
         }
         height += qint64(rows - 1) * m_gap + margins.top() + margins.bottom();
     }
@@ -370,7 +475,9 @@ bool ItemGrid::event(QEvent* event)
 {
     if (event->type() == QEvent::LayoutRequest) {
         remeasureBuilt();
-    } else if (event->type() == QEvent::ContentsRectChange) {
+    } else if (event->type() == QEvent::ContentsRectChange || event->type() == QEvent::FontChange
+               || event->type() == QEvent::StyleChange) {
+        // Every item may ask for another size now: the kinds are measured again.
         forgetMeasures();
         updateGeometry();
         arrange();
@@ -416,24 +523,31 @@ bool ItemGrid::canArrange() const
     return m_count > 0 && !isHidden() && (isVisible() || testAttribute(Qt::WA_Resized));
 }
 
-void ItemGrid::place()
+bool ItemGrid::place()
 {
     const QRect area = contentsRect();
     if (m_placedWidth == area.width())
-        return;
+        return false;
     const Columns columns = columnsAt(area.width());
     m_columns = std::max(1, columns.count);
     m_itemWidth = std::max(0, columns.itemWidth);
+    if (m_itemWidth != m_ownWidth) {
+        // Measured at another width: the items are measured again as they are built.
+        m_ownHeights.clear();
+        m_ownWidth = m_itemWidth;
+    }
     const int rows = (m_count + m_columns - 1) / m_columns;
     const QList<int> heights = kindHeights(m_itemWidth);
     m_rowTops.resize(rows + 1);
     qint64 top = area.top();
     for (int row = 0; row < rows; ++row) {
         m_rowTops[row] = int(top);
-        top = std::min<qint64>(top + rowHeight(heights, row, m_columns) + m_gap, QWIDGETSIZE_MAX);
+        top = std::min<qint64>(top + rowHeight(heights, row, m_columns, m_itemWidth) + m_gap,
+                               QWIDGETSIZE_MAX);
     }
     m_rowTops[rows] = int(top);
     m_placedWidth = area.width();
+    return true;
 }
 
 std::pair<int, int> ItemGrid::rangeInSight() const
@@ -455,10 +569,19 @@ std::pair<int, int> ItemGrid::rangeInSight() const
     }
     const auto tops = m_rowTops.cbegin();
     const auto lastTop = tops + rows;
-    const int firstRow = std::max(0, int(std::upper_bound(tops, lastTop, area.top()) - tops) - 1);
-    const int lastRow = int(std::upper_bound(tops, lastTop, area.bottom()) - tops) - 1;
+    int firstRow = std::max(0, int(std::upper_bound(tops, lastTop, area.top()) - tops) - 1);
+    int lastRow = int(std::upper_bound(tops, lastTop, area.bottom()) - tops) - 1;
     if (lastRow < firstRow)
         return {0, -1};
+    const QRect seen = m_aheadDue ? m_sight->areaInSight() : QRect();
+    if (!seen.isEmpty()) {
+        // At least a row either way of those in sight, however high the rows: Tab always finds
+        // the next item built.
+        const int firstSeen = int(std::upper_bound(tops, lastTop, seen.top()) - tops) - 1;
+        const int lastSeen = int(std::upper_bound(tops, lastTop, seen.bottom()) - tops) - 1;
+        firstRow = std::max(0, std::min(firstRow, firstSeen - 1));
+        lastRow = std::min(rows - 1, std::max(lastRow, lastSeen + 1));
+    }
     return {firstRow * m_columns, std::min(m_count, (lastRow + 1) * m_columns) - 1};
 }
 
@@ -467,7 +590,46 @@ void ItemGrid::arrange()
     if (!canArrange())
         return;
     m_sight->follow();
+    // An item built that asks for another height than its kind's moves those below it: the rows
+    // are placed again and what is in sight looked at again (a few times at most: each pass
+    // holds the heights of the items built in the passes before).
+    for (int pass = 0; pass < 4 && arrangeOnce(pass == 3); ++pass) {
+    }
+    keepAnchorInPlace();
+}
+
+ItemGrid::Anchor ItemGrid::anchorInSight() const
+{
+    const QRect seen = m_sight->areaInSight();
+    const int rows = int(m_rowTops.size()) - 1;
+    if (!m_sight->area() || seen.isEmpty() || rows <= 0 || m_placedWidth != contentsRect().width())
+        return {};
+    const auto tops = m_rowTops.cbegin();
+    const int row =
+        std::clamp(int(std::upper_bound(tops, tops + rows, seen.top()) - tops) - 1, 0, rows - 1);
+    return {row, m_rowTops.at(row)};
+}
+
+void ItemGrid::keepAnchorInPlace()
+{
+    const Anchor anchor = std::exchange(m_anchor, {});
+    if (anchor.row < 0 || !m_sight->area())
+        return;
     place();
+    if (anchor.row >= m_rowTops.size() - 1)
+        return;
+    // Rows above the one at the top of the view changed height: the view follows that row, so
+    // what a person looks at stays where it was.
+    const int shift = m_rowTops.at(anchor.row) - anchor.top;
+    if (shift == 0)
+        return;
+    QScrollBar* bar = m_sight->area()->verticalScrollBar();
+    bar->setValue(bar->value() + shift);
+}
+
+bool ItemGrid::arrangeOnce(bool lastPass)
+{
+    const bool newWidth = place();
     const auto [first, last] = rangeInSight();
 
     // Items out of the room in sight leave the records before they are hidden (see dropAll); an
@@ -487,17 +649,34 @@ void ItemGrid::arrange()
         leavingItems.append(item);
     holdFocusFrom(leavingItems);
     if (round != m_arrangeRound)
-        return;
+        return false;
 
     bool builtChanged = !leaving.isEmpty();
+    QList<int> made;
+    for (int index = first; index <= last; ++index) {
+        if (!m_built.contains(index)) {
+            m_built.insert(index, take(index));
+            made.append(index);
+            builtChanged = true;
+        }
+    }
+    // Those built now, or all of them at a new width, are measured for themselves before they
+    // are placed.
+    const bool moved = measureOwn(newWidth ? m_built.keys() : made);
+    // Dropped once those in sight are built, so that the kinds keep their measures in them.
+    for (const auto& [index, item] : std::as_const(leaving))
+        drop(index, item);
+    if (moved && !lastPass) {
+        if (builtChanged && m_given.isEmpty())
+            orderFocus();
+        return true;
+    }
+    if (place())
+        m_sight->arrangeLater(); // moved on the last pass: what is in sight is looked at again
+
     const int left = contentsRect().x();
     for (int index = first; index <= last; ++index) {
         QWidget* item = m_built.value(index);
-        if (!item) {
-            item = take(index);
-            m_built.insert(index, item);
-            builtChanged = true;
-        }
         const int row = index / m_columns;
         const int column = index % m_columns;
         const QRect box(left + column * (m_itemWidth + m_gap), m_rowTops.at(row), m_itemWidth,
@@ -507,13 +686,11 @@ void ItemGrid::arrange()
         if (item->isHidden())
             item->show();
     }
-    // Dropped once those in sight are built, so that the kinds keep their measures in them.
-    for (const auto& [index, item] : std::as_const(leaving))
-        drop(index, item);
     m_builtRange = {first, last};
     // The widgets a page built joined the focus chain in their order already.
     if (builtChanged && m_given.isEmpty())
         orderFocus();
+    return false;
 }
 
 void ItemGrid::ensureItemVisible(int index)

@@ -1,5 +1,6 @@
 #include "await.h"
 #include "laid_out_sizes.h"
+#include "long_lists.h"
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/widgets/card_grid.h"
 #include "shared/widgets/item_grid.h"
@@ -398,6 +399,141 @@ private slots:
         QWidget* focused = QApplication::focusWidget();
         QVERIFY(focused && page.grid->isAncestorOf(focused));
         QVERIFY(focused->objectName().mid(5).toInt() > 500);
+    }
+
+    // An item built that asks for another height than its kind's (a name wrapped onto a second
+    // line) stands at its own height, and so does one whose height changes while shown; the
+    // items below move with it and the grid grows by the difference.
+    void itemOfAnotherHeight_standsAtItsOwnHeight_andMovesThoseBelow_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one column") << 1;
+        QTest::newRow("three columns") << 3;
+    }
+    void itemOfAnotherHeight_standsAtItsOwnHeight_andMovesThoseBelow()
+    {
+        QFETCH(int, columns);
+        auto* grid = columns == 1 ? new ItemGrid(kItemGridGap)
+                                  : new CardGrid(CardGrid::FixedColumnWidth{180}, kItemGridGap);
+        ItemGridPage page(grid);
+        // Item 4 is made 100 px high, though of the 60 px kind.
+        constexpr int kTallIndex = 4;
+        constexpr int kTall = 100;
+        page.grid->setItems({.count = 1'000, .make = [&page](int index) {
+                                 auto* item = new QPushButton(u"Kayıt %1"_s.arg(index));
+                                 item->setObjectName(u"item-%1"_s.arg(index));
+                                 item->setFixedHeight(index == kTallIndex ? kTall : 60);
+                                 page.widgets.insert(index, item);
+                                 return static_cast<QWidget*>(item);
+                             }});
+        QVERIFY(page.show());
+        QTRY_VERIFY(page.grid->builtItem(2 * columns + kTallIndex));
+        const int rows = (1'000 + columns - 1) / columns;
+        const int plain = rows * 60 + (rows - 1) * kItemGridGap + kItemGridBottom;
+        const int tallRow = kTallIndex / columns;
+        const int belowTall = (tallRow + 1) * columns;
+        QWidget* tall = page.grid->builtItem(kTallIndex);
+        QTRY_COMPARE(tall->height(), kTall);
+        QTRY_COMPARE(page.grid->height(), plain + kTall - 60);
+        QCOMPARE(page.grid->builtItem(belowTall)->y(), tall->y() + kTall + kItemGridGap);
+        QCOMPARE(itemsNotAtTheirHeight(page.grid), QStringList());
+
+        // Item 1 grows while shown: it and its row stand higher, the rows below move down.
+        QWidget* growing = page.grid->builtItem(1);
+        const int belowGrowingBefore = page.grid->builtItem(belowTall)->y();
+        growing->setFixedHeight(150);
+        // Item 1 is in the tall one's row only where that row holds both.
+        const int extra = 1 / columns == tallRow ? 150 - kTall : 150 - 60;
+        QTRY_COMPARE(growing->height(), 150);
+        QTRY_COMPARE(page.grid->builtItem(belowTall)->y(), belowGrowingBefore + extra);
+        QTRY_COMPARE(page.grid->height(), plain + kTall - 60 + extra);
+        QCOMPARE(page.grid->heightForWidth(page.grid->width()), page.grid->height());
+        QCOMPARE(itemsNotAtTheirHeight(page.grid), QStringList());
+        QCOMPARE(sizesContradictingTheirLayout(&page.window), QStringList());
+
+        // Scrolled away and back, the items are built anew for their records: the tall one at
+        // its own height again, the one that grew as its record asks, and those below follow.
+        page.scrollTo(30'000);
+        QTRY_VERIFY(!page.grid->builtItem(1));
+        page.scrollTo(0);
+        QTRY_VERIFY(page.grid->builtItem(belowTall));
+        QTRY_COMPARE(page.grid->builtItem(1)->height(), 60);
+        QCOMPARE(page.grid->builtItem(kTallIndex)->height(), kTall);
+        QTRY_COMPARE(page.grid->builtItem(belowTall)->y(),
+                     page.grid->builtItem(kTallIndex)->y() + kTall + kItemGridGap);
+        QTRY_COMPARE(page.grid->height(), plain + kTall - 60);
+        QCOMPARE(itemsNotAtTheirHeight(page.grid), QStringList());
+    }
+
+    // Scrolled into a list, an item above the view that grows (or one built there that is higher
+    // than its kind) moves nothing a person looks at: the view follows the rows in it.
+    void itemAboveTheViewGrowing_leavesWhatIsInSightInPlace()
+    {
+        ItemGridPage page;
+        page.setItems(2'000);
+        QVERIFY(page.show());
+        page.scrollTo(40'000);
+        QTRY_VERIFY(page.builtIndexes().size() > 8);
+        QTRY_VERIFY(page.builtIndexes().first() < page.builtIndexes().last() - 8);
+        QWidget* seen = nullptr;
+        QWidget* above = nullptr;
+        for (QWidget* item : page.grid->builtItems()) {
+            if (!above && page.inViewport(item).bottom() < 0)
+                above = item;
+            if (!seen && page.viewport()->rect().contains(page.inViewport(item)))
+                seen = item;
+        }
+        QVERIFY(above && seen);
+        const QRect before = page.inViewport(seen);
+        const int gridHeight = page.grid->height();
+        above->setFixedHeight(160);
+        QTRY_COMPARE(page.grid->height(), gridHeight + 100);
+        QTRY_COMPARE(above->height(), 160);
+        QCOMPARE(page.inViewport(seen), before);
+        QCOMPARE(seen, page.grid->builtItem(seen->objectName().mid(5).toInt()));
+    }
+
+    // A reader is told the grid is a list and how many items it holds, built or not, and hears
+    // of it again when a new list replaces it.
+    void reader_isToldTheListAndItsCount()
+    {
+        ItemGridPage page;
+        page.setItems(10'000);
+        QVERIFY(page.show());
+        QTRY_VERIFY(!page.grid->builtItems().isEmpty());
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(page.grid);
+        QVERIFY(grid);
+        QCOMPARE(grid->role(), QAccessible::List);
+        QCOMPARE(grid->text(QAccessible::Description), u"10000 öğe"_s);
+        page.setItems(3);
+        QCOMPARE(grid->text(QAccessible::Description), u"3 öğe"_s);
+        page.grid->clear();
+        QCOMPARE(grid->text(QAccessible::Description), u"0 öğe"_s);
+    }
+
+    // Tab walks a list of items higher than half the screen to its end, each item coming into
+    // sight as the focus reaches it.
+    void tab_walksAListOfHighItemsToItsEnd()
+    {
+        ItemGridPage page;
+        const int high = kItemGridWindowHeight * 2 / 3;
+        page.grid->setItems({.count = 12, .make = [high](int index) {
+                                 auto* item = new QPushButton(u"Kayıt %1"_s.arg(index));
+                                 item->setObjectName(u"item-%1"_s.arg(index));
+                                 item->setFixedHeight(high);
+                                 return static_cast<QWidget*>(item);
+                             }});
+        QVERIFY(page.show());
+        QTRY_VERIFY(page.grid->builtItem(0));
+        page.grid->builtItem(0)->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page.grid->builtItem(0)->hasFocus());
+        for (int step = 1; step < 12; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QCOMPARE(focused->objectName(), u"item-%1"_s.arg(step));
+            QTRY_VERIFY2(page.inSight(focused), qPrintable(focused->objectName()));
+        }
     }
 
     // A grid hidden (a page's content while its first load runs) builds nothing until shown.

@@ -3,6 +3,7 @@
 #include "features/super_admin/tenants/data/currency_amounts.h"
 #include "features/super_admin/workspace/presentation/kit/console_card_parts.h"
 #include "shared/widgets/glass_surface.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/token_label_spec.h"
 
 #include <QBoxLayout>
@@ -11,6 +12,55 @@
 using namespace Qt::StringLiterals;
 
 namespace velmora {
+
+namespace {
+
+// One payment: its period with the partial and installment badges, when, what and why, and the
+// amount; below a divider but for the first.
+QWidget* paymentHistoryRow(const ManualPaymentRecordModel& payment, int i, int spacing)
+{
+    auto* row = new QWidget;
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    if (i > 0)
+        column->addWidget(console_card::divider());
+    auto* line = new QHBoxLayout;
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(6);
+    head->addWidget(makeTokenLabel(payment.period, {.role = TokenLabel::Role::Primary,
+                                                    .size = 13,
+                                                    .weight = QFont::Bold,
+                                                    .wrap = true,
+                                                    .name = u"paymentPeriod_%1"_s.arg(i)}));
+    if (payment.isPartial())
+        head->addWidget(console_card::badge(u"Kısmi Tahsilat"_s,
+                                            QColor::fromRgba(console_card::kBlue),
+                                            u"paymentPartial_%1"_s.arg(i)));
+    if (payment.installmentItemId)
+        head->addWidget(console_card::badge(u"Taksit Ödemesi"_s,
+                                            QColor::fromRgba(console_card::kPurple),
+                                            u"paymentInstallment_%1"_s.arg(i)));
+    head->addStretch();
+    texts->addLayout(head);
+    texts->addWidget(makeTokenLabel(payment.paidAt + u" · "_s + payment.paymentType + u" · "_s
+                                        + payment.description,
+                                    {.role = TokenLabel::Role::Muted, .size = 11, .wrap = true}));
+    line->addLayout(texts, 1);
+    auto* amount =
+        makeTokenLabel(currency_amounts::amountText(payment.amountTl, payment.currency),
+                       {.size = 14,
+                        .weight = QFont::Bold,
+                        .name = u"paymentAmount_%1"_s.arg(i),
+                        .ink = console_palette::ink(QColor::fromRgba(console_card::kGreen))});
+    line->addWidget(amount, 0, Qt::AlignVCenter);
+    column->addLayout(line);
+    return row;
+}
+
+} // namespace
 
 PaymentHistoryCard::PaymentHistoryCard(const TenantAdminModel& tenant, QWidget* parent)
     : QWidget(parent)
@@ -40,43 +90,17 @@ PaymentHistoryCard::PaymentHistoryCard(const TenantAdminModel& tenant, QWidget* 
         rows->addWidget(empty);
         return;
     }
-    for (qsizetype i = 0; i < payments.size(); ++i) {
-        const ManualPaymentRecordModel& payment = payments.at(i);
-        if (i > 0)
-            rows->addWidget(console_card::divider());
-        auto* line = new QHBoxLayout;
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(3);
-        auto* head = new QHBoxLayout;
-        head->setSpacing(6);
-        head->addWidget(makeTokenLabel(payment.period, {.role = TokenLabel::Role::Primary,
-                                                        .size = 13,
-                                                        .weight = QFont::Bold,
-                                                        .wrap = true,
-                                                        .name = u"paymentPeriod_%1"_s.arg(i)}));
-        if (payment.isPartial())
-            head->addWidget(console_card::badge(u"Kısmi Tahsilat"_s,
-                                                QColor::fromRgba(console_card::kBlue),
-                                                u"paymentPartial_%1"_s.arg(i)));
-        if (payment.installmentItemId)
-            head->addWidget(console_card::badge(u"Taksit Ödemesi"_s,
-                                                QColor::fromRgba(console_card::kPurple),
-                                                u"paymentInstallment_%1"_s.arg(i)));
-        head->addStretch();
-        texts->addLayout(head);
-        texts->addWidget(makeTokenLabel(
-            payment.paidAt + u" · "_s + payment.paymentType + u" · "_s + payment.description,
-            {.role = TokenLabel::Role::Muted, .size = 11, .wrap = true}));
-        line->addLayout(texts, 1);
-        auto* amount =
-            makeTokenLabel(currency_amounts::amountText(payment.amountTl, payment.currency),
-                           {.size = 14,
-                            .weight = QFont::Bold,
-                            .name = u"paymentAmount_%1"_s.arg(i),
-                            .ink = console_palette::ink(QColor::fromRgba(console_card::kGreen))});
-        line->addWidget(amount, 0, Qt::AlignVCenter);
-        rows->addLayout(line);
-    }
+    // Rows only for the payments in and near sight of the page that scrolls the card, each after
+    // the divider from the one above, as far apart as the card's rows.
+    const int spacing = rows->spacing();
+    auto* list = new ItemGrid(spacing);
+    list->setObjectName(u"paymentHistoryRows"_s);
+    rows->addWidget(list);
+    list->setItems(
+        {.count = int(payments.size()),
+         .make = [payments, spacing](
+                     int index) { return paymentHistoryRow(payments.at(index), index, spacing); },
+         .kindOf = [](int index) { return index == 0 ? 0 : 1; }});
 }
 
 } // namespace velmora

@@ -40,6 +40,7 @@ AutomationsTab::AutomationsTab(CommunicationRepository repository, QWidget* pare
     , m_list(12)
 {
     setObjectName(u"automationsTab"_s);
+    m_list.list()->setObjectName(u"automationCards"_s);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 12, 4, 0);
     column->setSpacing(12);
@@ -108,17 +109,17 @@ void AutomationsTab::show()
 
 void AutomationsTab::showList()
 {
-    const QList<CommunicationAutomationItem>& automations = m_load.value().automations;
+    const QList<CommunicationAutomationItem> automations = m_load.value().automations;
     m_count->setText(u"Aktif Otomasyon Kuralları ("_s + QString::number(automations.size()) + u')');
-    QList<QWidget*> cards;
-    for (const CommunicationAutomationItem& rule : automations)
-        cards.append(makeCard(rule));
-    m_list.setCards(cards);
+    // Cards only for the rules in and near sight.
+    m_list.setItems({.count = int(automations.size()), .make = [this, automations](int index) {
+                         return makeCard(automations.at(index));
+                     }});
 }
 
 QWidget* AutomationsTab::makeCard(const CommunicationAutomationItem& rule)
 {
-    auto* card = new GlassSurface(16, 20, m_list.column());
+    auto* card = new GlassSurface(16, 20);
     card->setObjectName(u"automationCard"_s);
     card->setAccessibleName(rule.name);
     auto* row = new QHBoxLayout();

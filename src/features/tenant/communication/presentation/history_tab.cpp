@@ -45,6 +45,7 @@ HistoryTab::HistoryTab(CommunicationRepository repository, QWidget* parent)
     , m_list(8)
 {
     setObjectName(u"historyTab"_s);
+    m_list.list()->setObjectName(u"historyRows"_s);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 12, 4, 0);
     column->setSpacing(12);
@@ -146,15 +147,15 @@ void HistoryTab::show()
 
 void HistoryTab::showList()
 {
-    QList<QWidget*> cards;
-    for (const NotificationLogItem& row : m_load.value())
-        cards.append(makeRow(row));
-    m_list.setCards(cards);
+    // Rows only for the messages in and near sight.
+    const QList<NotificationLogItem> rows = m_load.value();
+    m_list.setItems({.count = int(rows.size()),
+                     .make = [this, rows](int index) { return makeRow(rows.at(index)); }});
 }
 
 QWidget* HistoryTab::makeRow(const NotificationLogItem& row)
 {
-    auto* card = new GlassSurface(14, 16, m_list.column());
+    auto* card = new GlassSurface(14, 16);
     card->setObjectName(u"historyRow"_s);
     auto* line = new QHBoxLayout();
     line->setSpacing(12);

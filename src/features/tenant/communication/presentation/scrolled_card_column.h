@@ -1,29 +1,26 @@
 #pragma once
 
-#include <QList>
-#include <QScrollArea>
+#include "shared/widgets/item_grid.h"
 
-class QVBoxLayout;
+#include <QScrollArea>
 
 namespace velmora {
 
-// A tab's list of cards: a scroll area without a frame over a transparent column, the cards
-// `spacing` apart at its top. The scroll area goes to the tab's CommunicationTabArea, which
-// takes ownership.
+// A tab's list of cards: a scroll area without a frame over the kit's item grid, the cards
+// `spacing` apart from its top, built only in and near sight. The scroll area goes to the tab's
+// CommunicationTabArea, which takes ownership.
 class ScrolledCardColumn {
 public:
     explicit ScrolledCardColumn(int spacing);
 
     QScrollArea* scrollArea() const { return m_scroll; }
-    // What the cards are made in.
-    QWidget* column() const { return m_column; }
-    // Deletes the cards shown and shows `cards` in their place, in order.
-    void setCards(const QList<QWidget*>& cards);
+    ItemGrid* list() const { return m_list; }
+    // Replaces the cards shown: those of the list before are deleted.
+    void setItems(ItemGrid::Items items) { m_list->setItems(std::move(items)); }
 
 private:
     QScrollArea* m_scroll;
-    QWidget* m_column;
-    QVBoxLayout* m_layout;
+    ItemGrid* m_list;
 };
 
 } // namespace velmora

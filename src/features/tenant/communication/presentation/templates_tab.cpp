@@ -77,6 +77,7 @@ TemplatesTab::TemplatesTab(CommunicationRepository repository, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     m_grid = new CardGrid(CardGrid::MaximumColumnWidth{kTemplateCardMaxWidth}, kTemplateGridGap);
+    m_grid->setObjectName(u"templateCards"_s);
     m_grid->setContentsMargins(0, 0, 0, 16);
     setTransparentScrollPage(scroll, m_grid);
     m_area = new CommunicationTabArea(
@@ -124,10 +125,11 @@ void TemplatesTab::show()
 
 void TemplatesTab::showList()
 {
-    QList<QWidget*> cards;
-    for (const CommunicationTemplateItem& item : m_load.value())
-        cards.append(makeCard(item));
-    m_grid->setCards(cards);
+    // Cards only for the templates in and near sight, all of one height.
+    const QList<CommunicationTemplateItem> templates = m_load.value();
+    m_grid->setItems({.count = int(templates.size()), .make = [this, templates](int index) {
+                          return makeCard(templates.at(index));
+                      }});
 }
 
 int TemplatesTab::columns() const

@@ -16,10 +16,12 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/glass_surface.h"
 #include "shared/widgets/indeterminate_bar.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/text_button.h"
 #include "shared/widgets/wrap_layout.h"
 
+#include <algorithm>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -134,11 +136,9 @@ DeclaredPaymentsView::DeclaredPaymentsView(const Arguments& arguments, PdfViewFa
     m_empty->setObjectName(u"paymentsEmptyState"_s);
     m_empty->hide();
     column->addWidget(m_empty);
-    m_cardList = new QWidget(this);
+    // Cards only for the payments in and near sight of the page that scrolls the view.
+    m_cardList = new ItemGrid(14, this);
     m_cardList->setObjectName(u"paymentCards"_s);
-    auto* cards = new QVBoxLayout(m_cardList);
-    cards->setContentsMargins(0, 0, 0, 0);
-    cards->setSpacing(14);
     column->addWidget(m_cardList);
     m_archived = holder(this, u"archivedPanelSlot"_s);
     column->addWidget(m_archived);
@@ -191,7 +191,19 @@ QFuture<DeclaredPaymentsView::Data> DeclaredPaymentsView::fetch()
 
 QList<PaymentCard*> DeclaredPaymentsView::cards() const
 {
-    return m_cardList->findChildren<PaymentCard*>(Qt::FindDirectChildrenOnly);
+    QList<PaymentCard*> built;
+    for (QWidget* card : m_cardList->builtItems())
+        built.append(static_cast<PaymentCard*>(card));
+    return built;
+}
+
+PaymentCard* DeclaredPaymentsView::card(const QString& paymentId) const
+{
+    const QList<PaymentCard*> built = cards();
+    const auto found = std::find_if(built.cbegin(), built.cend(), [&paymentId](PaymentCard* card) {
+        return card->payment().id == paymentId;
+    });
+    return found != built.cend() ? *found : nullptr;
 }
 
 void DeclaredPaymentsView::show()
@@ -228,27 +240,29 @@ void DeclaredPaymentsView::showData()
                        : nullptr);
     showChips();
 
-    QLayout* list = m_cardList->layout();
-    while (QLayoutItem* item = list->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    m_cards.clear();
-    for (const PaymentReviewModel& payment : data.payments) {
-        const bool busy = m_busy.contains(payment.id);
-        auto* card = new PaymentCard(payment, *m_documents, paymentReviewOffer(payment, busy), busy,
-                                     m_cardList);
-        connect(card, &PaymentCard::detailRequested, this, &DeclaredPaymentsView::showDetail);
-        connect(card, &PaymentCard::receiptRequested, this, &DeclaredPaymentsView::viewReceipt);
-        connect(card, &PaymentCard::approveRequested, this, &DeclaredPaymentsView::confirmApprove);
-        connect(card, &PaymentCard::rejectRequested, this, &DeclaredPaymentsView::confirmReject);
-        connect(card, &PaymentCard::acceptEditRequested, this,
-                &DeclaredPaymentsView::confirmAcceptEdit);
-        connect(card, &PaymentCard::refuseEditRequested, this,
-                &DeclaredPaymentsView::confirmRefuseEdit);
-        list->addWidget(card);
-        m_cards.insert(payment.id, card);
-    }
+    // A card built later shows the decisions running then.
+    // Each card reads the documents of the company its list was loaded for.
+    const QList<PaymentReviewModel> payments = data.payments;
+    const PaymentDocuments documents = *m_documents;
+    m_cardList->setItems(
+        {.count = int(payments.size()), .make = [this, payments, documents](int index) {
+             const PaymentReviewModel& payment = payments.at(index);
+             const bool busy = m_busy.contains(payment.id);
+             auto* card =
+                 new PaymentCard(payment, documents, paymentReviewOffer(payment, busy), busy);
+             connect(card, &PaymentCard::detailRequested, this, &DeclaredPaymentsView::showDetail);
+             connect(card, &PaymentCard::receiptRequested, this,
+                     &DeclaredPaymentsView::viewReceipt);
+             connect(card, &PaymentCard::approveRequested, this,
+                     &DeclaredPaymentsView::confirmApprove);
+             connect(card, &PaymentCard::rejectRequested, this,
+                     &DeclaredPaymentsView::confirmReject);
+             connect(card, &PaymentCard::acceptEditRequested, this,
+                     &DeclaredPaymentsView::confirmAcceptEdit);
+             connect(card, &PaymentCard::refuseEditRequested, this,
+                     &DeclaredPaymentsView::confirmRefuseEdit);
+             return static_cast<QWidget*>(card);
+         }});
     hold(m_archived, archivedVersionsPanel(data.payments, *m_documents));
 }
 
@@ -315,7 +329,7 @@ void DeclaredPaymentsView::setBusy(const QString& paymentId, bool busy)
         m_busy.insert(paymentId);
     else
         m_busy.remove(paymentId);
-    if (PaymentCard* card = m_cards.value(paymentId))
+    if (PaymentCard* card = this->card(paymentId))
         card->setReviewState(paymentReviewOffer(card->payment(), busy), busy);
 }
 

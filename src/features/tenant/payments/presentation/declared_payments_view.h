@@ -23,6 +23,7 @@ namespace velmora {
 class AppTextField;
 class GlassSurface;
 class IndeterminateBar;
+class ItemGrid;
 class PaymentCard;
 class PdfViewFactory;
 class ChoicePill;
@@ -75,7 +76,9 @@ public:
     const PageLoad<Data>& load() const { return m_load; }
     DeclaredPaymentFilter filter() const { return m_filter; }
     bool isBusy(const QString& paymentId) const { return m_busy.contains(paymentId); }
-    PaymentCard* card(const QString& paymentId) const { return m_cards.value(paymentId); }
+    // The card of a payment while it is built (in or near sight), else none.
+    PaymentCard* card(const QString& paymentId) const;
+    // The cards built now, in their order.
     QList<PaymentCard*> cards() const;
 
 private:
@@ -122,8 +125,7 @@ private:
     IndeterminateBar* m_loadingLine;
     TenantErrorText* m_error;
     TenantEmptyState* m_empty;
-    QWidget* m_cardList;
-    QHash<QString, PaymentCard*> m_cards;
+    ItemGrid* m_cardList;
     QWidget* m_archived;
 };
 

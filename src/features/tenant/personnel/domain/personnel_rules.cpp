@@ -13,25 +13,45 @@ QString searchKey(const QString& text)
     return key.toLower();
 }
 
-QList<EmployeeModel> filteredEmployees(const QList<EmployeeModel>& employees,
-                                       const QString& categoryFilter, const QString& search)
+QString employeeSearchText(const EmployeeModel& employee)
+{
+    QStringList parts{employee.fullName, employee.employeeCode, employee.jobTitle};
+    if (employee.phoneE164)
+        parts.append(*employee.phoneE164);
+    if (employee.email)
+        parts.append(*employee.email);
+    return searchKey(parts.join(u' '));
+}
+
+QList<qsizetype> passingPositions(const QList<EmployeeModel>& employees,
+                                  const QStringList& searchTexts, const QString& categoryFilter,
+                                  const QString& search)
 {
     const QString wanted = searchKey(search.trimmed());
-    QList<EmployeeModel> passing;
-    for (const EmployeeModel& employee : employees) {
+    QList<qsizetype> passing;
+    for (qsizetype position = 0; position < employees.size(); ++position) {
+        const EmployeeModel& employee = employees.at(position);
         const bool inCategory = categoryFilter == kAllCategories
                                 || (categoryFilter == kUncategorised && !employee.categoryId)
                                 || (employee.categoryId && *employee.categoryId == categoryFilter);
         if (!inCategory)
             continue;
-        QStringList parts{employee.fullName, employee.employeeCode, employee.jobTitle};
-        if (employee.phoneE164)
-            parts.append(*employee.phoneE164);
-        if (employee.email)
-            parts.append(*employee.email);
-        if (wanted.isEmpty() || searchKey(parts.join(u' ')).contains(wanted))
-            passing.append(employee);
+        if (wanted.isEmpty() || searchTexts.value(position).contains(wanted))
+            passing.append(position);
     }
+    return passing;
+}
+
+QList<EmployeeModel> filteredEmployees(const QList<EmployeeModel>& employees,
+                                       const QString& categoryFilter, const QString& search)
+{
+    QStringList texts;
+    texts.reserve(employees.size());
+    for (const EmployeeModel& employee : employees)
+        texts.append(employeeSearchText(employee));
+    QList<EmployeeModel> passing;
+    for (qsizetype position : passingPositions(employees, texts, categoryFilter, search))
+        passing.append(employees.at(position));
     return passing;
 }
 

@@ -1,6 +1,7 @@
 #include "features/tenant/personnel/presentation/personnel_page.h"
 
 #include "core/async/futures.h"
+#include "features/tenant/personnel/domain/employee_file_rules.h"
 #include "features/tenant/personnel/domain/personnel_rules.h"
 #include "features/tenant/personnel/presentation/employee_credentials_panel.h"
 #include "features/tenant/personnel/presentation/employee_event_dialogs.h"
@@ -215,7 +216,17 @@ QFuture<PersonnelPage::Data> PersonnelPage::fetch()
 
 QList<EmployeeModel> PersonnelPage::shownEmployees() const
 {
-    return personnel_rules::filteredEmployees(m_load.value().employees, m_categoryFilter, m_search);
+    const QList<EmployeeModel>& employees = m_load.value().employees;
+    QList<EmployeeModel> shown;
+    for (qsizetype position : shownPositions())
+        shown.append(employees.at(position));
+    return shown;
+}
+
+QList<qsizetype> PersonnelPage::shownPositions() const
+{
+    return personnel_rules::passingPositions(m_load.value().employees, m_searchTexts,
+                                             m_categoryFilter, m_search);
 }
 
 bool PersonnelPage::hasLoadedOnce() const
@@ -228,6 +239,11 @@ void PersonnelPage::show()
     // The first draw is of nothing: a failed first load shows the lists empty.
     if (m_shownVersion != m_load.version()) {
         m_shownVersion = m_load.version();
+        // What the search looks through, read once per list, not once per key typed.
+        m_searchTexts.clear();
+        m_searchTexts.reserve(m_load.value().employees.size());
+        for (const EmployeeModel& employee : m_load.value().employees)
+            m_searchTexts.append(personnel_rules::employeeSearchText(employee));
         showCategories();
         showEmployees();
         showPlanner();
@@ -304,12 +320,15 @@ void PersonnelPage::setCategoryFilter(const QString& filter)
 
 void PersonnelPage::showEmployees()
 {
-    QList<QWidget*> cards;
     // A card acts in the mode its list was loaded in, not the chip's of the moment: a search typed
     // before the other mode's list lands redraws the old list as it was.
     const bool archived = m_load.value().archive;
-    for (const EmployeeModel& employee : shownEmployees()) {
-        auto* card = new EmployeeFileCard(employee, archived);
+    // Cards only for the employees in and near sight; the search and the category filter give
+    // the grid other positions in the list, not other records.
+    const QList<EmployeeModel> employees = m_load.value().employees;
+    const QList<qsizetype> shown = shownPositions();
+    const auto card = [this, employees, shown, archived](int index) -> QWidget* {
+        auto* card = new EmployeeFileCard(employees.at(shown.at(index)), archived);
         connect(card, &EmployeeFileCard::archiveRequested, this, &PersonnelPage::archive);
         connect(card, &EmployeeFileCard::opened, this,
                 [this, archived](const EmployeeModel& opened) {
@@ -318,11 +337,18 @@ void PersonnelPage::showEmployees()
                     else
                         openEmployee(opened.id);
                 });
-        cards.append(card);
-    }
-    m_grid->setVisible(!cards.isEmpty());
-    m_noEmployees->setVisible(cards.isEmpty());
-    m_grid->setCards(cards);
+        return card;
+    };
+    // The login badge makes a card taller; a name on two lines is measured with its card.
+    const auto kind = [employees, shown](int index) {
+        return employee_file_rules::loginBadge(employees.at(shown.at(index)))
+                       == employee_file_rules::LoginBadge::None
+                   ? 0
+                   : 1;
+    };
+    m_grid->setVisible(!shown.isEmpty());
+    m_noEmployees->setVisible(shown.isEmpty());
+    m_grid->setItems({.count = int(shown.size()), .make = card, .kindOf = kind});
 }
 
 void PersonnelPage::showPlanner()

@@ -72,6 +72,8 @@ public:
     bool isShiftArchiveShown() const { return m_shiftArchive; }
     QString categoryFilter() const { return m_categoryFilter; }
     QList<EmployeeModel> shownEmployees() const;
+    // Where the shown employees stand in the loaded list.
+    QList<qsizetype> shownPositions() const;
     EmployeeCalendar* planner() const { return m_planner; }
 
     void showSegment(Segment segment);
@@ -124,6 +126,8 @@ private:
     bool m_archive = false;
     bool m_shiftArchive = false;
     QString m_search;
+    // Each loaded employee's text the search looks through, in the list's order.
+    QStringList m_searchTexts;
     QString m_categoryFilter = QStringLiteral("all");
     // A created employee whose login is shown once the reload after its creation ended.
     std::optional<std::pair<EmployeeModel, QString>> m_pendingCredentials;

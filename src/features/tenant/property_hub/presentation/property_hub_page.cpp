@@ -292,7 +292,7 @@ void PropertyHubPage::showProperties()
     m_noProperty->setVisible(!data.properties.isEmpty() && matches.isEmpty());
     m_grid->setTiles(
         int(matches.size()), kPropertyMinWidth, [](int) { return HubTile::kPropertyHeight; },
-        [this, matches](int index, QWidget*) -> QWidget* {
+        [this, matches](int index) -> QWidget* {
             const ManagedPropertyModel& property = matches.at(index);
             auto* tile =
                 new PropertyTile(property, hub_rules::debtOf(m_load.value().balances, property.id));
@@ -308,7 +308,7 @@ void PropertyHubPage::showBlocks(const ManagedPropertyModel& property)
 {
     m_grid->setTiles(
         int(property.blocks.size()), kBlockMinWidth, [](int) { return HubTile::kPropertyHeight; },
-        [this, property](int index, QWidget*) -> QWidget* {
+        [this, property](int index) -> QWidget* {
             const PropertyBlockModel& block = property.blocks.at(index);
             const QList<UnitBalanceModel>& balances = m_load.value().balances;
             auto* tile =
@@ -321,7 +321,7 @@ void PropertyHubPage::showBlocks(const ManagedPropertyModel& property)
 
 void PropertyHubPage::showUnits()
 {
-    const QList<UnitBalanceModel>& balances = m_load.value().balances;
+    const QList<UnitBalanceModel> balances = m_load.value().balances;
     const QList<qsizetype> shown = hub_rules::visibleUnitsOfOrdered(
         balances, {*m_property, m_block, m_debtOnly, m_searchText});
     m_noUnit->setVisible(shown.isEmpty());
@@ -337,17 +337,20 @@ void PropertyHubPage::showUnits()
         [actions = UnitTile::measureActions()](int tileWidth) {
             return UnitTile::heightFor(tileWidth, actions);
         },
-        [this, shown, showBlock](int index, QWidget* reused) -> QWidget* {
-            auto* tile = qobject_cast<UnitTile*>(reused);
-            if (!tile) {
-                tile = new UnitTile;
-                connect(tile, &UnitTile::detailRequested, this, &PropertyHubPage::openUnit);
-                connect(tile, &UnitTile::chargeRequested, this, &PropertyHubPage::openUnitCharge);
-                connect(tile, &UnitTile::collectionRequested, this,
-                        &PropertyHubPage::openCollection);
-            }
-            tile->setUnit(m_load.value().balances.at(shown.at(index)), showBlock);
+        [this, balances, shown, showBlock](int index) -> QWidget* {
+            auto* tile = new UnitTile;
+            connect(tile, &UnitTile::detailRequested, this, &PropertyHubPage::openUnit);
+            connect(tile, &UnitTile::chargeRequested, this, &PropertyHubPage::openUnitCharge);
+            connect(tile, &UnitTile::collectionRequested, this, &PropertyHubPage::openCollection);
+            tile->setUnit(balances.at(shown.at(index)), showBlock);
             return tile;
+        },
+        // A unit's tile takes another unit cheaply: those scrolled away show the ones coming.
+        [balances, shown, showBlock](QWidget* reused, int index) {
+            auto* tile = qobject_cast<UnitTile*>(reused);
+            if (tile)
+                tile->setUnit(balances.at(shown.at(index)), showBlock);
+            return tile != nullptr;
         });
 }
 

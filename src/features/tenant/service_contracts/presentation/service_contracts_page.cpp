@@ -199,20 +199,23 @@ void ServiceContractsPage::showFigures()
 
 void ServiceContractsPage::showCards()
 {
-    QList<QWidget*> cards;
-    // The cards show the archive state of the list they were loaded for.
-    const Data& data = m_load.value();
-    for (const ServiceContractModel& contract : data.contracts) {
-        auto* card = new ServiceContractCard(contract, m_arguments.serviceType, data.archive);
-        connect(card, &ServiceContractCard::openRequested, this,
-                &ServiceContractsPage::openContract);
-        connect(card, &ServiceContractCard::archiveRequested, this,
-                &ServiceContractsPage::archiveContract);
-        connect(card, &ServiceContractCard::restoreRequested, this,
-                &ServiceContractsPage::restoreContract);
-        cards.append(card);
-    }
-    m_grid->setCards(cards);
+    // Cards only for the contracts in and near sight, all of one height. They show the archive
+    // state of the list they were loaded for.
+    const QList<ServiceContractModel> contracts = m_load.value().contracts;
+    const bool archive = m_load.value().archive;
+    const QString serviceType = m_arguments.serviceType;
+    m_grid->setItems({.count = int(contracts.size()),
+                      .make = [this, contracts, archive, serviceType](int index) {
+                          auto* card =
+                              new ServiceContractCard(contracts.at(index), serviceType, archive);
+                          connect(card, &ServiceContractCard::openRequested, this,
+                                  &ServiceContractsPage::openContract);
+                          connect(card, &ServiceContractCard::archiveRequested, this,
+                                  &ServiceContractsPage::archiveContract);
+                          connect(card, &ServiceContractCard::restoreRequested, this,
+                                  &ServiceContractsPage::restoreContract);
+                          return static_cast<QWidget*>(card);
+                      }});
 }
 
 std::optional<ServiceContractModel> ServiceContractsPage::contractOf(const QString& id) const

@@ -137,6 +137,14 @@ QList<EmployeeModel> TeamAccountsPage::freeEmployees() const
     return team_rules::freeEmployees(m_load.value().employees, m_load.value().members);
 }
 
+QList<TeamMemberCard*> TeamAccountsPage::cards() const
+{
+    QList<TeamMemberCard*> built;
+    for (QWidget* card : m_view.cards()->builtItems())
+        built.append(static_cast<TeamMemberCard*>(card));
+    return built;
+}
+
 int TeamAccountsPage::columnCount() const
 {
     return m_view.cards()->columns();
@@ -153,23 +161,29 @@ void TeamAccountsPage::show()
         m_shownVersion = m_load.version();
         showCards();
     }
-    m_view.showLoad(m_load, m_shownCards.isEmpty());
+    m_view.showLoad(m_load, m_view.cards()->count() == 0);
     if (!m_load.isLoading() && m_afterLoad)
         std::exchange(m_afterLoad, {})();
 }
 
 void TeamAccountsPage::showCards()
 {
-    m_shownCards.clear();
+    // Cards only for the accounts in and near sight; the search gives the grid other positions
+    // in the list, not other records.
+    const QList<TeamMemberModel> members = m_load.value().members;
     const QString search = m_view.searchText();
-    for (const TeamMemberModel& member : m_load.value().members) {
-        if (!team_rules::memberMatches(member, search))
-            continue;
-        auto* card = new TeamMemberCard(member, m_arguments.canManage, m_view.cards());
-        connect(card, &TeamMemberCard::actionChosen, this, &TeamAccountsPage::runAction);
-        m_shownCards.append(card);
+    QList<qsizetype> shown;
+    for (qsizetype position = 0; position < members.size(); ++position) {
+        if (team_rules::memberMatches(members.at(position), search))
+            shown.append(position);
     }
-    m_view.cards()->setCards({m_shownCards.cbegin(), m_shownCards.cend()});
+    const bool canManage = m_arguments.canManage;
+    m_view.cards()->setItems(
+        {.count = int(shown.size()), .make = [this, members, shown, canManage](int index) {
+             auto* card = new TeamMemberCard(members.at(shown.at(index)), canManage);
+             connect(card, &TeamMemberCard::actionChosen, this, &TeamAccountsPage::runAction);
+             return static_cast<QWidget*>(card);
+         }});
 }
 
 void TeamAccountsPage::showFailure(const QString& prefix, const std::exception_ptr& error)

@@ -51,7 +51,8 @@ public:
     const PageLoad<Data>& load() const { return m_load; }
     bool isArchiveView() const { return m_archiveView; }
     TenantPageFrame* frame() const { return m_view.frame(); }
-    QList<TeamMemberCard*> cards() const { return m_shownCards; }
+    // The cards built now (those in and near sight), in their order.
+    QList<TeamMemberCard*> cards() const;
     // The employees no listed account is linked to, as the create dialog offers them.
     QList<EmployeeModel> freeEmployees() const;
     int columnCount() const;
@@ -87,7 +88,6 @@ private:
     quint64 m_shownVersion = 0;
     bool m_archiveView = false;
     ArchiveCardFrame m_view;
-    QList<TeamMemberCard*> m_shownCards;
 };
 
 } // namespace velmora

@@ -125,7 +125,10 @@ int TenantRolesPage::columnCount() const
 
 QList<TenantRoleCard*> TenantRolesPage::cards() const
 {
-    return m_shownCards;
+    QList<TenantRoleCard*> built;
+    for (QWidget* card : m_view.cards()->builtItems())
+        built.append(static_cast<TenantRoleCard*>(card));
+    return built;
 }
 
 void TenantRolesPage::showViewTexts()
@@ -139,24 +142,30 @@ void TenantRolesPage::show()
         m_shownVersion = m_load.version();
         showCards();
     }
-    m_view.showLoad(m_load, m_shownCards.isEmpty());
+    m_view.showLoad(m_load, m_view.cards()->count() == 0);
 }
 
 void TenantRolesPage::showCards()
 {
-    m_shownCards.clear();
+    // Cards only for the roles in and near sight; the search gives the grid other positions in
+    // the list, not other records.
+    const QList<TenantRoleModel> roles = m_load.value().roles;
     const QString search = m_view.searchText();
-    for (const TenantRoleModel& role : m_load.value().roles) {
-        if (!team_rules::roleMatches(role, search))
-            continue;
-        auto* card = new TenantRoleCard(role, m_arguments.canManage, m_view.cards());
-        connect(card, &TenantRoleCard::editRequested, this,
-                [this](const TenantRoleModel& chosen) { openRoleDialog(chosen); });
-        connect(card, &TenantRoleCard::archiveRequested, this, &TenantRolesPage::archiveRole);
-        connect(card, &TenantRoleCard::restoreRequested, this, &TenantRolesPage::restoreRole);
-        m_shownCards.append(card);
+    QList<qsizetype> shown;
+    for (qsizetype position = 0; position < roles.size(); ++position) {
+        if (team_rules::roleMatches(roles.at(position), search))
+            shown.append(position);
     }
-    m_view.cards()->setCards({m_shownCards.cbegin(), m_shownCards.cend()});
+    const bool canManage = m_arguments.canManage;
+    m_view.cards()->setItems(
+        {.count = int(shown.size()), .make = [this, roles, shown, canManage](int index) {
+             auto* card = new TenantRoleCard(roles.at(shown.at(index)), canManage);
+             connect(card, &TenantRoleCard::editRequested, this,
+                     [this](const TenantRoleModel& chosen) { openRoleDialog(chosen); });
+             connect(card, &TenantRoleCard::archiveRequested, this, &TenantRolesPage::archiveRole);
+             connect(card, &TenantRoleCard::restoreRequested, this, &TenantRolesPage::restoreRole);
+             return static_cast<QWidget*>(card);
+         }});
 }
 
 void TenantRolesPage::openRoleDialog(std::optional<TenantRoleModel> role)

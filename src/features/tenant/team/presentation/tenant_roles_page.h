@@ -66,7 +66,6 @@ private:
     quint64 m_shownVersion = 0;
     bool m_archiveView = false;
     ArchiveCardFrame m_view;
-    QList<TenantRoleCard*> m_shownCards;
 };
 
 } // namespace velmora

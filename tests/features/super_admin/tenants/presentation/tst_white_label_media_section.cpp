@@ -11,12 +11,14 @@
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/secure_document_viewer.h"
 #include "shared/widgets/sideways_scroll_row.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QBuffer>
@@ -93,9 +95,22 @@ struct SectionBench {
         window.show();
         QTRY_VERIFY(!section->isLoading());
     }
-    // The shown widget of that name: a rebuild leaves the replaced one hidden until it goes.
+    // Whether the rows of the lists shown have all been built (the window holds them all): a
+    // list builds its rows once it is laid out.
+    bool rowsBuilt() const
+    {
+        const QList<ItemGrid*> lists = window.findChildren<ItemGrid*>();
+        return std::all_of(lists.cbegin(), lists.cend(), [](const ItemGrid* list) {
+            return !list->isVisible() || list->builtItems().size() == list->count();
+        });
+    }
+    // The shown widget of that name, once the rows are laid out: a rebuild leaves the replaced
+    // one hidden until it goes.
     template <typename T> T* shown(const QString& name) const
     {
+        // A lookup made before the rows stand finds what a person would see then: none.
+        const bool built = QTest::qWaitFor([this] { return rowsBuilt(); });
+        Q_UNUSED(built);
         for (T* widget : window.findChildren<T*>(name)) {
             if (widget->isVisible())
                 return widget;

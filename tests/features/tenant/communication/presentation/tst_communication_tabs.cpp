@@ -3,6 +3,7 @@
 #include "features/tenant/communication/presentation/channel_settings_tab.h"
 #include "features/tenant/communication/presentation/history_tab.h"
 #include "features/tenant/communication/presentation/templates_tab.h"
+#include "long_lists.h"
 #include "repository_fixture.h"
 #include "request_body.h"
 #include "shared/kit/choice_pill.h"
@@ -12,6 +13,7 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/switch_row.h"
 #include "shared/widgets/text_button.h"
@@ -374,12 +376,19 @@ private slots:
         f.window.resize(width + 8, 800);
         auto* tab = f.open<TemplatesTab>();
         QTRY_COMPARE(tab->columns(), columns);
-        const auto cards = tab->findChildren<QWidget*>(u"templateCard"_s);
-        QCOMPARE(cards.size(), 4);
-        for (const QWidget* card : cards) {
-            QCOMPARE(card->height(), 220);
-            QVERIFY2(card->width() <= 420, qPrintable(QString::number(card->width())));
+        auto* grid = tab->findChild<ItemGrid*>(u"templateCards"_s);
+        QCOMPARE(grid->count(), 4);
+        // The cards in sight, and those reached by scrolling to the end.
+        for (double at : {0.0, 1.0}) {
+            testing::scrollListTo(grid, at);
+            QTRY_VERIFY(!testing::itemsWhollyInSight(grid).isEmpty());
+            for (const QWidget* card : grid->builtItems()) {
+                QCOMPARE(card->objectName(), u"templateCard"_s);
+                QCOMPARE(card->height(), 220);
+                QVERIFY2(card->width() <= 420, qPrintable(QString::number(card->width())));
+            }
         }
+        QVERIFY(grid->builtItem(3));
     }
 
     // Automations

@@ -1,6 +1,7 @@
 #include "../../company_operations/company_operations_fixtures.h"
 #include "core/network/company_scope.h"
 #include "dialog_probe.h"
+#include "event_watch.h"
 #include "features/tenant/personnel/domain/personnel_rules.h"
 #include "features/tenant/personnel/presentation/employee_file_card.h"
 #include "features/tenant/personnel/presentation/employee_form.h"
@@ -17,6 +18,7 @@
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/card_grid.h"
+#include "shared/widgets/item_grid.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/snack_bar.h"
 #include "shared/widgets/token_label.h"
@@ -290,6 +292,39 @@ private slots:
         testing::typeInto(search, u"ayşe"_s);
         QVERIFY(f.cards().isEmpty());
         QVERIFY(f.find(u"personnelEmpty"_s)->isVisible());
+    }
+
+    // Typing a name over a long staff list builds a screenful of cards per key, never a card per
+    // record, and the matches stand in the list's order.
+    void typingASearchInALongList_buildsOnlyTheCardsInSight()
+    {
+        constexpr int kStaff = 3000;
+        QJsonArray staff;
+        for (int i = 0; i < kStaff; ++i)
+            staff.append(personnelEmployee(u"e-%1"_s.arg(i), i % 10 == 0
+                                                                 ? u"Elif Kaya %1"_s.arg(i)
+                                                                 : u"Murat Demir %1"_s.arg(i)));
+        PersonnelFixture f(staff);
+        auto* grid = f.find<ItemGrid>(u"personnelGrid"_s);
+        QTRY_COMPARE(grid->count(), kStaff);
+        QTRY_VERIFY(!grid->builtItems().isEmpty());
+        int made = 0;
+        const testing::EventWatch watch([grid, &made](QObject* watched, QEvent* event) {
+            if (watched == grid && event->type() == QEvent::ChildAdded
+                && qobject_cast<EmployeeFileCard*>(static_cast<QChildEvent*>(event)->child()))
+                ++made;
+        });
+        const QString typed = u"Elif Kaya"_s;
+        testing::typeInto(f.find<AppTextField>(u"personnelSearch"_s), typed);
+        QTRY_COMPARE(grid->count(), kStaff / 10);
+        QTRY_VERIFY(!grid->builtItems().isEmpty());
+        // A screenful (and the room ahead) per key at most: far from a card per record.
+        const int screenful = int(grid->builtItems().size()) + grid->columns() * 2;
+        QVERIFY2(made <= int(typed.size()) * screenful,
+                 qPrintable(u"%1 cards made for %2 keys"_s.arg(made).arg(typed.size())));
+        const QStringList shown = f.cards();
+        QVERIFY(shown.size() >= 3);
+        QCOMPARE(shown.mid(0, 3), (QStringList{u"e-0"_s, u"e-10"_s, u"e-20"_s}));
     }
 
     void grid_columns_data()

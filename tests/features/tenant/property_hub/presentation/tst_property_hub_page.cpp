@@ -474,12 +474,11 @@ private slots:
         int built = 0;
         grid->setTiles(
             10'000, 320, [](int) { return 232; },
-            [&built](int, QWidget* reused) -> QWidget* {
-                if (reused)
-                    return reused;
+            [&built](int) -> QWidget* {
                 ++built;
                 return new QWidget;
-            });
+            },
+            [](QWidget*, int) { return true; });
         area.viewport()->setFixedWidth(1000);
         area.resize(1000 + area.verticalScrollBar()->sizeHint().width(), 600);
         area.show();

@@ -7,6 +7,7 @@
 #include "features/tenant/service_contracts/presentation/contract_dialog.h"
 #include "features/tenant/service_contracts/presentation/service_contract_card.h"
 #include "features/tenant/service_contracts/presentation/service_contracts_page.h"
+#include "long_lists.h"
 #include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/choice_pill.h"
@@ -30,6 +31,7 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QSet>
 #include <QtTest>
 
 using namespace velmora;
@@ -100,15 +102,19 @@ struct ContractsPageFixture : PageFixture<ServiceContractsPage> {
     {
         return page->findChild<TenantMetricCard*>(name)->value();
     }
+    // The cards the grid shows, in their order.
     QList<ServiceContractCard*> cards() const
     {
-        return page->grid()->findChildren<ServiceContractCard*>();
+        QList<ServiceContractCard*> shown;
+        for (QWidget* card : page->grid()->builtItems())
+            shown.append(static_cast<ServiceContractCard*>(card));
+        return shown;
     }
     QStringList cardIds() const
     {
         QStringList ids;
-        for (QWidget* card : page->grid()->cards())
-            ids.append(static_cast<ServiceContractCard*>(card)->contractId());
+        for (ServiceContractCard* card : cards())
+            ids.append(card->contractId());
         return ids;
     }
     template <typename T> T* dialogChild(const QString& name) const
@@ -257,14 +263,22 @@ private slots:
         const int rows = (5 + columns - 1) / columns;
         QTRY_COMPARE(grid->height(), rows * rules::kCardHeight + (rows - 1) * rules::kGridGap);
         QCOMPARE(grid->columns(), columns);
-        const QList<ServiceContractCard*> cards = f.cards();
-        QCOMPARE(cards.size(), 5);
-        for (ServiceContractCard* card : cards) {
-            QVERIFY(card->isVisible());
-            QCOMPARE(card->height(), rules::kCardHeight);
-            if (cardWidth > 0)
-                QCOMPARE(card->width(), cardWidth);
+        QCOMPARE(grid->count(), 5);
+        // Every card, reached by scrolling where the window holds fewer, stands at its height.
+        QSet<QString> seen;
+        for (double at : {1.0, 0.0}) {
+            testing::scrollListTo(grid, at);
+            QTRY_VERIFY(!testing::itemsWhollyInSight(grid).isEmpty());
+            for (ServiceContractCard* card : f.cards()) {
+                QVERIFY(card->isVisible());
+                QCOMPARE(card->height(), rules::kCardHeight);
+                if (cardWidth > 0)
+                    QCOMPARE(card->width(), cardWidth);
+                seen.insert(card->contractId());
+            }
         }
+        QCOMPARE(seen.size(), 5);
+        const QList<ServiceContractCard*> cards = f.cards();
         ServiceContractCard* first = cards.first();
         const QPoint centre = first->rect().center();
         QVERIFY2(first->visibleRegion().contains(centre), "the first card's centre is not shown");

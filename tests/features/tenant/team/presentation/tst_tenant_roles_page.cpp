@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QtTest>
+#include <QVBoxLayout>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -302,6 +303,8 @@ private slots:
         window.resize(1000, 700);
         auto* page = new TenantRolesPage({{&repo.client(), kRolesPageCompany}, true},
                                          pages.context(repo.client(), &window), &window);
+        // The page fills its window, as in the workspace: the cards come in sight.
+        (new QVBoxLayout(&window))->addWidget(page);
         window.show();
         QTRY_VERIFY(page->frame()->errorText()->message().has_value());
         QVERIFY(page->frame()->errorText()->message()->startsWith(
