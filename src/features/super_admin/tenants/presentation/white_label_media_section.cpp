@@ -72,15 +72,18 @@ QFrame* mediaDivider()
     return line;
 }
 
-// An icon button of a row; `tone` colours an action whose colour says what it does (a removal).
+// An icon button of a row, in the neutral slate, or in `tone` for an action whose colour says
+// what it does (a removal in red): so that the removal stands apart from the others in both
+// themes.
 ActionButton* mediaIconButton(const QString& icon, const QString& tip, const QString& name,
-                              std::function<void()> action, std::optional<QColor> tone = {})
+                              std::function<void()> action,
+                              QColor tone = QColor::fromRgba(palette::kSlate))
 {
     auto* button = new ActionButton({}, std::move(action));
     button->setObjectName(name);
     button->setIconName(icon);
     button->setLook(ActionButton::Look::Text);
-    button->setTone(std::move(tone));
+    button->setTone(tone);
     button->setToolTip(tip);
     button->setAccessibleName(tip);
     return button;
@@ -543,6 +546,7 @@ QWidget* WhiteLabelMediaSection::buildHeader()
     auto* pick = new ActionButton(u"Çoklu Dosya Seç"_s, [this] { pickFilesForUpload(); });
     pick->setObjectName(u"wl_pick_multi_files_btn"_s);
     pick->setIconName(u"upload_file"_s);
+    pick->setFillColor(QColor::fromRgba(palette::kPurpleFill));
     wrap->addWidget(pick, 0, Qt::AlignTop);
     return header;
 }
@@ -634,6 +638,7 @@ QWidget* WhiteLabelMediaSection::buildQueue()
         [this] { submitUploadQueue(); });
     upload->setObjectName(u"wl_upload_submit_btn"_s);
     upload->setIconName(u"cloud_upload"_s);
+    upload->setFillColor(QColor::fromRgba(palette::kDarkGreen));
     upload->setLoading(m_uploading);
     upload->setEnabled(!m_uploading);
     wrap->addWidget(upload);

@@ -10,7 +10,6 @@
 #include "page_fixture.h"
 #include "request_body.h"
 #include "shared/kit/readable_ink.h"
-#include "shared/kit/shown_ground.h"
 #include "shared/kit/tenant_error_text.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/theme/velmora_tokens.h"
@@ -20,6 +19,7 @@
 #include "shared/widgets/app_text_field.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/segmented_control.h"
+#include "shown_contrast.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
 #include "themed_application.h"
@@ -538,9 +538,8 @@ private slots:
             QTRY_COMPARE(velmoraTokens(note).isDark(), mode == ThemeMode::Dark);
             QTRY_COMPARE(note->palette().color(QPalette::WindowText),
                          mode == ThemeMode::Dark ? amber : amber.darker(160));
-            const QColor ink = note->palette().color(QPalette::WindowText);
-            const qreal contrast = contrastRatio(ink, shownGround(note));
-            QVERIFY2(contrast >= kReadableContrast, qPrintable(QString::number(contrast)));
+            const testing::ShownContrast seen = testing::shownContrast(note);
+            QVERIFY2(seen.ratio >= kReadableContrast, qPrintable(QString::number(seen.ratio)));
         }
 
         QTest::mouseClick(result, Qt::LeftButton, {}, QPoint(4, 4));
