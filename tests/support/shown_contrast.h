@@ -86,4 +86,37 @@ inline ShownContrast shownContrast(const QWidget* widget, QRect part = {})
     return contrastIn(windowShot(widget), inWindow);
 }
 
+// Whether `widget` shows a filled circle in its square box, read from its window's pixels: the
+// corners of the box show what lies round it and the middles of its edges the circle's fill.
+inline bool showsFilledCircle(const QWidget* widget)
+{
+    const QImage shot = windowShot(widget);
+    const QRect box(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    const auto at = [&shot](QPoint point) { return QColor::fromRgb(shot.pixel(point)); };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue())
+               <= 6;
+    };
+    // Beside the box, and just inside the circle's top (clear of the letters in its middle).
+    const QColor outside = at(QPoint(box.left() - 1, box.center().y()));
+    const QColor fill = at(QPoint(box.center().x(), box.top() + 2));
+    if (near(outside, fill))
+        return false;
+    const QList<QPoint> corners{box.topLeft() + QPoint(1, 1), box.topRight() + QPoint(-1, 1),
+                                box.bottomLeft() + QPoint(1, -1),
+                                box.bottomRight() + QPoint(-1, -1)};
+    for (const QPoint& corner : corners) {
+        if (!near(at(corner), outside))
+            return false;
+    }
+    const QList<QPoint> edges{QPoint(box.center().x(), box.bottom() - 2),
+                              QPoint(box.left() + 2, box.center().y()),
+                              QPoint(box.right() - 2, box.center().y())};
+    for (const QPoint& edge : edges) {
+        if (!near(at(edge), fill))
+            return false;
+    }
+    return true;
+}
+
 } // namespace velmora::testing

@@ -10,6 +10,7 @@
 #include "shown_contrast.h"
 #include "test_registry.h"
 
+#include <cmath>
 #include <QAccessible>
 #include <QLabel>
 #include <QtTest>
@@ -85,7 +86,12 @@ private slots:
         auto* icon = error->findChild<MaterialIconView*>(u"tenantErrorIcon"_s);
         QCOMPARE(icon->name(), u"error_outline"_s);
         QCOMPARE(icon->size(), QSize(18, 18));
-        QVERIFY(testing::containsColour(testing::paintedAlone(*icon), icon->rect(), errorColour));
+        // The icon in the error colour's hue, at 3:1 on what lies behind it in the window.
+        const testing::ShownContrast mark = testing::shownContrast(icon);
+        QVERIFY2(std::abs(mark.ink.hslHue() - errorColour.hslHue()) <= 4,
+                 qPrintable(mark.ink.name()));
+        QVERIFY2(mark.ratio >= kIconContrast,
+                 qPrintable(mark.ink.name() + u" on "_s + mark.ground.name()));
         // 12 above and below; icon, 8, then the message taking the rest of the width.
         QCOMPARE(page.gap(), error->height());
         QCOMPARE(icon->y(), TenantErrorText::kVerticalSpace);

@@ -750,11 +750,16 @@ QWidget* WhiteLabelMediaSection::buildList()
         auto* spinner = new ProgressSpinner;
         spinner->setObjectName(u"mediaLoading"_s);
         layout->addWidget(spinner, 0, Qt::AlignCenter);
+        // A reload keeps the list's room, so the page around it neither shrinks nor scrolls.
+        if (m_list)
+            spinnerHost->setMinimumHeight(m_list->height());
+        m_list = spinnerHost;
         return spinnerHost;
     }
     const auto shown = shownMedia();
     if (shown.isEmpty()) {
         auto* box = mediaTinted(u"mediaEmpty"_s, QColor::fromRgba(palette::kCoolGrey), 0.05);
+        m_list = box;
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(16, 20, 16, 20);
         layout->addWidget(consoleIcon(u"folder_open"_s, QColor::fromRgba(palette::kCoolGrey), 32),
@@ -774,6 +779,7 @@ QWidget* WhiteLabelMediaSection::buildList()
         return box;
     }
     auto* host = new QWidget;
+    m_list = host;
     auto* column = new QVBoxLayout(host);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

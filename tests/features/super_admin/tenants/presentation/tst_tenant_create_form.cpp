@@ -17,8 +17,10 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
+#include "shared/widgets/check_row.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/segmented_control.h"
+#include "shared/widgets/token_label.h"
 #include "shown_contrast.h"
 #include "snack_recorder.h"
 #include "test_registry.h"
@@ -35,6 +37,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 using namespace velmora;
@@ -309,6 +313,79 @@ private slots:
         QCOMPARE(bench.text(u"wl_monthly_total_summary_text"_s), u"0.00 ₺ / ay"_s);
         // A mandatory item cannot be left out.
         QVERIFY(!bench.find<QCheckBox>(u"wl_website_feeIncluded"_s)->isEnabled());
+    }
+
+    // Each price item's tick box stands level with its title's first line, as laid out in the
+    // window at both widths.
+    void whiteLabelItems_boxLevelWithItsTitle_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1600") << 1600;
+        QTest::newRow("700") << 700;
+    }
+    void whiteLabelItems_boxLevelWithItsTitle()
+    {
+        QFETCH(int, width);
+        CreateBench bench;
+        bench.window.resize(width, 900);
+        bench.open();
+        bench.switchTo(1);
+        const QList<CheckRow*> items = bench.barrier()->findChildren<CheckRow*>();
+        QVERIFY(items.size() >= 6);
+        for (CheckRow* item : items) {
+            QVERIFY(item->isVisible());
+            QCheckBox* box = item->box();
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator =
+                box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            const int boxMiddle = box->mapTo(&bench.window, indicator.center()).y();
+            auto* title = item->findChildren<TokenLabel*>().value(0);
+            QVERIFY(title);
+            QCOMPARE(title->text(), item->label());
+            const int lineMiddle =
+                title->mapTo(&bench.window, QPoint(0, title->contentsRect().top())).y()
+                + QFontMetrics(title->font()).height() / 2;
+            QVERIFY2(qAbs(boxMiddle - lineMiddle) <= 1,
+                     qPrintable(u"%1: box at %2, line at %3"_s.arg(item->label())
+                                    .arg(boxMiddle)
+                                    .arg(lineMiddle)));
+        }
+    }
+
+    // The chosen half of the service model switch is filled, the SaaS half in the accent and the
+    // white-label half in purple, its label in the fill's ink at 4.5:1 in both themes.
+    void serviceModelSwitch_chosenHalfFilledInItsColour_data()
+    {
+        QTest::addColumn<ThemeMode>("mode");
+        QTest::addColumn<int>("half");
+        QTest::newRow("light, SaaS") << ThemeMode::Light << 0;
+        QTest::newRow("light, white-label") << ThemeMode::Light << 1;
+        QTest::newRow("dark, SaaS") << ThemeMode::Dark << 0;
+        QTest::newRow("dark, white-label") << ThemeMode::Dark << 1;
+    }
+    void serviceModelSwitch_chosenHalfFilledInItsColour()
+    {
+        QFETCH(ThemeMode, mode);
+        QFETCH(int, half);
+        applyThemeForTest(mode);
+        CreateBench bench;
+        bench.open();
+        bench.switchTo(half);
+        QWidget* chosen = bench.find<SegmentedControl>(u"serviceModelSwitch"_s)->segment(half);
+        const ShownContrast seen = shownContrast(chosen);
+        const QColor fill = half == 1 ? QColor::fromRgba(console_palette::kPurpleFill)
+                                      : velmoraTokens(chosen).accent;
+        QVERIFY2(qAbs(seen.ground.red() - fill.red()) <= 3
+                     && qAbs(seen.ground.green() - fill.green()) <= 3
+                     && qAbs(seen.ground.blue() - fill.blue()) <= 3,
+                 qPrintable(seen.ground.name() + u" is not "_s + fill.name()));
+        QVERIFY2(seen.ratio >= kReadableContrast,
+                 qPrintable(seen.ink.name() + u" on "_s + seen.ground.name()));
+        // The white-label half carries white.
+        if (half == 1)
+            QCOMPARE(seen.ink.name(), QColor(Qt::white).name());
+        applyThemeForTest();
     }
 
     void submit_sendsTheOwnerNormalised_andOnlyTheShownModel_data()
