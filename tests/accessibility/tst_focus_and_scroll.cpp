@@ -1,4 +1,5 @@
 #include "await.h"
+#include "dialog_probe.h"
 #include "features/super_admin/tenants/presentation/white_label_media_section.h"
 #include "features/super_admin/workspace/domain/super_admin_destinations.h"
 #include "features/tenant/workspace/domain/tenant_destinations.h"
@@ -7,6 +8,7 @@
 #include "shared/kit/tenant_page_frame.h"
 #include "shared/theme/app_fonts.h"
 #include "shared/widgets/app_modal.h"
+#include "shared/widgets/app_text_field.h"
 #include "shared/widgets/pending_layouts.h"
 #include "shared/workspace/lazy_indexed_stack.h"
 #include "signed_in_client.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
 using namespace velmora;
@@ -104,27 +107,89 @@ private slots:
 
     void dialogClosed_focusBackWhereItWas_neverOnTheFrame_data()
     {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("opener");
         QTest::addColumn<int>("width");
-        QTest::newRow("1600") << 1600;
-        QTest::newRow("700") << 700;
+        for (const int width : {1600, 700}) {
+            // A card takes the focus with the click that opens its dialog; the header's button
+            // does not, and the dialog opens over a window where nothing has it.
+            QTest::addRow("a request's card at %d", width)
+                << int(TenantDestinations::ServiceRequests) << u"serviceRequestCard-"_s << width;
+            QTest::addRow("the header's button at %d", width)
+                << int(TenantDestinations::BankAccounts) << u"tenantPageHeaderAction"_s << width;
+        }
     }
     void dialogClosed_focusBackWhereItWas_neverOnTheFrame()
     {
+        QFETCH(int, destination);
+        QFETCH(QString, opener);
         QFETCH(int, width);
-        QWidget* window =
-            open(u"yonetim@velmora.test"_s, TenantDestinations::ServiceRequests, width);
+        QWidget* window = open(u"yonetim@velmora.test"_s, destination, width);
         QVERIFY(window);
-        QWidget* card = shownNamed(window, u"serviceRequestCard-"_s).value(0);
-        QVERIFY(card);
-        scrollToShow(card);
-        clickInWindow(window, seenPart(card, window).center());
+        QWidget* control = shownNamed(window, opener).value(0);
+        QVERIFY(control);
+        scrollToShow(control);
+        // Where the focus belongs once the dialog is gone: where the click put it, on the
+        // control or the nearest box round it that takes the focus on a click (the page's
+        // scrolling column), else where it was.
+        QWidget* before = QApplication::focusWidget();
+        for (QWidget* taker = control; taker && taker != window; taker = taker->parentWidget()) {
+            if (taker->focusPolicy() & Qt::ClickFocus) {
+                before = taker;
+                break;
+            }
+        }
+        clickInWindow(window, seenPart(control, window).center());
         QTRY_VERIFY_WITH_TIMEOUT(dialogShown(window), kFocusLoadTimeoutMs);
-        QWidget* before = card->hasFocus() ? card : nullptr;
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
                         Qt::Key_Escape);
         QTRY_VERIFY(!dialogShown(window));
         QCOMPARE(focusInTheFrame(window), QString());
         QCOMPARE(QApplication::focusWidget(), before);
+    }
+
+    // A reply sent from a request's dialog reads the list again and builds its cards anew: the
+    // card that opened the dialog is gone when it closes, and the focus goes nowhere, neither to
+    // a control of the closed dialog nor on to the frame's (the sidebar's logo, the bottom bar's
+    // first entry).
+    void dialogClosedAfterItsOpenerWasRebuilt_focusNeverOnTheFrame_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1600") << 1600;
+        QTest::newRow("700") << 700;
+    }
+    void dialogClosedAfterItsOpenerWasRebuilt_focusNeverOnTheFrame()
+    {
+        QFETCH(int, width);
+        QWidget* window =
+            open(u"yonetim@velmora.test"_s, TenantDestinations::ServiceRequests, width);
+        QVERIFY(window);
+        QPointer<QWidget> card = shownNamed(window, u"serviceRequestCard-"_s).value(0);
+        QVERIFY(card);
+        scrollToShow(card);
+        clickInWindow(window, seenPart(card, window).center());
+        AppTextField* reply = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((reply = window->findChild<AppTextField*>(u"replyField"_s))
+                                     && reply->isVisible(),
+                                 kFocusLoadTimeoutMs);
+        scrollToShow(reply);
+        clickInWindow(window, seenPart(reply->editor(), window).center());
+        typeInto(reply, u"Ekip yarın sabah gelecek."_s);
+        QWidget* send = shownNamed(window, u"sendReplyButton"_s).value(0);
+        QVERIFY(send);
+        scrollToShow(send);
+        clickInWindow(window, seenPart(send, window).center());
+        QTRY_VERIFY_WITH_TIMEOUT(!card, kFocusLoadTimeoutMs);
+        QTRY_VERIFY(reply->text().isEmpty());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window,
+                        Qt::Key_Escape);
+        QTRY_VERIFY(!dialogShown(window));
+        // No key goes to the closed dialog, before it is deleted or after.
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(focusInTheFrame(window), QString());
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->isVisible());
     }
 
     // The window narrowed under a person who last clicked in the sidebar: the bottom bar that
@@ -147,24 +212,25 @@ private slots:
     // the window.
     void mediaBindAndUnbind_keepTheDetailWhereItWasScrolled_data()
     {
+        QTest::addColumn<QString>("company");
         QTest::addColumn<bool>("bound");
-        QTest::newRow("bind") << false;
-        QTest::newRow("unbind") << true;
+        QTest::newRow("bind") << u"Kapadokya Marka Yönetim A.Ş."_s << false;
+        QTest::newRow("unbind") << u"Ege Profesyonel Yönetim Ltd. Şti."_s << true;
     }
     void mediaBindAndUnbind_keepTheDetailWhereItWasScrolled()
     {
+        QFETCH(QString, company);
         QFETCH(bool, bound);
         QWidget* window =
             open(u"admin@velmora.test"_s, SuperAdminDestinations::TenantCompanies, 1600);
         QVERIFY(window);
-        // The white-label company with bound and unbound files.
+        // A white-label company with files of its own.
         QLabel* name = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 const QList<QLabel*> labels = window->findChildren<QLabel*>();
                 for (QLabel* label : labels) {
-                    if (label->isVisible()
-                        && label->text() == u"Ege Profesyonel Yönetim Ltd. Şti."_s)
+                    if (label->isVisible() && label->text() == company)
                         name = label;
                 }
                 return name != nullptr;

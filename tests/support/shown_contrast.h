@@ -3,9 +3,11 @@
 #include "shared/kit/readable_ink.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace velmora::testing {
@@ -66,6 +68,21 @@ inline ShownContrast contrastIn(const QImage& shot, const QRect& area)
         }
     }
     return seen;
+}
+
+// Scrolls every scrolling area round `widget` so that a person sees it.
+inline void scrollIntoSight(QWidget* widget)
+{
+    // The areas' ranges as laid out now.
+    QCoreApplication::processEvents();
+    QWidget* inner = widget;
+    for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(above); area && area->widget()) {
+            area->ensureWidgetVisible(inner, 0, 0);
+            inner = area;
+        }
+    }
+    QCoreApplication::processEvents();
 }
 
 // A picture of the window `widget` is shown in, as it is painted now, at one pixel a point.

@@ -1,5 +1,6 @@
 #include "../../../../support/await.h"
 #include "../../console_tenant_fixtures.h"
+#include "drawn_texts.h"
 #include "features/super_admin/tenants/data/tenant_admin_repository.h"
 #include "features/super_admin/tenants/data/tenants_list_state.h"
 #include "features/super_admin/tenants/domain/console_labels.h"
@@ -17,7 +18,6 @@
 #include "shared/widgets/app_dropdown_form_field.h"
 #include "shared/widgets/app_modal.h"
 #include "shared/widgets/app_text_field.h"
-#include "shared/widgets/check_row.h"
 #include "shared/widgets/modal_barrier.h"
 #include "shared/widgets/segmented_control.h"
 #include "shared/widgets/token_label.h"
@@ -26,6 +26,7 @@
 #include "test_registry.h"
 #include "themed_application.h"
 
+#include <algorithm>
 #include <memory>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -315,8 +316,9 @@ private slots:
         QVERIFY(!bench.find<QCheckBox>(u"wl_website_feeIncluded"_s)->isEnabled());
     }
 
-    // Each price item's tick box stands level with its title's first line, as laid out in the
-    // window at both widths.
+    // Each price item's tick box stands level with its title's first line, read from the window's
+    // pixels at both widths: the middle of the box's painted indicator and the middle of the
+    // title's first line of glyphs.
     void whiteLabelItems_boxLevelWithItsTitle_data()
     {
         QTest::addColumn<int>("width");
@@ -330,24 +332,50 @@ private slots:
         bench.window.resize(width, 900);
         bench.open();
         bench.switchTo(1);
-        const QList<CheckRow*> items = bench.barrier()->findChildren<CheckRow*>();
-        QVERIFY(items.size() >= 6);
-        for (CheckRow* item : items) {
-            QVERIFY(item->isVisible());
-            QCheckBox* box = item->box();
-            QStyleOptionButton option;
-            option.initFrom(box);
-            const QRect indicator =
-                box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-            const int boxMiddle = box->mapTo(&bench.window, indicator.center()).y();
-            auto* title = item->findChildren<TokenLabel*>().value(0);
-            QVERIFY(title);
-            QCOMPARE(title->text(), item->label());
-            const int lineMiddle =
-                title->mapTo(&bench.window, QPoint(0, title->contentsRect().top())).y()
-                + QFontMetrics(title->font()).height() / 2;
-            QVERIFY2(qAbs(boxMiddle - lineMiddle) <= 1,
-                     qPrintable(u"%1: box at %2, line at %3"_s.arg(item->label())
+        QList<QCheckBox*> boxes;
+        for (QCheckBox* box : bench.barrier()->findChildren<QCheckBox*>()) {
+            if (box->objectName().endsWith(u"Included"_s))
+                boxes << box;
+        }
+        QCOMPARE(boxes.size(), 7);
+        // The section laid out as shown.
+        QTRY_VERIFY(std::all_of(boxes.cbegin(), boxes.cend(), [](const QCheckBox* box) {
+            return box->height() >= box->sizeHint().height();
+        }));
+        for (QCheckBox* box : std::as_const(boxes)) {
+            for (QWidget* above = box->parentWidget(); above; above = above->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(above)) {
+                    area->ensureWidgetVisible(box, 0, 60);
+                    break;
+                }
+            }
+            QCoreApplication::processEvents();
+            const QImage shot = bench.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The indicator: the pixels of the box that differ from what most of it shows.
+            const QRect boxArea(box->mapTo(&bench.window, QPoint(0, 0)), box->size());
+            const QColor ground = contrastIn(shot, boxArea).ground;
+            QRect indicator;
+            for (int y = boxArea.top(); y <= boxArea.bottom(); ++y) {
+                for (int x = boxArea.left(); x <= boxArea.right(); ++x) {
+                    if (contrastRatio(QColor::fromRgb(shot.pixel(x, y)), ground) > 1.5)
+                        indicator |= QRect(x, y, 1, 1);
+                }
+            }
+            QVERIFY2(indicator.isValid(), qPrintable(box->accessibleName()));
+            // The title's first line: the topmost run of glyphs its label drew.
+            QRectF firstLine;
+            for (const DrawnText& text : recordDrawnTexts(&bench.window)) {
+                auto* label = qobject_cast<QLabel*>(text.widget.data());
+                if (label && label->text() == box->accessibleName() && !text.box.isEmpty()
+                    && (firstLine.isNull() || text.box.top() < firstLine.top()))
+                    firstLine = text.box;
+            }
+            QVERIFY2(!firstLine.isNull(), qPrintable(box->accessibleName()));
+            const qreal boxMiddle = indicator.top() + indicator.height() / 2.0;
+            const qreal lineMiddle = firstLine.center().y();
+            // Within the glyphs' own unevenness (accents above, descenders below).
+            QVERIFY2(std::abs(boxMiddle - lineMiddle) <= 3,
+                     qPrintable(u"%1: box at %2, line at %3"_s.arg(box->accessibleName())
                                     .arg(boxMiddle)
                                     .arg(lineMiddle)));
         }

@@ -416,8 +416,10 @@ private slots:
         // The roles' colours, each in its shade that reads on the box behind it.
         QLabel* title = shownLabel(u"wl_media_item_m-logoTitle"_s);
         QLabel* detail = shownLabel(u"wl_slot_FAVICONDetail"_s);
+        testing::scrollIntoSight(title);
         QTRY_VERIFY(testing::keepsHueAndReads(testing::shownContrast(title).ink, tokens.textPrimary,
                                               testing::shownContrast(title).ground));
+        testing::scrollIntoSight(detail);
         QTRY_VERIFY(testing::keepsHueAndReads(testing::shownContrast(detail).ink, tokens.textMuted,
                                               testing::shownContrast(detail).ground));
         // Grey texts of the new theme: light on the dark one, dark on the light one.
